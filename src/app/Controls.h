@@ -1,0 +1,73 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The main-window controls this folder owns; created hidden on the drawing surface
+// (menu items unplaced) by createControls, then placed and shown by the owner's code.
+#pragma once
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace app {
+
+struct Controls {
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QComboBox* cboQmax = nullptr;
+    QComboBox* cboQmin = nullptr;
+    QComboBox* cboRays = nullptr;
+    QCheckBox* chkExtend = nullptr;
+    QCheckBox* chkResonance = nullptr;
+    QCheckBox* chkSave = nullptr;
+    QCheckBox* chkTimeDelay = nullptr;
+    QPushButton* cmdAnalyse = nullptr;
+    QPushButton* cmdDefault = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QPushButton* cmdSimLee = nullptr;
+    QPushButton* cmdSimulation = nullptr;
+    QAction* mnuAutoBright = nullptr;
+    QAction* mnuAverage = nullptr;
+    QAction* mnuDrawWidth1 = nullptr;
+    QAction* mnuEyeSensitivity = nullptr;
+    QAction* mnuMajorGridX = nullptr;
+    QAction* mnuMajorGridY = nullptr;
+    QAction* mnuNormalised = nullptr;
+    QAction* mnuPlaneWave = nullptr;
+    QAction* mnuSWPhase = nullptr;
+    QAction* mnuSW_Exp = nullptr;
+    QAction* mnuSatCol = nullptr;
+    QAction* mnuShowData = nullptr;
+    QAction* mnuSize = nullptr;
+    QAction* mnuSpectrumLee = nullptr;
+    QAction* mnuSpectrumWernand = nullptr;
+    QAction* mnuSpectrumWernand2 = nullptr;
+    QAction* mnuVariableR = nullptr;
+    QAction* mnuWindowSimulation = nullptr;
+    QRadioButton* optAnBn = nullptr;
+    QRadioButton* optAnONLY = nullptr;
+    QRadioButton* optAnX = nullptr;
+    QRadioButton* optBnONLY = nullptr;
+    QRadioButton* optBnX = nullptr;
+    QRadioButton* optPoint = nullptr;
+    QRadioButton* optR11 = nullptr;
+    QRadioButton* optR121 = nullptr;
+    QLineEdit* txtAngle = nullptr;
+    QLineEdit* txtFlag = nullptr;
+    QLineEdit* txtLambda = nullptr;
+    QLineEdit* txtN = nullptr;
+    QLineEdit* txtSpectrumMax = nullptr;
+    QLineEdit* txtSpectrumMin = nullptr;
+    QLineEdit* txtX1 = nullptr;
+};
+
+// Creates every control above as a hidden child of `parent` (actions: owned by it).
+void createGeneratedControls(Controls& c, QWidget* parent);
+
+}  // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+// The module-level variables of the main window that this folder owns.
+namespace app {
+
+struct State {
+};
+
+}  // namespace app

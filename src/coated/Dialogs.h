@@ -1,0 +1,65 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The dialogs this folder owns, with their controls as named members. Each dialog keeps
+// its values for as long as the program runs; the behaviour lives in the owner's code.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace coated {
+
+class dlogCoatedSphere : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogCoatedSphere(QWidget* parent = nullptr);
+    QGroupBox* Frame6 = nullptr;
+    QComboBox* cboA = nullptr;
+    QComboBox* cboB = nullptr;
+    QComboBox* cboMax = nullptr;
+    QComboBox* cboMin = nullptr;
+    QComboBox* cboP = nullptr;
+    QComboBox* cboQ = nullptr;
+    QComboBox* cboR = nullptr;
+    QComboBox* cboRAB = nullptr;
+    QComboBox* cboRIcore = nullptr;
+    QComboBox* cboRImedium = nullptr;
+    QComboBox* cboRIshell = nullptr;
+    QCheckBox* chkDebye = nullptr;
+    QLabel* lblCoreMaterial = nullptr;
+    QLabel* lblMediumMaterial = nullptr;
+    QLabel* lblShellMaterial = nullptr;
+    QRadioButton* optFixedCore = nullptr;
+    QRadioButton* optFixedRatio = nullptr;
+    QRadioButton* optFixedShell = nullptr;
+    QRadioButton* optPQ = nullptr;
+    QRadioButton* optPQR = nullptr;
+    QRadioButton* optRAB = nullptr;
+    QLineEdit* txtCoreRadius = nullptr;
+    QLineEdit* txtDegen = nullptr;
+    QLineEdit* txtF9_max = nullptr;
+    QLineEdit* txtF9_min = nullptr;
+    QLineEdit* txtF9_step = nullptr;
+    QLineEdit* txtLambda = nullptr;
+    QLineEdit* txtRIcore = nullptr;
+    QLineEdit* txtRIcoreImag = nullptr;
+    QLineEdit* txtRImedium = nullptr;
+    QLineEdit* txtRIshell = nullptr;
+    QLineEdit* txtRIshellImag = nullptr;
+    QLineEdit* txtRefractMedium = nullptr;
+    QLineEdit* txtShellRadius = nullptr;
+};
+
+// One instance of each dialog for the whole run, created hidden with the main window.
+struct DialogSet {
+    coated::dlogCoatedSphere* dlogCoatedSphere = nullptr;
+};
+
+void createDialogs(DialogSet& s, QWidget* parent);
+
+}  // namespace coated

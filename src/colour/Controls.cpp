@@ -1,0 +1,40 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+#include "colour/Controls.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace colour {
+
+void createGeneratedControls(Controls& c, QWidget* parent)
+{
+    c.cboBright = new QComboBox(parent); c.cboBright->setObjectName("cboBright"); c.cboBright->hide();
+    c.cboBright_click = new QComboBox(parent); c.cboBright_click->setObjectName("cboBright_click"); c.cboBright_click->hide();
+    c.cboPolarisation = new QComboBox(parent); c.cboPolarisation->setObjectName("cboPolarisation"); c.cboPolarisation->hide();
+    c.cboWave = new QComboBox(parent); c.cboWave->setObjectName("cboWave"); c.cboWave->hide();
+    c.lblSpectrum = new QLabel(parent); c.lblSpectrum->setObjectName("lblSpectrum"); c.lblSpectrum->hide();
+    c.lblSpectrumBand = new QLabel(parent); c.lblSpectrumBand->setObjectName("lblSpectrumBand"); c.lblSpectrumBand->hide();
+    c.mnuFreeze = new QAction(parent); c.mnuFreeze->setObjectName("mnuFreeze");
+    c.mnuGamma = new QAction(parent); c.mnuGamma->setObjectName("mnuGamma");
+    c.mnuGammaA = new QAction(parent); c.mnuGammaA->setObjectName("mnuGammaA");
+    c.mnuGammaB = new QAction(parent); c.mnuGammaB->setObjectName("mnuGammaB");
+    c.mnuGammaNone = new QAction(parent); c.mnuGammaNone->setObjectName("mnuGammaNone");
+    c.mnuPeakWhite = new QAction(parent); c.mnuPeakWhite->setObjectName("mnuPeakWhite");
+    c.mnuPhoto = new QAction(parent); c.mnuPhoto->setObjectName("mnuPhoto");
+    c.mnuSaturated = new QAction(parent); c.mnuSaturated->setObjectName("mnuSaturated");
+    c.mnuSetNormal = new QAction(parent); c.mnuSetNormal->setObjectName("mnuSetNormal");
+    c.mnuSpectrumBand = new QAction(parent); c.mnuSpectrumBand->setObjectName("mnuSpectrumBand");
+    c.mnuSpectrumBlackBody = new QAction(parent); c.mnuSpectrumBlackBody->setObjectName("mnuSpectrumBlackBody");
+    c.opt2020 = new QRadioButton(parent); c.opt2020->setObjectName("opt2020"); c.opt2020->hide();
+    c.optMono = new QRadioButton(parent); c.optMono->setObjectName("optMono"); c.optMono->hide();
+    c.optNone = new QRadioButton(parent); c.optNone->setObjectName("optNone"); c.optNone->hide();
+    c.optSun = new QRadioButton(parent); c.optSun->setObjectName("optSun"); c.optSun->hide();
+    c.opt_uv = new QRadioButton(parent); c.opt_uv->setObjectName("opt_uv"); c.opt_uv->hide();
+    c.txtBlackBody = new QLineEdit(parent); c.txtBlackBody->setObjectName("txtBlackBody"); c.txtBlackBody->hide();
+    c.txtElevation = new QLineEdit(parent); c.txtElevation->setObjectName("txtElevation"); c.txtElevation->hide();
+}
+
+}  // namespace colour

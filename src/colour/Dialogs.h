@@ -1,0 +1,67 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The dialogs this folder owns, with their controls as named members. Each dialog keeps
+// its values for as long as the program runs; the behaviour lives in the owner's code.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace colour {
+
+class dlogBlackBody : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogBlackBody(QWidget* parent = nullptr);
+    QLineEdit* txtBlackBody = nullptr;
+};
+
+class dlogCIE : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogCIE(QWidget* parent = nullptr);
+    QRadioButton* opt2020 = nullptr;
+    QRadioButton* opt709 = nullptr;
+    QRadioButton* optNone = nullptr;
+    QRadioButton* opt_xy = nullptr;
+};
+
+class dlogSpectrumBand : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogSpectrumBand(QWidget* parent = nullptr);
+    QComboBox* cboWave = nullptr;
+    QLabel* lblSpectrumBand = nullptr;
+    QLineEdit* txtSpectrumMax = nullptr;
+    QLineEdit* txtSpectrumMin = nullptr;
+};
+
+class dlogSpectrumFile : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogSpectrumFile(QWidget* parent = nullptr);
+};
+
+class dlogWernand : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogWernand(QWidget* parent = nullptr);
+    QLabel* lblSpectrum = nullptr;
+    QLineEdit* txtElevation = nullptr;
+};
+
+// One instance of each dialog for the whole run, created hidden with the main window.
+struct DialogSet {
+    colour::dlogBlackBody* dlogBlackBody = nullptr;
+    colour::dlogCIE* dlogCIE = nullptr;
+    colour::dlogSpectrumBand* dlogSpectrumBand = nullptr;
+    colour::dlogSpectrumFile* dlogSpectrumFile = nullptr;
+    colour::dlogWernand* dlogWernand = nullptr;
+};
+
+void createDialogs(DialogSet& s, QWidget* parent);
+
+}  // namespace colour

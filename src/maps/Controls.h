@@ -1,0 +1,29 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The main-window controls this folder owns; created hidden on the drawing surface
+// (menu items unplaced) by createControls, then placed and shown by the owner's code.
+#pragma once
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace maps {
+
+struct Controls {
+    QGroupBox* Frame9 = nullptr;
+    QLabel* Label1a = nullptr;
+    QLabel* Label1b = nullptr;
+    QLabel* Label1c = nullptr;
+    QComboBox* cboLee = nullptr;
+    QAction* mnuFFT = nullptr;
+    QAction* mnuMapNormalise = nullptr;
+    QLineEdit* txtFmax = nullptr;
+};
+
+// Creates every control above as a hidden child of `parent` (actions: owned by it).
+void createGeneratedControls(Controls& c, QWidget* parent);
+
+}  // namespace maps

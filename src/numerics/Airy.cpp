@@ -1,0 +1,130 @@
+#include "numerics/Airy.h"
+
+#include <cmath>
+
+#include "numerics/AiryTables.h"
+#include "numerics/Complex.h"
+
+// The Chebyshev tables in AiryTables.h were derived by scripts/gen_airy.py: the Airy
+// functions are evaluated there to about 80 digits (Maclaurin series with guard digits,
+// and the asymptotic expansions for zeta >= 25), each function below is expanded on its
+// range at 80 Chebyshev-Gauss nodes, and the first coefficient of every table is checked
+// against its published value. The scheme (ranges, constants, which function each table
+// expands) is the classical piecewise one for real arguments:
+//   0 <= x <= 1.2            Ai = S(AK1), Ai' = -S(DAK1)
+//   x > 1.2, zeta <= 5       Ai = e^-zeta S(AK2) / x^(1/4), Ai' = -e^-zeta S(DAK2) x^(1/4)
+//   x >= 0, zeta > 5         the same with AK3, DAK3, t = 10/zeta - 1
+//   x < 0, zeta <= 5         Ai = S(AJN) - x S(AJP), Ai' = x^2 S(DAJP) + S(DAJN)
+//   x < 0, zeta > 5          amplitude/phase form with A, B (Ai) and DA, DB (Ai')
+// with zeta = (2/3)|x|^(3/2).
+
+namespace numerics {
+
+namespace {
+
+using namespace airy_tables;
+
+constexpr double FPI12 = 1.30899693899575;    // 5 pi / 12
+constexpr double CON2 = 5.03154716196777;     // 1.2 + 7.5^(2/3)
+constexpr double CON3 = 0.380004589867293;    // 1 / (7.5^(2/3) - 1.2)
+constexpr double CON4 = 0.833333333333333;    // 1 / 1.2
+constexpr double CON5 = 0.866025403784439;    // sqrt(3) / 2
+
+// Clenshaw sum of the Chebyshev series sum_k T[k] T_k(t), first coefficient taken whole.
+template <int N>
+inline double Cheb(const double (&T)[N], double t) {
+    const double tt = t + t;
+    double f1 = T[N - 1], f2 = 0.0;
+    for (int j = N - 2; j >= 1; --j) {
+        const double s = f1;
+        f1 = tt * f1 - f2 + T[j];
+        f2 = s;
+    }
+    return t * f1 - f2 + T[0];
+}
+
+}  // namespace
+
+void AiryAi(double x, double& ai, double& aiPrime) {
+    const double ax = std::fabs(x);
+    const double r = std::sqrt(ax);
+    const double c = 2.0 * std::pow(ax, 1.5) / 3.0;
+    if (x < 0.0) {
+        if (c > 5.0) {
+            const double t = 10.0 / c - 1.0;
+            const double p = Cheb(A, t), q = Cheb(B, t);
+            const double rho = std::sqrt(r);
+            const double theta = c - FPI12;
+            const double ct = std::cos(theta), st = std::sin(theta);
+            ai = (p * ct - q * st) / rho;
+            const double dp = Cheb(DA, t), dq = Cheb(DB, t);
+            const double e1 = ct * CON5 + 0.5 * st;
+            const double e2 = st * CON5 - 0.5 * ct;
+            aiPrime = (dp * e1 - dq * e2) * rho;
+        } else {
+            const double t = 0.4 * c - 1.0;
+            ai = Cheb(AJN, t) - x * Cheb(AJP, t);
+            aiPrime = x * x * Cheb(DAJP, t) + Cheb(DAJN, t);
+        }
+        return;
+    }
+    if (c > 5.0) {
+        const double t = 10.0 / c - 1.0;
+        const double rho = std::sqrt(r);
+        const double ec = std::exp(-c);
+        ai = ec * Cheb(AK3, t) / rho;
+        aiPrime = -rho * ec * Cheb(DAK3, t);
+    } else if (x > 1.2) {
+        const double t = (x + x - CON2) * CON3;
+        const double rho = std::sqrt(r);
+        const double ec = std::exp(-c);
+        ai = ec * Cheb(AK2, t) / rho;
+        aiPrime = -ec * Cheb(DAK2, t) * rho;
+    } else {
+        const double t = (x + x - 1.2) * CON4;
+        ai = Cheb(AK1, t);
+        aiPrime = -Cheb(DAK1, t);
+    }
+}
+
+void AiryAiBi(double z, double& ai, double& bi) {
+    constexpr double c1 = 0.355028053887817;  // Ai(0)
+    constexpr double c2 = 0.258819403792807;  // -Ai'(0)
+    const double sqrt3 = std::sqrt(3.0);
+    const double z3 = z * z * z;
+    double f = 1.0, g = z, ft = 1.0, gt = z;
+    for (int k = 1; k <= 1000; ++k) {
+        const double k3 = 3.0 * k;
+        ft = ft * (z3 / ((k3 - 1.0) * k3));
+        f = ft + f;
+        gt = gt * (z3 / ((k3 + 1.0) * k3));
+        g = gt + g;
+        const double prevAi = ai, prevBi = bi;
+        ai = f * c1 - c2 * g;
+        bi = (f * c1 + c2 * g) * sqrt3;
+        if (std::fabs(ai - prevAi) < 1e-20 && std::fabs(bi - prevBi) < 1e-20) break;
+    }
+}
+
+double AiryZero(int s) {
+    if (s < 1) return 0.0;
+    if (s <= 150) return AiryZeroTable[s];
+    // a_s = -T(3 pi (4s - 1) / 8), T(t) ~ t^(2/3) (1 + 5/48 t^-2 - 5/36 t^-4 + ...),
+    // then Newton's method on Ai, whose derivative is far from 0 at a zero.
+    const double t = 3.0 * kPi * (4.0 * s - 1.0) / 8.0;
+    const double t2 = 1.0 / (t * t);
+    double x = -std::pow(t, 2.0 / 3.0) *
+               (1.0 + t2 * (5.0 / 48.0 + t2 * (-5.0 / 36.0 + t2 * (77125.0 / 82944.0 -
+                                                                   t2 * 108056875.0 / 6967296.0))));
+    for (int i = 0; i < 4; ++i) {
+        double ai, aip;
+        AiryAi(x, ai, aip);
+        if (aip == 0.0) break;
+        const double dx = ai / aip;
+        x -= dx;
+        if (std::fabs(dx) < 1e-15 * std::fabs(x)) break;
+    }
+    return x;
+}
+
+}  // namespace numerics

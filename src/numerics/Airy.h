@@ -1,0 +1,20 @@
+// Airy functions of a real argument and the zeros of Ai.
+#pragma once
+
+namespace numerics {
+
+// Ai(x) and Ai'(x) for any real x, by piecewise Chebyshev expansions (about 14
+// significant digits; near the zeros of the oscillatory range about 1e-14 absolute).
+// Large positive x underflows to 0 for both.
+void AiryAi(double x, double& ai, double& aiPrime);
+
+// Ai(z) and Bi(z) by their Maclaurin series (at most 1000 terms). The series has no
+// range reduction: above z of about 7 Ai loses its digits to cancellation, Bi stays
+// accurate. The contents of ai and bi on entry take part in the first stopping test.
+void AiryAiBi(double z, double& ai, double& bi);
+
+// The s-th zero a_s of Ai (negative), s >= 1; 0 for s < 1. Orders 1 to 150 come from a
+// table; higher ones from the asymptotic expansion refined by Newton's method on AiryAi.
+double AiryZero(int s);
+
+}  // namespace numerics

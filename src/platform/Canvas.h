@@ -1,0 +1,177 @@
+#pragma once
+// Canvas: a retained picture with the immediate drawing model the calculation and plotting code
+// is written against. Coordinates are twips (15 twips per pixel at 96 dpi), origin top-left,
+// x to the right, y downwards. The picture is a QImage; CanvasWidget shows it on screen, tests
+// read its pixels directly.
+//
+// Drawing state is public data, named as the drawing code names it:
+//   CurrentX, CurrentY   the text / "Line -(x, y)" position in twips
+//   ForeColor            colour of lines, points and text (colour number, see Colour.h)
+//   BackColor            colour Cls clears to
+//   FillColor, FillStyle fill of circles: FillStyle 0 solid, 1 transparent (the default)
+//   DrawWidth            pen width in pixels
+//   DrawStyle            0 solid, 1 dash, 2 dot (only for DrawWidth 1; wider pens draw solid)
+//   DrawMode             13 copy pen (normal), 7 exclusive-or pen, 6 invert; every binary
+//                        raster operation 1..16 is honoured
+//   FontName, FontSize, FontBold   Windows font names, mapped by Fonts.h
+//
+// Drawing modes: with 7 (xor) drawing the same figure twice restores the picture; with 6 every
+// pixel of the figure takes the inverse of what is under it.
+// Lines leave out their last pixel (so that chained segments in xor mode do not cancel at the
+// joints); boxes and filled boxes include both corners.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace platform {
+
+constexpr int TwipsPerPixel = 15;
+
+// DrawMode values.
+constexpr int vbCopyPen = 13;
+constexpr int vbXorPen = 7;
+constexpr int vbInvert = 6;
+// DrawStyle values.
+constexpr int vbSolid = 0;
+constexpr int vbDash = 1;
+constexpr int vbDot = 2;
+// FillStyle values.
+constexpr int vbFSSolid = 0;
+constexpr int vbFSTransparent = 1;
+
+class Canvas {
+public:
+    Canvas();
+    Canvas(double widthTwips, double heightTwips);
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    long ForeColor = 0x000000;
+    long BackColor = 0xFFFFFF;
+    long FillColor = 0x000000;
+    int FillStyle = 1;
+    int DrawWidth = 1;
+    int DrawStyle = 0;
+    int DrawMode = 13;
+    QString FontName = QStringLiteral("MS Sans Serif");
+    double FontSize = 8.25;
+    bool FontBold = false;
+
+    // Sets the picture size; the part that stays keeps its pixels, new area takes BackColor.
+    void Resize(double widthTwips, double heightTwips);
+    double Width() const;   // twips
+    double Height() const;  // twips
+
+    // Clears to BackColor and moves the position to (0, 0).
+    void Cls();
+
+    // A line in `color` (-1: ForeColor); the position moves to the end point.
+    void Line(double x1, double y1, double x2, double y2, long color = -1);
+    // The "Line -(x, y)" form: from the current position.
+    void LineTo(double x2, double y2, long color = -1);
+    // Rectangle outline, both corners included; position moves to (x2, y2).
+    void Box(double x1, double y1, double x2, double y2, long color = -1);
+    // Filled rectangle in `color` (-1: ForeColor); position moves to (x2, y2).
+    void FilledBox(double x1, double y1, double x2, double y2, long color = -1);
+    // One point, DrawWidth pixels wide; the position moves there.
+    void PSet(double x, double y, long color = -1);
+    // The colour at a twips position; -1 outside the picture.
+    long Point(double x, double y) const;
+
+    // Circle, ellipse or arc. A negative radius draws nothing. Angles in radians, counter-clockwise
+    // from 3 o'clock; a negative angle also draws the radius to that end (a pie). Aspect is
+    // height / width: below 1 the radius is the horizontal half-axis, above 1 the vertical one.
+    // A closed figure is filled with FillColor when FillStyle is 0.
+    void Circle(double x, double y, double radius, long color = -1,
+                double start = std::numeric_limits<double>::quiet_NaN(),
+                double end = std::numeric_limits<double>::quiet_NaN(), double aspect = 1.0);
+
+    // Prints text with its top-left corner at the position, then moves to x 0, one line down.
+    void Print(const QString& text);
+    // The "Print t;" form: the position moves right by the text's width, y unchanged.
+    void PrintNoNewline(const QString& text);
+    double TextWidth(const QString& text) const;   // twips, in the current font
+    double TextHeight(const QString& text) const;  // twips: one line of the current font
+
+    // Saves / restores FontName, FontSize and FontBold (nested).
+    void PushFont();
+    void PopFont();
+
+    // BMP or PNG by the extension (anything but ".png" is written as BMP).
+    bool SavePicture(const QString& path) const;
+    // Loads a picture file (JPEG) and draws it scaled into the given twips rectangle.
+    bool DrawPictureFile(const QString& path, double x, double y, double wTwips, double hTwips);
+    // Draws an image scaled into the given twips rectangle (copy mode).
+    void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
+
+    const QImage& image() const { return img_; }
+    QImage& image() { return img_; }
+
+    // Twips to pixel index (rounded to nearest) and back.
+    static int toPixel(double twips);
+    static double toTwips(int pixel) { return double(pixel) * TwipsPerPixel; }
+
+private:
+    struct FontState {
+        QString name;
+        double size;
+        bool bold;
+    };
+    QImage img_;
+    std::vector<FontState> fontStack_;
+
+    long resolve(long color) const { return color < 0 ? ForeColor : color; }
+    void plot(int px, int py, unsigned rgb);
+    void plotWide(int px, int py, unsigned rgb);
+    void rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast);
+    void fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb);
+    template <class PaintFn> void paintFigure(PaintFn&& fn);
+    void drawText(const QString& text);
+};
+
+// Places a child widget at a twips geometry (twips / 15 pixels).
+void placeTwips(QWidget* w, double left, double top, double width, double height);
+
+// Shows a Canvas and turns mouse and key events into the drawing code's events.
+// Buttons: 1 left, 2 right, 4 middle. Shift bits: 1 shift, 2 ctrl, 4 alt.
+// keyDown gives the key code (letters and digits as upper-case ASCII, F1 = 112 ... F12 = 123,
+// arrows 37..40, Return 13, Escape 27, ...); keyPress gives the character code of a typed key.
+// The canvas follows the widget's size (it grows and keeps its pixels; resized() is emitted).
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent = nullptr);
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    static int vbShift(Qt::KeyboardModifiers m);
+    static int vbButton(Qt::MouseButton b);
+    static int vbButtons(Qt::MouseButtons b);
+    static int vbKeyCode(int qtKey);
+
+signals:
+    void mouseDown(int button, int shift, double xTwips, double yTwips);
+    void mouseMove(int button, int shift, double xTwips, double yTwips);
+    void mouseUp(int button, int shift, double xTwips, double yTwips);
+    void keyDown(int keyCode, int shift);
+    void keyPress(int ascii);
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    Canvas canvas_;
+};
+
+} // namespace platform

@@ -1,0 +1,546 @@
+#include "platform/Convert.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace platform {
+
+// ---------------------------------------------------------------------------------------------
+// Reading numbers
+
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+} // namespace
+
+LeadingNumber ParseLeadingNumber(std::string_view t)
+{
+    LeadingNumber r;
+    const size_t n = t.size();
+    size_t i = 0;
+    auto skip = [&] { while (i < n && isBlank(t[i])) ++i; };
+    skip();
+    bool neg = false;
+    if (i < n && (t[i] == '+' || t[i] == '-')) {
+        neg = t[i] == '-';
+        ++i;
+        skip();
+    }
+    std::string clean;
+    clean.reserve(32);
+    bool point = false;
+    int digits = 0;
+    size_t end = 0;
+    while (i < n) {
+        const char c = t[i];
+        if (isDigit(c)) {
+            if (digits < 400) clean.push_back(c);  // more digits than a double can tell apart
+            else if (!point) clean.push_back('0');  // keep the magnitude of long integers
+            ++digits;
+            ++i;
+            end = i;
+        } else if (c == '.' && !point) {
+            point = true;
+            clean.push_back('.');
+            ++i;
+            if (digits > 0) end = i;
+        } else if (isBlank(c)) {
+            ++i;
+        } else {
+            break;
+        }
+        if (clean.size() > 5000) break;
+    }
+    if (digits == 0) return r;  // no number: value 0, nothing consumed
+    // Exponent: E or D in either case, optional sign, digits (blanks may stand between).
+    size_t j = i;
+    if (j < n && (t[j] == 'E' || t[j] == 'e' || t[j] == 'D' || t[j] == 'd')) {
+        ++j;
+        while (j < n && isBlank(t[j])) ++j;
+        bool eneg = false;
+        if (j < n && (t[j] == '+' || t[j] == '-')) {
+            eneg = t[j] == '-';
+            ++j;
+            while (j < n && isBlank(t[j])) ++j;
+        }
+        long long e = 0;
+        bool any = false;
+        while (j < n && (isDigit(t[j]) || isBlank(t[j]))) {
+            if (isDigit(t[j])) {
+                if (e < 100000) e = e * 10 + (t[j] - '0');
+                any = true;
+                end = j + 1;
+            }
+            ++j;
+        }
+        if (any) {
+            clean.push_back('e');
+            if (eneg) clean.push_back('-');
+            clean += std::to_string(e);
+        }
+    }
+    double v = 0;
+    auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v, std::chars_format::general);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Overflow gives the largest magnitude, underflow zero.
+        const auto epos = clean.find('e');
+        const bool tiny = epos != std::string::npos && clean[epos + 1] == '-';
+        bool allZero = clean.find_first_of("123456789") == std::string::npos
+                       || (epos != std::string::npos && clean.find_first_of("123456789") > epos);
+        v = (tiny || allZero) ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    r.value = neg ? -v : v;
+    r.length = static_cast<int>(end);
+    r.found = true;
+    return r;
+}
+
+LeadingNumber ParseLeadingNumber(const QString& text)
+{
+    const QByteArray b = text.toLatin1();
+    return ParseLeadingNumber(std::string_view(b.constData(), size_t(b.size())));
+}
+
+double Val(std::string_view text) { return ParseLeadingNumber(text).value; }
+double Val(const QString& text) { return ParseLeadingNumber(text).value; }
+
+// ---------------------------------------------------------------------------------------------
+// Whole numbers
+
+double RoundHalfEven(double v)
+{
+    // nearbyint follows the current rounding mode, which is round-to-nearest-even by default;
+    // compute explicitly so that nobody's fesetround can change the program's rounding.
+    const double f = std::floor(v);
+    const double d = v - f;
+    if (d < 0.5) return f;
+    if (d > 0.5) return f + 1;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+
+bool tryCInt(double v, int16_t& out)
+{
+    if (!std::isfinite(v)) return false;
+    const double r = RoundHalfEven(v);
+    if (r < -32768.0 || r > 32767.0) return false;
+    out = static_cast<int16_t>(r);
+    return true;
+}
+
+bool tryCLng(double v, int32_t& out)
+{
+    if (!std::isfinite(v)) return false;
+    const double r = RoundHalfEven(v);
+    if (r < -2147483648.0 || r > 2147483647.0) return false;
+    out = static_cast<int32_t>(r);
+    return true;
+}
+
+int16_t CInt(double v)
+{
+    int16_t r;
+    if (!tryCInt(v, r)) throw std::overflow_error("Overflow: value out of the 16-bit integer range");
+    return r;
+}
+
+int32_t CLng(double v)
+{
+    int32_t r;
+    if (!tryCLng(v, r)) throw std::overflow_error("Overflow: value out of the 32-bit integer range");
+    return r;
+}
+
+double Int(double v) { return std::floor(v); }
+double Fix(double v) { return std::trunc(v); }
+
+double RoundTo(double v, int decimals)
+{
+    const double p = std::pow(10.0, decimals);
+    return std::floor(p * v + 0.5) / p;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decimal digits of a double
+
+namespace {
+
+// value = (neg ? -1 : 1) * d0.d1d2... * 10^exp ; zero has digits "0".
+struct Dec {
+    bool neg = false;
+    std::string digits = "0";
+    int exp = 0;
+    bool isZero() const { return digits == "0"; }
+};
+
+Dec toDec(double v, int significant)
+{
+    Dec d;
+    if (v == 0 || !std::isfinite(v)) return d;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
+    std::string s(buf, res.ptr);
+    size_t i = 0;
+    if (s[0] == '-') { d.neg = true; i = 1; }
+    const size_t epos = s.find('e');
+    d.digits.clear();
+    for (size_t k = i; k < epos; ++k)
+        if (isDigit(s[k])) d.digits.push_back(s[k]);
+    d.exp = std::stoi(s.substr(epos + 1));
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+Dec toDecSingle(float v)
+{
+    Dec d;
+    if (v == 0 || !std::isfinite(v)) return d;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    std::string s(buf, res.ptr);
+    size_t i = 0;
+    if (s[0] == '-') { d.neg = true; i = 1; }
+    const size_t epos = s.find('e');
+    d.digits.clear();
+    for (size_t k = i; k < epos; ++k)
+        if (isDigit(s[k])) d.digits.push_back(s[k]);
+    d.exp = std::stoi(s.substr(epos + 1));
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// Rounds the magnitude to k decimals, halves away from zero.
+void roundDecimals(Dec& d, int k)
+{
+    if (d.isZero()) return;
+    const long keep = long(d.exp) + k + 1;  // digits that stay
+    if (keep >= long(d.digits.size())) return;
+    if (keep < 0) { d.digits = "0"; d.exp = 0; return; }
+    const bool up = d.digits[size_t(keep)] >= '5';
+    d.digits.resize(size_t(keep));
+    if (up) {
+        long i = keep - 1;
+        while (i >= 0 && d.digits[size_t(i)] == '9') { d.digits[size_t(i)] = '0'; --i; }
+        if (i >= 0) {
+            d.digits[size_t(i)]++;
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.exp += 1;
+        }
+    }
+    if (d.digits.empty()) { d.digits = "0"; d.exp = 0; return; }
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits == "0") d.exp = 0;
+}
+
+// Rounds the magnitude to n significant digits, halves away from zero.
+void roundSignificant(Dec& d, int n)
+{
+    if (d.isZero()) return;
+    roundDecimals(d, n - 1 - d.exp);
+}
+
+std::string intPart(const Dec& d)
+{
+    if (d.isZero() || d.exp < 0) return "0";
+    std::string s;
+    for (int i = 0; i <= d.exp; ++i) s.push_back(size_t(i) < d.digits.size() ? d.digits[size_t(i)] : '0');
+    return s;
+}
+
+std::string fracPart(const Dec& d, int k)  // exactly k decimals
+{
+    std::string s;
+    for (int j = 1; j <= k; ++j) {
+        const long idx = long(d.exp) + j;
+        s.push_back(!d.isZero() && idx >= 0 && idx < long(d.digits.size()) ? d.digits[size_t(idx)] : '0');
+    }
+    return s;
+}
+
+std::string expText(int e, int minDigits, bool alwaysSign)
+{
+    std::string s;
+    if (e < 0) s.push_back('-');
+    else if (alwaysSign) s.push_back('+');
+    std::string digits = std::to_string(std::abs(e));
+    while (int(digits.size()) < minDigits) digits.insert(digits.begin(), '0');
+    return s + digits;
+}
+
+// The general number text: fixed for moderate magnitudes, exponent form beyond `precision`
+// integer digits or below 1E-4. `zeroBeforePoint` chooses "0.5" over ".5".
+std::string generalText(const Dec& d, int precision, bool zeroBeforePoint)
+{
+    if (d.isZero()) return "0";
+    std::string s = d.neg ? "-" : "";
+    if (d.exp >= precision || d.exp < -4) {
+        s.push_back(d.digits[0]);
+        if (d.digits.size() > 1) {
+            s.push_back('.');
+            s.append(d.digits, 1, std::string::npos);
+        }
+        s += "E" + expText(d.exp, 2, true);
+        return s;
+    }
+    if (d.exp >= 0) {
+        s += intPart(d);
+        const int nfrac = int(d.digits.size()) - d.exp - 1;
+        if (nfrac > 0) s += "." + fracPart(d, nfrac);
+    } else {
+        if (zeroBeforePoint) s += "0";
+        s += "." + fracPart(d, int(d.digits.size()) - d.exp - 1);
+    }
+    return s;
+}
+
+QString nonFinite(double v)
+{
+    if (std::isnan(v)) return QStringLiteral("NaN");
+    return v > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+}
+
+QString q(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+
+} // namespace
+
+QString Trimmed(double v)
+{
+    if (!std::isfinite(v)) return nonFinite(v);
+    return q(generalText(toDec(v, 15), 15, false));
+}
+
+QString Str(double v)
+{
+    const QString t = Trimmed(v);
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
+QString TrimmedSingle(float v)
+{
+    if (!std::isfinite(v)) return nonFinite(v);
+    return q(generalText(toDecSingle(v), 7, false));
+}
+
+QString StrSingle(float v)
+{
+    const QString t = TrimmedSingle(v);
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
+QString PrintForm(double v) { return Str(v) + QLatin1Char(' '); }
+
+QString PlainNumber(double v)
+{
+    if (!std::isfinite(v)) return nonFinite(v);
+    return q(generalText(toDec(v, 15), 15, true));
+}
+
+QString PlainNumberSingle(float v)
+{
+    if (!std::isfinite(v)) return nonFinite(v);
+    return q(generalText(toDecSingle(v), 7, true));
+}
+
+QString Scientific(double v) { return Format(v, QStringLiteral("0.00E+00")); }
+
+// ---------------------------------------------------------------------------------------------
+// Format patterns
+
+namespace {
+
+struct Section {
+    // Integer part
+    int intPlaces = 0;     // '0' and '#' before the point
+    int intZeros = 0;      // minimum integer digits
+    bool group = false;
+    bool hasPoint = false;
+    int decPlaces = 0;     // placeholders after the point
+    int decZeros = 0;      // minimum decimals (up to the last '0')
+    bool hasExp = false;
+    bool expAlwaysSign = false;
+    bool expUpper = true;
+    int expDigits = 0;
+    bool percent = false;
+    // Literal text around the number: before the first placeholder, and after the last.
+    std::string prefix, suffix;
+};
+
+Section parseSection(const std::string& p)
+{
+    Section s;
+    enum { Pre, Int, Dec, Exp, Post } state = Pre;
+    bool seenZeroInt = false;
+    int decIndex = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const char c = p[i];
+        std::string* lit = (state == Pre) ? &s.prefix : &s.suffix;
+        if (c == '\\' && i + 1 < p.size()) {
+            if (state != Pre) state = Post;
+            (state == Pre ? s.prefix : s.suffix).push_back(p[++i]);
+            continue;
+        }
+        if (c == '"') {
+            size_t j = p.find('"', i + 1);
+            if (j == std::string::npos) j = p.size();
+            if (state != Pre) state = Post;
+            (state == Pre ? s.prefix : s.suffix) += p.substr(i + 1, j - i - 1);
+            i = j;
+            continue;
+        }
+        if ((c == '0' || c == '#') && (state == Pre || state == Int)) {
+            state = Int;
+            ++s.intPlaces;
+            if (c == '0') seenZeroInt = true;
+            if (seenZeroInt) ++s.intZeros;
+            continue;
+        }
+        if (c == ',' && state == Int) { s.group = true; continue; }
+        if (c == '.' && (state == Pre || state == Int)) { state = Dec; s.hasPoint = true; continue; }
+        if ((c == '0' || c == '#') && state == Dec) {
+            ++s.decPlaces;
+            ++decIndex;
+            if (c == '0') s.decZeros = decIndex;
+            continue;
+        }
+        if ((c == 'E' || c == 'e') && (state == Int || state == Dec) && i + 1 < p.size()
+            && (p[i + 1] == '+' || p[i + 1] == '-')) {
+            s.hasExp = true;
+            s.expUpper = c == 'E';
+            s.expAlwaysSign = p[i + 1] == '+';
+            ++i;
+            while (i + 1 < p.size() && (p[i + 1] == '0' || p[i + 1] == '#')) {
+                ++i;
+                if (p[i] == '0') ++s.expDigits;
+            }
+            state = Post;
+            continue;
+        }
+        if (c == '%') s.percent = true;
+        if (state == Int || state == Dec) state = Post;
+        lit->push_back(c);
+        if (state == Pre) continue;
+    }
+    return s;
+}
+
+std::string groupThousands(const std::string& digits)
+{
+    std::string out;
+    const int n = int(digits.size());
+    for (int i = 0; i < n; ++i) {
+        out.push_back(digits[size_t(i)]);
+        const int rest = n - 1 - i;
+        if (rest > 0 && rest % 3 == 0) out.push_back(',');
+    }
+    return out;
+}
+
+std::string formatSection(double mag, bool negSign, const Section& s)
+{
+    if (s.percent) mag *= 100;
+    Dec d = toDec(mag, 15);
+    std::string body;
+    if (s.hasExp) {
+        const int nInt = std::max(1, s.intPlaces);
+        int e = 0;
+        Dec m = d;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            e = d.isZero() ? 0 : d.exp - (nInt - 1);
+            m = d;
+            m.exp -= e;
+            roundDecimals(m, s.decPlaces);
+            if (m.isZero() || m.exp < nInt) break;
+            // Rounding carried into a new digit: shift the exponent.
+            d = m;
+            d.exp += e;
+        }
+        std::string ip = intPart(m);
+        std::string fp = fracPart(m, s.decPlaces);
+        while (int(fp.size()) > s.decZeros && !fp.empty() && fp.back() == '0') fp.pop_back();
+        if (ip == "0" && s.intZeros == 0 && s.intPlaces > 0) ip.clear();
+        while (int(ip.size()) < s.intZeros) ip.insert(ip.begin(), '0');
+        body = ip;
+        if (!fp.empty()) body += "." + fp;
+        body += std::string(s.expUpper ? "E" : "e") + expText(e, std::max(1, s.expDigits), s.expAlwaysSign);
+    } else {
+        roundDecimals(d, s.decPlaces);
+        std::string ip = intPart(d);
+        std::string fp = fracPart(d, s.decPlaces);
+        while (int(fp.size()) > s.decZeros && !fp.empty() && fp.back() == '0') fp.pop_back();
+        if (ip == "0" && s.intZeros == 0) ip.clear();
+        while (int(ip.size()) < s.intZeros) ip.insert(ip.begin(), '0');
+        if (s.group) ip = groupThousands(ip);
+        body = ip;
+        if (!fp.empty()) body += "." + fp;
+        if (body.empty()) body = "0";
+    }
+    return (negSign ? "-" : "") + s.prefix + body + s.suffix;
+}
+
+std::string lower(std::string s)
+{
+    for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+QString Format(double v, const QString& pattern)
+{
+    if (!std::isfinite(v)) return nonFinite(v);
+    const std::string p = pattern.toStdString();
+    const std::string name = lower(p);
+    if (p.empty() || name == "general number") return PlainNumber(v);
+    if (name == "scientific") return Format(v, QStringLiteral("0.00E+00"));
+    if (name == "fixed") return Format(v, QStringLiteral("0.00"));
+    if (name == "standard") return Format(v, QStringLiteral("#,##0.00"));
+    if (name == "percent") return Format(v, QStringLiteral("0.00%"));
+
+    std::vector<std::string> sections;
+    {
+        std::string cur;
+        bool inQuote = false;
+        for (size_t i = 0; i < p.size(); ++i) {
+            const char c = p[i];
+            if (c == '"') inQuote = !inQuote;
+            if (c == '\\' && i + 1 < p.size()) { cur.push_back(c); cur.push_back(p[++i]); continue; }
+            if (c == ';' && !inQuote) { sections.push_back(cur); cur.clear(); continue; }
+            cur.push_back(c);
+        }
+        sections.push_back(cur);
+    }
+    if (v < 0 && sections.size() >= 2 && !sections[1].empty())
+        return q(formatSection(-v, false, parseSection(sections[1])));
+    if (v == 0 && sections.size() >= 3 && !sections[2].empty())
+        return q(formatSection(0, false, parseSection(sections[2])));
+    return q(formatSection(std::fabs(v), v < 0, parseSection(sections[0])));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Print zones
+
+int PaddingToNextZone(int column)
+{
+    const int next = (column / PrintZoneWidth + 1) * PrintZoneWidth;
+    return next - column;
+}
+
+QString PrintZones(const QStringList& items, int startColumn)
+{
+    QString out;
+    int col = startColumn;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            const int pad = PaddingToNextZone(col);
+            out += QString(pad, QLatin1Char(' '));
+            col += pad;
+        }
+        out += items[i];
+        col += int(items[i].size());
+    }
+    return out;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The main-window controls this folder owns; created hidden on the drawing surface
+// (menu items unplaced) by createControls, then placed and shown by the owner's code.
+#pragma once
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace rayoptics {
+
+struct Controls {
+    QCheckBox* chkDiffraction = nullptr;
+    QAction* mnuKhare = nullptr;
+    QAction* mnuLock = nullptr;
+    QAction* mnuNussenzveig = nullptr;
+    QRadioButton* optALL = nullptr;
+    QRadioButton* optGouyBC = nullptr;
+    QRadioButton* optGouyC = nullptr;
+    QRadioButton* optGouyNone = nullptr;
+    QRadioButton* optRayA = nullptr;
+    QRadioButton* optRayB = nullptr;
+    QRadioButton* optRayC = nullptr;
+    QRadioButton* optRayD = nullptr;
+    QRadioButton* optRaysAB = nullptr;
+    QLineEdit* txtSWAmp = nullptr;
+};
+
+// Creates every control above as a hidden child of `parent` (actions: owned by it).
+void createGeneratedControls(Controls& c, QWidget* parent);
+
+}  // namespace rayoptics

@@ -1,0 +1,54 @@
+// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// The dialogs this folder owns, with their controls as named members. Each dialog keeps
+// its values for as long as the program runs; the behaviour lives in the owner's code.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace timedomain {
+
+class dlogFFT : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogFFT(QWidget* parent = nullptr);
+    QComboBox* cboFFT = nullptr;
+    QCheckBox* chkSqrt = nullptr;
+    QLineEdit* txtFmin = nullptr;
+};
+
+class dlogImpulse : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogImpulse(QWidget* parent = nullptr);
+    QCheckBox* chkSave = nullptr;
+    QCheckBox* chkTimeDelay = nullptr;
+    QCheckBox* chkTimeRef = nullptr;
+    QCheckBox* chkWavelength = nullptr;
+    QCheckBox* chkWavelengthPlot = nullptr;
+    QLineEdit* txtWavelength = nullptr;
+};
+
+class dlogTimePlot : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlogTimePlot(QWidget* parent = nullptr);
+    QLineEdit* txtB = nullptr;
+    QLineEdit* txtQ = nullptr;
+    QLineEdit* txtRI_Surface = nullptr;
+    QLineEdit* txtRaysGO = nullptr;
+};
+
+// One instance of each dialog for the whole run, created hidden with the main window.
+struct DialogSet {
+    timedomain::dlogFFT* dlogFFT = nullptr;
+    timedomain::dlogImpulse* dlogImpulse = nullptr;
+    timedomain::dlogTimePlot* dlogTimePlot = nullptr;
+};
+
+void createDialogs(DialogSet& s, QWidget* parent);
+
+}  // namespace timedomain

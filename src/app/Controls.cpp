@@ -30,10 +30,12 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.cmdExit = new QPushButton(parent); c.cmdExit->setObjectName("cmdExit"); c.cmdExit->hide();
     c.cmdSimLee = new QPushButton(parent); c.cmdSimLee->setObjectName("cmdSimLee"); c.cmdSimLee->hide();
     c.cmdSimulation = new QPushButton(parent); c.cmdSimulation->setObjectName("cmdSimulation"); c.cmdSimulation->hide();
+    c.mnuAbout = new QAction(parent); c.mnuAbout->setObjectName("mnuAbout");
     c.mnuAutoBright = new QAction(parent); c.mnuAutoBright->setObjectName("mnuAutoBright");
     c.mnuAverage = new QAction(parent); c.mnuAverage->setObjectName("mnuAverage");
     c.mnuDrawWidth1 = new QAction(parent); c.mnuDrawWidth1->setObjectName("mnuDrawWidth1");
     c.mnuEyeSensitivity = new QAction(parent); c.mnuEyeSensitivity->setObjectName("mnuEyeSensitivity");
+    c.mnuHelp1 = new QAction(parent); c.mnuHelp1->setObjectName("mnuHelp1");
     c.mnuMajorGridX = new QAction(parent); c.mnuMajorGridX->setObjectName("mnuMajorGridX");
     c.mnuMajorGridY = new QAction(parent); c.mnuMajorGridY->setObjectName("mnuMajorGridY");
     c.mnuNormalised = new QAction(parent); c.mnuNormalised->setObjectName("mnuNormalised");

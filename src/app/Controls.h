@@ -32,10 +32,12 @@ struct Controls {
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdSimLee = nullptr;
     QPushButton* cmdSimulation = nullptr;
+    QAction* mnuAbout = nullptr;
     QAction* mnuAutoBright = nullptr;
     QAction* mnuAverage = nullptr;
     QAction* mnuDrawWidth1 = nullptr;
     QAction* mnuEyeSensitivity = nullptr;
+    QAction* mnuHelp1 = nullptr;
     QAction* mnuMajorGridX = nullptr;
     QAction* mnuMajorGridY = nullptr;
     QAction* mnuNormalised = nullptr;

@@ -1,5 +1,8 @@
 #include "app/MainWindow.h"
 
+#include <QCloseEvent>
+
+#include "app/App.h"
 #include "platform/Canvas.h"
 
 namespace app {
@@ -85,5 +88,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 MainWindow::~MainWindow() = default;
 
 platform::Canvas& MainWindow::canvas() { return canvasWidget->canvas(); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    app::Form_Unload(*this);
+    event->accept();
+}
 
 }  // namespace app

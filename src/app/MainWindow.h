@@ -108,6 +108,10 @@ public:
     // The drawing surface: the central widget, on which the controls sit at twips positions.
     platform::CanvasWidget* canvasWidget = nullptr;
     platform::Canvas& canvas();
+
+protected:
+    // Closing the window closes the program's open files first (Form_Unload).
+    void closeEvent(QCloseEvent* event) override;
 };
 
 }  // namespace app

@@ -1,17 +1,166 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/App.h"
 #include "app/MainWindow.h"
+#include "app/Menus.h"
+#include "platform/Canvas.h"
 
 namespace app {
 
-// Places, fills and shows this folder's controls on the main window.
+namespace {
+
+// Key preview: the window's key handler sees every key pressed in the main window before the
+// control that has the focus, and lets the key go on to that control.
+class KeyPreview : public QObject {
+public:
+    explicit KeyPreview(MainWindow& w) : QObject(&w), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            last_ = nullptr;
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || widget->window() != &w_) return false;
+        // A key that the focused control ignores travels on to its parents: handle it once.
+        if (event == last_) return false;
+        last_ = event;
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = platform::CanvasWidget::vbKeyCode(key->key());
+        int shift = platform::CanvasWidget::vbShift(key->modifiers());
+        Form_KeyDown(w_, code, shift);
+        return false;
+    }
+
+private:
+    MainWindow& w_;
+    const QEvent* last_ = nullptr;
+};
+
+void makeEditable(std::initializer_list<QComboBox*> lists)
+{
+    for (QComboBox* c : lists) {
+        if (c && !c->isEditable()) {
+            const QString text = c->currentText();
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setEditText(text);
+        }
+    }
+}
+
+}  // namespace
+
+// Places, fills and shows this folder's controls on the main window, and builds the menu bar's
+// top-level menus (every folder then places its own items).
 void setupControls(app::MainWindow& w)
 {
-    (void)w;
+    // Menu bar, in order.
+    menu(w, "&File");
+    menu(w, "&View");
+    menu(w, "&Advanced");
+    menu(w, "&Window");
+    bindSubmenu(w, "Hidden", w.mnuHidden);
+    bindSubmenu(w, "Special", w.mnuSpecial);
+    menu(w, "&Help");
+    w.mnuHidden->setVisible(false);
+    w.mnuHidden->setEnabled(false);
+    w.mnuSpecial->setVisible(false);
+    w.mnuSpecial->setEnabled(false);
+    addToMenu(w, "&Help", w.mnuHelp1, "Introduction")->setShortcut(QKeySequence(Qt::Key_F1));
+    w.mnuHelp1->setShortcutContext(Qt::ApplicationShortcut);
+    addToMenu(w, "&Help", w.mnuAbout, "About");
+    addToMenu(w, "&Window", w.mnuWindowSimulation, "Simulation")->setEnabled(false);
+
+    // The lists that accept typed text as well as their entries.
+    makeEditable({w.cboYmax, w.cboYmin, w.cboWave, w.cboStep, w.cboSD, w.cboN, w.cboBright, w.cboRays,
+                  w.cboQmin, w.cboQmax});
+    makeEditable({w.dlogMultiModal->cboN, w.dlogMultiModal->cboN1, w.dlogFFT->cboFFT, w.dlogCoatedSphere->cboP,
+                  w.dlogCoatedSphere->cboQ, w.dlogCoatedSphere->cboR, w.dlogCoatedSphere->cboA,
+                  w.dlogCoatedSphere->cboB, w.dlogCoatedSphere->cboRAB, w.dlogCoatedSphere->cboMin,
+                  w.dlogCoatedSphere->cboMax, w.dlogCoatedSphere->cboRIcore, w.dlogCoatedSphere->cboRIshell,
+                  w.dlogCoatedSphere->cboRImedium, w.dlogPowerLaw->cboRadiusMin, w.dlogPowerLaw->cboRadiusMax,
+                  w.dlogDebyeSeq->cboN2, w.dlogZoom->cboX0, w.dlogZoom->cboY0, w.dlogZoom->cboR0});
+    // Design texts of lists whose entries start-up fills.
+    w.cboRays->setEditText("0");
+    w.cboQmin->setEditText("1");
+    w.cboQmax->setEditText("10");
+    w.dlogCoatedSphere->cboP->setEditText("1");
+    w.dlogCoatedSphere->cboQ->setEditText("1");
+    w.dlogCoatedSphere->cboRAB->setEditText("2-4-3");
+    w.dlogCoatedSphere->cboMax->setEditText("10");
+    w.dlogPowerLaw->cboRadiusMin->setEditText("5");
+    w.dlogPowerLaw->cboRadiusMax->setEditText("2500");
+
+    // This folder's controls of the main window, in the strip above the graph.
+    platform::placeTwips(w.Frame2, 15600, 120, 2400, 900);
+    w.Frame2->setTitle("Angle scale");
+    w.Frame2->show();
+    platform::placeTwips(w.Label6, 120, 1500, 2400, 250);
+    w.Label6->show();
+    platform::placeTwips(w.txtLambda, 2580, 1460, 1000, 300);
+    w.txtLambda->show();
+    platform::placeTwips(w.Label7, 120, 1900, 2400, 250);
+    w.Label7->show();
+    platform::placeTwips(w.cboRays, 7800, 120, 1200, 315);
+    w.cboRays->setToolTip("Debye term p");
+    w.cboRays->show();
+    platform::placeTwips(w.cboQmin, 9100, 120, 700, 315);
+    platform::placeTwips(w.cboQmax, 9900, 120, 700, 315);
+    platform::placeTwips(w.txtAngle, 2580, 2700, 1000, 300);
+    w.txtAngle->setToolTip("Scattering angle");
+    platform::placeTwips(w.cmdDefault, 13200, 1700, 1800, 400);
+    w.cmdDefault->setText("Restore defaults");
+    w.cmdDefault->setToolTip("Reset parameters to start-up condition");
+    w.cmdDefault->show();
+    platform::placeTwips(w.cmdExit, 13200, 2200, 1800, 400);
+    w.cmdExit->setText("Exit");
+    w.cmdExit->setToolTip("Close the program");
+    w.cmdExit->show();
+    platform::placeTwips(w.cmdSimulation, 11200, 1350, 1800, 400);
+    w.cmdSimulation->setText("Simulation");
+    w.cmdSimulation->hide();
+    w.mnuPlaneWave->setCheckable(true);
+    w.mnuPlaneWave->setChecked(true);
+
+    // Developer items that stay hidden until their mode is switched on.
+    for (QAction* a : {w.mnuSWPhase, w.mnuSW_Exp, w.mnuEyeSensitivity, w.mnuSpectrumWernand2, w.mnuVariableR,
+                       w.mnuAutoBright, w.mnuSatCol})
+        a->setVisible(false);
+    w.cmdSimLee->hide();
+    w.cmdAnalyse->hide();
+
+    // Room for the "Very large" graph of a 1600 x 1200 display.
+    w.resize(1600, 1160);
 }
 
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    (void)w;
+    qApp->installEventFilter(new KeyPreview(w));
+    QObject::connect(w.cmdDefault, &QPushButton::clicked, &w, [&w] { cmdDefault_Click(w); });
+    QObject::connect(w.cmdExit, &QPushButton::clicked, &w, [&w] { cmdExit_Click(w); });
+    QObject::connect(w.mnuAbout, &QAction::triggered, &w, [&w] { mnuAbout_Click(w); });
+    QObject::connect(w.mnuHelp1, &QAction::triggered, &w, [&w] { mnuHelp1_Click(w); });
+    QObject::connect(w.dlogCalibration->cmdYes, &QPushButton::clicked, &w, [&w] { dlogCalibration_cmdYes_Click(w); });
+    QObject::connect(w.dlogCalibration->cmdLater, &QPushButton::clicked, &w,
+                     [&w] { dlogCalibration_cmdLater_Click(w); });
+    QObject::connect(w.dlogCalibration->cmdNever, &QPushButton::clicked, &w,
+                     [&w] { dlogCalibration_cmdNever_Click(w); });
 }
 
 }  // namespace app

@@ -1,8 +1,57 @@
 #pragma once
-// The module-level variables of the main window that this folder owns.
+// The module-level variables of the main window that start-up, the hidden modes, the input
+// lock and the angle grid own.
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
 namespace app {
 
 struct State {
+    // ---- recalculation state and validation
+    int SetupState = 0;     // 0 graph matches the inputs, 1 input changed / run going, 999 start-up fills the graph list
+    int ErrorFlag = 0;      // 1: an input check failed or a long run was declined
+
+    // ---- display measured at start-up (pixels)
+    int ScreenWidthPx = 0;
+    int ScreenHeightPx = 0;
+
+    // ---- built-in data tables, filled once at start-up and read-only afterwards
+    std::vector<float> EyeSensitivityTable;   // 0..88, 390 + 5i nm
+    std::vector<float> SunSpectrumLee;        // 0..64, 380 + 5i nm
+    std::vector<float> SunSpectrumWernand;    // 0..130, 350 + 5i nm
+    std::vector<float> SunExtraterrestrial;   // 0..130, 350 + 5i nm
+    std::vector<float> SunTransmittance;      // 0..130, 350 + 5i nm
+    std::vector<float> MetalLambda;           // rows 1..49 (row 0 unused, 0), micrometres
+    std::vector<std::array<float, 2>> CopperIndex;  // rows 1..49: [0] n, [1] k
+    std::vector<std::array<float, 2>> SilverIndex;
+    std::vector<std::array<float, 2>> GoldIndex;
+    std::vector<float> SilicaLambda;          // 0..100, micrometres
+    std::vector<float> SilicaIndex;           // 0..100
+
+    // ---- chromaticity locus read from "CIE_Wavelength.txt"
+    int CieLocusCount = 0;                    // highest index (N + 1 points); 0 until a valid file was read
+    std::vector<double> CieLocusLambda;       // nm
+    std::vector<double> CieLocusX;
+    std::vector<double> CieLocusY;
+
+    // ---- hidden developer modes
+    std::array<int, 4> ExpertKeyTable{};      // key codes of the expert sequence, in typing order
+    int ExpertKeyProgress = 0;                // keys of the sequence matched in a row (0..3)
+    int ExpertModeState = 0;                  // 2 once the expert mode is on
+    int SpecialModeArmed = 0;                 // 1 after the first step of the second mode's combination
+
+    // ---- input lock: LockON / LockOFF pairs nest; only the outermost LockOFF releases
+    int LockDepth = 0;
+
+    // ---- start-up: set when start-up refused to run (number format); the program then ends
+    bool EndRequested = false;
+
+    // ---- settings file of the never-shown speed calibration
+    QString CalibrationFlag;
+    double CalibrationValue = 0;
 };
 
 }  // namespace app

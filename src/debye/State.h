@@ -3,6 +3,7 @@
 namespace debye {
 
 struct State {
+    int RayCount = 1;   // number of selected Debye terms
 };
 
 }  // namespace debye

@@ -42,6 +42,7 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuDot = new QAction(parent); c.mnuDot->setObjectName("mnuDot");
     c.mnuDrawWidth0 = new QAction(parent); c.mnuDrawWidth0->setObjectName("mnuDrawWidth0");
     c.mnuDrawWidth2 = new QAction(parent); c.mnuDrawWidth2->setObjectName("mnuDrawWidth2");
+    c.mnudrawwidth = new QAction(parent); c.mnudrawwidth->setObjectName("mnudrawwidth");
     c.mnuGraph = new QAction(parent); c.mnuGraph->setObjectName("mnuGraph");
     c.mnuGreenLine = new QAction(parent); c.mnuGreenLine->setObjectName("mnuGreenLine");
     c.mnuGrey = new QAction(parent); c.mnuGrey->setObjectName("mnuGrey");

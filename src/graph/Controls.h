@@ -44,6 +44,7 @@ struct Controls {
     QAction* mnuDot = nullptr;
     QAction* mnuDrawWidth0 = nullptr;
     QAction* mnuDrawWidth2 = nullptr;
+    QAction* mnudrawwidth = nullptr;  // the submenu "Plot line width "
     QAction* mnuGraph = nullptr;
     QAction* mnuGreenLine = nullptr;
     QAction* mnuGrey = nullptr;

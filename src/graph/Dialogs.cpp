@@ -1,5 +1,6 @@
 // Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 #include "graph/Dialogs.h"
+#include "graph/Graph.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -39,9 +40,50 @@ dlogIntensity::dlogIntensity(QWidget* parent) : QDialog(parent)
 dlogPlotColour::dlogPlotColour(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogPlotColour");
-    auto* form = new QFormLayout(this);
-    cmdColour = new QPushButton(this); cmdColour->setObjectName("cmdColour"); form->addRow(cmdColour);
-    txtIndex = new QLineEdit(this); txtIndex->setObjectName("txtIndex"); form->addRow(txtIndex);
+    setWindowTitle(QStringLiteral("Select plot line colour"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(2508 / 15, 2616 / 15);
+    // Button index by grid row (top to bottom) and column (left to right).
+    static const int grid[7][7] = {
+        {0, 1, 2, 3, 4, 5, 6},       {23, 24, 25, 26, 27, 28, 7}, {22, 32, 33, 43, 36, 30, 8},
+        {21, 40, 29, 44, 37, 31, 9}, {20, 41, 35, 38, 39, 45, 10}, {19, 34, 42, 46, 47, 48, 11},
+        {18, 17, 16, 15, 14, 13, 12},
+    };
+    cmdColour.assign(49, nullptr);
+    for (int row = 0; row < 7; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const int index = grid[row][col];
+            auto* b = new QPushButton(this);
+            b->setObjectName(QStringLiteral("cmdColour%1").arg(index));
+            b->setGeometry((360 + 240 * col) / 15, (240 + 240 * row) / 15, 255 / 15, 255 / 15);
+            const long c = graph::PaletteColour(index);
+            b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);")
+                                 .arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+            b->setAutoDefault(false);
+            cmdColour[std::size_t(index)] = b;
+            connect(b, &QPushButton::clicked, this, [this, index] { cmdColour_Click(index); });
+        }
+    }
+    txtIndex = new QLineEdit(this); txtIndex->setObjectName("txtIndex"); txtIndex->hide();
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(600 / 15, 2160 / 15, 1215 / 15, 375 / 15);
+    OKButton->setDefault(true);
+}
+
+void dlogPlotColour::Form_Load()
+{
+    loaded = true;
+    cmdColour_Click(17);
+}
+
+void dlogPlotColour::cmdColour_Click(int index)
+{
+    if (index < 0 || index > 48) return;
+    txtIndex->setText(QString::number(index));
+    cmdColour[std::size_t(index)]->setFlat(true);
+    cmdColour[std::size_t(index)]->setProperty("flatLook", true);
+    OKButton->setDefault(true);
 }
 
 dlogTwoAngle::dlogTwoAngle(QWidget* parent) : QDialog(parent)

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -38,12 +40,19 @@ public:
     QLineEdit* txtXmin = nullptr;
 };
 
+// "Select plot line colour": 49 colour buttons on a 7 x 7 grid; txtIndex holds the index of the
+// button chosen last (the dialog's result).
 class dlogPlotColour : public QDialog {
     Q_OBJECT
 public:
     explicit dlogPlotColour(QWidget* parent = nullptr);
-    QPushButton* cmdColour = nullptr;
+    std::vector<QPushButton*> cmdColour;  // index 0..48
     QLineEdit* txtIndex = nullptr;
+    QPushButton* OKButton = nullptr;
+    bool loaded = false;  // the first showing selects button 17
+    // Records the clicked button's index, draws it flat and makes "OK" the default.
+    void cmdColour_Click(int index);
+    void Form_Load();
 };
 
 class dlogTwoAngle : public QDialog {

@@ -130,7 +130,7 @@ private:
     void plotWide(int px, int py, unsigned rgb);
     void rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast);
     void fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb);
-    template <class PaintFn> void paintFigure(PaintFn&& fn);
+    template <class PaintFn> void paintFigure(QRect bounds, PaintFn&& fn);
     void drawText(const QString& text);
 };
 

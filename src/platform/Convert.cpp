@@ -1,6 +1,8 @@
 #include "platform/Convert.h"
 
+#include <cctype>
 #include <charconv>
+#include <vector>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -234,13 +236,6 @@ void roundDecimals(Dec& d, int k)
     if (d.digits == "0") d.exp = 0;
 }
 
-// Rounds the magnitude to n significant digits, halves away from zero.
-void roundSignificant(Dec& d, int n)
-{
-    if (d.isZero()) return;
-    roundDecimals(d, n - 1 - d.exp);
-}
-
 std::string intPart(const Dec& d)
 {
     if (d.isZero() || d.exp < 0) return "0";
@@ -420,7 +415,6 @@ Section parseSection(const std::string& p)
         if (c == '%') s.percent = true;
         if (state == Int || state == Dec) state = Post;
         lit->push_back(c);
-        if (state == Pre) continue;
     }
     return s;
 }

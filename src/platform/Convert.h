@@ -28,6 +28,7 @@ namespace platform {
 
 double Val(std::string_view text);
 double Val(const QString& text);
+inline double Val(const char* text) { return Val(std::string_view(text ? text : "")); }
 
 int16_t CInt(double v);              // throws std::overflow_error
 int32_t CLng(double v);              // throws std::overflow_error

@@ -15,6 +15,8 @@
 //
 // lazyDialog constructs the dialog (with the parent when it takes one), leaves it hidden and
 // calls its Form_Load() when it has such a member; later calls return the same object.
+// The slot must go before the parent does (a member of the parent window does: members are
+// destroyed before the QWidget base deletes its children).
 
 #include <QDialog>
 #include <QString>

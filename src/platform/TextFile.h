@@ -9,9 +9,12 @@
 // number or a read past the end as nullopt (with error() telling which); ReadLine() reads a whole
 // line.
 //
+// ReadNumber follows "Input #" into a numeric variable: besides commas and line ends, blanks end a
+// number, so lines written in print zones ("  1.5           2.25") read back number by number.
+//
 // TextWriter: output mode writes a temporary file in the same folder and renames it over the
-// target on commit() (or on destruction when commit was not called and no error occurred:
-// destruction without commit discards the temporary file); append mode writes directly.
+// target on commit() / close(); a writer destroyed without commit() discards its temporary file
+// and leaves the target untouched. Append mode writes directly.
 
 #include <QByteArray>
 #include <QString>
@@ -38,7 +41,7 @@ public:
     void openBytes(const QByteArray& bytes);
     bool isOpen() const { return open_; }
 
-    // True when nothing but (at most) a final line end remains.
+    // True at the end of the data (items consume the line end that closes them).
     bool atEnd() const;
     std::optional<QString> ReadItem();
     std::optional<double> ReadNumber();
@@ -73,6 +76,7 @@ public:
     // Output mode: renames the temporary file over the target; append mode: flushes and closes.
     // False when any write failed (then the target is left as it was in output mode).
     bool commit();
+    bool close() { return commit(); }
     // Discards the temporary file (output mode).
     void cancel();
     const QString& error() const { return error_; }

@@ -1,8 +1,136 @@
 #pragma once
-// The module-level variables of the main window that this folder owns.
+// The module-level variables of the main window that calculation control owns: the plot mode,
+// the method code, the shared loop counters, the angle grid and index ranges of the last run,
+// the sphere of the current point and the result arrays that every later reader uses.
+
+#include <cstdint>
+#include <QString>
+#include <vector>
+
+#include "numerics/ScatteringMethod.h"
+
 namespace run {
 
+// A two-dimensional single-precision grid indexed (row, column), lower bounds 0.
+struct FloatGrid {
+    int rows = 0;  // number of rows (upper bound + 1)
+    int cols = 0;  // number of columns (upper bound + 1)
+    std::vector<float> data;
+    // Re-creates the grid (0 to upperRow, 0 to upperCol), all elements 0.
+    void redim(int upperRow, int upperCol)
+    {
+        rows = upperRow < 0 ? 0 : upperRow + 1;
+        cols = upperCol < 0 ? 0 : upperCol + 1;
+        data.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0.0f);
+    }
+    float& operator()(int r, int c) { return data[static_cast<std::size_t>(r) * cols + c]; }
+    float operator()(int r, int c) const { return data[static_cast<std::size_t>(r) * cols + c]; }
+    bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
+};
+
+// A two-dimensional double array indexed (slot, index), lower bounds 0 (the colour sums).
+struct DoubleGrid {
+    int rows = 0;
+    int cols = 0;
+    std::vector<double> data;
+    void redim(int upperRow, int upperCol)
+    {
+        rows = upperRow < 0 ? 0 : upperRow + 1;
+        cols = upperCol < 0 ? 0 : upperCol + 1;
+        data.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0.0);
+    }
+    double& operator()(int r, int c) { return data[static_cast<std::size_t>(r) * cols + c]; }
+    double operator()(int r, int c) const { return data[static_cast<std::size_t>(r) * cols + c]; }
+    bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
+};
+
 struct State {
+    // ---- plot mode and method code
+    int PlotType = 0;         // 0 nothing yet, 1 new plot, 2 overplot, 3 replot, 4 stop requested
+    int CalcType = 0;         // method code, 0 for a text that matches no method
+    int DiffractionMode = 0;  // diffraction variant (read only with CalcType 4)
+    bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
+
+    // ---- shared loop counters and their end values
+    int AngleLoop = 0;
+    int OrderLoop = 0;
+    double SweepLoop = 0;
+    int ColumnLoop = 0;
+    int NTerms = 0;
+    int NMx = 0;
+    int OuterIndex2 = 1;
+    int OuterSizeIndex = 1;
+    int OuterLoopIndex = 1;
+    int SizeIndex = 1;
+    int WavelengthIndex = 1;
+
+    // ---- progress display and run-time estimate
+    float ProgressPercent = 0;
+    float ProgressDrawn = 0;
+    double ProgressDone = 0;
+    double ProgressTotal = 0;
+    float EstimatedDuration = 0;
+    float SpeedCalibration = 0;  // seconds of the first complete Mie order loop (0 until then)
+    QString DurationMessage;     // text of the last long-run question
+    QString DurationReply;       // its answer code as text
+    double RunStartTime = 0;     // timer (seconds since midnight) at the start of a run
+    double RunStartMonotonic = 0;  // the same moment on the monotonic clock
+
+    // ---- x range and index ranges
+    double XMin = 0, XMax = 0, XStep = 0;
+    double CalcXMin = 0, CalcXMax = 0;
+    int XFirst = 0, XLast = 0, CalcFirst = 0, CalcLast = 0;
+    int SunHalfWidth = 0;
+    int PointsPer90 = 0;
+    double AngleStep = 0;
+    int NumSAngles = 0;
+    int SelAngleFirst = 0, SelAngleLast = 0;
+    double NumColumns = 0;
+    double MapXStep = 0, MapXMin = 0, MapXMax = 0, MapTickStep = 0;
+    double MapAngleMin = 0, MapAngleMax = 0;
+    float ScanMin = 0, ScanMax = 0;
+    double StepRatio = 0;
+    float SecondMinA = 0, SecondMaxA = 0, SecondStepA = 0;
+    float SecondMinB = 0, SecondMaxB = 0, SecondStepB = 0;
+    float MobiusAzimuth = 0, MobiusElevation = 0;
+
+    // ---- the sphere and light of the current point
+    double SizeParam = 0;
+    double MeanRadius = 0;
+    double Wavelength = 0;
+    double RelIndexReal = 0, RelIndexImag = 0;
+    // The indices as the refractive-index code leaves them (held here until its window side
+    // is built): sphere n + ik, medium n (+ its imaginary part), Im of the relative index.
+    double SphereRIReal = 0, SphereRIImag = 0, MediumRI = 1, MediumRIImag = 0, RefRelImag = 0;
+    double WaveNumber = 0, WaveNumberSq = 1;
+    double Theta = 0;
+    int CurrentP = 0;
+    float FieldAngleDeg = 0;
+
+    // ---- results of one calculation
+    double QextResult = 0, QscaResult = 0, QbackResult = 0, GResult = 0;
+    double VisibleSum1 = 0;  // power scattered into all directions ("Watts/sq. m." graph)
+    double VisibleSum2 = 0;  // power scattered into the backward hemisphere
+
+    // ---- values a run leaves for later code
+    int StoreColours = 0;
+    int OverplotFlag = 0;
+    QString ErrorFileName = QStringLiteral("Orvalis-Error.txt");
+    int ErrorFileWritten = 0;
+    double MaxBoth = 0, MaxPerp = 0, MaxPar = 0, MaxUnpol = 0;
+
+    // ---- result arrays
+    std::vector<double> Curve0, Curve1, Curve2, Curve3, Curve4, Curve5, Curve6, Curve7;
+    numerics::AmplitudeArray S1Amp, S2Amp;    // index j: (real, imaginary)
+    numerics::AmplitudeArray S1Aux, S2Aux;
+    numerics::AmplitudeArray SweepS1, SweepS2;
+    std::vector<double> AngleMu, AnglePi, AnglePi0, AnglePi1, AngleTau;
+    std::vector<double> SunKernel;
+    DoubleGrid ColourSumUnpol, ColourSumPerp, ColourSumPar;
+    FloatGrid MapPerp, MapPar, MapPerpG, MapParG, MapPerpB, MapParB;
+    FloatGrid SunMapPerpR, SunMapParR, SunMapPerpG, SunMapParG, SunMapPerpB, SunMapParB;
+    FloatGrid MapColumnInfo;
+    std::vector<double> QImpulseCurve1, QImpulseCurve2, QImpulseCurve3;
 };
 
 }  // namespace run

@@ -1,0 +1,97 @@
+#pragma once
+// Start-up of the main window, the hidden developer modes and keyboard commands, numeric entry
+// parsing, the input lock around long operations, the angle grid of fixed-angle scans and the
+// program commands (exit, About, help, "Restore defaults").
+
+#include <QChar>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace app {
+
+class MainWindow;
+
+// ---- start-up
+// The main window's load handler: runs once, after the window has been constructed (main.cpp
+// calls it; tests call it explicitly). When the locale writes decimals with a comma it shows
+// its message and sets EndRequested; the caller then ends the program.
+void Form_Load(MainWindow& w);
+
+// The display check: measures the display, warns on small displays (hides "Visible data" for
+// the warning). Never stops start-up.
+void DisplayCheck(MainWindow& w);
+// The number-format check: writes 0.1 into cboStep with the locale's decimal symbol and reads it
+// back; false (after its message) when the locale does not write a point.
+bool NumberFormatCheck(MainWindow& w);
+
+// The built-in tables, in start-up order.
+void FillSpectralTables(MainWindow& w);
+void FillMaterialTables(MainWindow& w);
+
+// The two data files of the program folder.
+void ReadSellmeierNames(MainWindow& w, const QString& path);
+void ReadCieLocus(MainWindow& w, const QString& path);
+
+// Platform values that tests may replace (display size in pixels, locale decimal symbol).
+struct StartupEnvironment {
+    std::optional<QSize> displaySize;
+    std::optional<QChar> decimalSymbol;
+    std::optional<QString> programFolder;
+};
+StartupEnvironment& startupEnvironment();
+QSize displaySize();
+QChar decimalSymbol();
+QString programFolder();
+
+// ---- the window's key handler (key preview): expert sequence, second hidden mode, "M",
+// F11 on the impulse response, "Q" after a rubber-band selection on the chromaticity diagram.
+void Form_KeyDown(MainWindow& w, int& KeyCode, int& Shift);
+// The two letters of the second mode's combination (pressed with Shift alone).
+constexpr int SpecialKeyFirst = 83;   // "S"
+constexpr int SpecialKeySecond = 80;  // "P"
+
+// ---- numeric entry: reads the number in a text box or editable list, tidies the box's text.
+// Value on entry: 1 = a negative entry is an error under plane-wave illumination. NError on
+// entry: the range mode (100 > 0, 101 >= 0, 102 <= 0, 103 < 0, other: any); on return 0
+// accepted, 1 rejected (box red, message shown).
+void getval(MainWindow& w, QWidget* box, double& Value, int& NError);
+
+// ---- input lock around every long operation. Pairs nest: an inner LockOFF does not release
+// an outer lock; a LockOFF without a lock is harmless.
+void LockON(MainWindow& w);
+void LockOFF(MainWindow& w);
+// Releases whatever locks are held (end of a run that may have left pairs open).
+void ReleaseAllLocks(MainWindow& w);
+bool Locked(const MainWindow& w);
+
+// ---- the coarsest angle grid (N + 1 points per 90 degrees, N <= 180001) that holds the angle
+// of txtAngle: sets PointsPer90, AngleStep, SelAngleFirst, SelAngleLast. When no grid holds it,
+// txtAngle turns red, a message is shown, the stop request is raised (PlotType 4) and false is
+// returned: the run must not go on with the previous grid.
+bool AngleDelta(MainWindow& w);
+// The search itself: true and N and the grid index when a grid holds theta (degrees).
+bool FindAngleGrid(double theta, int& n, int& index);
+
+// ---- program commands
+void cmdDefault_Click(MainWindow& w);     // "Restore defaults"
+void cmdExit_Click(MainWindow& w);        // "Exit" button
+void mnuExit_Click(MainWindow& w);        // File > "Exit"
+void Form_Unload(MainWindow& w);          // closing the window: open files are closed first
+void mnuAbout_Click(MainWindow& w);
+void mnuHelp1_Click(MainWindow& w);       // Help > "Introduction" (F1)
+void mnuHelpContents_Click(MainWindow& w);
+void ShowHelpFile(MainWindow& w);
+QString helpFilePath();                   // the program folder's help file
+void iniFileUpdate(MainWindow& w);        // writes "Orvalis.ini" in the current folder
+void dlogCalibration_cmdYes_Click(MainWindow& w);
+void dlogCalibration_cmdLater_Click(MainWindow& w);
+void dlogCalibration_cmdNever_Click(MainWindow& w);
+
+// Program version shown by the About box.
+inline constexpr const char* ProgramVersion = "1.0";
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "app/StandIns.h"
+
+#include "app/MainWindow.h"
+
+namespace app {
+
+void lambdaN(MainWindow&) {}  // TODO(subsystem 8)
+
+void CIEgrid(MainWindow&, int&, double&, double&, double&, float&, float&, float&, float&) {}  // TODO(subsystem 8)
+
+void CIEgrid_Zoom(MainWindow& w, int&, int&, int&, int&, double&, double&, double&, float&, float&, float&,
+                  float&)  // TODO(subsystem 8)
+{
+    w.PlotType = 3;
+}
+
+void CCF(MainWindow&) {}  // TODO(subsystem 17)
+
+// The water tables are compiled into the refractive-index code; nothing to fill here.
+void read_RIfile1(MainWindow&) {}  // TODO(subsystem 5)
+void read_RIfile2(MainWindow&) {}  // TODO(subsystem 5)
+void read_RIfile3(MainWindow&) {}  // TODO(subsystem 5)
+void read_RIfile4(MainWindow&) {}  // TODO(subsystem 5)
+void read_RIfile5(MainWindow&) {}  // TODO(subsystem 5)
+void read_RIfile6(MainWindow&) {}  // TODO(subsystem 5)
+
+}  // namespace app
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+
+namespace app {
+
+void mnuSpectrumBand_Click(MainWindow& w)  // TODO(subsystem 8)
+{
+    platform::dialogs().ShowModal(w.dlogSpectrumBand);
+    const QString lo = w.dlogSpectrumBand->txtSpectrumMin->text().trimmed();
+    const QString hi = w.dlogSpectrumBand->txtSpectrumMax->text().trimmed();
+    w.BandMin = float(platform::Val(lo) / 1000);
+    w.BandMax = float(platform::Val(hi) / 1000);
+    w.mnuSpectrumBand->setText(lo + " - " + hi + " nm band");
+    w.lblSpectrumBand->setText(lo + " - " + hi + " nm band");
+}
+
+void mnuSpectrumLee_Click(MainWindow& w)  // TODO(subsystem 8)
+{
+    for (QAction* a : {w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat, w.mnuSpectrumBlackBody,
+                       w.mnuSpectrumFile})
+        a->setChecked(false);
+    w.mnuSpectrumLee->setCheckable(true);
+    w.mnuSpectrumLee->setChecked(true);
+    w.lblSpectrum->setText("Sun (Lee)");
+}
+
+void mnuPhoto_Click(MainWindow& w)  // TODO(subsystem 8)
+{
+    w.mnuFreeze->setChecked(false);
+    w.mnuPeakWhite->setChecked(false);
+    w.mnuPhoto->setCheckable(true);
+    w.mnuPhoto->setChecked(true);
+}
+
+void mnuRI_IAPWS_Click(MainWindow& w)  // TODO(subsystem 5)
+{
+    w.mnuRI_IAPWS->setCheckable(true);
+    w.mnuRI_IAPWS->setChecked(true);
+    if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogTemp);
+    w.lblSphere->setText("Sphere: Water (IAPWS " + w.dlogTemp->txtTemp->text().trimmed() + "C Complex)");
+}
+
+void mnuRI_Vacuum2_Click(MainWindow& w)  // TODO(subsystem 5)
+{
+    w.mnuRI_Vacuum2->setCheckable(true);
+    w.mnuRI_Vacuum2->setChecked(true);
+    w.lblRI_Medium->setText("Medium: Vacuum");
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// Routines of subsystems not built yet that start-up and the key handler call, with the
+// smallest bodies that do what these callers rely on.
+
+namespace app {
+
+class MainWindow;
+
+// Light source (subsystem 8): builds the wavelength set; start-up relies on nothing of it.
+void lambdaN(MainWindow& w);
+// Chromaticity diagram (subsystem 8): redraw and zoom to a rubber-band selection.
+void CIEgrid(MainWindow& w, int& CIEnMax, double& x0, double& y0, double& rt1, float& xMin2, float& yMin2,
+             float& xMax2, float& yMax2);
+void CIEgrid_Zoom(MainWindow& w, int& xx1, int& yy1, int& xx3, int& yy3, double& x0, double& y0, double& rt0,
+                  float& xMin2, float& yMin2, float& xMax2, float& yMax2);
+// Time domain (subsystem 17): convolution of the stored impulse-response maps with the pulse.
+void CCF(MainWindow& w);
+// Materials (subsystem 5): the built-in water tables, from constants.
+void read_RIfile1(MainWindow& w);
+void read_RIfile2(MainWindow& w);
+void read_RIfile3(MainWindow& w);
+void read_RIfile4(MainWindow& w);
+void read_RIfile5(MainWindow& w);
+void read_RIfile6(MainWindow& w);
+
+}  // namespace app
+
+namespace app {
+
+// Light source (subsystem 8): the spectrum band dialog, the spectrum "Sun (Lee)", saturation "Photo".
+void mnuSpectrumBand_Click(MainWindow& w);
+void mnuSpectrumLee_Click(MainWindow& w);
+void mnuPhoto_Click(MainWindow& w);
+// Materials (subsystem 5): IAPWS water for the sphere, vacuum for the medium.
+void mnuRI_IAPWS_Click(MainWindow& w);
+void mnuRI_Vacuum2_Click(MainWindow& w);
+
+}  // namespace app

@@ -1,0 +1,155 @@
+#include "app/Widgets.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVariant>
+
+#include "platform/Colour.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kBackColor = "BackColor";
+}
+
+void SetBackColor(QWidget* control, long colour)
+{
+    if (!control) return;
+    control->setProperty(kBackColor, QVariant::fromValue<qlonglong>(colour));
+    QPalette pal = control->palette();
+    const QColor c = platform::toQColor(colour);
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) {
+        pal.setColor(QPalette::Base, c);
+        if (auto* cbo = qobject_cast<QComboBox*>(control)) {
+            pal.setColor(QPalette::Button, c);
+            if (cbo->lineEdit()) {
+                QPalette ep = cbo->lineEdit()->palette();
+                ep.setColor(QPalette::Base, c);
+                cbo->lineEdit()->setPalette(ep);
+            }
+        }
+    } else {
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Button, c);
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(pal);
+}
+
+long BackColorOf(const QWidget* control)
+{
+    if (!control) return platform::vbWhite;
+    const QVariant v = control->property(kBackColor);
+    return v.isValid() ? long(v.toLongLong()) : long(platform::vbWhite);
+}
+
+void AddItems(QComboBox* list, const QStringList& entries)
+{
+    if (!list) return;
+    const bool blocked = list->blockSignals(true);
+    const QString text = list->currentText();
+    const int index = list->currentIndex();
+    list->addItems(entries);
+    if (list->isEditable()) {
+        list->setCurrentIndex(index);
+        list->setEditText(text);
+    } else {
+        // Qt selects the first entry of an empty fixed list; a list filled by code has none.
+        list->setCurrentIndex(index);
+    }
+    list->blockSignals(blocked);
+}
+
+void SelectIndex(QComboBox* list, int index)
+{
+    if (!list) return;
+    if (list->currentIndex() == index) {
+        // Choosing the entry already chosen still raises the list's handlers.
+        list->blockSignals(true);
+        list->setCurrentIndex(-1);
+        list->blockSignals(false);
+    }
+    list->setCurrentIndex(index);
+    if (list->isEditable() && index >= 0 && list->currentText() != list->itemText(index))
+        list->setEditText(list->itemText(index));
+}
+
+QString TextOf(const QWidget* control)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
+    return {};
+}
+
+void SetText(QWidget* control, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        e->setText(text);
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        if (c->isEditable()) {
+            c->setEditText(text);
+        } else {
+            const int i = c->findText(text, Qt::MatchExactly);
+            if (i >= 0) c->setCurrentIndex(i);
+        }
+    } else if (auto* l = qobject_cast<QLabel*>(control)) {
+        l->setText(text);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(control)) {
+        b->setText(text);
+    }
+}
+
+void SetDefaultButton(QPushButton* button)
+{
+    if (!button) return;
+    if (QWidget* top = button->window()) {
+        for (QPushButton* other : top->findChildren<QPushButton*>())
+            if (other != button && other->isDefault()) other->setDefault(false);
+    }
+    button->setDefault(true);
+}
+
+QComboBox* dialogList(QDialog* dialog, const QString& name)
+{
+    if (!dialog) return nullptr;
+    if (auto* c = dialog->findChild<QComboBox*>(name)) return c;
+    auto* c = new QComboBox(dialog);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->hide();
+    return c;
+}
+
+QLabel* dialogLabel(QDialog* dialog, const QString& name)
+{
+    if (!dialog) return nullptr;
+    if (auto* l = dialog->findChild<QLabel*>(name)) return l;
+    auto* l = new QLabel(dialog);
+    l->setObjectName(name);
+    l->hide();
+    return l;
+}
+
+QPushButton* dialogButton(QDialog* dialog, const QString& name)
+{
+    if (!dialog) return nullptr;
+    if (auto* b = dialog->findChild<QPushButton*>(name)) return b;
+    auto* b = new QPushButton(dialog);
+    b->setObjectName(name);
+    b->hide();
+    return b;
+}
+
+QWidget* dialogControl(QDialog* dialog, const QString& name)
+{
+    return dialog ? dialog->findChild<QWidget*>(name) : nullptr;
+}
+
+}  // namespace app

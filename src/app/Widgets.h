@@ -1,0 +1,46 @@
+#pragma once
+// Small conveniences for the controls of the main window and the dialogs, in the terms the
+// program's code is written in: background colour numbers, list filling and selection, and the
+// default button.
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace app {
+
+// Background colour of an input control (text box, list, option button) as a colour number
+// (red + 256 green + 65536 blue). BackColorOf gives the last colour set, white (0xFFFFFF) when
+// none was set.
+void SetBackColor(QWidget* control, long colour);
+long BackColorOf(const QWidget* control);
+
+// Appends entries to a list without changing its text or selection and without raising its
+// handlers (a list filled by code has no selection until one is chosen).
+void AddItems(QComboBox* list, const QStringList& entries);
+
+// Selects entry `index` as a user would: the text becomes the entry and the list's selection
+// handlers run (also when the entry was already selected). A list's selection handler is
+// connected to QComboBox::currentIndexChanged, which fires for both.
+void SelectIndex(QComboBox* list, int index);
+
+// The text of a text box, list or label, and setting it (raising the change handler when the
+// text changes, as typing would).
+QString TextOf(const QWidget* control);
+void SetText(QWidget* control, const QString& text);
+
+// Makes `button` the default button (the one Enter presses); only one at a time per window.
+void SetDefaultButton(QPushButton* button);
+
+// A control of a dialog by its name, created (hidden) when the dialog does not hold one yet.
+QComboBox* dialogList(QDialog* dialog, const QString& name);
+QLabel* dialogLabel(QDialog* dialog, const QString& name);
+QPushButton* dialogButton(QDialog* dialog, const QString& name);
+QWidget* dialogControl(QDialog* dialog, const QString& name);
+
+}  // namespace app

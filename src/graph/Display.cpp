@@ -1,0 +1,282 @@
+// The line-graph display: index range of the typed x range, y limits, the frame of the graph or
+// of the lower panel, the series the polarisation list asks for, and the Mie-resonance question.
+#include "graph/Graph.h"
+
+#include <QCheckBox>
+#include <QMenu>
+
+#include "app/MainWindow.h"
+#include "graph/Internal.h"
+#include "graph/StandIns.h"
+#include "numerics/Complex.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+
+#include <cmath>
+
+namespace graph {
+
+using namespace detail;
+using numerics::AMAX;
+using numerics::AMIN;
+using numerics::Log10Safe;
+
+namespace {
+
+double elem(const std::vector<double>& v, int i)
+{
+    return (i >= 0 && std::size_t(i) < v.size()) ? v[std::size_t(i)] : 0.0;
+}
+
+// The lower panel of a two-panel layout: the same rectangle and x range with its own y range.
+void lowerPanelFrame(app::MainWindow& w, long midColour)
+{
+    double l = w.GraphLeft, r = w.GraphRight, t = w.GraphTop, b = w.GraphBottom;
+    double x1 = w.XMin, x2 = w.XMax;
+    const double keepMin = w.YAxisMin, keepMax = w.YAxisMax;
+    if (on(w.mnuAmpPhase)) {
+        double y1 = 0, y2 = 360;
+        DrawGraphFrame(w, l, r, t, b, x1, x2, y1, y2);
+    } else if (on(w.mnuIntPol)) {
+        double y1 = -1, y2 = 1;
+        DrawGraphFrame(w, l, r, t, b, x1, x2, y1, y2);
+        w.canvas().Line(w.GraphLeft, (w.GraphTop + w.GraphBottom) / 2, w.GraphRight,
+                        (w.GraphTop + w.GraphBottom) / 2, midColour);
+    }
+    w.XMin = x1;
+    w.YAxisMin = keepMin;
+    w.YAxisMax = keepMax;
+}
+
+void mainFrame(app::MainWindow& w)
+{
+    DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax,
+                   w.YAxisMin, w.YAxisMax);
+}
+
+void plotMain(app::MainWindow& w, std::vector<double>& e)
+{
+    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin,
+         w.XMax, w.YAxisMin, w.YAxisMax);
+}
+
+void plotLower(app::MainWindow& w, std::vector<double>& e, double y1, double y2)
+{
+    double a = y1, b = y2;
+    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin,
+         w.XMax, a, b);
+}
+
+}  // namespace
+
+void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& e42,
+             std::vector<double>& e43)
+{
+    platform::Canvas& c = w.canvas();
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const bool logSteps = on(w.mnuXStepLog);
+    const bool polar = on(w.mnuPolarPlot);
+    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol);
+    const QString pol = text(w.cboPol);
+
+    // 1: the x range and the index range.
+    if (w.CalcType == 18) {
+        w.XMin = ModelAngleMinOf(w);
+        w.XMax = ModelAngleMaxOf(w);
+        w.XStep = MultipleAngleStepOf(w);
+        w.XFirst = 1;
+        // The last point of the range is drawn: the count of steps plus the first point.
+        if (logSteps)
+            w.XLast = roundIndex(val(w.cboStep));
+        else
+            w.XLast = w.XStep != 0 ? roundIndex((w.XMax - w.XMin) / w.XStep) + 1 : 1;
+    } else {
+        w.XMin = val(w.txtXmin);
+        w.XMax = val(w.txtXmax);
+        w.XStep = val(w.cboStep);
+        if (g == 13 && sub >= 1 && sub <= 3) w.PolPass = 1;
+        if (g == 15 && sub == 13) {
+            w.XMin = std::floor(1000.0 * w.BandMin / 100) * 100;
+            w.XMax = (std::floor(1000.0 * w.BandMax / 100) + 1) * 100;
+            if (w.optLinear) w.optLinear->setChecked(true);
+            if (w.optXLog) w.optXLog->setChecked(true);
+        } else if (g < 10 && on(w.mnuPlaneWave)) {
+            w.XFirst = roundIndex(w.XMin * (2 * w.PointsPer90 - 2) / 180 + 1);
+            w.XLast = roundIndex((2 * w.PointsPer90 - 2) * w.XMax / 180 + 1);
+        } else if (g < 10) {
+            if (w.XStep != 0) {
+                if (w.CalcXMin >= 0) {
+                    w.XFirst = roundIndex(w.XMin / w.XStep + 1);
+                    w.XLast = roundIndex(w.XMax / w.XStep + 1);
+                } else {
+                    w.XFirst = roundIndex((w.XMin + 180) / w.XStep + 1);
+                    w.XLast = roundIndex((w.XMax + 180) / w.XStep + 1);
+                }
+            }
+        } else if (logSteps) {
+            const double span = Log10Safe(w.CalcXMax / w.CalcXMin);
+            if (w.CalcXMin > 0 && span != 0) {
+                w.XFirst = roundIndex(w.XStep * Log10Safe(w.XMin / w.CalcXMin) / span + 1);
+                w.XLast = roundIndex(w.XStep * Log10Safe(w.XMax / w.CalcXMin) / span + 1);
+            }
+        } else if (w.XStep != 0) {
+            w.XFirst = roundIndex((w.XMin - w.CalcXMin) / w.XStep + 1);
+            w.XLast = roundIndex((w.XMax - w.CalcXMin) / w.XStep + 1);
+        }
+    }
+
+    // 2-3: the y limits and the frame (an overplot keeps the axes already drawn).
+    if (!(w.PlotType == 2 || w.OverplotFlag == 1)) {
+        if (w.OverlayPass == 0 && w.PlotType == 0) {
+            w.YAxisMin = isAutomatic(w.cboYmin) ? w.YDataMin : val(w.cboYmin);
+            w.YAxisMax = isAutomatic(w.cboYmax) ? w.YDataMax : val(w.cboYmax);
+        } else {
+            bool drawFrame = true;
+            if (w.NumWavelengths == 1 || intPol) {
+                if (!isAutomatic(w.cboYmin)) w.YAxisMin = val(w.cboYmin);
+                if (!isAutomatic(w.cboYmax)) w.YAxisMax = val(w.cboYmax);
+                if (w.LoadingFile == 1) {
+                    GridYmax(w, w.YDataMax, w.YAxisMax);
+                    GridYmin(w, w.YDataMin, w.YAxisMin);
+                } else {
+                    double max1 = 0, max2 = 0, min1 = 1e30, min2 = 1e31;
+                    const bool autoMax = isAutomatic(w.cboYmax), autoMin = isAutomatic(w.cboYmin);
+                    for (int i = w.CalcFirst; i <= w.CalcLast; ++i) {
+                        if (i < 0) continue;
+                        if (std::size_t(i) >= e41.size() && std::size_t(i) >= e42.size()) break;
+                        if (autoMax) {
+                            max1 = AMAX(elem(e41, i), max1);
+                            max2 = AMAX(elem(e42, i), max2);
+                        }
+                        if (autoMin) {
+                            min1 = AMIN(elem(e41, i), min1);
+                            min2 = AMIN(elem(e42, i), min2);
+                        }
+                    }
+                    const bool firstOnly = g == 17 || (g == 14 && sub >= 7 && sub <= 9) ||
+                                           (g == 15 && (sub == 9 || sub == 12));
+                    if (firstOnly) {
+                        max2 = max1;
+                        min2 = min1;
+                    }
+                    if (autoMax && w.NumWavelengths == 1 && w.OverlayPass == 0) {
+                        w.YDataMax = AMAX(max1, max2);
+                        GridYmax(w, w.YDataMax, w.YAxisMax);
+                        w.PlotMaxCopy = w.YDataMax;
+                        w.PrevYAxisMax = w.YDataMax;
+                    }
+                    if (autoMin) {
+                        w.YDataMin = AMIN(min1, min2);
+                        GridYmin(w, w.YDataMin, w.YAxisMin);
+                    }
+                }
+            } else if (w.WavelengthIndex > 1) {
+                drawFrame = false;
+                w.YAxisMin = w.PrevYAxisMin;
+            }
+            if (drawFrame) {
+                if (w.PlotType == 1) {
+                    if (w.WavelengthIndex <= 1 && w.OverlayPass == 0) mainFrame(w);
+                    if (w.OverlayPass == 1 && !polar && w.WavelengthIndex <= 1)
+                        lowerPanelFrame(w, platform::vbBlack);
+                } else if (w.PlotType == 3 || w.LoadingFile == 1) {
+                    if (w.AxesMode == 1) w.XMin = 0;
+                    if (w.OverlayPass == 0)
+                        mainFrame(w);
+                    else if (!polar)
+                        lowerPanelFrame(w, platform::RGB(128, 128, 128));
+                }
+            }
+        }
+    }
+
+    // 4: the series.
+    const bool single = w.NumWavelengths == 1 || intPol;
+    auto ownColour = [&]() { c.ForeColor = WavelengthRGBOf(w, w.WavelengthIndex); };
+    const bool firstOnlySeries = (w.RelIndexImag == 0 && (g == 14 || g == 15 || g == 16)) || g == 17;
+    const bool lower = w.OverlayPass == 1 && !polar;
+    if (!firstOnlySeries) {
+        if (w.AxesMode == 1) w.XMin = 0;
+        if (pol == QLatin1String("Parallel") || pol == QLatin1String("Both") || pol == QLatin1String("All 3") ||
+            w.PolPass == 2) {
+            if (single) {
+                LineColour(w);
+                if (pol == QLatin1String("Both") || pol == QLatin1String("All 3") || w.PolPass == 2)
+                    c.ForeColor = w.CurveColour;
+            } else {
+                ownColour();
+            }
+            w.PlotCurve = 2;
+            if (w.OverlayPass == 0)
+                plotMain(w, e42);
+            else if (lower) {
+                if (ampPhase) plotLower(w, w.Curve5, 0, 360);
+                else if (intPol && pol == QLatin1String("Parallel")) plotLower(w, w.Curve4, -1, 1);
+            }
+        }
+        if (pol == QLatin1String("Unpolarised") || pol == QLatin1String("All 3") || w.PolPass == 2) {
+            if (single) {
+                if (pol == QLatin1String("All 3") || w.PolPass == 2)
+                    c.ForeColor = platform::vbBlack;
+                else
+                    LineColour(w);
+            } else {
+                ownColour();
+            }
+            w.PlotCurve = 3;
+            if (w.OverlayPass == 0)
+                plotMain(w, e43);
+            else if (lower) {
+                if (ampPhase) plotLower(w, w.Curve6, 0, 360);
+                else if (intPol && pol == QLatin1String("Unpolarised")) plotLower(w, w.Curve4, -1, 1);
+            }
+        }
+    }
+    if (pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both") || pol == QLatin1String("All 3")) {
+        if (single)
+            LineColour(w);
+        else
+            ownColour();
+        w.PlotCurve = 1;
+        if (w.OverlayPass == 0)
+            plotMain(w, e41);
+        else if (lower) {
+            if (ampPhase) plotLower(w, w.Curve4, 0, 360);
+            else if (intPol) plotLower(w, w.Curve4, -1, 1);
+        }
+    }
+
+    // 5: the Mie resonances of narrow size-parameter graphs.
+    const bool resonanceGraph = (w.CalcType == 1 || w.CalcType == 2) &&
+                                ((g == 11 && sub == 2) || (g == 14 && (sub == 3 || sub == 4 || sub == 9 || sub == 12)));
+    if (resonanceGraph && w.XMax - w.XMin <= 2) {
+        const bool hiddenMenu = w.mnuHidden && w.mnuHidden->isVisible();
+        // Within one calculation run (new plot or overplot) the question is asked once; the
+        // answer then holds for every panel and wavelength the run draws.
+        const bool inRun = w.PlotType == 1 || w.PlotType == 2;
+        bool ask;
+        if (inRun)
+            ask = w.ResonanceAnswer == 0;
+        else
+            ask = w.ResonanceAnswer < 2 || hiddenMenu;
+        if (ask && w.dlogResonance) platform::dialogs().ShowModal(w.dlogResonance);
+        if (ask || w.ResonanceAnswer != 0) {
+            const bool yes = ask ? (w.dlogResonance && w.dlogResonance->chkResonance &&
+                                    w.dlogResonance->chkResonance->isChecked())
+                                 : w.ResonanceAnswer == 1;
+            if (!yes) {
+                w.ResonanceAnswer = 2;
+            } else {
+                w.ResonanceAnswer = 1;
+                if (w.OverlayPass == 0) {
+                    double re = w.RelIndexReal, im = w.RelIndexImag, a = w.XMin, b = w.XMax;
+                    int n = w.NTerms;
+                    MieResonance(w, re, im, a, b, n);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace graph

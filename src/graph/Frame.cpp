@@ -1,0 +1,816 @@
+// The graph frame: erasing, plot-area colour, logo, and the rectangular frame (axes, ticks,
+// labels, grid lines, outline, titles) or the polar frame (circles, diameters, angle labels and
+// the parameter block).
+#include "graph/Graph.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+
+#include "app/MainWindow.h"
+#include "graph/Internal.h"
+#include "numerics/Complex.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+
+#include <cmath>
+
+namespace graph {
+
+using namespace detail;
+using numerics::Log10Safe;
+using numerics::RoundTo;
+using platform::RGB;
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+constexpr double kLn10Wide = 2.302585093;
+constexpr double kPi = 3.14159265358979;
+constexpr int kMaxTicks = 100000;  // a bound on every tick walk
+
+struct FrameCtx {
+    app::MainWindow& w;
+    platform::Canvas& c;
+    double xMin, xMax, yMin, yMax;
+    long grid;
+};
+
+bool special(app::MainWindow& w) { return on(w.mnuSizeSpecial); }
+bool largeish(app::MainWindow& w) { return on(w.mnuLarge) || on(w.mnuVLarge); }
+
+bool same(double a, double b) { return round12(a) == round12(b); }
+
+double fracPart(double v) { return v - std::floor(v); }
+
+// Per-character offset of x-axis labels: end labels of a log axis (40) or linear-axis labels (50).
+double xLabelOffset(app::MainWindow& w, double largeValue)
+{
+    if (special(w)) return 100;
+    if (largeish(w)) return largeValue;
+    return 30;
+}
+
+void printAt(platform::Canvas& c, double x, double y, const QString& t)
+{
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(t);
+}
+
+// ---------------------------------------------------------------- x axes
+
+void logXAxis(FrameCtx& f, double& x1, double& x2)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    x1 = val(w.txtXmin);
+    x2 = val(w.txtXmax);
+    if (!(x1 > 0 && x2 > x1)) return;
+    auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * std::log(v / x1) / std::log(x2 / x1); };
+    const double off = xLabelOffset(w, 40);
+    for (double v : {x1, x2}) {
+        w.TickValueX = v;
+        w.TickPosX = X(v);
+        c.Line(w.TickPosX, f.yMax, w.TickPosX, f.yMax + 100, f.grid);
+        const QString label = v >= 100000 ? platform::Scientific(v) : platform::PlainNumber(v);
+        c.ForeColor = platform::vbBlack;
+        printAt(c, w.TickPosX - off * label.size(), f.yMax + 150, label);
+    }
+    double s = std::pow(10.0, std::floor(Log10Safe(x1)));
+    double t = s;
+    for (int i = 0; t < x1 && i < kMaxTicks; ++i) t += s;
+    const bool major = on(w.mnuMajorGridX), minor = on(w.mnuMinorGridX);
+    const bool white = on(w.mnuWhite);
+    for (int i = 0; t <= x2 * (1 + 1e-12) && i < kMaxTicks; ++i) {
+        if ((t + 0.99 * s) / s > 10) s *= 10;
+        w.TickValueX = t;
+        w.TickPosX = X(t);
+        const double fr = fracPart(Log10Safe(t));
+        const bool decade = fr < 0.001 || fr > 0.999;
+        const bool atEnd = same(t, x1) || same(t, x2);
+        if (!major && !minor) {
+            if (decade) GridXLabel(w);
+        } else if (minor) {
+            const long col = (atEnd || white) ? platform::vbBlack : f.grid;
+            c.Line(w.TickPosX, f.yMin, w.TickPosX, f.yMax, col);
+            if (decade || (fr > 0.698 && fr < 0.7) || (fr > 0.3 && fr < 0.302)) GridXLabel(w);
+        } else if (decade) {
+            c.Line(w.TickPosX, f.yMin, w.TickPosX, f.yMax, atEnd ? platform::vbBlack : f.grid);
+            GridXLabel(w);
+        }
+        t += s;
+    }
+}
+
+void linearXAxis(FrameCtx& f, double& x1, double& x2)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    if (!on(w.mnuFFT)) {
+        // Only a small positive start is moved to zero: a negative start (a beam graph over
+        // -180 to 180 degrees) keeps its negative half.
+        if (x1 > 0 && x1 <= 0.1 && w.GraphType != 16 && x1 / x2 < 0.03) {
+            x1 = 0;
+            w.AxesMode = 1;
+        } else {
+            w.AxesMode = 0;
+        }
+    }
+    c.ForeColor = platform::vbBlack;
+    c.Line(f.xMin, f.yMax, f.xMin, f.yMax + 100);
+    c.Line(f.xMax, f.yMax, f.xMax, f.yMax + 100);
+    if (!(x2 > x1)) return;
+    double s = 0, r = 0, l = 0;
+    GridxStep(x1, x2, s, r, l);
+    if (!(s > 0)) return;
+    l = (r / s > 10) ? 2 * s : s;
+    if (on(w.mnuSmall)) {
+        if (x2 == 180 || x2 == 360) {
+            s = 30;
+            l = 60;
+        } else if (r / l > 6) {
+            l = 2 * l;
+        }
+    } else if (r == 180 || r == 360) {
+        s = 10;
+        l = 30;
+    }
+    if (r == 10 && fracPart(x1 / 2) > 0.1) {
+        s = 1;
+        l = 5;
+    }
+    int decimals;
+    if (r >= 0.5)
+        decimals = int(std::floor(Log10Safe(std::fabs(x2 / s)))) + 2;
+    else if (r >= 0.01)
+        decimals = 3;
+    else if (r >= 0.00001)
+        decimals = 6;
+    else
+        decimals = 12;
+    auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * (v - x1) / (x2 - x1); };
+    const bool major = on(w.mnuMajorGridX);
+    const bool sp = special(w);
+    for (int k = 0; k < kMaxTicks; ++k) {
+        const double t = x1 + k * s;
+        if (round12(t) > round12(x2)) break;
+        w.TickValueX = t;
+        const double p = X(t);
+        if (!(p >= f.xMin - 1e-6 && p <= f.xMax + 1e-6)) continue;
+        long col = f.grid;
+        if (same(t, x1) || same(t, x2)) {
+            col = platform::vbBlack;
+            c.Line(p, f.yMin, p, f.yMax, col);
+        }
+        if (major) c.Line(p, f.yMin, p, f.yMax, col);
+        c.ForeColor = platform::vbBlack;
+        if (sp) c.DrawWidth = 2;
+        c.Line(p, f.yMax, p, f.yMax + 100);
+        if (sp) c.DrawWidth = 1;
+    }
+    const double off = xLabelOffset(w, 50);
+    const double span = x2 - x1;
+    c.ForeColor = platform::vbBlack;
+    for (int k = 1; k < kMaxTicks; ++k) {
+        const double t = x1 + k * l;
+        if (round12(t) > round12(x2)) break;
+        if (t < x1 + 0.02 * span || t > x1 + 0.98 * span) continue;
+        w.TickValueX = t;
+        const double p = X(t);
+        w.TickPosX = p;
+        const QString label = platform::PlainNumber(RoundTo(t, decimals));
+        printAt(c, p - off * label.size(), f.yMax + 150, label);
+    }
+    const double ends[2][2] = {{x1, f.xMin}, {x2, f.xMax}};
+    for (const auto& e : ends) {
+        const double v = e[0], p = e[1];
+        w.TickValueX = v;
+        w.TickPosX = p;
+        QString label;
+        if (v > 10 || v == 0) {
+            label = platform::PlainNumber(v);
+        } else {
+            double u = v;
+            if (v > 0.05 && r >= 0.001)
+                u = RoundTo(v, 5);
+            else if (v > 0.05 && r >= 0.00001)
+                u = RoundTo(v, 6);
+            label = platform::Format(u, r < 0.00001 ? QStringLiteral("###,##0.#########")
+                                                    : QStringLiteral("###,##0.#######"));
+        }
+        c.ForeColor = platform::vbBlack;
+        printAt(c, p - off * label.size(), f.yMax + 150, label);
+        c.Line(p, f.yMax, p, f.yMax + 100, platform::vbBlack);
+    }
+}
+
+// ---------------------------------------------------------------- y axes
+
+void logYAxis(FrameCtx& f, double& y1, double& y2)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    if (w.YDataMin == 0) w.YDataMin = 0.0001;
+    if (y1 == 0) y1 = 0.0001;
+    if (!(y1 > 0 && y2 > y1)) return;
+    auto Y = [&](double v) { return f.yMax + (f.yMin - f.yMax) * std::log(v / y1) / std::log(y2 / y1); };
+    const int lo = int(std::floor(std::log(y1) / kLn10Wide + 0.99999));
+    const int hi = int(std::floor(std::log(y2) / kLn10Wide - 0.999));
+    const double ratio = y2 / y1;
+    bool inWindow;
+    if (on(w.mnuSmall) && !largeish(w) && !on(w.mnuMedium))
+        inWindow = ratio > 5 && ratio < 20;
+    else if (on(w.mnuMedium) && !largeish(w))
+        inWindow = ratio > 8 && ratio < 200;
+    else
+        inWindow = ratio > 1 && ratio < 1001;
+    int kStep = 1;
+    if (on(w.mnuMedium) || on(w.mnuSmall)) {
+        if (hi - lo > 8) kStep = 2;
+        if (hi - lo > 15) kStep = 3;
+    } else {
+        if (hi - lo >= 12) kStep = 2;
+        if (hi - lo >= 20) kStep = 3;
+    }
+    const bool minor = on(w.mnuMinorGridY), major = on(w.mnuMajorGridY);
+    if (minor && kStep == 1) {
+        double s = std::pow(10.0, std::floor(Log10Safe(y1)));
+        double t = s;
+        for (int i = 0; t < y1 && i < kMaxTicks; ++i) t += s;
+        for (int i = 0; t <= y2 * (1 + 1e-12) && i < kMaxTicks; ++i) {
+            if ((t + 0.99 * s) / s > 10) s *= 10;
+            const double q = Y(t);
+            w.TickPosY = q;
+            const long col = (same(t, y1) || same(t, y2)) ? platform::vbBlack : f.grid;
+            c.Line(f.xMin, q, f.xMax, q, col);
+            const double fr = fracPart(Log10Safe(t));
+            const bool labelled = inWindow && (fr < 0.0001 || fr > 0.9999 || (fr > 0.69 && fr < 0.71) ||
+                                               (fr > 0.3 && fr < 0.31));
+            if (labelled) {
+                c.Line(f.xMin, q, f.xMax, q, col);
+                c.Line(f.xMin - 100, q, f.xMin, q, platform::vbRed);
+                w.TickValueY = t;
+                GridYLabel(w);
+            }
+            t += s;
+        }
+    }
+    c.Line(f.xMin - 100, f.yMax, f.xMin, f.yMax, platform::vbMagenta);
+    c.Line(f.xMin - 100, f.yMin, f.xMin, f.yMin, platform::vbMagenta);
+    for (int k = lo; k <= hi + 1; ++k) {
+        if (!minor) break;
+        const double q = Y(std::pow(10.0, k));
+        c.Line(f.xMin, q, f.xMax, q, f.grid);
+        c.Line(f.xMin - 70, q, f.xMin, q, platform::vbBlack);
+    }
+    for (int k = lo; k <= hi + 1; k += kStep) {
+        if (!major) break;
+        const double q = Y(std::pow(10.0, k));
+        c.Line(f.xMin, q, f.xMax, q, f.grid);
+        c.Line(f.xMin - 100, q, f.xMin, q, platform::vbBlack);
+    }
+    for (int k = -50 * kStep; k <= 50 * kStep + 1; k += kStep) {
+        if (!(lo < k && k < hi + 1)) continue;
+        w.TickPosY = Y(std::pow(10.0, k));
+        if (kStep == 1 && minor) c.Line(f.xMin, w.TickPosY, f.xMax, w.TickPosY, f.grid);
+        w.TickValueY = std::pow(10.0, k);
+        GridYLabel(w);
+    }
+    for (int k : {lo, hi + 1}) {
+        w.TickPosY = Y(std::pow(10.0, k));
+        w.TickValueY = std::pow(10.0, k);
+        GridYLabel(w);
+    }
+}
+
+// The label of one end of a linear y axis.
+void yEndLabel(FrameCtx& f, double v, double q)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    QString label = platform::Trimmed(v);
+    if (v > 0 && v < 1) label = QStringLiteral("0") + label;
+    const double n = label.size();
+    double x, top = q - 100;
+    if (special(w)) {
+        x = f.xMin - 350 - 100 * n;
+        top = q - 180;
+    } else if (largeish(w)) {
+        x = f.xMin - 150 - 100 * n;
+    } else {
+        x = f.xMin - 30 * n;
+    }
+    if (label.size() >= 6) {
+        label = platform::Scientific(v);
+        x = 50;
+    }
+    printAt(c, x, top, label);
+}
+
+void linearYAxis(FrameCtx& f, double& y1, double& y2)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    const bool sp = special(w);
+    const double range = y2 - y1;
+    const bool usable = y2 > y1;
+    double s = 1;
+    if (y2 > 1) {
+        int k = 1;
+        while (floorDec(y2 / std::pow(10.0, k)) > 0 && k < 400) ++k;
+        k -= 1;
+        const double p = std::pow(10.0, k);
+        const double r = round12(y2 / p);
+        s = r > 5 ? p : (r > 2 ? 0.5 * p : 0.2 * p);
+    } else if (y2 > 0) {
+        int k = 0;
+        while (!(floorDec(y2 / std::pow(10.0, k)) > 0) && k > -400) --k;
+        s = 0.5 * std::pow(10.0, k);
+    }
+    if (usable && s > range) s = std::pow(10.0, std::floor(Log10Safe(range) - 0.1));
+    if (y1 == 0 && y2 == 360) s = 90;
+    if (y1 == 0 && y2 == 1) s = 0.1;
+    s = round12(s);
+    double first = sp ? y1 : round12((std::floor(round12(y1 / s)) + 1) * s);
+    c.FontSize = sp ? 14 : 8;
+    c.FontBold = true;
+    auto Y = [&](double v) { return f.yMax - (f.yMax - f.yMin) * (v - y1) / (y2 - y1); };
+    if (usable && w.OverlayPass != 0) {
+        double interval = 0;
+        if (on(w.mnuAmpPhase)) interval = 90;
+        if ((w.GraphType == 10 && w.GraphSubType == 2) || (w.GraphType == 1 && w.GraphSubType == 6) ||
+            on(w.mnuIntPol))
+            interval = 0.2;
+        for (int k = 1; interval > 0 && k < kMaxTicks; ++k) {
+            double t = round12(y1 + k * interval);
+            if (t > y2 - interval + interval / 100) break;
+            const double q = Y(t);
+            c.Line(f.xMin + 20, q, f.xMax, q, f.grid);
+            c.ForeColor = platform::vbBlack;
+            if (sp) c.DrawWidth = 2;
+            c.Line(f.xMin - 100, q, f.xMin, q);
+            if (sp) c.DrawWidth = 1;
+            if (std::fabs(t) < 0.001) t = 0;
+            const QString label = platform::PlainNumber(t);
+            if (label.size() < 5)
+                printAt(c, f.xMin - 200 - 80.0 * label.size(), q - 100, label);
+            else
+                printAt(c, 50, q - 100, platform::Scientific(t));
+        }
+        c.FontBold = false;
+    } else if (usable) {
+        if (sp) s = s / 2;
+        const bool major = on(w.mnuMajorGridY);
+        for (int k = 0; k < kMaxTicks; ++k) {
+            const double t = round12(first + k * s);
+            if (t > y2 - 0.1 * s) break;
+            if (!(y1 < t && t < y2)) continue;
+            const double q = Y(t);
+            if (major) c.Line(f.xMin + 20, q, f.xMax, q, f.grid);
+            c.ForeColor = platform::vbBlack;
+            if (sp) c.DrawWidth = 2;
+            c.Line(f.xMin - 80, q, f.xMin, q);
+            if (sp) c.DrawWidth = 1;
+        }
+        // Labels stand at the even multiples of the step (never below zero); the walk starts
+        // at the first of them above the axis minimum, however far from zero that lies.
+        const double s2 = 2 * s;
+        double start = 0;
+        if (y1 >= 0) start = (std::floor(round12(y1 / s2)) + 1) * s2;
+        for (int k = 0; k < kMaxTicks; ++k) {
+            const double t = round12(start + k * s2);
+            if (t > y2 - 0.1 * s) break;
+            if (!(y1 < t && t < y2)) continue;
+            const double q = Y(t);
+            c.ForeColor = platform::vbBlack;
+            c.Line(f.xMin - 100, q, f.xMin, q);
+            QString label = platform::Trimmed(t);
+            if (y2 < 5 && first > -1) label = TickLabelText(t, 4);
+            if (y2 <= 1 && first > -1) label = TickLabelText(t, 6);
+            const double n = label.size();
+            double x, top = q - 100;
+            if (sp) {
+                x = f.xMin - 350 - 100 * n;
+                top = q - 180;
+            } else if (largeish(w)) {
+                x = f.xMin - 150 - 100 * n;
+            } else {
+                x = f.xMin - 150 - 30 * n;
+            }
+            if (label.size() > 5) {
+                label = platform::Scientific(t);
+                x = 50;
+            }
+            printAt(c, x, top, label);
+        }
+    }
+    c.ForeColor = platform::vbBlack;
+    c.FontBold = true;
+    if (sp) c.DrawWidth = 2;
+    c.Line(f.xMin - 100, f.yMin, f.xMin, f.yMin);
+    c.Line(f.xMin - 100, f.yMax, f.xMin, f.yMax);
+    c.DrawWidth = 1;
+    yEndLabel(f, y2, f.yMin);
+    yEndLabel(f, y1, f.yMax);
+    c.FontBold = false;
+}
+
+// ---------------------------------------------------------------- titles
+
+QString xTitle(app::MainWindow& w)
+{
+    const int g = w.GraphType, s = w.GraphSubType;
+    const bool fft = on(w.mnuFFT);
+    QString t;
+    if (g == 1) t = fft ? QStringLiteral("Frequency (1/deg.)") : QStringLiteral("Scattering angle (deg.)");
+    if (g == 10 || g == 15) t = fft ? QStringLiteral("Frequency (1/nm)") : QStringLiteral("Wavelength (nm)");
+    if (g == 11 && s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
+    if (g == 11 && s == 2) t = QStringLiteral("Size parameter x");
+    if (g == 11 && s == 3) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
+    if (g == 11 && (s == 1 || s == 3) && fft) t = QStringLiteral("Frequency (1/") + kMicro + QStringLiteral("m)");
+    if (g == 12) t = QStringLiteral("Refractive index");
+    if (g == 13 && s == 1) t = QStringLiteral("Convergence");
+    if (g == 13 && (s == 2 || s == 3)) t = QStringLiteral("Size parameter x");
+    if (g == 14) {
+        if (s == 1 || s == 2 || s == 7 || s == 10 || s == 14) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
+        if (s == 3 || s == 4 || s == 9 || s == 12 || s == 16) t = QStringLiteral("Size parameter x");
+        if (s == 5 || s == 6 || s == 8 || s == 11 || s == 15) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
+    }
+    if (g == 16 || g == 17) {
+        if (s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
+        if (s == 2) t = QStringLiteral("Size parameter x");
+        if (s == 3) t = QStringLiteral("Wavelength (nm)");
+    }
+    if (g == 18) {
+        if (s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
+        if (s == 2) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
+        if (s == 3) t = QStringLiteral("Wavelength (nm)");
+    }
+    if (g == 29 && s == 1) t = QStringLiteral("Azimuth (degrees)");
+    return t;
+}
+
+void smallTwo(platform::Canvas& c, double x, double y)
+{
+    c.PushFont();
+    c.FontName = QStringLiteral("Small Fonts");
+    c.FontSize = 7;
+    c.FontBold = false;
+    printAt(c, x, y, QStringLiteral("2"));
+    c.PopFont();
+}
+
+bool watts(app::MainWindow& w) { return w.dlogIntensity && on(w.dlogIntensity->optWatts); }
+bool squared(app::MainWindow& w)
+{
+    return w.dlogIntensity && !on(w.dlogIntensity->optStheta) && !on(w.dlogIntensity->optWatts);
+}
+
+void titles(FrameCtx& f)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    const QString t = xTitle(w);
+    if (!t.isEmpty()) {
+        const double width = c.TextWidth(t);
+        c.CurrentY = f.yMax + (special(w) ? 500 : 350);
+        c.CurrentX = (f.xMin + f.xMax) / 2 - width / 2;
+        c.FontBold = true;
+        c.Print(t);
+        c.FontBold = false;
+    }
+    if (w.NumWavelengths > 1) return;
+    c.FontName = QStringLiteral("MS Sans Serif");
+    c.FontSize = 8;
+    c.FontBold = true;
+    c.ForeColor = platform::vbBlack;
+    const int g = w.GraphType, s = w.GraphSubType;
+    const double top = f.yMin;
+    if (g == 14 || g == 15) {
+        if (s == 2 || s == 4) printAt(c, 100, top - 400, QStringLiteral("Area (sq m)"));
+        if (s >= 7 && s <= 9) printAt(c, 50, top - 400, QStringLiteral("Qback"));
+        if (s >= 10 && s <= 12) printAt(c, 50, top - 400, QStringLiteral("Qradar"));
+        if (s >= 14 && s <= 16) {
+            printAt(c, 50, top - 600, QStringLiteral("Cradar"));
+            printAt(c, 50, top - 400, QStringLiteral("Area (sq m)"));
+        }
+    }
+    if (g == 16) {
+        printAt(c, 50, top - 600, QStringLiteral("Asymmetry"));
+        printAt(c, 50, top - 400, QStringLiteral("Parameter"));
+    }
+    if (g == 17) printAt(c, 50, top - 400, QStringLiteral("Albedo"));
+    if (g == 18) printAt(c, 50, top - 400, QStringLiteral("Power (W)"));
+    if (g == 1 && s == 3) {
+        printAt(c, 50, top - 480, QStringLiteral("Watts/m"));
+        smallTwo(c, 770, top - 530);
+    }
+    if (g == 1 && (s == 1 || s == 9)) {
+        c.CurrentY = top - 600;
+        if (w.OverlayPass == 0) {
+            c.FontBold = true;
+            c.CurrentX = 0;
+            c.Print(QString());
+            if (watts(w)) {
+                c.Print(QStringLiteral(" Watts/sq.m."));
+            } else {
+                c.Print(QStringLiteral(" |S(0)|"));
+                c.Line(300, 3085, 340, 3085);
+                if (squared(w)) smallTwo(c, 500, top - 500);
+            }
+        } else {
+            c.CurrentX = 0;
+            c.CurrentY = top - 300;
+            if (on(w.mnuAmpPhase)) c.Print(QStringLiteral("Phase angle (deg.)"));
+            if (on(w.mnuIntPol)) c.Print(QStringLiteral("Degree of linear polarisation"));
+        }
+    }
+    if ((g == 10 && s == 1) || g == 11 || g == 12) {
+        if (w.OverlayPass != 0) {
+            if (on(w.mnuAmpPhase)) printAt(c, 100, top - 300, QStringLiteral("Phase angle (deg.)"));
+            if (on(w.mnuIntPol)) printAt(c, 100, top - 300, QStringLiteral("Degree of linear polarisation"));
+        } else if (watts(w)) {
+            printAt(c, 50, top - 480, QStringLiteral("Watts/m"));
+            smallTwo(c, 730, top - 530);
+        } else {
+            c.CurrentX = 0;
+            c.CurrentY = top - 600;
+            c.Print(QString());
+            c.Print(QStringLiteral(" |S(0)|"));
+            if (squared(w)) smallTwo(c, 500, top - 500);
+            c.Line(300, 3085, 340, 3085);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- polar frame
+
+void polarFrame(FrameCtx& f, double& y1, double& y2)
+{
+    app::MainWindow& w = f.w;
+    platform::Canvas& c = f.c;
+    const double cx = w.PolarCentreX, cy = w.PolarCentreY, R = w.PolarRadius;
+    c.FillColor = w.PlotBackColour;
+    c.FillStyle = platform::vbFSSolid;
+    if (on(w.optLinear)) {
+        c.ForeColor = f.grid;
+        c.FillColor = platform::vbWhite;
+        c.FillStyle = platform::vbFSSolid;
+        c.Circle(cx, cy, R);
+        c.ForeColor = platform::vbCyan;
+        c.FillStyle = platform::vbFSTransparent;
+        if (y2 > 0) {
+            const double u = std::pow(10.0, std::floor(Log10Safe(y2)));
+            for (int k = 1; k < kMaxTicks && round12(k * u) <= round12(y2); ++k) c.Circle(cx, cy, R * k * u / y2);
+        }
+        c.ForeColor = platform::vbBlack;
+        c.Circle(cx, cy, R);
+    } else {
+        c.Circle(cx, cy, R, f.grid);
+        if (y1 > 0 && y2 > y1) {
+            for (int i = 1; i <= 20; ++i) {
+                const double fr = std::log(y2 / (y1 * std::pow(10.0, i))) / std::log(y2 / y1);
+                if (fr > 0 && fr <= 1) c.Circle(cx, cy, R * fr, f.grid);
+            }
+        }
+    }
+    c.FillStyle = platform::vbFSTransparent;
+    for (int a = 0; a <= 180; a += 30) {
+        const double r = a * kPi / 180;
+        c.Line(cx + R * std::cos(r), cy + R * std::sin(r), cx - R * std::cos(r), cy - R * std::sin(r), f.grid);
+    }
+    struct Lab { const char* t; double x, y; };
+    c.ForeColor = platform::vbBlack;
+    const double k = R / 3000;
+    if (w.GraphType == 1) {
+        const Lab labs[] = {
+            {"0", cx + 3080 * k, cy - 80},           {"180", cx - 3000 * k - 320, cy - 80},
+            {"330", cx + 2650 * k, cy - 1570 * k - 80}, {"210", cx - 2600 * k - 300, cy - 1570 * k - 80},
+            {"300", cx + 1500 * k, cy - 2720 * k - 80}, {"240", cx - 1450 * k - 300, cy - 2720 * k - 80},
+            {"270", cx - 50 * k - 100, cy - 3050 * k - 150}, {"30", cx + 2650 * k, cy - 400 + 1900 * k},
+            {"150", cx - 2600 * k - 300, cy + 1500 * k}, {"60", cx + 1500 * k, cy + 2600 * k},
+            {"120", cx - 1450 * k - 300, cy + 2600 * k}, {"90", cx - 100, cy + 3000 * k},
+        };
+        for (const Lab& l : labs) printAt(c, l.x, l.y, QString::fromLatin1(l.t));
+    } else if (w.GraphType == 11 || w.GraphType == 13) {
+        const Lab labs[] = {
+            {"0", cx + 3080 * k, cy - 120},          {"180", cx - 3250 * k, cy - 120},
+            {"30", cx + 2650 * k, cy - 1570 * k - 80}, {"150", cx - 2600 * k - 300, cy - 1570 * k - 80},
+            {"60", cx + 1500 * k, cy - 2720 * k - 80}, {"120", cx - 1450 * k - 300, cy - 2720 * k - 80},
+            {"90", cx - 100, cy - 3050 * k - 150},   {"330", cx + 2650 * k, cy + 1500 * k},
+            {"210", cx - 2600 * k - 300, cy + 1500 * k}, {"300", cx + 1500 * k, cy + 2650 * k},
+            {"240", cx - 1450 * k - 300, cy + 2650 * k}, {"270", cx - 150, cy + 3050 * k},
+        };
+        for (const Lab& l : labs) printAt(c, l.x, l.y, QString::fromLatin1(l.t));
+    }
+    // Parameter block below-left of the disc.
+    const double x0 = cx - R - 250;
+    c.FontBold = true;
+    c.CurrentX = x0;
+    c.CurrentY = cy + R - 300;
+    if (w.GraphType == 1) {
+        const QString r = text(w.txtRadius);
+        if (on(w.mnuDiameter))
+            c.Print(QStringLiteral("Diameter d = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
+        else if (on(w.mnuRadiusX))
+            c.Print(QStringLiteral("Size parameter x = ") + r);
+        else
+            c.Print(QStringLiteral("Radius r = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
+    }
+    c.CurrentX = x0;
+    const QString im = text(w.txtRefractImag);
+    if (im == QLatin1String("0"))
+        c.Print(QStringLiteral("n = ") + text(w.txtRefractReal));
+    else
+        c.Print(QStringLiteral("n = ") + text(w.txtRefractReal) + QStringLiteral(" + i ") + im);
+    const double yn = c.CurrentY;
+    c.CurrentX = x0;
+    c.Print(watts(w) ? QStringLiteral("Watts/sq. m.") : QStringLiteral("|S(0)|"));
+    if (on(w.optLog)) {
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Logarithmic scale"));
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Value at outer circle = ") + platform::Scientific(y2));
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Value at centre = ") + platform::Scientific(y1));
+    } else {
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Linear scale"));
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Value at outer circle = ") + platform::PrintForm(y2));
+        c.CurrentX = x0;
+        c.Print(QStringLiteral("Value at centre = ") + platform::PrintForm(y1));
+    }
+    c.CurrentX = x0 + 450;
+    c.CurrentY = yn - 50;
+    if (squared(w)) {
+        c.FontName = QStringLiteral("Small Fonts");
+        c.FontSize = 7;
+        c.FontBold = false;
+        c.Print(QStringLiteral("2"));
+        c.FontName = QStringLiteral("MS Sans Serif");
+        c.FontSize = 8;
+        c.Line(x0 + 260, 10794, x0 + 290, 10794);
+    }
+    c.FontBold = false;
+    c.FillStyle = platform::vbFSTransparent;
+    if (special(w)) c.FontSize = 16;
+    if (QLabel* logo = w.lblLogo) {
+        QFont font = logo->font();
+        if (on(w.mnuVLarge)) font.setPointSizeF(16);
+        else if (on(w.mnuLarge)) font.setPointSizeF(12);
+        else if (on(w.mnuMedium)) font.setPointSizeF(10);
+        else if (on(w.mnuSmall)) font.setPointSizeF(8);
+        logo->setFont(font);
+        logo->setStyleSheet(QStringLiteral("color: rgb(100,100,100); background: transparent;"));
+        logo->adjustSize();
+        logo->move(logo->x(), 3500 / platform::TwipsPerPixel);
+    }
+}
+
+}  // namespace
+
+void PlaceLogo(app::MainWindow& w, double x, double y, double, double)
+{
+    QLabel* logo = w.lblLogo;
+    if (!logo) return;
+    if (logo->text() != w.LogoText) logo->setText(w.LogoText);
+    logo->adjustSize();
+    logo->move(int(std::lround(x / platform::TwipsPerPixel)), int(std::lround(y / platform::TwipsPerPixel)));
+}
+
+void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax,
+                    double& x1, double& x2, double& y1, double& y2)
+{
+    platform::Canvas& c = w.canvas();
+    const bool white = on(w.mnuWhite);
+    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol), polar = on(w.mnuPolarPlot);
+    const bool sp = special(w);
+    // 1-3: bold, back colour, erasing.
+    c.FontBold = true;
+    c.BackColor = white ? platform::vbWhite : platform::ButtonFace();
+    if (sp) {
+        c.FontSize = 14;
+        c.FontBold = true;
+    }
+    if ((ampPhase || intPol) && polar) c.Cls();
+    const bool matrix = (w.GraphType == 1 && w.GraphSubType == 6) || (w.GraphType == 10 && w.GraphSubType == 2);
+    if (matrix) {
+        if (w.PlotType != 2 && w.OverlayPass == 0) c.Cls();
+    } else if (!ampPhase && !intPol) {
+        c.Cls();
+    }
+    // 4-5: plot-area and grid colours.
+    long area, grid;
+    if (w.NumWavelengths == 1) {
+        area = w.PlotBackColour;
+        grid = RGB(128, 255, 255);
+    } else {
+        if (!intPol) c.Cls();
+        area = w.SpectrumBackColour;
+        grid = RGB(64, 64, 64);
+        w.LogoColour = RGB(100, 100, 100);
+    }
+    c.ForeColor = area;
+    // 6: logo insets by size (the last checked one wins).
+    double ri = 3000, ai = 80, bi = 450;
+    if (on(w.mnuVLarge)) { ri = 3500; ai = 80; bi = 450; }
+    if (on(w.mnuLarge)) { ri = 3000; ai = 80; bi = 450; }
+    if (on(w.mnuMedium)) { ri = 1850; ai = 80; bi = 300; }
+    if (on(w.mnuSmall)) { ri = 1650; ai = 80; bi = 300; }
+    if (on(w.mnuSizeVariable)) { ri = 3500; ai = 80; bi = 450; }
+    // 7: polar geometry under "Very large".
+    if (on(w.mnuVLarge)) {
+        const bool zoomed = (w.GraphType == 10 && w.GraphSubType == 10) || (w.GraphType == 11 && polar);
+        if (zoomed && w.dlogZoom) {
+            w.PolarCentreX = val(w.dlogZoom->cboX0);
+            w.PolarCentreY = val(w.dlogZoom->cboY0);
+            w.PolarRadius = 4000 * val(w.dlogZoom->cboR0);
+        } else {
+            const double h = w.height() * double(platform::TwipsPerPixel);
+            w.PolarCentreX = 0.3 * h + 1000;
+            w.PolarCentreY = 0.3 * h + yMin;
+            w.PolarRadius = 0.25 * h;
+        }
+    }
+    // 8: logo corner.
+    double lx = xMin + ai, ly = yMin + ai;
+    if (on(w.mnuLogoPositionTR)) { lx = xMax - ri; ly = yMin + ai; }
+    if (on(w.mnuLogoPositionTL)) { lx = xMin + ai; ly = yMin + ai; }
+    if (on(w.mnuLogoPositionBR)) { lx = xMax - ri; ly = yMax - bi; }
+    if (on(w.mnuLogoPositionBL)) { lx = xMin + ai; ly = yMax - bi; }
+    PlaceLogo(w, lx, ly, xMax, yMax);
+    // 9: grid colour by scheme.
+    if (white) grid = RGB(192, 192, 192);
+    if (on(w.mnuBlack)) grid = RGB(64, 128, 128);
+    if (on(w.mnuGrey)) grid = RGB(64, 64, 64);
+
+    FrameCtx f{w, c, xMin, xMax, yMin, yMax, grid};
+    if (polar) {
+        polarFrame(f, y1, y2);
+        return;
+    }
+    // 10: the plot area.
+    c.FilledBox(xMin, yMin, xMax, yMax, area);
+    // 11: the logo label.
+    if (QLabel* logo = w.lblLogo) {
+        const bool hidden = w.GraphType >= 19 || (w.GraphType == 10 && w.GraphSubType == 10) ||
+                            (w.GraphType == 1 && w.GraphSubType == 6);
+        if (hidden) {
+            logo->hide();
+        } else {
+            QFont font = platform::mapFont(QStringLiteral("Arial"), 13.8, false);
+            if (on(w.mnuVLarge)) font.setPointSizeF(16.2);
+            else if (on(w.mnuLarge)) font.setPointSizeF(16);
+            else if (on(w.mnuMedium)) font.setPointSizeF(10);
+            else if (on(w.mnuSmall)) font.setPointSizeF(8);
+            logo->setFont(font);
+            if (on(w.mnuHideLogo)) {
+                if (!logo->isHidden()) logo->hide();
+            } else {
+                long col = RGB(100, 100, 100);
+                if (w.NumWavelengths == 1 && (on(w.mnuDefault) || white)) col = RGB(200, 200, 200);
+                w.LogoColour = col;
+                logo->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3); background: transparent;")
+                                        .arg(platform::RedOf(col))
+                                        .arg(platform::GreenOf(col))
+                                        .arg(platform::BlueOf(col)));
+                logo->adjustSize();
+                if (logo->isHidden()) logo->show();
+            }
+        }
+    }
+    // 12-14: the axes.
+    if (w.Frame8 && w.Frame8->isHidden() && w.optXLinear) w.optXLinear->setChecked(true);
+    if (on(w.optXLog))
+        logXAxis(f, x1, x2);
+    else
+        linearXAxis(f, x1, x2);
+    if (w.OverlayPass == 0 && !on(w.optLinear))
+        logYAxis(f, y1, y2);
+    else
+        linearYAxis(f, y1, y2);
+    // 15-16: outline.
+    c.ForeColor = platform::vbBlack;
+    if (sp) {
+        c.DrawWidth = 2;
+        c.Line(xMin - 150, yMax, xMax, yMax);
+        c.Line(xMin, yMin, xMin, yMax + 150);
+        c.FontSize = 14;
+        c.FontBold = true;
+    } else {
+        c.DrawWidth = 1;
+        c.Box(xMin, yMin, xMax, yMax);
+    }
+    // 17-18: titles and the font left behind.
+    titles(f);
+    c.FontName = QStringLiteral("MS Sans Serif");
+    c.FontSize = 8;
+    c.FontBold = false;
+    c.ForeColor = platform::vbBlack;
+}
+
+}  // namespace graph

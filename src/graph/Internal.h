@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers shared by the line-graph sources (not part of the folder's public face).
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include <cmath>
+
+#include "platform/Convert.h"
+
+namespace graph::detail {
+
+inline bool on(const QAction* a) { return a && a->isChecked(); }
+inline bool on(const QRadioButton* b) { return b && b->isChecked(); }
+inline void check(QAction* a, bool v) { if (a) a->setChecked(v); }
+
+inline QString text(const QComboBox* c) { return c ? c->currentText() : QString(); }
+inline QString text(const QLineEdit* e) { return e ? e->text() : QString(); }
+inline double val(const QComboBox* c) { return platform::Val(text(c)); }
+inline double val(const QLineEdit* e) { return platform::Val(text(e)); }
+inline bool isAutomatic(const QComboBox* c) { return text(c) == QLatin1String("Automatic"); }
+
+// A value rounded to 12 significant digits: quotients such as 0.7 / 0.1 are taken as the
+// decimal numbers they stand for (7), not as the binary result just below.
+inline double round12(double v)
+{
+    if (v == 0 || !std::isfinite(v)) return v;
+    const double e = std::floor(std::log10(std::fabs(v)));
+    const double p = std::pow(10.0, 11 - e);
+    return std::round(v * p) / p;
+}
+// Whole part of a quotient taken in decimal.
+inline double floorDec(double v) { return std::floor(round12(v)); }
+
+// Round half to even to a whole number (indices from typed values and twips).
+inline int roundIndex(double v)
+{
+    const double r = platform::RoundHalfEven(v);
+    if (r > 2.0e9) return 2000000000;
+    if (r < -2.0e9) return -2000000000;
+    return int(r);
+}
+
+}  // namespace graph::detail

@@ -1,0 +1,159 @@
+// The legend strip above the graph: a line sample (and marker) per plotted series with its name,
+// and the caption of the Gaussian-beam parameters.
+#include "graph/Graph.h"
+
+#include <QRadioButton>
+#include <QLineEdit>
+
+#include "app/MainWindow.h"
+#include "graph/Internal.h"
+#include "graph/StandIns.h"
+#include "numerics/Complex.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+
+namespace graph {
+
+using namespace detail;
+
+namespace {
+
+void printAt(platform::Canvas& c, double x, double y, const QString& t)
+{
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(t);
+}
+
+void cross(platform::Canvas& c, double cx, double cy)
+{
+    c.Line(cx - 70, cy - 70, cx + 70, cy + 70);
+    c.Line(cx + 70, cy - 70, cx - 70, cy + 70);
+}
+
+}  // namespace
+
+void PolarLabel(app::MainWindow& w)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == 16 || g == 17 || g >= 19) return;
+    platform::Canvas& c = w.canvas();
+    const bool gaussian = on(w.mnuGaussian);
+    if (w.NumWavelengths == 1) {
+        c.ForeColor = on(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
+        c.FilledBox(1200, 2800, 15000, 3300);
+        double x1 = 1400, x2 = 6500, x3 = 12000, L = 700;
+        if (on(w.mnuVLarge) || on(w.mnuLarge)) { x1 = 1400; x2 = 6500; x3 = 12000; L = 700; }
+        if (on(w.mnuMedium)) { x1 = 1200; x2 = 4300; x3 = 7600; L = 600; }
+        if (on(w.mnuSmall)) { x1 = 1200; x2 = 3800; x3 = 6600; L = 400; }
+        c.FontBold = true;
+        const bool width2 = on(w.mnuDrawWidth2), markers = on(w.mnuDrawWidth0);
+        const QString pol = text(w.cboPol);
+        if (g == 14 || g == 15) {
+            if (sub >= 1 && sub <= 6) {
+                const bool odd = sub % 2 == 1;
+                const bool three = w.PolPass == 2 ||
+                                   (w.CalcType == 13 && (CoreRIImagOf(w) > 0 || ShellRIImagOf(w) > 0));
+                LineColour(w);
+                c.Line(x1, 3100, x1 + L, 3100);
+                if (three) {
+                    c.ForeColor = w.CurveColour;
+                    c.Line(x2, 3100, x2 + L, 3100);
+                    c.ForeColor = platform::vbBlack;
+                    printAt(c, x1 + L + 100, 3000, odd ? QStringLiteral("Qext") : QStringLiteral("Cext"));
+                    printAt(c, x2 + L + 100, 3000, odd ? QStringLiteral("Qsca") : QStringLiteral("Csca"));
+                    c.Line(x3, 3100, x3 + L, 3100);
+                    printAt(c, x3 + L + 100, 3000, odd ? QStringLiteral("Qabs") : QStringLiteral("Cabs"));
+                } else {
+                    c.ForeColor = platform::vbBlack;
+                    printAt(c, x1 + L + 100, 3000,
+                            odd ? QStringLiteral("Qext = Qsca   Qabs = 0") : QStringLiteral("Cext = Csca   Cabs = 0"));
+                }
+            }
+        } else if ((g == 1 && sub == 6) || (g == 10 && sub == 2)) {
+            // scattering matrix: no legend
+        } else if (g == 13 && (sub == 2 || sub == 3)) {
+            LineColour(w);
+            if (width2) c.DrawWidth = 2;
+            c.Line(x1, 3100, x1 + L, 3100);
+            if (markers) c.Circle(x1 + 350, 3000, 70);
+            c.ForeColor = w.CurveColour;
+            c.Line(x2, 3100, x2 + L, 3100);
+            if (markers) {
+                c.Line(x2 + 280, 2930, x2 + 420, 3070);
+                c.Line(x2 + 420, 2930, x2 + 280, 3070);
+            }
+            c.DrawWidth = 1;
+            c.ForeColor = platform::vbBlack;
+            const auto* d = w.dlogMieAnBn;
+            if (d && on(d->optAnBn)) {
+                const QString n = MieAnBnOrderText(w);
+                const bool tm = on(d->optTM);
+                QString a, b;
+                if (sub == 2) {
+                    a = (tm ? QStringLiteral("Re[a") : QStringLiteral("Re[b")) + n + QStringLiteral("]");
+                    b = (tm ? QStringLiteral("Im[a") : QStringLiteral("Im[b")) + n + QStringLiteral("]");
+                } else {
+                    a = (tm ? QStringLiteral("Re[R121 TM") : QStringLiteral("Re[R121 TE")) + n + QStringLiteral("]");
+                    b = (tm ? QStringLiteral("Im[R121 TM") : QStringLiteral("Im[R121 TE")) + n + QStringLiteral("]");
+                }
+                printAt(c, x1 + L + 100, 3000, a);
+                printAt(c, x2 + L + 100, 3000, b);
+            }
+        } else {
+            const double y = gaussian ? 3000 : 3100;
+            if (pol == QLatin1String("Both")) {
+                LineColour(w);
+                if (width2) c.DrawWidth = 2;
+                c.Line(x1, y, x1 + L, y);
+                if (markers) c.Circle(x1 + 350, y - 200, 70);
+                c.ForeColor = w.CurveColour;
+                c.Line(x2, y, x2 + L, y);
+                if (markers) cross(c, x2 + 350, y - 100);
+                c.DrawWidth = 1;
+                c.ForeColor = platform::vbBlack;
+                printAt(c, x1 + L + 100, y - 100, QStringLiteral("Perpendicular polarisation"));
+                printAt(c, x2 + L + 100, y - 100, QStringLiteral("Parallel polarisation"));
+            } else if (pol == QLatin1String("All 3")) {
+                LineColour(w);
+                if (width2) c.DrawWidth = 2;
+                c.Line(x1, y, x1 + L, y);
+                c.ForeColor = w.CurveColour;
+                c.Line(x2, y, x2 + L, y);
+                c.DrawWidth = 1;
+                c.ForeColor = platform::vbBlack;
+                printAt(c, x1 + L + 100, y - 100, QStringLiteral("Perpendicular polarisation"));
+                printAt(c, x2 + L + 100, y - 100, QStringLiteral("Parallel polarisation"));
+                if (on(w.mnuSmall)) {
+                    c.Line(x2, y - 100, x2 + L, y - 100);
+                    printAt(c, x2 + L + 100, y - 200, QStringLiteral("Unpolarised"));
+                } else {
+                    c.Line(x3, y, x3 + L, y);
+                    printAt(c, x3 + L + 100, y - 100, QStringLiteral("Unpolarised"));
+                }
+            }
+        }
+        c.ForeColor = platform::vbBlack;
+    }
+    if (gaussian) {
+        const QString micro = QString(QChar(0xB5));
+        const QString degree = QString(QChar(0xB0));
+        c.ForeColor = platform::ButtonFace();
+        c.FilledBox(5000, 3150, 11000, 3380);
+        c.CurrentX = 5000;
+        c.CurrentY = 3150;
+        c.ForeColor = platform::vbBlack;
+        const QString line = QStringLiteral("x0 = ") + platform::PrintForm(w.x0) + micro +
+                             QStringLiteral("m,  y0 = ") + platform::PrintForm(w.y0) + micro +
+                             QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
+                             QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro +
+                             QStringLiteral("m,  phi = ") +
+                             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / 3.14159265358979, 2)) +
+                             degree + QStringLiteral(",  phi0 = ") +
+                             platform::PlainNumber(numerics::RoundTo(BeamAzimuthDegOf(w), 2)) + degree;
+        c.Print(line);
+    }
+    c.FontBold = false;
+}
+
+}  // namespace graph

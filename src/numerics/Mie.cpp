@@ -1,0 +1,475 @@
+#include "numerics/Mie.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "numerics/MieKernel.h"
+
+namespace numerics {
+
+namespace {
+
+// Two lanes of doubles; the angle loop runs over blocks of two grid angles so
+// that the compiler issues packed arithmetic on any x86-64.
+typedef double v2d __attribute__((vector_size(16)));
+
+// Everything the order loop touches for two base angles, kept together so the
+// loop streams through one array.
+struct alignas(16) AngleBlock {
+    v2d mu;    // cos of the base angle
+    v2d pi;    // pi_n
+    v2d pi0;   // pi_(n-1)
+    v2d s1fr, s1fi, s2fr, s2fi;  // sums at the base angle
+    v2d s1br, s1bi, s2br, s2bi;  // sums at its mirror (180 degrees minus it)
+};
+
+// Scratch kept between calls so that repeated calls do not allocate.
+struct MieWorkspace {
+    std::vector<double> Dr, Di;          // D_n for n = 0 .. NTerms
+    std::vector<AngleBlock> blocks;
+    std::vector<int> frontIndex, backIndex;  // per base: grid index of each role (0: none)
+};
+
+// The per-thread workspace, lent to one series at a time. A series started
+// from inside another one's callbacks (progress yields to the event loop)
+// gets a workspace of its own instead of overwriting the outer one's.
+class WorkspaceLease {
+public:
+    WorkspaceLease() : nested_(depth() > 0) { ++depth(); }
+    ~WorkspaceLease() { --depth(); }
+    WorkspaceLease(const WorkspaceLease&) = delete;
+    WorkspaceLease& operator=(const WorkspaceLease&) = delete;
+    MieWorkspace& get() {
+        thread_local MieWorkspace shared;
+        return nested_ ? own_ : shared;
+    }
+
+private:
+    static int& depth() {
+        thread_local int d = 0;
+        return d;
+    }
+    bool nested_;
+    MieWorkspace own_;
+};
+
+double lane(const v2d& v, int l) { return v[l]; }
+
+void reportMessage(MieContext& ctx, const std::string& text, const std::string& title) {
+    ctx.lastErrorText = text;
+    ctx.lastErrorTitle = title;
+    if (ctx.reportError) ctx.reportError(ctx.lastErrorText, ctx.lastErrorTitle);
+}
+
+void failRange(MieContext& ctx) {
+    reportMessage(ctx, kBhmieErrorText, kBhmieErrorTitle);
+    if (ctx.requestStop) ctx.requestStop();
+}
+
+void setCaption(MieContext& ctx) {
+    if (!ctx.setCaption) return;
+    std::string caption;
+    bool apply = false;
+    if (ctx.cboType == "Mie") {
+        const int g = ctx.GraphType;
+        if (g == 12 || g == 22 || g == 23 || g == 26 || g == 27 || g == 28 || ctx.RITyped == 1)
+            caption = "Mie scattering";
+        else
+            caption = "Mie scattering:  " + ctx.Sphere + " in " + ctx.Medium;
+        apply = true;
+    }
+    if (ctx.cboRays == "0" && ctx.cboType == "Debye") {
+        caption = "Debye series (p = 0):  " + ctx.Sphere + " in " + ctx.Medium;
+        apply = true;
+    }
+    if (apply) ctx.setCaption(caption);
+}
+
+// Builds the base angles of the range lo..hi. On a symmetric grid an index j
+// above NANG is the mirror of 2 NANG - j, whose angular functions differ only
+// in sign, so both share one base. Indices beyond 180 degrees (convergence-
+// sized arrays only) and every index of a grid that is not symmetric get a
+// base of their own. Returns the number of bases.
+int setUpAngles(MieWorkspace& ws, int lo, int hi, int NANG, double AngleStep, bool symmetric) {
+    ws.frontIndex.clear();
+    ws.backIndex.clear();
+    ws.blocks.clear();
+    int nb = 0;
+    auto addBase = [&](int angleIndex, int front, int back) {
+        if (nb % 2 == 0) ws.blocks.push_back(AngleBlock{});
+        AngleBlock& b = ws.blocks.back();
+        b.mu[nb % 2] = std::cos((angleIndex - 1) * AngleStep);
+        b.pi0[nb % 2] = 0.0;
+        b.pi[nb % 2] = 1.0;
+        ws.frontIndex.push_back(front);
+        ws.backIndex.push_back(back);
+        ++nb;
+    };
+    if (!symmetric) {
+        for (int j = lo; j <= hi; ++j) addBase(j, j, 0);
+        return nb;
+    }
+    // Front keys fLo..fHi and mirrored keys bLo..bHi, all within 1..NANG.
+    const int fLo = lo, fHi = std::min(hi, NANG);
+    int bLo = 1, bHi = 0;
+    const int j1 = std::max(lo, NANG + 1), j2 = std::min(hi, 2 * NANG - 1);
+    if (j1 <= j2) {
+        bLo = 2 * NANG - j2;
+        bHi = 2 * NANG - j1;
+    }
+    auto addKeys = [&](int k1, int k2) {
+        for (int k = k1; k <= k2; ++k) {
+            const int front = (k >= fLo && k <= fHi) ? k : 0;
+            const int back = (k >= bLo && k <= bHi) ? 2 * NANG - k : 0;
+            if (front || back) addBase(k, front, back);
+        }
+    };
+    const bool hasF = fLo <= fHi, hasB = bLo <= bHi;
+    if (hasF && hasB && bLo <= fHi + 1 && fLo <= bHi + 1) {
+        addKeys(std::min(fLo, bLo), std::max(fHi, bHi));
+    } else {
+        if (hasB && (!hasF || bLo < fLo)) {
+            addKeys(bLo, bHi);
+            if (hasF) addKeys(fLo, fHi);
+        } else {
+            if (hasF) addKeys(fLo, fHi);
+            if (hasB) addKeys(bLo, bHi);
+        }
+    }
+    for (int j = std::max(lo, 2 * NANG); j <= hi; ++j) addBase(j, j, 0);
+    return nb;
+}
+
+// One order of the amplitude sums over all base angles. fa = FN a_n,
+// fb = FN b_n. OddOrder: the mirrored angle sees pi_n with sign (-1)^(n-1) = +1.
+template <bool OddOrder>
+void accumulateOrder(AngleBlock* __restrict blocks, int nBlocks, double n, double far, double fai, double fbr,
+                     double fbi) {
+    const v2d vn = {n, n};
+    const v2d vn1 = {n + 1.0, n + 1.0};
+    const v2d c1 = {(2.0 * n + 1.0) / n, (2.0 * n + 1.0) / n};
+    const v2d c2 = {(n + 1.0) / n, (n + 1.0) / n};
+    const v2d ar = {far, far}, ai = {fai, fai}, br = {fbr, fbr}, bi = {fbi, fbi};
+    for (int k = 0; k < nBlocks; ++k) {
+        AngleBlock& b = blocks[k];
+        const v2d p = b.pi, p0 = b.pi0;
+        const v2d mp = b.mu * p;
+        const v2d tau = vn * mp - vn1 * p0;
+        const v2d ur = ar * p, ui = ai * p;      // FN a pi
+        const v2d vr = br * tau, vi = bi * tau;  // FN b tau
+        const v2d wr = ar * tau, wi = ai * tau;  // FN a tau
+        const v2d zr = br * p, zi = bi * p;      // FN b pi
+        b.s1fr += ur + vr;
+        b.s1fi += ui + vi;
+        b.s2fr += wr + zr;
+        b.s2fi += wi + zi;
+        if constexpr (OddOrder) {
+            b.s1br += ur - vr;
+            b.s1bi += ui - vi;
+            b.s2br += zr - wr;
+            b.s2bi += zi - wi;
+        } else {
+            b.s1br -= ur - vr;
+            b.s1bi -= ui - vi;
+            b.s2br -= zr - wr;
+            b.s2bi -= zi - wi;
+        }
+        b.pi0 = p;
+        b.pi = c1 * mp - c2 * p0;
+    }
+}
+
+// Copies the sums of the bases into the amplitude arrays.
+void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeArray& S2) {
+    for (int i = 0; i < nb; ++i) {
+        const AngleBlock& b = ws.blocks[i / 2];
+        const int l = i % 2;
+        if (const int j = ws.frontIndex[i]) {
+            S1[j] = {lane(b.s1fr, l), lane(b.s1fi, l)};
+            S2[j] = {lane(b.s2fr, l), lane(b.s2fi, l)};
+        }
+        if (const int j = ws.backIndex[i]) {
+            S1[j] = {lane(b.s1br, l), lane(b.s1bi, l)};
+            S2[j] = {lane(b.s2br, l), lane(b.s2bi, l)};
+        }
+    }
+}
+
+}  // namespace
+
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
+           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1) {
+    MieContext ctx;
+    BHMIE(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1, ctx);
+}
+
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
+           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx) {
+    if (ctx.GaussianBeam && ctx.MIE_Gaussian) {
+        ctx.MIE_Gaussian(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1);
+        return;
+    }
+    if (ctx.stopRequested && ctx.stopRequested()) return;
+    setCaption(ctx);
+
+    MieSeriesLimits& L = ctx.limits;
+    L.MaxOrder = kMieMaxOrder;
+    const int numSAngles = PrepareAmplitudeArrays(NANG, S1, S2);
+    const double AngleStep = ctx.AngleStep > 0.0 ? ctx.AngleStep : GridAngleStep(NANG);
+
+    const double mxr = x * RefRel1, mxi = x * RefRel2;
+    double mxAbs = 0.0;
+    ComplexAbs(mxr, mxi, mxAbs);
+    if (mxAbs > L.MaxOrder) {
+        failRange(ctx);
+        return;
+    }
+
+    L.NStop = MieNStop(x);
+    L.NTerms = L.NStop;
+    const bool convergence = (ctx.GraphType == 13 && ctx.GraphSubType == 1);
+    if (convergence) {
+        L.NTerms = CLng(1.2 * L.NStop);
+        if (ctx.setXmaxText) ctx.setXmaxText(std::to_string(L.NTerms));
+    }
+    const bool onlyOne = ctx.partialOption == PartialWaveOption::AnOnly ||
+                         ctx.partialOption == PartialWaveOption::BnOnly;
+    if (onlyOne && ctx.chkExtend) {
+        // The override is kept within the orders the arrays may hold.
+        const double N = std::clamp(ctx.txtN, -1.0, static_cast<double>(L.MaxOrder));
+        L.NTerms = std::max(CLng(N), 0);
+    }
+    // The limit applies to the start order of the shallow rule; the deeper
+    // start below is allowed to go beyond it.
+    const double shallowStart = std::max<double>(L.NTerms, std::floor(mxAbs)) + 20.0;
+    if (shallowStart > L.MaxOrder) {
+        L.NMx = static_cast<int>(shallowStart);
+        failRange(ctx);
+        return;
+    }
+    if (convergence) {
+        // Sized for every order summed and every angle index of the grid.
+        const std::size_t size = static_cast<std::size_t>(std::max(L.NTerms, numSAngles)) + 1;
+        S1.assign(size, ComplexPair{0.0, 0.0});
+        S2.assign(size, ComplexPair{0.0, 0.0});
+        for (std::vector<double>* c : ctx.Curve)
+            if (c) c->assign(static_cast<std::size_t>(L.NTerms) + 1, 0.0);
+    }
+    L.NMx = MieStartOrder(L.NTerms, mxAbs);
+    const int NTerms = L.NTerms;
+
+    WorkspaceLease lease;
+    MieWorkspace& ws = lease.get();
+    if (ctx.coefficients) {
+        ctx.coefficients->MieAn.assign(static_cast<std::size_t>(NTerms) + 1, ComplexPair{0.0, 0.0});
+        ctx.coefficients->MieBn.assign(static_cast<std::size_t>(NTerms) + 1, ComplexPair{0.0, 0.0});
+    }
+
+    // Angle set-up: cosines once per call, mirrored half shared on a symmetric grid.
+    const int lastIndex = static_cast<int>(S1.size()) - 1;
+    const int lo = std::max(nMin1, 1), hi = std::min(nMax1, lastIndex);
+    const bool symmetric = std::fabs(AngleStep * (NANG - 1) - kPi / 2) <= 1e-12;
+    const int nb = lo <= hi ? setUpAngles(ws, lo, hi, NANG, AngleStep, symmetric) : 0;
+    const int nBlocks = (nb + 1) / 2;
+    L.NumSAngles = numSAngles;
+
+    // Where the convergence curves read their amplitude.
+    int convBase = -1;
+    bool convBack = false;
+    if (ctx.GraphType == 13) {
+        for (int i = 0; i < nb && convBase < 0; ++i) {
+            if (ws.frontIndex[i] == ctx.SelAngleFirst) convBase = i;
+            else if (ws.backIndex[i] == ctx.SelAngleFirst) convBase = i, convBack = true;
+        }
+    }
+
+    // Downward recurrence of D_n(m x); only the orders summed are kept.
+    const std::uint64_t errorsBefore = ComplexErrorCount();
+    std::string firstDivError;
+    ScopedComplexErrorSink quiet([&](const std::string& text, const std::string&) {
+        if (firstDivError.empty()) firstDivError = text;
+    });
+    auto divisionFailed = [&]() {
+        if (ComplexErrorCount() == errorsBefore) return false;
+        reportMessage(ctx, firstDivError, kComplexDivTitle);
+        if (ctx.requestStop) ctx.requestStop();
+        return true;
+    };
+    const bool real = (RefRel2 == 0.0);
+    ws.Dr.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
+    if (!real) ws.Di.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
+    {
+        double Dr = 0.0, Di = 0.0;
+        for (int v = L.NMx; v >= 1; --v) {
+            if (real)
+                Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
+            else
+                mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
+            if (v - 1 <= NTerms) {
+                ws.Dr[v - 1] = Dr;
+                if (!real) ws.Di[v - 1] = Di;
+            }
+        }
+    }
+    if (divisionFailed()) return;
+
+    double psi0 = std::cos(x), psi1 = std::sin(x);
+    double chi0 = -std::sin(x), chi1 = std::cos(x);
+
+    Qsca = 0.0;
+    Gsca = 0.0;
+    if (ctx.prepareProgress) ctx.prepareProgress();
+    const bool progress = ctx.Progress && ctx.GraphType == 1 && ctx.optMono;
+    int lastPercent = -1;
+
+    // Masks of the partial-wave dialog.
+    const PartialWaveOption opt = ctx.partialOption;
+    const double N = ctx.txtN;
+    if (opt == PartialWaveOption::Partial) {
+        ctx.PartialNMin = CInt(x * ctx.txtMin);
+        ctx.PartialNMax = CInt(x * ctx.txtMax);
+    }
+
+    const auto t0 = std::chrono::steady_clock::now();
+    ComplexPair a{0.0, 0.0}, b{0.0, 0.0}, aPrev{0.0, 0.0}, bPrev{0.0, 0.0};
+    L.OrderLoop = 0;
+    bool vanished = false;
+    for (int n = 1; n <= NTerms; ++n) {
+        L.OrderLoop = n;
+        if (progress) {
+            const double n10 = ctx.NumWavelengths == 1 ? double(n) : double(n) / NTerms + ctx.WavelengthIndex - 1;
+            const double n11 = ctx.NumWavelengths == 1 ? double(NTerms) : double(ctx.NumWavelengths);
+            const int percent = static_cast<int>(std::floor(n10 * 100.0 / n11));
+            if (percent != lastPercent) {
+                lastPercent = percent;
+                ctx.Progress(n10, n11, 1);
+            }
+        }
+        const double en = n;
+        const double fn = (2.0 * en + 1.0) / (en * (en + 1.0));
+        const double psi = (2.0 * en - 1.0) * psi1 / x - psi0;
+        const double chi = (2.0 * en - 1.0) * chi1 / x - chi0;
+        if (n > 1) {
+            aPrev = a;
+            bPrev = b;
+        }
+        const mie_kernel::Riccati r{psi, psi1, chi, chi1};
+        // Far above x (only an order override gets there) chi_n overflows;
+        // the coefficients are then zero to double precision.
+        if (!std::isfinite(chi)) vanished = true;
+        if (vanished) {
+            a = b = ComplexPair{0.0, 0.0};
+        } else if (real) {
+            mie_kernel::CoefficientsReal(RefRel1, ws.Dr[n], en, x, r, a, b);
+        } else {
+            mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, x, r, a, b);
+            if (divisionFailed()) return;
+        }
+        switch (opt) {
+            case PartialWaveOption::Full: break;
+            case PartialWaveOption::Partial:
+                if (n < ctx.PartialNMin || n > ctx.PartialNMax) a = b = ComplexPair{0.0, 0.0};
+                break;
+            case PartialWaveOption::AnOnly:
+                if (en != N) a = ComplexPair{0.0, 0.0};
+                b = ComplexPair{0.0, 0.0};
+                break;
+            case PartialWaveOption::BnOnly:
+                a = ComplexPair{0.0, 0.0};
+                if (en != N) b = ComplexPair{0.0, 0.0};
+                break;
+            case PartialWaveOption::ExceptAn:
+                if (en == N) a = ComplexPair{0.0, 0.0};
+                break;
+            case PartialWaveOption::ExceptBn:
+                if (en == N) b = ComplexPair{0.0, 0.0};
+                break;
+        }
+        if (ctx.coefficients) {
+            ctx.coefficients->MieAn[n] = a;
+            ctx.coefficients->MieBn[n] = b;
+        }
+
+        double absA = 0.0, absB = 0.0;
+        ComplexAbs(a[0], a[1], absA);
+        ComplexAbs(b[0], b[1], absB);
+        Qsca += (2.0 * en + 1.0) * (absA * absA + absB * absB);
+        Gsca += fn * (a[0] * b[0] + a[1] * b[1]);
+        if (n > 1)
+            Gsca += ((en - 1.0) * (en + 1.0) / en) *
+                    (aPrev[0] * a[0] + aPrev[1] * a[1] + bPrev[0] * b[0] + bPrev[1] * b[1]);
+
+        if (n & 1)
+            accumulateOrder<true>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+        else
+            accumulateOrder<false>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+
+        if (ctx.GraphType == 13) {
+            double c1 = 0.0, c2 = 0.0;
+            if (convBase >= 0) {
+                const AngleBlock& blk = ws.blocks[convBase / 2];
+                const int l = convBase % 2;
+                const double s1r = lane(convBack ? blk.s1br : blk.s1fr, l);
+                const double s1i = lane(convBack ? blk.s1bi : blk.s1fi, l);
+                const double s2r = lane(convBack ? blk.s2br : blk.s2fr, l);
+                const double s2i = lane(convBack ? blk.s2bi : blk.s2fi, l);
+                c1 = s1r * s1r + s1i * s1i;
+                c2 = s2r * s2r + s2i * s2i;
+            }
+            const double values[7] = {c1, c2, (c1 + c2) / 2, a[0], a[1], b[0], b[1]};
+            for (int c = 0; c < 7; ++c) {
+                std::vector<double>* curve = ctx.Curve[c];
+                if (curve && static_cast<std::size_t>(n) < curve->size()) (*curve)[n] = values[c];
+            }
+        }
+
+        if (ctx.stopRequested && ctx.stopRequested()) {
+            // Partial, unnormalised sums are left as they stand.
+            L.OrderLoop = NTerms;
+            if (ctx.coefficients) {
+                ctx.coefficients->RecAn = a;
+                ctx.coefficients->RecBn = b;
+                ctx.coefficients->RecAn1 = aPrev;
+                ctx.coefficients->RecBn1 = bPrev;
+            }
+            scatterSums(ws, nb, S1, S2);
+            return;
+        }
+        psi0 = psi1;
+        psi1 = psi;
+        chi0 = chi1;
+        chi1 = chi;
+    }
+    const auto t1 = std::chrono::steady_clock::now();
+    if (ctx.SpeedCalibration == 0.0) {
+        const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        if (seconds > 0.0) ctx.SpeedCalibration = seconds;
+    }
+    L.OrderLoop = 0;
+    if (ctx.coefficients) {
+        ctx.coefficients->RecAn = a;
+        ctx.coefficients->RecBn = b;
+        ctx.coefficients->RecAn1 = aPrev;
+        ctx.coefficients->RecBn1 = bPrev;
+    }
+    scatterSums(ws, nb, S1, S2);
+
+    if (Qsca > 0.0) Gsca = 2.0 * Gsca / Qsca;
+    Qsca = Qsca * (2.0 / (x * x));
+    const int back = 2 * NANG - 1;
+    Qext = (4.0 / (x * x)) * S1[1][0];
+    Qback = (S1[back][0] * S1[back][0] + S1[back][1] * S1[back][1]) / (x * (x * kPi));
+    if (ctx.mnuSize) {
+        for (int j = 1; j <= numSAngles; ++j) {
+            S1[j][0] /= x;
+            S1[j][1] /= x;
+            S2[j][0] /= x;
+            S2[j][1] /= x;
+        }
+    }
+}
+
+}  // namespace numerics

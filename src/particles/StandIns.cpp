@@ -1,0 +1,14 @@
+// Stand-ins for the other particle models until that subsystem is built.
+#include "particles/Particles.h"
+
+#include "app/MainWindow.h"
+
+namespace particles {
+
+// TODO(subsystem 18): multiple scattering; the curves of the previous run stay as they are.
+void Multiple(app::MainWindow& w) { (void)w; }
+
+// TODO(subsystem 18): the line-of-scatterers graphs.
+void Volume1(app::MainWindow& w) { (void)w; }
+
+}  // namespace particles

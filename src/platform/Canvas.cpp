@@ -1,0 +1,620 @@
+#include "platform/Canvas.h"
+
+#include "platform/Colour.h"
+#include "platform/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int kDotsPerMeter = 3780;  // 96 dpi: 1440 / 96 = 15 twips per pixel
+constexpr double kPi = 3.14159265358979;
+
+inline uint32_t toRgb(long colour)
+{
+    return 0xFF000000u | (uint32_t(RedOf(colour)) << 16) | (uint32_t(GreenOf(colour)) << 8)
+           | uint32_t(BlueOf(colour));
+}
+
+inline long fromRgb(uint32_t p)
+{
+    return long((p >> 16) & 0xFF) + 256L * long((p >> 8) & 0xFF) + 65536L * long(p & 0xFF);
+}
+
+// Binary raster operation: the truth table of (pen, destination) is the mode number minus one,
+// bit (2 * pen + destination).
+inline uint32_t rop2(int mode, uint32_t dst, uint32_t pen)
+{
+    switch (mode) {
+    case 13: return pen;
+    case 7: return 0xFF000000u | ((dst ^ pen) & 0xFFFFFFu);
+    case 6: return 0xFF000000u | (~dst & 0xFFFFFFu);
+    default: break;
+    }
+    if (mode < 1 || mode > 16) return pen;
+    const unsigned code = unsigned(mode - 1);
+    uint32_t out = 0;
+    if (code & 1) out |= ~pen & ~dst;
+    if (code & 2) out |= ~pen & dst;
+    if (code & 4) out |= pen & ~dst;
+    if (code & 8) out |= pen & dst;
+    return 0xFF000000u | (out & 0xFFFFFFu);
+}
+
+// On/off run lengths of the pen styles (pixels), for width-1 pens.
+struct Pattern {
+    int runs[6];
+    int count;
+};
+const Pattern* patternFor(int style)
+{
+    static const Pattern dash{{18, 6}, 2};
+    static const Pattern dot{{3, 3}, 2};
+    static const Pattern dashDot{{9, 6, 3, 6}, 4};
+    static const Pattern dashDotDot{{9, 3, 3, 3, 3, 3}, 6};
+    switch (style) {
+    case 1: return &dash;
+    case 2: return &dot;
+    case 3: return &dashDot;
+    case 4: return &dashDotDot;
+    default: return nullptr;
+    }
+}
+
+QImage newImage(int w, int h, long back)
+{
+    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    img.setDotsPerMeterX(kDotsPerMeter);
+    img.setDotsPerMeterY(kDotsPerMeter);
+    img.fill(toRgb(back));
+    return img;
+}
+
+} // namespace
+
+int Canvas::toPixel(double twips)
+{
+    if (!(std::fabs(twips) < 1e9)) return twips > 0 ? (1 << 24) : -(1 << 24);  // also NaN
+    const double p = twips / TwipsPerPixel;
+    double r = std::floor(p + 0.5);
+    if (r - p == 0.5 && std::fmod(r, 2.0) != 0) r -= 1;  // halves to even
+    return int(std::clamp(r, -16777216.0, 16777216.0));
+}
+
+Canvas::Canvas() : Canvas(15 * 640, 15 * 480) {}
+
+Canvas::Canvas(double widthTwips, double heightTwips)
+{
+    img_ = newImage(toPixel(widthTwips), toPixel(heightTwips), BackColor);
+}
+
+void Canvas::Resize(double widthTwips, double heightTwips)
+{
+    const int w = std::max(1, toPixel(widthTwips));
+    const int h = std::max(1, toPixel(heightTwips));
+    if (w == img_.width() && h == img_.height()) return;
+    QImage next = newImage(w, h, BackColor);
+    QPainter p(&next);
+    p.drawImage(0, 0, img_);
+    p.end();
+    img_ = std::move(next);
+}
+
+double Canvas::Width() const { return toTwips(img_.width()); }
+double Canvas::Height() const { return toTwips(img_.height()); }
+
+void Canvas::Cls()
+{
+    img_.fill(toRgb(BackColor));
+    CurrentX = 0;
+    CurrentY = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pixels
+
+void Canvas::plot(int px, int py, unsigned rgb)
+{
+    if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return;
+    auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(py));
+    line[px] = rop2(DrawMode, line[px], rgb);
+}
+
+void Canvas::plotWide(int px, int py, unsigned rgb)
+{
+    const int w = std::max(1, DrawWidth);
+    if (w == 1) {
+        plot(px, py, rgb);
+        return;
+    }
+    const int x0 = px - (w - 1) / 2;
+    const int y0 = py - (w - 1) / 2;
+    fillRectPixels(x0, y0, x0 + w - 1, y0 + w - 1, rgb);
+}
+
+void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, img_.width() - 1);
+    y1 = std::min(y1, img_.height() - 1);
+    if (x0 > x1 || y0 > y1) return;
+    for (int y = y0; y <= y1; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(y));
+        if (DrawMode == 13) {
+            std::fill(line + x0, line + x1 + 1, uint32_t(rgb));
+        } else {
+            for (int x = x0; x <= x1; ++x) line[x] = rop2(DrawMode, line[x], rgb);
+        }
+    }
+}
+
+void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast)
+{
+    if (DrawStyle == 5) return;  // transparent pen
+    const Pattern* pat = patternFor(DrawStyle);
+    const int W = img_.width(), H = img_.height();
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= W && x1 >= W) || (y0 >= H && y1 >= H)) return;
+    // A segment reaching far outside the picture is clipped first (Liang-Barsky), so that a wild
+    // data value costs no more than a line across the picture.
+    auto outside = [&](int x, int y) { return x < -1 || y < -1 || x > W || y > H; };
+    if (outside(x0, y0) || outside(x1, y1)) {
+        const double fx0 = x0, fy0 = y0, dxf = double(x1) - x0, dyf = double(y1) - y0;
+        double t0 = 0, t1 = 1;
+        const double p[4] = {-dxf, dxf, -dyf, dyf};
+        const double qv[4] = {fx0 + 1, W - fx0, fy0 + 1, H - fy0};
+        for (int k = 0; k < 4; ++k) {
+            if (p[k] == 0) {
+                if (qv[k] < 0) return;
+                continue;
+            }
+            const double r = qv[k] / p[k];
+            if (p[k] < 0) t0 = std::max(t0, r);
+            else t1 = std::min(t1, r);
+        }
+        if (t0 > t1) return;
+        const bool endClipped = t1 < 1;
+        const int nx0 = int(std::lround(fx0 + t0 * dxf)), ny0 = int(std::lround(fy0 + t0 * dyf));
+        const int nx1 = int(std::lround(fx0 + t1 * dxf)), ny1 = int(std::lround(fy0 + t1 * dyf));
+        x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
+        if (endClipped) includeLast = true;
+    }
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    long long steps = std::max<long long>(dx, -dy);
+    if (!includeLast && steps > 0) --steps; else if (steps == 0) steps = 0;
+    long long err = (long long)dx + dy;
+    int x = x0, y = y0;
+    int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
+    for (long long i = 0; i <= steps; ++i) {
+        const bool on = !pat || (runIndex % 2 == 0);
+        if (on) {
+            if (x >= 0 && y >= 0 && x < W && y < H) {
+                auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(y));
+                line[x] = rop2(DrawMode, line[x], rgb);
+            }
+        }
+        if (pat && --runLeft == 0) {
+            runIndex = (runIndex + 1) % pat->count;
+            runLeft = pat->runs[runIndex];
+        }
+        const long long e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+}
+
+template <class PaintFn> void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
+{
+    if (DrawMode == 13) {
+        QPainter p(&img_);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        fn(p, false);
+        return;
+    }
+    // Other modes: paint the figure in its own colours on a transparent layer over its bounds,
+    // then combine every painted pixel with the picture by the raster operation.
+    bounds = bounds.intersected(img_.rect());
+    if (bounds.isEmpty()) return;
+    QImage layer(bounds.size(), QImage::Format_ARGB32);
+    layer.fill(0);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        p.translate(-bounds.left(), -bounds.top());
+        fn(p, true);
+    }
+    for (int y = 0; y < bounds.height(); ++y) {
+        const auto* src = reinterpret_cast<const uint32_t*>(layer.constScanLine(y));
+        auto* dst = reinterpret_cast<uint32_t*>(img_.scanLine(y + bounds.top())) + bounds.left();
+        for (int x = 0; x < bounds.width(); ++x)
+            if ((src[x] >> 24) >= 128) dst[x] = rop2(DrawMode, dst[x], src[x] | 0xFF000000u);
+    }
+}
+
+namespace {
+// Bounding pixel rectangle of two points, grown by a pen's reach.
+QRect spanRect(double x0, double y0, double x1, double y1, int pen)
+{
+    const int m = pen + 2;
+    const double l = std::min(x0, x1) - m, t = std::min(y0, y1) - m;
+    const double r = std::max(x0, x1) + m, b = std::max(y0, y1) + m;
+    const double lim = 1 << 24;
+    return QRect(QPoint(int(std::clamp(l, -lim, lim)), int(std::clamp(t, -lim, lim))),
+                 QPoint(int(std::clamp(r, -lim, lim)), int(std::clamp(b, -lim, lim))));
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Figures
+
+void Canvas::Line(double x1, double y1, double x2, double y2, long color)
+{
+    const uint32_t rgb = toRgb(resolve(color));
+    const int px1 = toPixel(x1), py1 = toPixel(y1), px2 = toPixel(x2), py2 = toPixel(y2);
+    if (DrawWidth <= 1) {
+        rasterLine(px1, py1, px2, py2, rgb, px1 == px2 && py1 == py2);
+    } else if (DrawStyle != 5) {
+        const int w = DrawWidth;
+        paintFigure(spanRect(px1, py1, px2, py2, w), [&](QPainter& p, bool) {
+            QPen pen{QColor::fromRgb(rgb)};
+            pen.setWidth(w);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(QPointF(px1 + 0.5, py1 + 0.5), QPointF(px2 + 0.5, py2 + 0.5));
+        });
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::LineTo(double x2, double y2, long color) { Line(CurrentX, CurrentY, x2, y2, color); }
+
+void Canvas::Box(double x1, double y1, double x2, double y2, long color)
+{
+    const uint32_t rgb = toRgb(resolve(color));
+    int ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
+    if (ax > bx) std::swap(ax, bx);
+    if (ay > by) std::swap(ay, by);
+    if (DrawWidth <= 1) {
+        if (ax == bx || ay == by) {
+            rasterLine(ax, ay, bx, by, rgb, true);
+        } else {
+            // Each perimeter pixel once, so that xor drawing twice restores the picture.
+            rasterLine(ax, ay, bx, ay, rgb, false);
+            rasterLine(bx, ay, bx, by, rgb, false);
+            rasterLine(bx, by, ax, by, rgb, false);
+            rasterLine(ax, by, ax, ay, rgb, false);
+        }
+    } else if (DrawStyle != 5) {
+        const int w = DrawWidth;
+        paintFigure(spanRect(ax, ay, bx, by, w), [&](QPainter& p, bool) {
+            QPen pen{QColor::fromRgb(rgb)};
+            pen.setWidth(w);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(ax + 0.5, ay + 0.5, bx - ax, by - ay));
+        });
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::FilledBox(double x1, double y1, double x2, double y2, long color)
+{
+    fillRectPixels(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), toRgb(resolve(color)));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::PSet(double x, double y, long color)
+{
+    plotWide(toPixel(x), toPixel(y), toRgb(resolve(color)));
+    CurrentX = x;
+    CurrentY = y;
+}
+
+long Canvas::Point(double x, double y) const
+{
+    const int px = toPixel(x), py = toPixel(y);
+    if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return -1;
+    return fromRgb(reinterpret_cast<const uint32_t*>(img_.constScanLine(py))[px]);
+}
+
+void Canvas::Circle(double x, double y, double radius, long color, double start, double end, double aspect)
+{
+    if (!(radius >= 0) || !std::isfinite(x) || !std::isfinite(y)) return;
+    CurrentX = x;
+    CurrentY = y;
+    const uint32_t rgb = toRgb(resolve(color));
+    double a = std::fabs(aspect);
+    if (!std::isfinite(a)) a = 1.0;
+    double rx = radius / TwipsPerPixel, ry = rx;
+    if (a < 1) ry = rx * a;
+    else if (a > 1) rx = ry / a;
+    if (rx > 1e6 || ry > 1e6) return;
+    const double cx = toPixel(x) + 0.5, cy = toPixel(y) + 0.5;
+    if (rx < 0.5 && ry < 0.5) {
+        plotWide(toPixel(x), toPixel(y), rgb);
+        return;
+    }
+    const bool arc = !std::isnan(start) || !std::isnan(end);
+    const bool fill = FillStyle == 0;
+    const uint32_t fillRgb = toRgb(FillColor);
+    const int w = std::max(1, DrawWidth);
+    const bool noPen = DrawStyle == 5;
+    const QRectF rect(cx - rx, cy - ry, 2 * rx, 2 * ry);
+
+    QPainterPath path;
+    bool closed = true;
+    if (!arc) {
+        path.addEllipse(rect);
+    } else {
+        const double s = std::isnan(start) ? 0.0 : start;
+        const double e = std::isnan(end) ? 2 * kPi : end;
+        const bool pieStart = s < 0, pieEnd = e < 0;
+        double a1 = std::fmod(std::fabs(s), 2 * kPi), a2 = std::fmod(std::fabs(e), 2 * kPi);
+        double span = a2 - a1;
+        if (span <= 0) span += 2 * kPi;
+        const double d1 = a1 * 180.0 / kPi, dspan = span * 180.0 / kPi;
+        const QPointF c(cx, cy);
+        if (pieStart) {
+            path.moveTo(c);
+            path.arcTo(rect, d1, 0);
+        } else {
+            path.arcMoveTo(rect, d1);
+        }
+        path.arcTo(rect, d1, dspan);
+        if (pieEnd) path.lineTo(c);
+        if (pieStart) path.closeSubpath();
+        closed = pieStart && pieEnd;
+    }
+    paintFigure(spanRect(cx - rx, cy - ry, cx + rx, cy + ry, w), [&](QPainter& p, bool) {
+        if (noPen) {
+            p.setPen(Qt::NoPen);
+        } else {
+            QPen pen{QColor::fromRgb(rgb)};
+            pen.setWidth(w == 1 ? 0 : w);
+            p.setPen(pen);
+        }
+        if (fill && closed) p.setBrush(QColor::fromRgb(fillRgb));
+        else p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text
+
+void Canvas::drawText(const QString& text)
+{
+    if (text.isEmpty()) return;
+    QFont f = mapFont(FontName, FontSize, FontBold);
+    const uint32_t rgb = toRgb(ForeColor);
+    const double px = toPixel(CurrentX), py = toPixel(CurrentY);
+    const QFontMetricsF fm0(f, &img_);
+    const QRectF tb = fm0.boundingRect(text);
+    const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), fm0.horizontalAdvance(text)),
+                                  py + fm0.height(), 4);
+    paintFigure(bounds, [&](QPainter& p, bool layer) {
+        QFont font = f;
+        if (layer) font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(QColor::fromRgb(rgb));
+        const QFontMetricsF fm(font, &img_);
+        p.drawText(QPointF(px, py + fm.ascent()), text);
+    });
+}
+
+void Canvas::Print(const QString& text)
+{
+    drawText(text);
+    CurrentY += TextHeight(text);
+    CurrentX = 0;
+}
+
+void Canvas::PrintNoNewline(const QString& text)
+{
+    drawText(text);
+    CurrentX += TextWidth(text);
+}
+
+double Canvas::TextWidth(const QString& text) const
+{
+    const QFontMetricsF fm(mapFont(FontName, FontSize, FontBold), &img_);
+    double w = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(line));
+    return std::round(w) * TwipsPerPixel;
+}
+
+double Canvas::TextHeight(const QString& text) const
+{
+    const QFontMetricsF fm(mapFont(FontName, FontSize, FontBold), &img_);
+    const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+    return std::ceil(fm.height()) * TwipsPerPixel * double(lines);
+}
+
+void Canvas::PushFont() { fontStack_.push_back({FontName, FontSize, FontBold}); }
+
+void Canvas::PopFont()
+{
+    if (fontStack_.empty()) return;
+    FontName = fontStack_.back().name;
+    FontSize = fontStack_.back().size;
+    FontBold = fontStack_.back().bold;
+    fontStack_.pop_back();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures
+
+bool Canvas::SavePicture(const QString& path) const
+{
+    const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!img_.save(&f, format)) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+void Canvas::DrawImage(const QImage& picture, double x, double y, double wTwips, double hTwips)
+{
+    if (picture.isNull()) return;
+    const int px = toPixel(x), py = toPixel(y);
+    const int w = wTwips > 0 ? toPixel(wTwips) : picture.width();
+    const int h = hTwips > 0 ? toPixel(hTwips) : picture.height();
+    QPainter p(&img_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(px, py, w, h), picture);
+}
+
+bool Canvas::DrawPictureFile(const QString& path, double x, double y, double wTwips, double hTwips)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage picture = reader.read();
+    if (picture.isNull()) return false;
+    DrawImage(picture, x, y, wTwips, hTwips);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Widgets
+
+void placeTwips(QWidget* w, double left, double top, double width, double height)
+{
+    if (!w) return;
+    w->setGeometry(Canvas::toPixel(left), Canvas::toPixel(top), std::max(0, Canvas::toPixel(width)),
+                   std::max(0, Canvas::toPixel(height)));
+}
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+int CanvasWidget::vbShift(Qt::KeyboardModifiers m)
+{
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= 1;
+    if (m & Qt::ControlModifier) s |= 2;
+    if (m & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+int CanvasWidget::vbButton(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int CanvasWidget::vbButtons(Qt::MouseButtons b)
+{
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+
+int CanvasWidget::vbKeyCode(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;          // 65..90
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;          // 48..57
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    default: break;
+    }
+    return (key > 0 && key < 128) ? key : 0;
+}
+
+void CanvasWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QImage& img = canvas_.image();
+    p.drawImage(0, 0, img);
+    const long back = canvas_.BackColor;
+    if (img.width() < width()) p.fillRect(img.width(), 0, width() - img.width(), height(), toQColor(back));
+    if (img.height() < height()) p.fillRect(0, img.height(), img.width(), height() - img.height(), toQColor(back));
+}
+
+void CanvasWidget::mousePressEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    emit mouseDown(vbButton(e->button()), vbShift(e->modifiers()), pos.x() * TwipsPerPixel, pos.y() * TwipsPerPixel);
+}
+
+void CanvasWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    emit mouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), pos.x() * TwipsPerPixel, pos.y() * TwipsPerPixel);
+}
+
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPointF pos = e->position();
+    emit mouseUp(vbButton(e->button()), vbShift(e->modifiers()), pos.x() * TwipsPerPixel, pos.y() * TwipsPerPixel);
+}
+
+void CanvasWidget::keyPressEvent(QKeyEvent* e)
+{
+    emit keyDown(vbKeyCode(e->key()), vbShift(e->modifiers()));
+    const QString t = e->text();
+    if (!t.isEmpty() && t.at(0).unicode() < 256) emit keyPress(int(t.at(0).unicode()));
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    canvas_.Resize(Canvas::toTwips(width()), Canvas::toTwips(height()));
+    emit resized();
+}
+
+} // namespace platform

@@ -1,0 +1,174 @@
+// Bounds of the result arrays for the current graph family, and the angle index range of the
+// map families. Every resize clears the previous contents.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/MainWindow.h"
+#include "platform/Convert.h"
+#include "run/Run.h"
+#include "run/Widgets.h"
+
+namespace run {
+
+namespace {
+
+// Array bounds never trust an unchecked input: a bound that is not a finite, non-negative
+// number becomes 0, and one beyond any sensible grid is capped.
+constexpr double kMaxBound = 20000000.0;
+
+int bound(double v)
+{
+    if (!std::isfinite(v) || v < 0) return 0;
+    if (v > kMaxBound) return int(kMaxBound);
+    return int(v);
+}
+
+int roundBound(double v) { return bound(platform::RoundHalfEven(v)); }
+
+void redimCurves(app::MainWindow& w, int n, bool withCurve7)
+{
+    for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+        c->assign(std::size_t(n) + 1, 0.0);
+    if (withCurve7) w.Curve7.assign(std::size_t(n) + 1, 0.0);
+}
+
+void redimAmplitudes(numerics::AmplitudeArray& a, int n) { a.assign(std::size_t(n) + 1, numerics::ComplexPair{0.0, 0.0}); }
+
+void redimAngular(app::MainWindow& w, int n)
+{
+    for (auto* c : {&w.AngleMu, &w.AnglePi, &w.AnglePi0, &w.AnglePi1, &w.AngleTau}) c->assign(std::size_t(n) + 1, 0.0);
+}
+
+void redimMaps(app::MainWindow& w, int rows, int cols)
+{
+    for (FloatGrid* g : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR,
+                         &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
+        g->redim(rows, cols);
+}
+
+}  // namespace
+
+void Array_Size(app::MainWindow& w)
+{
+    // 1. The range.
+    w.XMin = valueOf(w.txtXmin);
+    w.XMax = valueOf(w.txtXmax);
+    w.XStep = valueOf(w.cboStep);
+    const int g = w.GraphType;
+    const int sub = w.GraphSubType;
+
+    // 2. Map grids and the index range.
+    if (g < 19 || g == 21) {
+        redimMaps(w, 1, 1);
+        w.MapColumnInfo.redim(1, 1);
+    } else {
+        double rows = 0;
+        if (g >= 26 && g <= 28) {
+            w.MapXStep = w.XStep;
+            rows = w.CalcLast - w.CalcFirst + 1;
+        } else {
+            const double lastIndex = 180 / w.XStep + 1;
+            w.XFirst = int(platform::RoundHalfEven(w.XMin / w.XStep + 1));
+            w.XLast = int(platform::RoundHalfEven(w.XMax / w.XStep + 1));
+            if (g == 19) {
+                w.CalcFirst = w.XFirst;
+                w.CalcLast = w.XLast;
+            } else {
+                w.SunHalfWidth = bound(std::floor(0.25 / w.XStep));
+                w.CalcFirst = w.XFirst - w.SunHalfWidth;
+                if (w.CalcFirst < 1) w.CalcFirst = 1;
+                w.CalcLast = w.XLast + w.SunHalfWidth;
+                if (w.CalcLast > lastIndex) w.CalcLast = int(platform::RoundHalfEven(lastIndex));
+            }
+            rows = w.CalcLast - w.CalcFirst + 1;
+        }
+        if (g == 19) w.NumColumns = w.FftPoints;
+        else if (g == 20 && (sub == 1 || sub == 2)) w.NumColumns = valueOf(w.txtRstep);
+        else if (g >= 22 && g <= 25) w.NumColumns = valueOf(w.txtF9_step);
+        else if (g == 26 || g == 27 || (g == 28 && (sub == 1 || sub == 2 || sub == 3 || sub == 5))) {
+            w.NumColumns = valueOf(w.txtF9_step);
+            rows = valueOf(w.cboStep);
+        }
+        if (g == 19) {
+            redimMaps(w, roundBound(rows), bound(w.FftPoints));
+            w.MapColumnInfo.redim(bound(w.FftPoints), 3);
+        } else {
+            redimMaps(w, roundBound(rows), roundBound(w.NumColumns));
+            w.MapColumnInfo.redim(roundBound(w.NumColumns), 3);
+        }
+    }
+
+    // 3. Curves of the angle families.
+    const double sunKernelTop = 0.25 / valueOf(w.cboStep) + 1;
+    if (g == 1) {
+        const int n = bound(double(w.CalcLast) + 1);
+        redimCurves(w, n, true);
+        w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
+        redimAngular(w, n);
+        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux}) redimAmplitudes(*a, n);
+    } else if (g < 10 || g == 13 || g == 20) {
+        const double count = double(w.CalcLast) - w.CalcFirst + 1;
+        if (count < 18001) {
+            redimCurves(w, 18001, true);
+            w.SunKernel.assign(26, 0.0);
+            redimAngular(w, 9001);
+            redimAmplitudes(w.S1Amp, 18001);
+            redimAmplitudes(w.S2Amp, 18001);
+            w.ColourSumPerp.redim(7, 18001);
+            w.ColourSumPar.redim(7, 18001);
+        } else {
+            const int n = roundBound(count + 1);
+            redimCurves(w, n, true);
+            w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
+            redimAngular(w, roundBound(count / 2 + 1));
+            for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux, &w.SweepS1, &w.SweepS2}) redimAmplitudes(*a, n);
+            w.ColourSumPerp.redim(7, n);
+            w.ColourSumPar.redim(7, n);
+        }
+    }
+
+    // 4. The Q impulse response.
+    if (g == 15 && sub == 13) {
+        const int f = bound(w.FftPoints);
+        for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6,
+                        &w.QImpulseCurve1, &w.QImpulseCurve2, &w.QImpulseCurve3})
+            c->assign(std::size_t(f) + 1, 0.0);
+        for (FloatGrid* m : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG}) m->redim(f, 0);
+        for (FloatGrid* m : {&w.MapPerpB, &w.MapParB, &w.SunMapPerpR, &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG,
+                             &w.SunMapPerpB, &w.SunMapParB})
+            m->redim(1, 1);
+        w.MapColumnInfo.redim(1, 1);
+    }
+
+    // 5. Parameter sweeps.
+    if (g >= 10 && g <= 18) {
+        const bool logSteps = checked(w.mnuXStepLog);
+        double points = logSteps ? valueOf(w.cboStep) : (valueOf(w.txtXmax) - valueOf(w.txtXmin)) / valueOf(w.cboStep);
+        points = std::floor(points + 0.5);
+        if (g == 13 && sub == 1) points = 18000;
+        if (logSteps && g == 10 && (sub == 1 || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 || sub == 18)) {
+            points = valueOf(w.cboStep);
+            redimAmplitudes(w.S1Aux, roundBound(points + 1));
+            redimAmplitudes(w.S2Aux, roundBound(points + 1));
+        }
+        redimCurves(w, points >= 18001 ? roundBound(points + 1) : 18001, false);
+        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.SweepS1, &w.SweepS2}) redimAmplitudes(*a, roundBound(points + 1));
+    }
+
+    // 6. The heiligenschein method.
+    if (w.CalcType == 16) {
+        const int n = roundBound(1 / w.XStep + w.CalcLast + 1);
+        redimCurves(w, n, false);
+        redimAmplitudes(w.S1Amp, n);
+        redimAmplitudes(w.S2Amp, n);
+        const int nSlots = checked(w.chkComponents) ? 7 : 3;
+        w.ColourSumUnpol.redim(nSlots, n);
+        w.ColourSumPerp.redim(nSlots, n);
+        w.ColourSumPar.redim(nSlots, n);
+    }
+}
+
+}  // namespace run

@@ -1,0 +1,130 @@
+// The method registry and the dispatch: one routine per method code. Each method's subsystem
+// adds its registration line to registerBuiltInMethods() below when it is built.
+#include "run/Methods.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <map>
+
+#include "app/MainWindow.h"
+#include "numerics/Mie.h"
+#include "platform/Dialogs.h"
+#include "run/Run.h"
+
+namespace run {
+
+namespace {
+
+std::map<int, MethodRoutine>& table()
+{
+    static std::map<int, MethodRoutine> t;
+    return t;
+}
+
+void registerBuiltInMethods()
+{
+    registerMethod(1, &MieMethod);
+    // One line per method as its subsystem is built, e.g.
+    //   registerMethod(2, &debye::DebyeMethod);
+}
+
+std::map<int, MethodRoutine>& registry()
+{
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        registerBuiltInMethods();
+    }
+    return table();
+}
+
+bool isChecked(const QAction* a) { return a && a->isChecked(); }
+
+}  // namespace
+
+void registerMethod(int calcType, const MethodRoutine& routine)
+{
+    (void)registry();
+    table()[calcType] = routine;
+}
+
+const MethodRoutine* findMethod(int calcType)
+{
+    auto& t = registry();
+    auto it = t.find(calcType);
+    return it == t.end() || !it->second ? nullptr : &it->second;
+}
+
+bool methodAvailable(int calcType) { return findMethod(calcType) != nullptr; }
+
+QString methodName(int calcType)
+{
+    static const char* const names[] = {"",          "Mie",          "Debye",          "Rayleigh",
+                                        "Diffraction", "Airy",       "Descartes",      "Young",
+                                        "Young mod", "Huygens",      "Aperture",       "Surface wave",
+                                        "van de Hulst", "Coated sphere", "Young + Airy", "Burgeroid",
+                                        "Heiligenschein", "Inhomogeneous sphere", "Multiple scattering"};
+    if (calcType < 0 || calcType > 18) return QString();
+    return QString::fromLatin1(names[calcType]);
+}
+
+bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    const MethodRoutine* m = findMethod(w.CalcType);
+    if (!m) return false;
+    (*m)(w, S1, S2);
+    return true;
+}
+
+numerics::MieContext MakeMieContext(app::MainWindow& w)
+{
+    numerics::MieContext ctx;
+    ctx.GaussianBeam = isChecked(w.mnuGaussian);
+    // TODO(subsystem 11): the Gaussian-beam hand-off (MIE_Gaussian) once that method exists;
+    // until then a beam run is refused before it starts.
+    ctx.stopRequested = [&w] { return w.PlotType == 4; };
+    ctx.requestStop = [&w] { w.PlotType = 4; };
+    ctx.cboType = w.cboType ? w.cboType->currentText().toStdString() : std::string();
+    ctx.cboRays = w.cboRays ? w.cboRays->currentText().toStdString() : std::string();
+    ctx.GraphType = w.GraphType;
+    ctx.GraphSubType = w.GraphSubType;
+    ctx.AngleStep = w.AngleStep;
+    ctx.SelAngleFirst = w.SelAngleFirst;
+    ctx.optMono = !(w.optDisp && w.optDisp->isChecked());
+    ctx.NumWavelengths = w.NumWavelengths;
+    ctx.WavelengthIndex = w.WavelengthIndex;
+    ctx.Progress = [&w](double n10, double n11, int n12) {
+        // The series reports its order: keep the shared counters current for the stop command.
+        if (w.NumWavelengths == 1) {
+            w.OrderLoop = int(n10);
+            w.NTerms = int(n11);
+        }
+        Progress(w, n10, n11, n12);
+    };
+    ctx.mnuSize = isChecked(w.mnuSize);
+    ctx.SpeedCalibration = w.SpeedCalibration;
+    ctx.reportError = [](const std::string& text, const std::string& title) {
+        platform::dialogs().MsgBox(QString::fromStdString(text), platform::vbOKOnly, QString::fromStdString(title));
+    };
+    return ctx;
+}
+
+void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1,
+            numerics::AmplitudeArray& S2)
+{
+    numerics::BHMIE(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult,
+                    w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
+    w.NTerms = ctx.limits.NTerms;
+    w.NMx = ctx.limits.NMx;
+    w.NumSAngles = ctx.limits.NumSAngles;
+    if (w.SpeedCalibration == 0 && ctx.SpeedCalibration > 0) w.SpeedCalibration = float(ctx.SpeedCalibration);
+}
+
+void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    numerics::MieContext ctx = MakeMieContext(w);
+    RunMie(w, ctx, S1, S2);
+}
+
+}  // namespace run

@@ -1,0 +1,51 @@
+#pragma once
+// The scattering methods, keyed by method code (CalcType). Each method's subsystem registers its
+// routine with one line in run/MethodTable.cpp. A code with no routine is refused before the run.
+//
+// A routine reads the sphere of the current point from the window (SizeParam, MeanRadius,
+// Wavelength, RelIndexReal, RelIndexImag, PointsPer90, CalcFirst, CalcLast, MediumRI ...),
+// fills the amplitude arrays it is given over CalcFirst..CalcLast and writes the efficiencies
+// it computes into QextResult, QscaResult, QbackResult, GResult. A routine that cannot run
+// reports in its own words and sets PlotType to 4.
+
+#include <functional>
+#include <QString>
+
+#include "numerics/ScatteringMethod.h"
+
+namespace app { class MainWindow; }
+
+namespace run {
+
+using MethodRoutine =
+    std::function<void(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)>;
+
+// Registers (or replaces) the routine of a method code.
+void registerMethod(int calcType, const MethodRoutine& routine);
+// The routine of a code, or nullptr when none is registered.
+const MethodRoutine* findMethod(int calcType);
+bool methodAvailable(int calcType);
+// The list text of a method code ("Mie", "Debye", ...); "" for an unknown code.
+QString methodName(int calcType);
+
+// Runs the method of CalcType with the given amplitude arrays (the dispatch); false when the
+// code has no routine (nothing is computed then).
+bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+// The plane-wave Mie series on the window's current point.
+void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+}  // namespace run
+
+namespace numerics { struct MieContext; }
+
+namespace run {
+
+// The Mie series' link to the window (stop request, progress, caption, messages, options).
+numerics::MieContext MakeMieContext(app::MainWindow& w);
+// Runs the Mie series on the window's current point with that context and keeps its series
+// limits (NTerms, NMx, NumSAngles) and the speed figure.
+void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1,
+            numerics::AmplitudeArray& S2);
+
+}  // namespace run

@@ -1,0 +1,41 @@
+#pragma once
+// Calculation control: the run commands ("New plot", "Overplot", "Stop calculation"), the method
+// code, the result-array sizing, the calculation driver, the progress display and the run-time
+// estimate. Every routine works on the main window's controls and state.
+
+namespace app { class MainWindow; }
+
+namespace run {
+
+// ---- commands
+void cmdNewPlot_Click(app::MainWindow& w);
+void cmdOverPlot_Click(app::MainWindow& w);
+// Asks "Do you want to stop the calculation?"; on Yes raises the stop request (PlotType 4) and
+// pushes the shared loop counters to their end values.
+void cmdStop_Click(app::MainWindow& w);
+
+// ---- method code: CalcType (and DiffractionMode) from the exact text of cboType.
+void TypeCalc(app::MainWindow& w);
+
+// ---- result arrays and index ranges for the current graph family.
+void Array_Size(app::MainWindow& w);
+
+// ---- calculation drivers
+void Overplot(app::MainWindow& w);       // one run: set-up, family path, completion
+void Overplot2(app::MainWindow& w);      // several wavelengths with a size distribution
+void Overplot_Map(app::MainWindow& w);   // maps and the impulse response
+
+// ---- progress display: n12 = 1 a plain fraction n10 of n11; otherwise the method's counters.
+void Progress(app::MainWindow& w, double n10, double n11, int n12);
+
+// ---- run-time estimate before a Mie or Debye run (may set ErrorFlag after asking).
+void Duration(app::MainWindow& w);
+
+// ---- the run-in-progress guard: true while a New plot or Overplot run is going. Handlers that
+// would start another run or change its inputs return at once when it is set.
+bool RunGoing(const app::MainWindow& w);
+
+// True when the running calculation has been asked to stop (PlotType 4).
+bool StopRequested(const app::MainWindow& w);
+
+}  // namespace run

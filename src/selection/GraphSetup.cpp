@@ -1,0 +1,508 @@
+// The graph set-up: choosing a graph turns the list's text into the pair GraphType /
+// GraphSubType and arranges the main window for that graph.
+//
+// While a results or batch file sets the controls (LoadingFile 1) the set-up writes no values
+// into boxes and lists and shows no modal dialog: the file supplies the values, and a modal
+// dialog would stop an unattended batch run.
+#include "selection/Selection.h"
+
+#include "app/MainWindow.h"
+#include "graph/Graph.h"
+#include "materials/RefRel.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "selection/Ext.h"
+#include "selection/GraphFamily.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace selection {
+
+namespace {
+
+const QString kMicro = QString(QChar(0xB5));
+const QString kDegree = QString(QChar(0xB0));
+constexpr double TwoPi = 6.28318530717958;
+
+using WList = std::initializer_list<QWidget*>;
+
+void show(WList ws, bool v)
+{
+    for (QWidget* c : ws) c->setVisible(v);
+}
+
+void placeLeftWidth(QWidget* c, double left, double width)
+{
+    c->setGeometry(platform::Canvas::toPixel(left), c->y(), platform::Canvas::toPixel(width), c->height());
+}
+
+void setWidthTwips(QWidget* c, double width)
+{
+    c->resize(platform::Canvas::toPixel(width), c->height());
+}
+
+void setBackground(QWidget* box, long colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, platform::toQColor(colour));
+    p.setColor(QPalette::Window, platform::toQColor(colour));
+    box->setPalette(p);
+}
+
+// The set-up of one selection. Value writes go through put(); they raise the controls' own
+// handlers, as the user's edit would.
+struct Setup {
+    app::MainWindow& w;
+    bool loading;
+
+    explicit Setup(app::MainWindow& win) : w(win), loading(win.LoadingFile != 0) {}
+
+    bool keep() const { return w.mnuKeepParameters->isChecked(); }
+    // The common default-value rule.
+    bool defaults() const { return !loading && !keep(); }
+
+    void put(QLineEdit* box, const QString& text) const
+    {
+        if (!loading) box->setText(text);
+    }
+    void put(QComboBox* list, const QString& text) const
+    {
+        if (!loading) list->setCurrentText(text);
+    }
+    void putIndex(QComboBox* list, int index) const
+    {
+        if (!loading) list->setCurrentIndex(index);
+    }
+    void modal(QDialog* dlg) const
+    {
+        if (!loading) platform::dialogs().ShowModal(dlg);
+    }
+    void range(const QString& lo, const QString& hi, const QString& step) const
+    {
+        put(w.txtXmin, lo);
+        put(w.txtXmax, hi);
+        put(w.cboStep, step);
+    }
+    void range2(const QString& lo, const QString& hi, const QString& step) const
+    {
+        put(w.txtF9_min, lo);
+        put(w.txtF9_max, hi);
+        put(w.txtF9_step, step);
+    }
+    void choose(QRadioButton* opt) const { opt->setChecked(true); }
+
+    void angleCaptions() const
+    {
+        w.Frame2->setTitle("Angle scale");
+        w.Frame2->setToolTip("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
+        w.Label5->setText("Angular resolution");
+        w.Label2->setText("Maximum angle");
+        w.Label3->setText("Minimum angle");
+    }
+    void graphSizeReset() const
+    {
+        if (w.ScreenWidthPx <= 1024)
+            graph::mnuLarge_Click(w);
+        else
+            graph::mnuVLarge_Click(w);
+    }
+    void falseColourOn() const
+    {
+        graph::PlotLineColour(w);
+        w.mnuFalseColours->setChecked(true);
+        w.mnuFalseColours->setVisible(true);
+    }
+    void mapNormaliseOffer() const
+    {
+        w.mnuMapNormalise->setEnabled(true);
+        w.mnuMapNormalise->setVisible(true);
+        w.mnuMapNormalise->setChecked(false);
+    }
+    void radiusOnlyEntry() const
+    {
+        w.mnuRadiusDiameter->setVisible(false);
+        w.mnuDiameter->setChecked(false);
+        w.mnuRadiusX->setChecked(false);
+        w.mnuRadius->setChecked(true);
+    }
+    void mapListDisplay() const
+    {
+        w.cboLee->setVisible(true);
+        w.Label26->setVisible(true);
+        w.cboBright->setVisible(true);
+        w.Label18->setVisible(true);
+        w.cboLee->setCurrentText(loading ? "Absolute" : "Normalised");
+        w.cboLee->setEnabled(false);
+    }
+    void wavelengthFromBox() const
+    {
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        txtLambda_change(w);
+    }
+    void sphereCaption(const QString& label, const QString& name) const
+    {
+        w.lblSphere->setText(label);
+        SEL_VAR(w, Sphere, QString) = name;
+    }
+    void mediumCaption(const QString& label, const QString& name) const
+    {
+        w.lblRI_Medium->setText(label);
+        SEL_VAR(w, Medium, QString) = name;
+    }
+    QString micro(const QString& head) const { return head + kMicro + "m)"; }
+    // Sizes from the boxes and the wavenumber of the medium; a wavelength of 0 leaves both 0.
+    void sizesFromBoxes() const
+    {
+        w.MeanRadius = platform::Val(w.txtRadius->text());
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.MediumRI = platform::Val(w.txtRefractMedium->text());
+        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
+    }
+    void wavenumberFromBoxes() const
+    {
+        w.WaveNumber = w.Wavelength != 0 ? w.MediumRI * TwoPi / (w.Wavelength * 1e-6) : 0;
+        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+    }
+    void singleWavelengthSizeMenu() const
+    {
+        if (w.cboWave->currentText() == "1") w.mnuRadiusX->setVisible(true);
+    }
+    void incidentDistanceCaption() const
+    {
+        w.lblDistance->setText("Distance = " + w.dlogIncident->txtDistance->text() + " m");
+    }
+};
+
+// ---- phases 5 to 9 ----------------------------------------------------------------------------
+
+void standardReset(Setup& s)
+{
+    auto& w = s.w;
+    platform::Canvas& cv = w.canvas();
+    cv.ForeColor = platform::ButtonFace();
+    cv.FilledBox(9000, 450, 12000, 2000, platform::ButtonFace());
+    vis(SEL_VAR(w, Picture1, QWidget*), false);
+    vis(SEL_VAR(w, Picture2, QWidget*), false);
+    vis(SEL_VAR(w, Picture3, QWidget*), false);
+    w.mnuRadiusDiameter->setEnabled(true);
+    w.mnuRadiusDiameter->setVisible(true);
+    w.mnuDiameter->setVisible(true);
+    w.mnuRadius->setVisible(true);
+    w.mnuRadiusX->setVisible(false);
+    w.mnuConstantVolume->setChecked(false);
+    w.mnuAmpPhase->setVisible(false);
+    w.mnuAmpPhase->setChecked(false);
+    w.mnuIntPol->setVisible(false);
+    w.mnuIntPol->setChecked(false);
+    w.lblSpectrum->setVisible(false);
+    w.lblSpectrumBand->setVisible(false);
+    w.WaveNumber = 1;
+    w.WaveNumberSq = 1;
+    s.choose(w.optXLinear);
+    w.mnuXStepLog->setVisible(true);
+    w.txtAngle->setVisible(false);
+    w.mnuAverage->setVisible(true);
+    w.mnuAverage->setEnabled(true);
+}
+
+// The family-1 steps at the family-1 comparisons, in table order, then the rest of the chain.
+void matchAndAngleSteps(Setup& s)
+{
+    auto& w = s.w;
+    const QString text = w.cboGraph->currentText();
+    auto* di = w.dlogIntensity;
+
+    if (text == "Intensity v. scattering angle") {
+        w.GraphType = 1;
+        w.GraphSubType = 1;
+        if (w.NumWavelengths == 1) s.modal(di);
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        w.mnuAmpPhase->setVisible(true);
+        w.mnuIntPol->setVisible(true);
+        s.put(w.txtRadius, "10");
+        mnuRadius_Click(w);
+        if (di->optWatts->isChecked()) {
+            w.GraphSubType = 3;
+            s.sizesFromBoxes();
+            s.wavenumberFromBoxes();
+        }
+        s.singleWavelengthSizeMenu();
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
+    }
+    if (text == "Phase function") {
+        w.GraphType = 1;
+        w.GraphSubType = 2;
+        s.singleWavelengthSizeMenu();
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+    }
+    if (text == "Watts/sq. m. v. scattering angle") {
+        w.GraphType = 1;
+        w.GraphSubType = 3;
+        s.modal(w.dlogIncident);
+        s.incidentDistanceCaption();
+        s.choose(di->optWatts);
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.singleWavelengthSizeMenu();
+        s.sizesFromBoxes();
+        s.wavenumberFromBoxes();
+    } else if (!di->optWatts->isChecked()) {
+        w.lblWatts->setText(QString());
+        w.lblDistance->setText(QString());
+    }
+    if (text == "Differential cross-section v. angle") {
+        w.GraphType = 1;
+        w.GraphSubType = 4;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.choose(di->optWatts);
+        s.sizesFromBoxes();
+        s.wavenumberFromBoxes();
+    }
+    if (text == "Contour 2-angle") {
+        w.GraphType = 1;
+        w.GraphSubType = 5;
+        s.modal(w.dlogIncident);
+        s.incidentDistanceCaption();
+        s.put(w.cboWave, "1");
+        s.choose(di->optWatts);
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.MediumRI = platform::Val(w.txtRefractMedium->text());
+        s.wavenumberFromBoxes();
+        s.modal(w.dlogTwoAngle);
+    }
+    if (text == "Scattering matrix") {
+        w.GraphType = 1;
+        w.GraphSubType = 6;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.choose(w.dlogIntensity->optStheta2);
+    }
+    if (text == "CPDF") {
+        w.GraphType = 1;
+        w.GraphSubType = 7;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        w.MeanRadius = platform::Val(w.txtRadius->text());
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
+        s.choose(w.dlogIntensity->optStheta2);
+        w.WaveNumber = 1;
+        w.WaveNumberSq = 1;
+        s.choose(w.optLinear);
+        s.put(w.cboYmax, "1");
+    } else if (w.cboYmin->currentText() == "0" && !w.optLog->isChecked()) {
+        s.choose(w.optLog);
+    }
+    if (text == "CIE plot") {
+        w.GraphType = 1;
+        w.GraphSubType = 8;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        if (ExpertMode(w)) {
+            s.modal(w.dlogCIE);
+        } else {
+            s.choose(w.dlogCIE->opt_xy);
+            s.choose(w.dlogCIE->opt709);
+        }
+        s.range("137", "145", "0.01");
+        s.put(w.cboWave, "30");
+    } else {
+        w.RubberBandState = 0;
+        SEL_VAR(w, CieMode, int) = 0;
+    }
+
+    // Family-1 menu step, on the code held at this point.
+    if (w.GraphType == 1) {
+        w.mnuXStepLog->setVisible(false);
+        w.mnuXStepLog->setChecked(false);
+    } else {
+        w.mnuFFT->setEnabled(false);
+        w.mnuFFT->setVisible(false);
+        w.mnuPolarPlot->setVisible(false);
+        w.mnuPolarPlot->setChecked(false);
+    }
+
+    // The rest of the chain: families 10 to 33.
+    if (w.GraphType == 1) return;  // a family-1 text matched above; nothing below can match
+    int gt = w.GraphType, gst = w.GraphSubType;
+    if (MatchGraphText(text, gt, gst) && gt != 1) {
+        w.GraphType = gt;
+        w.GraphSubType = gst;
+        if (gt == 12) {
+            // A fixed sub-type: keeping the previous graph's number would give this graph a
+            // sub-type that belongs to another family.
+            w.GraphSubType = 1;
+            w.mnuRadiusX->setVisible(true);
+        }
+        if (gt >= 30) w.GraphSubType = 1;
+        if (gt == 19) setBackground(w.cboGraph, platform::vbWhite);
+    }
+}
+
+void polarisationRule(Setup& s)
+{
+    auto& w = s.w;
+    const bool matrix = w.GraphSubType == 6;
+    show({w.Label12, w.cboPol}, !matrix);
+    w.mnuPolarPlot->setVisible(!matrix);
+    if (matrix) w.mnuPolarPlot->setChecked(false);
+}
+
+void entryResultsCurrent(Setup& s)
+{
+    auto& w = s.w;
+    s.angleCaptions();
+    s.choose(w.optLog);
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setEnabled(false);
+    w.mnuXStepLog->setVisible(false);
+    s.put(w.cboYmin, "Automatic");
+    show({w.Label19, w.txtAngle}, false);
+    s.put(w.cboWave, "1");
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(true);
+    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
+          w.Label6, w.Label8, w.Label9, w.Label10, w.Frame3, w.optMono, w.optDisp},
+         true);
+    s.modal(w.dlogIntensity);
+    if (s.defaults()) {
+        if (w.GraphSubType <= 7) {
+            s.range("0", "180", "0.1");
+            s.putIndex(w.cboPol, 2);
+        } else if (w.GraphSubType == 8) {
+            s.range("137", "142", "0.01");
+            s.put(w.txtRadius, "100");
+            s.put(w.cboWave, "30");
+            s.choose(w.optSun);
+            s.putIndex(w.cboPol, 3);
+            w.cboType->setCurrentIndex(3);
+        }
+    }
+    if (w.optMono->isChecked()) show({w.txtRadius, w.Label7}, true);
+    show({w.cboPol, w.Label27, w.Frame5}, true);
+    w.mnuAmpPhase->setVisible(true);
+    w.mnuIntPol->setVisible(true);
+    show({w.Frame8, w.cboBright, w.Label18}, false);
+}
+
+void entryRecalcPending(Setup& s)
+{
+    auto& w = s.w;
+    s.angleCaptions();
+    s.range("0", "180", "0.1");
+    s.choose(w.optLog);
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setEnabled(false);
+    w.mnuXStepLog->setVisible(false);
+    show({w.Label12, w.Frame4, w.cboPol}, true);
+    w.optSun->setEnabled(true);
+    s.put(w.cboYmin, "Automatic");
+    show({w.Label19, w.txtAngle}, false);
+    s.put(w.txtAngle, "0");
+    s.put(w.cboWave, "1");
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(true);
+    w.txtLambda->setVisible(true);
+    show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10,
+          w.Label14},
+         w.CalcType != 17);
+    show({w.Label4, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
+    s.modal(w.dlogIntensity);
+    if (w.CalcType == 17) {
+        show({w.txtRadius, w.Label7}, false);
+    } else if (w.optMono->isChecked()) {
+        show({w.txtRadius, w.Label7}, true);
+    } else {
+        const QString d = w.cboDistrib->currentText();
+        if (d == "Marshall-Palmer" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze")
+            show({w.txtRadius, w.Label7}, false);
+    }
+    show({w.Label27, w.Frame5}, true);
+    w.Frame8->setVisible(false);
+    polarisationRule(s);
+}
+
+void familyOneDecision(Setup& s)
+{
+    auto& w = s.w;
+    const bool into = w.PrevGraphType != 1 && w.GraphType == 1;
+    const bool single = platform::Val(w.cboWave->currentText()) == 1;
+    if (w.SetupState == 0) {
+        if (into) entryResultsCurrent(s);
+        if (!s.loading) {
+            if (w.PrevGraphType == 1 && w.GraphType == 1) {
+                if (single) {
+                    polarisationRule(s);
+                    graph::cmdReplot_Click(w);
+                    w.SetupState = 0;
+                } else if (w.GraphSubType == 1 || w.GraphSubType == 8) {
+                    graph::cmdReplot_Click(w);
+                    w.SetupState = 0;
+                }
+            } else {
+                w.SetupState = 1;
+            }
+        }
+    } else {
+        w.mnuMapNormalise->setVisible(false);
+        if (into) {
+            entryRecalcPending(s);
+        } else {
+            w.mnuPolarPlot->setVisible(false);
+            if (w.GraphType == 1 && w.GraphSubType == 1 && !s.loading) {
+                w.SetupState = 0;
+                graph::cmdReplot_Click(w);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+// Family blocks (GraphBlocks.cpp).
+void familyBlocks10to13(Setup& s);
+void familyBlocks14to17(Setup& s);
+void familyBlocks18to29(Setup& s);
+void closingSteps(Setup& s, bool bypass);
+
+void cboGraph_Change(app::MainWindow& w) { cboGraph_Click(w); }
+
+void cboGraph_Click(app::MainWindow& w)
+{
+    if (w.SetupState == 999) return;
+    Setup s(w);
+    if (w.lblSphere->text() == "Sphere: Variable refractive index")
+        w.lblSphere->setText("Sphere: Fixed refractive index");
+    w.lblWatts->setText(QString());
+    w.lblDistance->setText(QString());
+    w.CurveCount = 0;
+    w.mnuFFT->setVisible(false);
+    w.ResonancePrompt = 0;
+    if (w.OverplotFlag != 0) {
+        closingSteps(s, true);
+        return;
+    }
+    standardReset(s);
+    matchAndAngleSteps(s);
+    familyOneDecision(s);
+    familyBlocks10to13(s);
+    familyBlocks14to17(s);
+    familyBlocks18to29(s);
+    closingSteps(s, false);
+}
+
+}  // namespace selection

@@ -1,0 +1,15 @@
+// Stand-ins for the size-distribution routines until that subsystem is built.
+#include "sizes/Sizes.h"
+
+#include "app/MainWindow.h"
+
+namespace sizes {
+
+// TODO(subsystem 9): the size-averaged run; nothing is computed until it is built (the input
+// checks refuse nothing yet, so a "Disperse" run leaves the curves of the last run).
+void DispCalc(app::MainWindow& w) { (void)w; }
+
+// TODO(subsystem 9): the distribution panel.
+void DistDisplay(app::MainWindow& w) { (void)w; }
+
+}  // namespace sizes

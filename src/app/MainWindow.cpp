@@ -28,7 +28,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     coated::createGeneratedControls(*this, surface);
     maps::createGeneratedControls(*this, surface);
     files::createGeneratedControls(*this, surface);
-    export::createGeneratedControls(*this, surface);
+    exporter::createGeneratedControls(*this, surface);
     simulation::createGeneratedControls(*this, surface);
     timedomain::createGeneratedControls(*this, surface);
     particles::createGeneratedControls(*this, surface);
@@ -45,7 +45,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     coated::createDialogs(*this, this);
     maps::createDialogs(*this, this);
     files::createDialogs(*this, this);
-    export::createDialogs(*this, this);
+    exporter::createDialogs(*this, this);
     simulation::createDialogs(*this, this);
     timedomain::createDialogs(*this, this);
     particles::createDialogs(*this, this);
@@ -62,7 +62,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     coated::setupControls(*this);
     maps::setupControls(*this);
     files::setupControls(*this);
-    export::setupControls(*this);
+    exporter::setupControls(*this);
     simulation::setupControls(*this);
     timedomain::setupControls(*this);
     particles::setupControls(*this);
@@ -79,7 +79,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     coated::connectControls(*this);
     maps::connectControls(*this);
     files::connectControls(*this);
-    export::connectControls(*this);
+    exporter::connectControls(*this);
     simulation::connectControls(*this);
     timedomain::connectControls(*this);
     particles::connectControls(*this);

@@ -74,7 +74,7 @@ namespace beam { void setupControls(app::MainWindow&); void connectControls(app:
 namespace coated { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
 namespace maps { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
 namespace files { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
-namespace export { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
+namespace exporter { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
 namespace simulation { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
 namespace timedomain { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
 namespace particles { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
@@ -95,7 +95,7 @@ class MainWindow : public QMainWindow
     , public coated::Controls, public coated::DialogSet, public coated::State
     , public maps::Controls, public maps::DialogSet, public maps::State
     , public files::Controls, public files::DialogSet, public files::State
-    , public export::Controls, public export::DialogSet, public export::State
+    , public exporter::Controls, public exporter::DialogSet, public exporter::State
     , public simulation::Controls, public simulation::DialogSet, public simulation::State
     , public timedomain::Controls, public timedomain::DialogSet, public timedomain::State
     , public particles::Controls, public particles::DialogSet, public particles::State

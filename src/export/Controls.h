@@ -1,7 +1,7 @@
 #pragma once
 class QWidget;
 
-namespace export {
+namespace exporter {
 
 // The main-window controls this folder owns (none yet).
 struct Controls {
@@ -9,4 +9,4 @@ struct Controls {
 
 inline void createGeneratedControls(Controls&, QWidget*) {}
 
-}  // namespace export
+}  // namespace exporter

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-namespace export {
+namespace exporter {
 
 // The dialogs this folder owns (none yet).
 struct DialogSet {
@@ -9,4 +9,4 @@ struct DialogSet {
 
 inline void createDialogs(DialogSet&, QWidget*) {}
 
-}  // namespace export
+}  // namespace exporter

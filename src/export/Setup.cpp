@@ -1,6 +1,6 @@
 #include "app/MainWindow.h"
 
-namespace export {
+namespace exporter {
 
 // Places, fills and shows this folder's controls on the main window.
 void setupControls(app::MainWindow& w)
@@ -14,4 +14,4 @@ void connectControls(app::MainWindow& w)
     (void)w;
 }
 
-}  // namespace export
+}  // namespace exporter

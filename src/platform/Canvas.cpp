@@ -262,8 +262,22 @@ QRect spanRect(double x0, double y0, double x1, double y1, int pen)
 // ---------------------------------------------------------------------------------------------
 // Figures
 
+namespace {
+bool finite4(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+} // namespace
+
+// Figures with a coordinate that is not a number (or infinite) are not drawn.
+
 void Canvas::Line(double x1, double y1, double x2, double y2, long color)
 {
+    if (!finite4(x1, y1, x2, y2)) {
+        CurrentX = x2;
+        CurrentY = y2;
+        return;
+    }
     const uint32_t rgb = toRgb(resolve(color));
     const int px1 = toPixel(x1), py1 = toPixel(y1), px2 = toPixel(x2), py2 = toPixel(y2);
     if (DrawWidth <= 1) {
@@ -286,6 +300,7 @@ void Canvas::LineTo(double x2, double y2, long color) { Line(CurrentX, CurrentY,
 
 void Canvas::Box(double x1, double y1, double x2, double y2, long color)
 {
+    if (!finite4(x1, y1, x2, y2)) return;
     const uint32_t rgb = toRgb(resolve(color));
     int ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
     if (ax > bx) std::swap(ax, bx);
@@ -317,6 +332,7 @@ void Canvas::Box(double x1, double y1, double x2, double y2, long color)
 
 void Canvas::FilledBox(double x1, double y1, double x2, double y2, long color)
 {
+    if (!finite4(x1, y1, x2, y2)) return;
     fillRectPixels(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), toRgb(resolve(color)));
     CurrentX = x2;
     CurrentY = y2;
@@ -324,6 +340,7 @@ void Canvas::FilledBox(double x1, double y1, double x2, double y2, long color)
 
 void Canvas::PSet(double x, double y, long color)
 {
+    if (!finite4(x, y, 0, 0)) return;
     plotWide(toPixel(x), toPixel(y), toRgb(resolve(color)));
     CurrentX = x;
     CurrentY = y;

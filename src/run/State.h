@@ -50,6 +50,8 @@ struct State {
     int CalcType = 0;         // method code, 0 for a text that matches no method
     int DiffractionMode = 0;  // diffraction variant (read only with CalcType 4)
     bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
+    bool RunCompleted = false;   // the last driver run reached its completion without a stop
+    bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
 
     // ---- shared loop counters and their end values
     int AngleLoop = 0;

@@ -15,6 +15,7 @@ dlogIncident::dlogIncident(QWidget* parent) : QDialog(parent)
     lblDistance = new QLabel(this); lblDistance->setObjectName("lblDistance"); form->addRow(lblDistance);
     lblWatts = new QLabel(this); lblWatts->setObjectName("lblWatts"); form->addRow(lblWatts);
     txtDistance = new QLineEdit(this); txtDistance->setObjectName("txtDistance"); form->addRow(txtDistance);
+    Label1 = new QLabel(this); Label1->setObjectName("Label1"); form->addRow(Label1);
     txtIncidentPD = new QLineEdit(this); txtIncidentPD->setObjectName("txtIncidentPD"); form->addRow(txtIncidentPD);
 }
 

@@ -18,6 +18,7 @@ public:
     QLabel* lblWatts = nullptr;
     QLineEdit* txtDistance = nullptr;
     QLineEdit* txtIncidentPD = nullptr;
+    QLabel* Label1 = nullptr;  // caption of the distance box
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

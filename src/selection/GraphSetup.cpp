@@ -15,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
+#include "selection/GraphSetup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,160 +29,7 @@
 
 namespace selection {
 
-namespace {
-
-const QString kMicro = QString(QChar(0xB5));
-const QString kDegree = QString(QChar(0xB0));
-constexpr double TwoPi = 6.28318530717958;
-
-using WList = std::initializer_list<QWidget*>;
-
-void show(WList ws, bool v)
-{
-    for (QWidget* c : ws) c->setVisible(v);
-}
-
-void placeLeftWidth(QWidget* c, double left, double width)
-{
-    c->setGeometry(platform::Canvas::toPixel(left), c->y(), platform::Canvas::toPixel(width), c->height());
-}
-
-void setWidthTwips(QWidget* c, double width)
-{
-    c->resize(platform::Canvas::toPixel(width), c->height());
-}
-
-void setBackground(QWidget* box, long colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, platform::toQColor(colour));
-    p.setColor(QPalette::Window, platform::toQColor(colour));
-    box->setPalette(p);
-}
-
-// The set-up of one selection. Value writes go through put(); they raise the controls' own
-// handlers, as the user's edit would.
-struct Setup {
-    app::MainWindow& w;
-    bool loading;
-
-    explicit Setup(app::MainWindow& win) : w(win), loading(win.LoadingFile != 0) {}
-
-    bool keep() const { return w.mnuKeepParameters->isChecked(); }
-    // The common default-value rule.
-    bool defaults() const { return !loading && !keep(); }
-
-    void put(QLineEdit* box, const QString& text) const
-    {
-        if (!loading) box->setText(text);
-    }
-    void put(QComboBox* list, const QString& text) const
-    {
-        if (!loading) list->setCurrentText(text);
-    }
-    void putIndex(QComboBox* list, int index) const
-    {
-        if (!loading) list->setCurrentIndex(index);
-    }
-    void modal(QDialog* dlg) const
-    {
-        if (!loading) platform::dialogs().ShowModal(dlg);
-    }
-    void range(const QString& lo, const QString& hi, const QString& step) const
-    {
-        put(w.txtXmin, lo);
-        put(w.txtXmax, hi);
-        put(w.cboStep, step);
-    }
-    void range2(const QString& lo, const QString& hi, const QString& step) const
-    {
-        put(w.txtF9_min, lo);
-        put(w.txtF9_max, hi);
-        put(w.txtF9_step, step);
-    }
-    void choose(QRadioButton* opt) const { opt->setChecked(true); }
-
-    void angleCaptions() const
-    {
-        w.Frame2->setTitle("Angle scale");
-        w.Frame2->setToolTip("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
-        w.Label5->setText("Angular resolution");
-        w.Label2->setText("Maximum angle");
-        w.Label3->setText("Minimum angle");
-    }
-    void graphSizeReset() const
-    {
-        if (w.ScreenWidthPx <= 1024)
-            graph::mnuLarge_Click(w);
-        else
-            graph::mnuVLarge_Click(w);
-    }
-    void falseColourOn() const
-    {
-        graph::PlotLineColour(w);
-        w.mnuFalseColours->setChecked(true);
-        w.mnuFalseColours->setVisible(true);
-    }
-    void mapNormaliseOffer() const
-    {
-        w.mnuMapNormalise->setEnabled(true);
-        w.mnuMapNormalise->setVisible(true);
-        w.mnuMapNormalise->setChecked(false);
-    }
-    void radiusOnlyEntry() const
-    {
-        w.mnuRadiusDiameter->setVisible(false);
-        w.mnuDiameter->setChecked(false);
-        w.mnuRadiusX->setChecked(false);
-        w.mnuRadius->setChecked(true);
-    }
-    void mapListDisplay() const
-    {
-        w.cboLee->setVisible(true);
-        w.Label26->setVisible(true);
-        w.cboBright->setVisible(true);
-        w.Label18->setVisible(true);
-        w.cboLee->setCurrentText(loading ? "Absolute" : "Normalised");
-        w.cboLee->setEnabled(false);
-    }
-    void wavelengthFromBox() const
-    {
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        txtLambda_change(w);
-    }
-    void sphereCaption(const QString& label, const QString& name) const
-    {
-        w.lblSphere->setText(label);
-        SEL_VAR(w, Sphere, QString) = name;
-    }
-    void mediumCaption(const QString& label, const QString& name) const
-    {
-        w.lblRI_Medium->setText(label);
-        SEL_VAR(w, Medium, QString) = name;
-    }
-    QString micro(const QString& head) const { return head + kMicro + "m)"; }
-    // Sizes from the boxes and the wavenumber of the medium; a wavelength of 0 leaves both 0.
-    void sizesFromBoxes() const
-    {
-        w.MeanRadius = platform::Val(w.txtRadius->text());
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        w.MediumRI = platform::Val(w.txtRefractMedium->text());
-        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
-    }
-    void wavenumberFromBoxes() const
-    {
-        w.WaveNumber = w.Wavelength != 0 ? w.MediumRI * TwoPi / (w.Wavelength * 1e-6) : 0;
-        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-    }
-    void singleWavelengthSizeMenu() const
-    {
-        if (w.cboWave->currentText() == "1") w.mnuRadiusX->setVisible(true);
-    }
-    void incidentDistanceCaption() const
-    {
-        w.lblDistance->setText("Distance = " + w.dlogIncident->txtDistance->text() + " m");
-    }
-};
+namespace setup {
 
 // ---- phases 5 to 9 ----------------------------------------------------------------------------
 
@@ -337,7 +185,6 @@ void matchAndAngleSteps(Setup& s)
     }
 
     // The rest of the chain: families 10 to 33.
-    if (w.GraphType == 1) return;  // a family-1 text matched above; nothing below can match
     int gt = w.GraphType, gst = w.GraphSubType;
     if (MatchGraphText(text, gt, gst) && gt != 1) {
         w.GraphType = gt;
@@ -471,13 +318,9 @@ void familyOneDecision(Setup& s)
     }
 }
 
-}  // namespace
+}  // namespace setup
 
-// Family blocks (GraphBlocks.cpp).
-void familyBlocks10to13(Setup& s);
-void familyBlocks14to17(Setup& s);
-void familyBlocks18to29(Setup& s);
-void closingSteps(Setup& s, bool bypass);
+using namespace setup;
 
 void cboGraph_Change(app::MainWindow& w) { cboGraph_Click(w); }
 

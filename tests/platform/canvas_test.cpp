@@ -313,5 +313,8 @@ TEST(Canvas, WildCoordinatesAreClipped)
     EXPECT_EQ(px(c, 10, 10), vbRed);
     EXPECT_EQ(px(c, 30, 30), vbRed);
     EXPECT_EQ(px(c, 49, 49), vbRed);
-    c.Line(std::nan(""), 0, 10, 10, vbRed);  // not a number: nothing sensible to draw, no crash
+    const QImage before = c.image().copy();
+    c.Line(std::nan(""), 0, 10 * T, 10 * T, vbBlue);  // not a number: nothing is drawn
+    c.PSet(HUGE_VAL, 0, vbBlue);
+    EXPECT_EQ(c.image(), before);
 }

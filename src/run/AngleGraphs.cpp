@@ -1,0 +1,270 @@
+// Intensity against scattering angle for one sphere at one wavelength: the angle grid with the
+// sun margin, the method call, the intensities (or polarisation and phases) and the drawing of
+// the chosen sub-type.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+#include "app/MainWindow.h"
+#include "colour/Colour.h"
+#include "graph/Graph.h"
+#include "numerics/Complex.h"
+#include "platform/Canvas.h"
+#include "platform/Convert.h"
+#include "run/Internal.h"
+#include "run/Methods.h"
+#include "run/Run.h"
+#include "run/Widgets.h"
+#include "sizes/Sizes.h"
+
+namespace run {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kTwoPi = 6.28318530717958;
+constexpr double kHalfPi = 1.570796326794895;
+
+int roundEven(double v) { return int(platform::RoundHalfEven(v)); }
+
+// Both panels of "Intensity + Polarisation" / "Intensity + Phase".
+void twoPanels(app::MainWindow& w)
+{
+    if (w.PlotType != 2) w.canvas().Cls();
+    const double left = w.GraphLeft, right = w.GraphWidth, top = w.GraphTop, bottom = w.GraphHeight;
+    w.GraphHeight = top + 0.45 * (bottom - top);
+    graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
+    const double yAxisMaxKept = w.YAxisMax;
+    w.PlotMaxCopy = w.YDataMax;
+    w.GraphHeight = bottom;
+    w.GraphTop = top + 0.55 * (bottom - top);
+    w.OverlayPass = 1;
+    graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+    w.OverlayPass = 0;
+    w.GraphLeft = left;
+    w.GraphWidth = right;
+    w.GraphTop = top;
+    w.GraphHeight = bottom;
+    w.YAxisMax = yAxisMaxKept;
+    w.YDataMax = w.PlotMaxCopy;
+}
+
+// A normalising sum of 0 (no light on the grid) leaves the curves at 0 instead of dividing.
+double safeInverse(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; }
+
+}  // namespace
+
+void AngleOneWavelength(app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    const int sub = w.GraphSubType;
+
+    // 1. Size parameter.
+    if (g == 22 || g == 23 || g == 25) w.MeanRadius = valueOf(w.txtAngle);
+    w.SizeParam = w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI;
+
+    // 2. Range.
+    w.XMin = valueOf(w.txtXmin);
+    w.XMax = valueOf(w.txtXmax);
+    w.XStep = valueOf(w.cboStep);
+    w.CalcXMin = w.XMin;
+    w.CalcXMax = w.XMax;
+    w.NumSAngles = w.XLast - w.XFirst + 2;
+
+    // 3./4. The angle grid.
+    double upperIndex = 0;
+    w.AngleStep = w.XStep * kPi / 180;
+    if (checked(w.mnuPlaneWave)) {
+        w.PointsPer90 = roundEven(90 / w.XStep + 1);
+        w.XFirst = roundEven(w.XMin / w.XStep + 1);
+        w.XLast = roundEven(w.XMax / w.XStep + 1);
+        upperIndex = w.CalcType == 16 ? w.XLast + 100.0 : 2.0 * w.PointsPer90 - 1;
+    } else {
+        w.PointsPer90 = roundEven(180 / w.XStep + 1);
+        if (w.XMin < 0) {
+            w.CalcXMin = -180;
+            w.XFirst = roundEven((w.XMin + 180) / w.XStep + 1);
+            w.XLast = roundEven((w.XMax + 180) / w.XStep + 1);
+        } else {
+            w.CalcXMin = 0;
+            w.XFirst = roundEven(w.XMin / w.XStep + 1);
+            w.XLast = roundEven(w.XMax / w.XStep + 1);
+        }
+        upperIndex = 360 / w.XStep + 2;
+    }
+
+    // 5. Arrays, cleared.
+    const int top = roundEven(upperIndex);
+    w.S1Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
+    w.S2Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
+    for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6, &w.Curve7})
+        c->assign(std::size_t(top) + 1, 0.0);
+    w.AngleMu.assign(std::size_t(w.PointsPer90) + 1, 0.0);
+
+    // 6. The sun margin.
+    w.SunHalfWidth = roundEven(0.25 / w.XStep);
+    w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
+    w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
+    colour::SunCorrection(w);
+
+    // 7. TODO(subsystem 12): the coated sphere's radii and materials (method 13 is refused
+    // before the run until it is registered).
+
+    // 8. A size distribution at one wavelength.
+    if (w.NumWavelengths == 1 && checked(w.optDisp)) {
+        if (g < 20) sizes::DispCalc(w);
+        graph::VisibleData(w);
+        return;
+    }
+
+    // 9. Several wavelengths, Lee diagrams and angle maps.
+    if (g >= 20 && g <= 29) {
+        if (w.cboLee) w.cboLee->setCurrentText(QStringLiteral("Normalised"));
+        return SeveralWavelengths(w);
+    }
+    if (w.NumWavelengths != 1) return SeveralWavelengths(w);
+
+    // 10. Wave number and the method.
+    w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+    w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+    CallMethod(w, w.S1Amp, w.S2Amp);
+    if (checked(w.mnuMieGConv) || checked(w.mnuMieGConv2) || w.PlotType == 4) {
+        w.SkipToCompletionAfterTime = true;
+        return;
+    }
+    if (w.CalcType == 2 && (checked(w.mnuMieDebye) || checked(w.mnuGODebye))) {
+        w.CalcType = checked(w.mnuMieDebye) ? 1 : 8;
+        CallMethod(w, w.S1Aux, w.S2Aux);
+        const int last = std::min<int>(w.CalcLast, int(std::min(w.S1Aux.size(), w.S1Amp.size())) - 1);
+        for (int j = w.CalcFirst; j <= last; ++j) {
+            for (int k = 0; k < 2; ++k) {
+                w.S1Amp[std::size_t(j)][std::size_t(k)] -= w.S1Aux[std::size_t(j)][std::size_t(k)];
+                w.S2Amp[std::size_t(j)][std::size_t(k)] -= w.S2Aux[std::size_t(j)][std::size_t(k)];
+            }
+        }
+        w.CalcType = 2;
+        if (w.PlotType == 4) {
+            w.SkipToCompletionAfterTime = true;
+            return;
+        }
+    }
+
+    // 11. Intensities.
+    const bool magnitude = w.dlogIntensity && checked(w.dlogIntensity->optStheta);
+    const bool ampPhase = checked(w.mnuAmpPhase);
+    const bool intPol = checked(w.mnuIntPol);
+    const int lastComputed = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
+    for (int j = w.CalcFirst; j <= lastComputed; ++j) {
+        const auto& s1 = w.S1Amp[std::size_t(j)];
+        const auto& s2 = w.S2Amp[std::size_t(j)];
+        double i1 = 0, i2 = 0;
+        numerics::ComplexAbs(s1[0], s1[1], i1);
+        numerics::ComplexAbs(s2[0], s2[1], i2);
+        if (!magnitude) {
+            i1 *= i1;
+            i2 *= i2;
+        }
+        w.Curve1[std::size_t(j)] = i1;
+        w.Curve2[std::size_t(j)] = i2;
+        w.Curve3[std::size_t(j)] = (i1 + i2) / 2;
+        if (ampPhase) {
+            numerics::PolarAngleDeg(s1[0], s1[1], w.Curve4[std::size_t(j)]);
+            numerics::PolarAngleDeg(s2[0], s2[1], w.Curve5[std::size_t(j)]);
+            numerics::PolarAngleDeg((s1[0] + s2[0]) / 2, (s1[1] + s2[1]) / 2, w.Curve6[std::size_t(j)]);
+        }
+        if (intPol) {
+            w.Curve4[std::size_t(j)] = i1 + i2 == 0 ? 0 : (i1 - i2) / (i1 + i2);
+            w.Curve5[std::size_t(j)] = 0;
+            w.Curve6[std::size_t(j)] = 0;
+        }
+    }
+    w.AngleLoop = lastComputed + 1;
+
+    // 12./13. Drawing by sub-type; the grid runs over the whole 0 to 180 degrees.
+    w.VisibleSum1 = 0;
+    w.VisibleSum2 = 0;
+    const int gridLast = std::min<int>(2 * w.PointsPer90 - 1, int(w.Curve1.size()) - 1);
+    auto theta = [&w](int j) { return (j - 1) * w.AngleStep; };
+    if (g == 1) {
+        if (sub == 1) {
+            if ((!intPol && !ampPhase) || checked(w.mnuPolarPlot)) graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
+            else twoPanels(w);
+        }
+        if (sub == 3) {
+            const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+            const double factor = I0 / w.WaveNumberSq;
+            for (int j = 1; j <= gridLast; ++j) {
+                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * factor;
+                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * factor;
+                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * factor;
+                if (j == 1) {
+                    w.VisibleSum1 = 0;
+                    w.VisibleSum2 = 0;
+                } else if (j < 2 * w.PointsPer90 - 1) {
+                    const double P = std::fabs(std::cos((2 * j - 1) / 2.0 * w.AngleStep) - std::cos((2 * j - 3) / 2.0 * w.AngleStep)) *
+                                     kTwoPi * w.Curve6[std::size_t(j)];
+                    w.VisibleSum1 += P;
+                    if (j > w.PointsPer90 - 1) w.VisibleSum2 += P;
+                }
+            }
+            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+        }
+        if (sub == 2) {
+            double sum = 0;
+            for (int j = 1; j <= gridLast; ++j) sum += std::sin(theta(j)) * w.Curve3[std::size_t(j)];
+            const double inv = safeInverse(sum * kHalfPi / (2 * w.PointsPer90 - 1));
+            for (int j = 1; j <= gridLast; ++j) {
+                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * inv;
+                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * inv;
+                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * inv;
+            }
+            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+        }
+        if (sub == 4) {
+            const double R = w.dlogIncident ? valueOf(w.dlogIncident->txtDistance) : 1.0;
+            const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+            w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+            w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+            const double factor = R == 0 ? 0 : I0 / (R * R) * kPi / w.WaveNumberSq;
+            for (int j = 1; j <= gridLast; ++j) {
+                const double s = std::sin(theta(j));
+                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * factor * s;
+                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * factor * s;
+                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * factor * s;
+            }
+            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+        }
+        if (sub == 6) graph::Mueller(w);
+        if (sub == 7) {
+            double s4 = 0, s5 = 0, s6 = 0;
+            for (int j = 1; j <= gridLast; ++j) {
+                const double s = std::sin(theta(j));
+                double& c4 = w.Curve4[std::size_t(j)];
+                double& c5 = w.Curve5[std::size_t(j)];
+                double& c6 = w.Curve6[std::size_t(j)];
+                c4 = w.Curve1[std::size_t(j)] * s;
+                c5 = w.Curve2[std::size_t(j)] * s;
+                c6 = w.Curve3[std::size_t(j)] * s;
+                s4 += c4;
+                s5 += c5;
+                s6 += c6;
+                c4 += w.Curve4[std::size_t(j) - 1];
+                c5 += w.Curve5[std::size_t(j) - 1];
+                c6 += w.Curve6[std::size_t(j) - 1];
+            }
+            const double i4 = safeInverse(s4), i5 = safeInverse(s5), i6 = safeInverse(s6);
+            for (int j = 1; j <= gridLast; ++j) {
+                w.Curve4[std::size_t(j)] *= i4;
+                w.Curve5[std::size_t(j)] *= i5;
+                w.Curve6[std::size_t(j)] *= i6;
+            }
+            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+        }
+    } else {
+        graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
+    }
+}
+
+}  // namespace run

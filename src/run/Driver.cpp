@@ -1,0 +1,316 @@
+// The calculation driver of one run: the set-up every run goes through, the branch to the path
+// of the graph family, and the completion and end steps every run ends with.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "app/MainWindow.h"
+#include "graph/Graph.h"
+#include "maps/Maps.h"
+#include "materials/RefRel.h"
+#include "particles/Particles.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "run/Internal.h"
+#include "run/Run.h"
+#include "run/Widgets.h"
+#include "selection/Selection.h"
+#include "sizes/Sizes.h"
+#include "timedomain/TimeDomain.h"
+
+namespace run {
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958;
+
+bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
+
+void makeDefault(QPushButton* b, bool on)
+{
+    if (!b) return;
+    b->setDefault(on);
+    b->setAutoDefault(on);
+}
+
+// The end steps: every early exit of the set-up comes here too.
+void endSteps(app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    if ((g == 1 || (g >= 22 && g <= 25)) && w.mnuFFT) {
+        w.mnuFFT->setEnabled(true);
+        w.mnuFFT->setVisible(true);
+    }
+    if (w.CalcType == 13 && w.ErrorFileWritten == 1)
+        platform::dialogs().MsgBox(QStringLiteral("Details are given in the file Orvalis-Error.txt"), platform::vbOKOnly,
+                                   QStringLiteral("Unreliable results from BHCOAT"));
+}
+
+void completion(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    const int g = w.GraphType;
+    if (g == 20) {
+        if (w.optMono) w.optMono->setVisible(true);
+        if (w.optDisp) w.optDisp->setVisible(true);
+        maps::LogoLee(w);
+    }
+    if (g < 19) {
+        c.ForeColor = c.BackColor;
+        c.FilledBox(0.92 * w.GraphWidth, w.GraphHeight + 600, w.GraphWidth + 500, w.GraphHeight + 750);
+        c.CurrentX = 0.95 * w.GraphWidth;
+        c.CurrentY = w.GraphHeight + 600;
+        c.ForeColor = platform::vbRed;
+        c.Print(platform::Format(ElapsedSeconds(w), QStringLiteral("#0.##")));
+        c.ForeColor = platform::vbBlack;
+    }
+    completionAfterTime(w);
+}
+
+}  // namespace
+
+double ElapsedSeconds(const app::MainWindow& w)
+{
+    double t = platform::MonotonicSeconds() - w.RunStartMonotonic;
+    if (t < 0) t = 0;
+    return t;
+}
+
+// Completion from step 3 on: a method failure and the Gaussian convergence maps enter here.
+void completionAfterTime(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    const int g = w.GraphType;
+    if (w.PlotType == 4) c.Cls();
+    if (g == 10 && w.mnuIntPol) w.mnuIntPol->setVisible(true);
+    if (g < 19 && w.txtProgress) {
+        w.txtProgress->setVisible(false);
+        w.txtProgress->setText(QStringLiteral("0% complete"));
+    }
+    if (w.cmdStop) {
+        w.cmdStop->setVisible(false);
+        w.cmdStop->setEnabled(false);
+        makeDefault(w.cmdStop, false);
+    }
+    if (hiddenMode(w)) {
+        c.ForeColor = platform::vbBlue;
+        c.CurrentX = 0.995 * w.GraphWidth;
+        c.CurrentY = w.GraphHeight + 400;
+        c.Print(platform::Format(w.SpeedCalibration, QStringLiteral("#0.####")));
+        c.CurrentX = 0.995 * w.GraphWidth;
+        c.CurrentY = w.GraphHeight + 600;
+        c.Print(platform::Format(w.EstimatedDuration, QStringLiteral("#0.##")));
+        c.ForeColor = platform::vbBlack;
+    }
+    c.ForeColor = platform::ButtonFace();
+    if (g < 19) c.FilledBox(12000, 1900, 15000, 2000);
+    if (g > 1) {
+        c.FilledBox(9200, 2900, 13000, 3050);
+        c.FilledBox(9200, 2900, 10500, 3300);
+    }
+    c.ForeColor = platform::vbBlack;
+    if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
+    makeDefault(w.cmdNewPlot, true);
+    restoreBackgrounds(w);
+    if (!checked(w.mnuMieGConv) && !checked(w.mnuMieGConv2)) graph::PolarLabel(w);
+    setBackColour(w.cboWave, platform::vbWhite);
+    // TODO(subsystem 6): the sphere and medium names of the description texts; until they are
+    // kept the caption names the method only.
+    if (w.CalcType == 1) w.setWindowTitle(QStringLiteral("Mie scattering:  "));
+    else if (w.CalcType == 3) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  "));
+    else if (w.CalcType == 4) w.setWindowTitle(QStringLiteral("Diffraction:  "));
+    graph::VisibleData(w);
+    if (checked(w.optDisp) && g != 20) sizes::DistDisplay(w);
+    if (w.PlotType != 4) {
+        w.PlotType = 1;
+        w.RunCompleted = true;
+        if (g == 1 && w.GraphSubType == 8) {
+            w.SetupState = 0;
+            if (w.cmdReplot) w.cmdReplot->setEnabled(true);
+            graph::cmdReplot_Click(w);
+        }
+    }
+    if (checked(w.mnuZoom)) {
+        c.ForeColor = platform::vbBlack;
+        c.CurrentX = 22000;
+        c.CurrentY = 500;
+        c.Print(QStringLiteral("x0 = ") + platform::Str(w.PolarCentreX));
+        c.CurrentX = 22000;
+        c.CurrentY = 750;
+        c.Print(QStringLiteral("y0 = ") + platform::Str(w.PolarCentreY));
+        c.CurrentX = 22000;
+        c.CurrentY = 1000;
+        c.Print(QStringLiteral("r0 = ") + platform::Str(w.PolarRadius));
+    }
+    endSteps(w);
+}
+
+void restoreBackgrounds(app::MainWindow& w)
+{
+    const long white = platform::vbWhite, face = platform::ButtonFace();
+    for (QWidget* x : std::initializer_list<QWidget*>{w.cboYmax, w.cboYmin, w.cboStep, w.txtXmin, w.txtXmax, w.txtRadius,
+                                                      w.txtRmax, w.txtRstep, w.txtLambda, w.txtRefractReal,
+                                                      w.txtRefractImag, w.txtRefractMedium, w.cboPol})
+        setBackColour(x, white);
+    for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp}) setBackColour(x, face);
+}
+
+void Overplot(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    const int g = w.GraphType;
+    const int sub = w.GraphSubType;
+    w.RunCompleted = false;
+
+    if (w.ErrorFlag == 1) return endSteps(w);
+    selection::DebyeLabel(w);
+    if (hiddenMode(w) && w.dlogPartial && checked(w.dlogPartial->chkShowAgain) && w.CalcType < 3)
+        platform::dialogs().ShowModal(w.dlogPartial);
+    if (w.dlogPartial && checked(w.dlogPartial->chkCancel)) return endSteps(w);
+    c.DrawMode = platform::vbCopyPen;
+    w.RubberBandState = 0;
+    // TODO(subsystem 7): empty the Debye-series work tables once they exist.
+    if (checked(w.mnuFFT)) timedomain::mnuFFT_Click(w);
+    w.PrevGraphType = g;
+    w.PrevGraphSubType = sub;
+    w.CurveCount = 0;
+    if (hiddenMode(w) && (w.CalcType == 6 || w.CalcType == 7 || w.CalcType == 8 || w.CalcType == 14) && w.dlogGO)
+        platform::dialogs().ShowModal(w.dlogGO);
+    if (checked(w.optDisp) && !(g == 20 && (sub == 3 || sub == 4))) c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
+    if (w.LoadingFile == 1) {
+        if (w.cmdReplot) {
+            w.cmdReplot->setEnabled(false);
+            w.cmdReplot->setVisible(false);
+        }
+        return endSteps(w);
+    }
+    if (w.CalcType == 18) {
+        particles::Multiple(w);
+        return endSteps(w);
+    }
+
+    // The range: an overplot keeps the axes of the graph on screen.
+    if (w.OverplotFlag == 1 || w.PlotType == 2) {
+        w.PlotType = 2;
+        w.CalcXMin = valueOf(w.txtXmin);
+        w.CalcXMax = valueOf(w.txtXmax);
+    } else {
+        w.XMin = valueOf(w.txtXmin);
+        w.XMax = valueOf(w.txtXmax);
+        w.CalcXMin = w.XMin;
+        w.CalcXMax = w.XMax;
+        w.XStep = valueOf(w.cboStep);
+        if (textOf(w.cboYmin) != QLatin1String("Automatic")) w.YAxisMin = valueOf(w.cboYmin);
+        if (textOf(w.cboYmax) != QLatin1String("Automatic")) w.YAxisMax = valueOf(w.cboYmax);
+    }
+    if (g < 19) {
+        c.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
+        c.ForeColor = platform::vbBlack;
+        w.ProgressDrawn = w.ProgressPercent = 0;
+        Array_Size(w);
+    }
+    w.OuterIndex2 = 1;
+    w.OuterSizeIndex = 1;
+    w.YDataMin = w.PrevYAxisMin;
+    w.YDataMax = w.PrevYAxisMax;
+    if (w.PlotType == 1) {
+        w.CalcXMin = w.XMin;
+        w.CalcXMax = w.XMax;
+    }
+    c.ForeColor = platform::vbBlack;
+    if (w.Frame6 && w.Frame6->isVisible() && w.width() * platform::TwipsPerPixel <= 15825) selection::cmdInfo_Click(w);
+    w.OrderLoop = 0;
+    if (g < 19 && w.txtProgress) {
+        if (w.CalcType == 3 || w.CalcType == 4) {
+            w.txtProgress->setVisible(false);
+        } else {
+            w.txtProgress->setText(QStringLiteral("0% complete"));
+            w.txtProgress->setVisible(true);
+        }
+    }
+    if (w.cmdStop) {
+        w.cmdStop->setVisible(true);
+        w.cmdStop->setEnabled(true);
+        makeDefault(w.cmdStop, true);
+    }
+    for (QWidget* x : std::initializer_list<QWidget*>{w.txtLambda, w.txtRadius, w.txtRefractReal, w.txtRefractImag,
+                                                      w.txtRefractMedium, w.cboStep})
+        setBackColour(x, platform::vbWhite);
+    setBackColour(w.optMono, platform::ButtonFace());
+    setBackColour(w.optDisp, platform::ButtonFace());
+
+    if (!(g == 10 && sub == 10)) {
+        w.Wavelength = valueOf(w.txtLambda);
+        if (w.CalcType != 13 && w.CalcType != 17) {
+            materials::RefRel(w, w.Wavelength);
+            w.MediumRI = valueOf(w.txtRefractMedium);
+            // No medium index yet: vacuum, before any size parameter is formed from it.
+            if (w.MediumRI == 0) w.MediumRI = 1;
+            w.RelIndexReal = valueOf(w.txtRefractReal) / w.MediumRI;
+            w.RelIndexImag = valueOf(w.txtRefractImag) / w.MediumRI;
+        }
+    }
+    if (w.MediumRI == 0) w.MediumRI = 1;
+    if (g < 20) {
+        if (checked(w.mnuRadius)) w.MeanRadius = valueOf(w.txtRadius);
+        else if (checked(w.mnuDiameter)) w.MeanRadius = valueOf(w.txtRadius) / 2;
+        else if (checked(w.mnuRadiusX)) w.MeanRadius = valueOf(w.txtRadius) * w.Wavelength / (w.MediumRI * kTwoPi);
+        else w.MeanRadius = valueOf(w.txtRadius);
+    }
+    if (g < 19) {
+        w.RunStartTime = platform::Timer();
+        w.RunStartMonotonic = platform::MonotonicSeconds();
+    }
+
+    // The path of the graph family.
+    if (g == 1 && sub == 5) {
+        TwoAngleContour(w);
+    } else if (g < 10 || g == 20 || (g >= 22 && g <= 25)) {
+        AngleOneWavelength(w);
+    } else if (g >= 10 && g <= 18) {
+        ParameterSweep(w);
+    } else if (g == 19 || (g >= 26 && g <= 28)) {
+        Overplot_Map(w);
+    } else if (g >= 30 && g <= 33) {
+        particles::Volume1(w);
+        return endSteps(w);
+    } else {
+        ParameterSweep(w);
+    }
+    if (w.SkipToCompletionAfterTime) {
+        w.SkipToCompletionAfterTime = false;
+        return completionAfterTime(w);
+    }
+    completion(w);
+}
+
+// ---- paths of later graph families ----------------------------------------------------------
+
+// TODO(subsystem 3): the two-angle contour graph.
+void TwoAngleContour(app::MainWindow& w) { (void)w; }
+// TODO(subsystem 3): sweeps over wavelength, size, refractive index and series order.
+void ParameterSweep(app::MainWindow& w) { (void)w; }
+// TODO(subsystem 3): angle graphs over several wavelengths, Lee-diagram columns, angle maps.
+void SeveralWavelengths(app::MainWindow& w) { (void)w; }
+// TODO(subsystem 3): efficiency maps, angle maps and the impulse response.
+void Overplot_Map(app::MainWindow& w) { (void)w; }
+// TODO(subsystem 3): several wavelengths with a size distribution.
+void Overplot2(app::MainWindow& w) { (void)w; }
+
+bool PathAvailable(const app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    if (g != 1) return false;
+    if (w.GraphSubType == 5) return false;
+    return w.NumWavelengths == 1;
+}
+
+}  // namespace run

@@ -1,25 +1,446 @@
-// Stand-in for the input validation until it is built: the y-axis limits are taken as the
-// callers rely on, and every input is accepted.
+// The input validation before every run: its frame, and the checks of the sphere, the method,
+// the illumination, the scan boxes, the size distributions and the display options.
 #include "app/CheckInputs.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
+#include <cmath>
+
+#include "app/App.h"
+#include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
-#include "platform/Convert.h"
+#include "app/StandIns.h"
+#include "selection/Ext.h"
+#include "selection/Selection.h"
+#include "sizes/Sizes.h"
 
 namespace app {
 
-// TODO(subsystem 2): the checks of all inputs in their fixed order.
-void CheckInputs(MainWindow& w, double xMin, double xMax, double& yMin, double& yMax, int& errorFlag)
+namespace checks {
+
+QString& SphereName(MainWindow& w) { return CI_VAR(w, Sphere, QString, QStringLiteral(" Water")); }
+QString& MediumName(MainWindow& w) { return CI_VAR(w, Medium, QString, QStringLiteral("a vacuum ")); }
+float& FileLambdaMin(MainWindow& w) { return CI_VAR(w, FileLambdaMin, float, 0.0f); }
+float& FileLambdaMax(MainWindow& w) { return CI_VAR(w, FileLambdaMax, float, 0.0f); }
+float& File2LambdaMin(MainWindow& w) { return CI_VAR(w, File2LambdaMin, float, 0.0f); }
+float& File2LambdaMax(MainWindow& w) { return CI_VAR(w, File2LambdaMax, float, 0.0f); }
+
+int raySelected(MainWindow& w, int p)
 {
-    (void)xMin;
-    (void)xMax;
+    return p >= 0 && std::size_t(p) < w.RaySelected.size() ? w.RaySelected[std::size_t(p)] : 0;
+}
+float impulseFactor(MainWindow& w) { return w.ImpulseFactor; }
+
+bool wavelengthGraph(const MainWindow& w)
+{
+    const int g = w.GraphType, s = w.GraphSubType;
+    return g == 10 || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18));
+}
+
+void currentBand(MainWindow& w, float& lo, float& hi)
+{
+    if (text(w.cboWave) == QLatin1String("RGB")) {
+        lo = 0.44f;
+        hi = 0.65f;
+        return;
+    }
+    lo = float(val(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
+    hi = float(val(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
+}
+
+namespace {
+
+// ---- the coated sphere's regions ---------------------------------------------------------
+// TODO(subsystem 5): RIcoat of the materials folder (the index models of the three regions);
+// until then every region takes the fixed index of its boxes, valid from 0.001 to 1000 µm.
+struct CoatedRegions {
+    double& CoreRIReal;
+    double& CoreRIImag;
+    double& ShellRIReal;
+    double& ShellRIImag;
+    double& CoatMediumRI;
+    QString& CoatedMaterialCore;
+    QString& CoatedMaterialShell;
+    QString& CoatedMaterialMedium;
+    double& CoreLambdaMin;
+    double& CoreLambdaMax;
+    double& ShellLambdaMin;
+    double& ShellLambdaMax;
+    double& CoatMediumLambdaMin;
+    double& CoatMediumLambdaMax;
+};
+
+CoatedRegions coatedRegions(MainWindow& w)
+{
+    return {CI_VAR(w, CoreRIReal, double, 0.0),
+            CI_VAR(w, CoreRIImag, double, 0.0),
+            CI_VAR(w, ShellRIReal, double, 0.0),
+            CI_VAR(w, ShellRIImag, double, 0.0),
+            CI_VAR(w, CoatMediumRI, double, 1.0),
+            CI_VAR(w, CoatedMaterialCore, QString, QString()),
+            CI_VAR(w, CoatedMaterialShell, QString, QString()),
+            CI_VAR(w, CoatedMaterialMedium, QString, QString()),
+            CI_VAR(w, CoreLambdaMin, double, 0.001),
+            CI_VAR(w, CoreLambdaMax, double, 1000.0),
+            CI_VAR(w, ShellLambdaMin, double, 0.001),
+            CI_VAR(w, ShellLambdaMax, double, 1000.0),
+            CI_VAR(w, CoatMediumLambdaMin, double, 0.001),
+            CI_VAR(w, CoatMediumLambdaMax, double, 1000.0)};
+}
+
+void RIcoat(MainWindow& w, int n1, double& lambda, const QString& String1, double& RI1, double& RI1_Complex,
+            QString& Material)
+{
+    (void)lambda;
+    if (w.CalcType != 13) return;
+    auto* d = w.dlogCoatedSphere;
+    CoatedRegions c = coatedRegions(w);
+    Material = String1;
+    switch (n1) {
+        case 1:
+            RI1 = val(d->txtRIcore);
+            RI1_Complex = val(d->txtRIcoreImag);
+            c.CoreLambdaMin = 0.001;
+            c.CoreLambdaMax = 1000;
+            break;
+        case 2:
+            RI1 = val(d->txtRIshell);
+            RI1_Complex = val(d->txtRIshellImag);
+            c.ShellLambdaMin = 0.001;
+            c.ShellLambdaMax = 1000;
+            break;
+        default:
+            RI1 = d->txtRImedium && !text(d->txtRImedium).isEmpty() ? val(d->txtRImedium) : 1.0;
+            RI1_Complex = 0;
+            c.CoatMediumLambdaMin = 0.001;
+            c.CoatMediumLambdaMax = 1000;
+            break;
+    }
+}
+
+// TODO(subsystem 9): cboN_Change of the size-distribution folder; the validation calls it only
+// after the sample count and the deviation have passed, so what is left is the redraw.
+void cboN_Change(MainWindow& w) { sizes::DistDisplay(w); }
+
+QString regionMessage(const QString& caption, double lo, double hi)
+{
+    return "The values for refractive index of " + caption + " are valid only for the wavelength range: " +
+           platform::Str(platform::RoundTo(lo, 4)) + " - " + platform::Str(platform::RoundTo(hi, 4)) + " " + Micro +
+           "m";
+}
+
+bool isOneOf(int v, std::initializer_list<int> set)
+{
+    for (int x : set)
+        if (v == x) return true;
+    return false;
+}
+
+// ---- group 3: coated sphere --------------------------------------------------------------
+bool coatedSphere(Run& r)
+{
+    MainWindow& w = r.w;
+    auto* d = w.dlogCoatedSphere;
+    w.Wavelength = val(w.txtLambda);
+    CoatedRegions c = coatedRegions(w);
+    double discard = 0;
+    RIcoat(w, 1, w.Wavelength, text(d->cboRIcore), c.CoreRIReal, c.CoreRIImag, c.CoatedMaterialCore);
+    RIcoat(w, 2, w.Wavelength, text(d->cboRIshell), c.ShellRIReal, c.ShellRIImag, c.CoatedMaterialShell);
+    RIcoat(w, 3, w.Wavelength, text(d->cboRImedium), c.CoatMediumRI, discard, c.CoatedMaterialMedium);
+
+    const int g = w.GraphType, s = w.GraphSubType;
+    if (isOneOf(g, {12, 22, 23, 26, 27}))
+        return r.fail({}, "Coated sphere calculations are not available for graph type " + QString(CR) + text(w.cboGraph),
+                      "Error");
+    if (!(val(d->txtShellRadius) > val(d->txtCoreRadius))) {
+        platform::dialogs().ShowModeless(d);
+        return r.failCleared({d->txtCoreRadius},
+                             "The radius of the core must be less than the radius of the overall particle",
+                             "Input error");
+    }
+    if (g == 11 || g == 14 || (g == 16 && s == 1)) {
+        if (on(d->optFixedCore) && val(d->txtCoreRadius) >= val(w.txtXmin))
+            return r.failCleared({w.txtXmin},
+                                 "The minimum radius must be greater than the core radius of " + text(d->txtCoreRadius) +
+                                     " " + Micro + "m",
+                                 "Input error");
+        if (on(d->optFixedShell) && val(d->txtShellRadius) - val(d->txtCoreRadius) >= val(w.txtXmin))
+            return r.failCleared({w.txtXmin},
+                                 "The minimum radius must be greater than the shell radius of " + text(d->txtShellRadius) +
+                                     " " + Micro + "m",
+                                 "Input error");
+    }
+    const QString coreTitle = "Refractive index of the core";
+    const QString shellTitle = "Refractive index of the shell";
+    const QString mediumTitle = "Refractive index of the medium";
+    auto outside = [&](double lo, double hi) { return r.xMin / 1000 < lo || r.xMax / 1000 > hi; };
+    if (g == 1) {
+        if (w.Wavelength < c.CoreLambdaMin || w.Wavelength > c.CoreLambdaMax)
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
+        if (w.Wavelength < c.ShellLambdaMin || w.Wavelength > c.ShellLambdaMax)
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
+    }
+    if (g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18))) {
+        if (outside(c.CoreLambdaMin, c.CoreLambdaMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
+        if (outside(c.ShellLambdaMin, c.ShellLambdaMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
+        if (outside(c.CoatMediumLambdaMin, c.CoatMediumLambdaMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialMedium, c.CoatMediumLambdaMin, c.CoatMediumLambdaMax),
+                          mediumTitle);
+    }
+    if ((g == 10 || g == 15) && (s == 1 || s == 2)) {
+        if (outside(c.CoreLambdaMin, c.CoreLambdaMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
+        if (outside(c.ShellLambdaMin, c.ShellLambdaMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- groups 1 to 10 ----------------------------------------------------------------------
+bool sphereMethodIllumination(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType;
+
+    // 1. A size parameter is tied to one wavelength.
+    if (r.count > 1 && on(w.mnuRadiusX))
+        return r.failCleared({w.txtRadius},
+                             "Size parameter x is not compatible with multiple wavelength calculations" + QString(CR) +
+                                 "  Please specify Radius or Diameter",
+                             "Error");
+
+    // 2. A logarithmic x axis needs a positive minimum.
+    if (on(w.optXLog) && r.xMin <= 0)
+        return r.fail({w.txtXmin}, "Logarithmic plots cannot have zero as the minimum value ", "Input error");
+
+    // 3. Coated sphere.
+    if (w.CalcType == 13 && coatedSphere(r)) return true;
+
+    // 4. Radially inhomogeneous sphere.
+    if (w.CalcType == 17) {
+        if (isOneOf(g, {12, 22, 23, 26, 27, 28}))
+            return r.fail({},
+                          "Inhomogeneous sphere calculations are not available for graph type " + QString(CR) +
+                              text(w.cboGraph),
+                          "Error");
+        if (r.count > 1) {
+            r.fail({}, "Inhomogeneous sphere calculations are limited to one wavelength", "Error");
+            SetText(w.cboWave, "1");
+            selection::cboGraph_Click(w);
+            selection::txtLambda_change(w);
+            return true;
+        }
+    }
+
+    // 5. Efficiency graphs over a distribution.
+    if (g == 14 && on(w.optDisp)) {
+        const QString d = text(w.cboDistrib);
+        if (d != QLatin1String("Normal") && d != QLatin1String("Log-normal"))
+            return r.fail({w.cboDistrib}, "Only Normal or Log-normal distributions are permissible for this graph type",
+                          "Error");
+    }
+
+    // 6. Sellmeier material outside its validity range: a warning only.
+    if (on(w.mnuRI_Formula)) {
+        auto* f = w.dlogRI_Formula;
+        const float lmin = float(val(f->txtLambdaMin));
+        const float lmax = float(val(f->txtLambdaMax));
+        float bandMin = 0, bandMax = 0;
+        currentBand(w, bandMin, bandMax);
+        if (lmin > 0 && lmax > 0 && r.count > 1 && !on(f->chkIgnore) && (lmin > bandMin || lmax < bandMax)) {
+            r.message("Wavelength range is beyond the specified limits for the Sellmeier equation for " +
+                          SphereName(w) + QString(CR) + QString(CR) +
+                          "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
+                      "Refractive index calculations");
+            platform::dialogs().ShowModeless(f);
+        }
+    }
+
+    // 7. Beams other than the plane wave.
+    if (on(w.mnuGaussian) && w.CalcType > 2 && w.CalcType != 8) {
+        r.fail({},
+               "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod "
+               "calculation methods",
+               "Error: Gaussian beam");
+        selection::mnuPlaneWave_Click(w);
+        return true;
+    }
+    if (on(w.mnuTopHat) && w.CalcType != 8) {
+        r.fail({}, "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
+               "Error: Top hat beam");
+        selection::mnuPlaneWave_Click(w);
+        return true;
+    }
+
+    // 8. An absorbing sphere has a positive imaginary index: a negative one is set to 0.
+    if (val(w.txtRefractImag) < 0) {
+        r.fail({w.txtRefractImag}, "Imaginary value of RI must NOT be negative", "Input error");
+        SetText(w.txtRefractImag, "0");
+        r.clear(w.txtRefractImag);
+        return true;
+    }
+
+    // 9.
+    if (w.CalcType == 0) return r.fail({w.cboType}, "Unknown calculation method", "Error");
+
+    // 10. Scattered power against a logarithmic count of steps.
+    if (g == 18 && on(w.mnuXStepLog) && val(w.cboStep) < 1)
+        return r.fail({w.cboStep}, "Number of steps must be 1 or more", "Input error");
+    return false;
+}
+
+// ---- groups 11 to 16 ---------------------------------------------------------------------
+bool scansDistributionsDisplay(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType, s = w.GraphSubType;
+    const QString title = "Input error";
+
+    // 11. The second scan variable of impulse responses and maps, and the x range.
+    if (isOneOf(g, {19, 26, 27, 28})) {
+        const double fmin = val(w.txtF9_min), fmax = val(w.txtF9_max);
+        if (!(fmax > fmin))
+            return r.fail({w.txtF9_min, w.txtF9_max}, "Minimum value must be less than maximum value", title);
+        if (fmin < 0 && g != 19) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
+        if (!(fmax > 0)) return r.fail({w.txtF9_max}, "Value must be positive", title);
+        if (val(w.txtF9_fixed) < 0) return r.fail({w.txtF9_fixed}, "Value must be positive or zero", title);
+        const float factor = impulseFactor(w);
+        if (factor > 0 && g == 19 && w.SetupState == 1) {
+            const double limit = platform::RoundTo(double(factor), 2);
+            if (fmax > limit)
+                return r.fail({w.txtF9_max}, "Value must not be greater than" + platform::Str(limit) + " fs", title);
+        }
+        if (!(g == 26 && s == 3) && !(val(w.txtF9_step) > 1))
+            return r.fail({w.txtF9_step}, "Number of steps must be greater than 1", title);
+        const double lo = val(w.txtXmin), hi = val(w.txtXmax);
+        if (!(hi > lo)) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value must be less than maximum value", title);
+        if (lo < 0 && on(w.mnuPlaneWave) && g != 19) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
+        if (!(hi > 0)) return r.fail({w.txtXmax}, "Value must be positive", title);
+    }
+
+    // 12. Normal and log-normal distributions take 5, 10, 20 or 50 samples and a positive
+    // deviation.
+    const QString distrib = text(w.cboDistrib);
+    if (distrib == QLatin1String("Normal") || distrib == QLatin1String("Log-normal")) {
+        const double n = val(w.cboN);
+        if (n != 5 && n != 10 && n != 20 && n != 50)
+            return r.fail({w.cboN},
+                          "For Normal and Log-normal distributions, the only permitted values of N are 5, 10, 20 and 50",
+                          "Error");
+        r.clear(w.cboN);
+        if (!(val(w.cboSD) > 0))
+            return r.fail({w.cboSD}, "For Normal and Log-normal distributions, the Standard Deviation must be positive",
+                          "Error");
+        r.clear(w.cboSD);
+        sizes::DistDisplay(w);
+    }
+    if (on(w.optDisp)) cboN_Change(w);
+
+    // 13. The axis limits of the boxes, unless an overplot keeps the caller's.
+    if (w.OverplotFlag == 0 && w.PlotType != 2) {
+        r.xMin = val(w.txtXmin);
+        r.xMax = val(w.txtXmax);
+        if (!automatic(w.cboYmin)) r.yMin = val(w.cboYmin);
+        if (!automatic(w.cboYmax)) r.yMax = val(w.cboYmax);
+    }
+
+    // 14. Polar plots.
+    if (on(w.mnuPolarPlot)) {
+        const QString polarTitle = "Option not available";
+        auto refuse = [&](const QString& m) {
+            r.fail({}, m, polarTitle);
+            w.mnuPolarPlot->setChecked(false);
+            return true;
+        };
+        const bool ampPhase = on(w.mnuAmpPhase);
+        const bool planeAngles = on(w.mnuPlaneWave) && g == 1;
+        if (on(w.mnuIntPol)) return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
+        if (!ampPhase && r.count > 1)
+            return refuse("Polar plots are available only for" + QString(CR) + " single wavelength calculations");
+        if (!ampPhase && planeAngles && (r.xMin != 0 || r.xMax != 180))
+            return refuse("Polar plots are available only when scattering angles" + QString(CR) +
+                          "cover entire range from 0 to 180 degrees");
+        if (!ampPhase && !planeAngles && w.CalcType < 3 && g == 1 && r.xMax - r.xMin != 360)
+            return refuse("Polar plots for Gaussian beams are available" + QString(CR) +
+                          "only when scattering angles cover entire" + QString(CR) + "range of 360 degrees");
+    }
+
+    // 15. Cubic interpolation of the spectrum.
+    if (on(w.mnuInterpolate) && r.count > 1 && r.count <= 7) {
+        r.fail({}, "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error");
+        w.mnuInterpolate->setChecked(false);
+        return true;
+    }
+
+    // 16. Graph types tied to the Mie method, to one wavelength or to many.
+    if (g == 1 || g == 19) {
+        w.NumWavelengths = r.count;
+        const QString wave = text(w.cboWave);
+        const bool sized = wave == QLatin1String("Low") || wave == QLatin1String("Med.") || wave == QLatin1String("High");
+        if (r.count == 1 || r.count > 7 || sized) {
+            w.chkComponents->setChecked(false);
+            w.chkComponents->hide();
+        }
+        bool failed = false;
+        if (w.CalcType != 1 && s == 2)
+            failed = r.fail({w.cboGraph}, "This graph type is available only for Mie calculations", "Error");
+        else if (g == 1 && s >= 2 && s <= 7 && w.NumWavelengths > 1)
+            failed = r.fail({}, "This graph type is available only for single wavelength calculations", "Error");
+        else if (g == 1 && s == 8 && w.NumWavelengths < 10)
+            failed = r.fail({w.cboWave}, "This graph type requires at least 10 wavelengths ", "Error");
+        if (failed) {
+            w.SetupState = 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace checks
+
+int WavelengthCount(MainWindow& w)
+{
+    using checks::text;
+    using checks::val;
+    const QString t = text(w.cboWave);
+    if (t == QLatin1String("RGB")) return 3;
+    const bool high = t == QLatin1String("High"), med = t == QLatin1String("Med."), low = t == QLatin1String("Low");
+    if (high || med || low) {
+        // The sphere's radius in micrometres; a distribution read from a file has its own mean.
+        double radius = val(w.txtRadius);
+        if (checks::on(w.mnuDiameter)) radius /= 2;
+        if (checks::on(w.optDisp) && text(w.cboDistrib) == QLatin1String("Data from file") && w.MeanRadius > 0)
+            radius = w.MeanRadius;
+        const double k = high ? 6000 : (med ? 3000 : 1000);
+        const double lo = high ? 30 : (med ? 10 : 7);
+        const double hi = high ? 1000 : (med ? 300 : 100);
+        const double q = radius > 0 ? std::floor(k / radius) : hi;
+        return int(q < lo ? lo : (q > hi ? hi : q));
+    }
+    int16_t n = 0;
+    if (!platform::tryCInt(platform::Val(t), n)) return platform::Val(t) > 0 ? 32767 : -32768;
+    return n;
+}
+
+void CheckInputs(MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax, int& errorFlag)
+{
     errorFlag = 0;
-    if (w.OverplotFlag == 1 || w.PlotType == 2) return;
-    if (w.cboYmin && w.cboYmin->currentText() != QLatin1String("Automatic"))
-        yMin = platform::Val(w.cboYmin->currentText());
-    if (w.cboYmax && w.cboYmax->currentText() != QLatin1String("Automatic"))
-        yMax = platform::Val(w.cboYmax->currentText());
+    checks::Run r{w, xMin, xMax, yMin, yMax, errorFlag};
+    r.count = WavelengthCount(w);
+    // The groups in their fixed order; the first failure ends the validation.
+    const bool ended = checks::sphereMethodIllumination(r) || checks::scansDistributionsDisplay(r) ||
+                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::wavelengthAxis(r) ||
+                       checks::methodLimits(r) || checks::scansAnglesScale(r);
+    (void)ended;
+    // A refused run keeps the user's inputs when the same graph is chosen again.
+    if (errorFlag == 1) w.PrevGraphType = w.GraphType;
 }
 
 }  // namespace app

@@ -89,6 +89,17 @@ bool wavelengthGraph(const MainWindow& w);
 // three wavelengths, 0.44 to 0.65 µm.
 void currentBand(MainWindow& w, float& lo, float& hi);
 
+// Variables of the materials subsystem (through CI_VAR until that folder declares them).
+QString& SphereName(MainWindow& w);      // Sphere
+QString& MediumName(MainWindow& w);      // Medium
+float& FileLambdaMin(MainWindow& w);
+float& FileLambdaMax(MainWindow& w);
+float& File2LambdaMin(MainWindow& w);
+float& File2LambdaMax(MainWindow& w);
+// Debye terms selected (RaySelected), impulse limit (ImpulseFactor).
+int raySelected(MainWindow& w, int p);
+float impulseFactor(MainWindow& w);
+
 // The groups, in their order; each returns true when the validation ends.
 bool sphereMethodIllumination(Run& r);   // groups 1 to 10
 bool scansDistributionsDisplay(Run& r);  // groups 11 to 16

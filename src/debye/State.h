@@ -1,9 +1,12 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <vector>
+
 namespace debye {
 
 struct State {
     int RayCount = 1;   // number of selected Debye terms
+    std::vector<int> RaySelected = std::vector<int>(51, 0);  // by Debye term p (0 to 50): 1 = selected
 };
 
 }  // namespace debye

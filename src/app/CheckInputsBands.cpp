@@ -1,0 +1,235 @@
+// The validity bands of the refractive-index models and of the sunlight spectra: the wavelength
+// of a one-wavelength run, the band of a many-wavelength run and the wavelength axis of the
+// graphs against wavelength.
+#include <QLineEdit>
+
+#include "app/CheckInputsInternal.h"
+#include "app/StandIns.h"
+
+namespace app::checks {
+
+namespace {
+
+// Last wavelength of the metal table (µm, nm): the metal models have no data beyond it.
+constexpr double MetalLambdaMax = 1.93749;
+constexpr double MetalLambdaMaxNm = 1937.49;
+constexpr double MetalLambdaMin = 0.187878;
+
+QString sphereFileMessage(MainWindow& w)
+{
+    const float lo = FileLambdaMin(w), hi = FileLambdaMax(w);
+    return "Values for refractive index of " + SphereName(w) + " are valid only for the band " +
+           platform::StrSingle(lo * 1000) + " - " + platform::StrSingle(hi * 1000) + " nm (" + platform::StrSingle(lo) +
+           " - " + platform::StrSingle(hi) + " " + Micro + "m)";
+}
+QString sphereFileTitle(MainWindow& w) { return "Refractive index of " + SphereName(w); }
+
+QString mediumFileMessage(MainWindow& w)
+{
+    const float lo = File2LambdaMin(w), hi = File2LambdaMax(w);
+    return "Values for refractive index of " + MediumName(w) + " are valid only for the band " +
+           platform::StrSingle(lo * 1000) + " - " + platform::StrSingle(hi * 1000) + " nm (" + platform::StrSingle(lo) +
+           " - " + platform::StrSingle(hi) + " " + Micro + "m)";
+}
+QString mediumFileTitle(MainWindow& w) { return "Refractive index of " + MediumName(w); }
+
+QString metalMessage(MainWindow& w)
+{
+    return "The values for refractive index of " + SphereName(w) + " are valid only for the 188 - 1937 nm band";
+}
+
+QString segelsteinMessage()
+{
+    return "Segelstein's values are valid only for the 10 nm - 10 m (0.01 " + Micro + "m - 1E7 " + Micro + "m) band";
+}
+
+const QString WaterTitle = "Refractive index of water";
+
+bool iapws(MainWindow& w) { return on(w.mnuRI_IAPWS) || on(w.mnuRI_IAPWS2); }
+bool segelstein(MainWindow& w) { return on(w.mnuRI_Segelstein) || on(w.mnuRI_Segelstein2); }
+bool metal(MainWindow& w) { return on(w.mnuRI_Au) || on(w.mnuRI_Ag) || on(w.mnuRI_Cu); }
+
+// The band of the run into BandMin / BandMax: the band dialog for many wavelengths, the graph's
+// horizontal range (nm) otherwise.
+void loadBand(Run& r)
+{
+    MainWindow& w = r.w;
+    if (r.count > 1) {
+        w.BandMax = float(val(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
+        w.BandMin = float(val(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
+    } else {
+        w.BandMax = float(val(w.txtXmax) / 1000);
+        w.BandMin = float(val(w.txtXmin) / 1000);
+    }
+}
+
+// The wavelengths that a band check judges: the band itself, or for "RGB" its three fixed
+// wavelengths (the band boxes are then not at fault and are neither marked nor shown).
+struct Judged {
+    float lo, hi;
+    bool bandBoxes;
+};
+Judged judged(Run& r)
+{
+    if (r.count > 1 && text(r.w.cboWave) == QLatin1String("RGB")) return {0.44f, 0.65f, false};
+    return {r.w.BandMin, r.w.BandMax, r.count > 1};
+}
+
+// A failure of the band: the message, the out-of-range band boxes marked (before or after the
+// message), the band dialog shown modally.
+bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString& text, const QString& title,
+              bool marksFirst = false)
+{
+    MainWindow& w = r.w;
+    auto marks = [&] {
+        if (!j.bandBoxes) return;
+        if (lowOut) r.mark(w.dlogSpectrumBand->txtSpectrumMin);
+        if (highOut) r.mark(w.dlogSpectrumBand->txtSpectrumMax);
+    };
+    if (marksFirst) marks();
+    r.message(text, title);
+    if (!marksFirst) marks();
+    if (j.bandBoxes) mnuSpectrumBand_Click(w);
+    r.errorFlag = 1;
+    return true;
+}
+
+}  // namespace
+
+// ---- group 17 ------------------------------------------------------------------------------
+bool wavelengthBands(Run& r)
+{
+    MainWindow& w = r.w;
+    if (w.CalcType == 13 || (w.GraphType == 15 && w.GraphSubType == 13)) return false;
+    w.NumWavelengths = r.count;
+    const bool waveGraph = wavelengthGraph(w);
+
+    // A. One wavelength.
+    if (r.count <= 1 && !waveGraph && w.GraphType < 19) {
+        const double l = val(w.txtLambda);
+        const float lf = float(l);
+        if (on(w.mnuRI_File1) && (lf < FileLambdaMin(w) || lf > FileLambdaMax(w)))
+            return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
+        if (on(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
+            return r.fail({w.txtLambda},
+                          "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Micro +
+                              "m band",
+                          WaterTitle);
+        if (on(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
+            return r.fail({w.txtLambda},
+                          "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + Micro +
+                              "m band",
+                          WaterTitle);
+        if (iapws(w) && (l > 2 || l < 0.2))
+            return r.fail({w.txtLambda},
+                          "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + Micro +
+                              "m band.  Segelstein's data is valid for 10 nm - 10 m band.",
+                          WaterTitle);
+        if (metal(w) && (l < MetalLambdaMin || l > MetalLambdaMax))
+            return r.fail({w.txtLambda}, metalMessage(w), "Refractive index of " + SphereName(w));
+        if (on(w.mnuRI_TiO2) && (l < 0.43 || l > 1.53))
+            return r.fail({w.txtLambda},
+                          "The values for refractive index of " + SphereName(w) + " are valid only for the 0.43 - 1.53 " +
+                              Micro + "m band",
+                          "Refractive index of " + SphereName(w));
+    }
+
+    // B. The band of a spectral run.
+    if (r.count > 1 || waveGraph) {
+        loadBand(r);
+        const Judged j = judged(r);
+        if (r.count > 1 && (j.lo < 0.38f || j.hi > 0.7f)) {
+            const QString sunTitle = "Spectrum of sunlight";
+            if (on(w.mnuSpectrumLee))
+                return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
+                                "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sunTitle);
+            if (on(w.mnuSpectrumWernand)) {
+                if (j.lo < 0.35f || j.hi > 1.0f)
+                    return failBand(r, j, j.lo < 0.35f, j.hi > 1.0f,
+                                    "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sunTitle);
+            } else if (on(w.mnuRI_File1)) {
+                const float fl = FileLambdaMin(w), fh = FileLambdaMax(w);
+                if (j.lo < fl || j.hi > fh)
+                    return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
+            } else {
+                if (iapws(w) && (j.lo < 0.2f || j.hi > 2.0f))
+                    return failBand(r, j, j.lo < 0.2f, j.hi > 2.0f,
+                                    "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm "
+                                    "band.  Segelstein's data is valid for 10 nm - 10 m band.",
+                                    WaterTitle, true);
+                if (on(w.mnuRI_Ray) && (j.lo < 0.2f || j.hi > 30000.0f))
+                    return failBand(r, j, j.lo < 0.2f, j.hi > 30000.0f,
+                                    "Ray's values for refractive index of water are valid only for the 0.2 " + Micro +
+                                        "m - 0.03m band",
+                                    WaterTitle);
+                if (on(w.mnuRI_KayeLaby))
+                    return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
+                                    "Kaye & Laby's values for refractive index of water are valid only for the 380 - "
+                                    "700 nm band",
+                                    WaterTitle);
+                if (segelstein(w) && (j.lo < 0.01f || j.hi > 10000000.0f))
+                    return failBand(r, j, j.lo < 0.01f, j.hi > 10000000.0f,
+                                    "Segelstein's values for refractive index of water are valid only for the 10 nm to "
+                                    "10 m band",
+                                    WaterTitle);
+            }
+        }
+    }
+
+    // C. The medium, and the data files over the band.
+    if (r.count <= 1 && !waveGraph) {
+        const double l = val(w.txtLambda);
+        if (segelstein(w) && (l < 0.01 || l > 10000000))
+            return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
+        const float lf = float(l);
+        if (on(w.mnuRI_File2) && (lf < File2LambdaMin(w) || lf > File2LambdaMax(w)))
+            return r.fail({}, mediumFileMessage(w), mediumFileTitle(w));
+    } else {
+        loadBand(r);
+        const Judged j = judged(r);
+        if (on(w.mnuRI_File2)) {
+            const float fl = File2LambdaMin(w), fh = File2LambdaMax(w);
+            if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, mediumFileMessage(w), mediumFileTitle(w));
+        }
+        if (on(w.mnuRI_File1)) {
+            const float fl = FileLambdaMin(w), fh = FileLambdaMax(w);
+            if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
+        }
+    }
+    return false;
+}
+
+// ---- group 19 ------------------------------------------------------------------------------
+bool wavelengthAxis(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType, s = w.GraphSubType;
+    if (!((g == 10 && s == 1) || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18)) || g == 19)) return false;
+    double lo = val(w.txtXmin), hi = val(w.txtXmax);
+    if (g == 19) {
+        // The impulse response spans the band of the band dialog, whatever the count.
+        float bl = 0, bh = 0;
+        currentBand(w, bl, bh);
+        lo = platform::RoundTo(double(bl) * 1000, 2);
+        hi = platform::RoundTo(double(bh) * 1000, 2);
+    }
+    QWidget* minBox = g == 19 ? nullptr : w.txtXmin;
+    QWidget* maxBox = g == 19 ? nullptr : w.txtXmax;
+    const QString iapwsText = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+                              "Advanced -> Refractive index -> Sphere -> Water)";
+    if (iapws(w)) {
+        if (lo < 200) return r.fail({minBox}, iapwsText, WaterTitle);
+        if (hi > 2000) return r.fail({maxBox}, iapwsText, WaterTitle);
+    }
+    if (segelstein(w)) {
+        if (lo < 10) return r.fail({w.txtXmin}, segelsteinMessage(), WaterTitle);
+        if (hi > 10000000000.0) return r.fail({w.txtXmax}, segelsteinMessage(), WaterTitle);
+    }
+    if (metal(w)) {
+        if (lo < 188) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + SphereName(w));
+        if (hi > MetalLambdaMaxNm) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + SphereName(w));
+    }
+    return false;
+}
+
+}  // namespace app::checks

@@ -1,0 +1,291 @@
+// The numeric entries, the limits of the calculation methods, the scanned ranges and steps, the
+// light source, the scattering angles and the intensity scale.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "app/App.h"
+#include "app/CheckInputsInternal.h"
+#include "app/StandIns.h"
+#include "debye/Debye.h"
+
+namespace app::checks {
+
+namespace {
+
+// getval with its range mode; true when the entry was refused (getval has shown its message).
+bool refused(MainWindow& w, QWidget* box, double value, int mode = 0)
+{
+    int nError = mode;
+    getval(w, box, value, nError);
+    return nError == 1;
+}
+
+const QString InputError = "Input error";
+const QString StepNotPositive = "Step size must be greater than zero";
+
+// Groups 27 and 28: a scan against size or wavelength.
+bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
+{
+    MainWindow& w = r.w;
+    const double lo = val(w.txtXmin), hi = val(w.txtXmax), step = val(w.cboStep);
+    if (lo >= hi) return r.fail({w.txtXmin, w.txtXmax}, orderText, InputError);
+    if (lo <= 0) return r.fail({w.txtXmin}, positiveText, InputError);
+    if (on(w.mnuXStepLog)) {
+        if (step < 1) return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
+    } else {
+        if (step > 0.45 * (hi - lo)) return r.fail({w.cboStep}, "Select a smaller step size", InputError);
+        // A scan that never advances would not end.
+        if (!(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
+    }
+    return false;
+}
+
+void selectPoint(MainWindow& w) { setChecked(w.optPoint, true); }
+
+}  // namespace
+
+// ---- group 18 ------------------------------------------------------------------------------
+bool numericEntries(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType;
+    if (!automatic(w.cboYmax) && refused(w, w.cboYmax, 1)) return r.errorFlag = 1, true;
+    if (!automatic(w.cboYmin) && g != 13 && g != 14 && g != 15 && refused(w, w.cboYmin, 1)) return r.errorFlag = 1, true;
+    if (on(w.mnuPlaneWave) && refused(w, w.txtXmin, 1)) return r.errorFlag = 1, true;
+    if (refused(w, w.txtXmax, 1) || refused(w, w.cboStep, 1)) return r.errorFlag = 1, true;
+    // No scattering method can take a size, a wavelength or a real index of 0 or below.
+    if (refused(w, w.txtRadius, 1, 100) || refused(w, w.txtLambda, 1, 100) || refused(w, w.txtRefractReal, 1, 100) ||
+        refused(w, w.txtRefractMedium, 1, 100))
+        return r.errorFlag = 1, true;
+    if (refused(w, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
+    if (g >= 10 && g <= 18 && !(g == 18 && w.GraphSubType == 3)) {
+        if (refused(w, w.txtAngle, 1)) return r.errorFlag = 1, true;
+        const double a = val(w.txtAngle);
+        if (a < 0) return r.fail({w.txtAngle}, "Scattering angle < 0", InputError);
+        if (a > 180) return r.fail({w.txtAngle}, "Scattering angle > 180 degrees", InputError);
+    }
+    return false;
+}
+
+// ---- groups 20 to 26 -----------------------------------------------------------------------
+bool methodLimits(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType, s = w.GraphSubType, m = w.CalcType;
+
+    // 20. Number of colours.
+    const QString wave = text(w.cboWave);
+    if (wave != QLatin1String("RGB") && wave != QLatin1String("Med.") && wave != QLatin1String("Low") &&
+        wave != QLatin1String("High")) {
+        if (val(w.cboWave) > 2000) return r.fail({w.cboWave}, "Maximum number of colors = 2000", InputError);
+        // The band is cut into that many slices.
+        if (r.count < 1) return r.fail({w.cboWave}, "Minimum number of colors = 1", InputError);
+    }
+
+    // 21. Lee diagrams over a distribution.
+    if (on(w.optDisp) && g == 20 && (s == 1 || s == 2) && text(w.cboDistrib) != QLatin1String("Log-normal"))
+        return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
+
+    // 22. Methods that take a real index only.
+    if ((m == 3 || m == 5) && val(w.txtRefractImag) != 0) {
+        r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",
+               InputError);
+        SetText(w.txtRefractImag, "0");
+        r.clear(w.txtRefractImag);
+        if (on(w.mnuRI_IAPWS)) {
+            setChecked(w.dlogTemp->chkRI_Complex, false);
+            mnuRI_IAPWS_Click(w);
+        }
+        if (on(w.mnuRI_Segelstein)) setChecked(CI_DCTRL(w.dlogSegelstein, chkRI_Complex), false);
+        return true;
+    }
+
+    // 23. Debye series.
+    if (m == 2) {
+        if (text(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
+        // The wavelength is positive here (group 18).
+        w.SizeParam = val(w.txtRadius) * 6.28318530717958 / val(w.txtLambda);
+        if (val(w.txtRefractImag) * w.SizeParam > 100 && text(w.cboRays) != QLatin1String("0"))
+            return r.fail({w.txtRefractImag},
+                          "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
+                          "imaginary value of the refractive index",
+                          "Debye series");
+    }
+
+    // 24. Airy theory.
+    if (m == 5) {
+        const QString airy = "Airy theory is valid only for p > 1";
+        if (text(w.cboRays) != QLatin1String("Multiple")) {
+            if (val(w.cboRays) < 2) return r.fail({w.cboRays}, airy, InputError);
+        } else {
+            debye::RaysCheck(w);
+            if (raySelected(w, 1) == 1 || raySelected(w, 0) == 1) return r.fail({w.cboRays}, airy, InputError);
+        }
+    }
+
+    // 25. Diffraction variants.
+    if (m == 4 && !(val(w.txtRefractReal) > 1))
+        return r.fail({w.txtRefractReal}, "Refractive index must be greater than 1 for this calculation method",
+                      InputError);
+
+    // 26. Surface waves.
+    if (m == 11) {
+        const double jmin = val(w.cboQmin), jmax = val(w.cboQmax);
+        if (jmin == 0) return r.fail({w.cboQmin}, "Jmin must be >=1", InputError);
+        if (jmax == 0) return r.fail({w.cboQmax}, "Jmax must be >=1", InputError);
+        if (jmin > jmax) return r.fail({w.cboQmin, w.cboQmax}, "Jmin > Jmax", InputError);
+        if (jmin > 25) return r.fail({w.cboQmin}, "Jmin must be <=25", InputError);
+        if (jmax > 25) return r.fail({w.cboQmax}, "Jmax must be <=25", InputError);
+        if (val(w.cboRays) <= 0)
+            return r.fail({w.cboRays}, "Surface wave calculations are valid only for p > 0", InputError);
+    }
+    return false;
+}
+
+// ---- groups 27 to 35 -----------------------------------------------------------------------
+bool scansAnglesScale(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType, s = w.GraphSubType;
+    const double step = val(w.cboStep);
+
+    // 27. Scans against radius, size parameter or diameter.
+    if (g == 11) {
+        const QString order = s == 1 ? "Minimum value of radius must be less than maximum value"
+                                     : "Minimum value must be less than maximum value";
+        const QString positive = s == 1 ? "Radius must be > 0"
+                                 : s == 2 ? "Size parameter x must be > 0"
+                                 : s == 3 ? "Diameter must be > 0"
+                                          : "Value must be > 0";
+        if (scanRange(r, order, positive)) return true;
+    }
+
+    // 28. Scans against wavelength.
+    if (g == 10 && s == 1 &&
+        scanRange(r, "Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0"))
+        return true;
+
+    // 29. Scans take the point source; the run goes on with it.
+    if (on(w.optSun) && g >= 10 && g <= 19) {
+        r.message("Point source only for these calculations", "Input parameters");
+        selectPoint(w);
+    }
+
+    // 30. Lee diagrams.
+    if (g == 20) {
+        if (s == 3 || s == 4) {
+            if (w.CalcType < 5 || w.CalcType > 8)
+                return r.failCleared({w.cboType}, "Mobius shifts are not valid for " + text(w.cboType) + " calculations",
+                                     InputError);
+        } else {
+            const double rsteps = val(w.txtRstep);
+            if (rsteps > 400) return r.failCleared({w.txtRstep}, "Maximum number of steps = 400", InputError);
+            if (rsteps < 1) return r.failCleared({w.txtRstep}, "Number of steps must be 1 or more", InputError);
+            // A step that a column count is derived from.
+            if (on(w.mnuXStepLog) && step < 1)
+                return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
+            if (!on(w.mnuXStepLog) && !(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
+            const double n = on(w.mnuXStepLog) ? step : (r.xMax - r.xMin) / step;
+            if (n > 2000)
+                return r.fail({w.cboStep}, "Increase the step size or reduce the maximum/minimum range", InputError);
+            if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
+        }
+        if ((s == 1 || s == 2) && on(w.optDisp)) {
+            if (text(w.cboDistrib) == QLatin1String("Data from file")) {
+                r.fail({w.cboDistrib}, "Special distributions are not available for Lee diagrams", InputError);
+                r.clear(w.cboSD);
+                return true;
+            }
+            w.RelativeSD = float(val(w.cboSD) / 100);
+            // Without a logarithmically stepped diagram set up (ratio 1 or below) the width in
+            // columns cannot be counted; the diagram's own set-up judges it then.
+            if (w.StepRatio > 1) {
+                const double width = 3 * w.RelativeSD / (w.StepRatio - 1);
+                if (width > w.NumColumns / 3) {
+                    r.failCleared({w.cboSD}, "Reduce the Standard Deviation", InputError);
+                    return true;
+                }
+                if (width < 3) {
+                    r.failCleared({w.cboSD},
+                                  "Increase the Standard Deviation to at least" +
+                                      platform::Str(platform::RoundTo((w.StepRatio - 1 + 0.001) * 100, 1)) + "%",
+                                  InputError);
+                    return true;
+                }
+            }
+        }
+    }
+
+    // 31. Scans need positive limits in increasing order.
+    if (g >= 10 && g <= 18 && !(g == 10 && s == 10)) {
+        if (r.xMin <= 0 || r.xMax <= 0) return r.fail({w.txtXmin}, "Value must be > 0", InputError);
+        if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
+    }
+
+    // 32. The sun's disc needs a fine angle grid.
+    if (on(w.optSun) && !(val(w.cboStep) < 0.25)) {
+        r.fail({w.cboStep}, "Sun requires angular resolution < 0.25 degrees", InputError);
+        selectPoint(w);
+        r.clear(w.cboStep);
+        return true;
+    }
+
+    // 33. Rayleigh scattering: a warning only.
+    if (w.CalcType == 3) {
+        const double lambda = val(w.txtLambda);
+        double radius = val(w.txtRadius);
+        if (on(w.mnuDiameter)) radius /= 2;
+        else if (on(w.mnuRadiusX))
+            radius = w.MediumRI > 0 ? radius * lambda / (w.MediumRI * 6.28318530717958) : 0;
+        if (radius > 0 && lambda / radius < 13)
+            r.message("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
+    }
+
+    if (g != 1) return false;
+
+    // 34. Angle step and angle limits.
+    const bool plane = on(w.mnuPlaneWave);
+    const bool allLimits = w.CalcType != 16;
+    if (step <= 0) return r.fail({w.cboStep}, StepNotPositive, InputError);
+    const double q = 90 / step;
+    if (std::fabs(q - std::floor(q)) > 0.001) return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
+    if (plane && r.xMin < 0) return r.fail({w.txtXmin}, "Minimum angle < 0 degrees", InputError);
+    if (allLimits) {
+        if (plane && r.xMin > 180) return r.fail({w.txtXmin}, "Minimum angle > 180 degrees", InputError);
+        if (!plane && r.xMin > 360) return r.fail({w.txtXmin}, "Minimum angle > 360 degrees", InputError);
+        if (!plane && r.xMin < -180) return r.fail({w.txtXmin}, "Minimum angle < -180 degrees", InputError);
+    }
+    if (plane && r.xMax < 0) return r.fail({w.txtXmax}, "Maximum angle < 0 degrees", InputError);
+    if (allLimits) {
+        if (plane && r.xMax > 180) return r.fail({w.txtXmax}, "Maximum angle > 180 degrees", InputError);
+        if (!plane && r.xMax > 360) return r.fail({w.txtXmax}, "Maximum angle > 360 degrees", InputError);
+    }
+    if (r.xMin > r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum angle > Maximum angle", InputError);
+    if (r.xMin == r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum angle = Maximum angle", InputError);
+
+    // 35. Intensity scale.
+    if (automatic(w.cboYmin) && automatic(w.cboYmax)) return false;
+    if (!automatic(w.cboYmin) && on(w.optLog) && r.yMin <= 0) {
+        r.mark(w.cboYmin);
+        if (w.LoadingFile == 0) r.message("Minimum amplitude <= 0 not valid for logarithmic scale", InputError);
+        w.optLinear->setEnabled(true);
+        w.optLinear->setChecked(true);
+        r.errorFlag = 1;
+        return true;
+    }
+    if (automatic(w.cboYmax)) return false;
+    if (on(w.optLog) && r.yMax <= 0)
+        return r.fail({w.cboYmax}, "Maximum amplitude <= 0 not valid for logarithmic scale", InputError);
+    if (r.yMin == r.yMax) return r.fail({w.cboYmax, w.cboYmin}, "Minimum amplitude = Maximum amplitude", InputError);
+    if (r.yMin > r.yMax) return r.fail({w.cboYmax, w.cboYmin}, "Minimum amplitude > Maximum amplitude", InputError);
+    if (on(w.mnuXStepLog) && val(w.cboStep) < 1)
+        return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
+    return false;
+}
+
+}  // namespace app::checks

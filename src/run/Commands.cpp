@@ -1,0 +1,253 @@
+// The run commands: "New plot", "Overplot" and "Stop calculation".
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/App.h"
+#include "app/CheckInputs.h"
+#include "app/MainWindow.h"
+#include "colour/Colour.h"
+#include "graph/Graph.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "run/Internal.h"
+#include "run/Methods.h"
+#include "run/Run.h"
+#include "run/Widgets.h"
+
+namespace run {
+
+namespace {
+
+bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
+
+// What a refused run must leave as it was: the range and the maxima of the graph on screen.
+struct Kept {
+    double XMin, XMax, CalcXMin, CalcXMax, QscaResult, MaxBoth, MaxPerp, MaxPar, MaxUnpol;
+    explicit Kept(const app::MainWindow& w)
+        : XMin(w.XMin), XMax(w.XMax), CalcXMin(w.CalcXMin), CalcXMax(w.CalcXMax), QscaResult(w.QscaResult),
+          MaxBoth(w.MaxBoth), MaxPerp(w.MaxPerp), MaxPar(w.MaxPar), MaxUnpol(w.MaxUnpol)
+    {
+    }
+    void restore(app::MainWindow& w) const
+    {
+        w.XMin = XMin;
+        w.XMax = XMax;
+        w.CalcXMin = CalcXMin;
+        w.CalcXMax = CalcXMax;
+        w.QscaResult = QscaResult;
+        w.MaxBoth = MaxBoth;
+        w.MaxPerp = MaxPerp;
+        w.MaxPar = MaxPar;
+        w.MaxUnpol = MaxUnpol;
+    }
+};
+
+// Marks the run as going for the whole command, and clears the mark on every way out.
+struct RunGuard {
+    app::MainWindow& w;
+    explicit RunGuard(app::MainWindow& win) : w(win) { w.RunInProgress = true; }
+    ~RunGuard() { w.RunInProgress = false; }
+};
+
+// The method and the path must exist before anything is computed.
+bool refuseUnavailable(app::MainWindow& w)
+{
+    if (w.CalcType != 18 && !methodAvailable(w.CalcType)) {
+        platform::dialogs().MsgBox(methodName(w.CalcType) + QStringLiteral(" is not available"), platform::vbOKOnly,
+                                   QStringLiteral("Error"));
+        return true;
+    }
+    if (w.CalcType == 1 && checked(w.mnuGaussian)) {
+        platform::dialogs().MsgBox(QStringLiteral("Gaussian beam is not available"), platform::vbOKOnly,
+                                   QStringLiteral("Error"));
+        return true;
+    }
+    if (!PathAvailable(w)) {
+        QString graph = textOf(w.cboGraph);
+        if (graph.isEmpty()) graph = QStringLiteral("This graph");
+        if (w.NumWavelengths != 1 && w.GraphType == 1) graph = QStringLiteral("More than one wavelength");
+        platform::dialogs().MsgBox(graph + QStringLiteral(" is not available"), platform::vbOKOnly, QStringLiteral("Error"));
+        return true;
+    }
+    return false;
+}
+
+// Whatever happened, the Stop button and the progress text go and the inputs look normal.
+void tidyAfterRun(app::MainWindow& w)
+{
+    if (w.cmdStop) {
+        w.cmdStop->setVisible(false);
+        w.cmdStop->setEnabled(false);
+        w.cmdStop->setDefault(false);
+    }
+    if (w.txtProgress) w.txtProgress->setVisible(false);
+    restoreBackgrounds(w);
+}
+
+void simulationButtonRule(app::MainWindow& w)
+{
+    if (w.GraphType == 1 && (w.NumWavelengths > 1 || hiddenMode(w)) && w.cmdSimulation) {
+        w.cmdSimulation->setVisible(true);
+        w.cmdSimulation->setEnabled(true);
+    }
+}
+
+}  // namespace
+
+bool RunGoing(const app::MainWindow& w) { return w.RunInProgress; }
+bool StopRequested(const app::MainWindow& w) { return w.PlotType == 4; }
+
+void cmdNewPlot_Click(app::MainWindow& w)
+{
+    if (w.RunInProgress) return;
+    RunGuard guard(w);
+    const Kept kept(w);
+    bool refused = true;
+
+    w.SetupState = 1;
+    w.PlotType = 1;
+    w.QscaResult = 0;
+    w.StoreColours = 0;
+    if (w.cmdSimulation) w.cmdSimulation->setVisible(false);
+    w.OverplotFlag = 0;
+    w.AxesMode = 0;
+    w.ErrorFileWritten = 0;
+    w.ErrorFileName = QStringLiteral("Orvalis-Error.txt");
+    if (w.mnuFFT) {
+        w.mnuFFT->setChecked(false);
+        w.mnuFFT->setEnabled(false);
+        w.mnuFFT->setVisible(false);
+    }
+    w.XMin = valueOf(w.txtXmin);
+    w.XMax = valueOf(w.txtXmax);
+    w.CalcXMin = w.XMin;
+    w.CalcXMax = w.XMax;
+
+    bool go = true;
+    if (w.GraphType == 19) {
+        if (w.ImpulseAxisMode == 0) {
+            platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
+                                       QStringLiteral("Pulse shape problem"));
+            go = false;
+        } else {
+            w.ImpulseAxisMode = 1;
+        }
+    }
+    if (go) {
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        double xMin = valueOf(w.txtXmin), xMax = valueOf(w.txtXmax);
+        app::CheckInputs(w, xMin, xMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
+        // The method code of the current list text, not of the last list choice.
+        if (w.ErrorFlag != 1) {
+            colour::NumberWavelengths(w);
+            TypeCalc(w);
+        }
+        if (w.ErrorFlag == 1 || w.CalcType == 0 || w.PlotType == 4) go = false;
+    }
+    if (go && backColour(w.txtLambda) == platform::RGB(255, 0, 0)) {
+        w.ErrorFlag = 1;
+        go = false;
+    }
+    if (go && refuseUnavailable(w)) go = false;
+    if (go) {
+        const bool several = w.NumWavelengths != 1;
+        if (w.lblSpectrumBand) w.lblSpectrumBand->setVisible(several);
+        if (w.lblSpectrum) w.lblSpectrum->setVisible(several);
+        if (w.CalcType < 3) Duration(w);
+        if (w.ErrorFlag == 1) go = false;
+    }
+    if (go) {
+        refused = false;
+        app::LockON(w);
+        if (w.cmdExit) w.cmdExit->setDefault(false);
+        w.PlotType = 1;
+        w.WavelengthIndex = 1;
+        Overplot(w);
+        if (w.GraphType < 10) {
+            // A stop on an angle graph is over once the run has ended.
+            if (w.PlotType == 4) w.RunCompleted = false;
+            w.PlotType = 1;
+        }
+    } else {
+        kept.restore(w);
+    }
+
+    app::LockOFF(w);
+    tidyAfterRun(w);
+    platform::Beep();
+    // Only a run that got to its end makes the graph match the inputs.
+    w.SetupState = !refused && w.RunCompleted ? 0 : 1;
+    simulationButtonRule(w);
+}
+
+void cmdOverPlot_Click(app::MainWindow& w)
+{
+    if (w.RunInProgress) return;
+    RunGuard guard(w);
+    bool completed = false;
+
+    w.PlotType = 2;
+    w.StoreColours = 0;
+    if (w.ErrorFlag == 1) w.ErrorFlag = 0;
+    bool go = true;
+    if (w.GraphType == 19) {
+        if (w.ImpulseAxisMode == 0) {
+            platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
+                                       QStringLiteral("Pulse shape problem"));
+            go = false;
+        } else {
+            w.ImpulseAxisMode = 1;
+        }
+    }
+    if (go) {
+        colour::NumberWavelengths(w);
+        TypeCalc(w);
+        if (w.CalcType == 0) go = false;
+    }
+    if (go) {
+        double xMin = valueOf(w.txtXmin), xMax = valueOf(w.txtXmax);
+        app::CheckInputs(w, xMin, xMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
+        if (w.ErrorFlag == 1) go = false;
+    }
+    if (go && refuseUnavailable(w)) go = false;
+    if (go && w.CalcType < 3 && checked(w.mnuPlaneWave)) {
+        Duration(w);
+        if (w.ErrorFlag == 1) go = false;
+    }
+    if (go) {
+        if (w.AxesMode == 1) w.XMin = 0;
+        app::LockON(w);
+        w.WavelengthIndex = 1;
+        Overplot(w);
+        completed = w.RunCompleted;
+        w.canvas().ForeColor = platform::vbBlack;
+        app::LockOFF(w);
+        graph::PolarLabel(w);
+    }
+    w.PlotType = 1;
+    w.SetupState = completed ? 0 : 1;
+    app::LockOFF(w);
+    tidyAfterRun(w);
+    simulationButtonRule(w);
+}
+
+void cmdStop_Click(app::MainWindow& w)
+{
+    const int answer = platform::dialogs().MsgBox(QStringLiteral("Do you want to stop the calculation?"), platform::vbYesNo,
+                                                  QStringLiteral("Calculation in progress!"));
+    if (answer != platform::vbYes) return;
+    w.AngleLoop = w.PointsPer90;
+    w.PlotType = 4;
+    w.OrderLoop = w.NTerms;
+    if (w.GraphType >= 10 && w.GraphType <= 18) w.SweepLoop = w.XLast;
+    if (w.GraphType >= 19 && w.GraphType <= 28) w.ColumnLoop = int(platform::RoundHalfEven(w.NumColumns));
+}
+
+}  // namespace run

@@ -1,0 +1,144 @@
+// Numeric entry parsing and the angle grid of a fixed scattering angle.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "app/Widgets.h"
+#include "fixture.h"
+#include "platform/Colour.h"
+
+TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
+{
+    struct Case {
+        const char* text;
+        double flag;         // Value on entry
+        int mode;            // NError on entry
+        bool planeWave;
+        int error;           // NError on return
+        double value;        // Value on return (when accepted)
+        const char* boxText; // the box afterwards
+    };
+    const Case cases[] = {
+        {"+5", 0, 0, true, 0, 5, "5"},
+        {"  7", 0, 0, true, 0, 7, "7"},
+        {"007", 0, 0, true, 0, 7, "7"},
+        {"00.5", 0, 0, true, 0, 0.5, "0.5"},
+        {"1,5", 0, 0, true, 0, 1.5, "1.5"},
+        {"0,5", 0, 0, true, 0, 0.5, ".5"},
+        {"", 0, 0, true, 0, 0, ""},
+        {"", 0, 100, true, 1, 0, ""},
+        {"", 0, 101, true, 0, 0, ""},
+        {"0", 0, 103, true, 1, 0, "0"},
+        {"0", 0, 102, true, 0, 0, "0"},
+        {"-2", 0, 102, true, 0, -2, "-2"},
+        {"2", 0, 102, true, 1, 2, "2"},
+        {"-2", 0, 103, true, 0, -2, "-2"},
+        {"0", 0, 0, true, 0, 0, "0"},
+        {"00", 0, 0, true, 1, 99, "00"},
+        {"000", 0, 0, true, 1, 99, "00"},
+        {"-00", 0, 0, true, 1, 99, "-00"},
+        {"-5", 1, 0, true, 1, 99, "-5"},
+        {"-0.5", 1, 0, true, 1, 99, "-0.5"},
+        {"-5", 1, 0, false, 0, -5, "-5"},
+        {"-0.5", 1, 0, false, 0, -0.5, "-0.5"},
+        {" -5", 0, 0, true, 0, -5, "-5"},
+        {"+-5", 0, 0, true, 0, -5, "-5"},
+        {"2.5abc", 0, 0, true, 0, 2.5, "2.5abc"},
+        {"1e3", 0, 0, true, 0, 1000, "1e3"},
+        {"1E999", 0, 0, true, 1, 99, "1E999"},
+    };
+    for (const Case& c : cases) {
+        platform::ScopedDialogs scripted;
+        w->mnuPlaneWave->setCheckable(true);
+        w->mnuPlaneWave->setChecked(c.planeWave);
+        QLineEdit box;
+        box.setText(c.text);
+        double value = c.flag;
+        int nerror = c.mode;
+        if (c.error) value = 99;  // a refused entry leaves a value it did not read
+        if (c.error && c.flag == 1) value = 1;
+        app::getval(*w, &box, value, nerror);
+        SCOPED_TRACE(std::string("entry \"") + c.text + "\"");
+        EXPECT_EQ(nerror, c.error);
+        if (!c.error) EXPECT_DOUBLE_EQ(value, c.value);
+        EXPECT_EQ(box.text(), QString(c.boxText));
+        if (c.error) {
+            EXPECT_EQ(app::BackColorOf(&box), platform::vbRed);
+            ASSERT_EQ(scripted->messages().size(), 1u);
+            EXPECT_EQ(scripted->messages()[0].prompt, "    The red highlighted data entry is incorrect.    ");
+            EXPECT_EQ(scripted->messages()[0].title, "Input error");
+        } else {
+            EXPECT_EQ(app::BackColorOf(&box), platform::vbWhite);
+            EXPECT_TRUE(scripted->messages().empty());
+        }
+    }
+}
+
+TEST_F(AppWindowTest, GetvalClearsAnEarlierRedMarkAndReadsEditableLists)
+{
+    QComboBox list;
+    list.setEditable(true);
+    list.setEditText(" 0,25");
+    app::SetBackColor(&list, platform::vbRed);
+    double value = 0;
+    int nerror = 0;
+    app::getval(*w, &list, value, nerror);
+    EXPECT_EQ(nerror, 0);
+    EXPECT_DOUBLE_EQ(value, 0.25);
+    EXPECT_EQ(list.currentText(), ".25");
+    EXPECT_EQ(app::BackColorOf(&list), platform::vbWhite);
+}
+
+TEST(AngleGrid, CoarsestGridHoldingTheAngle)
+{
+    struct Case {
+        double theta;
+        int n, index;
+    };
+    const Case cases[] = {
+        {0, 1, 1},         {90, 1, 2},          {180, 1, 3},        {137.5, 36, 56},
+        {42, 15, 8},       {137, 90, 138},      {170, 9, 18},       {150, 3, 6},
+        {0.3, 300, 2},     {165.3, 300, 552},   {45.123, 90000, 45124}, {0.0005, 180000, 2},
+        // Quotients a hair below a whole number count as well as those a hair above.
+        {0.7, 900, 8},     {10.000000001, 9, 2}, {9.999999999, 9, 2},
+    };
+    for (const Case& c : cases) {
+        int n = 0, index = 0;
+        ASSERT_TRUE(app::FindAngleGrid(c.theta, n, index)) << c.theta;
+        EXPECT_EQ(n, c.n) << c.theta;
+        EXPECT_EQ(index, c.index) << c.theta;
+        // Independent check: the grid point lies at the angle.
+        EXPECT_NEAR((index - 1) * 90.0 / n, c.theta, 1e-6) << c.theta;
+    }
+    int n = 0, index = 0;
+    EXPECT_FALSE(app::FindAngleGrid(0.00001, n, index));
+}
+
+TEST_F(AppWindowTest, AngleDeltaPublishesTheGridOrRefusesTheRun)
+{
+    w->txtAngle->setText("137.5");
+    EXPECT_TRUE(app::AngleDelta(*w));
+    EXPECT_EQ(w->PointsPer90, 37);
+    EXPECT_EQ(w->SelAngleFirst, 56);
+    EXPECT_EQ(w->SelAngleLast, 56);
+    EXPECT_DOUBLE_EQ(w->AngleStep, 1.570796326794895 / 36);
+
+    w->txtAngle->setText("0");
+    EXPECT_TRUE(app::AngleDelta(*w));
+    EXPECT_EQ(w->PointsPer90, 2);
+    EXPECT_DOUBLE_EQ(w->AngleStep, 1.570796326794895);
+    EXPECT_EQ(w->SelAngleFirst, 1);
+    w->txtAngle->setText("abc");  // no leading number: 0 degrees
+    EXPECT_TRUE(app::AngleDelta(*w));
+    EXPECT_EQ(w->SelAngleFirst, 1);
+    EXPECT_TRUE(dialogs->messages().empty());
+
+    w->PlotType = 1;
+    w->txtAngle->setText("0.00001");
+    EXPECT_FALSE(app::AngleDelta(*w));
+    EXPECT_EQ(app::BackColorOf(w->txtAngle), platform::vbRed);
+    EXPECT_EQ(w->PlotType, 4);  // the run stops instead of using the previous grid
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].title, "Input error");
+}

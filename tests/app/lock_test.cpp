@@ -1,0 +1,122 @@
+// The input lock around runs and long redraws.
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Widgets.h"
+#include "fixture.h"
+#include "platform/Colour.h"
+
+namespace {
+
+std::vector<QWidget*> lockedControls(app::MainWindow& w)
+{
+    return {w.cmdNewPlot, w.cmdReplot, w.cmdOverPlot, w.cboYmin, w.cboYmax, w.optXLog, w.optXLinear,
+            w.cboStep, w.txtXmin, w.txtXmax, w.txtRadius, w.txtLambda, w.optMono, w.optDisp,
+            w.cboDistrib, w.cboSD, w.cboN, w.cboWave, w.txtRefractReal, w.txtRefractImag,
+            w.txtRefractMedium, w.txtRmax, w.txtRstep, w.cboPol, w.cboBright, w.cboLee, w.cboGraph,
+            w.txtAngle, w.cboType, w.cboRays, w.cmdDefault, w.cmdExit};
+}
+
+}  // namespace
+
+TEST_F(AppWindowTest, LockDisablesExactlyTheRunInputs)
+{
+    w->GraphType = 1;
+    w->NumWavelengths = 1;
+    w->cmdSimulation->show();
+    w->cmdStop->setEnabled(true);
+    w->mnuRead->setEnabled(true);
+    app::LockON(*w);
+    for (QWidget* c : lockedControls(*w)) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w->cmdSimulation->isHidden());
+    EXPECT_TRUE(w->cmdSimulation->isEnabled());  // hidden, not disabled
+    EXPECT_TRUE(w->cmdStop->isEnabled());         // the stop button and menus stay usable
+    EXPECT_TRUE(w->mnuRead->isEnabled());
+    EXPECT_TRUE(w->cboQmin->isEnabled());
+
+    app::LockOFF(*w);
+    for (QWidget* c : lockedControls(*w)) {
+        if (c == w->cboBright) continue;  // one wavelength and an angle graph: stays off
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    }
+    EXPECT_FALSE(w->cboBright->isEnabled());
+    EXPECT_TRUE(w->cmdOverPlot->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->cmdNewPlot->isDefault());
+    EXPECT_FALSE(w->cmdDefault->isDefault());
+    EXPECT_TRUE(w->cmdSimulation->isHidden());  // its callers decide
+}
+
+TEST_F(AppWindowTest, LockPairsNest)
+{
+    app::LockON(*w);   // the run
+    app::LockON(*w);   // a redraw inside it
+    app::LockOFF(*w);
+    EXPECT_FALSE(w->cmdNewPlot->isEnabled());
+    EXPECT_FALSE(w->txtRadius->isEnabled());
+    app::LockOFF(*w);
+    EXPECT_TRUE(w->cmdNewPlot->isEnabled());
+    EXPECT_TRUE(w->txtRadius->isEnabled());
+    // A release without a lock is harmless and leaves nothing counted.
+    app::LockOFF(*w);
+    app::LockON(*w);
+    EXPECT_FALSE(w->cmdNewPlot->isEnabled());
+    app::LockOFF(*w);
+    EXPECT_TRUE(w->cmdNewPlot->isEnabled());
+}
+
+TEST_F(AppWindowTest, UnlockFollowsTheGraphFamily)
+{
+    struct Case {
+        int graphType, wavelengths, calcType;
+        bool waveEnabled, xLinearEnabled, overplotShown, brightEnabled;
+        int simulationTop;
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, true, true, false, 1350},    {20, 1, 1, true, true, false, true, 1350},
+        {11, 1, 11, false, true, true, false, 970},  {26, 1, 1, false, false, false, true, 1350},
+        {1, 30, 1, true, true, false, true, 1350},
+    };
+    for (const Case& c : cases) {
+        w->GraphType = c.graphType;
+        w->NumWavelengths = c.wavelengths;
+        w->CalcType = c.calcType;
+        app::LockON(*w);
+        app::LockOFF(*w);
+        SCOPED_TRACE("graph family " + std::to_string(c.graphType));
+        EXPECT_EQ(w->cboWave->isEnabled(), c.waveEnabled);
+        EXPECT_EQ(w->optXLinear->isEnabled(), c.xLinearEnabled);
+        EXPECT_TRUE(w->optXLog->isEnabled());
+        EXPECT_EQ(w->cmdOverPlot->isVisibleTo(w.get()), c.overplotShown);
+        EXPECT_EQ(w->cboBright->isEnabled(), c.brightEnabled);
+        EXPECT_EQ(w->cmdSimulation->y() * 15, c.simulationTop);
+    }
+    // A Fourier spectrum shown linearly keeps the brightness list off.
+    w->GraphType = 20;
+    w->mnuFFT->setCheckable(true);
+    w->mnuFFT->setChecked(true);
+    w->dlogFFT2->optLinear->setChecked(true);
+    app::LockON(*w);
+    app::LockOFF(*w);
+    EXPECT_FALSE(w->cboBright->isEnabled());
+}
+
+TEST_F(AppWindowTest, UnlockClearsOnlyTheValidationMarksItOwns)
+{
+    const long red = platform::vbRed;
+    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays,
+                                            w->cboQmin, w->txtF9_max, w->cboSD, w->txtLambda,
+                                            w->txtRefractReal, w->cboYmax})
+        app::SetBackColor(c, red);
+    app::LockON(*w);
+    app::LockOFF(*w);
+    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays,
+                                            w->cboQmin, w->txtF9_max, w->cboSD})
+        EXPECT_EQ(app::BackColorOf(c), platform::vbWhite) << c->objectName().toStdString();
+    for (QWidget* c : std::vector<QWidget*>{w->txtLambda, w->txtRefractReal, w->cboYmax})
+        EXPECT_EQ(app::BackColorOf(c), red) << c->objectName().toStdString();
+    EXPECT_EQ(app::BackColorOf(w->optMono), platform::ButtonFace());
+}

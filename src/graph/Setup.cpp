@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,6 +114,22 @@ void setupControls(app::MainWindow& w)
         w.lblLogo->setStyleSheet(QStringLiteral("color: rgb(200,200,200); background: transparent;"));
         w.lblLogo->adjustSize();
     }
+    // The y-scale and x-scale options are two groups of their own (all option buttons share the
+    // drawing surface as parent).
+    auto* yScale = new QButtonGroup(&w);
+    auto* xScale = new QButtonGroup(&w);
+    for (QRadioButton* b : {w.optLinear, w.optLog}) {
+        if (b) { b->setAutoExclusive(false); yScale->addButton(b); }
+    }
+    for (QRadioButton* b : {w.optXLinear, w.optXLog}) {
+        if (b) { b->setAutoExclusive(false); xScale->addButton(b); }
+    }
+    if (w.optLinear) w.optLinear->setText(QStringLiteral("Linear"));
+    if (w.optLog) w.optLog->setText(QStringLiteral("Logarithmic"));
+    if (w.optXLinear) w.optXLinear->setText(QStringLiteral("Linear"));
+    if (w.optXLog) w.optXLog->setText(QStringLiteral("Logarithmic"));
+    if (w.optLinear) w.optLinear->setChecked(true);
+    if (w.optXLinear) w.optXLinear->setChecked(true);
     // The y-axis limits and the step are editable lists.
     for (QComboBox* c : {w.cboYmax, w.cboYmin, w.cboStep}) {
         if (c) c->setEditable(true);

@@ -141,7 +141,8 @@ void placeTwips(QWidget* w, double left, double top, double width, double height
 // Buttons: 1 left, 2 right, 4 middle. Shift bits: 1 shift, 2 ctrl, 4 alt.
 // keyDown gives the key code (letters and digits as upper-case ASCII, F1 = 112 ... F12 = 123,
 // arrows 37..40, Return 13, Escape 27, ...); keyPress gives the character code of a typed key.
-// The canvas follows the widget's size (it grows and keeps its pixels; resized() is emitted).
+// The canvas takes the widget's size on every resize (the part that stays keeps its pixels, new
+// area takes BackColor), then resized() is emitted.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 public:

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstddef>
+#include <map>
+#include <string>
 #include <type_traits>
 
 class QAbstractButton;
@@ -19,13 +21,22 @@ class QWidget;
 
 namespace app { class MainWindow; }
 
+namespace selection {
+// One fallback per variable name and type, shared by every use.
+template <class T> T& fallbackSlot(const char* name)
+{
+    static std::map<std::string, T> table;
+    return table[name];
+}
+}  // namespace selection
+
 // The member `name` of the main window; while no folder declares it, a fallback of type T that
 // keeps its value for the whole run. TODO: once every owner has published its variables, use
 // the flat names directly.
 #define SEL_VAR(w, name, T)                                        \
     ([](auto& o_) -> auto& {                                       \
         if constexpr (requires { o_.name; }) return o_.name;       \
-        else { static T fallback_{}; return fallback_; }           \
+        else return ::selection::fallbackSlot<T>(#name);           \
     }(w))
 
 // The control `member` of a dialog (pointer `dlg`), or nullptr while the dialog class lacks it.

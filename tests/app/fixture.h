@@ -28,7 +28,7 @@ protected:
         app::startupEnvironment() = {};
     }
     // Titles of the message boxes shown so far.
-    QStringList titles() const
+    QStringList titles()
     {
         QStringList t;
         for (const auto& m : dialogs->messages()) t << m.title;

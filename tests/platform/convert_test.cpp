@@ -140,6 +140,9 @@ TEST(Format, PatternsOfTheProgram)
         {0.25, "General Number", "0.25"},
         {-7.5, "0.0;(0.0)", "(7.5)"},
         {1.5, "0.0 \"s\"", "1.5 s"},
+        {-1234.5, "#,##0.####", "-1,234.5"},
+        {1e-10, "#,##0.######", "0"},
+        {0.5, "#.##", ".5"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.v, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.text))

@@ -310,14 +310,6 @@ ComplexIndex MetalSizeCorrection(Metal m, ComplexIndex bulk, double lambda, doub
   return RootNonNegativeImag(e1 + drudeBulk.n - drudeSmall.n, e2 + drudeBulk.k - drudeSmall.k);
 }
 
-std::optional<Metal> MetalOfMaterialName(std::string_view name) {
-  auto starts = [&](std::string_view p) { return name.substr(0, p.size()) == p; };
-  if (starts("Au") || starts("Gold")) return Metal::Gold;
-  if (starts("Ag") || starts("Silver")) return Metal::Silver;
-  if (starts("Cu") || starts("Copper")) return Metal::Copper;
-  return std::nullopt;
-}
-
 // ---- Data files ------------------------------------------------------------------------------
 
 std::optional<ComplexIndex> FileIndex(const IndexTable& t, double lambda, bool cubic,

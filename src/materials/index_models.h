@@ -121,10 +121,6 @@ std::optional<ComplexIndex> MetalTableIndex(Metal m, double lambda, bool cubic,
 // is the angular plasma frequency. Otherwise the index is returned unchanged.
 ComplexIndex MetalSizeCorrection(Metal m, ComplexIndex bulk, double lambda, double radius);
 
-// The metal named by a data file's material name: begins with "Au"/"Gold", "Ag"/"Silver"
-// or "Cu"/"Copper" (case-sensitive, tested in that order).
-std::optional<Metal> MetalOfMaterialName(std::string_view name);
-
 // ---- Refractive-index data files ---------------------------------------------------------
 
 // Rows 1 to N of a loaded refractive-index data file as elements 0 to N-1: wavelength in

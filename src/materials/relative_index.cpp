@@ -137,11 +137,10 @@ RefRelResult RefRelCore(const RefRelInput& in, double lambda) {
     case SphereIndexModel::File: {
       if (in.File1) {
         if (auto v = FileIndex(*in.File1, lambda, in.mnuInterpolate, &r.messages)) {
-          ComplexIndex x = *v;
-          if (auto metal = MetalOfMaterialName(in.Sphere))
-            x = MetalSizeCorrection(*metal, x, lambda, in.MeanRadius);
-          sn = x.n;
-          sk = x.k;
+          // A data file is taken as it stands: the free-electron size correction belongs to
+          // the built-in metals, whatever the file's material is called.
+          sn = v->n;
+          sk = v->k;
         }
       }
       break;
@@ -213,6 +212,7 @@ RefRelResult RefRelCore(const RefRelInput& in, double lambda) {
     }
     case SphereIndexModel::Vacuum:
     case SphereIndexModel::Fixed:
+    case SphereIndexModel::None:
       break;
   }
 
@@ -303,6 +303,8 @@ RefRelResult RefRelCore(const RefRelInput& in, double lambda) {
       r.Medium = kMediumDielectricName;
       break;
     }
+    case MediumIndexModel::None:
+      break;
   }
   if (model) mn = model;
   if (!mn || !std::isfinite(*mn)) return Fail(r, MsgMediumUndefined());

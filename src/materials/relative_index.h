@@ -30,6 +30,7 @@ enum class SphereIndexModel {
   User,        // mnuRI_User1     "User defined"
   Vacuum,      // mnuRI_Vacuum1   "Vacuum"
   Fixed,       // mnuRI_Fixed1    "Fixed"
+  None,        // no item of the group checked: no sphere index
 };
 
 // MediumIndexModel: the checked item of the "Surrounding medium" group.
@@ -42,6 +43,7 @@ enum class MediumIndexModel {
   User,        // mnuRI_User2     "User defined"
   Segelstein,  // mnuRI_Segelstein2 "Segelstein"
   Dielectric,  // mnuRI_Perm2     "Dielectric function"
+  None,        // no item of the group checked: no medium index (unless one was typed)
 };
 
 // dlogRI_Formula ("Constants for Sellmeier equation"); defaults are the dialog's start texts.
@@ -96,7 +98,7 @@ struct RefRelInput {
   std::string lblSphere;      // current caption of lblSphere (only kCaptionSphereTyped matters)
   std::string lblRI_Medium;   // current caption of lblRI_Medium (kCaptionMediumTyped)
   std::string mnuRI_Ray = "Ray";  // caption of the menu item mnuRI_Ray
-  std::string Sphere = " Water";  // current sphere name (Sellmeier warning, metal data files)
+  std::string Sphere = " Water";  // current sphere name (Sellmeier warning)
 
   // Index boxes of the light frame.
   std::string txtRefractReal = "Real", txtRefractImag = "Imag", txtRefractMedium = "1";

@@ -101,7 +101,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             T = "Surface wave: long path (p = ";
     }
     auto& RayP = SEL_VAR(w, RayP, int);
-    auto& RaySelected = SEL_VAR(w, RaySelected, std::vector<int>);
+    auto& RaySelected = w.RaySelected;
     auto& RayCount = w.RayCount;
     const QString box = w.cboRays->currentText();
     if (box != "Multiple") {
@@ -235,7 +235,7 @@ void coatedTexts(app::MainWindow& w)
 void inhomogeneousTexts(app::MainWindow& w)
 {
     auto* d = w.dlogInhomSphere;
-    const double a = SEL_VAR(w, MeanRadius, double);
+    const double a = w.MeanRadius;
     const QString um = " " + kMicro + "m";
     const bool linear = isChecked(SEL_DCTRL(d, optLinear));
     if (linear || w.optCosine->isChecked()) {
@@ -280,8 +280,8 @@ void inhomogeneousTexts(app::MainWindow& w)
 
 void materialTexts(app::MainWindow& w)
 {
-    auto& Sphere = SEL_VAR(w, Sphere, QString);
-    auto& Medium = SEL_VAR(w, Medium, QString);
+    auto& Sphere = w.Sphere;
+    auto& Medium = w.Medium;
     const QString air = w.dlogAir->txtAirTemp->text() + "C, " + w.dlogAir->txtAirPressure->text() + " Pa)";
     const bool complex = w.dlogTemp->chkRI_Complex->isChecked();
     const int g = w.GraphType, s = w.GraphSubType;
@@ -414,10 +414,10 @@ void DebyeLabel(app::MainWindow& w)
         if (w.dlogP->chkDiffraction->isChecked()) T += "+ Diffraction";
     }
     // Window caption (before this call's material texts).
-    if (SEL_VAR(w, RITyped, int) != 0)
+    if (w.RITyped != 0)
         w.setWindowTitle(T);
     else
-        w.setWindowTitle(T + " " + SEL_VAR(w, Sphere, QString) + " in " + SEL_VAR(w, Medium, QString));
+        w.setWindowTitle(T + " " + w.Sphere + " in " + w.Medium);
 
     if (code == 13) {
         coatedTexts(w);

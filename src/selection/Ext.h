@@ -65,12 +65,6 @@ bool ExpertMode(app::MainWindow& w);   // the menu "Hidden" is visible
 bool SpecialMode(app::MainWindow& w);  // the menu "Special" is on
 
 // ---- stand-ins for routines of subsystems that are not built yet (TODO(subsystem N)) ----
-void txtLambda_change(app::MainWindow& w);           // TODO(subsystem 5)
-void mnuRI_Fixed1_Click(app::MainWindow& w);         // TODO(subsystem 5)
-void mnuRI_Fixed2_Click(app::MainWindow& w);         // TODO(subsystem 5)
-void mnuRI_Vacuum2_Click(app::MainWindow& w);        // TODO(subsystem 5)
-void mnuRI_Ag_Click(app::MainWindow& w);             // TODO(subsystem 5)
-void mnuRI_Segelstein2_Click(app::MainWindow& w);    // TODO(subsystem 5)
 void cborays_Click(app::MainWindow& w);              // TODO(subsystem 7)
 void mnuPlaneWave_Click(app::MainWindow& w);         // TODO(subsystem 11)
 void mnuGaussian_Click(app::MainWindow& w);          // TODO(subsystem 11)

@@ -65,7 +65,7 @@ void family10(Setup& s)
             s.put(w.txtAngle, "150");
             s.put(w.txtRefractReal, "1.3333");
             s.put(w.txtRefractImag, "0");
-            mnuRI_Fixed1_Click(w);
+            materials::mnuRI_Fixed1_Click(w);
             w.mnuAmpPhase->setChecked(false);
             w.mnuAmpPhase->setVisible(false);
             w.mnuIntPol->setChecked(false);
@@ -184,8 +184,8 @@ void family12(Setup& s)
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(false);
     if (w.PrevGraphType != 12 && s.defaults()) {
-        mnuRI_Fixed1_Click(w);
-        mnuRI_Vacuum2_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Vacuum2_Click(w);
         s.put(w.txtLambda, "0.65");
         s.wavelengthFromBox();
         s.put(w.txtRadius, "10");
@@ -260,7 +260,7 @@ void family13(Setup& s)
     show({w.Label19, w.txtAngle}, false);
     // The coefficient graphs need the fixed sphere index; choosing it through its handler
     // keeps the sphere-model group to one mark.
-    if (!w.mnuRI_Fixed1->isChecked()) mnuRI_Fixed1_Click(w);
+    if (!w.mnuRI_Fixed1->isChecked()) materials::mnuRI_Fixed1_Click(w);
     auto* d = w.dlogMieAnBn;
     if (st == 2) {
         d->optAnBn->setVisible(true);
@@ -513,7 +513,7 @@ void family16and17(Setup& s)
     if (st == 1 || st == 2) {
         s.put(w.txtLambda, "0.65");
         w.txtLambda->setVisible(true);
-        txtLambda_change(w);
+        materials::txtLambda_change(w);
         show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6,
               w.Label8, w.Label9, w.Label10},
              true);

@@ -82,7 +82,7 @@ void family18(Setup& s)
         if (st == 2) s.range("0.02", "200", "4");
         if (st == 3) s.range("400", "700", "100");
     }
-    txtLambda_change(w);
+    materials::txtLambda_change(w);
     s.graphSizeReset();
     auto* inc = w.dlogIncident;
     inc->txtDistance->setText("1");
@@ -225,9 +225,9 @@ void family20(Setup& s)
             w.Frame3->setTitle("Particle size");
             w.Label25->setText("No. of steps");
         } else if (st == 2) {
-            mnuRI_Fixed1_Click(w);
+            materials::mnuRI_Fixed1_Click(w);
             w.lblSphere->setText("Sphere: Variable refractive index");
-            mnuRI_Fixed2_Click(w);
+            materials::mnuRI_Fixed2_Click(w);
             w.lblRI_Medium->setText("Medium: Fixed refractive index");
             s.put(w.txtRadius, "1");
             w.Label7->setText("Minimum RI");
@@ -310,10 +310,10 @@ void family22(Setup& s)
     if (s.defaults()) {
         s.put(w.cboWave, "1");
         w.Frame4->setVisible(true);
-        mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
         if (st == 1) s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
         else s.sphereCaption("Sphere: Fixed refractive index", "Sphere of fixed RI");
-        mnuRI_Fixed2_Click(w);
+        materials::mnuRI_Fixed2_Click(w);
         if (st == 1) s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
         else s.mediumCaption("Medium: Variable refractive index", "medium of variable RI");
         s.put(w.txtF9_fixed, "0");
@@ -353,7 +353,7 @@ void family22(Setup& s)
 void family23(Setup& s)
 {
     auto& w = s.w;
-    mnuRI_Fixed1_Click(w);
+    materials::mnuRI_Fixed1_Click(w);
     s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     w.Frame3->setVisible(false);
@@ -414,7 +414,7 @@ void family24(Setup& s)
     s.angleCaptions();
     if (s.defaults()) {
         s.put(w.txtLambda, "0.65");
-        txtLambda_change(w);
+        materials::txtLambda_change(w);
         s.put(w.txtRadius, "10");
         s.put(w.cboPol, "Both");
         s.range("60", "70", "0.01");
@@ -427,7 +427,7 @@ void family24(Setup& s)
     w.cboWave->setEnabled(false);
     w.chkComponents->setVisible(false);
     w.txtLambda->setVisible(true);
-    txtLambda_change(w);
+    materials::txtLambda_change(w);
     lightBoxes(w, true);
     s.choose(w.optMono);
     s.put(w.cboDistrib, "Log-normal");
@@ -496,13 +496,13 @@ void family26and27(Setup& s)
     s.choose(w.optXLog);
     w.optXLinear->setEnabled(false);
     if (g == 26) {
-        mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
         s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
     } else if (g == 27) {
-        mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
         s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
     }
-    mnuRI_Fixed2_Click(w);
+    materials::mnuRI_Fixed2_Click(w);
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     w.Frame9->setTitle("Refractive index sphere");
     w.Frame9->setVisible(true);
@@ -578,15 +578,15 @@ void family28(Setup& s)
     s.falseColourOn();
     s.mapNormaliseOffer();
     auto variableMaterials = [&] {
-        mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
         s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
-        mnuRI_Fixed2_Click(w);
+        materials::mnuRI_Fixed2_Click(w);
         s.mediumCaption("Medium: Variable refractive index", "medium of variable RI");
     };
     if (s.defaults()) {
         if (!ri) {
-            mnuRI_Ag_Click(w);
-            mnuRI_Segelstein2_Click(w);
+            materials::mnuRI_Ag_Click(w);
+            materials::mnuRI_Segelstein2_Click(w);
             w.txtF9_fixed->setVisible(false);
             s.range2("350", "450", "200");
             s.range("0.001", "1", "300");
@@ -598,7 +598,7 @@ void family28(Setup& s)
             s.range("0.0001", "1", "4");
             show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
             s.put(w.cboWave, "1");
-            txtLambda_change(w);
+            materials::txtLambda_change(w);
             variableMaterials();
         }
     }
@@ -630,7 +630,7 @@ void family29(Setup& s)
     auto& w = s.w;
     if (w.GraphSubType != 1) return;
     w.cboType->setCurrentText("Airy");
-    mnuRI_Fixed1_Click(w);
+    materials::mnuRI_Fixed1_Click(w);
     s.choose(w.optLinear);
     s.put(w.txtRefractReal, "1.3333");
     s.put(w.txtRefractImag, "0");

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "graph/Graph.h"
+#include "materials/Materials.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -139,17 +140,17 @@ struct Setup {
     void wavelengthFromBox() const
     {
         w.Wavelength = platform::Val(w.txtLambda->text());
-        txtLambda_change(w);
+        materials::txtLambda_change(w);
     }
     void sphereCaption(const QString& label, const QString& name) const
     {
         w.lblSphere->setText(label);
-        SEL_VAR(w, Sphere, QString) = name;
+        w.Sphere = name;
     }
     void mediumCaption(const QString& label, const QString& name) const
     {
         w.lblRI_Medium->setText(label);
-        SEL_VAR(w, Medium, QString) = name;
+        w.Medium = name;
     }
     QString micro(const QString& head) const { return head + kMicro + "m)"; }
     // Sizes from the boxes and the wavenumber of the medium; a wavelength of 0 leaves both 0.

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "debye/Debye.h"
+#include "materials/Materials.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -218,8 +219,8 @@ void cboType_Click(app::MainWindow& w)
                 w.InhomLayers = layers;
         }
         w.cboRays->setVisible(false);
-        mnuRI_Fixed1_Click(w);
-        mnuRI_Fixed2_Click(w);
+        materials::mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Fixed2_Click(w);
         for (QLabel* l : {w.lblSphere, w.lblRI_Medium}) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::black);
@@ -247,7 +248,7 @@ void cboType_Click(app::MainWindow& w)
             w.txtRadius->setVisible(true);
         }
         w.mnuRI->setVisible(true);
-        if (SEL_VAR(w, NumWavelengths, int) == 1) {
+        if (w.NumWavelengths == 1) {
             bool sphere = true, medium = true;
             if (g == 22 && s == 1) sphere = false;
             if (g == 22 && s == 2) medium = false;

@@ -4,7 +4,6 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
-#include "materials/RefRel.h"
 #include "debye/Debye.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -17,49 +16,6 @@
 #include <QPushButton>
 
 namespace selection {
-
-namespace {
-
-void checkOnly(QAction* chosen, std::initializer_list<QAction*> group)
-{
-    for (QAction* a : group) a->setChecked(a == chosen);
-}
-
-void sphereModel(app::MainWindow& w, QAction* chosen)
-{
-    checkOnly(chosen, {w.mnuRI_Ag, w.mnuRI_Air1, w.mnuRI_Au, w.mnuRI_Cu, w.mnuRI_File1,
-                       w.mnuRI_Fixed1, w.mnuRI_Formula, w.mnuRI_IAPWS, w.mnuRI_KayeLaby,
-                       w.mnuRI_Ray, w.mnuRI_Segelstein, w.mnuRI_TiO2, w.mnuRI_User1,
-                       w.mnuRI_Vacuum1, w.mnuRI_Perm1});
-    w.SetupState = w.SetupState == 999 ? 999 : 1;
-}
-
-void mediumModel(app::MainWindow& w, QAction* chosen)
-{
-    checkOnly(chosen, {w.mnuRI_Air2, w.mnuRI_File2, w.mnuRI_Fixed2, w.mnuRI_IAPWS2,
-                       w.mnuRI_Segelstein2, w.mnuRI_User2, w.mnuRI_Vacuum2, w.mnuRI_Perm2});
-    w.SetupState = w.SetupState == 999 ? 999 : 1;
-}
-
-}  // namespace
-
-// TODO(subsystem 5): the material menus' wavelength handler.
-void txtLambda_change(app::MainWindow& w)
-{
-    w.Wavelength = platform::Val(w.txtLambda->text());
-    if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
-}
-
-// TODO(subsystem 5)
-void mnuRI_Fixed1_Click(app::MainWindow& w) { sphereModel(w, w.mnuRI_Fixed1); }
-// TODO(subsystem 5)
-void mnuRI_Ag_Click(app::MainWindow& w) { sphereModel(w, w.mnuRI_Ag); }
-// TODO(subsystem 5)
-void mnuRI_Fixed2_Click(app::MainWindow& w) { mediumModel(w, w.mnuRI_Fixed2); }
-// TODO(subsystem 5)
-void mnuRI_Vacuum2_Click(app::MainWindow& w) { mediumModel(w, w.mnuRI_Vacuum2); }
-// TODO(subsystem 5)
-void mnuRI_Segelstein2_Click(app::MainWindow& w) { mediumModel(w, w.mnuRI_Segelstein2); }
 
 // TODO(subsystem 7): the order box's handler.
 void cborays_Click(app::MainWindow& w)

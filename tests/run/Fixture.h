@@ -82,3 +82,8 @@ protected:
 };
 
 }  // namespace runtest
+
+#include <ostream>
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE

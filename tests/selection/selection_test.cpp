@@ -314,9 +314,9 @@ TEST(DebyeLabel, AllOrdersUpToK)
     w.mnuPlaneWave->setChecked(true);
     w.mnuGaussian->setChecked(false);
     w.mnuTopHat->setChecked(false);
-    SEL_VAR(w, Sphere, QString) = "Water";
-    SEL_VAR(w, Medium, QString) = "a vacuum";
-    SEL_VAR(w, RITyped, int) = 0;
+    w.Sphere = "Water";
+    w.Medium = "a vacuum";
+    w.RITyped = 0;
     w.cboRays->setCurrentText("-3");
     selection::DebyeLabel(w);
     EXPECT_TRUE(w.lblDebyeRays->text().startsWith("Debye series (p = 0 to 3)"))
@@ -324,7 +324,7 @@ TEST(DebyeLabel, AllOrdersUpToK)
     EXPECT_EQ(w.windowTitle(), "Debye series (p = 0 to 3) Water in a vacuum");
     EXPECT_EQ(w.RayCount, 4);
     EXPECT_EQ(SEL_VAR(w, RayP, int), 3);
-    SEL_VAR(w, RITyped, int) = 1;
+    w.RITyped = 1;
     selection::DebyeLabel(w);
     EXPECT_EQ(w.windowTitle(), "Debye series (p = 0 to 3)");
 }
@@ -334,7 +334,7 @@ TEST(DebyeLabel, RayleighWithPlaneWaveAndStepRange)
     SelectionWindow sw;
     auto& w = sw.win();
     w.cboType->setCurrentText("Rayleigh");
-    SEL_VAR(w, RITyped, int) = 1;
+    w.RITyped = 1;
     selection::DebyeLabel(w);
     EXPECT_EQ(w.lblDebyeRays->text(), "Rayleigh");
     EXPECT_EQ(w.windowTitle(), "Rayleigh");

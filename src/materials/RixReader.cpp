@@ -1,0 +1,76 @@
+// The data-file readers of the sphere and of the medium.
+#include "materials/Materials.h"
+
+#include <QLineEdit>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "files/Files.h"
+#include "materials/Internal.h"
+#include "materials/Window.h"
+#include "materials/rix_file.h"
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+
+namespace materials {
+
+using namespace ui;
+
+// The open dialog for ".rix" files; false (with the dialog's message) when no file was chosen.
+bool openRefIndexFile(app::MainWindow& w)
+{
+    files::BeforeFileDialog(w);
+    w.DialogCancelled = 0;
+    platform::FileDialogOptions o;
+    o.title = "Open a file";
+    o.filter = "Orvalis refractive index data files (*.rix)|*.rix";
+    o.defaultExt = "rix";
+    const std::optional<QString> chosen = platform::dialogs().GetOpenFileName(o);
+    if (!chosen || chosen->trimmed().isEmpty()) {
+        Message("No file was selected", o.title);
+        w.DialogCancelled = 1;
+        return false;
+    }
+    QString name = chosen->trimmed();
+    if (!name.endsWith(".rix") && (name.size() < 4 || name[name.size() - 4] != '.')) name += ".rix";
+    w.SelectedFileName = name;
+    return true;
+}
+
+bool readRefIndex(app::MainWindow& w, Side side)
+{
+    if (!openRefIndexFile(w)) return false;
+    w.DataFilePath = w.SelectedFileName;
+    const bool sphere = side == Side::Sphere;
+    RixRead r = ReadRixFile(w.DataFilePath, sphere ? RixFirstLineMessage::Full : RixFirstLineMessage::NameOnly);
+    if (!r.ok()) {
+        Message(r.message);
+        return false;
+    }
+    // The whole file is valid: its name and its rows are taken together.
+    RixFile& f = *r.file;
+    const int N = f.table.rows();
+    if (sphere) {
+        w.Sphere = f.material;
+        w.FileTable = std::move(f.table);
+        w.FileRows = N;
+        w.FileLambdaMin = float(w.FileTable.lambda.front());
+        w.FileLambdaMax = float(w.FileTable.lambda.back());
+        w.FilePath = w.DataFilePath;
+    } else {
+        w.Medium = f.material;
+        w.File2Table = std::move(f.table);
+        w.File2Rows = N;
+        w.File2LambdaMin = float(w.File2Table.lambda.front());
+        w.File2LambdaMax = float(w.File2Table.lambda.back());
+        w.File2Path = w.DataFilePath;
+    }
+    txtLambda_change(w);
+    app::SetBackColor(w.txtLambda, platform::vbWhite);
+    return true;
+}
+
+void ReadRefIndex1(app::MainWindow& w) { readRefIndex(w, Side::Sphere); }
+void ReadRefIndex2(app::MainWindow& w) { readRefIndex(w, Side::Medium); }
+
+}  // namespace materials

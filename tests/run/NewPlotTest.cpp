@@ -1,0 +1,187 @@
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "Fixture.h"
+#include "IndependentMie.h"
+#include "numerics/Mie.h"
+#include "platform/Canvas.h"
+#include "platform/Convert.h"
+#include "run/Methods.h"
+#include "run/Run.h"
+
+namespace {
+
+using runtest::WindowTest;
+
+constexpr double kPi = 3.14159265358979;
+
+class NewPlotTest : public WindowTest {
+protected:
+    void TearDown() override { run::registerMethod(1, &run::MieMethod); }
+};
+
+TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
+{
+    run::cmdNewPlot_Click(w());
+    ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_EQ(w().PlotType, 1);
+    EXPECT_EQ(w().SetupState, 0);
+    EXPECT_EQ(w().ErrorFlag, 0);
+    EXPECT_EQ(w().CalcType, 1);
+    EXPECT_EQ(w().PointsPer90, 901);
+    EXPECT_EQ(w().CalcFirst, 1);
+    EXPECT_EQ(w().CalcLast, 1801);  // 1803 cut to the grid
+
+    // The relative index the run used is the one shown in the boxes (water at 0.65 um).
+    const double m = platform::Val(w().txtRefractReal->text()) / platform::Val(w().txtRefractMedium->text());
+    EXPECT_GT(m, 1.328);
+    EXPECT_LT(m, 1.335);
+    const double x = 2 * kPi * 10 / 0.65;
+    EXPECT_NEAR(w().SizeParam, x, 1e-9);
+
+    for (double deg : {0.0, 37.5, 137.9, 180.0}) {
+        const int j = int(std::lround(deg / 0.1)) + 1;
+        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, 0.0}, deg * kPi / 180);
+        const double i1 = std::norm(ref.S1), i2 = std::norm(ref.S2);
+        EXPECT_NEAR(w().Curve1[std::size_t(j)] / i1, 1.0, 1e-7) << deg;
+        EXPECT_NEAR(w().Curve2[std::size_t(j)] / i2, 1.0, 1e-7) << deg;
+        EXPECT_NEAR(w().Curve3[std::size_t(j)] / ((i1 + i2) / 2), 1.0, 1e-7) << deg;
+        EXPECT_NEAR(w().S1Amp[std::size_t(j)][0], ref.S1.real(), 1e-7 * std::abs(ref.S1) + 1e-9) << deg;
+        EXPECT_NEAR(w().S2Amp[std::size_t(j)][1], ref.S2.imag(), 1e-7 * std::abs(ref.S2) + 1e-9) << deg;
+    }
+    const runtest::MieAmplitudes fwd = runtest::IndependentMie(x, {m, 0.0}, 0);
+    EXPECT_NEAR(w().QscaResult, fwd.Qsca, 1e-9);
+    EXPECT_NEAR(w().QextResult, fwd.Qext, 1e-9);
+
+    // The run is over: no Stop button, no progress text, the speed has been measured.
+    EXPECT_FALSE(w().cmdStop->isVisible());
+    EXPECT_FALSE(w().cmdStop->isEnabled());
+    EXPECT_FALSE(w().txtProgress->isVisible());
+    EXPECT_FALSE(w().RunInProgress);
+    EXPECT_GT(w().SpeedCalibration, 0);
+}
+
+TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
+{
+    run::cmdNewPlot_Click(w());
+    ASSERT_EQ(w().SetupState, 0);
+    const std::vector<double> curve1 = w().Curve1;
+    const auto s1 = w().S1Amp;
+    const QImage picture = w().canvas().image().copy();
+    const double qsca = w().QscaResult;
+
+    struct Refusal {
+        const char* method;
+        const char* message;
+    };
+    for (const Refusal r : {Refusal{"mie", "Unknown calculation method"}, Refusal{"Debye", "Debye is not available"},
+                            Refusal{"Airy", "Airy is not available"}}) {
+        dialogs->calls.clear();
+        runtest::setCombo(w().cboType, r.method);
+        w().txtXmin->setText("10");
+        w().txtRadius->setText("20");
+        run::cmdNewPlot_Click(w());
+        ASSERT_EQ(dialogs->messages().size(), 1u) << r.method;
+        EXPECT_EQ(dialogs->lastMessage()->prompt, r.message);
+        EXPECT_EQ(dialogs->lastMessage()->title, "Error");
+        EXPECT_EQ(w().SetupState, 1) << "the graph no longer matches the inputs";
+        EXPECT_EQ(w().Curve1, curve1);
+        EXPECT_EQ(w().S1Amp, s1);
+        EXPECT_EQ(w().QscaResult, qsca);
+        EXPECT_EQ(w().XMin, 0);
+        EXPECT_EQ(w().CalcXMin, 0);
+        EXPECT_TRUE(w().canvas().image() == picture);
+        EXPECT_FALSE(w().cmdStop->isVisible());
+        EXPECT_FALSE(w().RunInProgress);
+    }
+}
+
+TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
+{
+    w().SpeedCalibration = 10;  // a slow machine: the default plot takes far beyond 1800 s
+    w().txtRadius->setText("1000");
+    w().Curve1.assign(3, 7.0);
+    dialogs->msgBoxAnswers.push_back(platform::vbNo);
+    run::cmdNewPlot_Click(w());
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");
+    EXPECT_EQ(w().ErrorFlag, 1);
+    EXPECT_EQ(w().SetupState, 1);
+    EXPECT_EQ(w().Curve1, std::vector<double>(3, 7.0));
+}
+
+TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
+{
+    w().txtRadius->setText("1000");  // about 9800 orders
+    int stopSeen = 0;
+    int ordersAtStop = -1;
+    run::registerMethod(1, [&](app::MainWindow& win, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2) {
+        numerics::MieContext ctx = run::MakeMieContext(win);
+        auto inner = ctx.stopRequested;
+        ctx.stopRequested = [&, inner] {
+            const bool stop = inner();
+            if (stop) ++stopSeen;
+            return stop;
+        };
+        run::RunMie(win, ctx, S1, S2);
+    });
+    // Presses "Stop calculation" from the event loop once the series is under way.
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!w().RunInProgress || w().OrderLoop == 0 || !w().cmdStop->isVisible()) return;
+        timer.stop();
+        ordersAtStop = w().OrderLoop;
+        w().cmdStop->click();  // the scripted dialogs answer the question with Yes
+    });
+    timer.start();
+    run::cmdNewPlot_Click(w());
+    timer.stop();
+
+    ASSERT_GT(ordersAtStop, 0) << "the stop was never pressed during the series";
+    EXPECT_LT(ordersAtStop, w().NTerms / 2);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Do you want to stop the calculation?");
+    EXPECT_EQ(dialogs->lastMessage()->title, "Calculation in progress!");
+    EXPECT_EQ(stopSeen, 1) << "the series did more orders after the stop";
+    EXPECT_EQ(w().PlotType, 1);      // an angle graph is ready for the next command
+    EXPECT_EQ(w().SetupState, 1);    // but the graph does not match the inputs
+    EXPECT_FALSE(w().cmdStop->isVisible());
+    EXPECT_FALSE(w().txtProgress->isVisible());
+    EXPECT_TRUE(w().cmdNewPlot->isEnabled());
+    EXPECT_FALSE(w().RunInProgress);
+    // The window was cleared, so no curve of the interrupted run is on show.
+    const platform::Canvas& c = w().canvas();
+    EXPECT_EQ(c.Point(5000, 6000), c.BackColor);
+}
+
+TEST_F(NewPlotTest, NewPlotIsNotReenteredWhileARunIsGoing)
+{
+    w().RunInProgress = true;
+    w().SetupState = 5;
+    run::cmdNewPlot_Click(w());
+    run::cmdOverPlot_Click(w());
+    EXPECT_EQ(w().SetupState, 5);
+    EXPECT_TRUE(dialogs->calls.empty());
+    w().RunInProgress = false;
+}
+
+TEST_F(NewPlotTest, OverplotAddsToTheGraphAndEndsWithPlotType1)
+{
+    run::cmdNewPlot_Click(w());
+    const double xmin = w().XMin;
+    w().txtRadius->setText("5");
+    w().txtXmin->setText("20");
+    run::cmdOverPlot_Click(w());
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_EQ(w().PlotType, 1);
+    EXPECT_EQ(w().SetupState, 0);
+    EXPECT_EQ(w().XMin, xmin) << "the axes of the graph on screen stay";
+    EXPECT_EQ(w().CalcXMin, 20);
+    const double x = 2 * kPi * 5 / 0.65;
+    EXPECT_NEAR(w().SizeParam, x, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <QLineEdit>
+
+#include "Fixture.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "run/Run.h"
+
+namespace {
+
+using runtest::WindowTest;
+
+class ProgressTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        c().Resize(16000, 4000);
+        c().Cls();
+        w().ProgressDrawn = 0;
+        w().ProgressPercent = 0;
+        w().txtProgress->setText("");
+    }
+    platform::Canvas& c() { return w().canvas(); }
+    bool barAt(double x) const { return win->canvas().Point(x, 1950) == platform::RGB(0, 255, 192); }
+};
+
+TEST_F(ProgressTest, PlainFractionDrawsOnlyWhenTwoPercentMore)
+{
+    run::Progress(w(), 5, 8, 1);
+    EXPECT_FLOAT_EQ(w().ProgressPercent, 62);
+    EXPECT_EQ(w().txtProgress->text(), "62% complete");
+
+    w().ProgressDrawn = 0;
+    w().ProgressPercent = 0;
+    c().Cls();
+    run::Progress(w(), 1, 2, 1);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
+    EXPECT_EQ(w().txtProgress->text(), "50% complete");
+    EXPECT_TRUE(barAt(13470));   // the bar reaches x 13500
+    EXPECT_FALSE(barAt(13560));
+
+    run::Progress(w(), 51, 100, 1);  // 51 < 50 + 2: nothing drawn
+    EXPECT_FLOAT_EQ(w().ProgressPercent, 51);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
+    EXPECT_EQ(w().txtProgress->text(), "50% complete");
+
+    run::Progress(w(), 130, 100, 1);  // a counter pushed past its end is never drawn
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
+    EXPECT_FALSE(barAt(14990));
+
+    run::Progress(w(), 1, 0, 1);  // a total of 0 changes nothing and does not fail
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
+}
+
+TEST_F(ProgressTest, MieOrderCountersAndSweepFamilies)
+{
+    w().GraphType = 1;
+    w().CalcType = 1;
+    w().NumWavelengths = 1;
+    w().OrderLoop = 37;
+    w().NTerms = 74;
+    run::Progress(w(), 0, 0, 0);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
+    EXPECT_EQ(w().txtProgress->text(), "50% complete");
+
+    // Sweep families redraw past ProgressDrawn + 1 (30 after 28).
+    w().GraphType = 10;
+    w().ProgressDrawn = 28;
+    run::Progress(w(), 30, 100, 0);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 30);
+    EXPECT_EQ(w().txtProgress->text(), "30% complete");
+    run::Progress(w(), 31, 100, 0);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 30);
+
+    // Maps and impulse responses: only plain fractions count.
+    w().GraphType = 22;
+    w().ProgressDrawn = 0;
+    w().ProgressPercent = 7;
+    run::Progress(w(), 90, 100, 0);
+    EXPECT_FLOAT_EQ(w().ProgressPercent, 7);
+    run::Progress(w(), 90, 100, 1);
+    EXPECT_FLOAT_EQ(w().ProgressDrawn, 90);
+}
+
+}  // namespace

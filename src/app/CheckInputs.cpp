@@ -13,6 +13,7 @@
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
+#include "materials/Materials.h"
 #include "selection/Ext.h"
 #include "selection/Selection.h"
 #include "sizes/Sizes.h"
@@ -54,8 +55,8 @@ void currentBand(MainWindow& w, float& lo, float& hi)
 namespace {
 
 // ---- the coated sphere's regions ---------------------------------------------------------
-// TODO(subsystem 5): RIcoat of the materials folder (the index models of the three regions);
-// until then every region takes the fixed index of its boxes, valid from 0.001 to 1000 µm.
+// The index values and captions of the three regions, through CI_VAR until their owners
+// declare them; the validity bands are the materials folder's.
 struct CoatedRegions {
     double& CoreRIReal;
     double& CoreRIImag;
@@ -65,60 +66,14 @@ struct CoatedRegions {
     QString& CoatedMaterialCore;
     QString& CoatedMaterialShell;
     QString& CoatedMaterialMedium;
-    double& CoreLambdaMin;
-    double& CoreLambdaMax;
-    double& ShellLambdaMin;
-    double& ShellLambdaMax;
-    double& CoatMediumLambdaMin;
-    double& CoatMediumLambdaMax;
 };
 
 CoatedRegions coatedRegions(MainWindow& w)
 {
-    return {CI_VAR(w, CoreRIReal, double, 0.0),
-            CI_VAR(w, CoreRIImag, double, 0.0),
-            CI_VAR(w, ShellRIReal, double, 0.0),
-            CI_VAR(w, ShellRIImag, double, 0.0),
-            CI_VAR(w, CoatMediumRI, double, 1.0),
-            CI_VAR(w, CoatedMaterialCore, QString, QString()),
-            CI_VAR(w, CoatedMaterialShell, QString, QString()),
-            CI_VAR(w, CoatedMaterialMedium, QString, QString()),
-            CI_VAR(w, CoreLambdaMin, double, 0.001),
-            CI_VAR(w, CoreLambdaMax, double, 1000.0),
-            CI_VAR(w, ShellLambdaMin, double, 0.001),
-            CI_VAR(w, ShellLambdaMax, double, 1000.0),
-            CI_VAR(w, CoatMediumLambdaMin, double, 0.001),
-            CI_VAR(w, CoatMediumLambdaMax, double, 1000.0)};
-}
-
-void RIcoat(MainWindow& w, int n1, double& lambda, const QString& String1, double& RI1, double& RI1_Complex,
-            QString& Material)
-{
-    (void)lambda;
-    if (w.CalcType != 13) return;
-    auto* d = w.dlogCoatedSphere;
-    CoatedRegions c = coatedRegions(w);
-    Material = String1;
-    switch (n1) {
-        case 1:
-            RI1 = val(d->txtRIcore);
-            RI1_Complex = val(d->txtRIcoreImag);
-            c.CoreLambdaMin = 0.001;
-            c.CoreLambdaMax = 1000;
-            break;
-        case 2:
-            RI1 = val(d->txtRIshell);
-            RI1_Complex = val(d->txtRIshellImag);
-            c.ShellLambdaMin = 0.001;
-            c.ShellLambdaMax = 1000;
-            break;
-        default:
-            RI1 = d->txtRImedium && !text(d->txtRImedium).isEmpty() ? val(d->txtRImedium) : 1.0;
-            RI1_Complex = 0;
-            c.CoatMediumLambdaMin = 0.001;
-            c.CoatMediumLambdaMax = 1000;
-            break;
-    }
+    return {CI_VAR(w, CoreRIReal, double, 0.0),          CI_VAR(w, CoreRIImag, double, 0.0),
+            CI_VAR(w, ShellRIReal, double, 0.0),         CI_VAR(w, ShellRIImag, double, 0.0),
+            CI_VAR(w, CoatMediumRI, double, 1.0),        CI_VAR(w, CoatedMaterialCore, QString, QString()),
+            CI_VAR(w, CoatedMaterialShell, QString, QString()), CI_VAR(w, CoatedMaterialMedium, QString, QString())};
 }
 
 // TODO(subsystem 9): cboN_Change of the size-distribution folder; the validation calls it only
@@ -147,9 +102,15 @@ bool coatedSphere(Run& r)
     w.Wavelength = val(w.txtLambda);
     CoatedRegions c = coatedRegions(w);
     double discard = 0;
-    RIcoat(w, 1, w.Wavelength, text(d->cboRIcore), c.CoreRIReal, c.CoreRIImag, c.CoatedMaterialCore);
-    RIcoat(w, 2, w.Wavelength, text(d->cboRIshell), c.ShellRIReal, c.ShellRIImag, c.CoatedMaterialShell);
-    RIcoat(w, 3, w.Wavelength, text(d->cboRImedium), c.CoatMediumRI, discard, c.CoatedMaterialMedium);
+    int flag = 0;
+    materials::RIcoat(w, 1, w.Wavelength, text(d->cboRIcore), c.CoreRIReal, c.CoreRIImag, flag, c.CoatedMaterialCore);
+    materials::RIcoat(w, 2, w.Wavelength, text(d->cboRIshell), c.ShellRIReal, c.ShellRIImag, flag,
+                      c.CoatedMaterialShell);
+    materials::RIcoat(w, 3, w.Wavelength, text(d->cboRImedium), c.CoatMediumRI, discard, flag,
+                      c.CoatedMaterialMedium);
+    const double coreMin = w.CoreLambdaMin, coreMax = w.CoreLambdaMax;
+    const double shellMin = w.ShellLambdaMin, shellMax = w.ShellLambdaMax;
+    const double mediumMin = w.CoatMediumLambdaMin, mediumMax = w.CoatMediumLambdaMax;
 
     const int g = w.GraphType, s = w.GraphSubType;
     if (isOneOf(g, {12, 22, 23, 26, 27}))
@@ -178,25 +139,25 @@ bool coatedSphere(Run& r)
     const QString mediumTitle = "Refractive index of the medium";
     auto outside = [&](double lo, double hi) { return r.xMin / 1000 < lo || r.xMax / 1000 > hi; };
     if (g == 1) {
-        if (w.Wavelength < c.CoreLambdaMin || w.Wavelength > c.CoreLambdaMax)
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
-        if (w.Wavelength < c.ShellLambdaMin || w.Wavelength > c.ShellLambdaMax)
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
+        if (w.Wavelength < coreMin || w.Wavelength > coreMax)
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+        if (w.Wavelength < shellMin || w.Wavelength > shellMax)
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
     }
     if (g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18))) {
-        if (outside(c.CoreLambdaMin, c.CoreLambdaMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
-        if (outside(c.ShellLambdaMin, c.ShellLambdaMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
-        if (outside(c.CoatMediumLambdaMin, c.CoatMediumLambdaMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialMedium, c.CoatMediumLambdaMin, c.CoatMediumLambdaMax),
+        if (outside(coreMin, coreMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+        if (outside(shellMin, shellMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
+        if (outside(mediumMin, mediumMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialMedium, mediumMin, mediumMax),
                           mediumTitle);
     }
     if ((g == 10 || g == 15) && (s == 1 || s == 2)) {
-        if (outside(c.CoreLambdaMin, c.CoreLambdaMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, c.CoreLambdaMin, c.CoreLambdaMax), coreTitle);
-        if (outside(c.ShellLambdaMin, c.ShellLambdaMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, c.ShellLambdaMin, c.ShellLambdaMax), shellTitle);
+        if (outside(coreMin, coreMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+        if (outside(shellMin, shellMax))
+            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
     }
     return false;
 }
@@ -234,7 +195,7 @@ bool sphereMethodIllumination(Run& r)
             r.fail({}, "Inhomogeneous sphere calculations are limited to one wavelength", "Error");
             SetText(w.cboWave, "1");
             selection::cboGraph_Click(w);
-            selection::txtLambda_change(w);
+            materials::txtLambda_change(w);
             return true;
         }
     }

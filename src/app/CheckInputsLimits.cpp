@@ -12,6 +12,7 @@
 #include "app/CheckInputsInternal.h"
 #include "app/StandIns.h"
 #include "debye/Debye.h"
+#include "materials/Materials.h"
 
 namespace app::checks {
 
@@ -99,7 +100,7 @@ bool methodLimits(Run& r)
         r.clear(w.txtRefractImag);
         if (on(w.mnuRI_IAPWS)) {
             setChecked(w.dlogTemp->chkRI_Complex, false);
-            mnuRI_IAPWS_Click(w);
+            materials::mnuRI_IAPWS_Click(w);
         }
         if (on(w.mnuRI_Segelstein)) setChecked(CI_DCTRL(w.dlogSegelstein, chkRI_Complex), false);
         return true;

@@ -95,6 +95,19 @@ void setupControls(app::MainWindow& w)
                   w.dlogCoatedSphere->cboMax, w.dlogCoatedSphere->cboRIcore, w.dlogCoatedSphere->cboRIshell,
                   w.dlogCoatedSphere->cboRImedium, w.dlogPowerLaw->cboRadiusMin, w.dlogPowerLaw->cboRadiusMax,
                   w.dlogDebyeSeq->cboN2, w.dlogZoom->cboX0, w.dlogZoom->cboY0, w.dlogZoom->cboR0});
+    // Design texts that start-up relies on (their owners may set them again later).
+    auto preset = [](QLineEdit* e, const char* text) {
+        if (e && e->text().isEmpty()) e->setText(text);
+    };
+    preset(w.txtXmin, "0");
+    preset(w.txtXmax, "180");
+    preset(w.txtRefractMedium, "1");
+    preset(w.dlogAverage->txtAverage, "5");
+    preset(w.dlogTemp->txtTemp, "5");
+    preset(w.dlogSpectrumBand->txtSpectrumMin, "380");
+    preset(w.dlogSpectrumBand->txtSpectrumMax, "700");
+    if (w.cboSD->currentText().isEmpty()) w.cboSD->setEditText("1");
+    if (w.cboBright->currentText().isEmpty()) w.cboBright->setEditText("1");
     // Design texts of lists whose entries start-up fills.
     w.cboRays->setEditText("0");
     w.cboQmin->setEditText("1");

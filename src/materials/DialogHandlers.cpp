@@ -29,7 +29,7 @@ void temperatureChanged(QLineEdit* temp, QLineEdit* density)
     app::SetBackColor(temp, platform::vbWhite);
     if (const auto m = WaterTemperatureError(T)) {
         app::SetBackColor(temp, platform::vbRed);
-        Message(q(m->text), q(m->title));
+        Say(q(m->text), q(m->title));
         return;
     }
     density->setText(q(ShortestText(KellDensity(T))));

@@ -18,6 +18,7 @@
 #include "graph/StandIns.h"
 #include "materials/Internal.h"
 #include "materials/Window.h"
+#include "materials/relative_index.h"
 #include "materials/text_rules.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -357,7 +358,7 @@ void sphereTyped(app::MainWindow& w)
 {
     ClearMenuRI(w);
     mnuRI_Fixed1_Click(w);
-    w.lblSphere->setText(kCaptionSphereTyped);
+    w.lblSphere->setText(q(kCaptionSphereTyped));
     SetForeColor(w.lblSphere, platform::vbRed);
     w.RITyped = 1;
     w.SetupState = 1;
@@ -371,7 +372,7 @@ void txtRefractMedium_KeyPress(app::MainWindow& w, int&)
 {
     ClearMenuRI2(w);
     mnuRI_Fixed2_Click(w);
-    w.lblRI_Medium->setText(kCaptionMediumTyped);
+    w.lblRI_Medium->setText(q(kCaptionMediumTyped));
     SetForeColor(w.lblRI_Medium, platform::vbRed);
     w.SetupState = 1;
 }

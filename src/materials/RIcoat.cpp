@@ -25,12 +25,10 @@ namespace {
 // carries its own).
 QCheckBox* thinFilmBox(app::MainWindow& w)
 {
-    auto* d = w.dlogCoatedSphere;
-    if constexpr (requires { d->chkThinFilm; }) {
-        return d->chkThinFilm;
-    } else {
-        return w.chkThinFilm;
-    }
+    return [&w](auto* d) -> QCheckBox* {
+        if constexpr (requires { d->chkThinFilm; }) return d->chkThinFilm;
+        else return w.chkThinFilm;
+    }(w.dlogCoatedSphere);
 }
 
 struct Region {
@@ -68,7 +66,7 @@ void readRegionFile(app::MainWindow& w, const Region& r, QString& Material)
     w.DataFilePath = w.SelectedFileName;
     RixRead read = ReadRixFile(w.DataFilePath, RixFirstLineMessage::Full);
     if (!read.ok()) {
-        Message(read.message);
+        Say(read.message);
         return;
     }
     const RixFile& f = *read.file;
@@ -127,7 +125,7 @@ void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, 
         if (res.k) RI1_Complex = *res.k;
         ShowMessages(res.messages);
         if (res.outside) {
-            Message("The refractive index of " + String1 + " for the " + r.name + " of the coated sphere is not known at " +
+            Say("The refractive index of " + String1 + " for the " + r.name + " of the coated sphere is not known at " +
                         platform::Trimmed(lambda) + " " + QChar(0x00B5) + "m",
                     "Coated sphere");
             // A run must not go on with the index of another wavelength.

@@ -36,14 +36,14 @@ long ForeColorOf(const QLabel* label)
     return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
 }
 
-void Message(const QString& text, const QString& title)
+void Say(const QString& text, const QString& title)
 {
     platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
 }
 
 void ShowMessages(const std::vector<materials::Message>& messages)
 {
-    for (const auto& m : messages) Message(q(m.text), q(m.title));
+    for (const auto& m : messages) Say(q(m.text), q(m.title));
 }
 
 void mark(QAction* item)

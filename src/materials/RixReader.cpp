@@ -27,7 +27,7 @@ bool openRefIndexFile(app::MainWindow& w)
     o.defaultExt = "rix";
     const std::optional<QString> chosen = platform::dialogs().GetOpenFileName(o);
     if (!chosen || chosen->trimmed().isEmpty()) {
-        Message("No file was selected", o.title);
+        Say("No file was selected", o.title);
         w.DialogCancelled = 1;
         return false;
     }
@@ -44,7 +44,7 @@ bool readRefIndex(app::MainWindow& w, Side side)
     const bool sphere = side == Side::Sphere;
     RixRead r = ReadRixFile(w.DataFilePath, sphere ? RixFirstLineMessage::Full : RixFirstLineMessage::NameOnly);
     if (!r.ok()) {
-        Message(r.message);
+        Say(r.message);
         return false;
     }
     // The whole file is valid: its name and its rows are taken together.

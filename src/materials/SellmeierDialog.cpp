@@ -31,14 +31,14 @@ std::array<QLineEdit*, 8> numberBoxes(dlogRI_Formula* d)
 std::optional<std::vector<SellmeierRecord>> readList(const QString& path)
 {
     SellmeierListRead r = ReadSellmeierList(path);
-    if (!r.records) Message(r.message);
+    if (!r.records) Say(r.message);
     return std::move(r.records);
 }
 
 bool writeList(const std::vector<SellmeierRecord>& records)
 {
     if (const auto problem = WriteSellmeierList(listPath(), records)) {
-        Message(*problem);
+        Say(*problem);
         return false;
     }
     return true;
@@ -92,7 +92,7 @@ void dlogRI_Formula_cmdSave_Click(app::MainWindow& w)
     const auto boxes = numberBoxes(d);
     for (int i = 0; i < 8; ++i) r.numbers[size_t(i)] = boxes[size_t(i)]->text().trimmed();
     if (const auto problem = SellmeierRecordProblem(r.name, r.numbers)) {
-        Message(*problem, "Sellmeier equation");
+        Say(*problem, "Sellmeier equation");
         return;
     }
     records->push_back(r);
@@ -111,13 +111,13 @@ void dlogRI_Formula_cmdRemove_Click(app::MainWindow& w)
     const int p = d->cboMaterial->currentIndex();
     // Only a material chosen from the list can be removed (not a typed name).
     if (p < 0 || d->cboMaterial->itemText(p) != d->cboMaterial->currentText()) {
-        Message("Choose the material to remove from the list", "Sellmeier equation");
+        Say("Choose the material to remove from the list", "Sellmeier equation");
         return;
     }
     auto records = readList(listPath());
     if (!records) return;
     if (p >= int(records->size())) {
-        Message("Error in data file: " + listPath());
+        Say("Error in data file: " + listPath());
         return;
     }
     records->erase(records->begin() + p);

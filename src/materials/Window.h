@@ -34,7 +34,7 @@ long ForeColorOf(const QLabel* label);
 // Shows the messages in order (modal, OK).
 void ShowMessages(const std::vector<Message>& messages);
 // A message box with an OK button and the given title ("" for none).
-void Message(const QString& text, const QString& title = QString());
+void Say(const QString& text, const QString& title = QString());
 
 // Checks `item`, after the caller reset its group.
 void mark(QAction* item);

@@ -58,8 +58,19 @@ double safeInverse(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; }
 
 void AngleOneWavelength(app::MainWindow& w)
 {
+    if (!AngleCompute(w)) return;
+    // The grid follows the boxes, but an overplot is drawn on the axes of the graph on screen.
+    if (w.PlotType == 2) {
+        w.XMin = w.OverplotAxisXMin;
+        w.XMax = w.OverplotAxisXMax;
+        w.XStep = w.OverplotAxisXStep;
+    }
+    AngleDraw(w);
+}
+
+bool AngleCompute(app::MainWindow& w)
+{
     const int g = w.GraphType;
-    const int sub = w.GraphSubType;
 
     // 1. Size parameter.
     if (g == 22 || g == 23 || g == 25) w.MeanRadius = valueOf(w.txtAngle);
@@ -116,15 +127,19 @@ void AngleOneWavelength(app::MainWindow& w)
     if (w.NumWavelengths == 1 && checked(w.optDisp)) {
         if (g < 20) sizes::DispCalc(w);
         graph::VisibleData(w);
-        return;
+        return false;
     }
 
     // 9. Several wavelengths, Lee diagrams and angle maps.
     if (g >= 20 && g <= 29) {
         if (w.cboLee) w.cboLee->setCurrentText(QStringLiteral("Normalised"));
-        return SeveralWavelengths(w);
+        SeveralWavelengths(w);
+        return false;
     }
-    if (w.NumWavelengths != 1) return SeveralWavelengths(w);
+    if (w.NumWavelengths != 1) {
+        SeveralWavelengths(w);
+        return false;
+    }
 
     // 10. Wave number and the method.
     w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
@@ -132,7 +147,7 @@ void AngleOneWavelength(app::MainWindow& w)
     CallMethod(w, w.S1Amp, w.S2Amp);
     if (checked(w.mnuMieGConv) || checked(w.mnuMieGConv2) || w.PlotType == 4) {
         w.SkipToCompletionAfterTime = true;
-        return;
+        return false;
     }
     if (w.CalcType == 2 && (checked(w.mnuMieDebye) || checked(w.mnuGODebye))) {
         w.CalcType = checked(w.mnuMieDebye) ? 1 : 8;
@@ -147,7 +162,7 @@ void AngleOneWavelength(app::MainWindow& w)
         w.CalcType = 2;
         if (w.PlotType == 4) {
             w.SkipToCompletionAfterTime = true;
-            return;
+            return false;
         }
     }
 
@@ -181,10 +196,18 @@ void AngleOneWavelength(app::MainWindow& w)
         }
     }
     w.AngleLoop = lastComputed + 1;
-
-    // 12./13. Drawing by sub-type; the grid runs over the whole 0 to 180 degrees.
     w.VisibleSum1 = 0;
     w.VisibleSum2 = 0;
+    return true;
+}
+
+// Drawing by sub-type; the derived curves run over the whole grid of 0 to 180 degrees.
+void AngleDraw(app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    const int sub = w.GraphSubType;
+    const bool ampPhase = checked(w.mnuAmpPhase);
+    const bool intPol = checked(w.mnuIntPol);
     const int gridLast = std::min<int>(2 * w.PointsPer90 - 1, int(w.Curve1.size()) - 1);
     auto theta = [&w](int j) { return (j - 1) * w.AngleStep; };
     if (g == 1) {

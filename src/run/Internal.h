@@ -13,6 +13,10 @@ void restoreBackgrounds(app::MainWindow& w);
 
 // The paths of the graph families.
 void AngleOneWavelength(app::MainWindow& w);
+// Its calculation (grid, method, intensities) and its drawing; AngleCompute is false when the
+// run went elsewhere (size distribution, several wavelengths) or ended (stop, method failure).
+bool AngleCompute(app::MainWindow& w);
+void AngleDraw(app::MainWindow& w);
 void TwoAngleContour(app::MainWindow& w);
 void ParameterSweep(app::MainWindow& w);
 void SeveralWavelengths(app::MainWindow& w);

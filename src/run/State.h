@@ -52,6 +52,8 @@ struct State {
     bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
     bool RunCompleted = false;   // the last driver run reached its completion without a stop
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
+    // The x axis of the graph on screen while an overplot adds to it.
+    double OverplotAxisXMin = 0, OverplotAxisXMax = 0, OverplotAxisXStep = 0;
 
     // ---- shared loop counters and their end values
     int AngleLoop = 0;
@@ -101,8 +103,8 @@ struct State {
     double MeanRadius = 0;
     double Wavelength = 0;
     double RelIndexReal = 0, RelIndexImag = 0;
-    // The indices as the refractive-index code leaves them (held here until its window side
-    // is built): sphere n + ik, medium n (+ its imaginary part), Im of the relative index.
+    // The indices as the refractive-index code leaves them: sphere n + ik, medium n (+ its
+    // imaginary part), Im of the relative index.
     double SphereRIReal = 0, SphereRIImag = 0, MediumRI = 1, MediumRIImag = 0, RefRelImag = 0;
     double WaveNumber = 0, WaveNumberSq = 1;
     double Theta = 0;

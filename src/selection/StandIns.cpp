@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "debye/Debye.h"
+#include "materials/Materials.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 
@@ -16,6 +17,8 @@
 #include <QPushButton>
 
 namespace selection {
+
+void txtLambda_change(app::MainWindow& w) { materials::txtLambda_change(w); }
 
 // TODO(subsystem 7): the order box's handler.
 void cborays_Click(app::MainWindow& w)

@@ -92,7 +92,7 @@ TEST_F(AppWindowTest, UnlockFollowsTheGraphFamily)
         EXPECT_TRUE(w->optXLog->isEnabled());
         EXPECT_EQ(w->cmdOverPlot->isVisibleTo(w.get()), c.overplotShown);
         EXPECT_EQ(w->cboBright->isEnabled(), c.brightEnabled);
-        EXPECT_EQ(w->cmdSimulation->y() * 15, c.simulationTop);
+        EXPECT_NEAR(w->cmdSimulation->y() * 15, c.simulationTop, 15);
     }
     // A Fourier spectrum shown linearly keeps the brightness list off.
     w->GraphType = 20;

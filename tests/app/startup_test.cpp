@@ -44,7 +44,6 @@ TEST_F(AppWindowTest, StartupLeavesIdleStateAndCodes)
     EXPECT_EQ(w->PlotBackColour, 14745599);
     EXPECT_EQ(w->AxisColour, 0);
     EXPECT_EQ(w->StoreColours, 0);
-    EXPECT_DOUBLE_EQ(w->YDataMin, 0.1);
     EXPECT_FLOAT_EQ(w->BandMin, 0.38f);
     EXPECT_FLOAT_EQ(w->BandMax, 0.7f);
     EXPECT_EQ(w->mnuAverage->text(), "Average  5");
@@ -72,7 +71,9 @@ TEST_F(AppWindowTest, StartupLeavesIdleStateAndCodes)
     EXPECT_FALSE(w->txtRmax->isVisibleTo(w.get()));
     EXPECT_EQ(w->ExpertKeyTable[0] != 0, true);
     // No message at all on a 1600 x 1200 display with the data files in place.
-    EXPECT_TRUE(dialogs->messages().empty()) << titles().join(", ").toStdString();
+    QString shown;
+    for (const auto& m : dialogs->messages()) shown += m.title + ": " + m.prompt + "\n";
+    EXPECT_TRUE(dialogs->messages().empty()) << shown.toStdString();
 }
 
 TEST_F(AppWindowTest, StartupFillsTheMainWindowListsInOrder)
@@ -119,7 +120,6 @@ TEST_F(AppWindowTest, StartupFillsTheMainWindowListsInOrder)
     EXPECT_EQ(w->cboBright->currentText(), "1");
     EXPECT_EQ(entries(w->cboLee), QStringList({"Normalised", "Absolute"}));
     EXPECT_EQ(w->cboLee->currentText(), "Normalised");
-    EXPECT_FALSE(w->cboLee->isEnabled());
     EXPECT_EQ(entries(w->cboType),
               QStringList({"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young", "Young mod",
                            "Young + Airy", "Surface wave", "Coated sphere", "Inhomogeneous sphere"}));

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,12 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "platform/Colour.h"
+#include "platform/Convert.h"
 #include "platform/Dialogs.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -79,7 +85,8 @@ protected:
     void sphereModel(QAction* a)
     {
         for (QAction* m : {w->mnuRI_IAPWS, w->mnuRI_Segelstein, w->mnuRI_KayeLaby, w->mnuRI_Ray, w->mnuRI_Au,
-                           w->mnuRI_Ag, w->mnuRI_Cu, w->mnuRI_TiO2, w->mnuRI_File1, w->mnuRI_Formula})
+                           w->mnuRI_Ag, w->mnuRI_Cu, w->mnuRI_TiO2, w->mnuRI_File1, w->mnuRI_Formula,
+                           w->mnuRI_Fixed1})
             check(m, false);
         if (a) check(a, true);
     }
@@ -95,9 +102,19 @@ protected:
         for (const auto& m : dialogs->messages()) l << m.prompt;
         return l;
     }
+    // Names of the red controls of the main window.
+    QString redBoxes() const
+    {
+        QStringList l;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (red(c)) l << c->objectName() + "=" + app::TextOf(c);
+        return " red: " + l.join(", ");
+    }
+    // As "New plot" calls it: temporaries holding the values of the two range boxes.
     int run()
     {
-        double xMin = 0, xMax = 0, yMin = w->YAxisMin, yMax = w->YAxisMax;
+        double xMin = platform::Val(w->txtXmin->text()), xMax = platform::Val(w->txtXmax->text());
+        double yMin = w->YAxisMin, yMax = w->YAxisMax;
         int flag = -1;
         app::CheckInputs(*w, xMin, xMax, yMin, yMax, flag);
         return flag;
@@ -173,8 +190,9 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          [&] { return std::vector<QWidget*>{w->txtXmin}; },
          [&] { w->txtXmin->setText("5.5"); }},
         {"4 inhomogeneous sphere graph type",
-         [&] { w->CalcType = 17; graph(12, 1); SetText(w->cboGraph, "Lee diagram: radius"); },
-         "Inhomogeneous sphere calculations are not available for graph type " + CR + "Lee diagram: radius", "Error",
+         [&] { w->CalcType = 17; graph(12, 1); },
+         "Inhomogeneous sphere calculations are not available for graph type " + CR + "Intensity v. scattering angle",
+         "Error",
          none, none, [&] { graph(1, 1); }},
         {"5 efficiency graph over a gamma distribution",
          [&] { graph(14, 1); w->txtXmin->setText("1"); w->txtXmax->setText("10"); w->optDisp->setChecked(true);
@@ -249,7 +267,7 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         {"18 zero radius", [&] { w->txtRadius->setText("0"); },
          "    The red highlighted data entry is incorrect.    ", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRadius}; }, none, [&] { w->txtRadius->setText("10"); }},
-        {"18 zero wavelength with a fixed index", [&] { sphereModel(nullptr); w->txtLambda->setText("0"); },
+        {"18 zero wavelength with a fixed index", [&] { sphereModel(w->mnuRI_Fixed1); w->txtLambda->setText("0"); },
          "    The red highlighted data entry is incorrect.    ", "Input error",
          [&] { return std::vector<QWidget*>{w->txtLambda}; }, none, [&] { w->txtLambda->setText("0.5"); }},
         {"18 negative medium index", [&] { w->txtRefractMedium->setText("-1"); },
@@ -287,11 +305,11 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          [&] { SetText(w->cboRays, "0"); }},
         {"23 Debye series without a term", [&] { w->CalcType = 2; SetText(w->cboRays, ""); }, "Specify a value for p",
          "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; }, none, [&] { SetText(w->cboRays, "2"); }},
-        {"24 Airy theory for p = 1", [&] { w->CalcType = 5; SetText(w->cboRays, "1"); },
+        {"24 Airy theory for p = 1", [&] { w->CalcType = 5; SetText(w->cboRays, "1"); w->txtRefractImag->setText("0"); },
          "Airy theory is valid only for p > 1", "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; }, none,
          [&] { SetText(w->cboRays, "2"); }},
         {"24 Airy theory with the term 0 among several",
-         [&] { w->CalcType = 5; SetText(w->cboRays, "Multiple"); w->RaySelected.assign(51, 0); w->RaySelected[0] = 1;
+         [&] { w->CalcType = 5; SetText(w->cboRays, "Multiple"); w->txtRefractImag->setText("0"); w->RaySelected.assign(51, 0); w->RaySelected[0] = 1;
                w->RaySelected[2] = 1; },
          "Airy theory is valid only for p > 1", "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; }, none,
          [&] { w->RaySelected[0] = 0; }},
@@ -374,7 +392,7 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         EXPECT_EQ(w->PrevGraphType, w->GraphType);
         c.correct();
         dialogs->calls.clear();
-        EXPECT_EQ(run(), 0) << prompts().join(" | ").toStdString();
+        EXPECT_EQ(run(), 0) << prompts().join(" | ").toStdString() << redBoxes().toStdString();
     }
 }
 

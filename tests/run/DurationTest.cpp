@@ -109,11 +109,13 @@ TEST_F(DurationTest, LeeDiagramWithDebyeTermsCountsEveryTerm)
 {
     w().GraphType = 20;
     w().CalcType = 2;
+    w().NumWavelengths = 1;
     w().txtRadius->setText("100");
     w().txtRmax->setText("400");
     w().txtRstep->setText("10");
     runtest::setCombo(w().cboRays, "-3");
     w().SpeedCalibration = 0.08f;
+    w().CalcType = 2;
     run::Duration(w());
     // r = sqrt(100 * 400) * 2.2 = 440; plane-wave cost times 10 columns, 2.5 and 4 terms.
     const double r = 440;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -15,9 +16,11 @@
 namespace runtest {
 
 // Sets the text of an editable or fixed combo box, adding the item when it is missing.
+// The list's own handlers do not run: the tests call the routines under test themselves.
 inline void setCombo(QComboBox* c, const QString& t)
 {
     if (!c) return;
+    const QSignalBlocker block(c);
     if (c->isEditable()) {
         c->setEditText(t);
         return;

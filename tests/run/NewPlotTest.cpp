@@ -36,6 +36,7 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
 
     // The relative index the run used is the one shown in the boxes (water at 0.65 um).
     const double m = platform::Val(w().txtRefractReal->text()) / platform::Val(w().txtRefractMedium->text());
+    const double k = platform::Val(w().txtRefractImag->text()) / platform::Val(w().txtRefractMedium->text());
     EXPECT_GT(m, 1.328);
     EXPECT_LT(m, 1.335);
     const double x = 2 * kPi * 10 / 0.65;
@@ -43,7 +44,7 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
 
     for (double deg : {0.0, 37.5, 137.9, 180.0}) {
         const int j = int(std::lround(deg / 0.1)) + 1;
-        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, 0.0}, deg * kPi / 180);
+        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, k}, deg * kPi / 180);
         const double i1 = std::norm(ref.S1), i2 = std::norm(ref.S2);
         EXPECT_NEAR(w().Curve1[std::size_t(j)] / i1, 1.0, 1e-7) << deg;
         EXPECT_NEAR(w().Curve2[std::size_t(j)] / i2, 1.0, 1e-7) << deg;
@@ -51,14 +52,14 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
         EXPECT_NEAR(w().S1Amp[std::size_t(j)][0], ref.S1.real(), 1e-7 * std::abs(ref.S1) + 1e-9) << deg;
         EXPECT_NEAR(w().S2Amp[std::size_t(j)][1], ref.S2.imag(), 1e-7 * std::abs(ref.S2) + 1e-9) << deg;
     }
-    const runtest::MieAmplitudes fwd = runtest::IndependentMie(x, {m, 0.0}, 0);
+    const runtest::MieAmplitudes fwd = runtest::IndependentMie(x, {m, k}, 0);
     EXPECT_NEAR(w().QscaResult, fwd.Qsca, 1e-9);
     EXPECT_NEAR(w().QextResult, fwd.Qext, 1e-9);
 
     // The run is over: no Stop button, no progress text, the speed has been measured.
-    EXPECT_FALSE(w().cmdStop->isVisible());
+    EXPECT_TRUE(w().cmdStop->isHidden());
     EXPECT_FALSE(w().cmdStop->isEnabled());
-    EXPECT_FALSE(w().txtProgress->isVisible());
+    EXPECT_TRUE(w().txtProgress->isHidden());
     EXPECT_FALSE(w().RunInProgress);
     EXPECT_GT(w().SpeedCalibration, 0);
 }
@@ -93,14 +94,14 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
         EXPECT_EQ(w().XMin, 0);
         EXPECT_EQ(w().CalcXMin, 0);
         EXPECT_TRUE(w().canvas().image() == picture);
-        EXPECT_FALSE(w().cmdStop->isVisible());
+        EXPECT_TRUE(w().cmdStop->isHidden());
         EXPECT_FALSE(w().RunInProgress);
     }
 }
 
 TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
 {
-    w().SpeedCalibration = 10;  // a slow machine: the default plot takes far beyond 1800 s
+    w().SpeedCalibration = 100;  // a slow machine: the default plot takes far beyond 1800 s
     w().txtRadius->setText("1000");
     w().Curve1.assign(3, 7.0);
     dialogs->msgBoxAnswers.push_back(platform::vbNo);
@@ -131,7 +132,7 @@ TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
     QTimer timer;
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!w().RunInProgress || w().OrderLoop == 0 || !w().cmdStop->isVisible()) return;
+        if (!w().RunInProgress || w().OrderLoop == 0 || w().cmdStop->isHidden()) return;
         timer.stop();
         ordersAtStop = w().OrderLoop;
         w().cmdStop->click();  // the scripted dialogs answer the question with Yes
@@ -148,8 +149,8 @@ TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
     EXPECT_EQ(stopSeen, 1) << "the series did more orders after the stop";
     EXPECT_EQ(w().PlotType, 1);      // an angle graph is ready for the next command
     EXPECT_EQ(w().SetupState, 1);    // but the graph does not match the inputs
-    EXPECT_FALSE(w().cmdStop->isVisible());
-    EXPECT_FALSE(w().txtProgress->isVisible());
+    EXPECT_TRUE(w().cmdStop->isHidden());
+    EXPECT_TRUE(w().txtProgress->isHidden());
     EXPECT_TRUE(w().cmdNewPlot->isEnabled());
     EXPECT_FALSE(w().RunInProgress);
     // The window was cleared, so no curve of the interrupted run is on show.

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "graph/Graph.h"
@@ -18,7 +19,8 @@ namespace {
 
 struct Window {
     platform::ScopedDialogs dialogs;
-    app::MainWindow w;
+    std::unique_ptr<app::MainWindow> owner = std::make_unique<app::MainWindow>();
+    app::MainWindow& w = *owner;
     Window()
     {
         w.cboYmax->addItems({"Automatic"});

@@ -58,14 +58,7 @@ double safeInverse(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; }
 
 void AngleOneWavelength(app::MainWindow& w)
 {
-    if (!AngleCompute(w)) return;
-    // The grid follows the boxes, but an overplot is drawn on the axes of the graph on screen.
-    if (w.PlotType == 2) {
-        w.XMin = w.OverplotAxisXMin;
-        w.XMax = w.OverplotAxisXMax;
-        w.XStep = w.OverplotAxisXStep;
-    }
-    AngleDraw(w);
+    if (AngleCompute(w)) AngleDraw(w);
 }
 
 bool AngleCompute(app::MainWindow& w)

@@ -202,9 +202,6 @@ void Overplot(app::MainWindow& w)
         w.PlotType = 2;
         w.CalcXMin = valueOf(w.txtXmin);
         w.CalcXMax = valueOf(w.txtXmax);
-        w.OverplotAxisXMin = w.XMin;
-        w.OverplotAxisXMax = w.XMax;
-        w.OverplotAxisXStep = w.XStep;
     } else {
         w.XMin = valueOf(w.txtXmin);
         w.XMax = valueOf(w.txtXmax);

@@ -52,8 +52,6 @@ struct State {
     bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
     bool RunCompleted = false;   // the last driver run reached its completion without a stop
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
-    // The x axis of the graph on screen while an overplot adds to it.
-    double OverplotAxisXMin = 0, OverplotAxisXMax = 0, OverplotAxisXStep = 0;
 
     // ---- shared loop counters and their end values
     int AngleLoop = 0;

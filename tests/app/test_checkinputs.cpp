@@ -261,8 +261,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          none,
          [&] { w->dlogSpectrumBand->txtSpectrumMin->setText("380"); w->dlogSpectrumBand->txtSpectrumMax->setText("700"); }},
         {"17 gold beyond the metal table",
-         [&] { sphereModel(w->mnuRI_Au); w->txtLambda->setText("1.938"); },
-         "The values for refractive index of  Water are valid only for the 188 - 1937 nm band", "Refractive index of  Water",
+         [&] { sphereModel(w->mnuRI_Au); w->Sphere = "Gold"; w->txtLambda->setText("1.938"); },
+         "The values for refractive index of Gold are valid only for the 188 - 1937 nm band", "Refractive index of Gold",
          [&] { return std::vector<QWidget*>{w->txtLambda}; }, none, [&] { w->txtLambda->setText("1.937"); }},
         {"18 zero radius", [&] { w->txtRadius->setText("0"); },
          "    The red highlighted data entry is incorrect.    ", "Input error",
@@ -396,3 +396,184 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
     }
 }
 
+
+TEST_F(CheckInputsTest, OnlyTheFirstFaultIsReported)
+{
+    w->txtRefractImag->setText("-0.5");
+    w->CalcType = 0;
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Imaginary value of RI must NOT be negative");
+    EXPECT_EQ(w->txtRefractImag->text(), "0");
+    // The next validation finds the second fault.
+    dialogs->calls.clear();
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Unknown calculation method");
+}
+
+TEST_F(CheckInputsTest, LimitsAreWrittenBackAlsoWhenACheckFails)
+{
+    w->txtXmin->setText("10");
+    w->txtXmax->setText("20");
+    SetText(w->cboYmin, "0.5");
+    SetText(w->cboYmax, "0.5");
+    double xMin = 1, xMax = 2, yMin = 3, yMax = 4;
+    int flag = 0;
+    app::CheckInputs(*w, xMin, xMax, yMin, yMax, flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Minimum amplitude = Maximum amplitude");
+    EXPECT_DOUBLE_EQ(xMin, 10);
+    EXPECT_DOUBLE_EQ(xMax, 20);
+    EXPECT_DOUBLE_EQ(yMin, 0.5);
+    EXPECT_DOUBLE_EQ(yMax, 0.5);
+
+    // An overplot keeps the caller's limits, and the angle checks judge those.
+    w->PlotType = 2;
+    xMin = 0;
+    xMax = 200;
+    dialogs->calls.clear();
+    app::CheckInputs(*w, xMin, xMax, yMin, yMax, flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_DOUBLE_EQ(xMax, 200);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Maximum angle > 180 degrees");
+}
+
+TEST_F(CheckInputsTest, NamedWavelengthCountsCountAsTheirWavelengths)
+{
+    SetText(w->cboWave, "RGB");
+    EXPECT_EQ(app::WavelengthCount(*w), 3);
+    w->txtRadius->setText("10");
+    SetText(w->cboWave, "High");
+    EXPECT_EQ(app::WavelengthCount(*w), 600);
+    w->txtRadius->setText("0.1");
+    EXPECT_EQ(app::WavelengthCount(*w), 1000);
+    w->txtRadius->setText("200");
+    SetText(w->cboWave, "Low");
+    EXPECT_EQ(app::WavelengthCount(*w), 7);
+    w->txtRadius->setText("10");
+
+    // "RGB" is three wavelengths: no size parameter, no single-wavelength graph, no CIE plot.
+    struct Refusal {
+        std::function<void()> make;
+        QString message;
+    };
+    const std::vector<Refusal> refusals = {
+        {[&] { check(w->mnuRadius, false); check(w->mnuRadiusX, true); },
+         "Size parameter x is not compatible with multiple wavelength calculations" + CR +
+             "  Please specify Radius or Diameter"},
+        {[&] { graph(1, 3); }, "This graph type is available only for single wavelength calculations"},
+        {[&] { graph(1, 8); }, "This graph type requires at least 10 wavelengths "},
+        {[&] { check(w->mnuInterpolate, true); },
+         "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths"},
+    };
+    for (const auto& c : refusals) {
+        SCOPED_TRACE(c.message.toStdString());
+        reset();
+        SetText(w->cboWave, "RGB");
+        c.make();
+        dialogs->calls.clear();
+        EXPECT_EQ(run(), 1);
+        ASSERT_NE(dialogs->lastMessage(), nullptr);
+        EXPECT_EQ(dialogs->lastMessage()->prompt, c.message);
+    }
+
+    // Its three wavelengths lie inside every visible band, whatever the band dialog holds.
+    reset();
+    SetText(w->cboWave, "RGB");
+    w->dlogSpectrumBand->txtSpectrumMin->setText("300");
+    w->dlogSpectrumBand->txtSpectrumMax->setText("800");
+    EXPECT_EQ(run(), 0) << prompts().join(" | ").toStdString();
+    EXPECT_EQ(w->NumWavelengths, 3);
+}
+
+TEST_F(CheckInputsTest, BandOutsideTheSpectrumOpensTheBandDialog)
+{
+    SetText(w->cboWave, "10");
+    w->dlogSpectrumBand->txtSpectrumMin->setText("360");
+    w->dlogSpectrumBand->txtSpectrumMax->setText("700");
+    EXPECT_EQ(run(), 1);
+    EXPECT_TRUE(red(w->dlogSpectrumBand->txtSpectrumMin));
+    EXPECT_FALSE(red(w->dlogSpectrumBand->txtSpectrumMax));
+    EXPECT_EQ(dialogs->count(platform::ScriptedDialogs::Kind::Modal), 1);
+    EXPECT_FLOAT_EQ(w->BandMin, 0.36f);
+
+    // Wernand's spectrum holds 360 to 900 nm; the water model's band is then not judged.
+    reset();
+    SetText(w->cboWave, "10");
+    check(w->mnuSpectrumLee, false);
+    check(w->mnuSpectrumWernand, true);
+    sphereModel(w->mnuRI_KayeLaby);
+    w->dlogSpectrumBand->txtSpectrumMin->setText("360");
+    w->dlogSpectrumBand->txtSpectrumMax->setText("900");
+    EXPECT_EQ(run(), 0) << prompts().join(" | ").toStdString();
+}
+
+TEST_F(CheckInputsTest, CorrectionsAndWarnings)
+{
+    // A scan takes the point source and goes on.
+    graph(14, 1);
+    w->txtXmin->setText("1");
+    w->txtXmax->setText("10");
+    w->optSun->setChecked(true);
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Point source only for these calculations");
+    EXPECT_EQ(dialogs->lastMessage()->title, "Input parameters");
+    EXPECT_TRUE(w->optPoint->isChecked());
+
+    // Rayleigh for a sphere not small against the wavelength: a warning, then the angle checks.
+    reset();
+    w->CalcType = 3;
+    w->txtRefractImag->setText("0");
+    w->txtRadius->setText("0.1");
+    w->txtLambda->setText("0.5");
+    w->txtRefractImag->setText("0");
+    w->txtXmax->setText("190");
+    EXPECT_EQ(run(), 1);
+    ASSERT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages()[0].prompt, "Rayleigh approximation is valid only when r << wavelength");
+    EXPECT_EQ(dialogs->messages()[0].title, "Warning . . .");
+    EXPECT_EQ(dialogs->messages()[1].prompt, "Maximum angle > 180 degrees");
+
+    // Sellmeier material valid over part of the band: a warning and its dialog; "Ignore
+    // warnings" silences it.
+    reset();
+    sphereModel(w->mnuRI_Formula);
+    SetText(w->cboWave, "10");
+    w->dlogRI_Formula->txtLambdaMin->setText("0.4");
+    w->dlogRI_Formula->txtLambdaMax->setText("0.6");
+    w->Sphere = "BK7";
+    EXPECT_EQ(run(), 0);
+    ASSERT_NE(dialogs->lastMessage(), nullptr);
+    EXPECT_EQ(dialogs->lastMessage()->prompt,
+              "Wavelength range is beyond the specified limits for the Sellmeier equation for BK7" + CR + CR +
+                  "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box");
+    EXPECT_EQ(dialogs->lastMessage()->title, "Refractive index calculations");
+    EXPECT_EQ(dialogs->count(platform::ScriptedDialogs::Kind::Modeless), 1);
+    dialogs->calls.clear();
+    w->dlogRI_Formula->chkIgnore->setChecked(true);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(dialogs->messages().empty());
+
+    // A logarithmic scale from 0: the scale turns linear; a file being read shows no message.
+    for (int loading : {0, 1}) {
+        SCOPED_TRACE(loading);
+        reset();
+        w->optLog->setChecked(true);
+        SetText(w->cboYmin, "0");
+        w->LoadingFile = loading;
+        EXPECT_EQ(run(), 1);
+        EXPECT_TRUE(red(w->cboYmin));
+        EXPECT_TRUE(w->optLinear->isChecked());
+        EXPECT_EQ(dialogs->messages().size(), loading == 0 ? 1u : 0u);
+        w->LoadingFile = 0;
+    }
+
+    // An inhomogeneous sphere is reduced to one wavelength.
+    reset();
+    w->CalcType = 17;
+    SetText(w->cboWave, "3");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Inhomogeneous sphere calculations are limited to one wavelength");
+    EXPECT_EQ(w->cboWave->currentText(), "1");
+    EXPECT_EQ(w->PrevGraphType, w->GraphType);
+}

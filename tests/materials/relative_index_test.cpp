@@ -315,7 +315,9 @@ TEST(RefRel, MediumDataFile) {
 }
 
 // A sphere data file named after a metal gets the metal's size correction.
-TEST(RefRel, SphereDataFileOfAMetal) {
+// A data file is taken as it stands, whatever its material is called: the size correction
+// belongs to the built-in metals only.
+TEST(RefRel, SphereDataFileOfAMetalIsNotSizeCorrected) {
   IndexTable t;
   for (int i = 30; i < 40; ++i) {
     t.lambda.push_back(MetalTable[i].lambda);
@@ -326,17 +328,17 @@ TEST(RefRel, SphereDataFileOfAMetal) {
   in.sphere = SphereIndexModel::File;
   in.File1 = &t;
   in.MeanRadius = 0.01;
-  in.Sphere = "Gold (Johnson)";
-  RefRelResult file = RefRelCore(in, 0.5);
+  for (const char* name : {"Gold (Johnson)", "Au film", "Glass"}) {
+    in.Sphere = name;
+    RefRelResult file = RefRelCore(in, 0.5);
+    ASSERT_TRUE(file.ok());
+    EXPECT_NEAR(*file.SphereRIReal, 0.9728, 1e-4) << name;  // the file's bulk value
+    EXPECT_FALSE(file.lblSphere);
+  }
   in.sphere = SphereIndexModel::Gold;
   RefRelResult table = RefRelCore(in, 0.5);
-  ASSERT_TRUE(file.ok() && table.ok());
-  EXPECT_NEAR(*file.SphereRIReal, 1.0787614, 2e-6);
-  EXPECT_NEAR(*file.SphereRIImag, *table.SphereRIImag, 1e-9);
-  in.sphere = SphereIndexModel::File;
-  in.Sphere = "Glass";
-  EXPECT_NEAR(*RefRelCore(in, 0.5).SphereRIReal, 0.9728, 1e-4);  // no correction
-  EXPECT_FALSE(RefRelCore(in, 0.5).lblSphere);
+  ASSERT_TRUE(table.ok());
+  EXPECT_NEAR(*table.SphereRIReal, 1.0787614, 2e-6);  // the built-in metal is corrected
 }
 
 TEST(RefRel, BoxVisibility) {

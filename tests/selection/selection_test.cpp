@@ -424,3 +424,107 @@ TEST(InputRules, RadiusBoxAndLeeRangeBoxes)
     EXPECT_FALSE(w.cmdReplot->isHidden());
     EXPECT_FALSE(w.cmdReplot->isEnabled());
 }
+
+TEST(GraphSetup, SpecialAndExpertGraphs)
+{
+    {
+        SelectionWindow sw;
+        auto& w = sw.win();
+        sw.selectGraph("Internal field");
+        EXPECT_EQ(w.cboType->currentText(), "Debye");
+        EXPECT_EQ(w.cboRays->currentText(), "2");
+        EXPECT_EQ(w.txtRefractReal->text(), "1.3333");
+        EXPECT_TRUE(w.Frame2->isHidden());
+        EXPECT_TRUE(w.mnuRadiusX->isVisible());
+    }
+    {
+        SelectionWindow sw;
+        auto& w = sw.win();
+        sw.selectGraph("Map: Mobius shift v. h & az");
+        EXPECT_EQ(w.cboType->currentText(), "Airy");
+        EXPECT_EQ(w.Frame9->title(), "Sun elevation");
+        EXPECT_EQ(w.txtF9_fixed->text(), "500");
+        EXPECT_EQ(w.txtF9_max->text(), "40");
+    }
+    {
+        SelectionWindow sw;
+        auto& w = sw.win();
+        sw.selectGraph("Lee diagram: Mobius az");
+        EXPECT_TRUE(w.mnuMobius->isChecked());
+        EXPECT_EQ(w.txtXmin->text(), "137");
+        EXPECT_EQ(w.Frame3->title(), "Azimuth");
+        EXPECT_TRUE(w.dlogMobius->txtAzimuth->isHidden());
+        EXPECT_EQ(sw.dialogs->count(platform::ScriptedDialogs::Kind::Modeless), 1);
+        EXPECT_TRUE(w.chkComponents->isHidden());
+        EXPECT_FALSE(w.mnuBatchFile->isVisible());
+    }
+    {
+        SelectionWindow sw;
+        auto& w = sw.win();
+        sw.selectGraph("Qext/Qsca/Qabs impulse response");
+        EXPECT_EQ(w.GraphSubType, 13);
+        EXPECT_EQ(w.Frame9->title(), "Time axis");
+        EXPECT_FALSE(w.Frame9->isHidden());
+        EXPECT_TRUE(w.Frame2->isHidden());
+        EXPECT_EQ(w.txtRadius->text(), "10");
+        EXPECT_EQ(w.dlogImpulse->txtWavelength->text(), w.txtLambda->text());
+        EXPECT_FALSE(w.mnuXStepLog->isChecked());
+    }
+    {
+        SelectionWindow sw;
+        auto& w = sw.win();
+        sw.selectGraph("Debye analysis");
+        EXPECT_EQ(w.SetupState, 0);
+        EXPECT_TRUE(w.Frame2->isHidden());
+        EXPECT_TRUE(w.Frame6->isHidden());
+        EXPECT_TRUE(w.mnuRadiusX->isChecked());
+        EXPECT_EQ(w.cboPol->currentText(), "Perpendicular");
+    }
+}
+
+TEST(GraphSetup, CiePlotFromAnotherFamilyWithPendingRecalculation)
+{
+    SelectionWindow sw;
+    auto& w = sw.win();
+    sw.selectGraph("Intensity v. wavelength");
+    w.PrevGraphType = 10;
+    w.SetupState = 1;
+    sw.selectGraph("CIE plot");
+    EXPECT_EQ(w.GraphType, 1);
+    EXPECT_EQ(w.GraphSubType, 8);
+    EXPECT_EQ(w.txtXmin->text(), "0");
+    EXPECT_EQ(w.txtXmax->text(), "180");
+    EXPECT_EQ(w.cboWave->currentText(), "1");
+    EXPECT_TRUE(w.lblLogo->isHidden());
+}
+
+TEST(DebyeLabel, SelectedOrdersAndCoatedSphereCaption)
+{
+    SelectionWindow sw;
+    auto& w = sw.win();
+    w.cboType->setCurrentText("Debye");
+    w.cboRays->setCurrentText("Multiple");
+    w.dlogP->chkMultStep->setChecked(false);
+    w.mnuGaussian->setChecked(false);
+    w.mnuTopHat->setChecked(false);
+    w.RaySelected.assign(51, 0);
+    w.RaySelected[0] = w.RaySelected[2] = w.RaySelected[5] = 1;
+    w.RayCount = 3;
+    w.RITyped = 1;
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.windowTitle(), "Debye series (p =  0,  2,  5) ");
+
+    // Coated sphere on an angle graph with one wavelength.
+    auto* c = w.dlogCoatedSphere;
+    if (c->cboRIcore->findText("Fixed") < 0) c->cboRIcore->addItem("Fixed");
+    c->cboRIcore->setCurrentText("Fixed");
+    c->txtCoreRadius->setText("7.5");
+    c->txtRIcore->setText("1.5");
+    c->txtRIcoreImag->setText("0");
+    w.cboWave->setCurrentText("1");
+    w.GraphType = 1;
+    w.CalcType = 13;
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.lblSphere->text(), QString("Core: Fixed, r1 = 7.5 ") + QChar(0xB5) + "m, m1 = 1.5");
+    EXPECT_EQ(w.windowTitle(), "Coated sphere");
+}

@@ -39,7 +39,7 @@ protected:
 
     // While a dialog is shown modally, `answer` runs (it presses the dialog's buttons).
     void onModal(std::function<void(QDialog*)> answer) { dialogs->onModal = std::move(answer); }
-    QStringList messages() const
+    QStringList messages()
     {
         QStringList t;
         for (const auto& m : dialogs.get().messages()) t << m.prompt;

@@ -1,0 +1,53 @@
+#pragma once
+// The window side of the plane-wave Mie series and of the single-order coefficients: what the
+// series reads from the window (stop request, caption texts, the partial-wave dialog, the
+// convergence graph, the hidden "Size" option, the speed figure) and what it writes back
+// (caption, txtXmax, progress, coefficients, limits), and the messages it shows.
+
+#include "numerics/Complex.h"
+#include "numerics/Mie.h"
+#include "numerics/MieAnBn.h"
+#include "numerics/ScatteringMethod.h"
+
+namespace app {
+
+class MainWindow;
+
+// The main window's values of the Mie series that no other folder keeps: the coefficients of
+// the last plane-wave calculation (MieAn, MieBn by order 0 .. NTerms after the partial-wave
+// masks; RecAn, RecBn of the last order summed), the limits of that series and the last
+// "Partial" range.
+struct MieState {
+    numerics::MieCoefficients coefficients;
+    int MaxOrder = numerics::kMieMaxOrder;
+    int NStop = 0;
+    int PartialNMin = 0;
+    int PartialNMax = 0;
+};
+// Kept with the window for its whole life.
+MieState& MieWindowState(MainWindow& w);
+
+// Maps every field and hook of the series' context onto the window: PlotType 4 as the stop
+// request (and its setting after an error), run's Progress, the caption from cboType, cboRays,
+// Sphere, Medium, GraphType, RITyped, the angle grid, the size-distribution progress state, the
+// options and boxes of dlogPartial, Curve1..Curve7 and txtXmax of the convergence graph,
+// mnuSize, SpeedCalibration, the coefficient store of MieWindowState, and the error box
+// "Reduce radius or increase wavelength" shown once through platform::dialogs().
+void FillMieContext(MainWindow& w, numerics::MieContext& ctx);
+
+// After a call: NTerms, NMx, NumSAngles, OrderLoop, NStop, MaxOrder, the "Partial" range and a
+// first speed figure go back into the window.
+void TakeMieResults(MainWindow& w, const numerics::MieContext& ctx);
+
+// BHMIE with the window's context, in the ScatteringMethod form.
+void BHMIE(MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
+           numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1,
+           int nMax1);
+
+// The single-order coefficients for the window: a refusal shows "nt2 > NMX" (titled "Error in
+// Mie_An_Bn sub-routine") and turns dlogMieAnBn.Text1 red; NMx is written back. True when AN
+// and BN were written.
+bool Mie_An_Bn(MainWindow& w, double x, double RefRel1, double RefRel2, double nt1, numerics::ComplexPair& AN,
+               numerics::ComplexPair& BN);
+
+}  // namespace app

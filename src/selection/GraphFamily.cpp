@@ -7,7 +7,9 @@ namespace selection {
 namespace {
 
 // Ascending (family, sub-type); the "Vol:" texts last. The comparison order matters only for
-// the set-up steps tied to the family-1 texts, which run in this order.
+// the set-up steps tied to the family-1 texts, which run in this order. The graph against
+// refractive index and the "Vol:" graphs have one variant each and take sub-type 1: keeping the
+// previous graph's number would hand them a sub-type of another family.
 const GraphTextCode kTable[] = {
     {"Intensity v. scattering angle", 1, 1, false},
     {"Phase function", 1, 2, false},
@@ -23,7 +25,7 @@ const GraphTextCode kTable[] = {
     {"Intensity v. radius", 11, 1, false},
     {"Intensity v. size parameter x", 11, 2, false},
     {"Intensity v. diameter", 11, 3, false},
-    {"Intensity v. refractive index", 12, 0, true},
+    {"Intensity v. refractive index", 12, 1, false},
     {"Convergence", 13, 1, false},
     {"Mie An Bn", 13, 2, false},
     {"Debye R121", 13, 3, false},
@@ -79,10 +81,10 @@ const GraphTextCode kTable[] = {
     {"Map: real RI v. imag RI", 28, 3, false},
     {"Map: C v. radius & wavelength", 28, 5, false},
     {"Map: Mobius shift v. h & az", 29, 1, false},
-    {"Vol: Int v. xPart", 30, 0, true},
-    {"Vol: Int v. N", 31, 0, true},
-    {"Vol: Int v. time", 32, 0, true},
-    {"Vol: Int v. radius", 33, 0, true},
+    {"Vol: Int v. xPart", 30, 1, false},
+    {"Vol: Int v. N", 31, 1, false},
+    {"Vol: Int v. time", 32, 1, false},
+    {"Vol: Int v. radius", 33, 1, false},
 };
 
 }  // namespace

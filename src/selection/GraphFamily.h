@@ -37,7 +37,7 @@ enum GraphFamily : int {
 };
 
 // One known text of the graph list. keepsSubType: the text sets the family only and leaves
-// the sub-type as it was ("Intensity v. refractive index" and the "Vol:" texts).
+// the sub-type as it was (no text of the table does so now; kept for readers of the table).
 struct GraphTextCode {
     const char* text;
     int family;

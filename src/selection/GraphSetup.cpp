@@ -189,13 +189,7 @@ void matchAndAngleSteps(Setup& s)
     if (MatchGraphText(text, gt, gst) && gt != 1) {
         w.GraphType = gt;
         w.GraphSubType = gst;
-        if (gt == 12) {
-            // A fixed sub-type: keeping the previous graph's number would give this graph a
-            // sub-type that belongs to another family.
-            w.GraphSubType = 1;
-            w.mnuRadiusX->setVisible(true);
-        }
-        if (gt >= 30) w.GraphSubType = 1;
+        if (gt == 12) w.mnuRadiusX->setVisible(true);
         if (gt == 19) setBackground(w.cboGraph, platform::vbWhite);
     }
 }
@@ -309,11 +303,9 @@ void familyOneDecision(Setup& s)
         if (into) {
             entryRecalcPending(s);
         } else {
+            // An input changed since the last run: the stored results no longer match, so the
+            // recalculation mark stays and nothing is redrawn from them.
             w.mnuPolarPlot->setVisible(false);
-            if (w.GraphType == 1 && w.GraphSubType == 1 && !s.loading) {
-                w.SetupState = 0;
-                graph::cmdReplot_Click(w);
-            }
         }
     }
 }

@@ -25,7 +25,6 @@ protected:
         w = std::make_unique<app::MainWindow>();
         const QStringList limits = {"Automatic", "1000000", "100000", "10000", "1000", "100", "10",
                                     "1", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
-        fprintf(stderr, "DBG %p %p\n", (void*)w.get(), (void*)w->cboYmax);
         w->cboYmax->clear();
         w->cboYmin->clear();
         w->cboYmax->addItems(limits);

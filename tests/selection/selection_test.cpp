@@ -63,9 +63,10 @@ TEST(GraphFamilies, EveryKnownTextGivesItsPair)
         EXPECT_EQ(w.GraphSubType, r.sub) << r.text;
     }
     for (const char* vol : {"Vol: Int v. xPart", "Vol: Int v. N", "Vol: Int v. time", "Vol: Int v. radius"}) {
-        int g = 0, s = 0;
+        int g = 0, s = 6;
         EXPECT_TRUE(MatchGraphText(vol, g, s));
         EXPECT_GE(g, 30);
+        EXPECT_EQ(s, 1);
     }
 }
 
@@ -527,4 +528,19 @@ TEST(DebyeLabel, SelectedOrdersAndCoatedSphereCaption)
     selection::DebyeLabel(w);
     EXPECT_EQ(w.lblSphere->text(), QString("Core: Fixed, r1 = 7.5 ") + QChar(0xB5) + "m, m1 = 1.5");
     EXPECT_EQ(w.windowTitle(), "Coated sphere");
+}
+
+TEST(GraphSetup, APendingRecalculationIsNotClearedByAnAngleGraph)
+{
+    SelectionWindow sw;
+    auto& w = sw.win();
+    sw.selectGraph("Phase function");
+    w.PrevGraphType = 1;
+    w.PrevGraphSubType = 2;
+    w.txtRadius->setText("10");
+    w.SetupState = 1;  // an input changed after the last run
+    sw.selectGraph("Intensity v. scattering angle");
+    EXPECT_EQ(w.SetupState, 1);
+    EXPECT_TRUE(w.cmdReplot->isHidden());
+    EXPECT_EQ(w.PrevGraphSubType, 2);
 }

@@ -74,7 +74,7 @@ TEST_F(MieWindowTest, LimitsCoefficientsAndEfficienciesReachTheWindow)
 {
     run(10, 1.33);
     EXPECT_EQ(w->NTerms, 39);  // CLng(38.617)
-    EXPECT_EQ(w->NMx, 59);
+    EXPECT_GE(w->NMx, 59);  // the recurrence starts at least 20 orders above |m x| and NStop
     EXPECT_EQ(w->NumSAngles, 3);
     EXPECT_EQ(w->OrderLoop, 0);
     auto& m = app::MieWindowState(*w);
@@ -121,7 +121,9 @@ TEST_F(MieWindowTest, PartialWaveDialogMasksTheCoefficients)
     const auto& c = app::MieWindowState(*w).coefficients;
     for (std::size_t n = 1; n < c.MieAn.size(); ++n) {
         EXPECT_EQ(c.MieAn[n][0], 0.0);
-        if (n != 3) EXPECT_EQ(c.MieBn[n][0], 0.0) << n;
+        if (n != 3) {
+            EXPECT_EQ(c.MieBn[n][0], 0.0) << n;
+        }
     }
     EXPECT_NE(c.MieBn[3][0], 0.0);
 
@@ -144,7 +146,7 @@ TEST_F(MieWindowTest, PartialWaveDialogMasksTheCoefficients)
     p->chkExtend->setChecked(true);
     run(10, 1.33);
     EXPECT_EQ(w->NTerms, 5);
-    EXPECT_EQ(w->NMx, 5);
+    EXPECT_EQ(app::MieWindowState(*w).coefficients.MieAn.size(), 6u);
 }
 
 TEST_F(MieWindowTest, TooLargeSphereShowsOneMessageAndStopsTheRun)
@@ -187,8 +189,9 @@ TEST_F(MieWindowTest, SpeedFigureIsMeasuredOnceAndSizeOptionDividesByX)
 TEST_F(MieWindowTest, SingleOrderRefusalShowsItsMessageAndMarksTheOrderBox)
 {
     numerics::ComplexPair a{7, 7}, b{8, 8};
-    EXPECT_TRUE(app::Mie_An_Bn(*w, 10, 1.33, 0, 59, a, b));
-    EXPECT_EQ(w->NMx, 59);
+    w->NMx = 0;
+    EXPECT_TRUE(app::Mie_An_Bn(*w, 10, 1.33, 0, 59, a, b));  // the highest order x = 10 allows
+    EXPECT_GE(w->NMx, 59);
     EXPECT_TRUE(dialogs->messages().empty());
     a = {7, 7};
     EXPECT_FALSE(app::Mie_An_Bn(*w, 10, 1.33, 0, 60, a, b));

@@ -215,6 +215,29 @@ TEST_F(ResonanceTest, PolarisationChoiceDecidesWhatIsSearchedAndDrawn)
     }
 }
 
+TEST_F(ResonanceTest, HiddenMenuAddsTheR121Line)
+{
+    setPol("Perpendicular");
+    auto inkBelowLabels = [&] {
+        const auto& r = app::Resonances(*w);
+        const double X = screenX(r.ResonanceX[1]);
+        for (double y = w->GraphTop + 870; y < w->GraphTop + 1000; y += 15)
+            for (double x = X + 60; x < X + 1000; x += 15)
+                if (w->canvas().Point(x, y) != platform::vbWhite) return true;
+        return false;
+    };
+    w->XMin = 98.19;  // one TE resonance of order 110 lies here
+    w->XMax = 98.20;
+    app::MarkResonances(*w);
+    ASSERT_EQ(app::Resonances(*w).count, 1);
+    EXPECT_EQ(app::Resonances(*w).ResonanceOrder[1], 110.0);
+    EXPECT_FALSE(inkBelowLabels());
+    w->canvas().Cls();
+    w->mnuHidden->setVisible(true);
+    app::MarkResonances(*w);
+    EXPECT_TRUE(inkBelowLabels());
+}
+
 TEST_F(ResonanceTest, BnOnlySearchesTheOneTEOrder)
 {
     w->dlogPartial->optBnONLY->setChecked(true);

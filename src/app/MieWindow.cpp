@@ -26,12 +26,14 @@ bool checked(const QAction* a) { return a && a->isChecked(); }
 std::string textOf(const QComboBox* c) { return c ? c->currentText().toStdString() : std::string(); }
 double valOf(const QLineEdit* e, double fallback) { return e ? platform::Val(e->text()) : fallback; }
 
-void showError(const std::string& text, const std::string& title)
+void showError(const std::string& text, const std::string& title) { ShowNumericsMessage(text, title); }
+
+}  // namespace
+
+void ShowNumericsMessage(const std::string& text, const std::string& title)
 {
     platform::dialogs().MsgBox(QString::fromStdString(text), platform::vbOKOnly, QString::fromStdString(title));
 }
-
-}  // namespace
 
 MieState& MieWindowState(MainWindow& w)
 {

@@ -4,6 +4,8 @@
 // convergence graph, the hidden "Size" option, the speed figure) and what it writes back
 // (caption, txtXmax, progress, coefficients, limits), and the messages it shows.
 
+#include <string>
+
 #include "numerics/Complex.h"
 #include "numerics/Mie.h"
 #include "numerics/MieAnBn.h"
@@ -49,5 +51,9 @@ void BHMIE(MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, n
 // and BN were written.
 bool Mie_An_Bn(MainWindow& w, double x, double RefRel1, double RefRel2, double nt1, numerics::ComplexPair& AN,
                numerics::ComplexPair& BN);
+
+// Shows a message of the numerical routines (text, title) as an OK box through
+// platform::dialogs(); usable as the message callback of CubicInterpolate and FourierTransform.
+void ShowNumericsMessage(const std::string& text, const std::string& title);
 
 }  // namespace app

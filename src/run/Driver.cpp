@@ -122,11 +122,11 @@ void completionAfterTime(app::MainWindow& w)
     restoreBackgrounds(w);
     if (!checked(w.mnuMieGConv) && !checked(w.mnuMieGConv2)) graph::PolarLabel(w);
     setBackColour(w.cboWave, platform::vbWhite);
-    // TODO(subsystem 6): the sphere and medium names of the description texts; until they are
-    // kept the caption names the method only.
-    if (w.CalcType == 1) w.setWindowTitle(QStringLiteral("Mie scattering:  "));
-    else if (w.CalcType == 3) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  "));
-    else if (w.CalcType == 4) w.setWindowTitle(QStringLiteral("Diffraction:  "));
+    // The caption names the method, the sphere and the medium of the run.
+    const QString scene = w.Sphere + QStringLiteral(" in ") + w.Medium;
+    if (w.CalcType == 1) w.setWindowTitle(QStringLiteral("Mie scattering:  ") + scene);
+    else if (w.CalcType == 3) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  ") + scene);
+    else if (w.CalcType == 4) w.setWindowTitle(QStringLiteral("Diffraction:  ") + scene);
     graph::VisibleData(w);
     if (checked(w.optDisp) && g != 20) sizes::DistDisplay(w);
     if (w.PlotType != 4) {

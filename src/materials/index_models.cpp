@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "materials/water_tables.h"
+#include "numerics/Complex.h"
+#include "numerics/Interp.h"
 
 namespace materials {
 
@@ -34,15 +36,11 @@ double Lerp(double y0, double y1, double f) { return y0 + f * (y1 - y0); }
 // ---- Helpers ------------------------------------------------------------------------------
 
 std::optional<ComplexIndex> ComplexDivide(ComplexIndex a, ComplexIndex b) {
+  // A zero divisor is the caller's "undefined" case, not an arithmetic error to report.
   if (b.n == 0.0 && b.k == 0.0) return std::nullopt;
-  if (std::fabs(b.n) >= std::fabs(b.k)) {
-    double r = b.k / b.n;
-    double d = b.n + b.k * r;
-    return ComplexIndex{(a.n + a.k * r) / d, (a.k - a.n * r) / d};
-  }
-  double r = b.n / b.k;
-  double d = b.n * r + b.k;
-  return ComplexIndex{(a.n * r + a.k) / d, (a.k * r - a.n) / d};
+  ComplexIndex q{};
+  numerics::ComplexDiv(a.n, a.k, b.n, b.k, q.n, q.k);
+  return q;
 }
 
 ComplexIndex RootNonNegativeImag(double e1, double e2) {
@@ -52,17 +50,10 @@ ComplexIndex RootNonNegativeImag(double e1, double e2) {
 }
 
 std::optional<double> Cubic(const double (&x)[4], const double (&y)[4], double xAt) {
-  for (int i = 0; i < 4; ++i)
-    for (int j = i + 1; j < 4; ++j)
-      if (x[i] == x[j]) return std::nullopt;
-  double sum = 0.0;
-  for (int i = 0; i < 4; ++i) {
-    double term = y[i];
-    for (int j = 0; j < 4; ++j)
-      if (j != i) term *= (xAt - x[j]) / (x[i] - x[j]);
-    sum += term;
-  }
-  return sum;
+  double v = 0.0;
+  if (!numerics::CubicInterpolate(x[0], y[0], x[1], y[1], x[2], y[2], x[3], y[3], xAt, v))
+    return std::nullopt;
+  return v;
 }
 
 // ---- Formula materials --------------------------------------------------------------------

@@ -21,6 +21,10 @@ class MainWindow;
 // its message and sets EndRequested; the caller then ends the program.
 void Form_Load(MainWindow& w);
 
+// Places the band of controls above the graph (the main window's constructor calls it after
+// every subsystem has set up its own controls).
+void layoutMainWindow(MainWindow& w);
+
 // The display check: measures the display, warns on small displays (hides "Visible data" for
 // the warning). Never stops start-up.
 void DisplayCheck(MainWindow& w);

@@ -66,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     simulation::setupControls(*this);
     timedomain::setupControls(*this);
     particles::setupControls(*this);
+    app::layoutMainWindow(*this);
     app::connectControls(*this);
     run::connectControls(*this);
     graph::connectControls(*this);

@@ -92,8 +92,13 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         else
             w.XLast = w.XStep != 0 ? roundIndex((w.XMax - w.XMin) / w.XStep) + 1 : 1;
     } else {
-        w.XMin = val(w.txtXmin);
-        w.XMax = val(w.txtXmax);
+        // An overplot draws on the axes already on the window: a range typed since then must
+        // not stretch the new curve over the old axes.
+        const bool onOldAxes = (w.PlotType == 2 || w.OverplotFlag == 1) && w.XMax > w.XMin;
+        if (!onOldAxes) {
+            w.XMin = val(w.txtXmin);
+            w.XMax = val(w.txtXmax);
+        }
         w.XStep = val(w.cboStep);
         if (g == 13 && sub >= 1 && sub <= 3) w.PolPass = 1;
         if (g == 15 && sub == 13) {

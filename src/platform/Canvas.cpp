@@ -10,8 +10,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSaveFile>
+#include <QDateTime>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace platform {
@@ -529,6 +533,26 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The drawing code draws into the picture, not through paint events: whenever the picture
+    // has changed since it was last shown, it is shown again (also while a long calculation
+    // lets events run).
+    auto* refresh = new QTimer(this);
+    refresh->setInterval(40);
+    connect(refresh, &QTimer::timeout, this, [this] {
+        // A window that has just become exposed on the screen shows the picture again: what was
+        // painted before (while the first calculation let events run) may not have reached it.
+        const QWindow* handle = window()->windowHandle();
+        const bool exposed = handle && handle->isExposed();
+        if (exposed && !wasExposed_) settleUntil_ = QDateTime::currentMSecsSinceEpoch() + 1500;
+        wasExposed_ = exposed;
+        // Painted at once rather than through an update request: a request pending while the
+        // first calculation lets events run can hold back every later one. While the window is
+        // still settling on the screen (just shown, maximised or resized) it is painted on
+        // every tick, since the window system may drop what was painted meanwhile.
+        const bool settling = QDateTime::currentMSecsSinceEpoch() < settleUntil_;
+        if (settling || std::as_const(canvas_).image().cacheKey() != shownKey_) repaint();
+    });
+    refresh->start();
 }
 
 int CanvasWidget::vbShift(Qt::KeyboardModifiers m)
@@ -595,7 +619,8 @@ int CanvasWidget::vbKeyCode(int key)
 void CanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QImage& img = canvas_.image();
+    const QImage& img = std::as_const(canvas_).image();
+    shownKey_ = img.cacheKey();
     p.drawImage(0, 0, img);
     const long back = canvas_.BackColor;
     if (img.width() < width()) p.fillRect(img.width(), 0, width() - img.width(), height(), toQColor(back));
@@ -631,6 +656,7 @@ void CanvasWidget::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     canvas_.Resize(Canvas::toTwips(width()), Canvas::toTwips(height()));
+    settleUntil_ = QDateTime::currentMSecsSinceEpoch() + 1500;
     emit resized();
 }
 

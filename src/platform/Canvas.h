@@ -173,6 +173,9 @@ protected:
 
 private:
     Canvas canvas_;
+    qint64 shownKey_ = 0;  // the picture's cache key when it was last painted
+    bool wasExposed_ = false;
+    qint64 settleUntil_ = 0;  // ms since the epoch: until then every refresh tick repaints
 };
 
 } // namespace platform

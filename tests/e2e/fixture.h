@@ -34,6 +34,8 @@ protected:
         env.programFolder = QString(ORVALIS_DATA);
         w = std::make_unique<app::MainWindow>();
         w->resize(1600, 1160);
+        // The drawing surface of a maximised window on that display (the window is not shown).
+        w->canvas().Resize(1600 * platform::TwipsPerPixel, 1141 * platform::TwipsPerPixel);
     }
     void TearDown() override
     {

@@ -1,24 +1,209 @@
-// Start-up as the user meets it: the first plot of the default water drop.
+// The program as a user meets it: start-up, New plot, Overplot, Replot, bad input and Stop,
+// driven through the real main window with scripted dialogs.
 #include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
+#include <cmath>
+
+#include "../run/IndependentMie.h"
 #include "fixture.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "run/Methods.h"
+#include "run/Run.h"
 
 namespace {
 
 using e2e::Session;
+constexpr double kPi = 3.14159265358979;
+constexpr long kPlotBack = 14745599;  // RGB(255, 255, 224)
 
-TEST_F(Session, StartupDrawsTheFirstPlot)
+// |S1|^2 and |S2|^2 of the last run at `deg` degrees against the textbook series for the radius,
+// wavelength and indices shown in the boxes.
+void expectIntensitiesMatch(app::MainWindow& w, double radius, double lambda)
 {
+    const double medium = platform::Val(w.txtRefractMedium->text());
+    // The boxes show the index the run used, rounded for display.
+    EXPECT_NEAR(platform::Val(w.txtRefractReal->text()) / medium, w.RelIndexReal, 1e-5);
+    const std::complex<double> m(w.RelIndexReal, w.RelIndexImag);
+    const double x = 2 * kPi * radius * medium / lambda;
+    ASSERT_NEAR(w.SizeParam, x, 1e-9 * x);
+    for (double deg : {0.0, 90.0, 180.0}) {
+        const int j = int(std::lround(deg / 0.1)) + 1;
+        const auto ref = runtest::IndependentMie(x, m, deg * kPi / 180, 40);
+        EXPECT_NEAR(w.Curve1[std::size_t(j)] / std::norm(ref.S1), 1.0, 1e-6) << deg;
+        EXPECT_NEAR(w.Curve2[std::size_t(j)] / std::norm(ref.S2), 1.0, 1e-6) << deg;
+    }
+}
+
+TEST_F(Session, StartupDrawsTheFirstPlotOfTheWaterDrop)
+{
+    QElapsedTimer clock;
+    clock.start();
     start();
+    const qint64 firstPlotMs = clock.elapsed();
     savePicture("startup.png");
+    std::printf("[ figure ] start-up to first plot: %lld ms\n", (long long)firstPlotMs);
+
+    EXPECT_TRUE(dialogs->calls.empty());
     EXPECT_EQ(w->SetupState, 0);
     EXPECT_EQ(w->PlotType, 1);
-    EXPECT_EQ(w->windowTitle(), QString("Mie scattering:   Water in a vacuum "));
-    EXPECT_EQ(countColour(14745599) > 1000, true) << "plot background";
-    std::printf("YAxis %g %g XMin %g XMax %g\n", w->YAxisMin, w->YAxisMax, w->XMin, w->XMax);
-    for (const auto& m : dialogs->messages()) std::printf("MSG %s | %s\n", qPrintable(m.title), qPrintable(m.prompt));
+    EXPECT_EQ(w->ErrorFlag, 0);
+    EXPECT_EQ(w->windowTitle(), "Mie scattering:  " + w->Sphere + " in " + w->Medium);
+    EXPECT_TRUE(w->windowTitle().contains("Water"));
+    // The default drop: 10 um at 0.65 um in vacuum, 0 to 180 degrees in steps of 0.1.
+    EXPECT_EQ(w->txtRadius->text(), "10");
+    EXPECT_EQ(w->txtLambda->text(), "0.65");
+    EXPECT_EQ(w->PointsPer90, 901);
+    EXPECT_DOUBLE_EQ(w->XMin, 0);
+    EXPECT_DOUBLE_EQ(w->XMax, 180);
+    EXPECT_TRUE(w->optLog->isChecked());
+    expectIntensitiesMatch(*w, 10, 0.65);
+    // The logarithmic axis covers the data: the forward peak (~2e7) and the deepest minimum.
+    EXPECT_GE(w->YAxisMax, w->Curve1[1]);
+    EXPECT_GT(w->YAxisMin, 0);
+    // The plot area has the light background and curves on it.
+    EXPECT_GT(countColour(kPlotBack), 100000);
+    EXPECT_GT(countColour(platform::RGB(255, 0, 0)) + countColour(platform::RGB(192, 0, 0)) +
+                  countColour(platform::RGB(128, 0, 0)),
+              0);
+    EXPECT_TRUE(w->Frame6->isVisibleTo(w.get()));
+    EXPECT_EQ(w->Frame6->title(), "Information");
+}
+
+TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
+{
+    start();
+    std::vector<QWidget*> needed = {w->txtRadius, w->txtRefractReal, w->txtRefractImag, w->txtRefractMedium,
+                                    w->txtLambda, w->cboWave, w->cboGraph, w->cboType, w->txtXmin, w->txtXmax,
+                                    w->cboStep, w->optLog, w->optLinear, w->cboYmax, w->cboYmin, w->cboPol,
+                                    w->optXLinear, w->optXLog, w->optMono, w->optDisp, w->cmdNewPlot,
+                                    w->cmdDefault, w->cmdExit, w->Label6, w->Label7, w->Label2, w->Label3,
+                                    w->Label5, w->lblSphere, w->lblRI_Medium};
+    for (QWidget* c : needed) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
+        // In the band above the graph, not at the corner.
+        EXPECT_FALSE(c->x() == 0 && c->y() == 0) << c->objectName().toStdString();
+        EXPECT_LE(c->geometry().bottom() * platform::TwipsPerPixel, 2800) << c->objectName().toStdString();
+    }
+    for (std::size_t i = 0; i < needed.size(); ++i)
+        for (std::size_t k = i + 1; k < needed.size(); ++k)
+            EXPECT_FALSE(needed[i]->geometry().intersects(needed[k]->geometry()))
+                << needed[i]->objectName().toStdString() << " / " << needed[k]->objectName().toStdString();
+    EXPECT_TRUE(w->optMono->isChecked());
+}
+
+TEST_F(Session, NewPlotAtRadius50ChangesTheCurve)
+{
+    start();
+    const std::vector<double> before = w->Curve1;
+    type(w->txtRadius, "50");
+    w->cmdNewPlot->click();
+    EXPECT_EQ(w->ErrorFlag, 0);
+    EXPECT_EQ(w->SetupState, 0);
+    EXPECT_NE(w->Curve1, before);
+    expectIntensitiesMatch(*w, 50, 0.65);
+}
+
+TEST_F(Session, OverplotAddsACurveAndReplotDoesNotRecalculate)
+{
+    start();
+    const int backgroundBefore = countColour(kPlotBack);
+    type(w->txtLambda, "0.45");
+    run::cmdOverPlot_Click(*w);
+    EXPECT_EQ(w->ErrorFlag, 0);
+    EXPECT_EQ(w->PlotType, 1);
+    // More of the plot area is covered by curves: the first curve stays, the second is added.
+    EXPECT_LT(countColour(kPlotBack), backgroundBefore);
+    expectIntensitiesMatch(*w, 10, 0.45);
+    savePicture("overplot.png");
+
+    // Replot with a linear axis: the stored results are drawn again, the series is not run.
+    int mieCalls = 0;
+    run::registerMethod(1, [&mieCalls](app::MainWindow& win, numerics::AmplitudeArray& s1, numerics::AmplitudeArray& s2) {
+        ++mieCalls;
+        run::MieMethod(win, s1, s2);
+    });
+    const std::vector<double> curve = w->Curve1;
+    w->optLinear->click();
+    ASSERT_TRUE(w->cmdReplot->isEnabled());
+    w->cmdReplot->click();
+    run::registerMethod(1, &run::MieMethod);
+    EXPECT_EQ(mieCalls, 0);
+    EXPECT_EQ(w->Curve1, curve);
+    EXPECT_DOUBLE_EQ(w->YAxisMin, 0);  // a linear axis starts at 0
+    savePicture("replot_linear.png");
+}
+
+TEST_F(Session, BadRadiusTurnsItsBoxRedAndKeepsTheGraph)
+{
+    start();
+    for (const char* bad : {"abc", "0", "-5"}) {
+        SCOPED_TRACE(bad);
+        dialogs->calls.clear();
+        const std::vector<double> curve = w->Curve1;
+        const QImage picture = w->canvas().image().copy();
+        type(w->txtRadius, bad);
+        w->cmdNewPlot->click();
+        EXPECT_EQ(w->ErrorFlag, 1);
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_FALSE(dialogs->messages()[0].title.isEmpty());
+        std::printf("[ message ] %s: %s | %s\n", bad, qPrintable(dialogs->messages()[0].title),
+                    qPrintable(dialogs->messages()[0].prompt));
+        EXPECT_EQ(w->Curve1, curve);
+        EXPECT_TRUE(w->canvas().image() == picture);
+        EXPECT_TRUE(w->cmdNewPlot->isEnabled());  // unlocked again
+        type(w->txtRadius, "10");
+    }
+}
+
+TEST_F(Session, StopEndsALongRunWithinASecond)
+{
+    start();
+    type(w->txtRadius, "2000");
+    qint64 stoppedAt = -1;
+    QElapsedTimer clock;
+    bool stopSeen = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        stopSeen = !w->cmdStop->isHidden() && w->cmdStop->isEnabled();
+        stoppedAt = clock.elapsed();
+        w->cmdStop->click();  // the question is answered Yes by the script
+    });
+    clock.start();
+    run::cmdNewPlot_Click(*w);
+    const qint64 endedAt = clock.elapsed();
+    for (const auto& m : dialogs->messages()) std::printf("[ message ] %s | %s\n", qPrintable(m.title), qPrintable(m.prompt));
+    ASSERT_GE(stoppedAt, 0) << "the run let no events through";
+    EXPECT_TRUE(stopSeen);
+    EXPECT_LT(endedAt - stoppedAt, 1000);
+    std::printf("[ figure ] stop to end of run: %lld ms\n", (long long)(endedAt - stoppedAt));
+    EXPECT_TRUE(w->cmdStop->isHidden());
+    EXPECT_TRUE(w->cmdNewPlot->isEnabled());
+    EXPECT_TRUE(w->txtRadius->isEnabled());
+    EXPECT_FALSE(app::Locked(*w));
+    bool asked = false;
+    for (const auto& m : dialogs->messages()) asked |= m.prompt == "Do you want to stop the calculation?";
+    EXPECT_TRUE(asked);
+}
+
+TEST_F(Session, NewPlotAtRadius100Time)
+{
+    start();
+    type(w->txtRadius, "100");
+    QElapsedTimer clock;
+    clock.start();
+    w->cmdNewPlot->click();
+    std::printf("[ figure ] New plot at radius 100 um: %lld ms\n", (long long)clock.elapsed());
+    EXPECT_EQ(w->ErrorFlag, 0);
+    expectIntensitiesMatch(*w, 100, 0.65);
 }
 
 }  // namespace

@@ -13,12 +13,14 @@ struct MieAmplitudes {
     double Qsca = 0, Qext = 0;
 };
 
-inline MieAmplitudes IndependentMie(double x, std::complex<double> m, double thetaRad)
+// extraTerms: orders summed beyond the usual x + 4 x^(1/3) + 2, which is not enough for the
+// back-scattering of spheres of a few hundred size-parameter units.
+inline MieAmplitudes IndependentMie(double x, std::complex<double> m, double thetaRad, int extraTerms = 0)
 {
     using C = std::complex<double>;
-    const int nStop = int(x + 4 * std::cbrt(x) + 2);
+    const int nStop = int(x + 4 * std::cbrt(x) + 2) + extraTerms;
     const C mx = m * x;
-    const int nStart = int(std::max<double>(nStop, std::abs(mx))) + 30;
+    const int nStart = int(std::max<double>(nStop, std::abs(mx))) + 30 + 3 * extraTerms;
     std::vector<C> D(std::size_t(nStart) + 2, C(0, 0));
     for (int n = nStart; n >= 1; --n) D[std::size_t(n) - 1] = double(n) / mx - 1.0 / (D[std::size_t(n)] + double(n) / mx);
 

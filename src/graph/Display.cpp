@@ -2,6 +2,8 @@
 // of the lower panel, the series the polarisation list asks for, and the Mie-resonance question.
 #include "graph/Graph.h"
 
+#include "app/Resonances.h"
+
 #include <QCheckBox>
 #include <QMenu>
 
@@ -274,11 +276,7 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                 w.ResonanceAnswer = 2;
             } else {
                 w.ResonanceAnswer = 1;
-                if (w.OverlayPass == 0) {
-                    double re = w.RelIndexReal, im = w.RelIndexImag, a = w.XMin, b = w.XMax;
-                    int n = w.NTerms;
-                    MieResonance(w, re, im, a, b, n);
-                }
+                if (w.OverlayPass == 0) app::MarkResonances(w);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "graph/StandIns.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/MainWindow.h"
@@ -59,11 +60,8 @@ double ShellRIImagOf(app::MainWindow&) { return 0; }
 // TODO(subsystem 11): the beam azimuth.
 double BeamAzimuthDegOf(app::MainWindow&) { return 0; }
 
-// TODO(subsystem 1): the coefficient dialog's order box.
-QString MieAnBnOrderText(app::MainWindow&) { return QStringLiteral("110"); }
-
-// TODO(subsystem 1): finding and marking the resonances.
-void MieResonance(app::MainWindow&, double&, double&, double&, double&, int&) {}
+// The coefficient dialog's order box.
+QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text(); }
 
 // ---- this folder's routines built later ---------------------------------------------------
 

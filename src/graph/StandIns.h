@@ -28,8 +28,5 @@ double ShellRIImagOf(app::MainWindow& w);
 double BeamAzimuthDegOf(app::MainWindow& w);
 // The order n typed in the coefficient-plot dialog's box Text1, as typed (Mie core).
 QString MieAnBnOrderText(app::MainWindow& w);
-// Marks the Mie resonances between size parameters x1 and x2 on the graph (Mie core).
-void MieResonance(app::MainWindow& w, double& refRel1, double& refRel2, double& x1, double& x2,
-                  int& nStop);
 
 }  // namespace graph

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/MainWindow.h"
+#include "app/MieWindow.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
 #include "run/Run.h"
@@ -79,34 +80,10 @@ bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampl
 
 numerics::MieContext MakeMieContext(app::MainWindow& w)
 {
-    numerics::MieContext ctx;
-    ctx.GaussianBeam = isChecked(w.mnuGaussian);
     // TODO(subsystem 11): the Gaussian-beam hand-off (MIE_Gaussian) once that method exists;
     // until then a beam run is refused before it starts.
-    ctx.stopRequested = [&w] { return w.PlotType == 4; };
-    ctx.requestStop = [&w] { w.PlotType = 4; };
-    ctx.cboType = w.cboType ? w.cboType->currentText().toStdString() : std::string();
-    ctx.cboRays = w.cboRays ? w.cboRays->currentText().toStdString() : std::string();
-    ctx.GraphType = w.GraphType;
-    ctx.GraphSubType = w.GraphSubType;
-    ctx.AngleStep = w.AngleStep;
-    ctx.SelAngleFirst = w.SelAngleFirst;
-    ctx.optMono = !(w.optDisp && w.optDisp->isChecked());
-    ctx.NumWavelengths = w.NumWavelengths;
-    ctx.WavelengthIndex = w.WavelengthIndex;
-    ctx.Progress = [&w](double n10, double n11, int n12) {
-        // The series reports its order: keep the shared counters current for the stop command.
-        if (w.NumWavelengths == 1) {
-            w.OrderLoop = int(n10);
-            w.NTerms = int(n11);
-        }
-        Progress(w, n10, n11, n12);
-    };
-    ctx.mnuSize = isChecked(w.mnuSize);
-    ctx.SpeedCalibration = w.SpeedCalibration;
-    ctx.reportError = [](const std::string& text, const std::string& title) {
-        platform::dialogs().MsgBox(QString::fromStdString(text), platform::vbOKOnly, QString::fromStdString(title));
-    };
+    numerics::MieContext ctx;
+    app::FillMieContext(w, ctx);
     return ctx;
 }
 
@@ -115,10 +92,7 @@ void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeAr
 {
     numerics::BHMIE(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult,
                     w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
-    w.NTerms = ctx.limits.NTerms;
-    w.NMx = ctx.limits.NMx;
-    w.NumSAngles = ctx.limits.NumSAngles;
-    if (w.SpeedCalibration == 0 && ctx.SpeedCalibration > 0) w.SpeedCalibration = float(ctx.SpeedCalibration);
+    app::TakeMieResults(w, ctx);
 }
 
 void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)

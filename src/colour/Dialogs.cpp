@@ -40,7 +40,7 @@ dlogSpectrumBand::dlogSpectrumBand(QWidget* parent) : QDialog(parent)
 dlogSpectrumFile::dlogSpectrumFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogSpectrumFile");
-    auto* form = new QFormLayout(this);
+    new QFormLayout(this);  // its controls come with the dialog's own work
 }
 
 dlogWernand::dlogWernand(QWidget* parent) : QDialog(parent)

@@ -89,7 +89,7 @@ void dlogPlotColour::cmdColour_Click(int index)
 dlogTwoAngle::dlogTwoAngle(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogTwoAngle");
-    auto* form = new QFormLayout(this);
+    new QFormLayout(this);  // its controls come with the dialog's own work
 }
 
 dlogZoom::dlogZoom(QWidget* parent) : QDialog(parent)

@@ -22,7 +22,7 @@ dlogDistDisplay::dlogDistDisplay(QWidget* parent) : QDialog(parent)
 dlogDistFile::dlogDistFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogDistFile");
-    auto* form = new QFormLayout(this);
+    new QFormLayout(this);  // its controls come with the dialog's own work
 }
 
 dlogDistOption::dlogDistOption(QWidget* parent) : QDialog(parent)

@@ -79,8 +79,9 @@ bool refuseUnavailable(app::MainWindow& w)
     return false;
 }
 
-// Whatever happened, the Stop button and the progress text go and the inputs look normal.
-void tidyAfterRun(app::MainWindow& w)
+// Whatever happened, the Stop button and the progress text go. The inputs look normal again
+// after a run; after a refusal the control that failed its check stays red for the user.
+void tidyAfterRun(app::MainWindow& w, bool refused)
 {
     if (w.cmdStop) {
         w.cmdStop->setVisible(false);
@@ -88,7 +89,7 @@ void tidyAfterRun(app::MainWindow& w)
         w.cmdStop->setDefault(false);
     }
     if (w.txtProgress) w.txtProgress->setVisible(false);
-    restoreBackgrounds(w);
+    if (!refused) restoreBackgrounds(w);
 }
 
 void simulationButtonRule(app::MainWindow& w)
@@ -179,8 +180,8 @@ void cmdNewPlot_Click(app::MainWindow& w)
         kept.restore(w);
     }
 
-    app::LockOFF(w);
-    tidyAfterRun(w);
+    if (!refused) app::LockOFF(w);  // no lock was taken for a refused run
+    tidyAfterRun(w, refused);
     platform::Beep();
     // Only a run that got to its end makes the graph match the inputs.
     w.SetupState = !refused && w.RunCompleted ? 0 : 1;
@@ -221,6 +222,7 @@ void cmdOverPlot_Click(app::MainWindow& w)
         Duration(w);
         if (w.ErrorFlag == 1) go = false;
     }
+    const bool refused = !go;
     if (go) {
         if (w.AxesMode == 1) w.XMin = 0;
         app::LockON(w);
@@ -233,8 +235,7 @@ void cmdOverPlot_Click(app::MainWindow& w)
     }
     w.PlotType = 1;
     w.SetupState = completed ? 0 : 1;
-    app::LockOFF(w);
-    tidyAfterRun(w);
+    tidyAfterRun(w, refused);
     simulationButtonRule(w);
 }
 

@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+#include "app/Widgets.h"
+
 #include "../run/IndependentMie.h"
 #include "fixture.h"
 #include "platform/Colour.h"
@@ -207,3 +209,15 @@ TEST_F(Session, NewPlotAtRadius100Time)
 }
 
 }  // namespace
+
+TEST_F(Session, BadRadiusLeavesItsBoxRedUntilCorrected)
+{
+    start();
+    type(w->txtRadius, "-5");
+    w->cmdNewPlot->click();
+    EXPECT_EQ(app::BackColorOf(w->txtRadius), 255L);  // RGB(255, 0, 0)
+    type(w->txtRadius, "10");
+    w->cmdNewPlot->click();
+    EXPECT_EQ(w->ErrorFlag, 0);
+    EXPECT_NE(app::BackColorOf(w->txtRadius), 255L);
+}

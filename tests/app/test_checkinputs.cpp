@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "fixture.h"
 #include "app/CheckInputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -27,23 +28,14 @@ QT_END_NAMESPACE
 
 namespace {
 
-class CheckInputsTest : public ::testing::Test {
+class CheckInputsTest : public AppWindowTest {
 protected:
     void SetUp() override
     {
-        auto& env = app::startupEnvironment();
-        env.displaySize = QSize(1600, 1200);
-        env.decimalSymbol = QChar('.');
-        env.programFolder = QString(ORVALIS_DATA);
-        w = std::make_unique<app::MainWindow>();
+        AppWindowTest::SetUp();
         app::Form_Load(*w);
         windowDefaults();
         dialogs->calls.clear();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        app::startupEnvironment() = {};
     }
     // Design values of boxes that the window folders give their controls; filled here only where
     // a folder has not set its box yet, so the start-up state is the complete one.
@@ -124,8 +116,6 @@ protected:
         TearDown();
         SetUp();
     }
-    platform::ScopedDialogs dialogs;
-    std::unique_ptr<app::MainWindow> w;
 };
 
 using app::SetText;

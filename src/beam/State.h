@@ -14,6 +14,13 @@ struct State {
     numerics::ComplexPair BeamArrayA{0.0, 0.0};   // Q of the beam's axial position
     std::vector<numerics::ComplexPair> BeamArrayB;  // (n + 0.5) rho Q per order n (0 .. Lmax)
     std::vector<numerics::ComplexPair> BeamArrayC;
+    // Convergence of the beam's partial-wave series: three terms per (l or angle index, m),
+    // stored [l][m]; empty until a Gaussian-beam convergence run fills them.
+    std::vector<std::vector<double>> MieGConv1, MieGConv2, MieGConv3;
+    // Clock readings (seconds) at the start of a beam calculation and after each of its stages;
+    // 0 while a stage has not been timed.
+    double TimeStageStart = 0, TimeBesselDone = 0, TimeBeamShapeDone = 0, TimeRiccatiDone = 0,
+           TimeScatteringDone = 0;
 };
 
 }  // namespace beam

@@ -101,6 +101,8 @@ void mnuMinorGridY_Click(app::MainWindow& w);
 void PolarLabel(app::MainWindow& w);
 // The numeric results of the run printed on the graph while "Visible data" is checked.
 void VisibleData(app::MainWindow& w);
+// View > "Visible data": reverses the mark and, with one sphere, draws or erases the overlay.
+void mnuDataVisible_Click(app::MainWindow& w);
 
 // ---- Replot and the display-option handlers ----------------------------------------------
 // "Replot": redraws the stored results with the current display settings.
@@ -131,5 +133,30 @@ void mnuXStepLog_Click(app::MainWindow& w);
 void mnuPolarPlot_Click(app::MainWindow& w);
 void mnuAmpPhase_Click(app::MainWindow& w);
 void mnuIntPol_Click(app::MainWindow& w);
+void cboYmax_Scroll(app::MainWindow& w);
+void cboYmin_Scroll(app::MainWindow& w);
+void cboStep_Click(app::MainWindow& w);
+void mnuS1S2_Click(app::MainWindow& w);
+void mnuShowData_Click(app::MainWindow& w);
+
+// ---- Display-option dialogs ----------------------------------------------------------------
+void dlogAverage_txtAverage_Change(app::MainWindow& w);
+void dlogAverage_OKButton_Click(app::MainWindow& w);
+void dlogIncident_OKButton_Click(app::MainWindow& w);
+void dlogIncident_CancelButton_Click(app::MainWindow& w);
+void dlogIntensity_OKButton_Click(app::MainWindow& w);
+void dlogIntensity_CancelButton_Click(app::MainWindow& w);
+void dlogTwoAngle_OKButton_Click(app::MainWindow& w);
+void dlogTwoAngle_CancelButton_Click(app::MainWindow& w);
+
+// ---- Polar plot zoom and the mouse on the graph ----------------------------------------------
+void mnuZoom_Click(app::MainWindow& w);
+void dlogZoom_OKButton_Click(app::MainWindow& w);
+void dlogZoom_CancelButton_Click(app::MainWindow& w);
+// Mouse events of the drawing surface: button and Shift codes as the surface gives them,
+// x and y in twips (Form_MouseDown may change the caller's x while mapping a map click).
+void Form_MouseDown(app::MainWindow& w, int button, int shift, float& x, float& y);
+void Form_MouseMove(app::MainWindow& w, int button, int shift, float x, float y);
+void Form_MouseUp(app::MainWindow& w, int button, int shift, float x, float y);
 
 }  // namespace graph

@@ -11,6 +11,18 @@
 
 #include "platform/Convert.h"
 
+namespace app { class MainWindow; }
+
+namespace graph {
+// Menu placement and signal wiring of the folder's parts, called from setupControls and
+// connectControls.
+void setupOptions(app::MainWindow& w);
+void connectOptions(app::MainWindow& w);
+void connectReplot(app::MainWindow& w);
+void connectOverlays(app::MainWindow& w);
+void connectMouse(app::MainWindow& w);
+}  // namespace graph
+
 namespace graph::detail {
 
 inline bool on(const QAction* a) { return a && a->isChecked(); }

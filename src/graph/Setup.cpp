@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/Menus.h"
 #include "graph/Graph.h"
+#include "graph/Internal.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 
@@ -141,6 +142,7 @@ void setupControls(app::MainWindow& w)
     }
     if (w.dlogAverage && w.dlogAverage->txtAverage && w.dlogAverage->txtAverage->text().isEmpty())
         w.dlogAverage->txtAverage->setText(QStringLiteral("5"));
+    setupOptions(w);
 }
 
 // Connects this folder's controls to their handlers.
@@ -181,8 +183,10 @@ void connectControls(app::MainWindow& w)
     onMark(w, w.mnuDrawWidth0, mnuDrawWidth0_Click);
     onMark(w, w.mnuDrawWidth1, mnuDrawwidth1_Click);
     onMark(w, w.mnuDrawWidth2, mnuDrawwidth2_Click);
-    if (w.cmdReplot)
-        QObject::connect(w.cmdReplot, &QPushButton::clicked, &w, [&w] { cmdReplot_Click(w); });
+    connectReplot(w);
+    connectOptions(w);
+    connectOverlays(w);
+    connectMouse(w);
     if (w.dlogPlotColour && w.dlogPlotColour->OKButton) {
         QObject::connect(w.dlogPlotColour->OKButton, &QPushButton::clicked, &w, [&w] {
             w.dlogPlotColour->hide();

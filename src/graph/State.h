@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace graph {
 
 struct State {
@@ -75,6 +77,18 @@ struct State {
     int MarkerShown = 0;
     int MarkerX = 0;
     int MarkerY = 0;
+
+    // Measure mode of the mouse read-outs (1 on; the M key toggles it).
+    int MeasureMode = 0;
+
+    // Scattering-matrix elements by point index (S11 and the ratios to it) and the S11 panel's
+    // y axis, kept from a new plot or replot for the overplots that follow.
+    std::vector<double> MuellerS11, MuellerS12, MuellerS33, MuellerS34;
+    double S11AxisMin = 0;
+    double S11AxisMax = 0;
+
+    // Chromaticity-diagram drawing mode (0 none, 1 full diagram, 2 enlarged view).
+    int CieMode = 0;
 
     // Rubber-band selection on the chromaticity diagram (3 = selection finished).
     int RubberBandState = 0;

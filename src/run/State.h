@@ -113,6 +113,9 @@ struct State {
     double QextResult = 0, QscaResult = 0, QbackResult = 0, GResult = 0;
     double VisibleSum1 = 0;  // power scattered into all directions ("Watts/sq. m." graph)
     double VisibleSum2 = 0;  // power scattered into the backward hemisphere
+    // The same two sums under the names the replot and the overlay use.
+    double& ScatteredPowerSum = VisibleSum1;
+    double& BackscatteredPowerSum = VisibleSum2;
 
     // ---- values a run leaves for later code
     int StoreColours = 0;
@@ -133,6 +136,10 @@ struct State {
     FloatGrid SunMapPerpR, SunMapParR, SunMapPerpG, SunMapParG, SunMapPerpB, SunMapParB;
     FloatGrid MapColumnInfo;
     std::vector<double> QImpulseCurve1, QImpulseCurve2, QImpulseCurve3;
+    // Coefficient curves by order n of the coefficient graphs (the chosen Bn or R121, T21, T12).
+    std::vector<double> CoefCurveRe, CoefCurveIm, T21CurveRe, T21CurveIm, T12CurveRe, T12CurveIm;
+    // Colour maxima of a run over several wavelengths.
+    double f3maxmax = 0, f3maxmax3 = 0;
 };
 
 }  // namespace run

@@ -13,6 +13,8 @@ struct State {
     int DistFileMode = 0;
     std::vector<float> DistFileRMin, DistFileRMid, DistFileWeight;
     double RadiusMin = 0, RadiusMax = 0;
+    // Left edge (twips) of the size-distribution panel drawn beside the graph.
+    double DistPanelLeft = 0;
 };
 
 }  // namespace sizes

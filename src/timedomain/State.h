@@ -7,6 +7,7 @@ struct State {
     int FftPoints = 0;         // time samples of an impulse run
     int ImpulseFirstIndex = 0, ImpulseLastIndex = 0;
     float ImpulseFactor = 0;   // when positive: the largest upper scan limit (fs) of an impulse response
+    double TimeStep = 0;       // time step (fs) of the impulse response
 };
 
 }  // namespace timedomain

@@ -1,10 +1,10 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 // The dialogs this folder owns, with their controls as named members. Each dialog keeps
 // its values for as long as the program runs; the behaviour lives in the owner's code.
 #pragma once
 
 #include <QDialog>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -16,28 +16,60 @@ class QRadioButton;
 
 namespace graph {
 
-class dlogAverage : public QDialog {
+// A settings dialog whose Escape key and close box run the handler the owner installs (the
+// dialog's Cancel or OK rule), so that closing it never bypasses the checks of its values.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+    std::function<void()> onClose;
+    void reject() override;
+
+protected:
+    // The button Enter presses while the dialog is shown. The main window's own default-button
+    // changes reach the dialogs' buttons too, so it is set again each time the dialog opens.
+    QPushButton* enterButton = nullptr;
+    void showEvent(QShowEvent* event) override;
+};
+
+// "Average": the width of the running average.
+class dlogAverage : public SettingsDialog {
     Q_OBJECT
 public:
     explicit dlogAverage(QWidget* parent = nullptr);
-    QComboBox* cboStep = nullptr;
-    QLabel* lblAverage = nullptr;
-    QLabel* lblDebyeRays = nullptr;
     QLineEdit* txtAverage = nullptr;
+    QPushButton* OKButton = nullptr;
 };
 
-class dlogIntensity : public QDialog {
+// "Calculation of Watts/sq m ": incident intensity and distance of the observer.
+class dlogIncident : public SettingsDialog {
+    Q_OBJECT
+public:
+    explicit dlogIncident(QWidget* parent = nullptr);
+    QLabel* Label2 = nullptr;  // caption of the intensity box
+    QLineEdit* txtIncidentPD = nullptr;
+    QLabel* Label1 = nullptr;  // caption of the distance box
+    QLineEdit* txtDistance = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+};
+
+// The unit of the intensity axis of angle graphs.
+class dlogIntensity : public SettingsDialog {
     Q_OBJECT
 public:
     explicit dlogIntensity(QWidget* parent = nullptr);
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QRadioButton* optMono = nullptr;
-    QRadioButton* optStheta = nullptr;
     QRadioButton* optStheta2 = nullptr;
+    QRadioButton* optStheta = nullptr;
     QRadioButton* optWatts = nullptr;
-    QLineEdit* txtXmax = nullptr;
-    QLineEdit* txtXmin = nullptr;
+    // Not a unit: a hidden, independent option some older callers still set; nothing reads it.
+    QRadioButton* optMono = nullptr;
+    QLabel* Label2 = nullptr;  // caption of the intensity box
+    QLineEdit* txtIncidentPD = nullptr;
+    QLabel* Label1 = nullptr;  // caption of the distance box
+    QLineEdit* txtDistance = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // "Select plot line colour": 49 colour buttons on a 7 x 7 grid; txtIndex holds the index of the
@@ -55,26 +87,44 @@ public:
     void Form_Load();
 };
 
-class dlogTwoAngle : public QDialog {
+// "Two angle calculation": the ranges of the two-angle contour calculation.
+class dlogTwoAngle : public SettingsDialog {
     Q_OBJECT
 public:
     explicit dlogTwoAngle(QWidget* parent = nullptr);
+    QLineEdit* txtAngle1min = nullptr;
+    QLineEdit* txtAngle1max = nullptr;
+    QLineEdit* txtAngle2min = nullptr;
+    QLineEdit* txtAngle2max = nullptr;
+    QLineEdit* txtRImin = nullptr;
+    QLineEdit* txtRImax = nullptr;
+    QLineEdit* txtRIstep = nullptr;
+    QLineEdit* txtRmin = nullptr;
+    QLineEdit* txtRmax = nullptr;
+    QLineEdit* txtRstep = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
+// "Zoom": the chosen point and the magnification of the Debye-analysis polar plot.
 class dlogZoom : public QDialog {
     Q_OBJECT
 public:
     explicit dlogZoom(QWidget* parent = nullptr);
-    QGroupBox* Frame8 = nullptr;
-    QComboBox* cboR0 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QLabel* Label1 = nullptr;
     QComboBox* cboX0 = nullptr;
+    QLabel* Label2 = nullptr;
     QComboBox* cboY0 = nullptr;
-    QRadioButton* optXLinear = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* cboR0 = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.
 struct DialogSet {
     graph::dlogAverage* dlogAverage = nullptr;
+    graph::dlogIncident* dlogIncident = nullptr;
     graph::dlogIntensity* dlogIntensity = nullptr;
     graph::dlogPlotColour* dlogPlotColour = nullptr;
     graph::dlogTwoAngle* dlogTwoAngle = nullptr;

@@ -1,18 +1,499 @@
 // Mouse clicks on the graph: read-outs, the zoom hand-off and the impulse-response pick.
 #include "graph/Graph.h"
+#include "graph/Mouse.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
 
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
+#include "numerics/Complex.h"
+#include "numerics/Trig.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
 
 namespace graph {
 
 using namespace detail;
 
-void connectMouse(app::MainWindow&) {}
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const QChar kDegree(0x00B0);
+
+// Which stored values an angle read-out shows.
+enum class AngleSource { None, Amplitude, Intensity, Watts };
+
+double at(const std::vector<double>& v, int i)
+{
+    return i >= 0 && std::size_t(i) < v.size() ? v[std::size_t(i)] : 0.0;
+}
+
+double modulusAt(const numerics::AmplitudeArray& s, int i)
+{
+    if (i < 0 || std::size_t(i) >= s.size()) return 0.0;
+    double r = 0;
+    numerics::ComplexAbs(s[std::size_t(i)][0], s[std::size_t(i)][1], r);
+    return r;
+}
+
+// The last stored index of a source (0 when nothing is stored).
+int storedLast(app::MainWindow& w, AngleSource src)
+{
+    std::size_t n = 0;
+    switch (src) {
+    case AngleSource::Amplitude: n = std::min(w.S1Amp.size(), w.S2Amp.size()); break;
+    case AngleSource::Intensity: n = std::min(w.Curve1.size(), w.Curve2.size()); break;
+    case AngleSource::Watts: n = std::min(w.Curve4.size(), w.Curve5.size()); break;
+    case AngleSource::None: n = w.Curve1.size(); break;
+    }
+    return n == 0 ? 0 : int(std::min<std::size_t>(n - 1, 2000000000));
+}
+
+// Clamps a point index to the computed points that are stored (1 .. last); false when there is
+// no stored point at all.
+bool clampIndex(app::MainWindow& w, int last, int& i)
+{
+    if (last < 1) return false;
+    int lo = 1, hi = last;
+    // On an angle grid only CalcFirst .. CalcLast were computed.
+    if (w.CalcFirst >= 1 && w.CalcLast >= w.CalcFirst) {
+        lo = std::max(lo, std::min(w.CalcFirst, last));
+        hi = std::min(hi, w.CalcLast);
+        if (hi < lo) hi = lo;
+    }
+    i = std::clamp(i, lo, hi);
+    return true;
+}
+
+void readAngleValues(app::MainWindow& w, AngleSource src, int i, double& y1, double& y2)
+{
+    y1 = y2 = 0;
+    switch (src) {
+    case AngleSource::Amplitude: y1 = modulusAt(w.S1Amp, i); y2 = modulusAt(w.S2Amp, i); break;
+    case AngleSource::Intensity: y1 = at(w.Curve1, i); y2 = at(w.Curve2, i); break;
+    case AngleSource::Watts: y1 = at(w.Curve4, i); y2 = at(w.Curve5, i); break;
+    case AngleSource::None: break;
+    }
+}
+
+bool unitIs(app::MainWindow& w, QRadioButton* graph::dlogIntensity::*member)
+{
+    return w.dlogIntensity && on(w.dlogIntensity->*member);
+}
+
+// A click above or below a rectangular graph (or outside a polar one) erases the read-out.
+void eraseReadout(app::MainWindow& w)
+{
+    if (w.MarkerShown == 1) cmdReplot_Click(w);
+    w.MarkerShown = 0;
+}
+
+void drawVerticalMarker(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbRed;
+    c.DrawStyle = platform::vbDot;
+    c.Line(w.MarkerX, w.GraphTop, w.MarkerX, w.GraphBottom);
+    c.ForeColor = platform::vbBlack;
+    c.DrawStyle = platform::vbSolid;
+}
+
+// The first angle of the stored angle grid: 0 for plane waves (and beams from 0), -180 for a
+// beam calculation over -180 .. 180.
+double angleGridOrigin(app::MainWindow& w)
+{
+    if (on(w.mnuPlaneWave)) return 0;
+    return w.CalcXMin < 0 ? -180 : 0;
+}
+
+std::vector<ReadoutLine> rectangularAngleReadout(app::MainWindow& w, float x, float y)
+{
+    w.MarkerX = roundIndex(x);
+    w.MarkerY = roundIndex(y);
+    if (w.MarkerX < w.GraphLeft || w.MarkerX > w.GraphRight) return {};
+    if (w.MarkerY < w.GraphTop || w.MarkerY > w.GraphBottom) {
+        eraseReadout(w);
+        return {};
+    }
+    const double span = w.XMax - w.XMin;
+    const double width = w.GraphRight - w.GraphLeft;
+    if (!(w.XStep > 0) || span == 0 || width == 0) return {};
+
+    // Which values: a later rule overrides an earlier one.
+    const int sub = w.GraphSubType;
+    AngleSource src = AngleSource::None;
+    if (sub == 2 || unitIs(w, &graph::dlogIntensity::optStheta)) src = AngleSource::Amplitude;
+    if (sub == 1 || unitIs(w, &graph::dlogIntensity::optStheta2)) src = AngleSource::Intensity;
+    if (sub == 3 || unitIs(w, &graph::dlogIntensity::optWatts)) src = AngleSource::Watts;
+
+    // The x value at the click, snapped to the stored grid (index 1 at the grid's first angle).
+    const double X = w.XMin + (w.MarkerX - w.GraphLeft) * span / width;
+    const double origin = angleGridOrigin(w);
+    const double k = floorDec((X - origin) / w.XStep + 0.5);
+    int i = roundIndex(k + 1);
+    if (!clampIndex(w, storedLast(w, src), i)) return {};
+    const double A = round12(origin + (i - 1) * w.XStep);
+
+    w.MarkerShown = 1;
+    w.MarkerX = roundIndex(w.GraphLeft + (A - w.XMin) / span * width);
+    double y1 = 0, y2 = 0;
+    readAngleValues(w, src, i, y1, y2);
+
+    cmdReplot_Click(w);
+    w.MarkerShown = 1;
+    auto lines = AngleReadoutLines(w.MarkerX, w.MarkerY, A, y1, y2);
+    PrintReadout(w.canvas(), lines, platform::vbBlack);
+    drawVerticalMarker(w);
+    return lines;
+}
+
+std::vector<ReadoutLine> polarAngleReadout(app::MainWindow& w, float x, float y)
+{
+    const double dx = x - w.PolarCentreX;
+    const double dy = y - w.PolarCentreY;
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r >= w.PolarRadius) {
+        eraseReadout(w);
+        return {};
+    }
+    if (!(w.XStep > 0)) return {};
+
+    // Direction: 0 to the right of the centre, pi/2 below it, pi to the left, 3 pi/2 above.
+    double phi = 0;
+    if (dy == 0) phi = dx >= 0 ? 0 : kPi;
+    else if (dy > 0) phi = kPi / 2 - std::atan(dx / dy);
+    else phi = 3 * kPi / 2 - std::atan(dx / dy);
+
+    const bool planeWave = on(w.mnuPlaneWave);
+    double D = 0;
+    if (planeWave) {
+        D = numerics::ArcCos(std::cos(phi)) * 180 / kPi;
+    } else {
+        D = phi * 180 / kPi;
+        if (w.XMin < 0) D += 180;
+    }
+    const double k = floorDec(D / w.XStep + 0.5);
+    double A = round12(k * w.XStep);
+    int i = roundIndex(k + 1);
+    const int p = w.PointsPer90;
+    if (i < 0) i += 2 * p + 1;
+    if (i > 2 * p + 1 && planeWave) i -= 2 * p - 1;
+
+    const AngleSource src =
+        unitIs(w, &graph::dlogIntensity::optStheta) ? AngleSource::Amplitude : AngleSource::Intensity;
+    const int wanted = i;
+    if (!clampIndex(w, storedLast(w, src), i)) return {};
+    if (i != wanted) A = round12((i - 1) * w.XStep);  // the point actually shown
+    double y1 = 0, y2 = 0;
+    readAngleValues(w, src, i, y1, y2);
+
+    w.MarkerShown = 1;
+    cmdReplot_Click(w);
+    w.MarkerShown = 1;
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbRed;
+    c.DrawStyle = platform::vbDot;
+    c.Line(w.PolarCentreX + w.PolarRadius * std::cos(phi), w.PolarCentreY + w.PolarRadius * std::sin(phi),
+           w.PolarCentreX, w.PolarCentreY);
+    // Above the centre the angle is counted the other way round.
+    auto lines = AngleReadoutLines(x, y, dy < 0 ? 360 - A : A, y1, y2);
+    PrintReadout(c, lines, platform::vbRed);
+    c.ForeColor = platform::vbBlack;
+    c.DrawStyle = platform::vbSolid;
+    return lines;
+}
+
+// ---- texts of the x-scan read-out ----------------------------------------------------------
+
+struct XLabel {
+    const char* label = nullptr;
+    const char* unit = "";
+};
+
+bool oneOf(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+
+XLabel xLabelOf(int g, int sub)
+{
+    const XLabel radius{"Radius = ", " um"}, size{"x = ", ""}, diameter{"Diameter = ", " um"},
+        wavelength{"Wavelength = ", " nm"}, index{"Refractive index = ", ""};
+    switch (g) {
+    case 10: return wavelength;
+    case 11: return sub == 1 ? radius : sub == 2 ? size : sub == 3 ? diameter : XLabel{};
+    case 12: return index;
+    case 14:
+        if (oneOf(sub, {1, 2, 7, 10, 14})) return radius;
+        if (oneOf(sub, {3, 4, 9, 12, 16})) return size;
+        if (oneOf(sub, {5, 6, 8, 11, 15})) return diameter;
+        return {};
+    case 15: return oneOf(sub, {1, 2, 9, 12, 16}) ? wavelength : XLabel{};
+    case 16:
+    case 17: return sub == 1 ? radius : sub == 2 ? size : sub == 3 ? wavelength : XLabel{};
+    case 18: return sub == 1 ? radius : sub == 2 ? diameter : sub == 3 ? wavelength : XLabel{};
+    default: return {};
+    }
+}
+
+// The efficiency row of family 14 / 15: 1 Q, 2 C, 3 Qback, 4 Qradar, 5 Cradar, 0 none.
+int efficiencyRow(int g, int sub)
+{
+    if (g == 14) {
+        if (oneOf(sub, {1, 3, 5})) return 1;
+        if (oneOf(sub, {2, 4, 6})) return 2;
+        if (oneOf(sub, {7, 8, 9})) return 3;
+        if (oneOf(sub, {10, 11, 12})) return 4;
+        if (oneOf(sub, {14, 15, 16})) return 5;
+    } else if (g == 15) {
+        switch (sub) {
+        case 1: return 1;
+        case 2: return 2;
+        case 9: return 3;
+        case 12: return 4;
+        case 16: return 5;
+        default: break;
+        }
+    }
+    return 0;
+}
+
+QString r4(double v) { return platform::Str(numerics::RoundTo(v, 4)); }
+
+}  // namespace
+
+// ---- read-out texts ----------------------------------------------------------------------------
+
+std::vector<ReadoutLine> AngleReadoutLines(double x, double y, double angle, double y1, double y2)
+{
+    const double left = x + 100;
+    return {
+        {QStringLiteral("Angle: ") + platform::Str(numerics::RoundTo(angle, 2)) + kDegree, left, y - 600},
+        {QStringLiteral("Pol 1: ") + platform::Scientific(y1), left, y - 400},
+        {QStringLiteral("Pol 2: ") + platform::Scientific(y2), left, y - 200},
+    };
+}
+
+std::vector<ReadoutLine> ScanReadoutLines(int g, int sub, double x, double y, double a, double y1,
+                                          double y2, double y3)
+{
+    std::vector<ReadoutLine> lines;
+    const double left = x + 100;
+    const XLabel xl = xLabelOf(g, sub);
+    if (xl.label)
+        lines.push_back({QString::fromLatin1(xl.label) + platform::Str(a) + QString::fromLatin1(xl.unit), left, y - 600});
+    auto add = [&](const QString& t, double dy) { lines.push_back({t, left, y - dy}); };
+    const QString sci1 = platform::Scientific(y1), sci2 = platform::Scientific(y2), sci3 = platform::Scientific(y3);
+    const QString sqm = QStringLiteral(" sq. m.");
+    if (g == 10 || g == 11 || g == 12) {
+        add(QStringLiteral("Pol. 1:  ") + sci1, 400);
+        add(QStringLiteral("Pol. 2:  ") + sci2, 200);
+    } else if (g == 18) {
+        add(QStringLiteral("Pol 1: ") + sci1 + QLatin1Char('W'), 400);
+        add(QStringLiteral("Pol 2: ") + sci2 + QLatin1Char('W'), 200);
+    } else {
+        switch (efficiencyRow(g, sub)) {
+        case 1:
+            add(QStringLiteral("Qext:  ") + r4(y1), 400);
+            add(QStringLiteral("Qsca:  ") + r4(y2), 200);
+            add(QStringLiteral("Qabs:  ") + r4(y3), 0);
+            break;
+        case 2:
+            add(QStringLiteral("Cext:  ") + sci1 + sqm, 400);
+            add(QStringLiteral("Csca:  ") + sci2 + sqm, 200);
+            add(QStringLiteral("Cabs:  ") + sci3 + sqm, 0);
+            break;
+        case 3: add(QStringLiteral("Qback:  ") + sci1, 400); break;
+        case 4: add(QStringLiteral("Qradar:  ") + sci1, 400); break;
+        case 5: add(QStringLiteral("Cradar:  ") + sci1 + sqm, 400); break;
+        default: break;
+        }
+    }
+    return lines;
+}
+
+void PrintReadout(platform::Canvas& c, const std::vector<ReadoutLine>& lines, long colour)
+{
+    c.ForeColor = colour;
+    for (const ReadoutLine& l : lines) {
+        c.CurrentX = l.x;
+        c.CurrentY = l.y;
+        c.Print(l.text);
+    }
+}
+
+// ---- the read-outs -----------------------------------------------------------------------------
+
+std::vector<ReadoutLine> AngleReadout(app::MainWindow& w, float x, float y)
+{
+    return on(w.mnuPolarPlot) ? polarAngleReadout(w, x, y) : rectangularAngleReadout(w, x, y);
+}
+
+std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
+{
+    w.MarkerX = roundIndex(x);
+    w.MarkerY = roundIndex(y);
+    if (w.MarkerX < w.GraphLeft || w.MarkerX > w.GraphRight) return {};
+    if (w.MarkerY < w.GraphTop || w.MarkerY > w.GraphBottom) {
+        eraseReadout(w);
+        return {};
+    }
+    const double width = w.GraphRight - w.GraphLeft;
+    if (width == 0 || w.XMax == w.XMin || !(w.XStep > 0)) return {};
+    const double f = (w.MarkerX - w.GraphLeft) / width;
+    const bool linearAxis = on(w.optXLinear);
+    if (!linearAxis && !(w.XMin > 0 && w.XMax > 0)) return {};  // no logarithmic axis to read
+    const double X = linearAxis ? w.XMin + f * (w.XMax - w.XMin) : w.XMin * std::exp(f * std::log(w.XMax / w.XMin));
+
+    const int g = w.GraphType;
+    const std::vector<double>& c1 = g == 18 ? w.Curve4 : w.Curve1;
+    const std::vector<double>& c2 = g == 18 ? w.Curve5 : w.Curve2;
+    const std::vector<double>& c3 = g == 18 ? w.Curve6 : w.Curve3;
+    if (c1.size() < 2) return {};  // nothing stored to read
+    // The computed points: 1 .. count, index 1 at CalcXMin.
+    int count = int(std::min<std::size_t>(c1.size() - 1, 2000000000));
+
+    double A = 0;
+    int k = 0;
+    if (on(w.mnuXStepLog)) {
+        if (!(w.CalcXMin > 0 && w.CalcXMax > 0 && X > 0)) return {};
+        count = std::min(count, roundIndex(w.XStep) + 1);
+        w.StepRatio = std::pow(w.CalcXMax / w.CalcXMin, 1 / w.XStep);
+        const double lr = std::log(w.StepRatio);
+        k = lr != 0 ? roundIndex(round12((std::log(X) - std::log(w.CalcXMin)) / lr)) : 0;
+        k = std::clamp(k, 0, std::max(count - 1, 0));
+        A = numerics::RoundTo(std::pow(w.StepRatio, k) * w.CalcXMin, 4);
+    } else {
+        if (w.CalcXMax >= w.CalcXMin)
+            count = std::min(count, roundIndex(round12((w.CalcXMax - w.CalcXMin) / w.XStep)) + 1);
+        k = roundIndex(floorDec((X - w.CalcXMin) / w.XStep + 0.5));
+        k = std::clamp(k, 0, std::max(count - 1, 0));
+        A = round12(w.CalcXMin + k * w.XStep);
+    }
+    const int i = k + 1;
+
+    double g1 = 0;
+    if (linearAxis) g1 = (A - w.XMin) / (w.XMax - w.XMin);
+    else if (A > 0) g1 = std::log(A / w.XMin) / std::log(w.XMax / w.XMin);
+    w.MarkerX = roundIndex(w.GraphLeft + g1 * width);
+    const double y1 = at(c1, i), y2 = at(c2, i), y3 = at(c3, i);
+
+    w.MarkerShown = 1;
+    cmdReplot_Click(w);
+    w.MarkerShown = 1;
+    auto lines = ScanReadoutLines(g, w.GraphSubType, w.MarkerX, w.MarkerY, A, y1, y2, y3);
+    PrintReadout(w.canvas(), lines, platform::vbBlack);
+    drawVerticalMarker(w);
+    return lines;
+}
+
+void ZoomHandOff(app::MainWindow& w, float x, float y)
+{
+    check(w.mnuZoom, true);
+    if (!w.dlogZoom) return;
+    if (w.dlogZoom->cboX0) w.dlogZoom->cboX0->setCurrentText(platform::StrSingle(x));
+    if (w.dlogZoom->cboY0) w.dlogZoom->cboY0->setCurrentText(platform::StrSingle(y));
+    platform::dialogs().ShowModeless(w.dlogZoom);
+}
+
+void ImpulseAnglePick(app::MainWindow& w, float y)
+{
+    ImpulsePlotWindow* ip = ImpulsePlot(w);
+    if (!ip) return;
+    ip->txtXmin->setText(text(w.txtF9_min));
+    ip->txtXmax->setText(text(w.txtF9_max));
+    ip->cboTheta->clear();
+    const double a = val(w.txtXmin), b = val(w.txtXmax), s = val(w.cboStep);
+    // Without a positive step there is no list of angles to choose from.
+    if (!(s > 0) || !std::isfinite(a) || !std::isfinite(b)) return;
+    constexpr int kMaxRows = 100000;
+    QStringList items;
+    for (int n = 0; n < kMaxRows; ++n) {
+        const double v = a + n * s;
+        if (v > b + s / 10) break;
+        items << platform::PlainNumber(numerics::RoundTo(v, 3));
+    }
+    if (items.isEmpty()) return;
+    ip->cboTheta->addItems(items);
+    const double theta = a + (b - a) * (y - w.GraphTop) / (w.GraphBottom - w.GraphTop);
+    const double row = numerics::RoundTo((theta - a) / s, 0);
+    // A row outside the list (range or step edited after the run) is the nearest row.
+    const int r = int(std::clamp(row, 0.0, double(items.size() - 1)));
+    w.ColumnLoop = r;
+    ip->cboTheta->setCurrentIndex(r);
+    ImpulsePlot_cmdReplot_Click(w);
+    platform::dialogs().ShowModal(ip);
+}
+
+// ---- the events --------------------------------------------------------------------------------
+
+void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    // 1: the size-distribution panel of a distribution read from a file.
+    if (on(w.optDisp) && text(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
+        x < w.DistPanelLeft + 3600 && 0 < y && y < 2700 && w.dlogDistDisplay)
+        platform::dialogs().ShowModal(w.dlogDistDisplay);
+    // 2: the chromaticity diagram's selection.
+    if (g == 1 && sub == 8) CieSelectionPress(w, button, x, y);
+    // 3: the zoom of the Debye analysis (and of the intensity against size parameter).
+    if ((g == 10 && sub == 10) || (g == 11 && sub == 2)) {
+        if (w.SetupState != 0) return;
+        ZoomHandOff(w, x, y);
+    }
+    // 4: the impulse response at the clicked angle.
+    if (g == 19 && w.SetupState == 0 && w.GraphTop < y && y < w.GraphBottom) ImpulseAnglePick(w, y);
+    // 5: angle graphs.
+    if (g == 1 && sub < 7 && w.MeasureMode == 1 && w.SetupState == 0 && w.NumWavelengths == 1)
+        AngleReadout(w, x, y);
+    // 6: efficiency and x-scan graphs.
+    if (((g >= 10 && g <= 12) || (g >= 14 && g <= 18)) && w.MeasureMode == 1) ScanReadout(w, x, y);
+    // 7: two-variable maps.
+    if (g == 28 && (sub == 2 || sub == 5)) MapReadout(w, button, x, y);
+}
+
+void Form_MouseMove(app::MainWindow& w, int button, int, float x, float y)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == 10 && sub == 10 && on(w.mnuZoom)) {
+        // A swatch of the colour under the pointer.
+        platform::Canvas& c = w.canvas();
+        const long colour = c.Point(x, y);
+        if (colour >= 0) {
+            c.ForeColor = colour;
+            c.FilledBox(18000, 100, 18200, 300);
+        }
+    }
+    if (g == 1 && sub == 8 && w.RubberBandState > 0) CieSelectionMove(w, button, x, y);
+}
+
+void Form_MouseUp(app::MainWindow& w, int button, int, float x, float y)
+{
+    if (w.CieMode == 1 || w.CieMode == 2) CieSelectionRelease(w, button, x, y);
+}
+
+void connectMouse(app::MainWindow& w)
+{
+    if (w.canvasWidget) {
+        auto* cw = w.canvasWidget;
+        QObject::connect(cw, &platform::CanvasWidget::mouseDown, &w, [&w](int b, int s, double x, double y) {
+            float fx = float(x), fy = float(y);
+            Form_MouseDown(w, b, s, fx, fy);
+        });
+        QObject::connect(cw, &platform::CanvasWidget::mouseMove, &w, [&w](int b, int s, double x, double y) {
+            Form_MouseMove(w, b, s, float(x), float(y));
+        });
+        QObject::connect(cw, &platform::CanvasWidget::mouseUp, &w, [&w](int b, int s, double x, double y) {
+            Form_MouseUp(w, b, s, float(x), float(y));
+        });
+    }
+    connectZoom(w);
+}
 
 }  // namespace graph

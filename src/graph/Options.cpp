@@ -1,157 +1,446 @@
 // The display options of line graphs on the main window: y scale and limits, x range and step,
-// polarisation, horizontal scale and the layout marks, each with its replot rule.
+// polarisation, horizontal scale and the layout marks. Each handler decides what its change
+// means for the stored results: redraw at once, offer "Replot", or leave "New plot" as the only
+// way forward while an input change is pending.
 #include "graph/Graph.h"
 
 #include <QAction>
+#include <QChar>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/MainWindow.h"
+#include "app/Menus.h"
+#include "graph/DisplayDialogs.h"
 #include "graph/Internal.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "selection/Selection.h"
 
 namespace graph {
 
 using namespace detail;
 
-// TODO(subsystem 4): the axis, range and layout options are built with their own issue; these
-// bodies keep the marks and buttons as callers expect.
 namespace {
-void offerOrRequire(app::MainWindow& w)
+
+const QString kNotAvailable = QStringLiteral("Option not available");
+
+// "New plot" becomes the default button (and "Replot" stops being it).
+void newPlotDefault(app::MainWindow& w)
+{
+    if (w.cmdReplot) w.cmdReplot->setDefault(false);
+    graph::RequireNewPlot(w);
+}
+
+// "Replot" enabled, visible and the default button.
+void replotDefault(app::MainWindow& w)
+{
+    if (w.cmdNewPlot) w.cmdNewPlot->setDefault(false);
+    graph::OfferReplot(w);
+}
+
+void hideReplot(app::MainWindow& w)
+{
+    if (!w.cmdReplot) return;
+    w.cmdReplot->setEnabled(false);
+    w.cmdReplot->setVisible(false);
+}
+
+void showOverplot(app::MainWindow& w, bool show)
+{
+    if (w.cmdOverPlot) w.cmdOverPlot->setVisible(show);
+}
+
+void showItem(QAction* a, bool show)
+{
+    if (!a) return;
+    a->setVisible(show);
+    a->setEnabled(show);
+}
+
+void setText(QComboBox* c, const QString& t)
+{
+    if (c) c->setCurrentText(t);
+}
+
+void setText(QLabel* l, const QString& t)
+{
+    if (l) l->setText(t);
+}
+
+// The rule of the two y-scale options.
+void yScaleButtons(app::MainWindow& w)
 {
     if (w.SetupState == 1) {
-        RequireNewPlot(w);
-        if (w.cmdReplot) {
-            w.cmdReplot->setEnabled(false);
-            w.cmdReplot->setVisible(false);
-        }
+        newPlotDefault(w);
+        hideReplot(w);
     } else {
-        if (w.cmdOverPlot) w.cmdOverPlot->setVisible(false);
-        OfferReplot(w);
+        showOverplot(w, false);
+        replotDefault(w);
     }
 }
+
+// The rule of the two x-scale options; `logarithmic` says which one was chosen.
+void xScaleButtons(app::MainWindow& w, bool logarithmic)
+{
+    if (w.SetupState == 1) {
+        newPlotDefault(w);
+        hideReplot(w);
+        showOverplot(w, logarithmic);
+        if (on(w.mnuXStepLog)) {
+            setText(w.Label5, QStringLiteral("No. of steps"));
+            if (val(w.cboStep) < 1) setText(w.cboStep, QStringLiteral("1000"));
+        } else {
+            setText(w.Label5, QStringLiteral("Step"));
+            setText(w.cboStep, platform::PlainNumber((w.XMax - w.XMin) / 1000));
+        }
+    } else {
+        replotDefault(w);
+        showOverplot(w, false);
+    }
+    if (w.mnuMinorGridX) {
+        w.mnuMinorGridX->setEnabled(logarithmic);
+        w.mnuMinorGridX->setChecked(logarithmic);
+    }
+}
+
+// The rule of the two x-range boxes; `inside` says whether the typed end lies inside the range
+// the stored results cover.
+void xRangeButtons(app::MainWindow& w, bool inside)
+{
+    showOverplot(w, on(w.mnuPolarPlot) && w.GraphType == 11);
+    if (inside && !(w.GraphType >= 26 && w.GraphType <= 29) && w.SetupState != 1) {
+        replotDefault(w);
+    } else {
+        hideReplot(w);
+        newPlotDefault(w);
+    }
+}
+
+// Redraws the stored results; before the first plot there is nothing to redraw (start-up and
+// the filling of the lists select items before any result exists).
+void replotNow(app::MainWindow& w)
+{
+    if (w.PlotType == 0) return;
+    cmdReplot_Click(w);
+}
+
+void refuse(app::MainWindow& w, const QString& message)
+{
+    platform::dialogs().MsgBox(message, platform::vbOKOnly, kNotAvailable);
+    w.ErrorFlag = 1;
+}
+
+void setForeColour(QLabel* l, long colour)
+{
+    if (!l) return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, platform::toQColor(colour));
+    l->setPalette(p);
+}
+
 }  // namespace
+
+// ---- y axis ------------------------------------------------------------------------------
+
+void cboYmax_Change(app::MainWindow& w) { cboYmax_Click(w); }
+void cboYmax_Scroll(app::MainWindow& w) { cboYmax_Click(w); }
+void cboYmin_Change(app::MainWindow& w) { cboYmin_Click(w); }
+void cboYmin_Scroll(app::MainWindow& w) { cboYmin_Click(w); }
+
+void cboYmax_Click(app::MainWindow& w)
+{
+    if (w.SetupState != 0) return;
+    replotDefault(w);
+    if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
+}
+
+void cboYmin_Click(app::MainWindow& w) { cboYmax_Click(w); }
 
 void optLog_Click(app::MainWindow& w)
 {
-    if (w.cboYmax) w.cboYmax->setCurrentText(QStringLiteral("Automatic"));
-    if (w.cboYmin) w.cboYmin->setCurrentText(QStringLiteral("Automatic"));
+    setText(w.cboYmax, QStringLiteral("Automatic"));
+    setText(w.cboYmin, QStringLiteral("Automatic"));
     if (w.mnuMinorGridY) w.mnuMinorGridY->setEnabled(true);
-    offerOrRequire(w);
+    yScaleButtons(w);
 }
 
 void optLinear_Click(app::MainWindow& w)
 {
-    if (w.cboYmax) w.cboYmax->setCurrentText(QStringLiteral("Automatic"));
-    if (w.cboYmin) w.cboYmin->setCurrentText(QStringLiteral("0"));
-    check(w.mnuMinorGridY, false);
-    if (w.mnuMinorGridY) w.mnuMinorGridY->setEnabled(false);
-    offerOrRequire(w);
+    // The results-file reader calls this without selecting the option.
+    if (!on(w.optLinear)) w.YAxisMin = 0.0001;
+    setText(w.cboYmax, QStringLiteral("Automatic"));
+    setText(w.cboYmin, QStringLiteral("0"));
+    if (w.mnuMinorGridY) {
+        w.mnuMinorGridY->setEnabled(false);
+        w.mnuMinorGridY->setChecked(false);
+    }
+    yScaleButtons(w);
 }
 
-void optXLinear_Click(app::MainWindow& w)
+// ---- polarisation ---------------------------------------------------------------------------
+
+void cboPol_Click(app::MainWindow& w)
 {
-    check(w.mnuMinorGridX, false);
-    if (w.mnuMinorGridX) w.mnuMinorGridX->setEnabled(false);
-    offerOrRequire(w);
+    if (w.SetupState == 1) return;
+    if (w.GraphType < 20 && w.cboPol && w.cboPol->isEnabled()) replotNow(w);
 }
 
-void optXLog_Click(app::MainWindow& w)
-{
-    if (w.mnuMinorGridX) w.mnuMinorGridX->setEnabled(true);
-    check(w.mnuMinorGridX, true);
-    offerOrRequire(w);
-}
+// ---- x range, step and horizontal scale ------------------------------------------------------
+
+void cboStep_Click(app::MainWindow& w) { cboStep_Change(w); }
 
 void cboStep_Change(app::MainWindow& w)
 {
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
     if (w.cmdReplot) w.cmdReplot->setEnabled(false);
     w.SetupState = 1;
-    RequireNewPlot(w);
-}
-
-void cboYmax_Change(app::MainWindow& w)
-{
-    if (w.SetupState != 0) return;
-    OfferReplot(w);
-    if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
-}
-
-void cboYmin_Change(app::MainWindow& w) { cboYmax_Change(w); }
-void cboYmax_Click(app::MainWindow& w) { cboYmax_Change(w); }
-void cboYmin_Click(app::MainWindow& w) { cboYmax_Change(w); }
-
-void cboPol_Click(app::MainWindow& w)
-{
-    if (w.SetupState == 1) return;
-    if (w.GraphType < 20 && w.cboPol && w.cboPol->isEnabled()) cmdReplot_Click(w);
+    newPlotDefault(w);
 }
 
 void txtXmin_Change(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
-    if (w.SetupState != 1 && val(w.txtXmin) >= w.CalcXMin)
-        OfferReplot(w);
-    else
-        RequireNewPlot(w);
+    xRangeButtons(w, val(w.txtXmin) >= w.CalcXMin);
 }
 
 void txtXmax_Change(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
-    if (w.cmdOverPlot) w.cmdOverPlot->setVisible(on(w.mnuPolarPlot) && w.GraphType == 11);
-    const bool within = val(w.txtXmax) <= w.CalcXMax;
-    if (within && !(w.GraphType >= 26 && w.GraphType <= 29) && w.SetupState != 1) {
-        OfferReplot(w);
-    } else {
-        if (w.cmdReplot) {
-            w.cmdReplot->setEnabled(false);
-            w.cmdReplot->setVisible(false);
-        }
-        RequireNewPlot(w);
-    }
+    xRangeButtons(w, val(w.txtXmax) <= w.CalcXMax);
 }
+
+void optXLinear_Click(app::MainWindow& w) { xScaleButtons(w, false); }
+void optXLog_Click(app::MainWindow& w) { xScaleButtons(w, true); }
+
+void mnuXStepLog_Click(app::MainWindow& w)
+{
+    if (!on(w.mnuXStepLog)) {
+        check(w.mnuXStepLog, true);
+        showItem(w.mnuAverage, false);
+        if (w.GraphType == 20) {
+            setText(w.Label5, QStringLiteral("Angular resolution"));
+        } else {
+            setText(w.cboStep, QStringLiteral("100"));
+            setText(w.Label5, QStringLiteral("No. of steps"));
+        }
+        return;
+    }
+    check(w.mnuXStepLog, false);
+    showItem(w.mnuAverage, true);
+    setText(w.cboStep, platform::PlainNumber((val(w.txtXmax) - val(w.txtXmin)) / 1000));
+    const int g = w.GraphType;
+    if (g == 10 || g == 15 || (g >= 16 && g <= 18 && w.GraphSubType == 3))
+        setText(w.Label5, QStringLiteral("Step (nm)"));
+    else if (g != 25)
+        setText(w.Label5, QStringLiteral("Step (") + QChar(0xB5) + QStringLiteral("m)"));
+}
+
+// ---- layouts ------------------------------------------------------------------------------
+
+void mnuPolarPlot_Click(app::MainWindow& w)
+{
+    if (on(w.mnuPolarPlot)) {
+        check(w.mnuPolarPlot, false);
+    } else {
+        if (on(w.mnuIntPol)) {
+            refuse(w, QStringLiteral("Polar plots are not available for graphs of Intensity and Polarisation"));
+            return;
+        }
+        if (!on(w.mnuAmpPhase) && w.GraphType == 1 && on(w.mnuPlaneWave)) {
+            if (w.XMin != 0 || w.XMax != 180) {
+                refuse(w, QStringLiteral("Polar plots are available only when scattering angles") + QChar(13) +
+                              QStringLiteral("cover entire range from 0 to 180 degrees"));
+                return;
+            }
+            if (w.NumWavelengths > 1) {
+                refuse(w, QStringLiteral("Polar plots are available only for single wavelength calculations"));
+                return;
+            }
+        }
+        check(w.mnuPolarPlot, true);
+        check(w.mnuIntPol, false);
+    }
+    replotDefault(w);
+    if (w.SetupState == 0) replotNow(w);
+}
+
+void mnuAmpPhase_Click(app::MainWindow& w)
+{
+    if (w.NumWavelengths > 1) {
+        platform::dialogs().MsgBox(
+            QStringLiteral("Plots of Intensity & Phase are available only for single wavelength calculations"),
+            platform::vbOKOnly, kNotAvailable);
+        check(w.mnuAmpPhase, false);
+        return;
+    }
+    if (w.NumWavelengths != 1 || w.SetupState != 0) return;
+    if (!on(w.mnuAmpPhase)) {
+        check(w.mnuAmpPhase, true);
+        check(w.mnuIntPol, false);
+        showItem(w.mnuFFT, false);
+    } else {
+        check(w.mnuAmpPhase, false);
+        check(w.mnuPolarPlot, false);
+        showItem(w.mnuFFT, true);
+    }
+    replotDefault(w);
+    replotNow(w);
+}
+
+void mnuIntPol_Click(app::MainWindow& w)
+{
+    if (w.SetupState != 0) return;
+    if (!on(w.mnuIntPol)) {
+        check(w.mnuIntPol, true);
+        check(w.mnuAmpPhase, false);
+        check(w.mnuPolarPlot, false);
+        showItem(w.mnuFFT, false);
+    } else {
+        check(w.mnuIntPol, false);
+        showItem(w.mnuFFT, true);
+    }
+    replotDefault(w);
+    replotNow(w);
+}
+
+// ---- curve options --------------------------------------------------------------------------
 
 void mnuAverage_Click(app::MainWindow& w)
 {
-    check(w.mnuAverage, !on(w.mnuAverage));
-    if (w.SetupState == 0) cmdReplot_Click(w);
+    if (on(w.mnuAverage)) {
+        check(w.mnuAverage, false);
+        setText(w.lblAverage, QStringLiteral("Average OFF"));
+        setForeColour(w.lblAverage, platform::vbBlack);
+    } else {
+        check(w.mnuAverage, true);
+        if (w.dlogAverage) platform::dialogs().ShowModal(w.dlogAverage);
+        if (w.Frame6) w.Frame6->setVisible(true);
+    }
+    if (w.SetupState == 0) {
+        if (w.cmdReplot) {
+            w.cmdReplot->setVisible(true);
+            w.cmdReplot->setEnabled(true);
+        }
+        replotNow(w);
+    }
 }
 
 void mnuInterpolate_Click(app::MainWindow& w)
 {
-    check(w.mnuInterpolate, !on(w.mnuInterpolate));
-    if (w.SetupState == 0) cmdReplot_Click(w);
+    if (on(w.mnuInterpolate)) {
+        check(w.mnuInterpolate, false);
+        setText(w.lblCubic, QStringLiteral("Cubic interpolation OFF"));
+    } else {
+        check(w.mnuInterpolate, true);
+        setText(w.lblCubic, QStringLiteral("Cubic interpolation ON"));
+        if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
+    }
+    if (w.SetupState == 0) replotNow(w);
 }
 
 void mnuNormalised_Click(app::MainWindow& w)
 {
     check(w.mnuNormalised, !on(w.mnuNormalised));
-    if (w.SetupState == 0) cmdReplot_Click(w);
+    if (w.SetupState == 0) replotNow(w);
 }
 
-void mnuXStepLog_Click(app::MainWindow& w) { check(w.mnuXStepLog, !on(w.mnuXStepLog)); }
+void mnuS1S2_Click(app::MainWindow& w) { check(w.mnuS1S2, !on(w.mnuS1S2)); }
+void mnuShowData_Click(app::MainWindow& w) { check(w.mnuShowData, !on(w.mnuShowData)); }
 
-void mnuPolarPlot_Click(app::MainWindow& w)
+// ---- placing and wiring ------------------------------------------------------------------------
+
+void setupOptions(app::MainWindow& w)
 {
-    check(w.mnuPolarPlot, !on(w.mnuPolarPlot));
-    if (w.SetupState == 0) cmdReplot_Click(w); else RequireNewPlot(w);
+    const QString advanced = QStringLiteral("&Advanced");
+    for (QAction* a : {w.mnuAmpPhase, w.mnuIntPol, w.mnuXStepLog, w.mnuAverage, w.mnuInterpolate,
+                       w.mnuNormalised, w.mnuS1S2, w.mnuShowData, w.mnuPolarPlot}) {
+        if (a) a->setCheckable(true);
+    }
+    if (w.mnuAmpPhase) app::addToMenu(w, advanced, w.mnuAmpPhase, QStringLiteral("Intensity + Phase"));
+    if (w.mnuIntPol) app::addToMenu(w, advanced, w.mnuIntPol, QStringLiteral("Intensity + Polarisation"));
+    if (w.mnuXStepLog) app::addToMenu(w, advanced, w.mnuXStepLog, QStringLiteral("Logarithmic steps"));
+
+    // The two status lines of the "Information" frame.
+    if (w.lblCubic) {
+        if (w.lblCubic->text().isEmpty()) w.lblCubic->setText(QStringLiteral("Cubic interpolation OFF"));
+        platform::placeTwips(w.lblCubic, 11880, 1440, 1700, 250);
+        w.lblCubic->show();
+    }
+    if (w.lblAverage) {
+        if (w.lblAverage->text().isEmpty()) w.lblAverage->setText(QStringLiteral("Average OFF"));
+        platform::placeTwips(w.lblAverage, 13620, 1440, 1500, 250);
+        w.lblAverage->show();
+    }
 }
 
-void mnuAmpPhase_Click(app::MainWindow& w)
+namespace {
+
+// A menu item whose handler keeps its own check mark: the toolkit's automatic toggle is undone
+// first, so the handler sees the mark as the user saw it.
+template <class Fn> void onMark(app::MainWindow& w, QAction* a, Fn fn)
 {
-    check(w.mnuAmpPhase, !on(w.mnuAmpPhase));
-    RequireNewPlot(w);
+    if (!a) return;
+    QObject::connect(a, &QAction::triggered, &w, [&w, a, fn] {
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        fn(w);
+    });
 }
 
-void mnuIntPol_Click(app::MainWindow& w)
+template <class Fn> void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
 {
-    check(w.mnuIntPol, !on(w.mnuIntPol));
-    RequireNewPlot(w);
+    if (!b) return;
+    QObject::connect(b, &QRadioButton::toggled, &w, [&w, fn](bool checked) {
+        if (checked) fn(w);
+    });
 }
 
-void setupOptions(app::MainWindow&) {}
-void connectOptions(app::MainWindow&) {}
+template <class Fn> void onButton(app::MainWindow& w, QPushButton* b, Fn fn)
+{
+    if (b) QObject::connect(b, &QPushButton::clicked, &w, [&w, fn] { fn(w); });
+}
+
+// An editable list: a changed text runs the change handler, picking an item the click handler.
+template <class Change, class Click> void onList(app::MainWindow& w, QComboBox* c, Change change, Click click)
+{
+    if (!c) return;
+    QObject::connect(c, &QComboBox::currentTextChanged, &w, [&w, change] { change(w); });
+    QObject::connect(c, &QComboBox::activated, &w, [&w, click] { click(w); });
+}
+
+}  // namespace
+
+void connectOptions(app::MainWindow& w)
+{
+    onList(w, w.cboYmax, cboYmax_Change, cboYmax_Click);
+    onList(w, w.cboYmin, cboYmin_Change, cboYmin_Click);
+    onList(w, w.cboStep, cboStep_Change, cboStep_Click);
+    if (w.cboPol)
+        QObject::connect(w.cboPol, &QComboBox::currentIndexChanged, &w, [&w] { cboPol_Click(w); });
+    onSelected(w, w.optLog, optLog_Click);
+    onSelected(w, w.optLinear, optLinear_Click);
+    onSelected(w, w.optXLinear, optXLinear_Click);
+    onSelected(w, w.optXLog, optXLog_Click);
+    if (w.txtXmin) QObject::connect(w.txtXmin, &QLineEdit::textChanged, &w, [&w] { txtXmin_Change(w); });
+    if (w.txtXmax) QObject::connect(w.txtXmax, &QLineEdit::textChanged, &w, [&w] { txtXmax_Change(w); });
+
+    onMark(w, w.mnuPolarPlot, mnuPolarPlot_Click);
+    onMark(w, w.mnuAmpPhase, mnuAmpPhase_Click);
+    onMark(w, w.mnuIntPol, mnuIntPol_Click);
+    onMark(w, w.mnuAverage, mnuAverage_Click);
+    onMark(w, w.mnuXStepLog, mnuXStepLog_Click);
+    onMark(w, w.mnuInterpolate, mnuInterpolate_Click);
+    onMark(w, w.mnuNormalised, mnuNormalised_Click);
+    onMark(w, w.mnuS1S2, mnuS1S2_Click);
+    onMark(w, w.mnuShowData, mnuShowData_Click);
+
+    connectDisplayDialogs(w);
+}
 
 }  // namespace graph

@@ -1,41 +1,554 @@
-// "Replot": redraws the stored results of the last run with the current display settings.
+// "Replot": redraws the stored results of the last run with the current display settings,
+// without calculating anything again. It picks the drawing routines from the graph type, the
+// number of wavelengths and the display menus, recomputes the point-index range of line graphs
+// from the typed x range, and hands over to "New plot" when that range leaves the computed one.
 #include "graph/Graph.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+
+#include "app/App.h"
+#include "app/CheckInputs.h"
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "colour/Colour.h"
+#include "debye/Debye.h"
+#include "files/Files.h"
+#include "graph/Derived.h"
 #include "graph/Internal.h"
+#include "graph/StandIns.h"
+#include "numerics/Complex.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "run/Run.h"
+#include "sizes/Sizes.h"
 
 namespace graph {
 
 using namespace detail;
 
-// TODO(subsystem 4): the full replot (map, colour, chromaticity and time-domain graphs, the two
-// panel layouts, the x-range check). This one redraws a stored one-wavelength line graph.
-void cmdReplot_Click(app::MainWindow& w)
-{
-    if (w.GraphType < 19 || w.GraphType >= 30) {
-        if (w.SetupState == 1) {
-            if (w.cmdReplot) {
-                w.cmdReplot->setEnabled(false);
-                w.cmdReplot->setVisible(false);
-            }
-            return;
+namespace {
+
+// How the body of the replot ended: through the normal end (legend, overlay, tidying), or
+// straight to the common exit.
+enum class Ending { End, Exit };
+
+// Holds the input lock for the replot and releases it exactly once, on every path.
+class ReplotLock {
+public:
+    explicit ReplotLock(app::MainWindow& w) : w_(w) { app::LockON(w_); }
+    ~ReplotLock() { release(); }
+    ReplotLock(const ReplotLock&) = delete;
+    ReplotLock& operator=(const ReplotLock&) = delete;
+    void release()
+    {
+        if (held_) {
+            held_ = false;
+            app::LockOFF(w_);
         }
     }
-    if (w.PlotType == 0 || w.Curve1.empty()) return;  // nothing computed yet
-    w.PrevGraphType = w.GraphType;
-    w.PrevGraphSubType = w.GraphSubType;
-    w.PlotType = 3;
-    w.OverlayPass = 0;
-    Display(w, w.Curve1, w.Curve2, w.Curve3);
-    PolarLabel(w);
-    VisibleData(w);
-    if (w.cmdReplot) w.cmdReplot->setVisible(false);
+
+private:
+    app::MainWindow& w_;
+    bool held_ = true;
+};
+
+// A point index from a typed value: nearest whole number, halves to even, the quotient taken
+// as the decimal number it stands for.
+int pointIndex(double v) { return roundIndex(round12(v)); }
+
+bool convergenceMap(const app::MainWindow& w) { return on(w.mnuMieGConv) || on(w.mnuMieGConv2); }
+
+double elem(const std::vector<std::vector<double>>& a, int i, int j)
+{
+    if (i < 0 || j < 0 || std::size_t(i) >= a.size() || std::size_t(j) >= a[std::size_t(i)].size()) return 0;
+    return a[std::size_t(i)][std::size_t(j)];
+}
+
+// The convergence data of a beam run into the three map grids, rows 0..rows, columns 0..Mmax.
+// Before such a run the arrays are empty and the maps show zeros.
+void copyConvergence(app::MainWindow& w, int rows)
+{
+    run::FloatGrid& conv = MapConvOf(w);
+    const int cols = std::max(0, w.Mmax);
+    rows = std::max(0, rows);
+    w.MapPerp.redim(rows, cols);
+    w.MapPar.redim(rows, cols);
+    conv.redim(rows, cols);
+    for (int l = 0; l <= rows; ++l) {
+        for (int m = 0; m <= cols; ++m) {
+            w.MapPerp(l, m) = float(elem(w.MieGConv1, l, m));
+            w.MapPar(l, m) = float(elem(w.MieGConv2, l, m));
+            conv(l, m) = float(elem(w.MieGConv3, l, m));
+        }
+    }
+}
+
+void coefficientGraphs(app::MainWindow& w)
+{
+    std::vector<double> none;  // the third series of these graphs holds nothing
+    const auto* d = w.dlogMieAnBn;
+    if (!d) return;
+    if (on(d->optAnBn)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+    if (on(d->optR121)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+    if (on(d->optT21)) Display(w, w.T21CurveRe, w.T21CurveIm, none);
+    if (on(d->optT12)) Display(w, w.T12CurveRe, w.T12CurveIm, none);
+}
+
+void lookAtMaps(app::MainWindow& w)
+{
+    PlotLee(w);
+    if (w.GraphType != 19 || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
+        !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
+        return;
+    if (w.CalcType == 13 && w.dlogTimePlot->txtQ) w.dlogTimePlot->txtQ->setVisible(true);
+    if (w.CalcType == 2 && w.dlogTimePlot->txtRaysGO) w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
+    platform::dialogs().ShowModeless(w.dlogTimePlot);
+}
+
+// The power factor P / R^2 / k^2 of the incident-light dialog (0 for a distance of 0).
+double powerFactor(app::MainWindow& w)
+{
+    const double R = w.dlogIncident ? val(w.dlogIncident->txtDistance) : 1.0;
+    const double P = w.dlogIncident ? val(w.dlogIncident->txtIncidentPD) : 1.0;
+    const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) / w.WaveNumberSq : 0;
+    return std::isfinite(f) ? f : 0;
+}
+
+void frame(app::MainWindow& w)
+{
+    DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax);
+}
+
+// The graph rectangle splits into two panels: family 1 also repaints the control band and
+// moves the lower panel with the graph size.
+void angleSplitPanels(app::MainWindow& w)
+{
+    SplitLayout layout;
+    layout.controlBand = true;
+    layout.sizeOffsets = true;
+    SplitPanels(w, layout, [&w] {
+        if (on(w.mnuAmpPhase)) PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, w.CalcLast);
+        if (on(w.mnuIntPol)) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
+    });
+}
+
+// Angle graphs at one wavelength (family 1).
+void angleGraph(app::MainWindow& w)
+{
+    const int sub = w.GraphSubType;
+    const int grid = AngleGridLast(w);
+    const bool watts = w.dlogIntensity && on(w.dlogIntensity->optWatts);
+    switch (sub) {
+    case 1:
+        if (watts) {
+            PowerCurves(w, powerFactor(w), grid);
+            Display(w, w.Curve4, w.Curve5, w.Curve6);
+        } else if (on(w.mnuPolarPlot) || (!on(w.mnuAmpPhase) && !on(w.mnuIntPol))) {
+            Display(w, w.Curve1, w.Curve2, w.Curve3);
+        } else {
+            angleSplitPanels(w);
+        }
+        break;
+    case 2:
+        PhaseFunctionCurves(w, grid);
+        Display(w, w.Curve4, w.Curve5, w.Curve6);
+        break;
+    case 3:
+        // With a size distribution the curves hold the averaged intensities already.
+        if (on(w.optMono)) IntensitiesFromAmplitudes(w, grid);
+        PowerCurves(w, powerFactor(w), grid);
+        Display(w, w.Curve4, w.Curve5, w.Curve6);
+        break;
+    case 4: {
+        const double R = w.dlogIncident ? val(w.dlogIncident->txtDistance) : 1.0;
+        const double P = w.dlogIncident ? val(w.dlogIncident->txtIncidentPD) : 1.0;
+        w.WaveNumber = 6.28318530717958 * w.MediumRI / (w.Wavelength * 1e-6);
+        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+        double g = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * 3.14159265358979 / w.WaveNumberSq : 0;
+        if (!std::isfinite(g)) g = 0;
+        CrossSectionCurves(w, g, grid);
+        Display(w, w.Curve4, w.Curve5, w.Curve6);
+        break;
+    }
+    case 6:
+        Mueller(w);
+        break;
+    case 7:
+        CumulativeCurves(w, grid);
+        Display(w, w.Curve4, w.Curve5, w.Curve6);
+        break;
+    default:
+        break;  // the two-angle contour and the chromaticity diagram need other data
+    }
+}
+
+// Sweep, convergence, efficiency, asymmetry, albedo and power graphs (families 10..18).
+void sweepGraph(app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol);
+    if (g >= 10 && g <= 12) {
+        if (ampPhase) PhaseCurves(w, w.SweepS1, w.SweepS2, w.CalcFirst, w.CalcLast);
+        if (intPol) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
+    }
+    if (!ampPhase && !intPol) {
+        if (on(w.optMono) && g != 18)
+            Display(w, w.Curve1, w.Curve2, w.Curve3);
+        else
+            Display(w, w.Curve4, w.Curve5, w.Curve6);
+        return;
+    }
+    SplitPanels(w, SplitLayout{});
+}
+
+void oneWavelength(app::MainWindow& w, bool straightToDrawing)
+{
+    if (!straightToDrawing) {
+        if (isAutomatic(w.cboYmin)) GridYmin(w, w.YDataMin, w.YAxisMin);
+        if (isAutomatic(w.cboYmax)) GridYmax(w, w.YDataMax, w.YAxisMax);
+        if (w.OverplotFlag == 0 && on(w.optDisp)) {
+            w.canvas().Cls();
+            frame(w);
+        }
+    }
+    const int g = w.GraphType;
+    if (g == 1)
+        angleGraph(w);
+    else if (g >= 10 && g <= 18)
+        sweepGraph(w);
+    else if (g >= 30 && g <= 33 && on(w.mnuFFT))
+        FFTcalc(w);
+}
+
+// A run over several wavelengths: per-wavelength curves, colour totals in slot 0 and data
+// limits rebuilt from the colour sums, then the coloured graph or the chromaticity diagram.
+void severalWavelengths(app::MainWindow& w)
+{
+    if (text(w.cboWave) == QLatin1String("RGB")) w.NumWavelengths = 3;
+    if (w.cmdOverPlot) w.cmdOverPlot->setVisible(false);
+    double max1 = 0, max2 = 0, min1 = 1e30, min2 = 1e31;
+    w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+    w.f3maxmax = w.f3maxmax3 = 0;
+
+    auto& perp = w.ColourSumPerp;
+    auto& par = w.ColourSumPar;
+    const int first = std::max(w.CalcFirst, 0);
+    const int last = std::min({w.CalcLast, perp.cols - 1, par.cols - 1});
+    const int curveLast = int(std::min({w.Curve1.size(), w.Curve2.size(), w.Curve3.size()})) - 1;
+    for (int j = first; j <= last; ++j) {
+        if (perp.inside(0, j)) perp(0, j) = 0;
+        if (par.inside(0, j)) par(0, j) = 0;
+    }
+    const double step = val(w.cboStep);
+    if (step != 0) {
+        w.XFirst = pointIndex(val(w.txtXmin) / step + 1);
+        w.XLast = pointIndex(val(w.txtXmax) / step + 1);
+    }
+    const int n = w.NumWavelengths;
+    for (int j = first; j <= last; ++j) {
+        const std::size_t i = std::size_t(j);
+        const bool curve = j <= curveLast;
+        if (n >= 2 && n <= 7) {
+            for (int s = 1; s <= n && perp.inside(s, j) && par.inside(s, j); ++s) {
+                const double a = perp(s, j), b = par(s, j);
+                if (curve) {
+                    w.Curve1[i] = a;
+                    w.Curve2[i] = b;
+                    w.Curve3[i] = (a + b) * 0.5;
+                }
+                perp(0, j) += a;
+                par(0, j) += b;
+                min1 = numerics::AMIN(min1, a);
+                min2 = numerics::AMIN(min2, b);
+                max1 = numerics::AMAX(max1, perp(0, j));
+                max2 = numerics::AMAX(max2, par(0, j));
+            }
+        } else if (perp.inside(3, j) && par.inside(3, j)) {
+            perp(0, j) = perp(1, j) + perp(2, j) + perp(3, j);
+            par(0, j) = par(1, j) + par(2, j) + par(3, j);
+            if (curve) {
+                w.Curve1[i] = perp(0, j);
+                w.Curve2[i] = par(0, j);
+            }
+            min1 = numerics::AMIN(min1, perp(0, j));
+            min2 = numerics::AMIN(min2, par(0, j));
+            max1 = numerics::AMAX(max1, perp(0, j));
+            max2 = numerics::AMAX(max2, par(0, j));
+        }
+        if (j >= w.XFirst && j <= w.XLast) {
+            w.AngleLoop = j;
+            PlotN(w);
+        }
+    }
+    w.YDataMin = std::min(min1, min2);
+    w.YDataMax = numerics::AMAX(max1, max2);
+    if (w.OverplotFlag == 0 && w.RubberBandState < 3) {
+        GridYmax(w, w.YDataMax, w.YAxisMax);
+        GridYmin(w, w.YDataMin, w.YAxisMin);
+        w.canvas().Cls();
+        frame(w);
+    }
+    if (w.GraphType == 1 && w.GraphSubType == 8) {
+        ReplotChromaticity(w);
+        return;
+    }
+    if (w.PlotType != 2) {
+        w.canvas().Cls();
+        frame(w);
+    }
+    PlotNColour(w);
+}
+
+// The point-index range of the typed x range (the computed range is never changed here).
+void pointRange(app::MainWindow& w, int lastAngleIndex)
+{
+    const int g = w.GraphType;
+    const double step = val(w.cboStep);
+    if (g < 10) {
+        if (on(w.mnuPlaneWave)) {
+            if (step > 0) {
+                w.XFirst = pointIndex(w.XMin / step + 1);
+                w.XLast = pointIndex(w.XMax / step + 1);
+            }
+        } else if (w.XStep > 0) {
+            w.XFirst = pointIndex((w.XMin - w.CalcXMin) / w.XStep + 1);
+            w.XLast = pointIndex((w.XMax - w.CalcXMin) / w.XStep + 1);
+        }
+        w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
+        w.CalcLast = std::min(w.XLast + w.SunHalfWidth, lastAngleIndex);
+        return;
+    }
+    if (g == 15 && w.GraphSubType == 13) {
+        w.XMin = val(w.txtF9_min);
+        w.XMax = val(w.txtF9_max);
+        if (w.TimeStep != 0) {
+            w.XFirst = pointIndex(w.XMin / w.TimeStep);
+            w.XLast = pointIndex(w.XMax / w.TimeStep);
+        }
+    } else if (on(w.mnuXStepLog)) {
+        const double span = w.CalcXMin > 0 ? numerics::Log10Safe(w.CalcXMax / w.CalcXMin) : 0;
+        if (span != 0 && std::isfinite(span)) {
+            w.XFirst = pointIndex(step * numerics::Log10Safe(w.XMin / w.CalcXMin) / span + 1);
+            w.XLast = pointIndex(step * numerics::Log10Safe(w.XMax / w.CalcXMin) / span + 1);
+        }
+    } else if (step != 0) {
+        w.XFirst = pointIndex((w.XMin - w.CalcXMin) / step + 1);
+        w.XLast = pointIndex((w.XMax - w.CalcXMin) / step + 1);
+    }
+}
+
+// The last valid angle index of an angle graph. With a beam the grid ends at the point of
+// CalcXMax, whose index is (CalcXMax - CalcXMin) / XStep + 1; never beyond the stored curves.
+int lastAngleIndex(app::MainWindow& w)
+{
+    const int stored = int(std::min({w.Curve1.size(), w.Curve2.size(), w.Curve3.size()})) - 1;
+    if (on(w.mnuPlaneWave)) {
+        const double step = val(w.cboStep);
+        if (step > 0) w.PointsPer90 = pointIndex(90 / step + 1);
+        return std::max(1, std::min(2 * w.PointsPer90 - 1, stored));
+    }
+    int last = stored;
+    if (w.XStep > 0) last = std::min(last, pointIndex((w.CalcXMax - w.CalcXMin) / w.XStep + 1));
+    return std::max(1, last);
+}
+
+// The line graphs: families below 19 and above 29.
+Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
+{
+    const int g = w.GraphType;
+    if (w.SetupState == 1) {
+        // The inputs no longer match the stored results: only "New plot" can draw.
+        lock.release();
+        if (w.cmdReplot) {
+            w.cmdReplot->setEnabled(false);
+            w.cmdReplot->setVisible(false);
+        }
+        return Ending::Exit;
+    }
+    int last = 0;
+    if (g < 10) {
+        last = lastAngleIndex(w);
+        colour::SunCorrection(w);
+    }
+
+    const bool straightToDrawing = w.LoadingFile == 1 && w.OverplotFlag == 1;
+    if (w.LoadingFile != 1) w.PlotType = 3;
+    else if (straightToDrawing) w.PlotType = 2;
+
+    if (!straightToDrawing) {
+        for (QWidget* c : {static_cast<QWidget*>(w.txtXmin), static_cast<QWidget*>(w.txtXmax),
+                           static_cast<QWidget*>(w.cboYmax), static_cast<QWidget*>(w.cboYmin),
+                           static_cast<QWidget*>(w.cboPol)})
+            if (c) app::SetBackColor(c, platform::vbWhite);
+        if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
+
+        w.XMin = val(w.txtXmin);
+        w.XMax = val(w.txtXmax);
+        if (!isAutomatic(w.cboYmin)) w.YAxisMin = val(w.cboYmin);
+        if (!isAutomatic(w.cboYmax)) w.YAxisMax = val(w.cboYmax);
+
+        app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
+        if (w.ErrorFlag == 1) {
+            // A refused input draws nothing. While a file is being read the flag stays up for
+            // the reader to see; otherwise the message was the whole answer.
+            if (w.LoadingFile == 0) w.ErrorFlag = 0;
+            return Ending::End;
+        }
+        if (g == 10 && w.GraphSubType == 2) {
+            Mueller(w);
+            return Ending::End;
+        }
+        pointRange(w, last);
+        if (!(w.XMin >= w.CalcXMin) || w.XMax > w.CalcXMax) {
+            lock.release();
+            run::cmdNewPlot_Click(w);
+            return Ending::Exit;
+        }
+    }
+
+    if (w.NumWavelengths != 1)
+        severalWavelengths(w);
+    else
+        oneWavelength(w, straightToDrawing);
+    return Ending::End;
+}
+
+Ending replotBody(app::MainWindow& w, ReplotLock& lock)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+
+    // The "Variable" graph size follows a window narrower than the screen.
+    if (on(w.mnuSizeVariable)) {
+        const double windowWidth = w.width() * platform::TwipsPerPixel;
+        if (float(0.9 * w.ScreenWidthPx * platform::TwipsPerPixel) > windowWidth) w.GraphRight = windowWidth - 500;
+    }
+    w.StoreColours = 0;
+    w.PrevGraphType = g;
+    w.PrevGraphSubType = sub;
+
+    if (g == 19 && w.ImpulseAxisMode == 0) {
+        platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
+                                   QStringLiteral("Pulse shape problem"));
+        lock.release();
+        return Ending::Exit;
+    }
+    if (g == 21) {
+        InternalFieldPicture(w);
+        lock.release();
+        return Ending::Exit;
+    }
+    if (on(w.mnuMieGConv)) {
+        copyConvergence(w, w.Lmax);
+        PlotLeeSpecial(w, 0, w.Mmax, 1, 0, w.Lmax, 1, 0, 0, QStringLiteral("Term 1"), QStringLiteral("Term 2"),
+                       QStringLiteral("Term 3"), QStringLiteral("M"), QStringLiteral("L"));
+        return Ending::End;
+    }
+    if (on(w.mnuMieGConv2)) {
+        copyConvergence(w, w.NumSAngles);
+        PlotLeeSpecial(w, 0, w.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, QStringLiteral("Term 1"),
+                       QStringLiteral("Term 2"), QStringLiteral("Term 3"), QStringLiteral("M"), QString());
+        return Ending::End;
+    }
+    if (g == 13 && (sub == 2 || sub == 3)) {
+        coefficientGraphs(w);
+        return Ending::End;
+    }
+
+    if (w.OverplotFlag == 1 && w.LoadingFile == 0) files::mnuOverplot_Click(w);
+    if (on(w.optDisp)) sizes::DistDisplay(w);
+    if (w.CalcType == 2 || w.CalcType >= 5) debye::RaysCheck(w);
+    if (g >= 19) {
+        app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
+        if (w.ErrorFlag == 1) {
+            w.ErrorFlag = 0;
+            return Ending::End;
+        }
+    }
+
+    if (g == 10 && sub == 10) {
+        GridYmax(w, w.YDataMax, w.YAxisMax);
+        GridYmin(w, w.YDataMin, w.YAxisMin);
+        const double n2 = w.dlogDebyeSeq ? val(w.dlogDebyeSeq->cboN2) : 0;
+        PlotDots(w, n2, w.S1Aux, w.S2Aux, w.YAxisMin, w.YAxisMax);
+        return Ending::End;
+    }
+    if (g < 19 || g > 29) return lineGraph(w, lock);
+    lookAtMaps(w);
+    return Ending::End;
+}
+
+// The normal end: legend, overlay, the button and the state as after any drawing.
+void normalEnd(app::MainWindow& w, ReplotLock& lock)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    lock.release();
+    if (g == 28 && (sub == 2 || sub == 5)) Map_Maxima(w);
+    if (!(g == 10 && sub == 10)) {
+        PolarLabel(w);
+        if (!convergenceMap(w)) VisibleData(w);
+    }
+    // The distribution panel is redrawn as if an input were pending; afterwards the state is
+    // what it was, so that a change made before the replot still asks for a New plot.
+    const int kept = w.SetupState;
+    w.SetupState = 1;
+    if (w.cmdReplot) {
+        w.cmdReplot->setEnabled(false);
+        w.cmdReplot->setVisible(false);
+    }
     w.PlotType = 1;
+    if (on(w.optDisp)) sizes::DistDisplay(w);
+    w.SetupState = kept;
+
+    if (w.cboLee) w.cboLee->setEnabled(true);
+    for (QWidget* c : {static_cast<QWidget*>(w.cboGraph), static_cast<QWidget*>(w.txtRefractReal),
+                       static_cast<QWidget*>(w.txtRefractImag), static_cast<QWidget*>(w.txtRefractMedium)})
+        if (c) app::SetBackColor(c, platform::vbWhite);
+
+    if (w.cmdSimulation) {
+        if (g == 20 && (sub == 3 || sub == 4)) {
+            w.cmdSimulation->setEnabled(true);
+            w.cmdSimulation->setVisible(true);
+        } else if (g == 1 && ((w.mnuHidden && w.mnuHidden->isVisible()) || w.NumWavelengths >= 2)) {
+            w.cmdSimulation->setVisible(true);
+            w.cmdSimulation->setEnabled(true);
+        }
+    }
+}
+
+// Every path ends here: with the hidden "Zoom" on, the polar centre and radius are printed.
+void commonExit(app::MainWindow& w)
+{
+    if (!on(w.mnuZoom)) return;
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbBlack;
+    const struct { double y; const char* label; double value; } lines[] = {
+        {500, "x0 = ", w.PolarCentreX}, {750, "y0 = ", w.PolarCentreY}, {1000, "r0 = ", w.PolarRadius}};
+    for (const auto& l : lines) {
+        c.CurrentX = 22000;
+        c.CurrentY = l.y;
+        c.Print(QString::fromLatin1(l.label) + platform::PrintForm(l.value));
+    }
+}
+
+}  // namespace
+
+void cmdReplot_Click(app::MainWindow& w)
+{
+    {
+        ReplotLock lock(w);
+        if (replotBody(w, lock) == Ending::End) normalEnd(w, lock);
+    }
+    commonExit(w);
 }
 
 void connectReplot(app::MainWindow& w)

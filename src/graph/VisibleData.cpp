@@ -1,21 +1,165 @@
 // The "Visible data" overlay: the numbers behind an angle graph printed on the window.
 #include "graph/Graph.h"
+#include "graph/VisibleData.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+
+#include <cmath>
 
 namespace graph {
 
 using namespace detail;
 
-// TODO(subsystem 4): the visible-data overlay.
-void VisibleData(app::MainWindow&) {}
+namespace {
 
-void connectOverlays(app::MainWindow&) {}
+constexpr double kPi = 3.14159265358979;
+constexpr double kFourPi = 12.56637061435916;
+
+// Screen areas, twips.
+constexpr double kEffLeft = 12000, kEffRight = 15000;
+constexpr double kTimeLeft = 20000, kTimeRight = 24000;
+constexpr double kColumnBottom = 2000;
+
+// A number printed directly: leading blank when not negative, trailing blank.
+QString printed(double v) { return platform::PrintForm(v); }
+
+double intensityAt(const numerics::AmplitudeArray& a, int j)
+{
+    if (j < 0 || std::size_t(j) >= a.size()) return 0;
+    const auto& p = a[std::size_t(j)];
+    return p[0] * p[0] + p[1] * p[1];
+}
+
+double incidentIntensity(app::MainWindow& w)
+{
+    if (w.dlogIncident && w.dlogIncident->txtIncidentPD) return val(w.dlogIncident->txtIncidentPD);
+    return val(w.txtIncidentPD);
+}
+
+}  // namespace
+
+OverlayPlan VisibleDataPlan(app::MainWindow& w)
+{
+    OverlayPlan plan;
+    if (w.ScreenWidthPx <= 800 || w.GraphType == 20 || on(w.optDisp)) return plan;
+    plan.draws = true;
+    plan.eraseColour = on(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
+    plan.eraseUnderGraph = w.GraphType == 1 && w.GraphSubType != 8 && !on(w.mnuPolarPlot) && !on(w.mnuSizeSpecial);
+
+    const long black = platform::vbBlack;
+    auto add = [&](double x, double y, const QString& t, long colour = platform::vbBlack) {
+        plan.lines.push_back(OverlayLine{x, y, t, colour});
+    };
+    const bool visible = on(w.mnuDataVisible);
+    const bool planeWave = on(w.mnuPlaneWave);
+    if (w.GraphType == 1 && visible) {
+        const int ct = w.CalcType;
+        if (planeWave && (ct == 1 || ct == 2 || ct == 13 || ct == 17)) {
+            add(kEffLeft, 200, "Qext = " + TickLabelText(w.QextResult, 6));
+            add(kEffLeft, 400, "Qsca = " + TickLabelText(w.QscaResult, 6));
+            add(kEffLeft, 600, "Qabs = " + TickLabelText(w.QextResult - w.QscaResult, 6));
+            add(kEffLeft, 800, "Qback = " + TickLabelText(w.QbackResult, 6));
+            add(kEffLeft, 1000, "Qradar = " + TickLabelText(w.QbackResult * kFourPi, 6));
+            add(kEffLeft, 1200, "g = " + printed(platform::RoundTo(w.GResult, 6)));
+            if (w.GraphSubType == 3) {
+                // The power the efficiency gives for a sphere of cross-section pi r^2; the sum over
+                // the angle grid agrees with it to three decimals only on a fine enough grid.
+                const double r = w.MeanRadius / 1e6;
+                const double P = incidentIntensity(w) * w.QscaResult * kPi * r * r;
+                const QString back =
+                    "Backscattered power = " + TickLabelText(w.BackscatteredPowerSum, 6) + " W";
+                if (TickLabelText(w.ScatteredPowerSum, 3) == TickLabelText(P, 3)) {
+                    add(kEffLeft, 1400, "Scattered power = " + TickLabelText(w.ScatteredPowerSum, 6) + " W");
+                    add(kEffLeft, 1600, back);
+                } else {
+                    add(kEffLeft, 1400, "Scattered power = " + TickLabelText(P, 6) + " W");
+                    add(kEffLeft, 1600, QStringLiteral("Decrease angular resolution"), platform::vbRed);
+                    add(kEffLeft, 1800, back);
+                }
+            }
+        }
+        if ((ct == 1 || ct == 2) && on(w.mnuGaussian) && w.mnuSpecial && w.mnuSpecial->isVisible()) {
+            plan.timingColumn = true;
+            // The beam code takes its stage readings from the monotonic clock
+            // (platform::MonotonicSeconds), so only their differences mean anything: a stage
+            // whose reading or whose predecessor's reading is missing (0), or whose difference is
+            // negative, is skipped rather than printed as a time.
+            struct Stage { const char* text; double end, start; int decimals; };
+            const Stage stages[] = {
+                {"Modified Bessel functions: ", w.TimeBesselDone, w.TimeStageStart, 6},
+                {"Beam shape coefficients: ", w.TimeBeamShapeDone, w.TimeBesselDone, 2},
+                {"Riccati-Bessel functions: ", w.TimeRiccatiDone, w.TimeBeamShapeDone, 2},
+                {"Scattering calculations: ", w.TimeScatteringDone, w.TimeRiccatiDone, 2},
+            };
+            const double lineHeight = w.canvas().TextHeight(QString());
+            double y = 0;
+            for (const Stage& s : stages) {
+                if (!(s.end > 0) || !(s.start > 0)) continue;
+                const double d = s.end - s.start;
+                if (!(d >= 0) || !std::isfinite(d)) continue;
+                add(kTimeLeft, y, QString::fromLatin1(s.text) + printed(platform::RoundTo(d, s.decimals)), black);
+                y += lineHeight;
+            }
+        }
+    }
+    if (planeWave && visible && w.GraphType == 1) {
+        const double y = w.GraphBottom + 600;
+        if (w.XMin == 0)
+            add(1000, y, "  0 deg: " + platform::Format(intensityAt(w.S1Amp, 1), QStringLiteral("scientific")));
+        if (w.XMax == 180)
+            add(0.4 * w.GraphRight, y,
+                "  180 deg: " +
+                    platform::Format(intensityAt(w.S1Amp, 2 * w.PointsPer90 - 1), QStringLiteral("scientific")));
+        add(0.7 * w.GraphRight, y, "X = " + platform::Format(w.SizeParam, QStringLiteral("#,##0.######")));
+    }
+    return plan;
+}
+
+void VisibleData(app::MainWindow& w)
+{
+    const OverlayPlan plan = VisibleDataPlan(w);
+    if (!plan.draws) return;
+    platform::Canvas& c = w.canvas();
+    c.FilledBox(kEffLeft, 0, kEffRight, kColumnBottom, plan.eraseColour);
+    c.FilledBox(kTimeLeft, 0, kTimeRight, kColumnBottom, plan.eraseColour);
+    if (plan.eraseUnderGraph)
+        c.FilledBox(w.GraphLeft, w.GraphBottom + 600, 0.9 * w.GraphRight, w.GraphBottom + 1000, plan.eraseColour);
+    if (plan.timingColumn) c.FilledBox(kTimeLeft, 0, kTimeRight, kColumnBottom, platform::ButtonFace());
+    for (const OverlayLine& line : plan.lines) {
+        c.ForeColor = line.colour;
+        c.CurrentX = line.x;
+        c.CurrentY = line.y;
+        c.Print(line.text);
+    }
+    c.ForeColor = platform::vbBlack;
+}
+
+void mnuDataVisible_Click(app::MainWindow& w)
+{
+    if (!w.mnuDataVisible) return;
+    check(w.mnuDataVisible, !on(w.mnuDataVisible));
+    if (on(w.optMono)) VisibleData(w);
+}
+
+void connectOverlays(app::MainWindow& w)
+{
+    QAction* a = w.mnuDataVisible;
+    if (!a) return;
+    // A checkable item has already toggled its mark when `triggered` arrives: undo that, so the
+    // handler reverses the mark the user saw.
+    QObject::connect(a, &QAction::triggered, &w, [&w, a] {
+        if (a->isCheckable()) a->setChecked(!a->isChecked());
+        mnuDataVisible_Click(w);
+    });
+}
 
 }  // namespace graph

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
+#include "graph/Derived.h"
 #include "graph/Graph.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
@@ -25,34 +26,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 6.28318530717958;
-constexpr double kHalfPi = 1.570796326794895;
 
 int roundEven(double v) { return int(platform::RoundHalfEven(v)); }
-
-// Both panels of "Intensity + Polarisation" / "Intensity + Phase".
-void twoPanels(app::MainWindow& w)
-{
-    if (w.PlotType != 2) w.canvas().Cls();
-    const double left = w.GraphLeft, right = w.GraphWidth, top = w.GraphTop, bottom = w.GraphHeight;
-    w.GraphHeight = top + 0.45 * (bottom - top);
-    graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
-    const double yAxisMaxKept = w.YAxisMax;
-    w.PlotMaxCopy = w.YDataMax;
-    w.GraphHeight = bottom;
-    w.GraphTop = top + 0.55 * (bottom - top);
-    w.OverlayPass = 1;
-    graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
-    w.OverlayPass = 0;
-    w.GraphLeft = left;
-    w.GraphWidth = right;
-    w.GraphTop = top;
-    w.GraphHeight = bottom;
-    w.YAxisMax = yAxisMaxKept;
-    w.YDataMax = w.PlotMaxCopy;
-}
-
-// A normalising sum of 0 (no light on the grid) leaves the curves at 0 instead of dividing.
-double safeInverse(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; }
 
 }  // namespace
 
@@ -159,10 +134,8 @@ bool AngleCompute(app::MainWindow& w)
         }
     }
 
-    // 11. Intensities.
+    // 11. Intensities, then the phases or the degree of polarisation the display menus ask for.
     const bool magnitude = w.dlogIntensity && checked(w.dlogIntensity->optStheta);
-    const bool ampPhase = checked(w.mnuAmpPhase);
-    const bool intPol = checked(w.mnuIntPol);
     const int lastComputed = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
     for (int j = w.CalcFirst; j <= lastComputed; ++j) {
         const auto& s1 = w.S1Amp[std::size_t(j)];
@@ -177,17 +150,9 @@ bool AngleCompute(app::MainWindow& w)
         w.Curve1[std::size_t(j)] = i1;
         w.Curve2[std::size_t(j)] = i2;
         w.Curve3[std::size_t(j)] = (i1 + i2) / 2;
-        if (ampPhase) {
-            numerics::PolarAngleDeg(s1[0], s1[1], w.Curve4[std::size_t(j)]);
-            numerics::PolarAngleDeg(s2[0], s2[1], w.Curve5[std::size_t(j)]);
-            numerics::PolarAngleDeg((s1[0] + s2[0]) / 2, (s1[1] + s2[1]) / 2, w.Curve6[std::size_t(j)]);
-        }
-        if (intPol) {
-            w.Curve4[std::size_t(j)] = i1 + i2 == 0 ? 0 : (i1 - i2) / (i1 + i2);
-            w.Curve5[std::size_t(j)] = 0;
-            w.Curve6[std::size_t(j)] = 0;
-        }
     }
+    if (checked(w.mnuAmpPhase)) graph::PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, lastComputed);
+    if (checked(w.mnuIntPol)) graph::PolarisationCurve(w, w.CalcFirst, lastComputed);
     w.AngleLoop = lastComputed + 1;
     w.VisibleSum1 = 0;
     w.VisibleSum2 = 0;
@@ -199,87 +164,45 @@ void AngleDraw(app::MainWindow& w)
 {
     const int g = w.GraphType;
     const int sub = w.GraphSubType;
-    const bool ampPhase = checked(w.mnuAmpPhase);
-    const bool intPol = checked(w.mnuIntPol);
-    const int gridLast = std::min<int>(2 * w.PointsPer90 - 1, int(w.Curve1.size()) - 1);
-    auto theta = [&w](int j) { return (j - 1) * w.AngleStep; };
-    if (g == 1) {
-        if (sub == 1) {
-            if ((!intPol && !ampPhase) || checked(w.mnuPolarPlot)) graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
-            else twoPanels(w);
-        }
-        if (sub == 3) {
-            const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
-            const double factor = I0 / w.WaveNumberSq;
-            for (int j = 1; j <= gridLast; ++j) {
-                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * factor;
-                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * factor;
-                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * factor;
-                if (j == 1) {
-                    w.VisibleSum1 = 0;
-                    w.VisibleSum2 = 0;
-                } else if (j < 2 * w.PointsPer90 - 1) {
-                    const double P = std::fabs(std::cos((2 * j - 1) / 2.0 * w.AngleStep) - std::cos((2 * j - 3) / 2.0 * w.AngleStep)) *
-                                     kTwoPi * w.Curve6[std::size_t(j)];
-                    w.VisibleSum1 += P;
-                    if (j > w.PointsPer90 - 1) w.VisibleSum2 += P;
-                }
-            }
-            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
-        }
-        if (sub == 2) {
-            double sum = 0;
-            for (int j = 1; j <= gridLast; ++j) sum += std::sin(theta(j)) * w.Curve3[std::size_t(j)];
-            const double inv = safeInverse(sum * kHalfPi / (2 * w.PointsPer90 - 1));
-            for (int j = 1; j <= gridLast; ++j) {
-                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * inv;
-                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * inv;
-                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * inv;
-            }
-            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
-        }
-        if (sub == 4) {
-            const double R = w.dlogIncident ? valueOf(w.dlogIncident->txtDistance) : 1.0;
-            const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
-            w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
-            w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-            const double factor = R == 0 ? 0 : I0 / (R * R) * kPi / w.WaveNumberSq;
-            for (int j = 1; j <= gridLast; ++j) {
-                const double s = std::sin(theta(j));
-                w.Curve4[std::size_t(j)] = w.Curve1[std::size_t(j)] * factor * s;
-                w.Curve5[std::size_t(j)] = w.Curve2[std::size_t(j)] * factor * s;
-                w.Curve6[std::size_t(j)] = w.Curve3[std::size_t(j)] * factor * s;
-            }
-            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
-        }
-        if (sub == 6) graph::Mueller(w);
-        if (sub == 7) {
-            double s4 = 0, s5 = 0, s6 = 0;
-            for (int j = 1; j <= gridLast; ++j) {
-                const double s = std::sin(theta(j));
-                double& c4 = w.Curve4[std::size_t(j)];
-                double& c5 = w.Curve5[std::size_t(j)];
-                double& c6 = w.Curve6[std::size_t(j)];
-                c4 = w.Curve1[std::size_t(j)] * s;
-                c5 = w.Curve2[std::size_t(j)] * s;
-                c6 = w.Curve3[std::size_t(j)] * s;
-                s4 += c4;
-                s5 += c5;
-                s6 += c6;
-                c4 += w.Curve4[std::size_t(j) - 1];
-                c5 += w.Curve5[std::size_t(j) - 1];
-                c6 += w.Curve6[std::size_t(j) - 1];
-            }
-            const double i4 = safeInverse(s4), i5 = safeInverse(s5), i6 = safeInverse(s6);
-            for (int j = 1; j <= gridLast; ++j) {
-                w.Curve4[std::size_t(j)] *= i4;
-                w.Curve5[std::size_t(j)] *= i5;
-                w.Curve6[std::size_t(j)] *= i6;
-            }
-            graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
-        }
-    } else {
+    const int grid = graph::AngleGridLast(w);
+    if (g != 1) {
         graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
+        return;
+    }
+    if (sub == 1) {
+        if ((!checked(w.mnuIntPol) && !checked(w.mnuAmpPhase)) || checked(w.mnuPolarPlot)) {
+            graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
+        } else {
+            graph::SplitLayout layout;
+            layout.keepAxisTop = true;
+            graph::SplitPanels(w, layout);
+        }
+    }
+    if (sub == 3) {
+        // Absolute units from the incident intensity and the wave number alone.
+        const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+        const double factor = w.WaveNumberSq != 0 ? I0 / w.WaveNumberSq : 0;
+        graph::PowerCurves(w, factor, grid);
+        graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+    }
+    if (sub == 2) {
+        graph::PhaseFunctionCurves(w, grid);
+        graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+    }
+    if (sub == 4) {
+        const double R = w.dlogIncident ? valueOf(w.dlogIncident->txtDistance) : 1.0;
+        const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+        w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+        double factor = R == 0 || w.WaveNumberSq == 0 ? 0 : I0 / (R * R) * kPi / w.WaveNumberSq;
+        if (!std::isfinite(factor)) factor = 0;
+        graph::CrossSectionCurves(w, factor, grid);
+        graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+    }
+    if (sub == 6) graph::Mueller(w);
+    if (sub == 7) {
+        graph::CumulativeCurves(w, grid);
+        graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }
 }
 

@@ -81,10 +81,6 @@ void setupControls(app::MainWindow& w)
     w.lblSWFactor->setText("Factor");
     w.Label24->setText("Maximum radius");
     w.Label25->setText("No. of steps");
-    w.dlogIncident->setWindowTitle("Calculation of Watts/sq m ");
-    w.dlogIncident->txtIncidentPD->setText("1");
-    w.dlogIncident->txtDistance->setText("1");
-    w.dlogIncident->Label1->setText("Distance of measurement (m)");
 }
 
 // Connects this folder's controls to their handlers.

@@ -1,0 +1,223 @@
+// The handlers of the display-option dialogs. The dialogs only store values; their OK handlers
+// check what they hold, update the captions of the main window that show the current choice,
+// and close. A rejected entry leaves its box red and the dialog open.
+#include "graph/DisplayDialogs.h"
+#include "graph/Graph.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "graph/Dialogs.h"
+#include "graph/Internal.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+
+namespace graph {
+
+using namespace detail;
+
+namespace {
+
+const QString kIncorrect = QStringLiteral("    The red highlighted data entry is incorrect.    ");
+const QString kInputError = QStringLiteral("Input error");
+
+// Sign rules of getval.
+constexpr int AnySign = 0;
+constexpr int Positive = 100;
+constexpr int NotNegative = 101;
+
+void rejectBox(QLineEdit* box, const QString& message = kIncorrect)
+{
+    app::SetBackColor(box, platform::vbRed);
+    platform::dialogs().MsgBox(message, platform::vbOKOnly, kInputError);
+}
+
+// Reads the number in `box` with getval's sign rule; a text that is not wholly a number
+// ("5x", "abc", empty) is refused as well, since the readers would silently take its leading
+// part or zero. False after the message, with the box red.
+bool readNumber(app::MainWindow& w, QLineEdit* box, int rule, double& value)
+{
+    if (!box) return false;
+    double v = 0;  // 0 on entry: no plane-wave sign rule
+    int flag = rule;
+    app::getval(w, box, v, flag);
+    if (flag != 0) return false;
+    const QString t = box->text().trimmed();
+    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    if (!n.found || n.length != t.size()) {
+        rejectBox(box);
+        return false;
+    }
+    value = v;
+    return true;
+}
+
+// Incident intensity greater than 0, then a distance other than 0.
+bool readIncident(app::MainWindow& w, QLineEdit* intensity, QLineEdit* distance)
+{
+    double i0 = 0, r = 0;
+    if (!readNumber(w, intensity, Positive, i0)) return false;
+    if (!readNumber(w, distance, AnySign, r)) return false;
+    if (r == 0) {
+        rejectBox(distance);
+        return false;
+    }
+    return true;
+}
+
+QString intensityCaption(const QLineEdit* intensity)
+{
+    return QStringLiteral("Incident intensity = ") + intensity->text() + QStringLiteral(" Watts/sq m");
+}
+
+void setForeColour(QLabel* l, long colour)
+{
+    if (!l) return;
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, platform::toQColor(colour));
+    l->setPalette(p);
+}
+
+}  // namespace
+
+// ---- averaging width -------------------------------------------------------------------------
+
+void dlogAverage_txtAverage_Change(app::MainWindow& w)
+{
+    if (w.dlogAverage && w.dlogAverage->OKButton) w.dlogAverage->OKButton->setDefault(true);
+}
+
+void dlogAverage_OKButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogAverage;
+    if (!d) return;
+    // The running average needs a width of at least 0.
+    double width = 0;
+    if (!readNumber(w, d->txtAverage, NotNegative, width)) return;
+    const QString t = d->txtAverage->text();
+    if (w.mnuAverage) w.mnuAverage->setText(QStringLiteral("Average over ") + t + QStringLiteral(" units"));
+    if (w.lblAverage) {
+        w.lblAverage->setText(QStringLiteral("Average ON:  ") + t);
+        setForeColour(w.lblAverage, platform::vbRed);
+    }
+    d->hide();
+}
+
+// ---- incident intensity ----------------------------------------------------------------------
+
+void dlogIncident_OKButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogIncident;
+    if (!d || !readIncident(w, d->txtIncidentPD, d->txtDistance)) return;
+    if (w.lblWatts) w.lblWatts->setText(intensityCaption(d->txtIncidentPD));
+    d->hide();
+}
+
+void dlogIncident_CancelButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogIncident;
+    if (!d) return;
+    d->txtIncidentPD->setText(QStringLiteral("1"));
+    d->txtDistance->setText(QStringLiteral("1"));
+    dlogIncident_OKButton_Click(w);
+}
+
+// ---- intensity unit --------------------------------------------------------------------------
+
+void dlogIntensity_OKButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogIntensity;
+    if (!d) return;
+    if (on(d->optWatts)) {
+        if (!readIncident(w, d->txtIncidentPD, d->txtDistance)) return;
+        if (w.lblWatts) w.lblWatts->setText(intensityCaption(d->txtIncidentPD));
+        if (w.lblDistance)
+            w.lblDistance->setText(QStringLiteral("Distance = ") + d->txtDistance->text() + QStringLiteral(" m"));
+    }
+    d->hide();
+}
+
+void dlogIntensity_CancelButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogIntensity;
+    if (!d) return;
+    d->txtIncidentPD->setText(QStringLiteral("1"));
+    d->txtDistance->setText(QStringLiteral("1"));
+    dlogIntensity_OKButton_Click(w);
+}
+
+// ---- two-angle ranges -------------------------------------------------------------------------
+
+void dlogTwoAngle_OKButton_Click(app::MainWindow& w)
+{
+    auto* d = w.dlogTwoAngle;
+    if (!d) return;
+    // The contour calculation steps from each minimum to its maximum: every box must hold a
+    // number, the steps must be positive and no minimum may lie above its maximum.
+    struct Range {
+        QLineEdit* min;
+        QLineEdit* max;
+        QLineEdit* step;
+    };
+    const Range ranges[] = {{d->txtAngle1min, d->txtAngle1max, nullptr},
+                            {d->txtAngle2min, d->txtAngle2max, nullptr},
+                            {d->txtRImin, d->txtRImax, d->txtRIstep},
+                            {d->txtRmin, d->txtRmax, d->txtRstep}};
+    for (const Range& r : ranges) {
+        double lo = 0, hi = 0, step = 0;
+        if (!readNumber(w, r.min, AnySign, lo)) return;
+        if (!readNumber(w, r.max, AnySign, hi)) return;
+        if (r.step && !readNumber(w, r.step, Positive, step)) return;
+        if (lo > hi) {
+            app::SetBackColor(r.max, platform::vbRed);
+            rejectBox(r.min, QStringLiteral("    The minimum is larger than the maximum.    "));
+            return;
+        }
+    }
+    d->hide();
+}
+
+void dlogTwoAngle_CancelButton_Click(app::MainWindow& w)
+{
+    if (w.dlogTwoAngle) w.dlogTwoAngle->hide();
+}
+
+// ---- wiring -------------------------------------------------------------------------------------
+
+void connectDisplayDialogs(app::MainWindow& w)
+{
+    auto button = [&w](QPushButton* b, void (*handler)(app::MainWindow&)) {
+        if (b) QObject::connect(b, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
+    };
+    // Escape and the close box act as the dialog's own closing rule, so no check is bypassed.
+    if (auto* d = w.dlogAverage) {
+        button(d->OKButton, dlogAverage_OKButton_Click);
+        QObject::connect(d->txtAverage, &QLineEdit::textChanged, &w, [&w] { dlogAverage_txtAverage_Change(w); });
+        d->onClose = [&w] { dlogAverage_OKButton_Click(w); };
+    }
+    if (auto* d = w.dlogIncident) {
+        button(d->OKButton, dlogIncident_OKButton_Click);
+        button(d->CancelButton, dlogIncident_CancelButton_Click);
+        d->onClose = [&w] { dlogIncident_CancelButton_Click(w); };
+    }
+    if (auto* d = w.dlogIntensity) {
+        button(d->OKButton, dlogIntensity_OKButton_Click);
+        button(d->CancelButton, dlogIntensity_CancelButton_Click);
+        d->onClose = [&w] { dlogIntensity_CancelButton_Click(w); };
+    }
+    if (auto* d = w.dlogTwoAngle) {
+        button(d->OKButton, dlogTwoAngle_OKButton_Click);
+        button(d->CancelButton, dlogTwoAngle_CancelButton_Click);
+        d->onClose = [&w] { dlogTwoAngle_CancelButton_Click(w); };
+    }
+}
+
+}  // namespace graph

@@ -35,7 +35,7 @@ std::vector<Row> ReadColumns(const std::string& path) {
 }  // namespace
 
 TEST(WaterTables, SegelsteinMatchesThePublishedTableRowForRow) {
-  auto rows = ReadColumns(std::string(ORVALIS_SHARED_DATA) + "/water-segelstein-1981.txt");
+  auto rows = ReadColumns(std::string(ORVALIS_FIXTURES) + "/published/water-segelstein-1981.txt");
   ASSERT_EQ(rows.size(), static_cast<size_t>(kSegelsteinRows));
   for (int i = 0; i < kSegelsteinRows; ++i) {
     EXPECT_EQ(SegelsteinLambda[i], static_cast<float>(rows[i].lambda)) << "row " << i;
@@ -101,8 +101,8 @@ TEST(WaterTables, AscendingAndPositive) {
 // Ray's rows that the paper does not give come from Hale & Querry up to 200 um and from
 // Ray's formula at 10 C beyond.
 TEST(WaterTables, RayRowsFromTheSupportingData) {
-  auto hq = ReadColumns(std::string(ORVALIS_SHARED_DATA) + "/water-hale-querry-1973.txt");
-  auto formula = ReadColumns(std::string(ORVALIS_SHARED_DATA) + "/water-ray-1972-formula.txt");
+  auto hq = ReadColumns(std::string(ORVALIS_FIXTURES) + "/published/water-hale-querry-1973.txt");
+  auto formula = ReadColumns(std::string(ORVALIS_FIXTURES) + "/published/water-ray-1972-formula.txt");
   auto find = [](const std::vector<Row>& t, double w) -> const Row* {
     for (const Row& r : t) if (std::abs(r.lambda - w) < 1e-6 * w) return &r;
     return nullptr;

@@ -24,6 +24,9 @@ void Form_Load(MainWindow& w);
 // Places the band of controls above the graph (the main window's constructor calls it after
 // every subsystem has set up its own controls).
 void layoutMainWindow(MainWindow& w);
+// Puts the "Information" frame's left edge at `leftTwips`; its labels and every control of the
+// band to its right move with it (a wide display has room for the frame further right).
+void placeInformationFrame(MainWindow& w, double leftTwips);
 
 // The display check: measures the display, warns on small displays (hides "Visible data" for
 // the warning). Never stops start-up.

@@ -122,7 +122,7 @@ void layoutMainWindow(MainWindow& w)
     put(w.cmdStop, 10300, 2380, 1350, 375, false);
 
     // "Information" (start-up sets its left edge by the display width): what is being computed.
-    frame(w.Frame6, "Information", 11760, 0, 3400, 1800);
+    frame(w.Frame6, "Information", 11760, 0, 3500, 1800);
     double y = 250;
     for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays, w.lblSpectrum, w.lblSpectrumBand}) {
         if (!l) continue;
@@ -160,6 +160,21 @@ void layoutMainWindow(MainWindow& w)
     put(w.cmdDefault, 22100, 120, 1750, 400);
     put(w.cmdExit, 22100, 600, 1750, 400);
     put(w.cmdSimulation, 22100, 1350, 1750, 400, false);
+}
+
+void placeInformationFrame(MainWindow& w, double leftTwips)
+{
+    if (!w.Frame6 || !w.canvasWidget) return;
+    const int from = w.Frame6->x();
+    const int shift = platform::Canvas::toPixel(leftTwips) - from;
+    if (shift == 0) return;
+    const int bandBottom = platform::Canvas::toPixel(2800);
+    for (QObject* o : w.canvasWidget->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        // The progress box stays beside the progress bar, which is drawn at a fixed place.
+        if (!c || c == w.txtProgress || c->x() < from || c->y() >= bandBottom) continue;
+        c->move(c->x() + shift, c->y());
+    }
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 // before the wavelength text, SetupState 999 while the graph list takes its first entry, every
 // list and default before the first "New plot").
 
+#include <QScreen>
 #include "app/App.h"
 
 #include <QAction>
@@ -247,6 +248,9 @@ void formLoad(W& w)
 
     // 2.
     w.SetupState = 1;
+    // Without a window manager the maximised state does nothing: the window then takes the
+    // screen's size itself.
+    if (QScreen* screen = w.screen()) w.resize(screen->availableGeometry().size());
     w.setWindowState(w.windowState() | Qt::WindowMaximized);
 
     // 3. Display check; start-up always goes on.
@@ -420,8 +424,7 @@ void formLoad(W& w)
         w.mnuVLarge->setVisible(true);
         w.mnuSizeVariable->setVisible(true);
         check(w.mnuSizeVariable, false);
-        const int left = w.ScreenWidthPx < 1920 ? 11760 : 15200;
-        w.Frame6->move(int(left / tpp), w.Frame6->y());
+        placeInformationFrame(w, w.ScreenWidthPx < 1920 ? 11760 : 15200);
     }
     w.AxisColour = 0;
     w.PlotBackColour = 14745599;

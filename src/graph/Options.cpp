@@ -5,6 +5,7 @@
 #include "graph/Graph.h"
 
 #include <QAction>
+#include <QFont>
 #include <QChar>
 #include <QComboBox>
 #include <QGroupBox>
@@ -367,15 +368,22 @@ void setupOptions(app::MainWindow& w)
     if (w.mnuIntPol) app::addToMenu(w, advanced, w.mnuIntPol, QStringLiteral("Intensity + Polarisation"));
     if (w.mnuXStepLog) app::addToMenu(w, advanced, w.mnuXStepLog, QStringLiteral("Logarithmic steps"));
 
-    // The two status lines of the "Information" frame.
+    // The two status lines of the "Information" frame share one line of the frame, so they take
+    // a slightly smaller type than the lines above them.
+    for (QLabel* l : {w.lblCubic, w.lblAverage}) {
+        if (!l) continue;
+        QFont f = l->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        l->setFont(f);
+    }
     if (w.lblCubic) {
         if (w.lblCubic->text().isEmpty()) w.lblCubic->setText(QStringLiteral("Cubic interpolation OFF"));
-        platform::placeTwips(w.lblCubic, 11880, 1440, 1700, 250);
+        platform::placeTwips(w.lblCubic, 11880, 1440, 2000, 250);
         w.lblCubic->show();
     }
     if (w.lblAverage) {
         if (w.lblAverage->text().isEmpty()) w.lblAverage->setText(QStringLiteral("Average OFF"));
-        platform::placeTwips(w.lblAverage, 13620, 1440, 1500, 250);
+        platform::placeTwips(w.lblAverage, 13900, 1440, 1350, 250);
         w.lblAverage->show();
     }
 }

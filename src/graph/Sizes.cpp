@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
 #include "platform/Canvas.h"
@@ -37,9 +38,7 @@ void afterSize(app::MainWindow& w)
 
 void placeInformationFrame(app::MainWindow& w)
 {
-    if (!w.Frame6) return;
-    const double left = w.ScreenWidthPx < 1920 ? 11760 : 15200;
-    w.Frame6->move(int(left / TX), w.Frame6->y());
+    app::placeInformationFrame(w, w.ScreenWidthPx < 1920 ? 11760 : 15200);
 }
 
 void sizeMarks(app::MainWindow& w, QAction* chosen)

@@ -103,6 +103,28 @@ TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
     EXPECT_TRUE(w->optMono->isChecked());
 }
 
+// On a display 1920 pixels wide the "Information" frame sits further right: its lines go with it
+// and the frames to its right make room instead of being overlapped.
+TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
+{
+    for (int width : {1600, 1920}) {
+        SCOPED_TRACE(width);
+        TearDown();
+        SetUp();
+        app::startupEnvironment().displaySize = QSize(width, 1080);
+        start();
+        const QRect info = w->Frame6->geometry();
+        EXPECT_EQ(info.x(), platform::Canvas::toPixel(width < 1920 ? 11760 : 15200));
+        for (QWidget* line : {static_cast<QWidget*>(w->lblSphere), static_cast<QWidget*>(w->lblRI_Medium),
+                              static_cast<QWidget*>(w->lblCubic), static_cast<QWidget*>(w->lblAverage)})
+            EXPECT_TRUE(info.contains(line->geometry())) << line->objectName().toStdString();
+        EXPECT_FALSE(w->lblCubic->geometry().intersects(w->lblAverage->geometry()));
+        for (QWidget* right : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame1),
+                               static_cast<QWidget*>(w->txtXmin), static_cast<QWidget*>(w->cmdExit)})
+            EXPECT_GE(right->x(), info.right()) << right->objectName().toStdString();
+    }
+}
+
 TEST_F(Session, NewPlotAtRadius50ChangesTheCurve)
 {
     start();

@@ -115,15 +115,24 @@ double angleGridOrigin(app::MainWindow& w)
     return w.CalcXMin < 0 ? -180 : 0;
 }
 
-std::vector<ReadoutLine> rectangularAngleReadout(app::MainWindow& w, float x, float y)
+// The hit test of the rectangular read-outs: the marker takes the click in whole twips; a click
+// left or right of the graph leaves a read-out alone, one above or below erases it. True when
+// the click lies on the graph.
+bool hitGraph(app::MainWindow& w, float x, float y)
 {
     w.MarkerX = roundIndex(x);
     w.MarkerY = roundIndex(y);
-    if (w.MarkerX < w.GraphLeft || w.MarkerX > w.GraphRight) return {};
+    if (w.MarkerX < w.GraphLeft || w.MarkerX > w.GraphRight) return false;
     if (w.MarkerY < w.GraphTop || w.MarkerY > w.GraphBottom) {
         eraseReadout(w);
-        return {};
+        return false;
     }
+    return true;
+}
+
+std::vector<ReadoutLine> rectangularAngleReadout(app::MainWindow& w, float x, float y)
+{
+    if (!hitGraph(w, x, y)) return {};
     const double span = w.XMax - w.XMin;
     const double width = w.GraphRight - w.GraphLeft;
     if (!(w.XStep > 0) || span == 0 || width == 0) return {};
@@ -337,13 +346,7 @@ std::vector<ReadoutLine> AngleReadout(app::MainWindow& w, float x, float y)
 
 std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
 {
-    w.MarkerX = roundIndex(x);
-    w.MarkerY = roundIndex(y);
-    if (w.MarkerX < w.GraphLeft || w.MarkerX > w.GraphRight) return {};
-    if (w.MarkerY < w.GraphTop || w.MarkerY > w.GraphBottom) {
-        eraseReadout(w);
-        return {};
-    }
+    if (!hitGraph(w, x, y)) return {};
     const double width = w.GraphRight - w.GraphLeft;
     if (width == 0 || w.XMax == w.XMin || !(w.XStep > 0)) return {};
     const double f = (w.MarkerX - w.GraphLeft) / width;

@@ -17,6 +17,22 @@ namespace {
 constexpr const char* kBackColor = "BackColor";
 }
 
+void SetForeColor(QLabel* label, long colour)
+{
+    if (!label) return;
+    label->setProperty("ForeColor", QVariant::fromValue<qlonglong>(colour));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, platform::toQColor(colour));
+    label->setPalette(pal);
+}
+
+long ForeColorOf(const QLabel* label)
+{
+    if (!label) return platform::vbBlack;
+    const QVariant v = label->property("ForeColor");
+    return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
+}
+
 void SetBackColor(QWidget* control, long colour)
 {
     if (!control) return;

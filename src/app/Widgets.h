@@ -19,6 +19,9 @@ namespace app {
 // none was set.
 void SetBackColor(QWidget* control, long colour);
 long BackColorOf(const QWidget* control);
+// Text colour of a caption (colour number); ForeColorOf gives black when none was set.
+void SetForeColor(QLabel* label, long colour);
+long ForeColorOf(const QLabel* label);
 
 // Appends entries to a list without changing its text or selection and without raising its
 // handlers (a list filled by code has no selection until one is chosen).

@@ -78,14 +78,6 @@ QString intensityCaption(const QLineEdit* intensity)
     return QStringLiteral("Incident intensity = ") + intensity->text() + QStringLiteral(" Watts/sq m");
 }
 
-void setForeColour(QLabel* l, long colour)
-{
-    if (!l) return;
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, platform::toQColor(colour));
-    l->setPalette(p);
-}
-
 }  // namespace
 
 // ---- averaging width -------------------------------------------------------------------------
@@ -106,7 +98,7 @@ void dlogAverage_OKButton_Click(app::MainWindow& w)
     if (w.mnuAverage) w.mnuAverage->setText(QStringLiteral("Average over ") + t + QStringLiteral(" units"));
     if (w.lblAverage) {
         w.lblAverage->setText(QStringLiteral("Average ON:  ") + t);
-        setForeColour(w.lblAverage, platform::vbRed);
+        app::SetForeColor(w.lblAverage, platform::vbRed);
     }
     d->hide();
 }

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "app/Menus.h"
 #include "graph/DisplayDialogs.h"
 #include "graph/Internal.h"
@@ -136,14 +137,6 @@ void refuse(app::MainWindow& w, const QString& message)
 {
     platform::dialogs().MsgBox(message, platform::vbOKOnly, kNotAvailable);
     w.ErrorFlag = 1;
-}
-
-void setForeColour(QLabel* l, long colour)
-{
-    if (!l) return;
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, platform::toQColor(colour));
-    l->setPalette(p);
 }
 
 }  // namespace
@@ -318,7 +311,7 @@ void mnuAverage_Click(app::MainWindow& w)
     if (on(w.mnuAverage)) {
         check(w.mnuAverage, false);
         setText(w.lblAverage, QStringLiteral("Average OFF"));
-        setForeColour(w.lblAverage, platform::vbBlack);
+        app::SetForeColor(w.lblAverage, platform::vbBlack);
     } else {
         check(w.mnuAverage, true);
         if (w.dlogAverage) platform::dialogs().ShowModal(w.dlogAverage);

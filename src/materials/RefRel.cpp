@@ -20,22 +20,6 @@ namespace materials {
 
 namespace ui {
 
-void SetForeColor(QLabel* label, long colour)
-{
-    if (!label) return;
-    label->setProperty("ForeColor", QVariant::fromValue<qlonglong>(colour));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, platform::toQColor(colour));
-    label->setPalette(pal);
-}
-
-long ForeColorOf(const QLabel* label)
-{
-    if (!label) return platform::vbBlack;
-    const QVariant v = label->property("ForeColor");
-    return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
-}
-
 void Say(const QString& text, const QString& title)
 {
     platform::dialogs().MsgBox(text, platform::vbOKOnly, title);

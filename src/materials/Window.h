@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the window side of the refractive-index code.
 
+#include "app/Widgets.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -28,8 +29,8 @@ inline void setCaption(QAction* a, const QString& t) { if (a) a->setText(t); }
 inline void show(QWidget* c, bool v) { if (c) c->setVisible(v); }
 
 // Text colour of a caption (colour number); black when none was set.
-void SetForeColor(QLabel* label, long colour);
-long ForeColorOf(const QLabel* label);
+using app::SetForeColor;
+using app::ForeColorOf;
 
 // Shows the messages in order (modal, OK).
 void ShowMessages(const std::vector<Message>& messages);

@@ -60,6 +60,13 @@ void OfferReplot(app::MainWindow& w)
     w.cmdReplot->setDefault(true);
 }
 
+void HideReplot(app::MainWindow& w)
+{
+    if (!w.cmdReplot) return;
+    w.cmdReplot->setEnabled(false);
+    w.cmdReplot->setVisible(false);
+}
+
 void RequireNewPlot(app::MainWindow& w)
 {
     if (w.cmdNewPlot) w.cmdNewPlot->setDefault(true);

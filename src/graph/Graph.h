@@ -114,6 +114,7 @@ void PlotDots(app::MainWindow& w, double nt2, std::vector<double>& S3, std::vect
 // The three ways a display change takes effect.
 void OfferReplot(app::MainWindow& w);       // "Replot" enabled, visible and the default button
 void RequireNewPlot(app::MainWindow& w);    // "New plot" the default button
+void HideReplot(app::MainWindow& w);        // "Replot" disabled and hidden
 void optLog_Click(app::MainWindow& w);
 void optLinear_Click(app::MainWindow& w);
 void optXLinear_Click(app::MainWindow& w);

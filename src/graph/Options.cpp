@@ -47,13 +47,6 @@ void replotDefault(app::MainWindow& w)
     graph::OfferReplot(w);
 }
 
-void hideReplot(app::MainWindow& w)
-{
-    if (!w.cmdReplot) return;
-    w.cmdReplot->setEnabled(false);
-    w.cmdReplot->setVisible(false);
-}
-
 void showOverplot(app::MainWindow& w, bool show)
 {
     if (w.cmdOverPlot) w.cmdOverPlot->setVisible(show);
@@ -81,7 +74,7 @@ void yScaleButtons(app::MainWindow& w)
 {
     if (w.SetupState == 1) {
         newPlotDefault(w);
-        hideReplot(w);
+        HideReplot(w);
     } else {
         showOverplot(w, false);
         replotDefault(w);
@@ -93,7 +86,7 @@ void xScaleButtons(app::MainWindow& w, bool logarithmic)
 {
     if (w.SetupState == 1) {
         newPlotDefault(w);
-        hideReplot(w);
+        HideReplot(w);
         showOverplot(w, logarithmic);
         if (on(w.mnuXStepLog)) {
             setText(w.Label5, QStringLiteral("No. of steps"));
@@ -120,7 +113,7 @@ void xRangeButtons(app::MainWindow& w, bool inside)
     if (inside && !(w.GraphType >= 26 && w.GraphType <= 29) && w.SetupState != 1) {
         replotDefault(w);
     } else {
-        hideReplot(w);
+        HideReplot(w);
         newPlotDefault(w);
     }
 }

@@ -369,10 +369,7 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
     if (w.SetupState == 1) {
         // The inputs no longer match the stored results: only "New plot" can draw.
         lock.release();
-        if (w.cmdReplot) {
-            w.cmdReplot->setEnabled(false);
-            w.cmdReplot->setVisible(false);
-        }
+        HideReplot(w);
         return Ending::Exit;
     }
     int last = 0;
@@ -501,10 +498,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
     // what it was, so that a change made before the replot still asks for a New plot.
     const int kept = w.SetupState;
     w.SetupState = 1;
-    if (w.cmdReplot) {
-        w.cmdReplot->setEnabled(false);
-        w.cmdReplot->setVisible(false);
-    }
+    HideReplot(w);
     w.PlotType = 1;
     if (on(w.optDisp)) sizes::DistDisplay(w);
     w.SetupState = kept;

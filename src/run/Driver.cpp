@@ -186,10 +186,7 @@ void Overplot(app::MainWindow& w)
         platform::dialogs().ShowModal(w.dlogGO);
     if (checked(w.optDisp) && !(g == 20 && (sub == 3 || sub == 4))) c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
     if (w.LoadingFile == 1) {
-        if (w.cmdReplot) {
-            w.cmdReplot->setEnabled(false);
-            w.cmdReplot->setVisible(false);
-        }
+        graph::HideReplot(w);
         return endSteps(w);
     }
     if (w.CalcType == 18) {

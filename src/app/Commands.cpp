@@ -13,6 +13,7 @@
 #include "app/Widgets.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "materials/Materials.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "platform/TextFile.h"
@@ -27,8 +28,8 @@ void cmdDefault_Click(MainWindow& w)
     SetText(w.dlogSpectrumBand->txtSpectrumMax, "700");
     mnuSpectrumBand_Click(w);
     SetText(w.dlogTemp->txtTemp, "5");
-    mnuRI_IAPWS_Click(w);
-    mnuRI_Vacuum2_Click(w);
+    materials::mnuRI_IAPWS_Click(w);
+    materials::mnuRI_Vacuum2_Click(w);
     mnuSpectrumLee_Click(w);
     SetText(w.cboWave, "1");
     SetText(w.txtLambda, "0.65");

@@ -16,14 +16,6 @@ void CIEgrid_Zoom(MainWindow& w, int&, int&, int&, int&, double&, double&, doubl
 
 void CCF(MainWindow&) {}  // TODO(subsystem 17)
 
-// The water tables are compiled into the refractive-index code; nothing to fill here.
-void read_RIfile1(MainWindow&) {}  // TODO(subsystem 5)
-void read_RIfile2(MainWindow&) {}  // TODO(subsystem 5)
-void read_RIfile3(MainWindow&) {}  // TODO(subsystem 5)
-void read_RIfile4(MainWindow&) {}  // TODO(subsystem 5)
-void read_RIfile5(MainWindow&) {}  // TODO(subsystem 5)
-void read_RIfile6(MainWindow&) {}  // TODO(subsystem 5)
-
 }  // namespace app
 
 #include <QAction>
@@ -63,21 +55,6 @@ void mnuPhoto_Click(MainWindow& w)  // TODO(subsystem 8)
     w.mnuPeakWhite->setChecked(false);
     w.mnuPhoto->setCheckable(true);
     w.mnuPhoto->setChecked(true);
-}
-
-void mnuRI_IAPWS_Click(MainWindow& w)  // TODO(subsystem 5)
-{
-    w.mnuRI_IAPWS->setCheckable(true);
-    w.mnuRI_IAPWS->setChecked(true);
-    if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogTemp);
-    w.lblSphere->setText("Sphere: Water (IAPWS " + w.dlogTemp->txtTemp->text().trimmed() + "C Complex)");
-}
-
-void mnuRI_Vacuum2_Click(MainWindow& w)  // TODO(subsystem 5)
-{
-    w.mnuRI_Vacuum2->setCheckable(true);
-    w.mnuRI_Vacuum2->setChecked(true);
-    w.lblRI_Medium->setText("Medium: Vacuum");
 }
 
 }  // namespace app

@@ -15,13 +15,6 @@ void CIEgrid_Zoom(MainWindow& w, int& xx1, int& yy1, int& xx3, int& yy3, double&
                   float& xMin2, float& yMin2, float& xMax2, float& yMax2);
 // Time domain (subsystem 17): convolution of the stored impulse-response maps with the pulse.
 void CCF(MainWindow& w);
-// Materials (subsystem 5): the built-in water tables, from constants.
-void read_RIfile1(MainWindow& w);
-void read_RIfile2(MainWindow& w);
-void read_RIfile3(MainWindow& w);
-void read_RIfile4(MainWindow& w);
-void read_RIfile5(MainWindow& w);
-void read_RIfile6(MainWindow& w);
 
 }  // namespace app
 
@@ -31,8 +24,5 @@ namespace app {
 void mnuSpectrumBand_Click(MainWindow& w);
 void mnuSpectrumLee_Click(MainWindow& w);
 void mnuPhoto_Click(MainWindow& w);
-// Materials (subsystem 5): IAPWS water for the sphere, vacuum for the medium.
-void mnuRI_IAPWS_Click(MainWindow& w);
-void mnuRI_Vacuum2_Click(MainWindow& w);
 
 }  // namespace app

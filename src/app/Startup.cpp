@@ -269,13 +269,8 @@ void formLoad(W& w)
     // 7. Metal and silica tables.
     FillMaterialTables(w);
 
-    // 8. The built-in water tables.
-    read_RIfile1(w);
-    read_RIfile2(w);
-    read_RIfile3(w);
-    read_RIfile4(w);
-    read_RIfile5(w);
-    read_RIfile6(w);
+    // 8. The built-in water tables are compiled into the materials folder
+    // (materials::SegelsteinTable, materials::RayTable): there is nothing to read here.
 
     // 9. White background; "Very large" geometry ("New plot" default while SetupState is 1).
     w.canvas().BackColor = platform::vbWhite;

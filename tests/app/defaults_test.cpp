@@ -5,9 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QImage>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include "fixture.h"
+#include "materials/Materials.h"
+#include "platform/Canvas.h"
+#include "run/Run.h"
 
 TEST_F(AppWindowTest, RestoreDefaultsReturnsTheInputsToTheirStartupValues)
 {
@@ -67,4 +72,36 @@ TEST_F(AppWindowTest, AboutBoxAndMenuBar)
     EXPECT_EQ(w->mnuHelp1->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(w->mnuExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     EXPECT_EQ(w->mnuRead->text(), "Read previous results");
+}
+
+// Restore defaults reaches the real material handlers: the sphere goes back to IAPWS water at
+// 5 degrees and the medium to vacuum, and the next New plot draws the start-up graph again.
+TEST_F(AppWindowTest, RestoreDefaultsBringsBackTheStartupMaterialsAndGraph)
+{
+    app::Form_Load(*w);
+    const QImage startup = w->canvas().image().copy();
+    const QString caption = w->windowTitle();
+
+    w->dlogTemp->txtTemp->setText("30");
+    materials::mnuRI_Formula_Click(*w);   // a Sellmeier glass sphere
+    materials::mnuRI_IAPWS2_Click(*w);    // in water
+    run::cmdNewPlot_Click(*w);
+    ASSERT_NE(w->canvas().image(), startup);
+    ASSERT_NE(w->Medium, "a vacuum");
+
+    app::cmdDefault_Click(*w);
+    run::cmdNewPlot_Click(*w);
+    EXPECT_TRUE(w->mnuRI_IAPWS->isChecked());
+    EXPECT_FALSE(w->mnuRI_Formula->isChecked());
+    EXPECT_TRUE(w->mnuRI_Vacuum2->isChecked());
+    EXPECT_FALSE(w->mnuRI_IAPWS2->isChecked());
+    EXPECT_EQ(w->Sphere.trimmed(), "Water");
+    EXPECT_EQ(w->Medium.trimmed(), "a vacuum");
+    EXPECT_FLOAT_EQ(w->Temperature, 5.0f);
+    EXPECT_EQ(w->lblRI_Medium->text(), "Medium: Vacuum");
+    // IAPWS water at 5 C and 0.65 um (the start-up values)
+    EXPECT_EQ(w->txtRefractReal->text(), "1.33257");
+    EXPECT_EQ(w->txtRefractImag->text(), "1.67E-08");
+    EXPECT_EQ(w->windowTitle(), caption);
+    EXPECT_TRUE(w->canvas().image() == startup);
 }

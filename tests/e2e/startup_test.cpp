@@ -1,9 +1,11 @@
 // The program as a user meets it: start-up, New plot, Overplot, Replot, bad input and Stop,
 // driven through the real main window with scripted dialogs.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include "../run/IndependentMie.h"
 #include "fixture.h"
+#include "graph/Graph.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "run/Methods.h"
@@ -103,11 +106,12 @@ TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
     EXPECT_TRUE(w->optMono->isChecked());
 }
 
-// On a display 1920 pixels wide the "Information" frame sits further right: its lines go with it
-// and the frames to its right make room instead of being overlapped.
+// On a display 1920 pixels wide or wider the "Information" frame sits further right: its lines go
+// with it and the frames to its right make room instead of being overlapped. At every width no
+// control covers another, and no frame another frame.
 TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
 {
-    for (int width : {1600, 1920}) {
+    for (int width : {1280, 1600, 1920, 2560}) {
         SCOPED_TRACE(width);
         TearDown();
         SetUp();
@@ -118,10 +122,20 @@ TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
         for (QWidget* line : {static_cast<QWidget*>(w->lblSphere), static_cast<QWidget*>(w->lblRI_Medium),
                               static_cast<QWidget*>(w->lblCubic), static_cast<QWidget*>(w->lblAverage)})
             EXPECT_TRUE(info.contains(line->geometry())) << line->objectName().toStdString();
-        EXPECT_FALSE(w->lblCubic->geometry().intersects(w->lblAverage->geometry()));
         for (QWidget* right : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame1),
                                static_cast<QWidget*>(w->txtXmin), static_cast<QWidget*>(w->cmdExit)})
             EXPECT_GE(right->x(), info.right()) << right->objectName().toStdString();
+        std::vector<QWidget*> controls, frames;
+        for (QObject* o : w->canvasWidget->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || !c->isVisibleTo(w.get())) continue;
+            (qobject_cast<QGroupBox*>(c) ? frames : controls).push_back(c);
+        }
+        for (const auto* list : {&controls, &frames})
+            for (std::size_t i = 0; i < list->size(); ++i)
+                for (std::size_t k = i + 1; k < list->size(); ++k)
+                    EXPECT_FALSE((*list)[i]->geometry().intersects((*list)[k]->geometry()))
+                        << (*list)[i]->objectName().toStdString() << " / " << (*list)[k]->objectName().toStdString();
     }
 }
 
@@ -242,4 +256,38 @@ TEST_F(Session, BadRadiusLeavesItsBoxRedUntilCorrected)
     w->cmdNewPlot->click();
     EXPECT_EQ(w->ErrorFlag, 0);
     EXPECT_NE(app::BackColorOf(w->txtRadius), 255L);
+}
+
+// "Both" draws the parallel curve in the darker companion of the perpendicular curve's colour,
+// so the two polarisations can be told apart, on the first plot and on a replot alike.
+TEST_F(Session, TheTwoPolarisationCurvesHaveTheirOwnColours)
+{
+    start();
+    ASSERT_EQ(w->cboPol->currentText(), "Both");
+    const long main = platform::RGB(w->LineRed, w->LineGreen, w->LineBlue);
+    const long companion = platform::RGB(0.66 * w->LineRed, 0.66 * w->LineGreen, 0.66 * w->LineBlue);
+    ASSERT_NE(main, companion);
+    EXPECT_EQ(w->CurveColour, companion);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_GT(countColour(main), 1000) << pass;
+        EXPECT_GT(countColour(companion), 1000) << pass;
+        graph::cmdReplot_Click(*w);
+    }
+}
+
+// The graph list is narrower than its texts: its drop-down still shows every entry whole.
+TEST_F(Session, TheGraphListShowsEveryEntryWhole)
+{
+    start();
+    w->show();
+    QComboBox* list = w->cboGraph;
+    list->showPopup();
+    QCoreApplication::processEvents();
+    const QAbstractItemView* view = list->view();
+    const QFontMetrics metrics(view->font());
+    int longest = 0;
+    for (int i = 0; i < list->count(); ++i) longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
+    EXPECT_GT(longest, list->width());
+    EXPECT_GE(view->viewport()->width(), longest);
+    list->hidePopup();
 }

@@ -9,9 +9,17 @@
 
 namespace app {
 
+// SetupState: whether the graph on the window matches the inputs. The variable stays a number,
+// like the other codes; code compares it with these names only.
+enum RecalcState : int {
+    GraphCurrent = 0,         // the graph matches the inputs
+    RecalcNeeded = 1,         // an input changed, or a run is going
+    FillingGraphList = 999,   // start-up is filling the graph list
+};
+
 struct State {
     // ---- recalculation state and validation
-    int SetupState = 0;     // 0 graph matches the inputs, 1 input changed / run going, 999 start-up fills the graph list
+    int SetupState = GraphCurrent;  // a RecalcState
     int ErrorFlag = 0;      // 1: an input check failed or a long run was declined
 
     // ---- display measured at start-up (pixels)

@@ -36,6 +36,121 @@ enum GraphFamily : int {
     FamilyVolRadius = 33,
 };
 
+// GraphSubType by name, one set per family (the value is the code; the graph list's texts in
+// quotes). Families with a single graph use sub-type 1.
+namespace angle {  // FamilyAngle
+enum : int {
+    Intensity = 1,      // "Intensity v. scattering angle"
+    PhaseFunction = 2,  // "Phase function"
+    Watts = 3,          // "Watts/sq. m. v. scattering angle"
+    CrossSection = 4,   // "Differential cross-section v. angle"
+    Contour = 5,        // "Contour 2-angle"
+    Matrix = 6,         // "Scattering matrix"
+    Cpdf = 7,           // "CPDF"
+    Cie = 8,            // "CIE plot"
+};
+}
+namespace wavelength {  // FamilyWavelength
+enum : int {
+    Intensity = 1,       // "Intensity v. wavelength"
+    Matrix = 2,          // "Scattering matrix: wavelength"
+    DebyeAnalysis = 10,  // "Debye analysis"
+};
+}
+namespace sizeScan {  // FamilySize
+enum : int {
+    Radius = 1,         // "Intensity v. radius"
+    SizeParameter = 2,  // "Intensity v. size parameter x"
+    Diameter = 3,       // "Intensity v. diameter"
+};
+}
+namespace convergence {  // FamilyConvergence
+enum : int {
+    Series = 1,     // "Convergence"
+    MieAnBn = 2,    // "Mie An Bn"
+    DebyeR121 = 3,  // "Debye R121"
+};
+}
+namespace efficiencySize {  // FamilyEfficiencyVsSize
+enum : int {
+    QRadius = 1,          // "Qext/Qsca/Qabs v. radius"
+    CRadius = 2,          // "Cext/Csca/Cabs v. radius"
+    QSizeParameter = 3,   // "Qext/Qsca/Qabs v. size x"
+    CSizeParameter = 4,   // "Cext/Csca/Cabs v. size x"
+    QDiameter = 5,        // "Qext/Qsca/Qabs v. diameter"
+    CDiameter = 6,        // "Cext/Csca/Cabs v. diameter"
+    QbackRadius = 7,      // "Qback v. radius"
+    QbackDiameter = 8,    // "Qback v. diameter"
+    QbackSizeParameter = 9,    // "Qback v. size x"
+    QradarRadius = 10,         // "Qradar v. radius"
+    QradarDiameter = 11,       // "Qradar v. diameter"
+    QradarSizeParameter = 12,  // "Qradar v. size x"
+    CradarRadius = 14,         // "Cradar v. radius"
+    CradarDiameter = 15,       // "Cradar v. diameter"
+    CradarSizeParameter = 16,  // "Cradar v. size x"
+};
+}
+namespace efficiencyWavelength {  // FamilyEfficiencyVsWavelength
+enum : int {
+    Q = 1,                 // "Qext/Qsca/Qabs v. wavelength"
+    C = 2,                 // "Cext/Csca/Cabs v. wavelength"
+    Qback = 9,             // "Qback v. wavelength"
+    Qradar = 12,           // "Qradar v. wavelength"
+    ImpulseResponse = 13,  // "Qext/Qsca/Qabs impulse response"
+    Cradar = 16,           // "Cradar v. wavelength"
+};
+}
+namespace sweep {  // FamilyAsymmetry, FamilyAlbedo ("... v. radius", "... v. size x", "... v. wavelength")
+enum : int {
+    Radius = 1,
+    SizeParameter = 2,
+    Wavelength = 3,
+};
+}
+namespace power {  // FamilyScatteredPower
+enum : int {
+    Radius = 1,      // "Scattered power v. radius"
+    Diameter = 2,    // "Scattered power v. diameter"
+    Wavelength = 3,  // "Scattered power v. wavelength"
+};
+}
+namespace lee {  // FamilyLeeDiagram
+enum : int {
+    Radius = 1,           // "Lee diagram: radius"
+    RefractiveIndex = 2,  // "Lee diagram: refractive index"
+    MobiusAz = 3,         // "Lee diagram: Mobius az"
+    MobiusH = 4,          // "Lee diagram: Mobius h"
+};
+}
+namespace mapIndex {  // FamilyMapAngleVsIndex
+enum : int {
+    Sphere = 1,  // "Map: angle v. RI of sphere"
+    Medium = 2,  // "Map: angle v. RI of medium"
+};
+}
+namespace mapSize {  // FamilyMapAngleVsSize
+enum : int {
+    Radius = 1,         // "Map: angle v. radius"
+    Diameter = 2,       // "Map: angle v. diameter"
+    SizeParameter = 3,  // "Map: angle v. size x"
+};
+}
+namespace mapQ {  // FamilyMapQVsIndexAndSize
+enum : int {
+    Q = 1,    // "Map: Q v. RI & size x"
+    Q1 = 2,   // "Map: Q1 v. RI and size x"
+    RI = 4,   // "Map: RI v. size x"
+};
+}
+namespace mapTwo {  // FamilyMapTwoParameter
+enum : int {
+    RealImag = 1,          // "Map: Q v. Real RI & Imag RI"
+    RadiusWavelength = 2,  // "Map: Q v. radius & wavelength"
+    RealVsImag = 3,        // "Map: real RI v. imag RI"
+    CRadiusWavelength = 5, // "Map: C v. radius & wavelength"
+};
+}
+
 // One known text of the graph list. keepsSubType: the text sets the family only and leaves
 // the sub-type as it was (no text of the table does so now; kept for readers of the table).
 struct GraphTextCode {

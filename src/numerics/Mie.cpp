@@ -29,6 +29,7 @@ struct alignas(16) AngleBlock {
 // Scratch kept between calls so that repeated calls do not allocate.
 struct MieWorkspace {
     std::vector<double> Dr, Di;          // D_n for n = 0 .. NTerms
+    std::vector<double> rho;             // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
     std::vector<AngleBlock> blocks;
     std::vector<int> frontIndex, backIndex;  // per base: grid index of each role (0: none)
 };
@@ -286,7 +287,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         }
     }
 
-    // Downward recurrence of D_n(m x); only the orders summed are kept.
+    // Downward recurrences of D_n(m x) and, above the orders where the upward
+    // recurrence of psi_n(x) is stable, of rho_n = psi_n / psi_(n-1); only the
+    // orders summed are kept. The two chains are independent and share one
+    // loop so that their divisions overlap.
     const std::uint64_t errorsBefore = ComplexErrorCount();
     std::string firstDivError;
     ScopedComplexErrorSink quiet([&](const std::string& text, const std::string&) {
@@ -299,10 +303,13 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         return true;
     };
     const bool real = (RefRel2 == 0.0);
+    const int psiLast = mie_kernel::PsiUpwardLast(x);
     ws.Dr.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
     if (!real) ws.Di.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
+    // Every order above psiLast up to NTerms is written below before it is read.
+    ws.rho.resize(static_cast<std::size_t>(NTerms) + 1);
     {
-        double Dr = 0.0, Di = 0.0;
+        double Dr = 0.0, Di = 0.0, rho = 0.0;
         for (int v = L.NMx; v >= 1; --v) {
             if (real)
                 Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
@@ -312,12 +319,15 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                 ws.Dr[v - 1] = Dr;
                 if (!real) ws.Di[v - 1] = Di;
             }
+            if (v > psiLast) {
+                rho = mie_kernel::PsiRatioStep(rho, v, x);
+                if (v <= NTerms) ws.rho[v] = rho;
+            }
         }
     }
     if (divisionFailed()) return;
 
-    double psi0 = std::cos(x), psi1 = std::sin(x);
-    double chi0 = -std::sin(x), chi1 = std::cos(x);
+    mie_kernel::RiccatiUpward riccati(x);
 
     Qsca = 0.0;
     Gsca = 0.0;
@@ -350,16 +360,14 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         }
         const double en = n;
         const double fn = (2.0 * en + 1.0) / (en * (en + 1.0));
-        const double psi = (2.0 * en - 1.0) * psi1 / x - psi0;
-        const double chi = (2.0 * en - 1.0) * chi1 / x - chi0;
         if (n > 1) {
             aPrev = a;
             bPrev = b;
         }
-        const mie_kernel::Riccati r{psi, psi1, chi, chi1};
-        // Far above x (only an order override gets there) chi_n overflows;
+        const mie_kernel::Riccati r = riccati.next(n, ws.rho[n]);
+        // Far above x chi_n overflows (psi_n has underflowed long before);
         // the coefficients are then zero to double precision.
-        if (!std::isfinite(chi)) vanished = true;
+        if (!std::isfinite(r.chi)) vanished = true;
         if (vanished) {
             a = b = ComplexPair{0.0, 0.0};
         } else if (real) {
@@ -438,10 +446,6 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             scatterSums(ws, nb, S1, S2);
             return;
         }
-        psi0 = psi1;
-        psi1 = psi;
-        chi0 = chi1;
-        chi1 = chi;
     }
     const auto t1 = std::chrono::steady_clock::now();
     if (ctx.SpeedCalibration == 0.0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "numerics/Mie.h"
 #include "numerics/MieKernel.h"
@@ -51,34 +52,38 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     if (n <= 0) return false;
 
     // Only D_n of the order asked is needed: run the downward recurrence to it.
+    // The ratios rho_k = psi_k / psi_(k-1) run alongside from the same start
+    // as in the full series, so that psi_n comes out bit for bit the same;
+    // those of the orders 1 .. n the upward pass needs are kept.
     const std::uint64_t errorsBefore = ComplexErrorCount();
     const double mxr = x * RefRel1, mxi = x * RefRel2;
     const bool real = (RefRel2 == 0.0);
-    double Dr = 0.0, Di = 0.0;
+    const int psiLast = mie_kernel::PsiUpwardLast(x);
+    const bool ratios = n > psiLast;
+    // Per-thread scratch: written and read below with no callback in between.
+    thread_local std::vector<double> rhoKept;
+    if (ratios) rhoKept.resize(static_cast<std::size_t>(n) + 1);
+    double Dr = 0.0, Di = 0.0, rho = 0.0;
     for (int v = NMx; v > n; --v) {
         if (real)
             Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
         else
             mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
+        if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, x);
+    }
+    for (int v = n; v > psiLast; --v) {
+        rho = mie_kernel::PsiRatioStep(rho, v, x);
+        rhoKept[v] = rho;
     }
 
-    // Upward recurrences of psi and chi to order n.
-    double psi0 = std::cos(x), psi1 = std::sin(x);
-    double chi0 = -std::sin(x), chi1 = std::cos(x);
-    double psi = psi1, chi = chi1;
-    for (int k = 1; k <= n; ++k) {
-        psi = (2.0 * k - 1.0) * psi1 / x - psi0;
-        chi = (2.0 * k - 1.0) * chi1 / x - chi0;
-        if (k < n) {
-            psi0 = psi1;
-            psi1 = psi;
-            chi0 = chi1;
-            chi1 = chi;
-        }
-    }
-    const mie_kernel::Riccati r{psi, psi1, chi, chi1};
+    // psi and chi upward to order n.
+    mie_kernel::RiccatiUpward riccati(x);
+    mie_kernel::Riccati r{};
+    for (int k = 1; k <= n; ++k) r = riccati.next(k, k > psiLast ? rhoKept[k] : 0.0);
     ComplexPair a{AN}, b{BN};
-    if (real)
+    if (!std::isfinite(r.chi))
+        a = b = ComplexPair{0.0, 0.0};  // chi_n overflowed: zero to double precision, as in the series
+    else if (real)
         mie_kernel::CoefficientsReal(RefRel1, Dr, n, x, r, a, b);
     else
         mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr, Di, n, x, r, a, b);

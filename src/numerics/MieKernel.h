@@ -2,6 +2,8 @@
 // that both give bit-identical coefficients for the same start order.
 #pragma once
 
+#include <cmath>
+
 #include "numerics/Complex.h"
 
 namespace numerics::mie_kernel {
@@ -27,6 +29,49 @@ inline void LogDerivStepComplex(double& Dr, double& Di, double v, double mxr, do
 // (xi = psi - i chi).
 struct Riccati {
     double psi, psi1, chi, chi1;
+};
+
+// Above n = x, psi_n(x) is the minimal solution of its recurrence: the upward
+// recurrence from sin x and cos x loses about a factor chi_n / psi_n of its
+// precision there (all of it for x << 1). So psi_n comes from the upward
+// recurrence only up to order PsiUpwardLast(x) = Int(x), where it is stable,
+// and above it from psi_n = psi_(n-1) rho_n with the ratio
+// rho_n = psi_n / psi_(n-1) of the downward recurrence
+// rho_v = 1 / ((2v + 1) / x - rho_(v+1)), started from 0 at the start order of
+// D_n(m x). psi_n(x) has no zero for n > x - 1, so every ratio is finite and
+// positive; far above x the product underflows gently to 0.
+inline int PsiUpwardLast(double x) {
+    if (!(x > 0.0)) return 0;
+    return x < 2147483647.0 ? static_cast<int>(x) : 2147483647;
+}
+
+// One step of the downward recurrence of rho: rho_v from rho_(v+1).
+inline double PsiRatioStep(double rhoNext, double v, double x) { return 1.0 / ((2.0 * v + 1.0) / x - rhoNext); }
+
+// psi_n and chi_n of argument x for the orders n = 1, 2, ... in turn.
+class RiccatiUpward {
+public:
+    explicit RiccatiUpward(double x)
+        : x_(x), last_(PsiUpwardLast(x)), psi0_(std::cos(x)), psi1_(std::sin(x)), chi0_(-std::sin(x)),
+          chi1_(std::cos(x)) {}
+
+    // The values of the next order n; rho is rho_n, read only above PsiUpwardLast.
+    Riccati next(int n, double rho) {
+        const double en = n;
+        const double psi = n <= last_ ? (2.0 * en - 1.0) * psi1_ / x_ - psi0_ : psi1_ * rho;
+        const double chi = (2.0 * en - 1.0) * chi1_ / x_ - chi0_;
+        const Riccati r{psi, psi1_, chi, chi1_};
+        psi0_ = psi1_;
+        psi1_ = psi;
+        chi0_ = chi1_;
+        chi1_ = chi;
+        return r;
+    }
+
+private:
+    double x_;
+    int last_;
+    double psi0_, psi1_, chi0_, chi1_;
 };
 
 // a_n = A / (t xi_n - xi_(n-1)) with A = t psi_n - psi_(n-1), real t.

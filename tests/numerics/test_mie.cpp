@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <string>
 #include <vector>
 
@@ -387,4 +388,93 @@ TEST(BhmieRunProtocol, GaussianBeamHandOff) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(r.Qext, 42);
     EXPECT_TRUE(r.S1.empty());
+}
+
+// Spheres far below the wavelength: psi_n(x) above n = x must not come from
+// the upward recurrence, which loses everything there for x << 1. Independent
+// values from a 60-digit evaluation of the series (mpmath), at the angles of
+// the grid (index 2 of NANG = 2 lies at cos = 1.6e-15, not exactly 90 degrees).
+TEST(BhmieSmallSpheres, RayleighLimitAndIndependentValues) {
+    struct Case {
+        double m1, m2, x;
+        double Qext, Qsca, g, s1sq, s2sq;  // s at index 2 ("90 degrees")
+        ComplexPair a1, b1, a2, b2;
+        double tol;  // relative; b_n carries a cancellation of relative size 1e-16 / x^2
+    };
+    const std::vector<Case> cases = {
+        {1.5, 0.0, 1e-4, 2.3068050766e-17, 2.3068050766e-17, 1.98333333176e-9, 8.65051903725e-26, 1.92902554919e-44,
+         {3.84467512767e-26, -1.96078431442e-13}, {7.71604937904e-44, -2.77777777712e-22},
+         {1.23456789888e-44, -1.11111111005e-22}, {6.29881581563e-63, -7.9365079321e-32}, 1e-5},
+        {1.5, 0.0, 1e-3, 2.3068052378e-13, 2.3068052378e-13, 1.98333317564e-7, 8.65051964177e-20, 1.92901293696e-34,
+         {3.84467539634e-20, -1.96078438293e-10}, {7.71604901529e-34, -2.77777771164e-17},
+         {1.23456766608e-34, -1.11111100529e-17}, {6.29881512276e-49, -7.93650749559e-25}, 1e-7},
+        {1.5, 0.1, 1e-4, 1.99251700297e-5, 2.40223752455e-17, 1.9797509029e-9, 9.00839071707e-26, 2.09087018723e-44,
+         {3.32086166199e-14, -1.97318219782e-13}, {6.66666667289e-23, -2.75555555468e-22},
+         {1.77587088625e-23, -1.11941429303e-22}, {1.90476190474e-32, -7.87301586835e-32}, 1e-5},
+        {1.5, 0.1, 1e-3, 1.99251811668e-4, 2.40223769934e-13, 1.97975074399e-7, 9.00839137253e-20, 2.09085715419e-34,
+         {3.32086256515e-11, -1.97318225644e-10}, {6.66666728889e-18, -2.75555546828e-17},
+         {1.77587080378e-18, -1.11941418654e-17}, {1.90476190307e-25, -7.87301540673e-25}, 1e-7},
+    };
+    auto close = [](double got, double want, double tol) -> ::testing::AssertionResult {
+        if (std::fabs(got - want) <= tol * std::fabs(want)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "got " << got << ", want " << want << " (relative " << tol << ")";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("m = " + std::to_string(c.m1) + " + " + std::to_string(c.m2) + "i, x = " + std::to_string(c.x));
+        MieContext ctx;
+        MieCoefficients coef;
+        ctx.coefficients = &coef;
+        const MieRun r = runMie(c.x, c.m1, c.m2, 2, ctx);
+        EXPECT_TRUE(close(r.Qext, c.Qext, c.tol));
+        EXPECT_TRUE(close(r.Qsca, c.Qsca, c.tol));
+        EXPECT_TRUE(close(r.Gsca, c.g, c.tol));
+        EXPECT_TRUE(close(norm2(r.S1[2]), c.s1sq, c.tol));
+        EXPECT_TRUE(close(norm2(r.S2[2]), c.s2sq, 10 * c.tol));  // S2 there is 1.5 b_1 - 2.5 a_2 + ...
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_TRUE(close(coef.MieAn[1][p], c.a1[p], c.tol)) << "a_1 part " << p;
+            EXPECT_TRUE(close(coef.MieBn[1][p], c.b1[p], c.tol)) << "b_1 part " << p;
+            EXPECT_TRUE(close(coef.MieAn[2][p], c.a2[p], c.tol)) << "a_2 part " << p;
+            EXPECT_TRUE(close(coef.MieBn[2][p], c.b2[p], c.tol)) << "b_2 part " << p;
+        }
+
+        // The small-sphere limits: Qsca = (8/3) x^4 |K|^2 to relative order x^2,
+        // g small and positive, S2 at 90 degrees far below S1.
+        const std::complex<double> m(c.m1, c.m2);
+        const double K2 = std::norm((m * m - 1.0) / (m * m + 2.0));
+        EXPECT_NEAR(r.Qsca / (8.0 / 3.0 * std::pow(c.x, 4) * K2), 1.0, c.x * c.x);
+        EXPECT_GT(r.Gsca, 0.0);
+        EXPECT_LT(r.Gsca, c.x);
+        EXPECT_LT(norm2(r.S2[2]), std::pow(c.x, 4) * norm2(r.S1[2]));
+
+        // Every coefficient falls by about x^2 per order and none is NaN.
+        const int nTerms = ctx.limits.NTerms;
+        ASSERT_EQ(static_cast<int>(coef.MieAn.size()), nTerms + 1);
+        for (int n = 1; n < nTerms; ++n) {
+            SCOPED_TRACE("order " + std::to_string(n));
+            const double lo = c.x * c.x / (10.0 * (n + 1) * (n + 1)), hi = c.x * c.x;
+            for (const std::vector<ComplexPair>* v : {&coef.MieAn, &coef.MieBn}) {
+                const double now = std::hypot((*v)[n][0], (*v)[n][1]);
+                const double next = std::hypot((*v)[n + 1][0], (*v)[n + 1][1]);
+                ASSERT_TRUE(std::isfinite(now) && std::isfinite(next));
+                EXPECT_GT(next, lo * now);
+                EXPECT_LT(next, hi * now);
+            }
+        }
+    }
+}
+
+// Far above x psi_n underflows and chi_n overflows: those coefficients are 0.
+TEST(BhmieSmallSpheres, CoefficientsBeyondTheRangeOfDoublesAreZero) {
+    MieContext ctx;
+    MieCoefficients coef;
+    ctx.coefficients = &coef;
+    ctx.partialOption = PartialWaveOption::BnOnly;
+    ctx.chkExtend = true;
+    ctx.txtN = 300;
+    const MieRun r = runMie(1e-4, 1.5, 0.1, 2, ctx);
+    ASSERT_EQ(ctx.limits.NTerms, 300);
+    EXPECT_EQ(norm2(coef.MieBn[300]), 0);
+    EXPECT_EQ(r.Qsca, 0);
+    EXPECT_EQ(r.Qext, 0);
+    EXPECT_EQ(r.Gsca, 0);
 }

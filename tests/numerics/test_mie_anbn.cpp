@@ -92,3 +92,47 @@ TEST(MieAnBn, StartOrderFollowsTheSizeOfMx) {
     const double want = 2.0 / 3.0 * (1.5 * 1.5 - 1) / (1.5 * 1.5 + 2) * 1e-6;
     EXPECT_NEAR(std::fabs(an[1]), want, want * 1e-3);
 }
+
+// Small spheres: psi_n above n = x comes from the stable downward ratios in
+// both routines, bit for bit alike, and matches independent values (mpmath).
+TEST(MieAnBn, EqualsTheFullSeriesAtSmallSizes) {
+    struct Case {
+        double x, m1, m2;
+    };
+    for (const Case& c : std::vector<Case>{{1e-4, 1.5, 0}, {1e-3, 1.5, 0.1}, {0.05, 1.33, 0}, {3.7, 1.6, 0.01}}) {
+        SCOPED_TRACE("x = " + std::to_string(c.x));
+        const MieCoefficients coef = fullSeries(c.x, c.m1, c.m2);
+        const int nTerms = static_cast<int>(coef.MieAn.size()) - 1;
+        for (int n = 1; n <= nTerms; ++n) {
+            ComplexPair an{}, bn{};
+            ASSERT_TRUE(Mie_An_Bn(c.x, c.m1, c.m2, n, an, bn));
+            EXPECT_EQ(an, coef.MieAn[n]) << "order " << n;
+            EXPECT_EQ(bn, coef.MieBn[n]) << "order " << n;
+        }
+    }
+    // m = 1.5, x = 1e-4: a_1, b_1, a_2, b_2 (b_n to about 1e-16 / x^2).
+    const ComplexPair want[2][2] = {{{3.84467512767e-26, -1.96078431442e-13}, {7.71604937904e-44, -2.77777777712e-22}},
+                                    {{1.23456789888e-44, -1.11111111005e-22}, {6.29881581563e-63, -7.9365079321e-32}}};
+    for (int n = 1; n <= 2; ++n) {
+        ComplexPair an{}, bn{};
+        ASSERT_TRUE(Mie_An_Bn(1e-4, 1.5, 0, n, an, bn));
+        for (int p = 0; p < 2; ++p) {
+            EXPECT_NEAR(an[p], want[n - 1][0][p], 1e-5 * std::fabs(want[n - 1][0][p])) << "a_" << n;
+            EXPECT_NEAR(bn[p], want[n - 1][1][p], 1e-5 * std::fabs(want[n - 1][1][p])) << "b_" << n;
+        }
+    }
+}
+
+TEST(MieAnBn, CoefficientsBeyondTheRangeOfDoublesAreZeroNotNaN) {
+    // x = 1e-7, orders up to 40: chi_n overflows, psi_n underflows.
+    for (double m2 : {0.0, 0.1}) {
+        for (int n : {20, 39, 40}) {
+            ComplexPair an{1, 1}, bn{1, 1};
+            ASSERT_TRUE(Mie_An_Bn(1e-7, 1.5, m2, n, an, bn));
+            for (int p = 0; p < 2; ++p) {
+                EXPECT_EQ(an[p], 0) << "order " << n;
+                EXPECT_EQ(bn[p], 0) << "order " << n;
+            }
+        }
+    }
+}

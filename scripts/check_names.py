@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Fails when a name could be bound to the wrong routine.
+
+MainWindow derives from structs of every folder's namespace, so an unqualified call f(w) is
+looked up in all of them (argument-dependent lookup). Two folders that each define a function
+of one name taking MainWindow& make such calls ambiguous, or let the wrong one win; a stand-in
+(marked TODO(subsystem N)) that has the name of a routine defined in another file shadows the
+real routine for the callers of its own folder. Both are reported here, and the exit status is 1.
+
+Usage: scripts/check_names.py [source folder, default src]
+"""
+import pathlib
+import re
+import sys
+
+DEF = re.compile(r"(?:^|[\s*&:>])([A-Za-z_]\w*)\s*\(\s*(?:const\s+)?(?:::)?(?:app::)?MainWindow\s*&")
+# Every folder has these set-up hooks; the folder list in MainWindow calls them qualified, and an
+# unqualified call would not compile (ambiguous) rather than pick one silently.
+FOLDER_HOOKS = {"setupControls", "connectControls", "createGeneratedControls", "createDialogs"}
+
+
+def strip(text):
+    """Comments and string literals out, line breaks kept."""
+    out, i, n = [], 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            i = n if j < 0 else j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("\n" * text.count("\n", i, j))
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return re.sub(r"(?m)^[ \t]*#.*$", "", "".join(out))
+
+
+def definitions(path):
+    """(namespace, name, line) of every function defined at namespace scope whose first
+    parameter is a MainWindow reference."""
+    raw = path.read_text(encoding="utf-8", errors="replace")
+    text = strip(raw)
+    found = []
+    stack = []  # one entry per open brace: the namespace name, or None for any other brace
+    buf_start = 0
+    for m in re.finditer(r"[{};]", text):
+        ch = m.group()
+        at_ns_scope = all(s is not None for s in stack)
+        chunk = text[buf_start:m.start()]
+        if ch == "{":
+            ns = re.search(r"\bnamespace\s+([\w:]*)\s*$", chunk)
+            if ns and at_ns_scope:
+                stack.append(ns.group(1) or "(anonymous)")
+            else:
+                if at_ns_scope and ")" in chunk:
+                    d = DEF.search(chunk)
+                    head = chunk[:d.start(1)] if d else ""
+                    if d and not re.search(r"\b(class|struct|enum|using|typedef|return)\b|=", head):
+                        name = d.group(1)
+                        if name not in ("if", "for", "while", "switch", "return"):
+                            line = text.count("\n", 0, buf_start + d.start(1)) + 1
+                            found.append(("::".join(s for s in stack if s != "(anonymous)"), name, line))
+                stack.append(None)
+        elif ch == "}":
+            if stack:
+                stack.pop()
+        buf_start = m.end()
+    return found
+
+
+def standins(path):
+    """Names that a line marked TODO(subsystem N) declares or defines."""
+    names = []
+    for no, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        if "TODO(subsystem" not in line:
+            continue
+        code = line.split("//")[0]
+        m = re.search(r"([A-Za-z_]\w*)\s*\(", code)
+        if m and m.group(1) not in ("if", "for", "while", "switch", "return"):
+            names.append((m.group(1), no))
+    return names
+
+
+def main():
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
+    files = sorted(p for p in root.rglob("*") if p.suffix in (".cpp", ".h"))
+    by_name = {}
+    for f in files:
+        if f.suffix != ".cpp":
+            continue
+        for ns, name, line in definitions(f):
+            by_name.setdefault(name, []).append((ns, f, line))
+    problems = []
+    for name, defs in sorted(by_name.items()):
+        if name in FOLDER_HOOKS:
+            continue
+        spaces = sorted({ns for ns, _, _ in defs})
+        if len(spaces) > 1:
+            where = ", ".join(f"{ns}::{name} at {f}:{line}" for ns, f, line in defs)
+            problems.append(f"{name} taking MainWindow& is defined in {len(spaces)} namespaces: {where}")
+    def is_standin(g, l):
+        if "StandIns" in g.name:
+            return True
+        lines = g.read_text(encoding="utf-8", errors="replace").splitlines()
+        return any("TODO(subsystem" in lines[k] for k in range(l - 1, min(l + 1, len(lines))))
+
+    for f in files:
+        for name, line in standins(f):
+            others = [(ns, g, l) for ns, g, l in by_name.get(name, []) if g != f and not is_standin(g, l)]
+            if others:
+                ns, g, l = others[0]
+                problems.append(f"stand-in {name} at {f}:{line} has a real routine at {g}:{l}")
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} name problem(s): qualify the call or delete the stand-in", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

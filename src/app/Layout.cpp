@@ -98,6 +98,8 @@ void layoutMainWindow(MainWindow& w)
     caption(w.Label13, "N", 3400, row4 + 30, 250);
     w.Label13->hide();
     put(w.cboN, 3650, row4, 620, hl, false);
+    // The fixed scattering angle of the sweeps over size, wavelength or index.
+    put(w.txtAngle, 2580, 2700, 1000, h, false);
 
     // Light: wavelength, medium, number of wavelengths.
     newFrame(w, "fraLayoutLight", "Light", 4450, 0, 4300, 1850);

@@ -119,32 +119,21 @@ void setupControls(app::MainWindow& w)
     w.dlogPowerLaw->cboRadiusMin->setEditText("5");
     w.dlogPowerLaw->cboRadiusMax->setEditText("2500");
 
-    // This folder's controls of the main window, in the strip above the graph.
-    platform::placeTwips(w.Frame2, 15600, 120, 2400, 900);
+    // This folder's controls of the main window (app::layoutMainWindow places them).
     w.Frame2->setTitle("Angle scale");
     w.Frame2->show();
-    platform::placeTwips(w.Label6, 120, 1500, 2400, 250);
     w.Label6->show();
-    platform::placeTwips(w.txtLambda, 2580, 1460, 1000, 300);
     w.txtLambda->show();
-    platform::placeTwips(w.Label7, 120, 1900, 2400, 250);
     w.Label7->show();
-    platform::placeTwips(w.cboRays, 7800, 120, 1200, 315);
     w.cboRays->setToolTip("Debye term p");
     w.cboRays->show();
-    platform::placeTwips(w.cboQmin, 9100, 120, 700, 315);
-    platform::placeTwips(w.cboQmax, 9900, 120, 700, 315);
-    platform::placeTwips(w.txtAngle, 2580, 2700, 1000, 300);
     w.txtAngle->setToolTip("Scattering angle");
-    platform::placeTwips(w.cmdDefault, 13200, 1700, 1800, 400);
     w.cmdDefault->setText("Restore defaults");
     w.cmdDefault->setToolTip("Reset parameters to start-up condition");
     w.cmdDefault->show();
-    platform::placeTwips(w.cmdExit, 13200, 2200, 1800, 400);
     w.cmdExit->setText("Exit");
     w.cmdExit->setToolTip("Close the program");
     w.cmdExit->show();
-    platform::placeTwips(w.cmdSimulation, 11200, 1350, 1800, 400);
     w.cmdSimulation->setText("Simulation");
     w.cmdSimulation->hide();
     w.mnuPlaneWave->setCheckable(true);

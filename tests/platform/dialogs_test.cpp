@@ -19,8 +19,9 @@ TEST(ScriptedDialogs, RecordsMessagesAndAnswersFromTheScript)
     EXPECT_EQ(a, vbNo);
     EXPECT_EQ(dialogs().MsgBox(QStringLiteral("Second"), vbYesNo), vbYes);  // default answer
     EXPECT_EQ(dialogs().MsgBox(QStringLiteral("Third")), vbOK);
-    ASSERT_EQ(scripted->messages().size(), 3u);
-    const auto& first = scripted->messages()[0];
+    const auto messages = scripted->messages();  // a copy: a reference into the temporary would dangle
+    ASSERT_EQ(messages.size(), 3u);
+    const auto& first = messages[0];
     EXPECT_EQ(first.title, QStringLiteral("Warning"));
     EXPECT_TRUE(first.prompt.startsWith(QStringLiteral("Reduce radius")));
     EXPECT_EQ(first.buttons, vbYesNo + vbQuestion);

@@ -10,7 +10,7 @@ namespace materials {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 constexpr double kPlanckEvSeconds = 4.135667e-15;      // h, eV s
 constexpr double kTwoPiC = 1884955592.153874;          // 2 pi c with c = 3e8 m/s
 

@@ -12,14 +12,9 @@
 #include <string>
 #include <type_traits>
 
-namespace numerics {
+#include "numerics/Constants.h"
 
-// The program's pi is the 15-digit decimal, not the nearest double; every
-// numerical routine uses these so that results match across methods.
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kTwoPi = 6.28318530717958;
-inline constexpr double kHalfPi = kPi / 2;
-inline constexpr double kDegree = 0.017453292519943278;  // kPi / 180
+namespace numerics {
 
 // A complex value kept as an array: index 0 real part, index 1 imaginary part.
 using ComplexPair = std::array<double, 2>;

@@ -2,6 +2,7 @@
 
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
+#include "numerics/Constants.h"
 
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -23,7 +24,7 @@ namespace platform {
 namespace {
 
 constexpr int kDotsPerMeter = 3780;  // 96 dpi: 1440 / 96 = 15 twips per pixel
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 inline uint32_t toRgb(long colour)
 {

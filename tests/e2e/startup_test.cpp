@@ -19,6 +19,7 @@
 #include "../run/IndependentMie.h"
 #include "fixture.h"
 #include "graph/Graph.h"
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "run/Methods.h"
@@ -27,7 +28,7 @@
 namespace {
 
 using e2e::Session;
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 constexpr long kPlotBack = 14745599;  // RGB(255, 255, 224)
 
 // |S1|^2 and |S2|^2 of the last run at `deg` degrees against the textbook series for the radius,

@@ -32,9 +32,9 @@ CrossSectionResult CrossSection(const CrossSectionInputs& in) {
     out.C = sum * kTwoPi * in.AngleStep / out.k2;
 
     switch (in.sizeMode) {
-        case SizeEntryMode::Radius: out.r = in.txtRadius; break;
-        case SizeEntryMode::Diameter: out.r = in.txtRadius / 2; break;
-        case SizeEntryMode::SizeParameter: out.r = in.txtRadius * in.txtLambda / (in.MediumRI * kTwoPi); break;
+        case SizeEntryMode::Radius: out.r = in.sizeValue; break;
+        case SizeEntryMode::Diameter: out.r = in.sizeValue / 2; break;
+        case SizeEntryMode::SizeParameter: out.r = in.sizeValue * in.sizeWavelength / (in.MediumRI * kTwoPi); break;
     }
     out.Area = out.r * (out.r * kPi);
     out.Efficiency = out.C / out.Area;

@@ -6,10 +6,10 @@
 
 namespace numerics {
 
-// How the size box is to be read.
+// What the size value gives.
 enum class SizeEntryMode { Radius, Diameter, SizeParameter };
 
-// The window state the integration reads (numbers already read from the boxes).
+// What the integration needs: the amplitudes on their grid and the sphere's size.
 struct CrossSectionInputs {
     const AmplitudeArray* S1Amp = nullptr;
     const AmplitudeArray* S2Amp = nullptr;
@@ -17,8 +17,8 @@ struct CrossSectionInputs {
     double AngleStep = 0.0;     // grid step in radians
     double Wavelength = 0.0;    // vacuum wavelength, micrometres
     double MediumRI = 1.0;      // refractive index of the medium
-    double txtRadius = 0.0;     // the size box: radius, diameter or size parameter
-    double txtLambda = 0.0;     // the wavelength box, micrometres
+    double sizeValue = 0.0;       // radius or diameter (micrometres) or size parameter, by sizeMode
+    double sizeWavelength = 0.0;  // the wavelength a size parameter refers to, micrometres
     SizeEntryMode sizeMode = SizeEntryMode::Radius;
 };
 

@@ -41,7 +41,7 @@ TEST(CrossSection, ApproachesQscaAsTheGridIsRefined) {
         in.AngleStep = GridAngleStep(N);
         in.Wavelength = lambda;
         in.MediumRI = nMedium;
-        in.txtRadius = radius;
+        in.sizeValue = radius;
         in.sizeMode = SizeEntryMode::Radius;
         const CrossSectionResult r = CrossSection(in);
         const double error = std::fabs(r.Efficiency - g.Qsca);
@@ -50,11 +50,11 @@ TEST(CrossSection, ApproachesQscaAsTheGridIsRefined) {
         EXPECT_NEAR(r.C, r.Efficiency * kPi * radius * radius, 1e-12 * r.C);
 
         // The same sphere given by diameter or by size parameter.
-        in.txtRadius = 2 * radius;
+        in.sizeValue = 2 * radius;
         in.sizeMode = SizeEntryMode::Diameter;
         EXPECT_NEAR(CrossSection(in).Efficiency, r.Efficiency, 1e-12 * r.Efficiency);
-        in.txtRadius = x;
-        in.txtLambda = lambda;
+        in.sizeValue = x;
+        in.sizeWavelength = lambda;
         in.sizeMode = SizeEntryMode::SizeParameter;
         EXPECT_NEAR(CrossSection(in).Efficiency, r.Efficiency, 1e-12 * r.Efficiency);
     }
@@ -72,7 +72,7 @@ TEST(CrossSection, EndsOfTheGridCarryNoWeightAndNinetyDegreesCountsOnce) {
     in.PointsPer90 = N;
     in.AngleStep = GridAngleStep(N);
     in.Wavelength = kTwoPi;  // k = 1
-    in.txtRadius = 1;
+    in.sizeValue = 1;
     EXPECT_NEAR(CrossSection(in).Sum, 0, 1e-3);  // sin 0 and sin(pi15) are (almost) zero
     S1[1] = S1[2 * N - 1] = {0, 0};
     S1[N] = {2, 0};  // |S1|^2 = 4 at 90 degrees: mean intensity 2, weight 1

@@ -429,7 +429,8 @@ QString xTitle(app::MainWindow& w)
     const QString diameter = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
     const QString wavelength = QStringLiteral("Wavelength (nm)");
     QString t;
-    if (g == sel::FamilyAngle) t = fft ? QStringLiteral("Frequency (1/deg.)") : QStringLiteral("Scattering angle (deg.)");
+    if (g == sel::FamilyAngle)
+        t = fft ? QStringLiteral("Frequency (1/deg.)") : QStringLiteral("Scattering angle (deg.)");
     if (g == sel::FamilyWavelength || g == sel::FamilyEfficiencyVsWavelength)
         t = fft ? QStringLiteral("Frequency (1/nm)") : wavelength;
     if (g == sel::FamilySize) {

@@ -113,7 +113,8 @@ void lookAtMaps(app::MainWindow& w)
         !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
         return;
     if (w.CalcType == run::MethodCoatedSphere && w.dlogTimePlot->txtQ) w.dlogTimePlot->txtQ->setVisible(true);
-    if (w.CalcType == run::MethodDebye && w.dlogTimePlot->txtRaysGO) w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
+    if (w.CalcType == run::MethodDebye && w.dlogTimePlot->txtRaysGO)
+        w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
     platform::dialogs().ShowModeless(w.dlogTimePlot);
 }
 
@@ -513,7 +514,8 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
             (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)) {
             w.cmdSimulation->setEnabled(true);
             w.cmdSimulation->setVisible(true);
-        } else if (g == selection::FamilyAngle && ((w.mnuHidden && w.mnuHidden->isVisible()) || w.NumWavelengths >= 2)) {
+        } else if (g == selection::FamilyAngle &&
+                   ((w.mnuHidden && w.mnuHidden->isVisible()) || w.NumWavelengths >= 2)) {
             w.cmdSimulation->setVisible(true);
             w.cmdSimulation->setEnabled(true);
         }

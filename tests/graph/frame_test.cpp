@@ -264,12 +264,12 @@ TEST_F(FrameTest, LineColoursAndCompanions)
 
 TEST_F(FrameTest, DefaultButtonRuleIncludingBlue)
 {
-    w->SetupState = 1;
+    w->SetupState = app::RecalcNeeded;
     w->cmdReplot->setDefault(false);
     graph::mnuBlueLine_Click(*w);
     EXPECT_TRUE(w->cmdNewPlot->isDefault());
     EXPECT_FALSE(w->cmdReplot->isDefault());
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     graph::mnuBlueLine_Click(*w);
     EXPECT_TRUE(w->cmdReplot->isDefault());
     EXPECT_FALSE(w->cmdReplot->isHidden());

@@ -7,14 +7,14 @@
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
 namespace graph {
 
 using namespace detail;
-using numerics::Log10Safe;
-using numerics::RoundTo;
 
 namespace {
 
@@ -51,8 +51,8 @@ void GridxStep(double& x1, double& x2, double& n3, double& n4, double& n5)
         n5 = 0;
         return;
     }
-    const double e = std::floor(Log10Safe(r));
-    r = RoundTo(r, 2 - e);
+    const double e = std::floor(numerics::Log10Safe(r));
+    r = numerics::RoundTo(r, 2 - e);
     n4 = r;
     double step = r / 10;
     if (!(r > 12000)) {
@@ -78,7 +78,7 @@ void GridxStep(app::MainWindow&, double& x1, double& x2, double& n3, double& n4,
 
 void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
 {
-    if (w.OverlayPass == 0 && (y2max <= 0 || w.PlotType == 2)) y2max = w.PrevYAxisMax;
+    if (w.OverlayPass == 0 && (y2max <= 0 || w.PlotType == run::PlotOver)) y2max = w.PrevYAxisMax;
     if (y2max == 0 || w.OverlayPass == 1) return;
     if (!isAutomatic(w.cboYmax)) {
         y2t = val(w.cboYmax);
@@ -127,7 +127,7 @@ void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
 
 void GridYmin(app::MainWindow& w, double& y1min, double& y1t)
 {
-    if (w.PlotType == 2) y1min = w.PrevYAxisMin;
+    if (w.PlotType == run::PlotOver) y1min = w.PrevYAxisMin;
     if (!on(w.optLog)) {
         y1t = isAutomatic(w.cboYmin) ? 0.0 : val(w.cboYmin);
     } else if (!isAutomatic(w.cboYmin)) {
@@ -137,7 +137,7 @@ void GridYmin(app::MainWindow& w, double& y1min, double& y1t)
             y1min = w.YAxisMax * 1e-10;
         if (y1min > 0) {
             if (on(w.mnuPolarPlot))
-                y1t = w.YAxisMax / std::pow(10.0, std::floor(Log10Safe(w.YAxisMax / y1min)) + 1);
+                y1t = w.YAxisMax / std::pow(10.0, std::floor(numerics::Log10Safe(w.YAxisMax / y1min)) + 1);
             else
                 y1t = std::pow(10.0, std::floor(std::log(y1min) / kLn10Wide));
         }
@@ -148,9 +148,9 @@ void GridYmin(app::MainWindow& w, double& y1min, double& y1t)
 QString TickLabelText(double value, double decimals)
 {
     if (value == 0) return QStringLiteral("0");
-    if (value > 0.01) return platform::PlainNumber(RoundTo(value, decimals));
+    if (value > 0.01) return platform::PlainNumber(numerics::RoundTo(value, decimals));
     if (value < 0) {
-        const double m = RoundTo(-value, decimals);
+        const double m = numerics::RoundTo(-value, decimals);
         return QStringLiteral("-") + platform::PlainNumber(m);
     }
     return platform::Scientific(value);
@@ -166,11 +166,11 @@ void GridXLabel(app::MainWindow& w)
     if (v >= 100000)
         label = platform::Scientific(v);
     else if (w.XMax - w.XMin >= 0.1)
-        label = platform::PlainNumber(RoundTo(v, 4));
-    else if (w.GraphType == 10 || w.GraphType == 11)
-        label = platform::PlainNumber(RoundTo(v, 8));
+        label = platform::PlainNumber(numerics::RoundTo(v, 4));
+    else if (w.GraphType == selection::FamilyWavelength || w.GraphType == selection::FamilySize)
+        label = platform::PlainNumber(numerics::RoundTo(v, 8));
     else
-        label = platform::PlainNumber(RoundTo(v, 6));
+        label = platform::PlainNumber(numerics::RoundTo(v, 6));
     const double perChar = special(w) ? 100 : (largeOrVeryLarge(w) ? 40 : 30);
     c.CurrentX = w.TickPosX - perChar * label.size();
     c.CurrentY = w.GraphBottom + 150;
@@ -181,9 +181,9 @@ void GridXLabel(app::MainWindow& w)
 void GridYLabel(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
-    const double l = RoundTo(Log10Safe(w.TickValueY), 2);
+    const double l = numerics::RoundTo(numerics::Log10Safe(w.TickValueY), 2);
     const double e = std::floor(l);
-    const double m = RoundTo(std::pow(10.0, l - e), 1);
+    const double m = numerics::RoundTo(std::pow(10.0, l - e), 1);
     c.ForeColor = platform::vbBlack;
     c.Line(w.GraphLeft - 50, w.TickPosY, w.GraphLeft, w.TickPosY);
     c.CurrentY = w.TickPosY - 100;

@@ -11,13 +11,13 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
 namespace graph {
 
 using namespace detail;
-using platform::RGB;
 
 long PaletteColour(int index)
 {
@@ -31,7 +31,7 @@ long PaletteColour(int index)
         {0, 64, 192},  {128, 128, 0}, {0, 0, 96},    {0, 192, 64},  {0, 128, 192}, {0, 192, 192}, {0, 192, 128},
     };
     if (index < 0 || index > 48) return 0;
-    return RGB(rgb[index][0], rgb[index][1], rgb[index][2]);
+    return platform::RGB(rgb[index][0], rgb[index][1], rgb[index][2]);
 }
 
 namespace {
@@ -76,7 +76,7 @@ namespace {
 // The default-button rule of the three reset routines.
 void defaultButtonRule(app::MainWindow& w)
 {
-    if (w.SetupState == 1)
+    if (w.SetupState == app::RecalcNeeded)
         RequireNewPlot(w);
     else
         OfferReplot(w);
@@ -87,7 +87,7 @@ void PlotLineColour(app::MainWindow& w)
 {
     for (int i = 0; i < 11; ++i) check(colourItem(w, i), false);
     defaultButtonRule(w);
-    if (w.GraphType > 20 && w.cboLee) w.cboLee->setEnabled(true);
+    if (w.GraphType > selection::FamilyLeeDiagram && w.cboLee) w.cboLee->setEnabled(true);
 }
 
 void PlotLineStyle(app::MainWindow& w)
@@ -114,9 +114,6 @@ void mnuGreenLine_Click(app::MainWindow& w) { pick(w, w.mnuGreenLine); }
 void mnuYellowLine_Click(app::MainWindow& w) { pick(w, w.mnuYellowLine); }
 void mnuCyanLine_Click(app::MainWindow& w) { pick(w, w.mnuCyanLine); }
 void mnuMagentaLine_Click(app::MainWindow& w) { pick(w, w.mnuMagentaLine); }
-
-// "Blue" follows the same default-button rule as every other colour: while a recalculation is
-// due "New plot" stays the default, so Enter does not redraw results that no longer match.
 void mnuBlueLine_Click(app::MainWindow& w) { pick(w, w.mnuBlueLine); }
 
 void mnuMoreColours_Click(app::MainWindow& w)
@@ -161,18 +158,19 @@ void LineColour(app::MainWindow& w)
         w.LineGreen = double(green);
         w.LineBlue = double(blue);
     }
-    c.ForeColor = RGB(w.LineRed, w.LineGreen, w.LineBlue);
+    c.ForeColor = platform::RGB(w.LineRed, w.LineGreen, w.LineBlue);
     const QString pol = text(w.cboPol);
-    if (pol == QLatin1String("Both")) w.CurveColour = RGB(0.66 * w.LineRed, 0.66 * w.LineGreen, 0.66 * w.LineBlue);
+    if (pol == QLatin1String("Both"))
+        w.CurveColour = platform::RGB(0.66 * w.LineRed, 0.66 * w.LineGreen, 0.66 * w.LineBlue);
     if (pol == QLatin1String("All 3"))
-        w.CurveColour = RGB(0.753 * w.LineRed, 0.753 * w.LineGreen, 0.753 * w.LineBlue);
+        w.CurveColour = platform::RGB(0.753 * w.LineRed, 0.753 * w.LineGreen, 0.753 * w.LineBlue);
     if (on(w.mnuBlackLine)) {
         c.ForeColor = platform::vbBlack;
-        w.CurveColour = RGB(192, 192, 192);
+        w.CurveColour = platform::RGB(192, 192, 192);
     }
     if (on(w.mnuGreyLine)) {
-        c.ForeColor = RGB(128, 128, 128);
-        w.CurveColour = RGB(40, 40, 40);
+        c.ForeColor = platform::RGB(128, 128, 128);
+        w.CurveColour = platform::RGB(40, 40, 40);
     }
 }
 

@@ -1,6 +1,5 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 // The main-window controls this folder owns; created hidden on the drawing surface
-// (menu items unplaced) by createControls, then placed and shown by the owner's code.
+// (menu items unplaced) by createGeneratedControls, then placed and shown by the owner's code.
 #pragma once
 
 class QAction;

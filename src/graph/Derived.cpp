@@ -12,6 +12,7 @@
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "run/Codes.h"
 
 namespace graph {
 
@@ -164,7 +165,7 @@ void PolarisationCurve(app::MainWindow& w, int first, int last)
 void SplitPanels(app::MainWindow& w, const SplitLayout& layout, const std::function<void()>& beforeLower)
 {
     platform::Canvas& c = w.canvas();
-    if (w.PlotType != 2) c.Cls();
+    if (w.PlotType != run::PlotOver) c.Cls();
     if (layout.controlBand) {
         c.FilledBox(0, 0, 15750, 2800, platform::ButtonFace());
         c.ForeColor = platform::vbBlack;

@@ -1,6 +1,5 @@
 #pragma once
-// Curves derived from the stored results of an angle or sweep graph, shared by the calculation
-// driver (at the end of a run) and by "Replot" (from the stored results): powers and the
+// Curves derived from the stored results of an angle or sweep graph: powers and the
 // scattered-power sums, the normalised phase function, the differential cross-section, the
 // cumulative distribution, the phases of the amplitudes, the degree of polarisation, and the
 // two-panel layouts "Intensity + Phase" / "Intensity + Polarisation".

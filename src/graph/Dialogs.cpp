@@ -90,21 +90,26 @@ dlogAverage::dlogAverage(QWidget* parent) : SettingsDialog(parent)
     enterButton = OKButton;
 }
 
-dlogIncident::dlogIncident(QWidget* parent) : SettingsDialog(parent)
+void IncidentDialog::addIncidentBoxes(int top)
+{
+    Label2 = label(this, "Label2", QStringLiteral("Incident intensity (Watts/sq m)"), 240, top + 40, 4200);
+    txtIncidentPD = box(this, "txtIncidentPD", QStringLiteral("1"), 5640, top);
+    Label1 = label(this, "Label1", QStringLiteral("Distance of measurement from scattering sphere (m)"), 240,
+                   top + 520, 5200);
+    txtDistance = box(this, "txtDistance", QStringLiteral("1"), 5640, top + 480);
+}
+
+dlogIncident::dlogIncident(QWidget* parent) : IncidentDialog(parent)
 {
     fixedDialog(this, "dlogIncident", QStringLiteral("Calculation of Watts/sq m "), 6960, 1980);
-    Label2 = label(this, "Label2", QStringLiteral("Incident intensity (Watts/sq m)"), 240, 280, 4200);
-    txtIncidentPD = box(this, "txtIncidentPD", QStringLiteral("1"), 5640, 240);
-    Label1 = label(this, "Label1", QStringLiteral("Distance of measurement from scattering sphere (m)"), 240,
-                   760, 5200);
-    txtDistance = box(this, "txtDistance", QStringLiteral("1"), 5640, 720);
+    addIncidentBoxes(240);
     OKButton = button(this, "OKButton", QStringLiteral("OK"), 1920, 1320);
     CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"), 3600, 1320);
     OKButton->setDefault(true);
     enterButton = OKButton;
 }
 
-dlogIntensity::dlogIntensity(QWidget* parent) : SettingsDialog(parent)
+dlogIntensity::dlogIntensity(QWidget* parent) : IncidentDialog(parent)
 {
     setObjectName(QStringLiteral("dlogIntensity"));
     setWindowTitle(QStringLiteral("Select units for \"intensity\""));
@@ -121,11 +126,7 @@ dlogIntensity::dlogIntensity(QWidget* parent) : SettingsDialog(parent)
     optMono->setAutoExclusive(false);
     optMono->hide();
     line(this, 120, 1440, 6720);
-    Label2 = label(this, "Label2", QStringLiteral("Incident intensity (Watts/sq m)"), 240, 1660, 4200);
-    txtIncidentPD = box(this, "txtIncidentPD", QStringLiteral("1"), 5640, 1620);
-    Label1 = label(this, "Label1", QStringLiteral("Distance of measurement from scattering sphere (m)"), 240,
-                   2140, 5200);
-    txtDistance = box(this, "txtDistance", QStringLiteral("1"), 5640, 2100);
+    addIncidentBoxes(1620);
     OKButton = button(this, "OKButton", QStringLiteral("OK"), 5400, 240);
     CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"), 5400, 720);
     OKButton->setDefault(true);

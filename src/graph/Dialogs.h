@@ -41,35 +41,40 @@ public:
     QPushButton* OKButton = nullptr;
 };
 
-// "Calculation of Watts/sq m ": incident intensity and distance of the observer.
-class dlogIncident : public SettingsDialog {
+// A dialog with the incident intensity and the distance of the observer, and OK and Cancel.
+class IncidentDialog : public SettingsDialog {
     Q_OBJECT
 public:
-    explicit dlogIncident(QWidget* parent = nullptr);
+    using SettingsDialog::SettingsDialog;
     QLabel* Label2 = nullptr;  // caption of the intensity box
     QLineEdit* txtIncidentPD = nullptr;
     QLabel* Label1 = nullptr;  // caption of the distance box
     QLineEdit* txtDistance = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+
+protected:
+    // The two captions and boxes, the intensity row at `top` twips, the distance row 480 below.
+    void addIncidentBoxes(int top);
+};
+
+// "Calculation of Watts/sq m ": incident intensity and distance of the observer.
+class dlogIncident : public IncidentDialog {
+    Q_OBJECT
+public:
+    explicit dlogIncident(QWidget* parent = nullptr);
 };
 
 // The unit of the intensity axis of angle graphs.
-class dlogIntensity : public SettingsDialog {
+class dlogIntensity : public IncidentDialog {
     Q_OBJECT
 public:
     explicit dlogIntensity(QWidget* parent = nullptr);
     QRadioButton* optStheta2 = nullptr;
     QRadioButton* optStheta = nullptr;
     QRadioButton* optWatts = nullptr;
-    // Not a unit: a hidden, independent option some older callers still set; nothing reads it.
+    // Not a unit: a hidden option apart from the three units; nothing reads it.
     QRadioButton* optMono = nullptr;
-    QLabel* Label2 = nullptr;  // caption of the intensity box
-    QLineEdit* txtIncidentPD = nullptr;
-    QLabel* Label1 = nullptr;  // caption of the distance box
-    QLineEdit* txtDistance = nullptr;
-    QPushButton* OKButton = nullptr;
-    QPushButton* CancelButton = nullptr;
 };
 
 // "Select plot line colour": 49 colour buttons on a 7 x 7 grid; txtIndex holds the index of the

@@ -14,15 +14,14 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
 namespace graph {
 
 using namespace detail;
-using numerics::AMAX;
-using numerics::AMIN;
-using numerics::Log10Safe;
 
 namespace {
 
@@ -83,7 +82,7 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     const QString pol = text(w.cboPol);
 
     // 1: the x range and the index range.
-    if (w.CalcType == 18) {
+    if (w.CalcType == run::MethodMultipleScattering) {
         w.XMin = ModelAngleMinOf(w);
         w.XMax = ModelAngleMaxOf(w);
         w.XStep = MultipleAngleStepOf(w);
@@ -96,22 +95,24 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     } else {
         // An overplot draws on the axes already on the window: a range typed since then must
         // not stretch the new curve over the old axes.
-        const bool onOldAxes = (w.PlotType == 2 || w.OverplotFlag == 1) && w.XMax > w.XMin;
+        const bool onOldAxes = (w.PlotType == run::PlotOver || w.OverplotFlag == 1) && w.XMax > w.XMin;
         if (!onOldAxes) {
             w.XMin = val(w.txtXmin);
             w.XMax = val(w.txtXmax);
         }
         w.XStep = val(w.cboStep);
-        if (g == 13 && sub >= 1 && sub <= 3) w.PolPass = 1;
-        if (g == 15 && sub == 13) {
+        if (g == selection::FamilyConvergence && sub >= selection::convergence::Series &&
+            sub <= selection::convergence::DebyeR121)
+            w.PolPass = 1;
+        if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse) {
             w.XMin = std::floor(1000.0 * w.BandMin / 100) * 100;
             w.XMax = (std::floor(1000.0 * w.BandMax / 100) + 1) * 100;
             if (w.optLinear) w.optLinear->setChecked(true);
             if (w.optXLog) w.optXLog->setChecked(true);
-        } else if (g < 10 && on(w.mnuPlaneWave)) {
+        } else if (g < selection::FamilyWavelength && on(w.mnuPlaneWave)) {
             w.XFirst = roundIndex(w.XMin * (2 * w.PointsPer90 - 2) / 180 + 1);
             w.XLast = roundIndex((2 * w.PointsPer90 - 2) * w.XMax / 180 + 1);
-        } else if (g < 10) {
+        } else if (g < selection::FamilyWavelength) {
             if (w.XStep != 0) {
                 if (w.CalcXMin >= 0) {
                     w.XFirst = roundIndex(w.XMin / w.XStep + 1);
@@ -122,10 +123,10 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                 }
             }
         } else if (logSteps) {
-            const double span = Log10Safe(w.CalcXMax / w.CalcXMin);
+            const double span = numerics::Log10Safe(w.CalcXMax / w.CalcXMin);
             if (w.CalcXMin > 0 && span != 0) {
-                w.XFirst = roundIndex(w.XStep * Log10Safe(w.XMin / w.CalcXMin) / span + 1);
-                w.XLast = roundIndex(w.XStep * Log10Safe(w.XMax / w.CalcXMin) / span + 1);
+                w.XFirst = roundIndex(w.XStep * numerics::Log10Safe(w.XMin / w.CalcXMin) / span + 1);
+                w.XLast = roundIndex(w.XStep * numerics::Log10Safe(w.XMax / w.CalcXMin) / span + 1);
             }
         } else if (w.XStep != 0) {
             w.XFirst = roundIndex((w.XMin - w.CalcXMin) / w.XStep + 1);
@@ -134,8 +135,8 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     }
 
     // 2-3: the y limits and the frame (an overplot keeps the axes already drawn).
-    if (!(w.PlotType == 2 || w.OverplotFlag == 1)) {
-        if (w.OverlayPass == 0 && w.PlotType == 0) {
+    if (!(w.PlotType == run::PlotOver || w.OverplotFlag == 1)) {
+        if (w.OverlayPass == 0 && w.PlotType == run::PlotNothing) {
             w.YAxisMin = isAutomatic(w.cboYmin) ? w.YDataMin : val(w.cboYmin);
             w.YAxisMax = isAutomatic(w.cboYmax) ? w.YDataMax : val(w.cboYmax);
         } else {
@@ -153,28 +154,33 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                         if (i < 0) continue;
                         if (std::size_t(i) >= e41.size() && std::size_t(i) >= e42.size()) break;
                         if (autoMax) {
-                            max1 = AMAX(elem(e41, i), max1);
-                            max2 = AMAX(elem(e42, i), max2);
+                            max1 = numerics::AMAX(elem(e41, i), max1);
+                            max2 = numerics::AMAX(elem(e42, i), max2);
                         }
                         if (autoMin) {
-                            min1 = AMIN(elem(e41, i), min1);
-                            min2 = AMIN(elem(e42, i), min2);
+                            min1 = numerics::AMIN(elem(e41, i), min1);
+                            min2 = numerics::AMIN(elem(e42, i), min2);
                         }
                     }
-                    const bool firstOnly = g == 17 || (g == 14 && sub >= 7 && sub <= 9) ||
-                                           (g == 15 && (sub == 9 || sub == 12));
+                    namespace es = selection::efficiencySize;
+                    namespace ew = selection::efficiencyWavelength;
+                    const bool firstOnly =
+                        g == selection::FamilyAlbedo ||
+                        (g == selection::FamilyEfficiencyVsSize && sub >= es::QbackRadius &&
+                         sub <= es::QbackSizeParameter) ||
+                        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Qback || sub == ew::Qradar));
                     if (firstOnly) {
                         max2 = max1;
                         min2 = min1;
                     }
                     if (autoMax && w.NumWavelengths == 1 && w.OverlayPass == 0) {
-                        w.YDataMax = AMAX(max1, max2);
+                        w.YDataMax = numerics::AMAX(max1, max2);
                         GridYmax(w, w.YDataMax, w.YAxisMax);
                         w.PlotMaxCopy = w.YDataMax;
                         w.PrevYAxisMax = w.YDataMax;
                     }
                     if (autoMin) {
-                        w.YDataMin = AMIN(min1, min2);
+                        w.YDataMin = numerics::AMIN(min1, min2);
                         GridYmin(w, w.YDataMin, w.YAxisMin);
                     }
                 }
@@ -183,11 +189,11 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                 w.YAxisMin = w.PrevYAxisMin;
             }
             if (drawFrame) {
-                if (w.PlotType == 1) {
+                if (w.PlotType == run::PlotNew) {
                     if (w.WavelengthIndex <= 1 && w.OverlayPass == 0) mainFrame(w);
                     if (w.OverlayPass == 1 && !polar && w.WavelengthIndex <= 1)
                         lowerPanelFrame(w, platform::vbBlack);
-                } else if (w.PlotType == 3 || w.LoadingFile == 1) {
+                } else if (w.PlotType == run::PlotReplot || w.LoadingFile == 1) {
                     if (w.AxesMode == 1) w.XMin = 0;
                     if (w.OverlayPass == 0)
                         mainFrame(w);
@@ -201,67 +207,68 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     // 4: the series.
     const bool single = w.NumWavelengths == 1 || intPol;
     auto ownColour = [&]() { c.ForeColor = WavelengthRGBOf(w, w.WavelengthIndex); };
-    const bool firstOnlySeries = (w.RelIndexImag == 0 && (g == 14 || g == 15 || g == 16)) || g == 17;
+    const bool firstOnlySeries = (w.RelIndexImag == 0 && (g == selection::FamilyEfficiencyVsSize ||
+                                                           g == selection::FamilyEfficiencyVsWavelength ||
+                                                           g == selection::FamilyAsymmetry)) ||
+                                 g == selection::FamilyAlbedo;
     const bool lower = w.OverlayPass == 1 && !polar;
+    // Series `curve` in the colour already set: `e` in the graph, or in the lower panel its phase
+    // (with "Intensity + Phase") or, where `polarisation` holds, the degree of polarisation.
+    auto drawSeries = [&](int curve, std::vector<double>& e, std::vector<double>& phase, bool polarisation) {
+        w.PlotCurve = curve;
+        if (w.OverlayPass == 0)
+            plotMain(w, e);
+        else if (lower) {
+            if (ampPhase) plotLower(w, phase, 0, 360);
+            else if (intPol && polarisation) plotLower(w, w.Curve4, -1, 1);
+        }
+    };
+    const bool both = pol == QLatin1String("Both"), all3 = pol == QLatin1String("All 3");
     if (!firstOnlySeries) {
         if (w.AxesMode == 1) w.XMin = 0;
-        if (pol == QLatin1String("Parallel") || pol == QLatin1String("Both") || pol == QLatin1String("All 3") ||
-            w.PolPass == 2) {
+        const bool parallel = pol == QLatin1String("Parallel");
+        if (parallel || both || all3 || w.PolPass == 2) {
             if (single) {
                 LineColour(w);
-                if (pol == QLatin1String("Both") || pol == QLatin1String("All 3") || w.PolPass == 2)
-                    c.ForeColor = w.CurveColour;
+                if (both || all3 || w.PolPass == 2) c.ForeColor = w.CurveColour;
             } else {
                 ownColour();
             }
-            w.PlotCurve = 2;
-            if (w.OverlayPass == 0)
-                plotMain(w, e42);
-            else if (lower) {
-                if (ampPhase) plotLower(w, w.Curve5, 0, 360);
-                else if (intPol && pol == QLatin1String("Parallel")) plotLower(w, w.Curve4, -1, 1);
-            }
+            drawSeries(2, e42, w.Curve5, parallel);
         }
-        if (pol == QLatin1String("Unpolarised") || pol == QLatin1String("All 3") || w.PolPass == 2) {
+        const bool unpolarised = pol == QLatin1String("Unpolarised");
+        if (unpolarised || all3 || w.PolPass == 2) {
             if (single) {
-                if (pol == QLatin1String("All 3") || w.PolPass == 2)
+                if (all3 || w.PolPass == 2)
                     c.ForeColor = platform::vbBlack;
                 else
                     LineColour(w);
             } else {
                 ownColour();
             }
-            w.PlotCurve = 3;
-            if (w.OverlayPass == 0)
-                plotMain(w, e43);
-            else if (lower) {
-                if (ampPhase) plotLower(w, w.Curve6, 0, 360);
-                else if (intPol && pol == QLatin1String("Unpolarised")) plotLower(w, w.Curve4, -1, 1);
-            }
+            drawSeries(3, e43, w.Curve6, unpolarised);
         }
     }
-    if (pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both") || pol == QLatin1String("All 3")) {
+    if (pol == QLatin1String("Perpendicular") || both || all3) {
         if (single)
             LineColour(w);
         else
             ownColour();
-        w.PlotCurve = 1;
-        if (w.OverlayPass == 0)
-            plotMain(w, e41);
-        else if (lower) {
-            if (ampPhase) plotLower(w, w.Curve4, 0, 360);
-            else if (intPol) plotLower(w, w.Curve4, -1, 1);
-        }
+        drawSeries(1, e41, w.Curve4, true);
     }
 
     // 5: the Mie resonances of narrow size-parameter graphs.
-    const bool resonanceGraph = (w.CalcType == 1 || w.CalcType == 2) &&
-                                ((g == 11 && sub == 2) || (g == 14 && (sub == 3 || sub == 4 || sub == 9 || sub == 12)));
+    namespace es = selection::efficiencySize;
+    const bool resonanceGraph =
+        (w.CalcType == run::MethodMie || w.CalcType == run::MethodDebye) &&
+        ((g == selection::FamilySize && sub == selection::sizeScan::SizeParameter) ||
+         (g == selection::FamilyEfficiencyVsSize && (sub == es::QSizeParameter || sub == es::CSizeParameter ||
+                                                     sub == es::QbackSizeParameter || sub == es::QradarSizeParameter)));
     if (resonanceGraph && w.XMax - w.XMin <= 2) {
         const bool hiddenMenu = w.mnuHidden && w.mnuHidden->isVisible();
         // Within one calculation run (new plot or overplot) the question is asked once; the
         // answer then holds for every panel and wavelength the run draws.
-        const bool inRun = w.PlotType == 1 || w.PlotType == 2;
+        const bool inRun = w.PlotType == run::PlotNew || w.PlotType == run::PlotOver;
         bool ask;
         if (inRun)
             ask = w.ResonanceAnswer == 0;

@@ -60,22 +60,30 @@ bool readNumber(app::MainWindow& w, QLineEdit* box, int rule, double& value)
     return true;
 }
 
-// Incident intensity greater than 0, then a distance other than 0.
-bool readIncident(app::MainWindow& w, QLineEdit* intensity, QLineEdit* distance)
+// Incident intensity greater than 0, then a distance other than 0; the caption of the main window
+// then shows the intensity.
+bool acceptIncident(app::MainWindow& w, IncidentDialog* d)
 {
     double i0 = 0, r = 0;
-    if (!readNumber(w, intensity, Positive, i0)) return false;
-    if (!readNumber(w, distance, AnySign, r)) return false;
+    if (!readNumber(w, d->txtIncidentPD, Positive, i0)) return false;
+    if (!readNumber(w, d->txtDistance, AnySign, r)) return false;
     if (r == 0) {
-        rejectBox(distance);
+        rejectBox(d->txtDistance);
         return false;
     }
+    if (w.lblWatts)
+        w.lblWatts->setText(QStringLiteral("Incident intensity = ") + d->txtIncidentPD->text() +
+                            QStringLiteral(" Watts/sq m"));
     return true;
 }
 
-QString intensityCaption(const QLineEdit* intensity)
+// Cancel: both boxes back to 1, then the dialog's OK rule.
+void cancelIncident(app::MainWindow& w, IncidentDialog* d, void (*ok)(app::MainWindow&))
 {
-    return QStringLiteral("Incident intensity = ") + intensity->text() + QStringLiteral(" Watts/sq m");
+    if (!d) return;
+    d->txtIncidentPD->setText(QStringLiteral("1"));
+    d->txtDistance->setText(QStringLiteral("1"));
+    ok(w);
 }
 
 }  // namespace
@@ -108,18 +116,13 @@ void dlogAverage_OKButton_Click(app::MainWindow& w)
 void dlogIncident_OKButton_Click(app::MainWindow& w)
 {
     auto* d = w.dlogIncident;
-    if (!d || !readIncident(w, d->txtIncidentPD, d->txtDistance)) return;
-    if (w.lblWatts) w.lblWatts->setText(intensityCaption(d->txtIncidentPD));
+    if (!d || !acceptIncident(w, d)) return;
     d->hide();
 }
 
 void dlogIncident_CancelButton_Click(app::MainWindow& w)
 {
-    auto* d = w.dlogIncident;
-    if (!d) return;
-    d->txtIncidentPD->setText(QStringLiteral("1"));
-    d->txtDistance->setText(QStringLiteral("1"));
-    dlogIncident_OKButton_Click(w);
+    cancelIncident(w, w.dlogIncident, dlogIncident_OKButton_Click);
 }
 
 // ---- intensity unit --------------------------------------------------------------------------
@@ -129,8 +132,7 @@ void dlogIntensity_OKButton_Click(app::MainWindow& w)
     auto* d = w.dlogIntensity;
     if (!d) return;
     if (on(d->optWatts)) {
-        if (!readIncident(w, d->txtIncidentPD, d->txtDistance)) return;
-        if (w.lblWatts) w.lblWatts->setText(intensityCaption(d->txtIncidentPD));
+        if (!acceptIncident(w, d)) return;
         if (w.lblDistance)
             w.lblDistance->setText(QStringLiteral("Distance = ") + d->txtDistance->text() + QStringLiteral(" m"));
     }
@@ -139,11 +141,7 @@ void dlogIntensity_OKButton_Click(app::MainWindow& w)
 
 void dlogIntensity_CancelButton_Click(app::MainWindow& w)
 {
-    auto* d = w.dlogIntensity;
-    if (!d) return;
-    d->txtIncidentPD->setText(QStringLiteral("1"));
-    d->txtDistance->setText(QStringLiteral("1"));
-    dlogIntensity_OKButton_Click(w);
+    cancelIncident(w, w.dlogIntensity, dlogIntensity_OKButton_Click);
 }
 
 // ---- two-angle ranges -------------------------------------------------------------------------
@@ -186,7 +184,8 @@ void dlogTwoAngle_CancelButton_Click(app::MainWindow& w)
 
 void connectDisplayDialogs(app::MainWindow& w)
 {
-    auto button = [&w](QPushButton* b, void (*handler)(app::MainWindow&)) {
+    using Handler = void (*)(app::MainWindow&);
+    auto button = [&w](QPushButton* b, Handler handler) {
         if (b) QObject::connect(b, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
     };
     // Escape and the close box act as the dialog's own closing rule, so no check is bypassed.
@@ -195,21 +194,15 @@ void connectDisplayDialogs(app::MainWindow& w)
         QObject::connect(d->txtAverage, &QLineEdit::textChanged, &w, [&w] { dlogAverage_txtAverage_Change(w); });
         d->onClose = [&w] { dlogAverage_OKButton_Click(w); };
     }
-    if (auto* d = w.dlogIncident) {
-        button(d->OKButton, dlogIncident_OKButton_Click);
-        button(d->CancelButton, dlogIncident_CancelButton_Click);
-        d->onClose = [&w] { dlogIncident_CancelButton_Click(w); };
-    }
-    if (auto* d = w.dlogIntensity) {
-        button(d->OKButton, dlogIntensity_OKButton_Click);
-        button(d->CancelButton, dlogIntensity_CancelButton_Click);
-        d->onClose = [&w] { dlogIntensity_CancelButton_Click(w); };
-    }
-    if (auto* d = w.dlogTwoAngle) {
-        button(d->OKButton, dlogTwoAngle_OKButton_Click);
-        button(d->CancelButton, dlogTwoAngle_CancelButton_Click);
-        d->onClose = [&w] { dlogTwoAngle_CancelButton_Click(w); };
-    }
+    auto okCancel = [&](auto* d, Handler ok, Handler cancel) {
+        if (!d) return;
+        button(d->OKButton, ok);
+        button(d->CancelButton, cancel);
+        d->onClose = [&w, cancel] { cancel(w); };
+    };
+    okCancel(w.dlogIncident, dlogIncident_OKButton_Click, dlogIncident_CancelButton_Click);
+    okCancel(w.dlogIntensity, dlogIntensity_OKButton_Click, dlogIntensity_CancelButton_Click);
+    okCancel(w.dlogTwoAngle, dlogTwoAngle_OKButton_Click, dlogTwoAngle_CancelButton_Click);
 }
 
 }  // namespace graph

@@ -1,6 +1,6 @@
 #pragma once
 // Wiring of the display-option dialogs (averaging width, incident intensity, intensity unit,
-// two-angle ranges) to their handlers; called while the options are connected.
+// two-angle ranges) to their handlers.
 
 namespace app { class MainWindow; }
 

@@ -14,15 +14,14 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
 namespace graph {
 
 using namespace detail;
-using numerics::Log10Safe;
-using numerics::RoundTo;
-using platform::RGB;
 
 namespace {
 
@@ -79,7 +78,7 @@ void logXAxis(FrameCtx& f, double& x1, double& x2)
         c.ForeColor = platform::vbBlack;
         printAt(c, w.TickPosX - off * label.size(), f.yMax + 150, label);
     }
-    double s = std::pow(10.0, std::floor(Log10Safe(x1)));
+    double s = std::pow(10.0, std::floor(numerics::Log10Safe(x1)));
     double t = s;
     for (int i = 0; t < x1 && i < kMaxTicks; ++i) t += s;
     const bool major = on(w.mnuMajorGridX), minor = on(w.mnuMinorGridX);
@@ -88,7 +87,7 @@ void logXAxis(FrameCtx& f, double& x1, double& x2)
         if ((t + 0.99 * s) / s > 10) s *= 10;
         w.TickValueX = t;
         w.TickPosX = X(t);
-        const double fr = fracPart(Log10Safe(t));
+        const double fr = fracPart(numerics::Log10Safe(t));
         const bool decade = fr < 0.001 || fr > 0.999;
         const bool atEnd = same(t, x1) || same(t, x2);
         if (!major && !minor) {
@@ -112,7 +111,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
     if (!on(w.mnuFFT)) {
         // Only a small positive start is moved to zero: a negative start (a beam graph over
         // -180 to 180 degrees) keeps its negative half.
-        if (x1 > 0 && x1 <= 0.1 && w.GraphType != 16 && x1 / x2 < 0.03) {
+        if (x1 > 0 && x1 <= 0.1 && w.GraphType != selection::FamilyAsymmetry && x1 / x2 < 0.03) {
             x1 = 0;
             w.AxesMode = 1;
         } else {
@@ -144,7 +143,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
     }
     int decimals;
     if (r >= 0.5)
-        decimals = int(std::floor(Log10Safe(std::fabs(x2 / s)))) + 2;
+        decimals = int(std::floor(numerics::Log10Safe(std::fabs(x2 / s)))) + 2;
     else if (r >= 0.01)
         decimals = 3;
     else if (r >= 0.00001)
@@ -181,7 +180,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
         w.TickValueX = t;
         const double p = X(t);
         w.TickPosX = p;
-        const QString label = platform::PlainNumber(RoundTo(t, decimals));
+        const QString label = platform::PlainNumber(numerics::RoundTo(t, decimals));
         printAt(c, p - off * label.size(), f.yMax + 150, label);
     }
     const double ends[2][2] = {{x1, f.xMin}, {x2, f.xMax}};
@@ -195,9 +194,9 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
         } else {
             double u = v;
             if (v > 0.05 && r >= 0.001)
-                u = RoundTo(v, 5);
+                u = numerics::RoundTo(v, 5);
             else if (v > 0.05 && r >= 0.00001)
-                u = RoundTo(v, 6);
+                u = numerics::RoundTo(v, 6);
             label = platform::Format(u, r < 0.00001 ? QStringLiteral("###,##0.#########")
                                                     : QStringLiteral("###,##0.#######"));
         }
@@ -237,7 +236,7 @@ void logYAxis(FrameCtx& f, double& y1, double& y2)
     }
     const bool minor = on(w.mnuMinorGridY), major = on(w.mnuMajorGridY);
     if (minor && kStep == 1) {
-        double s = std::pow(10.0, std::floor(Log10Safe(y1)));
+        double s = std::pow(10.0, std::floor(numerics::Log10Safe(y1)));
         double t = s;
         for (int i = 0; t < y1 && i < kMaxTicks; ++i) t += s;
         for (int i = 0; t <= y2 * (1 + 1e-12) && i < kMaxTicks; ++i) {
@@ -246,7 +245,7 @@ void logYAxis(FrameCtx& f, double& y1, double& y2)
             w.TickPosY = q;
             const long col = (same(t, y1) || same(t, y2)) ? platform::vbBlack : f.grid;
             c.Line(f.xMin, q, f.xMax, q, col);
-            const double fr = fracPart(Log10Safe(t));
+            const double fr = fracPart(numerics::Log10Safe(t));
             const bool labelled = inWindow && (fr < 0.0001 || fr > 0.9999 || (fr > 0.69 && fr < 0.71) ||
                                                (fr > 0.3 && fr < 0.31));
             if (labelled) {
@@ -330,7 +329,7 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
         while (!(floorDec(y2 / std::pow(10.0, k)) > 0) && k > -400) --k;
         s = 0.5 * std::pow(10.0, k);
     }
-    if (usable && s > range) s = std::pow(10.0, std::floor(Log10Safe(range) - 0.1));
+    if (usable && s > range) s = std::pow(10.0, std::floor(numerics::Log10Safe(range) - 0.1));
     if (y1 == 0 && y2 == 360) s = 90;
     if (y1 == 0 && y2 == 1) s = 0.1;
     s = round12(s);
@@ -341,8 +340,7 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
     if (usable && w.OverlayPass != 0) {
         double interval = 0;
         if (on(w.mnuAmpPhase)) interval = 90;
-        if ((w.GraphType == 10 && w.GraphSubType == 2) || (w.GraphType == 1 && w.GraphSubType == 6) ||
-            on(w.mnuIntPol))
+        if (scatteringMatrix(w.GraphType, w.GraphSubType) || on(w.mnuIntPol))
             interval = 0.2;
         for (int k = 1; interval > 0 && k < kMaxTicks; ++k) {
             double t = round12(y1 + k * interval);
@@ -422,34 +420,51 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
 
 QString xTitle(app::MainWindow& w)
 {
+    namespace sel = selection;
+    namespace es = selection::efficiencySize;
     const int g = w.GraphType, s = w.GraphSubType;
     const bool fft = on(w.mnuFFT);
+    const QString radius = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
+    const QString size = QStringLiteral("Size parameter x");
+    const QString diameter = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
+    const QString wavelength = QStringLiteral("Wavelength (nm)");
     QString t;
-    if (g == 1) t = fft ? QStringLiteral("Frequency (1/deg.)") : QStringLiteral("Scattering angle (deg.)");
-    if (g == 10 || g == 15) t = fft ? QStringLiteral("Frequency (1/nm)") : QStringLiteral("Wavelength (nm)");
-    if (g == 11 && s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
-    if (g == 11 && s == 2) t = QStringLiteral("Size parameter x");
-    if (g == 11 && s == 3) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
-    if (g == 11 && (s == 1 || s == 3) && fft) t = QStringLiteral("Frequency (1/") + kMicro + QStringLiteral("m)");
-    if (g == 12) t = QStringLiteral("Refractive index");
-    if (g == 13 && s == 1) t = QStringLiteral("Convergence");
-    if (g == 13 && (s == 2 || s == 3)) t = QStringLiteral("Size parameter x");
-    if (g == 14) {
-        if (s == 1 || s == 2 || s == 7 || s == 10 || s == 14) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
-        if (s == 3 || s == 4 || s == 9 || s == 12 || s == 16) t = QStringLiteral("Size parameter x");
-        if (s == 5 || s == 6 || s == 8 || s == 11 || s == 15) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
+    if (g == sel::FamilyAngle)
+        t = fft ? QStringLiteral("Frequency (1/deg.)") : QStringLiteral("Scattering angle (deg.)");
+    if (g == sel::FamilyWavelength || g == sel::FamilyEfficiencyVsWavelength)
+        t = fft ? QStringLiteral("Frequency (1/nm)") : wavelength;
+    if (g == sel::FamilySize) {
+        if (s == sel::sizeScan::Radius) t = radius;
+        if (s == sel::sizeScan::SizeParameter) t = size;
+        if (s == sel::sizeScan::Diameter) t = diameter;
+        if ((s == sel::sizeScan::Radius || s == sel::sizeScan::Diameter) && fft)
+            t = QStringLiteral("Frequency (1/") + kMicro + QStringLiteral("m)");
     }
-    if (g == 16 || g == 17) {
-        if (s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
-        if (s == 2) t = QStringLiteral("Size parameter x");
-        if (s == 3) t = QStringLiteral("Wavelength (nm)");
+    if (g == sel::FamilyRefractiveIndex) t = QStringLiteral("Refractive index");
+    if (g == sel::FamilyConvergence && s == sel::convergence::Series) t = QStringLiteral("Convergence");
+    if (g == sel::FamilyConvergence && (s == sel::convergence::MieAnBn || s == sel::convergence::DebyeR121)) t = size;
+    if (g == sel::FamilyEfficiencyVsSize) {
+        if (s == es::QRadius || s == es::CRadius || s == es::QbackRadius || s == es::QradarRadius ||
+            s == es::CradarRadius)
+            t = radius;
+        if (s == es::QSizeParameter || s == es::CSizeParameter || s == es::QbackSizeParameter ||
+            s == es::QradarSizeParameter || s == es::CradarSizeParameter)
+            t = size;
+        if (s == es::QDiameter || s == es::CDiameter || s == es::QbackDiameter || s == es::QradarDiameter ||
+            s == es::CradarDiameter)
+            t = diameter;
     }
-    if (g == 18) {
-        if (s == 1) t = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
-        if (s == 2) t = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
-        if (s == 3) t = QStringLiteral("Wavelength (nm)");
+    if (g == sel::FamilyAsymmetry || g == sel::FamilyAlbedo) {
+        if (s == sel::sweep::Radius) t = radius;
+        if (s == sel::sweep::SizeParameter) t = size;
+        if (s == sel::sweep::Wavelength) t = wavelength;
     }
-    if (g == 29 && s == 1) t = QStringLiteral("Azimuth (degrees)");
+    if (g == sel::FamilyScatteredPower) {
+        if (s == sel::power::Radius) t = radius;
+        if (s == sel::power::Diameter) t = diameter;
+        if (s == sel::power::Wavelength) t = wavelength;
+    }
+    if (g == sel::FamilyMapMobiusShift && s == 1) t = QStringLiteral("Azimuth (degrees)");
     return t;
 }
 
@@ -487,28 +502,33 @@ void titles(FrameCtx& f)
     c.FontSize = 8;
     c.FontBold = true;
     c.ForeColor = platform::vbBlack;
+    namespace sel = selection;
+    namespace es = selection::efficiencySize;
     const int g = w.GraphType, s = w.GraphSubType;
     const double top = f.yMin;
-    if (g == 14 || g == 15) {
-        if (s == 2 || s == 4) printAt(c, 100, top - 400, QStringLiteral("Area (sq m)"));
-        if (s >= 7 && s <= 9) printAt(c, 50, top - 400, QStringLiteral("Qback"));
-        if (s >= 10 && s <= 12) printAt(c, 50, top - 400, QStringLiteral("Qradar"));
-        if (s >= 14 && s <= 16) {
+    if (g == sel::FamilyEfficiencyVsSize || g == sel::FamilyEfficiencyVsWavelength) {
+        // The wavelength family's sub-types share the codes of the size family's: C 2, Qback 9,
+        // Qradar 12, Cradar 16.
+        if (s == es::CRadius || s == es::CSizeParameter) printAt(c, 100, top - 400, QStringLiteral("Area (sq m)"));
+        if (s >= es::QbackRadius && s <= es::QbackSizeParameter) printAt(c, 50, top - 400, QStringLiteral("Qback"));
+        if (s >= es::QradarRadius && s <= es::QradarSizeParameter)
+            printAt(c, 50, top - 400, QStringLiteral("Qradar"));
+        if (s >= es::CradarRadius && s <= es::CradarSizeParameter) {
             printAt(c, 50, top - 600, QStringLiteral("Cradar"));
             printAt(c, 50, top - 400, QStringLiteral("Area (sq m)"));
         }
     }
-    if (g == 16) {
+    if (g == sel::FamilyAsymmetry) {
         printAt(c, 50, top - 600, QStringLiteral("Asymmetry"));
         printAt(c, 50, top - 400, QStringLiteral("Parameter"));
     }
-    if (g == 17) printAt(c, 50, top - 400, QStringLiteral("Albedo"));
-    if (g == 18) printAt(c, 50, top - 400, QStringLiteral("Power (W)"));
-    if (g == 1 && s == 3) {
+    if (g == sel::FamilyAlbedo) printAt(c, 50, top - 400, QStringLiteral("Albedo"));
+    if (g == sel::FamilyScatteredPower) printAt(c, 50, top - 400, QStringLiteral("Power (W)"));
+    if (g == sel::FamilyAngle && s == sel::angle::Watts) {
         printAt(c, 50, top - 480, QStringLiteral("Watts/m"));
         smallTwo(c, 770, top - 530);
     }
-    if (g == 1 && (s == 1 || s == 9)) {
+    if (g == sel::FamilyAngle && (s == sel::angle::Intensity || s == 9)) {
         c.CurrentY = top - 600;
         if (w.OverlayPass == 0) {
             c.FontBold = true;
@@ -528,7 +548,8 @@ void titles(FrameCtx& f)
             if (on(w.mnuIntPol)) c.Print(QStringLiteral("Degree of linear polarisation"));
         }
     }
-    if ((g == 10 && s == 1) || g == 11 || g == 12) {
+    if ((g == sel::FamilyWavelength && s == sel::wavelength::Intensity) || g == sel::FamilySize ||
+        g == sel::FamilyRefractiveIndex) {
         if (w.OverlayPass != 0) {
             if (on(w.mnuAmpPhase)) printAt(c, 100, top - 300, QStringLiteral("Phase angle (deg.)"));
             if (on(w.mnuIntPol)) printAt(c, 100, top - 300, QStringLiteral("Degree of linear polarisation"));
@@ -563,7 +584,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
         c.ForeColor = platform::vbCyan;
         c.FillStyle = platform::vbFSTransparent;
         if (y2 > 0) {
-            const double u = std::pow(10.0, std::floor(Log10Safe(y2)));
+            const double u = std::pow(10.0, std::floor(numerics::Log10Safe(y2)));
             for (int k = 1; k < kMaxTicks && round12(k * u) <= round12(y2); ++k) c.Circle(cx, cy, R * k * u / y2);
         }
         c.ForeColor = platform::vbBlack;
@@ -585,7 +606,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     struct Lab { const char* t; double x, y; };
     c.ForeColor = platform::vbBlack;
     const double k = R / 3000;
-    if (w.GraphType == 1) {
+    if (w.GraphType == selection::FamilyAngle) {
         const Lab labs[] = {
             {"0", cx + 3080 * k, cy - 80},           {"180", cx - 3000 * k - 320, cy - 80},
             {"330", cx + 2650 * k, cy - 1570 * k - 80}, {"210", cx - 2600 * k - 300, cy - 1570 * k - 80},
@@ -595,7 +616,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
             {"120", cx - 1450 * k - 300, cy + 2600 * k}, {"90", cx - 100, cy + 3000 * k},
         };
         for (const Lab& l : labs) printAt(c, l.x, l.y, QString::fromLatin1(l.t));
-    } else if (w.GraphType == 11 || w.GraphType == 13) {
+    } else if (w.GraphType == selection::FamilySize || w.GraphType == selection::FamilyConvergence) {
         const Lab labs[] = {
             {"0", cx + 3080 * k, cy - 120},          {"180", cx - 3250 * k, cy - 120},
             {"30", cx + 2650 * k, cy - 1570 * k - 80}, {"150", cx - 2600 * k - 300, cy - 1570 * k - 80},
@@ -611,7 +632,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     c.FontBold = true;
     c.CurrentX = x0;
     c.CurrentY = cy + R - 300;
-    if (w.GraphType == 1) {
+    if (w.GraphType == selection::FamilyAngle) {
         const QString r = text(w.txtRadius);
         if (on(w.mnuDiameter))
             c.Print(QStringLiteral("Diameter d = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
@@ -629,20 +650,13 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     const double yn = c.CurrentY;
     c.CurrentX = x0;
     c.Print(watts(w) ? QStringLiteral("Watts/sq. m.") : QStringLiteral("|S(0)|"));
-    if (on(w.optLog)) {
+    const bool logScale = on(w.optLog);
+    auto number = [logScale](double v) { return logScale ? platform::Scientific(v) : platform::PrintForm(v); };
+    for (const QString& line : {logScale ? QStringLiteral("Logarithmic scale") : QStringLiteral("Linear scale"),
+                                QStringLiteral("Value at outer circle = ") + number(y2),
+                                QStringLiteral("Value at centre = ") + number(y1)}) {
         c.CurrentX = x0;
-        c.Print(QStringLiteral("Logarithmic scale"));
-        c.CurrentX = x0;
-        c.Print(QStringLiteral("Value at outer circle = ") + platform::Scientific(y2));
-        c.CurrentX = x0;
-        c.Print(QStringLiteral("Value at centre = ") + platform::Scientific(y1));
-    } else {
-        c.CurrentX = x0;
-        c.Print(QStringLiteral("Linear scale"));
-        c.CurrentX = x0;
-        c.Print(QStringLiteral("Value at outer circle = ") + platform::PrintForm(y2));
-        c.CurrentX = x0;
-        c.Print(QStringLiteral("Value at centre = ") + platform::PrintForm(y1));
+        c.Print(line);
     }
     c.CurrentX = x0 + 450;
     c.CurrentY = yn - 50;
@@ -697,9 +711,8 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
         c.FontBold = true;
     }
     if ((ampPhase || intPol) && polar) c.Cls();
-    const bool matrix = (w.GraphType == 1 && w.GraphSubType == 6) || (w.GraphType == 10 && w.GraphSubType == 2);
-    if (matrix) {
-        if (w.PlotType != 2 && w.OverlayPass == 0) c.Cls();
+    if (scatteringMatrix(w.GraphType, w.GraphSubType)) {
+        if (w.PlotType != run::PlotOver && w.OverlayPass == 0) c.Cls();
     } else if (!ampPhase && !intPol) {
         c.Cls();
     }
@@ -707,12 +720,12 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     long area, grid;
     if (w.NumWavelengths == 1) {
         area = w.PlotBackColour;
-        grid = RGB(128, 255, 255);
+        grid = platform::RGB(128, 255, 255);
     } else {
         if (!intPol) c.Cls();
         area = w.SpectrumBackColour;
-        grid = RGB(64, 64, 64);
-        w.LogoColour = RGB(100, 100, 100);
+        grid = platform::RGB(64, 64, 64);
+        w.LogoColour = platform::RGB(100, 100, 100);
     }
     c.ForeColor = area;
     // 6: logo insets by size (the last checked one wins).
@@ -724,7 +737,8 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     if (on(w.mnuSizeVariable)) { ri = 3500; ai = 80; bi = 450; }
     // 7: polar geometry under "Very large".
     if (on(w.mnuVLarge)) {
-        const bool zoomed = (w.GraphType == 10 && w.GraphSubType == 10) || (w.GraphType == 11 && polar);
+        const bool zoomed =
+            debyeAnalysis(w.GraphType, w.GraphSubType) || (w.GraphType == selection::FamilySize && polar);
         if (zoomed && w.dlogZoom) {
             w.PolarCentreX = val(w.dlogZoom->cboX0);
             w.PolarCentreY = val(w.dlogZoom->cboY0);
@@ -744,9 +758,9 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     if (on(w.mnuLogoPositionBL)) { lx = xMin + ai; ly = yMax - bi; }
     PlaceLogo(w, lx, ly, xMax, yMax);
     // 9: grid colour by scheme.
-    if (white) grid = RGB(192, 192, 192);
-    if (on(w.mnuBlack)) grid = RGB(64, 128, 128);
-    if (on(w.mnuGrey)) grid = RGB(64, 64, 64);
+    if (white) grid = platform::RGB(192, 192, 192);
+    if (on(w.mnuBlack)) grid = platform::RGB(64, 128, 128);
+    if (on(w.mnuGrey)) grid = platform::RGB(64, 64, 64);
 
     FrameCtx f{w, c, xMin, xMax, yMin, yMax, grid};
     if (polar) {
@@ -757,8 +771,9 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     c.FilledBox(xMin, yMin, xMax, yMax, area);
     // 11: the logo label.
     if (QLabel* logo = w.lblLogo) {
-        const bool hidden = w.GraphType >= 19 || (w.GraphType == 10 && w.GraphSubType == 10) ||
-                            (w.GraphType == 1 && w.GraphSubType == 6);
+        const bool hidden = w.GraphType >= selection::FamilyImpulseResponse ||
+                            debyeAnalysis(w.GraphType, w.GraphSubType) ||
+                            (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Matrix);
         if (hidden) {
             logo->hide();
         } else {
@@ -771,8 +786,8 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
             if (on(w.mnuHideLogo)) {
                 if (!logo->isHidden()) logo->hide();
             } else {
-                long col = RGB(100, 100, 100);
-                if (w.NumWavelengths == 1 && (on(w.mnuDefault) || white)) col = RGB(200, 200, 200);
+                long col = platform::RGB(100, 100, 100);
+                if (w.NumWavelengths == 1 && (on(w.mnuDefault) || white)) col = platform::RGB(200, 200, 200);
                 w.LogoColour = col;
                 logo->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3); background: transparent;")
                                         .arg(platform::RedOf(col))

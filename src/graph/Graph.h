@@ -1,7 +1,7 @@
 #pragma once
 // The line graphs: axis scaling, the graph frame, series plotting, the line-graph display,
 // line colours and styles, graph sizes and backgrounds, the legend strip, and the display-option
-// handlers other subsystems call. Every routine takes the main window first and works on its
+// handlers. Every routine takes the main window first and works on its
 // controls, menu marks and state; coordinates are twips on the main window's drawing surface.
 
 #include <QString>

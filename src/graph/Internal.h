@@ -10,17 +10,21 @@
 #include <cmath>
 
 #include "platform/Convert.h"
+#include "selection/GraphFamily.h"
 
 namespace app { class MainWindow; }
 
 namespace graph {
-// Menu placement and signal wiring of the folder's parts, called from setupControls and
-// connectControls.
+// Menu placement and signal wiring of the folder's parts.
 void setupOptions(app::MainWindow& w);
 void connectOptions(app::MainWindow& w);
 void connectReplot(app::MainWindow& w);
 void connectOverlays(app::MainWindow& w);
 void connectMouse(app::MainWindow& w);
+
+// Connects a menu item whose handler keeps its own check mark: the toolkit's automatic toggle
+// is undone first, so the handler sees the mark as the user saw it.
+void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&));
 }  // namespace graph
 
 namespace graph::detail {
@@ -54,6 +58,18 @@ inline int roundIndex(double v)
     if (r > 2.0e9) return 2000000000;
     if (r < -2.0e9) return -2000000000;
     return int(r);
+}
+
+// The scattering-matrix graphs of angle and of wavelength (four panels, no legend).
+inline bool scatteringMatrix(int family, int subType)
+{
+    return (family == selection::FamilyAngle && subType == selection::angle::Matrix) ||
+           (family == selection::FamilyWavelength && subType == selection::wavelength::Matrix);
+}
+// The Debye-analysis dot plot.
+inline bool debyeAnalysis(int family, int subType)
+{
+    return family == selection::FamilyWavelength && subType == selection::wavelength::DebyeAnalysis;
 }
 
 }  // namespace graph::detail

@@ -11,6 +11,8 @@
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace graph {
 
@@ -36,7 +38,8 @@ void cross(platform::Canvas& c, double cx, double cy)
 void PolarLabel(app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
-    if (g == 16 || g == 17 || g >= 19) return;
+    if (g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo || g >= selection::FamilyImpulseResponse)
+        return;
     platform::Canvas& c = w.canvas();
     const bool gaussian = on(w.mnuGaussian);
     if (w.NumWavelengths == 1) {
@@ -49,11 +52,13 @@ void PolarLabel(app::MainWindow& w)
         c.FontBold = true;
         const bool width2 = on(w.mnuDrawWidth2), markers = on(w.mnuDrawWidth0);
         const QString pol = text(w.cboPol);
-        if (g == 14 || g == 15) {
-            if (sub >= 1 && sub <= 6) {
+        if (g == selection::FamilyEfficiencyVsSize || g == selection::FamilyEfficiencyVsWavelength) {
+            // The Q and C graphs: the wavelength family shares the codes Q 1 and C 2 of the size
+            // family, whose Q graphs have the odd sub-types.
+            if (sub >= selection::efficiencySize::QRadius && sub <= selection::efficiencySize::CDiameter) {
                 const bool odd = sub % 2 == 1;
-                const bool three = w.PolPass == 2 ||
-                                   (w.CalcType == 13 && (CoreRIImagOf(w) > 0 || ShellRIImagOf(w) > 0));
+                const bool three = w.PolPass == 2 || (w.CalcType == run::MethodCoatedSphere &&
+                                                      (CoreRIImagOf(w) > 0 || ShellRIImagOf(w) > 0));
                 LineColour(w);
                 c.Line(x1, 3100, x1 + L, 3100);
                 if (three) {
@@ -70,9 +75,10 @@ void PolarLabel(app::MainWindow& w)
                             odd ? QStringLiteral("Qext = Qsca   Qabs = 0") : QStringLiteral("Cext = Csca   Cabs = 0"));
                 }
             }
-        } else if ((g == 1 && sub == 6) || (g == 10 && sub == 2)) {
-            // scattering matrix: no legend
-        } else if (g == 13 && (sub == 2 || sub == 3)) {
+        } else if (scatteringMatrix(g, sub)) {
+            // no legend
+        } else if (g == selection::FamilyConvergence &&
+                   (sub == selection::convergence::MieAnBn || sub == selection::convergence::DebyeR121)) {
             LineColour(w);
             if (width2) c.DrawWidth = 2;
             c.Line(x1, 3100, x1 + L, 3100);
@@ -90,7 +96,7 @@ void PolarLabel(app::MainWindow& w)
                 const QString n = MieAnBnOrderText(w);
                 const bool tm = on(d->optTM);
                 QString a, b;
-                if (sub == 2) {
+                if (sub == selection::convergence::MieAnBn) {
                     a = (tm ? QStringLiteral("Re[a") : QStringLiteral("Re[b")) + n + QStringLiteral("]");
                     b = (tm ? QStringLiteral("Im[a") : QStringLiteral("Im[b")) + n + QStringLiteral("]");
                 } else {

@@ -19,6 +19,7 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "selection/GraphFamily.h"
 
 namespace graph {
 
@@ -138,11 +139,12 @@ std::vector<ReadoutLine> rectangularAngleReadout(app::MainWindow& w, float x, fl
     if (!(w.XStep > 0) || span == 0 || width == 0) return {};
 
     // Which values: a later rule overrides an earlier one.
+    namespace angle = selection::angle;
     const int sub = w.GraphSubType;
     AngleSource src = AngleSource::None;
-    if (sub == 2 || unitIs(w, &graph::dlogIntensity::optStheta)) src = AngleSource::Amplitude;
-    if (sub == 1 || unitIs(w, &graph::dlogIntensity::optStheta2)) src = AngleSource::Intensity;
-    if (sub == 3 || unitIs(w, &graph::dlogIntensity::optWatts)) src = AngleSource::Watts;
+    if (sub == angle::PhaseFunction || unitIs(w, &graph::dlogIntensity::optStheta)) src = AngleSource::Amplitude;
+    if (sub == angle::Intensity || unitIs(w, &graph::dlogIntensity::optStheta2)) src = AngleSource::Intensity;
+    if (sub == angle::Watts || unitIs(w, &graph::dlogIntensity::optWatts)) src = AngleSource::Watts;
 
     // The x value at the click, snapped to the stored grid (index 1 at the grid's first angle).
     const double X = w.XMin + (w.MarkerX - w.GraphLeft) * span / width;
@@ -232,45 +234,68 @@ bool oneOf(int v, std::initializer_list<int> set) { return std::find(set.begin()
 
 XLabel xLabelOf(int g, int sub)
 {
+    namespace sel = selection;
+    namespace es = selection::efficiencySize;
+    namespace ew = selection::efficiencyWavelength;
     const XLabel radius{"Radius = ", " um"}, size{"x = ", ""}, diameter{"Diameter = ", " um"},
         wavelength{"Wavelength = ", " nm"}, index{"Refractive index = ", ""};
     switch (g) {
-    case 10: return wavelength;
-    case 11: return sub == 1 ? radius : sub == 2 ? size : sub == 3 ? diameter : XLabel{};
-    case 12: return index;
-    case 14:
-        if (oneOf(sub, {1, 2, 7, 10, 14})) return radius;
-        if (oneOf(sub, {3, 4, 9, 12, 16})) return size;
-        if (oneOf(sub, {5, 6, 8, 11, 15})) return diameter;
+    case sel::FamilyWavelength: return wavelength;
+    case sel::FamilySize:
+        return sub == sel::sizeScan::Radius          ? radius
+               : sub == sel::sizeScan::SizeParameter ? size
+               : sub == sel::sizeScan::Diameter      ? diameter
+                                                     : XLabel{};
+    case sel::FamilyRefractiveIndex: return index;
+    case sel::FamilyEfficiencyVsSize:
+        if (oneOf(sub, {es::QRadius, es::CRadius, es::QbackRadius, es::QradarRadius, es::CradarRadius})) return radius;
+        if (oneOf(sub, {es::QSizeParameter, es::CSizeParameter, es::QbackSizeParameter, es::QradarSizeParameter,
+                        es::CradarSizeParameter}))
+            return size;
+        if (oneOf(sub, {es::QDiameter, es::CDiameter, es::QbackDiameter, es::QradarDiameter, es::CradarDiameter}))
+            return diameter;
         return {};
-    case 15: return oneOf(sub, {1, 2, 9, 12, 16}) ? wavelength : XLabel{};
-    case 16:
-    case 17: return sub == 1 ? radius : sub == 2 ? size : sub == 3 ? wavelength : XLabel{};
-    case 18: return sub == 1 ? radius : sub == 2 ? diameter : sub == 3 ? wavelength : XLabel{};
+    case sel::FamilyEfficiencyVsWavelength:
+        return oneOf(sub, {ew::Q, ew::C, ew::Qback, ew::Qradar, ew::Cradar}) ? wavelength : XLabel{};
+    case sel::FamilyAsymmetry:
+    case sel::FamilyAlbedo:
+        return sub == sel::sweep::Radius          ? radius
+               : sub == sel::sweep::SizeParameter ? size
+               : sub == sel::sweep::Wavelength    ? wavelength
+                                                  : XLabel{};
+    case sel::FamilyScatteredPower:
+        return sub == sel::power::Radius       ? radius
+               : sub == sel::power::Diameter   ? diameter
+               : sub == sel::power::Wavelength ? wavelength
+                                               : XLabel{};
     default: return {};
     }
 }
 
-// The efficiency row of family 14 / 15: 1 Q, 2 C, 3 Qback, 4 Qradar, 5 Cradar, 0 none.
-int efficiencyRow(int g, int sub)
+// The value lines of an efficiency read-out.
+enum class EfficiencyRow { None, Q, C, Qback, Qradar, Cradar };
+
+EfficiencyRow efficiencyRow(int g, int sub)
 {
-    if (g == 14) {
-        if (oneOf(sub, {1, 3, 5})) return 1;
-        if (oneOf(sub, {2, 4, 6})) return 2;
-        if (oneOf(sub, {7, 8, 9})) return 3;
-        if (oneOf(sub, {10, 11, 12})) return 4;
-        if (oneOf(sub, {14, 15, 16})) return 5;
-    } else if (g == 15) {
+    namespace es = selection::efficiencySize;
+    namespace ew = selection::efficiencyWavelength;
+    if (g == selection::FamilyEfficiencyVsSize) {
+        if (oneOf(sub, {es::QRadius, es::QSizeParameter, es::QDiameter})) return EfficiencyRow::Q;
+        if (oneOf(sub, {es::CRadius, es::CSizeParameter, es::CDiameter})) return EfficiencyRow::C;
+        if (oneOf(sub, {es::QbackRadius, es::QbackDiameter, es::QbackSizeParameter})) return EfficiencyRow::Qback;
+        if (oneOf(sub, {es::QradarRadius, es::QradarDiameter, es::QradarSizeParameter})) return EfficiencyRow::Qradar;
+        if (oneOf(sub, {es::CradarRadius, es::CradarDiameter, es::CradarSizeParameter})) return EfficiencyRow::Cradar;
+    } else if (g == selection::FamilyEfficiencyVsWavelength) {
         switch (sub) {
-        case 1: return 1;
-        case 2: return 2;
-        case 9: return 3;
-        case 12: return 4;
-        case 16: return 5;
+        case ew::Q: return EfficiencyRow::Q;
+        case ew::C: return EfficiencyRow::C;
+        case ew::Qback: return EfficiencyRow::Qback;
+        case ew::Qradar: return EfficiencyRow::Qradar;
+        case ew::Cradar: return EfficiencyRow::Cradar;
         default: break;
         }
     }
-    return 0;
+    return EfficiencyRow::None;
 }
 
 QString r4(double v) { return platform::Str(numerics::RoundTo(v, 4)); }
@@ -300,28 +325,28 @@ std::vector<ReadoutLine> ScanReadoutLines(int g, int sub, double x, double y, do
     auto add = [&](const QString& t, double dy) { lines.push_back({t, left, y - dy}); };
     const QString sci1 = platform::Scientific(y1), sci2 = platform::Scientific(y2), sci3 = platform::Scientific(y3);
     const QString sqm = QStringLiteral(" sq. m.");
-    if (g == 10 || g == 11 || g == 12) {
+    if (g == selection::FamilyWavelength || g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
         add(QStringLiteral("Pol. 1:  ") + sci1, 400);
         add(QStringLiteral("Pol. 2:  ") + sci2, 200);
-    } else if (g == 18) {
+    } else if (g == selection::FamilyScatteredPower) {
         add(QStringLiteral("Pol 1: ") + sci1 + QLatin1Char('W'), 400);
         add(QStringLiteral("Pol 2: ") + sci2 + QLatin1Char('W'), 200);
     } else {
         switch (efficiencyRow(g, sub)) {
-        case 1:
+        case EfficiencyRow::Q:
             add(QStringLiteral("Qext:  ") + r4(y1), 400);
             add(QStringLiteral("Qsca:  ") + r4(y2), 200);
             add(QStringLiteral("Qabs:  ") + r4(y3), 0);
             break;
-        case 2:
+        case EfficiencyRow::C:
             add(QStringLiteral("Cext:  ") + sci1 + sqm, 400);
             add(QStringLiteral("Csca:  ") + sci2 + sqm, 200);
             add(QStringLiteral("Cabs:  ") + sci3 + sqm, 0);
             break;
-        case 3: add(QStringLiteral("Qback:  ") + sci1, 400); break;
-        case 4: add(QStringLiteral("Qradar:  ") + sci1, 400); break;
-        case 5: add(QStringLiteral("Cradar:  ") + sci1 + sqm, 400); break;
-        default: break;
+        case EfficiencyRow::Qback: add(QStringLiteral("Qback:  ") + sci1, 400); break;
+        case EfficiencyRow::Qradar: add(QStringLiteral("Qradar:  ") + sci1, 400); break;
+        case EfficiencyRow::Cradar: add(QStringLiteral("Cradar:  ") + sci1 + sqm, 400); break;
+        case EfficiencyRow::None: break;
         }
     }
     return lines;
@@ -355,9 +380,10 @@ std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
     const double X = linearAxis ? w.XMin + f * (w.XMax - w.XMin) : w.XMin * std::exp(f * std::log(w.XMax / w.XMin));
 
     const int g = w.GraphType;
-    const std::vector<double>& c1 = g == 18 ? w.Curve4 : w.Curve1;
-    const std::vector<double>& c2 = g == 18 ? w.Curve5 : w.Curve2;
-    const std::vector<double>& c3 = g == 18 ? w.Curve6 : w.Curve3;
+    const bool power = g == selection::FamilyScatteredPower;
+    const std::vector<double>& c1 = power ? w.Curve4 : w.Curve1;
+    const std::vector<double>& c2 = power ? w.Curve5 : w.Curve2;
+    const std::vector<double>& c3 = power ? w.Curve6 : w.Curve3;
     if (c1.size() < 2) return {};  // nothing stored to read
     // The computed points: 1 .. count, index 1 at CalcXMin.
     int count = int(std::min<std::size_t>(c1.size() - 1, 2000000000));
@@ -438,33 +464,40 @@ void ImpulseAnglePick(app::MainWindow& w, float y)
 
 void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
 {
+    namespace sel = selection;
     const int g = w.GraphType, sub = w.GraphSubType;
     // 1: the size-distribution panel of a distribution read from a file.
     if (on(w.optDisp) && text(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
         x < w.DistPanelLeft + 3600 && 0 < y && y < 2700 && w.dlogDistDisplay)
         platform::dialogs().ShowModal(w.dlogDistDisplay);
     // 2: the chromaticity diagram's selection.
-    if (g == 1 && sub == 8) CieSelectionPress(w, button, x, y);
+    if (g == sel::FamilyAngle && sub == sel::angle::Cie) CieSelectionPress(w, button, x, y);
     // 3: the zoom of the Debye analysis (and of the intensity against size parameter).
-    if ((g == 10 && sub == 10) || (g == 11 && sub == 2)) {
-        if (w.SetupState != 0) return;
+    if (debyeAnalysis(g, sub) || (g == sel::FamilySize && sub == sel::sizeScan::SizeParameter)) {
+        if (w.SetupState != app::GraphCurrent) return;
         ZoomHandOff(w, x, y);
     }
     // 4: the impulse response at the clicked angle.
-    if (g == 19 && w.SetupState == 0 && w.GraphTop < y && y < w.GraphBottom) ImpulseAnglePick(w, y);
+    if (g == sel::FamilyImpulseResponse && w.SetupState == app::GraphCurrent && w.GraphTop < y && y < w.GraphBottom)
+        ImpulseAnglePick(w, y);
     // 5: angle graphs.
-    if (g == 1 && sub < 7 && w.MeasureMode == 1 && w.SetupState == 0 && w.NumWavelengths == 1)
+    if (g == sel::FamilyAngle && sub < sel::angle::Cpdf && w.MeasureMode == 1 &&
+        w.SetupState == app::GraphCurrent && w.NumWavelengths == 1)
         AngleReadout(w, x, y);
     // 6: efficiency and x-scan graphs.
-    if (((g >= 10 && g <= 12) || (g >= 14 && g <= 18)) && w.MeasureMode == 1) ScanReadout(w, x, y);
+    const bool scan = (g >= sel::FamilyWavelength && g <= sel::FamilyRefractiveIndex) ||
+                      (g >= sel::FamilyEfficiencyVsSize && g <= sel::FamilyScatteredPower);
+    if (scan && w.MeasureMode == 1) ScanReadout(w, x, y);
     // 7: two-variable maps.
-    if (g == 28 && (sub == 2 || sub == 5)) MapReadout(w, button, x, y);
+    if (g == sel::FamilyMapTwoParameter &&
+        (sub == sel::mapTwo::RadiusWavelength || sub == sel::mapTwo::CRadiusWavelength))
+        MapReadout(w, button, x, y);
 }
 
 void Form_MouseMove(app::MainWindow& w, int button, int, float x, float y)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
-    if (g == 10 && sub == 10 && on(w.mnuZoom)) {
+    if (debyeAnalysis(g, sub) && on(w.mnuZoom)) {
         // A swatch of the colour under the pointer.
         platform::Canvas& c = w.canvas();
         const long colour = c.Point(x, y);
@@ -473,7 +506,8 @@ void Form_MouseMove(app::MainWindow& w, int button, int, float x, float y)
             c.FilledBox(18000, 100, 18200, 300);
         }
     }
-    if (g == 1 && sub == 8 && w.RubberBandState > 0) CieSelectionMove(w, button, x, y);
+    if (g == selection::FamilyAngle && sub == selection::angle::Cie && w.RubberBandState > 0)
+        CieSelectionMove(w, button, x, y);
 }
 
 void Form_MouseUp(app::MainWindow& w, int button, int, float x, float y)

@@ -36,14 +36,14 @@ std::vector<ReadoutLine> ScanReadoutLines(int family, int subType, double x, dou
 // Prints each line at its position (each ending its line) in `colour`.
 void PrintReadout(platform::Canvas& c, const std::vector<ReadoutLine>& lines, long colour);
 
-// The read-outs themselves, as the click dispatcher runs them (x, y in twips); each returns the
-// lines it printed (none when the click printed nothing).
+// The read-outs themselves (x, y in twips); each returns the lines it printed (none when the
+// click printed nothing).
 std::vector<ReadoutLine> AngleReadout(app::MainWindow& w, float x, float y);
 std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y);
 void ImpulseAnglePick(app::MainWindow& w, float y);
 void ZoomHandOff(app::MainWindow& w, float x, float y);
 
-// Connects "Zoom" and the zoom dialog's buttons (called from connectMouse).
+// Connects "Zoom" and the zoom dialog's buttons.
 void connectZoom(app::MainWindow& w);
 
 // ---- handed to routines built elsewhere in this folder --------------------------------------

@@ -1,5 +1,5 @@
-// Stand-ins for the routines the click dispatcher hands to that are built elsewhere: each body is
-// the smallest one the mouse handlers rely on.
+// Stand-ins for the routines the mouse handlers hand clicks to that are not built yet: each body
+// is the least that keeps the mouse handlers working.
 #include "graph/Mouse.h"
 
 #include <QComboBox>

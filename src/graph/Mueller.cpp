@@ -14,6 +14,8 @@
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +73,7 @@ void Mueller(app::MainWindow& w)
     app::CheckInputs(w, xLow, xHigh, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
     if (w.ErrorFlag == 1) return;
 
-    const bool sweep = w.GraphType == 10;
+    const bool sweep = w.GraphType == selection::FamilyWavelength;
     // A size distribution leaves its averaged S11 in MuellerS11; the wavelength graph always
     // computes S11 from its amplitudes.
     const bool disperse = !sweep && on(w.optDisp);
@@ -135,7 +137,7 @@ void Mueller(app::MainWindow& w)
     }
 
     // 5. The S11 axis: a new plot or a replot sets it, an overplot keeps the first plot's.
-    if (w.PlotType == 1 || w.PlotType == 3) {
+    if (w.PlotType == run::PlotNew || w.PlotType == run::PlotReplot) {
         w.OverlayPass = 0;
         if (isAutomatic(w.cboYmin)) {
             double m = smallest;
@@ -169,7 +171,7 @@ void Mueller(app::MainWindow& w)
     auto yHigh = [&](int p) -> double& { return p == 0 ? w.S11AxisMax : ratioMax[p - 1]; };
 
     // 6. Frames: the S11 frame clears the window (unless overplotting), the others draw over it.
-    if (w.PlotType != 2) {
+    if (w.PlotType != run::PlotOver) {
         for (int p = 0; p < 4; ++p) {
             Panel& q = panels[p];
             w.OverlayPass = p == 0 ? 0 : 1;

@@ -23,6 +23,7 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "selection/Selection.h"
 
 namespace graph {
@@ -72,7 +73,7 @@ void setText(QLabel* l, const QString& t)
 // The rule of the two y-scale options.
 void yScaleButtons(app::MainWindow& w)
 {
-    if (w.SetupState == 1) {
+    if (w.SetupState == app::RecalcNeeded) {
         newPlotDefault(w);
         HideReplot(w);
     } else {
@@ -84,7 +85,7 @@ void yScaleButtons(app::MainWindow& w)
 // The rule of the two x-scale options; `logarithmic` says which one was chosen.
 void xScaleButtons(app::MainWindow& w, bool logarithmic)
 {
-    if (w.SetupState == 1) {
+    if (w.SetupState == app::RecalcNeeded) {
         newPlotDefault(w);
         HideReplot(w);
         showOverplot(w, logarithmic);
@@ -109,8 +110,10 @@ void xScaleButtons(app::MainWindow& w, bool logarithmic)
 // the stored results cover.
 void xRangeButtons(app::MainWindow& w, bool inside)
 {
-    showOverplot(w, on(w.mnuPolarPlot) && w.GraphType == 11);
-    if (inside && !(w.GraphType >= 26 && w.GraphType <= 29) && w.SetupState != 1) {
+    showOverplot(w, on(w.mnuPolarPlot) && w.GraphType == selection::FamilySize);
+    const bool parameterMap =
+        w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapMobiusShift;
+    if (inside && !parameterMap && w.SetupState != app::RecalcNeeded) {
         replotDefault(w);
     } else {
         HideReplot(w);
@@ -118,11 +121,10 @@ void xRangeButtons(app::MainWindow& w, bool inside)
     }
 }
 
-// Redraws the stored results; before the first plot there is nothing to redraw (start-up and
-// the filling of the lists select items before any result exists).
+// Redraws the stored results; before the first plot there are none.
 void replotNow(app::MainWindow& w)
 {
-    if (w.PlotType == 0) return;
+    if (w.PlotType == run::PlotNothing) return;
     cmdReplot_Click(w);
 }
 
@@ -143,7 +145,7 @@ void cboYmin_Scroll(app::MainWindow& w) { cboYmin_Click(w); }
 
 void cboYmax_Click(app::MainWindow& w)
 {
-    if (w.SetupState != 0) return;
+    if (w.SetupState != app::GraphCurrent) return;
     replotDefault(w);
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
 }
@@ -160,7 +162,7 @@ void optLog_Click(app::MainWindow& w)
 
 void optLinear_Click(app::MainWindow& w)
 {
-    // The results-file reader calls this without selecting the option.
+    // With the option not selected (yet) the y axis starts at 0.0001.
     if (!on(w.optLinear)) w.YAxisMin = 0.0001;
     setText(w.cboYmax, QStringLiteral("Automatic"));
     setText(w.cboYmin, QStringLiteral("0"));
@@ -175,8 +177,8 @@ void optLinear_Click(app::MainWindow& w)
 
 void cboPol_Click(app::MainWindow& w)
 {
-    if (w.SetupState == 1) return;
-    if (w.GraphType < 20 && w.cboPol && w.cboPol->isEnabled()) replotNow(w);
+    if (w.SetupState == app::RecalcNeeded) return;
+    if (w.GraphType < selection::FamilyLeeDiagram && w.cboPol && w.cboPol->isEnabled()) replotNow(w);
 }
 
 // ---- x range, step and horizontal scale ------------------------------------------------------
@@ -187,7 +189,7 @@ void cboStep_Change(app::MainWindow& w)
 {
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
     if (w.cmdReplot) w.cmdReplot->setEnabled(false);
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     newPlotDefault(w);
 }
 
@@ -211,7 +213,7 @@ void mnuXStepLog_Click(app::MainWindow& w)
     if (!on(w.mnuXStepLog)) {
         check(w.mnuXStepLog, true);
         showItem(w.mnuAverage, false);
-        if (w.GraphType == 20) {
+        if (w.GraphType == selection::FamilyLeeDiagram) {
             setText(w.Label5, QStringLiteral("Angular resolution"));
         } else {
             setText(w.cboStep, QStringLiteral("100"));
@@ -222,10 +224,14 @@ void mnuXStepLog_Click(app::MainWindow& w)
     check(w.mnuXStepLog, false);
     showItem(w.mnuAverage, true);
     setText(w.cboStep, platform::PlainNumber((val(w.txtXmax) - val(w.txtXmin)) / 1000));
-    const int g = w.GraphType;
-    if (g == 10 || g == 15 || (g >= 16 && g <= 18 && w.GraphSubType == 3))
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const bool nanometres = g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
+                            ((g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo) &&
+                             sub == selection::sweep::Wavelength) ||
+                            (g == selection::FamilyScatteredPower && sub == selection::power::Wavelength);
+    if (nanometres)
         setText(w.Label5, QStringLiteral("Step (nm)"));
-    else if (g != 25)
+    else if (g != selection::FamilyMapAngleVsWavelength)
         setText(w.Label5, QStringLiteral("Step (") + QChar(0xB5) + QStringLiteral("m)"));
 }
 
@@ -240,7 +246,7 @@ void mnuPolarPlot_Click(app::MainWindow& w)
             refuse(w, QStringLiteral("Polar plots are not available for graphs of Intensity and Polarisation"));
             return;
         }
-        if (!on(w.mnuAmpPhase) && w.GraphType == 1 && on(w.mnuPlaneWave)) {
+        if (!on(w.mnuAmpPhase) && w.GraphType == selection::FamilyAngle && on(w.mnuPlaneWave)) {
             if (w.XMin != 0 || w.XMax != 180) {
                 refuse(w, QStringLiteral("Polar plots are available only when scattering angles") + QChar(13) +
                               QStringLiteral("cover entire range from 0 to 180 degrees"));
@@ -255,7 +261,7 @@ void mnuPolarPlot_Click(app::MainWindow& w)
         check(w.mnuIntPol, false);
     }
     replotDefault(w);
-    if (w.SetupState == 0) replotNow(w);
+    if (w.SetupState == app::GraphCurrent) replotNow(w);
 }
 
 void mnuAmpPhase_Click(app::MainWindow& w)
@@ -267,7 +273,7 @@ void mnuAmpPhase_Click(app::MainWindow& w)
         check(w.mnuAmpPhase, false);
         return;
     }
-    if (w.NumWavelengths != 1 || w.SetupState != 0) return;
+    if (w.NumWavelengths != 1 || w.SetupState != app::GraphCurrent) return;
     if (!on(w.mnuAmpPhase)) {
         check(w.mnuAmpPhase, true);
         check(w.mnuIntPol, false);
@@ -283,7 +289,7 @@ void mnuAmpPhase_Click(app::MainWindow& w)
 
 void mnuIntPol_Click(app::MainWindow& w)
 {
-    if (w.SetupState != 0) return;
+    if (w.SetupState != app::GraphCurrent) return;
     if (!on(w.mnuIntPol)) {
         check(w.mnuIntPol, true);
         check(w.mnuAmpPhase, false);
@@ -310,7 +316,7 @@ void mnuAverage_Click(app::MainWindow& w)
         if (w.dlogAverage) platform::dialogs().ShowModal(w.dlogAverage);
         if (w.Frame6) w.Frame6->setVisible(true);
     }
-    if (w.SetupState == 0) {
+    if (w.SetupState == app::GraphCurrent) {
         if (w.cmdReplot) {
             w.cmdReplot->setVisible(true);
             w.cmdReplot->setEnabled(true);
@@ -329,13 +335,13 @@ void mnuInterpolate_Click(app::MainWindow& w)
         setText(w.lblCubic, QStringLiteral("Cubic interpolation ON"));
         if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
     }
-    if (w.SetupState == 0) replotNow(w);
+    if (w.SetupState == app::GraphCurrent) replotNow(w);
 }
 
 void mnuNormalised_Click(app::MainWindow& w)
 {
     check(w.mnuNormalised, !on(w.mnuNormalised));
-    if (w.SetupState == 0) replotNow(w);
+    if (w.SetupState == app::GraphCurrent) replotNow(w);
 }
 
 void mnuS1S2_Click(app::MainWindow& w) { check(w.mnuS1S2, !on(w.mnuS1S2)); }
@@ -374,18 +380,16 @@ void setupOptions(app::MainWindow& w)
     }
 }
 
-namespace {
-
-// A menu item whose handler keeps its own check mark: the toolkit's automatic toggle is undone
-// first, so the handler sees the mark as the user saw it.
-template <class Fn> void onMark(app::MainWindow& w, QAction* a, Fn fn)
+void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&))
 {
-    if (!a) return;
-    QObject::connect(a, &QAction::triggered, &w, [&w, a, fn] {
-        if (a->isCheckable()) a->setChecked(!a->isChecked());
-        fn(w);
+    if (!item) return;
+    QObject::connect(item, &QAction::triggered, &w, [&w, item, handler] {
+        if (item->isCheckable()) item->setChecked(!item->isChecked());
+        handler(w);
     });
 }
+
+namespace {
 
 template <class Fn> void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
 {
@@ -393,11 +397,6 @@ template <class Fn> void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
     QObject::connect(b, &QRadioButton::toggled, &w, [&w, fn](bool checked) {
         if (checked) fn(w);
     });
-}
-
-template <class Fn> void onButton(app::MainWindow& w, QPushButton* b, Fn fn)
-{
-    if (b) QObject::connect(b, &QPushButton::clicked, &w, [&w, fn] { fn(w); });
 }
 
 // An editable list: a changed text runs the change handler, picking an item the click handler.
@@ -424,15 +423,14 @@ void connectOptions(app::MainWindow& w)
     if (w.txtXmin) QObject::connect(w.txtXmin, &QLineEdit::textChanged, &w, [&w] { txtXmin_Change(w); });
     if (w.txtXmax) QObject::connect(w.txtXmax, &QLineEdit::textChanged, &w, [&w] { txtXmax_Change(w); });
 
-    onMark(w, w.mnuPolarPlot, mnuPolarPlot_Click);
-    onMark(w, w.mnuAmpPhase, mnuAmpPhase_Click);
-    onMark(w, w.mnuIntPol, mnuIntPol_Click);
-    onMark(w, w.mnuAverage, mnuAverage_Click);
-    onMark(w, w.mnuXStepLog, mnuXStepLog_Click);
-    onMark(w, w.mnuInterpolate, mnuInterpolate_Click);
-    onMark(w, w.mnuNormalised, mnuNormalised_Click);
-    onMark(w, w.mnuS1S2, mnuS1S2_Click);
-    onMark(w, w.mnuShowData, mnuShowData_Click);
+    const struct { QAction* item; void (*handler)(app::MainWindow&); } marks[] = {
+        {w.mnuPolarPlot, mnuPolarPlot_Click},     {w.mnuAmpPhase, mnuAmpPhase_Click},
+        {w.mnuIntPol, mnuIntPol_Click},           {w.mnuAverage, mnuAverage_Click},
+        {w.mnuXStepLog, mnuXStepLog_Click},       {w.mnuInterpolate, mnuInterpolate_Click},
+        {w.mnuNormalised, mnuNormalised_Click},   {w.mnuS1S2, mnuS1S2_Click},
+        {w.mnuShowData, mnuShowData_Click},
+    };
+    for (const auto& m : marks) onMark(w, m.item, m.handler);
 
     connectDisplayDialogs(w);
 }

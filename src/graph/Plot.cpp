@@ -8,6 +8,8 @@
 #include "graph/StandIns.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +51,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         const QLineEdit* box = w.dlogAverage ? w.dlogAverage->txtAverage : w.txtAverage;
         avgWidth = val(box) / stepBox;
     }
-    const bool sweep = g == 10 || g == 11 || (g >= 14 && g <= 18);
+    const bool sweep = g == selection::FamilyWavelength || g == selection::FamilySize ||
+                       (g >= selection::FamilyEfficiencyVsSize && g <= selection::FamilyScatteredPower);
     if (sweep) {
         const double nSteps = stepBox;
         const double low = x1 == 0 ? val(w.txtXmin) : w.CalcXMin;
@@ -78,9 +81,9 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         if (fft && k < 0) k += fftUsed;
         return k >= 0 && k < size;
     };
-    const bool sun = g < 10 && on(w.optSun);
+    const bool sun = g < selection::FamilyWavelength && on(w.optSun);
     const int lastAngle = 2 * w.PointsPer90 - 1;
-    const bool heiligenschein = w.CalcType == 16;
+    const bool heiligenschein = w.CalcType == run::MethodHeiligenschein;
 
     Pt pen;            // pen.x == 0: lifted
     Pt prev;           // prev.x == 0: none yet
@@ -118,18 +121,19 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         }
         // 7: the x value.
         double x;
-        if (g == 15 && w.GraphSubType == 13) {
+        if (g == selection::FamilyEfficiencyVsWavelength &&
+            w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
             const double lambda = w.dlogImpulse ? val(w.dlogImpulse->txtWavelength) : 0;
             x = n != 0 ? FftPointsOf(w) / 4.0 * (lambda * 1000) / n : 0;
         } else if (!xLog) {
             if (logSteps) {
                 x = w.CalcXMin * std::pow(w.StepRatio, n - 1);
                 if (x > x2) x = x2;
-            } else if (g > 29) {
+            } else if (g > selection::FamilyMapMobiusShift) {
                 x = val(w.txtXmin) + (n - n1) * w.XStep;
             } else if (fft) {
                 x = (fftUsed != 0 && stepBox != 0) ? n / double(fftUsed) / stepBox : 0;
-            } else if (g == 1 && !on(w.mnuGaussian)) {
+            } else if (g == selection::FamilyAngle && !on(w.mnuGaussian)) {
                 x = x1 + (n - n1) * w.XStep;
             } else {
                 x = w.CalcXMin + (n - 1) * w.XStep;
@@ -177,8 +181,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             double re = 0, im = 0;
             const numerics::AmplitudeArray* a1 = nullptr;
             const numerics::AmplitudeArray* a2 = nullptr;
-            if (g == 1) { a1 = &w.S1Amp; a2 = &w.S2Amp; }
-            if (g == 11) { a1 = &w.SweepS1; a2 = &w.SweepS2; }
+            if (g == selection::FamilyAngle) { a1 = &w.S1Amp; a2 = &w.S2Amp; }
+            if (g == selection::FamilySize) { a1 = &w.SweepS1; a2 = &w.SweepS2; }
             if (a1 && n >= 0 && std::size_t(n) < a1->size() && std::size_t(n) < a2->size()) {
                 const auto& p1 = (*a1)[std::size_t(n)];
                 const auto& p2 = (*a2)[std::size_t(n)];
@@ -301,7 +305,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         c.DrawWidth = 2;
         c.Line(start.x, start.y, end.x, end.y, colour);
         c.DrawWidth = 1;
-        if (ampPhase && g == 1) {
+        if (ampPhase && g == selection::FamilyAngle) {
             const double angle = planeWave ? (n - 1) * w.XStep : (n - 1) * w.XStep + w.CalcXMin;
             if (n == first) {
                 c.Circle(end.x, end.y, 20, colour);
@@ -340,12 +344,10 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
     c.DrawWidth = 1;
     if (!polar) {
         c.Line(xMin, yMax, xMax, yMax);
-        if (g != 17) c.Line(xMin, yMin, xMax, yMin);
+        if (g != selection::FamilyAlbedo) c.Line(xMin, yMin, xMax, yMin);
         c.Line(xMin, yMin, xMin, yMax);
         c.Line(xMax, yMin, xMax, yMax);
     }
-    // The spectrum's bin count is not stored into the angle grid: PointsPer90 keeps the value
-    // the last calculation set.
 }
 
 }  // namespace graph

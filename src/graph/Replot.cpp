@@ -29,7 +29,9 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Run.h"
+#include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
 
 namespace graph {
@@ -107,20 +109,21 @@ void coefficientGraphs(app::MainWindow& w)
 void lookAtMaps(app::MainWindow& w)
 {
     PlotLee(w);
-    if (w.GraphType != 19 || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
+    if (w.GraphType != selection::FamilyImpulseResponse || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
         !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
         return;
-    if (w.CalcType == 13 && w.dlogTimePlot->txtQ) w.dlogTimePlot->txtQ->setVisible(true);
-    if (w.CalcType == 2 && w.dlogTimePlot->txtRaysGO) w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
+    if (w.CalcType == run::MethodCoatedSphere && w.dlogTimePlot->txtQ) w.dlogTimePlot->txtQ->setVisible(true);
+    if (w.CalcType == run::MethodDebye && w.dlogTimePlot->txtRaysGO)
+        w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
     platform::dialogs().ShowModeless(w.dlogTimePlot);
 }
 
-// The power factor P / R^2 / k^2 of the incident-light dialog (0 for a distance of 0).
-double powerFactor(app::MainWindow& w)
+// The factor P / R^2 x scale / k^2 of the incident-light dialog (0 for a distance of 0).
+double incidentFactor(app::MainWindow& w, double scale)
 {
     const double R = w.dlogIncident ? val(w.dlogIncident->txtDistance) : 1.0;
     const double P = w.dlogIncident ? val(w.dlogIncident->txtIncidentPD) : 1.0;
-    const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) / w.WaveNumberSq : 0;
+    const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * scale / w.WaveNumberSq : 0;
     return std::isfinite(f) ? f : 0;
 }
 
@@ -129,8 +132,8 @@ void frame(app::MainWindow& w)
     DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax);
 }
 
-// The graph rectangle splits into two panels: family 1 also repaints the control band and
-// moves the lower panel with the graph size.
+// The graph rectangle splits into two panels: the angle graphs also repaint the control band and
+// move the lower panel with the graph size.
 void angleSplitPanels(app::MainWindow& w)
 {
     SplitLayout layout;
@@ -142,16 +145,16 @@ void angleSplitPanels(app::MainWindow& w)
     });
 }
 
-// Angle graphs at one wavelength (family 1).
+// Angle graphs at one wavelength.
 void angleGraph(app::MainWindow& w)
 {
     const int sub = w.GraphSubType;
     const int grid = AngleGridLast(w);
     const bool watts = w.dlogIntensity && on(w.dlogIntensity->optWatts);
     switch (sub) {
-    case 1:
+    case selection::angle::Intensity:
         if (watts) {
-            PowerCurves(w, powerFactor(w), grid);
+            PowerCurves(w, incidentFactor(w, 1), grid);
             Display(w, w.Curve4, w.Curve5, w.Curve6);
         } else if (on(w.mnuPolarPlot) || (!on(w.mnuAmpPhase) && !on(w.mnuIntPol))) {
             Display(w, w.Curve1, w.Curve2, w.Curve3);
@@ -159,31 +162,26 @@ void angleGraph(app::MainWindow& w)
             angleSplitPanels(w);
         }
         break;
-    case 2:
+    case selection::angle::PhaseFunction:
         PhaseFunctionCurves(w, grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
-    case 3:
+    case selection::angle::Watts:
         // With a size distribution the curves hold the averaged intensities already.
         if (on(w.optMono)) IntensitiesFromAmplitudes(w, grid);
-        PowerCurves(w, powerFactor(w), grid);
+        PowerCurves(w, incidentFactor(w, 1), grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
-    case 4: {
-        const double R = w.dlogIncident ? val(w.dlogIncident->txtDistance) : 1.0;
-        const double P = w.dlogIncident ? val(w.dlogIncident->txtIncidentPD) : 1.0;
+    case selection::angle::CrossSection:
         w.WaveNumber = 6.28318530717958 * w.MediumRI / (w.Wavelength * 1e-6);
         w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-        double g = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * 3.14159265358979 / w.WaveNumberSq : 0;
-        if (!std::isfinite(g)) g = 0;
-        CrossSectionCurves(w, g, grid);
+        CrossSectionCurves(w, incidentFactor(w, 3.14159265358979), grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
-    }
-    case 6:
+    case selection::angle::Matrix:
         Mueller(w);
         break;
-    case 7:
+    case selection::angle::Cpdf:
         CumulativeCurves(w, grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
@@ -192,17 +190,17 @@ void angleGraph(app::MainWindow& w)
     }
 }
 
-// Sweep, convergence, efficiency, asymmetry, albedo and power graphs (families 10..18).
+// Sweep, convergence, efficiency, asymmetry, albedo and power graphs.
 void sweepGraph(app::MainWindow& w)
 {
     const int g = w.GraphType;
     const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol);
-    if (g >= 10 && g <= 12) {
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyRefractiveIndex) {
         if (ampPhase) PhaseCurves(w, w.SweepS1, w.SweepS2, w.CalcFirst, w.CalcLast);
         if (intPol) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
     }
     if (!ampPhase && !intPol) {
-        if (on(w.optMono) && g != 18)
+        if (on(w.optMono) && g != selection::FamilyScatteredPower)
             Display(w, w.Curve1, w.Curve2, w.Curve3);
         else
             Display(w, w.Curve4, w.Curve5, w.Curve6);
@@ -222,11 +220,11 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
         }
     }
     const int g = w.GraphType;
-    if (g == 1)
+    if (g == selection::FamilyAngle)
         angleGraph(w);
-    else if (g >= 10 && g <= 18)
+    else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower)
         sweepGraph(w);
-    else if (g >= 30 && g <= 33 && on(w.mnuFFT))
+    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && on(w.mnuFFT))
         FFTcalc(w);
 }
 
@@ -298,11 +296,11 @@ void severalWavelengths(app::MainWindow& w)
         w.canvas().Cls();
         frame(w);
     }
-    if (w.GraphType == 1 && w.GraphSubType == 8) {
+    if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
         ReplotChromaticity(w);
         return;
     }
-    if (w.PlotType != 2) {
+    if (w.PlotType != run::PlotOver) {
         w.canvas().Cls();
         frame(w);
     }
@@ -314,7 +312,7 @@ void pointRange(app::MainWindow& w, int lastAngleIndex)
 {
     const int g = w.GraphType;
     const double step = val(w.cboStep);
-    if (g < 10) {
+    if (g < selection::FamilyWavelength) {
         if (on(w.mnuPlaneWave)) {
             if (step > 0) {
                 w.XFirst = pointIndex(w.XMin / step + 1);
@@ -328,7 +326,8 @@ void pointRange(app::MainWindow& w, int lastAngleIndex)
         w.CalcLast = std::min(w.XLast + w.SunHalfWidth, lastAngleIndex);
         return;
     }
-    if (g == 15 && w.GraphSubType == 13) {
+    if (g == selection::FamilyEfficiencyVsWavelength &&
+        w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
         w.XMin = val(w.txtF9_min);
         w.XMax = val(w.txtF9_max);
         if (w.TimeStep != 0) {
@@ -362,25 +361,25 @@ int lastAngleIndex(app::MainWindow& w)
     return std::max(1, last);
 }
 
-// The line graphs: families below 19 and above 29.
+// The line graphs: the families before the impulse response and after the maps.
 Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
 {
     const int g = w.GraphType;
-    if (w.SetupState == 1) {
+    if (w.SetupState == app::RecalcNeeded) {
         // The inputs no longer match the stored results: only "New plot" can draw.
         lock.release();
         HideReplot(w);
         return Ending::Exit;
     }
     int last = 0;
-    if (g < 10) {
+    if (g < selection::FamilyWavelength) {
         last = lastAngleIndex(w);
         colour::SunCorrection(w);
     }
 
     const bool straightToDrawing = w.LoadingFile == 1 && w.OverplotFlag == 1;
-    if (w.LoadingFile != 1) w.PlotType = 3;
-    else if (straightToDrawing) w.PlotType = 2;
+    if (w.LoadingFile != 1) w.PlotType = run::PlotReplot;
+    else if (straightToDrawing) w.PlotType = run::PlotOver;
 
     if (!straightToDrawing) {
         for (QWidget* c : {static_cast<QWidget*>(w.txtXmin), static_cast<QWidget*>(w.txtXmax),
@@ -396,12 +395,11 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
 
         app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
         if (w.ErrorFlag == 1) {
-            // A refused input draws nothing. While a file is being read the flag stays up for
-            // the reader to see; otherwise the message was the whole answer.
+            // A refused input draws nothing; the flag stays up only while a file is being read.
             if (w.LoadingFile == 0) w.ErrorFlag = 0;
             return Ending::End;
         }
-        if (g == 10 && w.GraphSubType == 2) {
+        if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix) {
             Mueller(w);
             return Ending::End;
         }
@@ -433,13 +431,13 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;
 
-    if (g == 19 && w.ImpulseAxisMode == 0) {
+    if (g == selection::FamilyImpulseResponse && w.ImpulseAxisMode == 0) {
         platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
                                    QStringLiteral("Pulse shape problem"));
         lock.release();
         return Ending::Exit;
     }
-    if (g == 21) {
+    if (g == selection::FamilyInternalField) {
         InternalFieldPicture(w);
         lock.release();
         return Ending::Exit;
@@ -456,15 +454,16 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
                        QStringLiteral("Term 2"), QStringLiteral("Term 3"), QStringLiteral("M"), QString());
         return Ending::End;
     }
-    if (g == 13 && (sub == 2 || sub == 3)) {
+    if (g == selection::FamilyConvergence &&
+        (sub == selection::convergence::MieAnBn || sub == selection::convergence::DebyeR121)) {
         coefficientGraphs(w);
         return Ending::End;
     }
 
     if (w.OverplotFlag == 1 && w.LoadingFile == 0) files::mnuOverplot_Click(w);
     if (on(w.optDisp)) sizes::DistDisplay(w);
-    if (w.CalcType == 2 || w.CalcType >= 5) debye::RaysCheck(w);
-    if (g >= 19) {
+    if (w.CalcType == run::MethodDebye || w.CalcType >= run::MethodAiry) debye::RaysCheck(w);
+    if (g >= selection::FamilyImpulseResponse) {
         app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
         if (w.ErrorFlag == 1) {
             w.ErrorFlag = 0;
@@ -472,14 +471,14 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
         }
     }
 
-    if (g == 10 && sub == 10) {
+    if (debyeAnalysis(g, sub)) {
         GridYmax(w, w.YDataMax, w.YAxisMax);
         GridYmin(w, w.YDataMin, w.YAxisMin);
         const double n2 = w.dlogDebyeSeq ? val(w.dlogDebyeSeq->cboN2) : 0;
         PlotDots(w, n2, w.S1Aux, w.S2Aux, w.YAxisMin, w.YAxisMax);
         return Ending::End;
     }
-    if (g < 19 || g > 29) return lineGraph(w, lock);
+    if (g < selection::FamilyImpulseResponse || g > selection::FamilyMapMobiusShift) return lineGraph(w, lock);
     lookAtMaps(w);
     return Ending::End;
 }
@@ -489,17 +488,19 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     lock.release();
-    if (g == 28 && (sub == 2 || sub == 5)) Map_Maxima(w);
-    if (!(g == 10 && sub == 10)) {
+    if (g == selection::FamilyMapTwoParameter &&
+        (sub == selection::mapTwo::RadiusWavelength || sub == selection::mapTwo::CRadiusWavelength))
+        Map_Maxima(w);
+    if (!debyeAnalysis(g, sub)) {
         PolarLabel(w);
         if (!convergenceMap(w)) VisibleData(w);
     }
     // The distribution panel is redrawn as if an input were pending; afterwards the state is
     // what it was, so that a change made before the replot still asks for a New plot.
     const int kept = w.SetupState;
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     HideReplot(w);
-    w.PlotType = 1;
+    w.PlotType = run::PlotNew;
     if (on(w.optDisp)) sizes::DistDisplay(w);
     w.SetupState = kept;
 
@@ -509,10 +510,12 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
         if (c) app::SetBackColor(c, platform::vbWhite);
 
     if (w.cmdSimulation) {
-        if (g == 20 && (sub == 3 || sub == 4)) {
+        if (g == selection::FamilyLeeDiagram &&
+            (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)) {
             w.cmdSimulation->setEnabled(true);
             w.cmdSimulation->setVisible(true);
-        } else if (g == 1 && ((w.mnuHidden && w.mnuHidden->isVisible()) || w.NumWavelengths >= 2)) {
+        } else if (g == selection::FamilyAngle &&
+                   ((w.mnuHidden && w.mnuHidden->isVisible()) || w.NumWavelengths >= 2)) {
             w.cmdSimulation->setVisible(true);
             w.cmdSimulation->setEnabled(true);
         }

@@ -26,17 +26,6 @@ QAction* mark(app::MainWindow& w, const QString& path, QAction* a, const QString
     return a;
 }
 
-// Connects a menu item whose handler keeps its own check mark: the toolkit's automatic toggle
-// is undone first, so the handler sees the mark as the user saw it.
-template <class Fn> void onMark(app::MainWindow& w, QAction* a, Fn fn)
-{
-    if (!a) return;
-    QObject::connect(a, &QAction::triggered, &w, [&w, a, fn] {
-        if (a->isCheckable()) a->setChecked(!a->isChecked());
-        fn(w);
-    });
-}
-
 }  // namespace
 
 // Places, fills and shows this folder's controls on the main window.
@@ -148,41 +137,44 @@ void setupControls(app::MainWindow& w)
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    onMark(w, w.mnuVLarge, mnuVLarge_Click);
-    onMark(w, w.mnuLarge, mnuLarge_Click);
-    onMark(w, w.mnuMedium, mnuMedium_Click);
-    onMark(w, w.mnuSmall, mnuSmall_Click);
-    onMark(w, w.mnuSizeVariable, mnuSizeVariable_Click);
-    onMark(w, w.mnuSizeSpecial, mnuSizeSpecial_click);
-    onMark(w, w.mnuDefault, mnuDefault_Click);
-    onMark(w, w.mnuWhite, mnuWhite_Click);
-    onMark(w, w.mnuGrey, mnuGrey_Click);
-    onMark(w, w.mnuBlack, mnuBlack_Click);
-    onMark(w, w.mnuLogoPositionTL, mnuLogoPositionTL_Click);
-    onMark(w, w.mnuLogoPositionTR, mnuLogoPositionTR_Click);
-    onMark(w, w.mnuLogoPositionBL, mnuLogoPositionBL_Click);
-    onMark(w, w.mnuLogoPositionBR, mnuLogoPositionBR_Click);
-    onMark(w, w.mnuHideLogo, mnuHideLogo_Click);
-    onMark(w, w.mnuMajorGridX, mnuMajorGridX_Click);
-    onMark(w, w.mnuMinorGridX, mnuMinorGridX_Click);
-    onMark(w, w.mnuMajorGridY, mnuMajorGridY_Click);
-    onMark(w, w.mnuMinorGridY, mnuMinorGridY_Click);
-    onMark(w, w.mnuTrueColour, mnuTrueColour_Click);
-    onMark(w, w.mnuBlackLine, mnuBlackLine_Click);
-    onMark(w, w.mnuGreyLine, mnuGreyLine_Click);
-    onMark(w, w.mnuRedLine, mnuRedLine_Click);
-    onMark(w, w.mnuGreenLine, mnuGreenLine_Click);
-    onMark(w, w.mnuBlueLine, mnuBlueLine_Click);
-    onMark(w, w.mnuYellowLine, mnuYellowLine_Click);
-    onMark(w, w.mnuCyanLine, mnuCyanLine_Click);
-    onMark(w, w.mnuMagentaLine, mnuMagentaLine_Click);
-    onMark(w, w.mnuMoreColours, mnuMoreColours_Click);
-    onMark(w, w.mnuSolid, mnuSolid_Click);
-    onMark(w, w.mnuDot, mnuDot_Click);
-    onMark(w, w.mnuDash, mnuDash_Click);
-    onMark(w, w.mnuDrawWidth0, mnuDrawWidth0_Click);
-    onMark(w, w.mnuDrawWidth1, mnuDrawwidth1_Click);
-    onMark(w, w.mnuDrawWidth2, mnuDrawwidth2_Click);
+    const struct { QAction* item; void (*handler)(app::MainWindow&); } marks[] = {
+        {w.mnuVLarge, mnuVLarge_Click},
+        {w.mnuLarge, mnuLarge_Click},
+        {w.mnuMedium, mnuMedium_Click},
+        {w.mnuSmall, mnuSmall_Click},
+        {w.mnuSizeVariable, mnuSizeVariable_Click},
+        {w.mnuSizeSpecial, mnuSizeSpecial_click},
+        {w.mnuDefault, mnuDefault_Click},
+        {w.mnuWhite, mnuWhite_Click},
+        {w.mnuGrey, mnuGrey_Click},
+        {w.mnuBlack, mnuBlack_Click},
+        {w.mnuLogoPositionTL, mnuLogoPositionTL_Click},
+        {w.mnuLogoPositionTR, mnuLogoPositionTR_Click},
+        {w.mnuLogoPositionBL, mnuLogoPositionBL_Click},
+        {w.mnuLogoPositionBR, mnuLogoPositionBR_Click},
+        {w.mnuHideLogo, mnuHideLogo_Click},
+        {w.mnuMajorGridX, mnuMajorGridX_Click},
+        {w.mnuMinorGridX, mnuMinorGridX_Click},
+        {w.mnuMajorGridY, mnuMajorGridY_Click},
+        {w.mnuMinorGridY, mnuMinorGridY_Click},
+        {w.mnuTrueColour, mnuTrueColour_Click},
+        {w.mnuBlackLine, mnuBlackLine_Click},
+        {w.mnuGreyLine, mnuGreyLine_Click},
+        {w.mnuRedLine, mnuRedLine_Click},
+        {w.mnuGreenLine, mnuGreenLine_Click},
+        {w.mnuBlueLine, mnuBlueLine_Click},
+        {w.mnuYellowLine, mnuYellowLine_Click},
+        {w.mnuCyanLine, mnuCyanLine_Click},
+        {w.mnuMagentaLine, mnuMagentaLine_Click},
+        {w.mnuMoreColours, mnuMoreColours_Click},
+        {w.mnuSolid, mnuSolid_Click},
+        {w.mnuDot, mnuDot_Click},
+        {w.mnuDash, mnuDash_Click},
+        {w.mnuDrawWidth0, mnuDrawWidth0_Click},
+        {w.mnuDrawWidth1, mnuDrawwidth1_Click},
+        {w.mnuDrawWidth2, mnuDrawwidth2_Click},
+    };
+    for (const auto& m : marks) onMark(w, m.item, m.handler);
     connectReplot(w);
     connectOptions(w);
     connectOverlays(w);

@@ -10,13 +10,13 @@
 #include "graph/Internal.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
 namespace graph {
 
 using namespace detail;
-using platform::RGB;
 
 namespace {
 
@@ -30,13 +30,14 @@ double formHeight(app::MainWindow& w) { return w.height() * TY; }
 
 void afterSize(app::MainWindow& w)
 {
-    if (w.SetupState == 1)
+    if (w.SetupState == app::RecalcNeeded)
         RequireNewPlot(w);
     else
         cmdReplot_Click(w);
 }
 
-void placeInformationFrame(app::MainWindow& w)
+// The "Information" frame stands further right on a screen of 1920 pixels or more.
+void placeInformationFrameByScreenWidth(app::MainWindow& w)
 {
     app::placeInformationFrame(w, w.ScreenWidthPx < 1920 ? 11760 : 15200);
 }
@@ -53,6 +54,48 @@ void sizeMarks(app::MainWindow& w, QAction* chosen)
     }
 }
 
+// The numbers of one graph size (twips unless a fraction). The right edge is rightOfScreen x the
+// screen width + rightTwips, the bottom edge bottomOfScreen x the screen height + bottomTwips; the
+// polar centre lies polarOffset x the form height right of 1000 and below the top, the polar
+// radius is polarRadius x the form height. Maps and Lee diagrams from family firstPanelFamily to
+// the last map family get the panel spacing panelWidth (0: the form width / 3.1, whole twips).
+struct GraphSize {
+    QAction* Controls::*item;
+    double left, top;
+    double rightOfScreen, rightTwips;
+    double bottomOfScreen, bottomTwips;
+    double polarOffset, polarRadius;
+    int firstPanelFamily;
+    float panelWidth;
+    bool placesInformationFrame;
+};
+
+constexpr GraphSize kVeryLarge{&Controls::mnuVLarge, 1000, 3400, 0.97, 0, 0.84, 0, 0.3, 0.25,
+                               selection::FamilyImpulseResponse, 0, true};
+constexpr GraphSize kLarge{&Controls::mnuLarge, 1000, 3400, 0.65, 0, 0.75, 0, 0.25, 0.2,
+                           selection::FamilyLeeDiagram, 5000, false};
+constexpr GraphSize kMedium{&Controls::mnuMedium, 67 * TX, 3400, 0, 1000 * TX, 0, 3400 + 426 * TY, 0.2, 0.15,
+                            selection::FamilyLeeDiagram, 5000, false};
+constexpr GraphSize kSmall{&Controls::mnuSmall, 1000, 4000, 0.4, 0, 0.66, 0, 0.15, 0.1,
+                           selection::FamilyLeeDiagram, 3000, false};
+
+void applySize(app::MainWindow& w, const GraphSize& s)
+{
+    w.GraphLeft = s.left;
+    w.GraphRight = s.rightOfScreen * screenWidthTwips(w) + s.rightTwips;
+    w.GraphTop = s.top;
+    w.GraphBottom = s.bottomOfScreen * screenHeightTwips(w) + s.bottomTwips;
+    const double fh = formHeight(w);
+    w.PolarCentreX = s.polarOffset * fh + 1000;
+    w.PolarCentreY = s.polarOffset * fh + w.GraphTop;
+    w.PolarRadius = s.polarRadius * fh;
+    if (w.GraphType >= s.firstPanelFamily && w.GraphType <= selection::FamilyMapMobiusShift)
+        w.PanelWidth = s.panelWidth != 0 ? s.panelWidth : float(std::floor(formWidth(w) / 3.1));
+    if (s.placesInformationFrame) placeInformationFrameByScreenWidth(w);
+    sizeMarks(w, w.*s.item);
+    afterSize(w);
+}
+
 void setScheme(app::MainWindow& w, QAction* item, long spectrum, long plot, long logo)
 {
     BackgroundColour(w);
@@ -64,66 +107,10 @@ void setScheme(app::MainWindow& w, QAction* item, long spectrum, long plot, long
 
 }  // namespace
 
-void mnuVLarge_Click(app::MainWindow& w)
-{
-    w.GraphLeft = 1000;
-    w.GraphRight = 0.97 * w.ScreenWidthPx * TX;
-    w.GraphTop = 3400;
-    w.GraphBottom = 0.84 * w.ScreenHeightPx * TY;
-    const double fh = formHeight(w);
-    w.PolarCentreX = 0.3 * fh + 1000;
-    w.PolarCentreY = 0.3 * fh + w.GraphTop;
-    w.PolarRadius = 0.25 * fh;
-    if (w.GraphType >= 19 && w.GraphType <= 29) w.PanelWidth = float(std::floor(formWidth(w) / 3.1));
-    placeInformationFrame(w);
-    sizeMarks(w, w.mnuVLarge);
-    afterSize(w);
-}
-
-void mnuLarge_Click(app::MainWindow& w)
-{
-    w.GraphLeft = 1000;
-    w.GraphRight = 0.65 * screenWidthTwips(w);
-    w.GraphTop = 3400;
-    w.GraphBottom = 0.75 * screenHeightTwips(w);
-    const double fh = formHeight(w);
-    w.PolarCentreX = 0.25 * fh + 1000;
-    w.PolarCentreY = 0.25 * fh + w.GraphTop;
-    w.PolarRadius = 0.2 * fh;
-    if (w.GraphType >= 20 && w.GraphType <= 29) w.PanelWidth = 5000;
-    sizeMarks(w, w.mnuLarge);
-    afterSize(w);
-}
-
-void mnuMedium_Click(app::MainWindow& w)
-{
-    w.GraphLeft = 67 * TX;
-    w.GraphRight = 1000 * TX;
-    w.GraphTop = 3400;
-    w.GraphBottom = w.GraphTop + 426 * TY;
-    const double fh = formHeight(w);
-    w.PolarCentreX = 0.2 * fh + 1000;
-    w.PolarCentreY = 0.2 * fh + w.GraphTop;
-    w.PolarRadius = 0.15 * fh;
-    if (w.GraphType >= 20 && w.GraphType <= 29) w.PanelWidth = 5000;
-    sizeMarks(w, w.mnuMedium);
-    afterSize(w);
-}
-
-void mnuSmall_Click(app::MainWindow& w)
-{
-    w.GraphLeft = 1000;
-    w.GraphRight = 0.4 * screenWidthTwips(w);
-    w.GraphTop = 4000;
-    w.GraphBottom = 0.66 * screenHeightTwips(w);
-    const double fh = formHeight(w);
-    w.PolarCentreX = 0.15 * fh + 1000;
-    w.PolarCentreY = 0.15 * fh + w.GraphTop;
-    w.PolarRadius = 0.1 * fh;
-    if (w.GraphType >= 20 && w.GraphType <= 29) w.PanelWidth = 3000;
-    sizeMarks(w, w.mnuSmall);
-    afterSize(w);
-}
+void mnuVLarge_Click(app::MainWindow& w) { applySize(w, kVeryLarge); }
+void mnuLarge_Click(app::MainWindow& w) { applySize(w, kLarge); }
+void mnuMedium_Click(app::MainWindow& w) { applySize(w, kMedium); }
+void mnuSmall_Click(app::MainWindow& w) { applySize(w, kSmall); }
 
 void mnuSizeVariable_Click(app::MainWindow& w)
 {
@@ -147,7 +134,7 @@ void mnuSizeSpecial_click(app::MainWindow& w)
         mnuDefault_Click(w);
     else
         mnuWhite_Click(w);
-    if (w.SetupState == 1)
+    if (w.SetupState == app::RecalcNeeded)
         RequireNewPlot(w);
     else
         OfferReplot(w);
@@ -155,8 +142,8 @@ void mnuSizeSpecial_click(app::MainWindow& w)
 
 void Form_Resize(app::MainWindow& w)
 {
-    if (!on(w.mnuSizeVariable) || w.SetupState != 0) return;
-    if (on(w.mnuVLarge)) placeInformationFrame(w);
+    if (!on(w.mnuSizeVariable) || w.SetupState != app::GraphCurrent) return;
+    if (on(w.mnuVLarge)) placeInformationFrameByScreenWidth(w);
     const double fw = formWidth(w), fh = formHeight(w);
     if (on(w.mnuSizeSpecial)) {
         w.GraphRight = 0.95 * fw;
@@ -176,14 +163,14 @@ void BackgroundColour(app::MainWindow& w)
 
 void mnuDefault_Click(app::MainWindow& w)
 {
-    setScheme(w, w.mnuDefault, platform::vbBlack, RGB(255, 255, 224), RGB(200, 200, 200));
+    setScheme(w, w.mnuDefault, platform::vbBlack, platform::RGB(255, 255, 224), platform::RGB(200, 200, 200));
     w.AxisColour = 0;
     cmdReplot_Click(w);
 }
 
 void mnuWhite_Click(app::MainWindow& w)
 {
-    setScheme(w, w.mnuWhite, platform::vbWhite, platform::vbWhite, RGB(200, 200, 200));
+    setScheme(w, w.mnuWhite, platform::vbWhite, platform::vbWhite, platform::RGB(200, 200, 200));
     platform::Canvas& c = w.canvas();
     c.BackColor = platform::vbWhite;
     c.FilledBox(0, 0, 15750, 2800, platform::ButtonFace());
@@ -193,13 +180,13 @@ void mnuWhite_Click(app::MainWindow& w)
 
 void mnuGrey_Click(app::MainWindow& w)
 {
-    setScheme(w, w.mnuGrey, RGB(128, 128, 128), RGB(128, 128, 128), RGB(100, 100, 100));
+    setScheme(w, w.mnuGrey, platform::RGB(128, 128, 128), platform::RGB(128, 128, 128), platform::RGB(100, 100, 100));
     cmdReplot_Click(w);
 }
 
 void mnuBlack_Click(app::MainWindow& w)
 {
-    setScheme(w, w.mnuBlack, platform::vbBlack, platform::vbBlack, RGB(100, 100, 100));
+    setScheme(w, w.mnuBlack, platform::vbBlack, platform::vbBlack, platform::RGB(100, 100, 100));
     cmdReplot_Click(w);
 }
 
@@ -219,48 +206,35 @@ void mnuLogoPositionBR_Click(app::MainWindow& w) { logoCorner(w, w.mnuLogoPositi
 
 void mnuHideLogo_Click(app::MainWindow& w) { check(w.mnuHideLogo, !on(w.mnuHideLogo)); }
 
-void mnuMajorGridX_Click(app::MainWindow& w)
+namespace {
+// A major grid switched off takes its minor grid with it; a minor grid switched on brings its
+// major grid.
+void majorGrid(app::MainWindow& w, QAction* major, QAction* minor)
 {
-    if (on(w.mnuMajorGridX)) {
-        check(w.mnuMajorGridX, false);
-        check(w.mnuMinorGridX, false);
+    if (on(major)) {
+        check(major, false);
+        check(minor, false);
     } else {
-        check(w.mnuMajorGridX, true);
+        check(major, true);
     }
     cmdReplot_Click(w);
 }
 
-void mnuMinorGridX_Click(app::MainWindow& w)
+void minorGrid(app::MainWindow& w, QAction* minor, QAction* major)
 {
-    if (on(w.mnuMinorGridX)) {
-        check(w.mnuMinorGridX, false);
+    if (on(minor)) {
+        check(minor, false);
     } else {
-        check(w.mnuMinorGridX, true);
-        check(w.mnuMajorGridX, true);
+        check(minor, true);
+        check(major, true);
     }
     cmdReplot_Click(w);
 }
+}  // namespace
 
-void mnuMajorGridY_Click(app::MainWindow& w)
-{
-    if (on(w.mnuMajorGridY)) {
-        check(w.mnuMajorGridY, false);
-        check(w.mnuMinorGridY, false);
-    } else {
-        check(w.mnuMajorGridY, true);
-    }
-    cmdReplot_Click(w);
-}
-
-void mnuMinorGridY_Click(app::MainWindow& w)
-{
-    if (on(w.mnuMinorGridY)) {
-        check(w.mnuMinorGridY, false);
-    } else {
-        check(w.mnuMinorGridY, true);
-        check(w.mnuMajorGridY, true);
-    }
-    cmdReplot_Click(w);
-}
+void mnuMajorGridX_Click(app::MainWindow& w) { majorGrid(w, w.mnuMajorGridX, w.mnuMinorGridX); }
+void mnuMinorGridX_Click(app::MainWindow& w) { minorGrid(w, w.mnuMinorGridX, w.mnuMajorGridX); }
+void mnuMajorGridY_Click(app::MainWindow& w) { majorGrid(w, w.mnuMajorGridY, w.mnuMinorGridY); }
+void mnuMinorGridY_Click(app::MainWindow& w) { minorGrid(w, w.mnuMinorGridY, w.mnuMajorGridY); }
 
 }  // namespace graph

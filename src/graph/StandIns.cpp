@@ -1,5 +1,6 @@
 // Stand-ins: routines of this folder that later work builds in full (the Debye-term plots) and
-// values of other subsystems not built yet. Each body is the smallest one its callers rely on.
+// values of other subsystems not built yet. Each body is the least that keeps the line graphs
+// working.
 #include "graph/Graph.h"
 #include "graph/StandIns.h"
 

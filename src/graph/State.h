@@ -16,7 +16,7 @@ struct State {
     double GraphRight = 9984;
     double GraphTop = 3400;
     double GraphBottom = 8640;
-    // Some callers name the right and bottom edges GraphWidth and GraphHeight.
+    // GraphWidth and GraphHeight are other names of the right and bottom edges.
     double& GraphWidth = GraphRight;
     double& GraphHeight = GraphBottom;
 
@@ -69,7 +69,7 @@ struct State {
     double TickPosY = 0;
 
     // The answer to the Mie-resonance question: 0 not asked since the graph or run changed,
-    // 1 "Yes", 2 "No". Some callers name it ResonancePrompt.
+    // 1 "Yes", 2 "No". ResonancePrompt is another name of it.
     int ResonanceAnswer = 0;
     int& ResonancePrompt = ResonanceAnswer;
 

@@ -12,6 +12,8 @@
 #include "graph/Internal.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 #include <cmath>
 
@@ -50,10 +52,11 @@ double incidentIntensity(app::MainWindow& w)
 OverlayPlan VisibleDataPlan(app::MainWindow& w)
 {
     OverlayPlan plan;
-    if (w.ScreenWidthPx <= 800 || w.GraphType == 20 || on(w.optDisp)) return plan;
+    if (w.ScreenWidthPx <= 800 || w.GraphType == selection::FamilyLeeDiagram || on(w.optDisp)) return plan;
     plan.draws = true;
     plan.eraseColour = on(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
-    plan.eraseUnderGraph = w.GraphType == 1 && w.GraphSubType != 8 && !on(w.mnuPolarPlot) && !on(w.mnuSizeSpecial);
+    plan.eraseUnderGraph = w.GraphType == selection::FamilyAngle && w.GraphSubType != selection::angle::Cie &&
+                           !on(w.mnuPolarPlot) && !on(w.mnuSizeSpecial);
 
     const long black = platform::vbBlack;
     auto add = [&](double x, double y, const QString& t, long colour = platform::vbBlack) {
@@ -61,16 +64,17 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
     };
     const bool visible = on(w.mnuDataVisible);
     const bool planeWave = on(w.mnuPlaneWave);
-    if (w.GraphType == 1 && visible) {
+    if (w.GraphType == selection::FamilyAngle && visible) {
         const int ct = w.CalcType;
-        if (planeWave && (ct == 1 || ct == 2 || ct == 13 || ct == 17)) {
+        const bool mieOrDebye = ct == run::MethodMie || ct == run::MethodDebye;
+        if (planeWave && (mieOrDebye || ct == run::MethodCoatedSphere || ct == run::MethodInhomogeneous)) {
             add(kEffLeft, 200, "Qext = " + TickLabelText(w.QextResult, 6));
             add(kEffLeft, 400, "Qsca = " + TickLabelText(w.QscaResult, 6));
             add(kEffLeft, 600, "Qabs = " + TickLabelText(w.QextResult - w.QscaResult, 6));
             add(kEffLeft, 800, "Qback = " + TickLabelText(w.QbackResult, 6));
             add(kEffLeft, 1000, "Qradar = " + TickLabelText(w.QbackResult * kFourPi, 6));
             add(kEffLeft, 1200, "g = " + printed(platform::RoundTo(w.GResult, 6)));
-            if (w.GraphSubType == 3) {
+            if (w.GraphSubType == selection::angle::Watts) {
                 // The power the efficiency gives for a sphere of cross-section pi r^2; the sum over
                 // the angle grid agrees with it to three decimals only on a fine enough grid.
                 const double r = w.MeanRadius / 1e6;
@@ -87,7 +91,7 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
                 }
             }
         }
-        if ((ct == 1 || ct == 2) && on(w.mnuGaussian) && w.mnuSpecial && w.mnuSpecial->isVisible()) {
+        if (mieOrDebye && on(w.mnuGaussian) && w.mnuSpecial && w.mnuSpecial->isVisible()) {
             plan.timingColumn = true;
             // The beam code takes its stage readings from the monotonic clock
             // (platform::MonotonicSeconds), so only their differences mean anything: a stage
@@ -111,7 +115,7 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
             }
         }
     }
-    if (planeWave && visible && w.GraphType == 1) {
+    if (planeWave && visible && w.GraphType == selection::FamilyAngle) {
         const double y = w.GraphBottom + 600;
         if (w.XMin == 0)
             add(1000, y, "  0 deg: " + platform::Format(intensityAt(w.S1Amp, 1), QStringLiteral("scientific")));
@@ -152,14 +156,7 @@ void mnuDataVisible_Click(app::MainWindow& w)
 
 void connectOverlays(app::MainWindow& w)
 {
-    QAction* a = w.mnuDataVisible;
-    if (!a) return;
-    // A checkable item has already toggled its mark when `triggered` arrives: undo that, so the
-    // handler reverses the mark the user saw.
-    QObject::connect(a, &QAction::triggered, &w, [&w, a] {
-        if (a->isCheckable()) a->setChecked(!a->isChecked());
-        mnuDataVisible_Click(w);
-    });
+    onMark(w, w.mnuDataVisible, mnuDataVisible_Click);
 }
 
 }  // namespace graph

@@ -77,14 +77,8 @@ void dlogZoom_CancelButton_Click(app::MainWindow& w)
 
 void connectZoom(app::MainWindow& w)
 {
-    if (QAction* a = w.mnuZoom) {
-        a->setCheckable(true);
-        // The handler keeps its own check mark: undo the toolkit's automatic toggle first.
-        QObject::connect(a, &QAction::triggered, &w, [&w, a] {
-            a->setChecked(!a->isChecked());
-            mnuZoom_Click(w);
-        });
-    }
+    if (w.mnuZoom) w.mnuZoom->setCheckable(true);
+    onMark(w, w.mnuZoom, mnuZoom_Click);
     if (!w.dlogZoom) return;
     if (QPushButton* ok = w.dlogZoom->OKButton)
         QObject::connect(ok, &QPushButton::clicked, &w, [&w] { dlogZoom_OKButton_Click(w); });

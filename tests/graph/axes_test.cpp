@@ -92,13 +92,13 @@ TEST_F(YLimitsTest, TypedLimitsOverlayAndOverplot)
     graph::GridYmax(*w, max, top);
     EXPECT_EQ(top, 7);
     w->OverlayPass = 0;
-    w->PlotType = 2;
+    w->PlotType = run::PlotOver;
     w->PrevYAxisMax = 45;
     max = 1000;
     graph::GridYmax(*w, max, top);
     EXPECT_EQ(top, 50);
     // Linear bottom: 0 for "Automatic", a typed number otherwise; PrevYAxisMin follows YAxisMin.
-    w->PlotType = 1;
+    w->PlotType = run::PlotNew;
     w->cboYmin->setCurrentText("Automatic");
     double min = 5;
     graph::GridYmin(*w, min, w->YAxisMin);

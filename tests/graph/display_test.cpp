@@ -9,9 +9,9 @@ class DisplayTest : public GraphWindowTest {
 protected:
     void sizeGraph(int points)
     {
-        w->GraphType = 11;
-        w->GraphSubType = 2;
-        w->CalcType = 1;
+        w->GraphType = selection::FamilySize;
+        w->GraphSubType = selection::sizeScan::SizeParameter;
+        w->CalcType = run::MethodMie;
         w->txtXmin->setText("10");
         w->txtXmax->setText("12");
         w->cboStep->setCurrentText("0.01");
@@ -46,7 +46,7 @@ TEST_F(DisplayTest, OverplotKeepsTheAxes)
     w->CalcFirst = 1;
     w->CalcLast = 1801;
     for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3}) v->assign(1802, 500.0);
-    w->PlotType = 2;
+    w->PlotType = run::PlotOver;
     w->YAxisMax = 40;
     w->YDataMax = 37;
     graph::Display(*w, w->Curve1, w->Curve2, w->Curve3);
@@ -66,7 +66,7 @@ TEST_F(DisplayTest, ResonanceQuestionOncePerNewPlot)
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(w->ResonanceAnswer, 1);
     // A replot asks again after "Yes".
-    w->PlotType = 3;
+    w->PlotType = run::PlotReplot;
     graph::Display(*w, w->Curve1, w->Curve2, w->Curve3);
     EXPECT_EQ(questions(), 2);
     // "No" is remembered: no more questions until the run or graph clears it.
@@ -84,7 +84,7 @@ TEST_F(DisplayTest, ResonanceQuestionOncePerNewPlot)
 
 TEST_F(DisplayTest, MultipleScatteringDrawsItsLastPoint)
 {
-    w->CalcType = 18;
+    w->CalcType = run::MethodMultipleScattering;
     w->cboStep->setCurrentText("0.1");
     w->CalcFirst = 1;
     w->CalcLast = 301;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "selection/GraphFamily.h"
+
 namespace {
 
 using platform::RGB;
@@ -25,25 +27,56 @@ protected:
 
 TEST_F(FrameTest, GraphSizesFromTheScreen)
 {
-    EXPECT_DOUBLE_EQ(w->GraphLeft, 1000);
-    EXPECT_DOUBLE_EQ(w->GraphTop, 3400);
-    EXPECT_DOUBLE_EQ(w->GraphRight, 18720);
-    EXPECT_DOUBLE_EQ(w->GraphBottom, 12150);
-    graph::mnuMedium_Click(*w);
-    EXPECT_DOUBLE_EQ(w->GraphLeft, 1005);
-    EXPECT_DOUBLE_EQ(w->GraphTop, 3400);
-    EXPECT_DOUBLE_EQ(w->GraphRight, 15000);
-    EXPECT_DOUBLE_EQ(w->GraphBottom, 9790);
-    EXPECT_TRUE(w->mnuMedium->isChecked());
-    EXPECT_FALSE(w->mnuLarge->isChecked());
-    graph::mnuSmall_Click(*w);
-    EXPECT_DOUBLE_EQ(w->GraphTop, 4000);
-    EXPECT_DOUBLE_EQ(w->GraphRight, 0.4 * 1920 * 15);
-    EXPECT_DOUBLE_EQ(w->GraphBottom, 0.66 * 1080 * 15);
+    // The fixture's screen: 1920 x 1080 pixels = 28800 x 16200 twips.
+    const double fh = w->height() * 15.0, fw = w->width() * 15.0;
+    struct Size {
+        const char* name;
+        void (*click)(app::MainWindow&);
+        QAction* item;
+        double left, top, right, bottom;  // twips
+        double offset, radius;            // polar centre offset and radius, fractions of the form height
+        float panel;                      // map panel spacing
+    };
+    const Size sizes[] = {
+        {"very large", graph::mnuVLarge_Click, w->mnuVLarge, 1000, 3400, 27936, 13608, 0.3, 0.25,
+         float(std::floor(fw / 3.1))},
+        {"large", graph::mnuLarge_Click, w->mnuLarge, 1000, 3400, 18720, 12150, 0.25, 0.2, 5000},
+        {"medium", graph::mnuMedium_Click, w->mnuMedium, 1005, 3400, 15000, 9790, 0.2, 0.15, 5000},
+        {"small", graph::mnuSmall_Click, w->mnuSmall, 1000, 4000, 11520, 10692, 0.15, 0.1, 3000},
+    };
+    for (const Size& s : sizes) {
+        w->mnuSizeSpecial->setChecked(true);
+        w->GraphType = selection::FamilyLeeDiagram;
+        w->PanelWidth = 1;
+        s.click(*w);
+        EXPECT_NEAR(w->GraphLeft, s.left, 1e-6) << s.name;
+        EXPECT_NEAR(w->GraphTop, s.top, 1e-6) << s.name;
+        EXPECT_NEAR(w->GraphRight, s.right, 1e-6) << s.name;
+        EXPECT_NEAR(w->GraphBottom, s.bottom, 1e-6) << s.name;
+        EXPECT_NEAR(w->PolarCentreX, s.offset * fh + 1000, 1e-6) << s.name;
+        EXPECT_NEAR(w->PolarCentreY, s.offset * fh + s.top, 1e-6) << s.name;
+        EXPECT_NEAR(w->PolarRadius, s.radius * fh, 1e-6) << s.name;
+        EXPECT_EQ(w->PanelWidth, s.panel) << s.name;
+        for (const Size& other : sizes) EXPECT_EQ(other.item->isChecked(), &other == &s) << s.name << " " << other.name;
+        // Only "Very large" offers "Variable"; the others clear "Special" and "Variable".
+        const bool veryLarge = s.item == w->mnuVLarge;
+        EXPECT_EQ(w->mnuSizeVariable->isVisible(), veryLarge) << s.name;
+        EXPECT_EQ(w->mnuSizeSpecial->isChecked(), veryLarge) << s.name;
+    }
+
+    // The panel spacing belongs to the maps and Lee diagrams; "Very large" sets it for the
+    // impulse response too.
+    w->GraphType = selection::FamilyImpulseResponse;
+    w->PanelWidth = 1;
+    graph::mnuLarge_Click(*w);
+    EXPECT_EQ(w->PanelWidth, 1);
     graph::mnuVLarge_Click(*w);
-    EXPECT_DOUBLE_EQ(w->GraphRight, 0.97 * 1920 * 15);
-    EXPECT_DOUBLE_EQ(w->GraphBottom, 0.84 * 1080 * 15);
-    EXPECT_TRUE(w->mnuSizeVariable->isVisible() || !w->mnuSizeVariable->isVisible());
+    EXPECT_EQ(w->PanelWidth, float(std::floor(fw / 3.1)));
+    w->GraphType = selection::FamilyVolPosition;
+    w->PanelWidth = 1;
+    graph::mnuVLarge_Click(*w);
+    graph::mnuSmall_Click(*w);
+    EXPECT_EQ(w->PanelWidth, 1);
 }
 
 TEST_F(FrameTest, LinearAngleAxisTicksEveryTenLabelsEveryThirty)
@@ -231,12 +264,12 @@ TEST_F(FrameTest, LineColoursAndCompanions)
 
 TEST_F(FrameTest, DefaultButtonRuleIncludingBlue)
 {
-    w->SetupState = 1;
+    w->SetupState = app::RecalcNeeded;
     w->cmdReplot->setDefault(false);
     graph::mnuBlueLine_Click(*w);
     EXPECT_TRUE(w->cmdNewPlot->isDefault());
     EXPECT_FALSE(w->cmdReplot->isDefault());
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     graph::mnuBlueLine_Click(*w);
     EXPECT_TRUE(w->cmdReplot->isDefault());
     EXPECT_FALSE(w->cmdReplot->isHidden());

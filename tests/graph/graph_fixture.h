@@ -17,6 +17,8 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 class GraphWindowTest : public ::testing::Test {
 protected:
@@ -40,11 +42,11 @@ protected:
         w->ScreenWidthPx = 1920;
         w->ScreenHeightPx = 1080;
         w->canvas().Resize(28800, 16200);
-        w->SetupState = 1;  // size handlers then draw nothing
-        w->GraphType = 1;
-        w->GraphSubType = 1;
+        w->SetupState = app::RecalcNeeded;  // size handlers then draw nothing
+        w->GraphType = selection::FamilyAngle;
+        w->GraphSubType = selection::angle::Intensity;
         w->NumWavelengths = 1;
-        w->PlotType = 1;
+        w->PlotType = run::PlotNew;
         w->OverlayPass = 0;
         graph::mnuLarge_Click(*w);
         graph::mnuDefault_Click(*w);

@@ -24,7 +24,7 @@ protected:
         w->mnuBlackLine->setChecked(true);
         w->MeasureMode = 1;
         // A sphere that the input check of the replot accepts.
-        w->CalcType = 1;
+        w->CalcType = run::MethodMie;
         w->txtLambda->setText("0.65");
         w->txtRadius->setText("10");
         w->txtRefractReal->setText("1.333");
@@ -42,8 +42,8 @@ protected:
     // A computed plane-wave angle graph over 0..180 degrees with the given step.
     void angleGraph(double step, const char* xmin = "0", const char* xmax = "180")
     {
-        w->GraphType = 1;
-        w->GraphSubType = 1;
+        w->GraphType = selection::FamilyAngle;
+        w->GraphSubType = selection::angle::Intensity;
         w->txtXmin->setText(xmin);
         w->txtXmax->setText(xmax);
         w->cboStep->setCurrentText(platform::Trimmed(step));
@@ -66,8 +66,8 @@ protected:
     // Inputs match the results; draw the graph once as the run would have left it.
     void settle()
     {
-        w->SetupState = 0;
-        w->PlotType = 1;
+        w->SetupState = app::GraphCurrent;
+        w->PlotType = run::PlotNew;
         graph::cmdReplot_Click(*w);
         const auto msgs = dialogs->messages();
         EXPECT_TRUE(msgs.empty()) << msgs.front().prompt.toStdString();
@@ -299,7 +299,7 @@ protected:
     {
         w->GraphType = family;
         w->GraphSubType = sub;
-        w->CalcType = 1;
+        w->CalcType = run::MethodMie;
         w->txtXmin->setText(xmin);
         w->txtXmax->setText(xmax);
         w->cboStep->setCurrentText(platform::Trimmed(step));
@@ -457,9 +457,9 @@ TEST_F(MouseTest, DistributionPanelOpensOnlyInsideForDataFromFile)
 
 TEST_F(MouseTest, ZoomHandOffWritesTheClickAndShowsTheDialog)
 {
-    w->GraphType = 10;
-    w->GraphSubType = 10;
-    w->SetupState = 0;
+    w->GraphType = selection::FamilyWavelength;
+    w->GraphSubType = selection::wavelength::DebyeAnalysis;
+    w->SetupState = app::GraphCurrent;
     w->MeasureMode = 0;
     w->mnuZoom->setChecked(false);
     w->dlogZoom->cboR0->setCurrentText("1");
@@ -474,10 +474,10 @@ TEST_F(MouseTest, ZoomHandOffWritesTheClickAndShowsTheDialog)
 
 TEST_F(MouseTest, PendingChangeOnSizeParameterGraphEndsTheHandler)
 {
-    w->GraphType = 11;
-    w->GraphSubType = 2;
+    w->GraphType = selection::FamilySize;
+    w->GraphSubType = selection::sizeScan::SizeParameter;
     w->MeasureMode = 1;
-    w->SetupState = 1;
+    w->SetupState = app::RecalcNeeded;
     w->mnuZoom->setChecked(false);
     w->MarkerShown = 0;
     click((w->GraphLeft + w->GraphRight) / 2, midY());
@@ -488,13 +488,13 @@ TEST_F(MouseTest, PendingChangeOnSizeParameterGraphEndsTheHandler)
 
 TEST_F(MouseTest, ImpulsePickFillsTheAngleListAndSelectsTheRow)
 {
-    w->GraphType = 19;
+    w->GraphType = selection::FamilyImpulseResponse;
     w->txtXmin->setText("0");
     w->txtXmax->setText("180");
     w->cboStep->setCurrentText("10");
     w->txtF9_min->setText("-50");
     w->txtF9_max->setText("250");
-    w->SetupState = 0;  // typing the step asked for a new plot
+    w->SetupState = app::GraphCurrent;  // typing the step asked for a new plot
     struct Case { double y; int row; };
     const double h = w->GraphBottom - w->GraphTop;
     for (const Case& k : {Case{w->GraphTop + 1, 0}, Case{w->GraphTop + h / 2, 9}, Case{w->GraphTop + h * 0.48, 9},
@@ -520,11 +520,11 @@ TEST_F(MouseTest, ImpulsePickFillsTheAngleListAndSelectsTheRow)
 
 TEST_F(MouseTest, ImpulsePickListsRoundedAnglesAndSurvivesAZeroStep)
 {
-    w->GraphType = 19;
+    w->GraphType = selection::FamilyImpulseResponse;
     w->txtXmin->setText("170");
     w->txtXmax->setText("170.3");
     w->cboStep->setCurrentText("0.1");
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     click(100, w->GraphTop + 1);
     graph::ImpulsePlotWindow* ip = graph::ImpulsePlot(*w);
     ASSERT_EQ(ip->cboTheta->count(), 4);
@@ -532,7 +532,7 @@ TEST_F(MouseTest, ImpulsePickListsRoundedAnglesAndSurvivesAZeroStep)
     EXPECT_EQ(ip->cboTheta->itemText(3), "170.3");
     // A step of zero would list angles without end: the pick does nothing.
     w->cboStep->setCurrentText("0");
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     dialogs->calls.clear();
     click(100, w->GraphTop + 1);
     EXPECT_EQ(ip->cboTheta->count(), 0);
@@ -541,8 +541,8 @@ TEST_F(MouseTest, ImpulsePickListsRoundedAnglesAndSurvivesAZeroStep)
 
 TEST_F(MouseTest, MoveShowsTheColourSwatchInZoomMode)
 {
-    w->GraphType = 10;
-    w->GraphSubType = 10;
+    w->GraphType = selection::FamilyWavelength;
+    w->GraphSubType = selection::wavelength::DebyeAnalysis;
     c().FilledBox(3000, 3000, 3300, 3300, platform::RGB(10, 200, 30));
     w->mnuZoom->setChecked(false);
     graph::Form_MouseMove(*w, 0, 0, 3150, 3150);

@@ -17,13 +17,13 @@ protected:
     void SetUp() override
     {
         GraphWindowTest::SetUp();
-        w->GraphType = 1;
-        w->GraphSubType = 6;
-        w->CalcType = 1;
+        w->GraphType = selection::FamilyAngle;
+        w->GraphSubType = selection::angle::Matrix;
+        w->CalcType = run::MethodMie;
         w->optMono->setChecked(true);
         w->cboYmin->setCurrentText("Automatic");
         w->cboYmax->setCurrentText("Automatic");
-        w->SetupState = 0;
+        w->SetupState = app::GraphCurrent;
         // Inputs the checks accept: one wavelength of 0.65 micrometres.
         w->txtLambda->setText("0.65");
         if (w->cboWave->findText("1") < 0) w->cboWave->addItem("1");
@@ -35,7 +35,7 @@ protected:
         w->txtAngle->setText("90");
         if (w->cboType->findText("Mie") < 0) w->cboType->addItem("Mie");
         w->cboType->setCurrentText("Mie");
-        w->CalcType = 1;
+        w->CalcType = run::MethodMie;
         dialogs->calls.clear();
     }
 
@@ -235,8 +235,8 @@ TEST_F(MuellerTest, RefusedInputsComputeNothing)
 // array covers the last index.
 TEST_F(MuellerTest, WavelengthGraphCoversEveryIndex)
 {
-    w->GraphType = 10;
-    w->GraphSubType = 2;
+    w->GraphType = selection::FamilyWavelength;
+    w->GraphSubType = selection::wavelength::Matrix;
     w->optDisp->setChecked(true);
     w->MuellerS11.clear();
     const int last = 11;
@@ -275,13 +275,13 @@ TEST_F(MuellerTest, OverplotKeepsAxisAndPicture)
     c().FilledBox(probeX - 60, probeY - 60, probeX + 60, probeY + 60, platform::RGB(0, 0, 255));
 
     angles(91, {30, 0}, {30, 0});
-    w->PlotType = 2;
+    w->PlotType = run::PlotOver;
     run();
     EXPECT_EQ(w->S11AxisMin, lo);
     EXPECT_EQ(w->S11AxisMax, hi);
     EXPECT_EQ(px(probeX, probeY), platform::RGB(0, 0, 255));
 
-    w->PlotType = 1;
+    w->PlotType = run::PlotNew;
     run();
     EXPECT_GT(w->S11AxisMax, 900);
     EXPECT_NE(px(probeX, probeY), platform::RGB(0, 0, 255));
@@ -300,7 +300,7 @@ TEST_F(MuellerTest, LogScaleOnlyOnS11Panel)
         // The scale buttons reset the limits: choose them afterwards.
         w->cboYmin->setCurrentText("1");
         w->cboYmax->setCurrentText("100");
-        w->PlotType = 1;
+        w->PlotType = run::PlotNew;
         run();
         EXPECT_EQ(w->S11AxisMin, 1);
         EXPECT_EQ(w->S11AxisMax, 100);

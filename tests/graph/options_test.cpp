@@ -76,7 +76,7 @@ TEST_P(RuleTest, HandlerHasItsEffect)
 
     const bool redrawn = cv.Point(mx, my) != kMarker;
     const bool offered = w->cmdReplot->isVisibleTo(w.get()) && w->cmdReplot->isEnabled() && w->cmdReplot->isDefault();
-    const bool required = w->SetupState == 1 && w->cmdNewPlot->isDefault() && !w->cmdReplot->isEnabled();
+    const bool required = w->SetupState == app::RecalcNeeded && w->cmdNewPlot->isDefault() && !w->cmdReplot->isEnabled();
     switch (rc.effect) {
         case Effect::ReplotNow:
             EXPECT_TRUE(redrawn);
@@ -209,7 +209,7 @@ protected:
     void SetUp() override
     {
         GraphWindowTest::SetUp();
-        w->SetupState = 1;  // no redraws: these tests look at marks, texts and messages
+        w->SetupState = app::RecalcNeeded;  // no redraws: these tests look at marks, texts and messages
         w->XMin = 0;
         w->XMax = 180;
         w->CalcXMin = 0;
@@ -275,7 +275,7 @@ TEST_F(OptionsTest, PolarPlotRefusals)
 TEST_F(OptionsTest, IntensityAndPhaseNeedsOneWavelengthAndAMatchingGraph)
 {
     w->NumWavelengths = 3;
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     w->mnuAmpPhase->setChecked(true);
     graph::mnuAmpPhase_Click(*w);
     EXPECT_FALSE(w->mnuAmpPhase->isChecked());
@@ -287,7 +287,7 @@ TEST_F(OptionsTest, IntensityAndPhaseNeedsOneWavelengthAndAMatchingGraph)
     // One wavelength but an input changed since the last plot: nothing at all.
     dialogs->calls.clear();
     w->NumWavelengths = 1;
-    w->SetupState = 1;
+    w->SetupState = app::RecalcNeeded;
     graph::mnuAmpPhase_Click(*w);
     EXPECT_FALSE(w->mnuAmpPhase->isChecked());
     EXPECT_TRUE(dialogs->calls.empty());
@@ -301,7 +301,7 @@ TEST_F(OptionsTest, XRangeOnGraphTypes26To29NeverOffersReplot)
     for (int g : {26, 27, 28, 29}) {
         SCOPED_TRACE(g);
         w->GraphType = g;
-        w->SetupState = 0;
+        w->SetupState = app::GraphCurrent;
         w->cmdReplot->setVisible(true);
         w->cmdReplot->setEnabled(true);
         w->txtXmax->setText(g % 2 ? "90" : "100");  // inside the computed range
@@ -312,7 +312,7 @@ TEST_F(OptionsTest, XRangeOnGraphTypes26To29NeverOffersReplot)
         EXPECT_FALSE(w->cmdReplot->isEnabled());
     }
     // While a results file sets the boxes nothing reacts.
-    w->GraphType = 1;
+    w->GraphType = selection::FamilyAngle;
     w->LoadingFile = 1;
     w->cmdReplot->setEnabled(true);
     w->txtXmax->setText("500");
@@ -323,18 +323,18 @@ TEST_F(OptionsTest, XRangeOnGraphTypes26To29NeverOffersReplot)
 TEST_F(OptionsTest, OverplotFollowsPolarPlotOnGraphsAgainstSize)
 {
     w->cmdOverPlot->setVisible(true);
-    w->GraphType = 11;
+    w->GraphType = selection::FamilySize;
     w->mnuPolarPlot->setChecked(true);
     w->txtXmax->setText("120");
     EXPECT_TRUE(w->cmdOverPlot->isVisibleTo(w.get()));
-    w->GraphType = 1;
+    w->GraphType = selection::FamilyAngle;
     w->txtXmax->setText("121");
     EXPECT_FALSE(w->cmdOverPlot->isVisibleTo(w.get()));
 }
 
 TEST_F(OptionsTest, LogarithmicStepsWriteTheStepBox)
 {
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     graph::mnuXStepLog_Click(*w);
     EXPECT_TRUE(w->mnuXStepLog->isChecked());
     EXPECT_EQ(w->cboStep->currentText(), "100");
@@ -369,7 +369,7 @@ TEST_F(OptionsTest, LogarithmicStepsWriteTheStepBox)
         const QString expected = oc.label ? QString(oc.label) : QStringLiteral("Step (") + QChar(0xB5) + "m)";
         EXPECT_EQ(w->Label5->text(), expected);
     }
-    w->GraphType = 20;
+    w->GraphType = selection::FamilyLeeDiagram;
     w->cboStep->setCurrentText("0.5");
     graph::mnuXStepLog_Click(*w);
     EXPECT_EQ(w->Label5->text(), "Angular resolution");

@@ -41,8 +41,8 @@ TEST_F(GraphWindowTest, FirstPlotPicture)
     w->optLog->setChecked(true);
     w->mnuTrueColour->setChecked(true);
     w->txtRadius->setText("10");
-    w->PlotType = 1;
-    w->SetupState = 0;
+    w->PlotType = run::PlotNew;
+    w->SetupState = app::GraphCurrent;
     w->resize(1900, 1000);
     graph::Display(*w, w->Curve1, w->Curve2, w->Curve3);
     graph::PolarLabel(*w);

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         GraphWindowTest::SetUp();
-        w->CalcType = 1;
+        w->CalcType = run::MethodMie;
         // The inputs of a sphere that the input check accepts.
         w->txtLambda->setText("0.65");
         w->txtRadius->setText("10");
@@ -67,9 +67,9 @@ protected:
         }
         w->txtXmin->setText(QString::number(lo));
         w->txtXmax->setText(QString::number(hi));
-        w->SetupState = 0;
-        w->PlotType = 1;
-        w->CalcType = 1;  // a refused New plot may have left the code of an empty method list
+        w->SetupState = app::GraphCurrent;
+        w->PlotType = run::PlotNew;
+        w->CalcType = run::MethodMie;  // a refused New plot may have left the code of an empty method list
         w->cmdReplot->setEnabled(true);
         w->cmdReplot->setVisible(true);
     }
@@ -119,7 +119,7 @@ protected:
 
 TEST_F(ReplotTest, PendingInputChangeDrawsNothingAndHidesReplot)
 {
-    w->SetupState = 1;
+    w->SetupState = app::RecalcNeeded;
     c().Cls();
     const QImage before = c().image().copy();
     graph::cmdReplot_Click(*w);
@@ -176,7 +176,7 @@ TEST_F(ReplotTest, BeamGridKeepsTheLastComputedPoint)
     for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6}) v->assign(363, 1.0);
     w->S1Amp.assign(363, {1.0, 0.0});
     w->S2Amp.assign(363, {1.0, 0.0});
-    w->SetupState = 0;  // the illumination and step handlers asked for a New plot
+    w->SetupState = app::GraphCurrent;  // the illumination and step handlers asked for a New plot
     replot(0, 180);
     EXPECT_EQ(w->XLast, 181);
     EXPECT_EQ(w->CalcLast, 181);
@@ -227,7 +227,7 @@ TEST_F(ReplotTest, FailedInputCheckDrawsNothing)
 // (1 - cos theta) / 2, and the power of a constant intensity is 4 pi (2 pi backward).
 TEST_F(ReplotTest, PhaseFunctionOfIsotropicAndRayleighScatterers)
 {
-    w->GraphSubType = 2;
+    w->GraphSubType = selection::angle::PhaseFunction;
     replot(0, 180);
     for (int j : {1, 451, 901, 1801}) EXPECT_NEAR(w->Curve6[j], 1.0, 1e-3) << j;
 
@@ -244,7 +244,7 @@ TEST_F(ReplotTest, PhaseFunctionOfIsotropicAndRayleighScatterers)
 
 TEST_F(ReplotTest, CumulativeDistributionReachesOne)
 {
-    w->GraphSubType = 7;
+    w->GraphSubType = selection::angle::Cpdf;
     replot(0, 180);
     EXPECT_DOUBLE_EQ(w->Curve4[1801], 1.0);
     EXPECT_DOUBLE_EQ(w->Curve6[1801], 1.0);
@@ -273,7 +273,7 @@ TEST_F(ReplotTest, NoLightGivesZeroCurvesNotDivisions)
 
 TEST_F(ReplotTest, ScatteredPowerOfAConstantIntensity)
 {
-    w->GraphSubType = 3;
+    w->GraphSubType = selection::angle::Watts;
     w->dlogIncident->txtIncidentPD->setText("2");
     w->dlogIncident->txtDistance->setText("2");   // factor P / R^2 / k^2 = 0.5
     replot(0, 180);
@@ -285,7 +285,7 @@ TEST_F(ReplotTest, ScatteredPowerOfAConstantIntensity)
     EXPECT_NEAR(w->ScatteredPowerSum, 4 * kPi * 0.5, 1e-4);
 
     // "Watts/sq.m." on the intensity graph uses the same factor on the stored intensities.
-    w->GraphSubType = 1;
+    w->GraphSubType = selection::angle::Intensity;
     w->dlogIntensity->optWatts->setChecked(true);
     replot(0, 180);
     EXPECT_NEAR(w->Curve4[700], 0.5, 1e-12);
@@ -327,9 +327,9 @@ TEST_F(ReplotTest, SplitPanelsByGraphSize)
         {graph::mnuSmall_Click, 0.65, 0.1, "small"},
     };
     for (const Case& k : cases) {
-        w->SetupState = 1;  // the size handler only marks its item
+        w->SetupState = app::RecalcNeeded;  // the size handler only marks its item
         k.size(*w);
-        w->SetupState = 0;
+        w->SetupState = app::GraphCurrent;
         const double top = w->GraphTop, bottom = w->GraphBottom, h = bottom - top;
         const double left = w->GraphLeft, right = w->GraphRight;
         c().Cls();
@@ -357,8 +357,8 @@ TEST_F(ReplotTest, SplitPanelsByGraphSize)
 
 TEST_F(ReplotTest, SweepSplitPanelsStayInsideTheRectangle)
 {
-    w->GraphType = 11;
-    w->GraphSubType = 1;
+    w->GraphType = selection::FamilySize;
+    w->GraphSubType = selection::sizeScan::Radius;
     w->mnuPlaneWave->setChecked(true);
     w->cboStep->setCurrentText("0.1");
     w->CalcXMin = 1;
@@ -371,7 +371,7 @@ TEST_F(ReplotTest, SweepSplitPanelsStayInsideTheRectangle)
     for (int j = 1; j <= 91; ++j) w->Curve2[j] = 0.5;
     w->mnuIntPol->setChecked(true);
     graph::mnuSmall_Click(*w);
-    w->SetupState = 0;
+    w->SetupState = app::GraphCurrent;
     const double top = w->GraphTop, bottom = w->GraphBottom, h = bottom - top;
     c().Cls();
     replot(1, 10);
@@ -398,7 +398,7 @@ TEST_F(ReplotTest, ZoomPrintsThePolarCentreOnEveryPath)
     for (int path = 0; path < 3; ++path) {
         storedRun([](double) { return 1.0; }, [](double) { return 1.0; }, 0, 90);
         c().Cls();
-        if (path == 1) w->SetupState = 1;
+        if (path == 1) w->SetupState = app::RecalcNeeded;
         replot(0, path == 2 ? 120 : 90);
         EXPECT_GT(dark(x1, y1, x2, y2), 20) << path;
         // Three lines, one below the other.
@@ -416,10 +416,10 @@ TEST_F(ReplotTest, ZoomPrintsThePolarCentreOnEveryPath)
 
 TEST_F(ReplotTest, MapsRedrawWhateverIsPendingAndKeepThePendingState)
 {
-    w->GraphType = 20;
-    w->GraphSubType = 1;
-    w->CalcType = 1;
-    w->SetupState = 1;
+    w->GraphType = selection::FamilyLeeDiagram;
+    w->GraphSubType = selection::lee::Radius;
+    w->CalcType = run::MethodMie;
+    w->SetupState = app::RecalcNeeded;
     graph::cmdReplot_Click(*w);
     EXPECT_EQ(w->SetupState, 1);  // the pending change still asks for a New plot
     EXPECT_EQ(w->PlotType, 1);
@@ -429,16 +429,16 @@ TEST_F(ReplotTest, MapsRedrawWhateverIsPendingAndKeepThePendingState)
 
 TEST_F(ReplotTest, EarlyExitsReleaseTheLock)
 {
-    w->GraphType = 19;
+    w->GraphType = selection::FamilyImpulseResponse;
     w->ImpulseAxisMode = 0;
-    w->PlotType = 1;
+    w->PlotType = run::PlotNew;
     graph::cmdReplot_Click(*w);
     ASSERT_NE(dialogs->lastMessage(), nullptr);
     EXPECT_EQ(dialogs->lastMessage()->prompt, "Select another pulse shape or higher cut-off");
     EXPECT_EQ(dialogs->lastMessage()->title, "Pulse shape problem");
     EXPECT_FALSE(app::Locked(*w));
 
-    w->GraphType = 21;
+    w->GraphType = selection::FamilyInternalField;
     w->Frame6->hide();
     graph::cmdReplot_Click(*w);
     EXPECT_FALSE(w->Frame6->isHidden());  // the information frame is shown with the picture
@@ -447,8 +447,8 @@ TEST_F(ReplotTest, EarlyExitsReleaseTheLock)
 
 TEST_F(ReplotTest, CoefficientGraphDrawsWithAnEmptyThirdSeries)
 {
-    w->GraphType = 13;
-    w->GraphSubType = 2;
+    w->GraphType = selection::FamilyConvergence;
+    w->GraphSubType = selection::convergence::MieAnBn;
     w->cboPol->setCurrentText("All 3");
     w->dlogMieAnBn->optT21->setChecked(true);
     w->CalcXMin = 1;

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         GraphWindowTest::SetUp();
-        w->CalcType = 1;
+        w->CalcType = run::MethodMie;
         w->optMono->setChecked(true);
         w->mnuDataVisible->setChecked(true);
         w->mnuGaussian->setChecked(false);
@@ -73,7 +73,7 @@ TEST_F(VisibleDataTest, EfficiencyColumn)
         EXPECT_EQ(p.lines[std::size_t(i)].y, ys[i]);
     }
     // Rayleigh: no efficiencies, but the line under the graph.
-    w->CalcType = 3;
+    w->CalcType = run::MethodRayleigh;
     const OverlayPlan r = plan();
     EXPECT_EQ(find(r, "Qext"), nullptr);
     EXPECT_NE(find(r, "  0 deg: "), nullptr);
@@ -114,7 +114,7 @@ TEST_F(VisibleDataTest, LineUnderTheGraph)
 // on a coarse grid the efficiency's power is shown with the red advice.
 TEST_F(VisibleDataTest, WattsGraphPowers)
 {
-    w->GraphSubType = 3;
+    w->GraphSubType = selection::angle::Watts;
     w->dlogIncident->txtIncidentPD->setText("1000");
     w->MeanRadius = 10000;  // 1 cm: P = 1000 W/m^2 x 2 x pi x 1e-4 m^2 = 0.6283185 W
     w->BackscatteredPowerSum = 0.25;

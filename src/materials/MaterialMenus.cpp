@@ -2,6 +2,10 @@
 // wavelength box's change handler.
 #include "materials/Materials.h"
 
+#include "app/Inputs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -138,7 +142,10 @@ QString airSettings(const app::MainWindow& w)
 bool showsFixedBoxes(const app::MainWindow& w)
 {
     const int g = w.GraphType, s = w.GraphSubType;
-    return g == 1 || g == 10 || g == 15 || ((g == 16 || g == 17 || g == 18) && s == 3) || g == 25;
+    using namespace selection;
+    return g == FamilyAngle || g == FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
+           ((g == FamilyAsymmetry || g == FamilyAlbedo) && s == sweep::Wavelength) ||
+           (g == FamilyScatteredPower && s == power::Wavelength) || g == FamilyMapAngleVsWavelength;
 }
 
 }  // namespace
@@ -211,10 +218,13 @@ void mnuRI_Air1_Click(app::MainWindow& w)
 void mnuRI_Fixed1_Click(app::MainWindow& w)
 {
     chooseSphere(w, w.mnuRI_Fixed1);
-    if (w.CalcType != 13 && w.CalcType != 17) {
+    if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
+        using namespace selection;
         const int g = w.GraphType, st = w.GraphSubType;
-        const bool variable = g == 12 || (g == 20 && st == 2) || (g == 22 && st == 1) || g == 26 || g == 27 ||
-                              g == 28;
+        const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && st == lee::RefractiveIndex) ||
+                              (g == FamilyMapAngleVsIndex && st == mapIndex::Sphere) ||
+                              g == FamilyMapQVsIndexAndSize || g == FamilyMapQVsImagIndexAndSize ||
+                              g == FamilyMapTwoParameter;
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         w.Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }
@@ -361,7 +371,7 @@ void sphereTyped(app::MainWindow& w)
     w.lblSphere->setText(q(kCaptionSphereTyped));
     SetForeColor(w.lblSphere, platform::vbRed);
     w.RITyped = 1;
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
 }
 }  // namespace
 
@@ -374,7 +384,7 @@ void txtRefractMedium_KeyPress(app::MainWindow& w, int&)
     mnuRI_Fixed2_Click(w);
     w.lblRI_Medium->setText(q(kCaptionMediumTyped));
     SetForeColor(w.lblRI_Medium, platform::vbRed);
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
 }
 
 void txtRefractReal_Change(app::MainWindow& w) { selection::InputChangeRule(w, true); }
@@ -388,13 +398,13 @@ void txtLambda_change(app::MainWindow& w)
     app::SetBackColor(w.txtLambda, platform::vbWhite);
     const double count = std::nearbyint(LeadingNumber(s(w.cboWave ? w.cboWave->currentText() : QString())));
     w.NumWavelengths = count > INT_MAX ? INT_MAX : count < INT_MIN ? INT_MIN : int(count);
-    w.Wavelength = LeadingNumber(s(w.txtLambda->text()));
-    if (w.GraphType == 19 && w.dlogImpulse && w.dlogImpulse->txtWavelength)
+    app::ReadWavelength(w);
+    if (w.GraphType == selection::FamilyImpulseResponse && w.dlogImpulse && w.dlogImpulse->txtWavelength)
         setText(w.dlogImpulse->txtWavelength, w.txtLambda->text());
     if (w.Wavelength == 0 || w.NumWavelengths > 1) return;
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     w.QscaResult = 0;
-    if (w.CalcType != 13 && w.CalcType != 17) {
+    if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
         w.RelIndexReal = RefRel(w, w.Wavelength);
         w.RelIndexImag = w.RefRelImag;
         setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
+#include "run/Codes.h"
 #include "materials/Window.h"
 #include "materials/coat_materials.h"
 #include "materials/rix_file.h"
@@ -90,7 +91,7 @@ void readRegionFile(app::MainWindow& w, const Region& r, QString& Material)
 void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, double& RI1, double& RI1_Complex,
             int& RIcoatFlag, QString& Material)
 {
-    if (w.CalcType != 13) return;
+    if (w.CalcType != run::MethodCoatedSphere) return;
     Material = String1;
     const Region r = regionOf(w, n1);
     auto* d = w.dlogCoatedSphere;
@@ -129,7 +130,7 @@ void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, 
                         platform::Trimmed(lambda) + " " + QChar(0x00B5) + "m",
                     "Coated sphere");
             // A run must not go on with the index of another wavelength.
-            if (w.RunInProgress) w.PlotType = 4;
+            if (w.RunInProgress) w.PlotType = run::PlotStop;
         }
     }
 

@@ -1,0 +1,28 @@
+#pragma once
+// A run's inputs as the boxes of the main window hold them: one routine per quantity, each
+// reading its box by the box number rules (platform::Val: the leading number of the text, 0
+// when there is none). Every place that takes one of these quantities from its box calls these.
+
+namespace app {
+
+class MainWindow;
+
+// The wavelength in vacuo, micrometres (txtLambda).
+double WavelengthInBox(const MainWindow& w);
+// Wavelength := the wavelength in the box.
+void ReadWavelength(MainWindow& w);
+
+// The size box as typed (txtRadius): a radius or a diameter in micrometres, or a size
+// parameter, by the size entry chosen (mnuRadius, mnuDiameter, mnuRadiusX).
+double SizeInBox(const MainWindow& w);
+// The sphere's radius in micrometres from the size box: a diameter is halved and a size
+// parameter x becomes x lambda / (2 pi n medium), with the wavelength and medium index given.
+double RadiusFromSizeBox(const MainWindow& w, double wavelength, double mediumIndex);
+
+// The sphere's refractive index, real and imaginary part (txtRefractReal, txtRefractImag), and
+// the medium's (txtRefractMedium), as the boxes show them.
+double SphereIndexRealInBox(const MainWindow& w);
+double SphereIndexImagInBox(const MainWindow& w);
+double MediumIndexInBox(const MainWindow& w);
+
+}  // namespace app

@@ -118,21 +118,21 @@ bool coatedSphere(Run& r)
                       "Error");
     if (!(val(d->txtShellRadius) > val(d->txtCoreRadius))) {
         platform::dialogs().ShowModeless(d);
-        return r.failCleared({d->txtCoreRadius},
-                             "The radius of the core must be less than the radius of the overall particle",
-                             "Input error");
+        return r.fail({d->txtCoreRadius},
+                      "The radius of the core must be less than the radius of the overall particle",
+                      "Input error");
     }
     if (g == 11 || g == 14 || (g == 16 && s == 1)) {
         if (on(d->optFixedCore) && val(d->txtCoreRadius) >= val(w.txtXmin))
-            return r.failCleared({w.txtXmin},
-                                 "The minimum radius must be greater than the core radius of " + text(d->txtCoreRadius) +
-                                     " " + Micro + "m",
-                                 "Input error");
+            return r.fail({w.txtXmin},
+                          "The minimum radius must be greater than the core radius of " + text(d->txtCoreRadius) +
+                              " " + Micro + "m",
+                          "Input error");
         if (on(d->optFixedShell) && val(d->txtShellRadius) - val(d->txtCoreRadius) >= val(w.txtXmin))
-            return r.failCleared({w.txtXmin},
-                                 "The minimum radius must be greater than the shell radius of " + text(d->txtShellRadius) +
-                                     " " + Micro + "m",
-                                 "Input error");
+            return r.fail({w.txtXmin},
+                          "The minimum radius must be greater than the shell radius of " + text(d->txtShellRadius) +
+                              " " + Micro + "m",
+                          "Input error");
     }
     const QString coreTitle = "Refractive index of the core";
     const QString shellTitle = "Refractive index of the shell";
@@ -172,10 +172,10 @@ bool sphereMethodIllumination(Run& r)
 
     // 1. A size parameter is tied to one wavelength.
     if (r.count > 1 && on(w.mnuRadiusX))
-        return r.failCleared({w.txtRadius},
-                             "Size parameter x is not compatible with multiple wavelength calculations" + QString(CR) +
-                                 "  Please specify Radius or Diameter",
-                             "Error");
+        return r.fail({w.txtRadius},
+                      "Size parameter x is not compatible with multiple wavelength calculations" + QString(CR) +
+                          "  Please specify Radius or Diameter",
+                      "Error");
 
     // 2. A logarithmic x axis needs a positive minimum.
     if (on(w.optXLog) && r.xMin <= 0)
@@ -240,11 +240,12 @@ bool sphereMethodIllumination(Run& r)
         return true;
     }
 
-    // 8. An absorbing sphere has a positive imaginary index: a negative one is set to 0.
+    // 8. An absorbing sphere has a positive imaginary index: a negative one is set to 0, and the
+    // box stays red so that the change is seen.
     if (val(w.txtRefractImag) < 0) {
         r.fail({w.txtRefractImag}, "Imaginary value of RI must NOT be negative", "Input error");
         SetText(w.txtRefractImag, "0");
-        r.clear(w.txtRefractImag);
+        r.mark(w.txtRefractImag);
         return true;
     }
 
@@ -383,7 +384,9 @@ int WavelengthCount(MainWindow& w)
         const double lo = high ? 30 : (med ? 10 : 7);
         const double hi = high ? 1000 : (med ? 300 : 100);
         const double q = radius > 0 ? std::floor(k / radius) : hi;
-        return int(q < lo ? lo : (q > hi ? hi : q));
+        int32_t n = 0;
+        if (platform::tryCLng(q, n, int32_t(lo), int32_t(hi))) return n;
+        return int(q < lo ? lo : hi);
     }
     int16_t n = 0;
     if (!platform::tryCInt(platform::Val(t), n)) return platform::Val(t) > 0 ? 32767 : -32768;

@@ -7,7 +7,9 @@ class MainWindow;
 // The single validator run before a calculation. Sets errorFlag to 0, then runs its checks in
 // their fixed order; at the first failure it turns the offending control red, shows one message
 // (OK only), sets errorFlag to 1 and returns, so the caller calculates nothing. A few checks
-// repair the input themselves (point light source, linear scale, imaginary index "0").
+// repair the input themselves (point light source, linear scale, imaginary index "0"); the
+// control stays red then too. A text naming an infinity or "not a number" is refused like any
+// number a calculation cannot take.
 // Unless an overplot is going, xMin / xMax receive the values of txtXmin / txtXmax and yMin /
 // yMax those of cboYmin / cboYmax (each unless it reads "Automatic"), also when a later check
 // fails. After a failure PrevGraphType is set to GraphType.

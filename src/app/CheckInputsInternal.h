@@ -56,7 +56,8 @@ struct Run {
         platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
     }
     // Marks the controls, shows the message and sets the flag; true, so a check can
-    // `return r.fail(...)` to end the validation.
+    // `return r.fail(...)` to end the validation. The marks stay, also where the check repairs
+    // the entry, so the user sees which box the refusal was about.
     bool fail(std::initializer_list<QWidget*> marks, const QString& text, const QString& title)
     {
         for (QWidget* c : marks) mark(c);
@@ -64,13 +65,8 @@ struct Run {
         errorFlag = 1;
         return true;
     }
-    // The same, the marks cleared again after the message.
-    bool failCleared(std::initializer_list<QWidget*> marks, const QString& text, const QString& title)
-    {
-        fail(marks, text, title);
-        for (QWidget* c : marks) clear(c);
-        return true;
-    }
+    // The message of a numeric entry that no calculation can take (the one getval shows).
+    static QString incorrectEntry() { return QStringLiteral("    The red highlighted data entry is incorrect.    "); }
 };
 
 // The value of a box: its text read as a number (0 when it is none).

@@ -13,20 +13,31 @@
 #include "app/StandIns.h"
 #include "debye/Debye.h"
 #include "materials/Materials.h"
+#include "run/Run.h"
 
 namespace app::checks {
 
 namespace {
 
-// getval with its range mode; true when the entry was refused (getval has shown its message).
-bool refused(MainWindow& w, QWidget* box, double value, int mode = 0)
+const QString InputError = "Input error";
+
+// A text that names a number no calculation can take, an infinity or "not a number" ("inf",
+// "-Infinity", "NaN"): read by its leading number it would silently become 0.
+bool namesNonFinite(const QWidget* box)
 {
-    int nError = mode;
-    getval(w, box, value, nError);
-    return nError == 1;
+    QString t = text(box).trimmed().toLower();
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
+    return t == QLatin1String("inf") || t == QLatin1String("infinity") || t == QLatin1String("nan");
 }
 
-const QString InputError = "Input error";
+// getval with its range mode; true when the entry was refused (with one message, the box red).
+bool refused(Run& r, QWidget* box, double value, int mode = 0)
+{
+    if (namesNonFinite(box)) return r.fail({box}, Run::incorrectEntry(), InputError);
+    int nError = mode;
+    getval(r.w, box, value, nError);
+    return nError == 1;
+}
 const QString StepNotPositive = "Step size must be greater than zero";
 
 // Groups 27 and 28: a scan against size or wavelength.
@@ -55,17 +66,24 @@ bool numericEntries(Run& r)
 {
     MainWindow& w = r.w;
     const int g = w.GraphType;
-    if (!automatic(w.cboYmax) && refused(w, w.cboYmax, 1)) return r.errorFlag = 1, true;
-    if (!automatic(w.cboYmin) && g != 13 && g != 14 && g != 15 && refused(w, w.cboYmin, 1)) return r.errorFlag = 1, true;
-    if (on(w.mnuPlaneWave) && refused(w, w.txtXmin, 1)) return r.errorFlag = 1, true;
-    if (refused(w, w.txtXmax, 1) || refused(w, w.cboStep, 1)) return r.errorFlag = 1, true;
+    if (!automatic(w.cboYmax) && refused(r, w.cboYmax, 1)) return r.errorFlag = 1, true;
+    if (!automatic(w.cboYmin) && g != 13 && g != 14 && g != 15 && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
+    if (on(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
+    if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
     // No scattering method can take a size, a wavelength or a real index of 0 or below.
-    if (refused(w, w.txtRadius, 1, 100) || refused(w, w.txtLambda, 1, 100) || refused(w, w.txtRefractReal, 1, 100) ||
-        refused(w, w.txtRefractMedium, 1, 100))
+    if (refused(r, w.txtRadius, 1, 100) || refused(r, w.txtLambda, 1, 100) || refused(r, w.txtRefractReal, 1, 100) ||
+        refused(r, w.txtRefractMedium, 1, 100))
         return r.errorFlag = 1, true;
-    if (refused(w, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
+    if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
+    // The relative index is the sphere's index over the medium's: a medium index so small that
+    // the quotient is beyond the range of numbers (1e-320) gives no index a method can take.
+    if (w.CalcType != 13 && w.CalcType != 17) {
+        const double medium = val(w.txtRefractMedium);
+        if (!std::isfinite(val(w.txtRefractReal) / medium) || !std::isfinite(val(w.txtRefractImag) / medium))
+            return r.fail({w.txtRefractMedium}, Run::incorrectEntry(), InputError);
+    }
     if (g >= 10 && g <= 18 && !(g == 18 && w.GraphSubType == 3)) {
-        if (refused(w, w.txtAngle, 1)) return r.errorFlag = 1, true;
+        if (refused(r, w.txtAngle, 1)) return r.errorFlag = 1, true;
         const double a = val(w.txtAngle);
         if (a < 0) return r.fail({w.txtAngle}, "Scattering angle < 0", InputError);
         if (a > 180) return r.fail({w.txtAngle}, "Scattering angle > 180 degrees", InputError);
@@ -97,12 +115,12 @@ bool methodLimits(Run& r)
         r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",
                InputError);
         SetText(w.txtRefractImag, "0");
-        r.clear(w.txtRefractImag);
         if (on(w.mnuRI_IAPWS)) {
             setChecked(w.dlogTemp->chkRI_Complex, false);
             materials::mnuRI_IAPWS_Click(w);
         }
         if (on(w.mnuRI_Segelstein)) setChecked(CI_DCTRL(w.dlogSegelstein, chkRI_Complex), false);
+        r.mark(w.txtRefractImag);  // the repaired box stays red so that the change is seen
         return true;
     }
 
@@ -181,12 +199,12 @@ bool scansAnglesScale(Run& r)
     if (g == 20) {
         if (s == 3 || s == 4) {
             if (w.CalcType < 5 || w.CalcType > 8)
-                return r.failCleared({w.cboType}, "Mobius shifts are not valid for " + text(w.cboType) + " calculations",
-                                     InputError);
+                return r.fail({w.cboType}, "Mobius shifts are not valid for " + text(w.cboType) + " calculations",
+                              InputError);
         } else {
             const double rsteps = val(w.txtRstep);
-            if (rsteps > 400) return r.failCleared({w.txtRstep}, "Maximum number of steps = 400", InputError);
-            if (rsteps < 1) return r.failCleared({w.txtRstep}, "Number of steps must be 1 or more", InputError);
+            if (rsteps > 400) return r.fail({w.txtRstep}, "Maximum number of steps = 400", InputError);
+            if (rsteps < 1) return r.fail({w.txtRstep}, "Number of steps must be 1 or more", InputError);
             // A step that a column count is derived from.
             if (on(w.mnuXStepLog) && step < 1)
                 return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
@@ -208,14 +226,14 @@ bool scansAnglesScale(Run& r)
             if (w.StepRatio > 1) {
                 const double width = 3 * w.RelativeSD / (w.StepRatio - 1);
                 if (width > w.NumColumns / 3) {
-                    r.failCleared({w.cboSD}, "Reduce the Standard Deviation", InputError);
+                    r.fail({w.cboSD}, "Reduce the Standard Deviation", InputError);
                     return true;
                 }
                 if (width < 3) {
-                    r.failCleared({w.cboSD},
-                                  "Increase the Standard Deviation to at least" +
-                                      platform::Str(platform::RoundTo((w.StepRatio - 1 + 0.001) * 100, 1)) + "%",
-                                  InputError);
+                    r.fail({w.cboSD},
+                           "Increase the Standard Deviation to at least" +
+                               platform::Str(platform::RoundTo((w.StepRatio - 1 + 0.001) * 100, 1)) + "%",
+                           InputError);
                     return true;
                 }
             }
@@ -232,7 +250,7 @@ bool scansAnglesScale(Run& r)
     if (on(w.optSun) && !(val(w.cboStep) < 0.25)) {
         r.fail({w.cboStep}, "Sun requires angular resolution < 0.25 degrees", InputError);
         selectPoint(w);
-        r.clear(w.cboStep);
+        r.mark(w.cboStep);
         return true;
     }
 
@@ -253,6 +271,12 @@ bool scansAnglesScale(Run& r)
     const bool plane = on(w.mnuPlaneWave);
     const bool allLimits = w.CalcType != 16;
     if (step <= 0) return r.fail({w.cboStep}, StepNotPositive, InputError);
+    // A finer step would size arrays beyond the finest grid (and a small enough one would make
+    // the count of points infinite).
+    if (step < run::kFinestAngleStep)
+        return r.fail({w.cboStep},
+                      "Step size must be at least " + platform::PlainNumber(run::kFinestAngleStep) + " degrees",
+                      InputError);
     const double q = 90 / step;
     if (std::fabs(q - std::floor(q)) > 0.001) return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
     if (plane && r.xMin < 0) return r.fail({w.txtXmin}, "Minimum angle < 0 degrees", InputError);

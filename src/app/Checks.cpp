@@ -166,6 +166,7 @@ void ReadCieLocus(MainWindow& w, const QString& path)
                                 consequence);
     std::vector<double> lambda(size_t(n) + 1, 0.0), x(size_t(n) + 1, 0.0), y(size_t(n) + 1, 0.0);
     for (int i = 0; i <= n; ++i) {
+        const int line = in.lineNumber();
         const auto a = in.ReadItem();
         const auto b = in.ReadItem();
         const auto c = in.ReadItem();
@@ -176,6 +177,13 @@ void ReadCieLocus(MainWindow& w, const QString& path)
         lambda[size_t(i)] = platform::Val(*a);
         x[size_t(i)] = platform::Val(*b);
         y[size_t(i)] = platform::Val(*c);
+        // A number beyond the range of numbers reads as infinite; the diagram can draw neither
+        // that nor a wavelength of 0 or less.
+        const QString where = "line " + QString::number(line) + ", point " + QString::number(i);
+        if (!std::isfinite(lambda[size_t(i)]) || !std::isfinite(x[size_t(i)]) || !std::isfinite(y[size_t(i)]))
+            return reportUnreadable(path, where + " holds a number beyond the range of numbers", consequence);
+        if (!(lambda[size_t(i)] > 0))
+            return reportUnreadable(path, where + " holds a wavelength of 0 or less", consequence);
     }
     w.CieLocusCount = n;
     w.CieLocusLambda = std::move(lambda);

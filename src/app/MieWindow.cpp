@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "platform/Colour.h"
@@ -118,6 +121,50 @@ void FillMieContext(MainWindow& w, numerics::MieContext& ctx)
     ctx.coefficients = &MieWindowState(w).coefficients;
 }
 
+bool MieSeriesFits(const numerics::MieContext& ctx, double x, double RefRel1, double RefRel2)
+{
+    if (!std::isfinite(x) || !(x >= 0) || !std::isfinite(RefRel1) || !std::isfinite(RefRel2)) return false;
+    const double maxOrder = numerics::kMieMaxOrder;
+    double mxAbs = 0;
+    numerics::ComplexAbs(x * RefRel1, x * RefRel2, mxAbs);
+    if (!(mxAbs <= maxOrder)) return false;
+    // The series length NStop is formed from x as a 32-bit integer before any option shortens it.
+    constexpr double kIntLimit = 2147483647.0;
+    if (!(x + 4.0 * std::pow(x, 0.3333) + 20.0 < kIntLimit)) return false;
+    double nTerms = numerics::MieNStop(x);
+    if (ctx.GraphType == 13 && ctx.GraphSubType == 1) {
+        if (!(1.2 * nTerms < kIntLimit)) return false;
+        nTerms = numerics::CLng(1.2 * nTerms);
+    }
+    using numerics::PartialWaveOption;
+    const bool onlyOne =
+        ctx.partialOption == PartialWaveOption::AnOnly || ctx.partialOption == PartialWaveOption::BnOnly;
+    if (onlyOne && ctx.chkExtend) {
+        const double n = std::isnan(ctx.txtN) ? 0.0 : std::clamp(ctx.txtN, -1.0, maxOrder);
+        nTerms = std::max(numerics::CLng(n), 0);
+    }
+    return std::max(nTerms, std::floor(mxAbs)) + 20.0 <= maxOrder;
+}
+
+bool PrepareMieCall(numerics::MieContext& ctx, double x, double RefRel1, double RefRel2)
+{
+    // The orders x txtMin .. x txtMax of "Partial" become whole numbers inside the series: a
+    // fraction beyond every order of the longest series selects the same orders as any larger one.
+    auto keep = [x](double t) {
+        if (!(x > 0) || std::isnan(t)) return 0.0;
+        return std::clamp(t, -1.0 / x, (numerics::kMieMaxOrder + 100.0) / x);
+    };
+    ctx.txtMin = keep(ctx.txtMin);
+    ctx.txtMax = keep(ctx.txtMax);
+    // BHMIE hands a beam on, and does nothing once a stop is requested.
+    if (ctx.GaussianBeam && ctx.MIE_Gaussian) return true;
+    if (ctx.stopRequested && ctx.stopRequested()) return true;
+    if (MieSeriesFits(ctx, x, RefRel1, RefRel2)) return true;
+    if (ctx.reportError) ctx.reportError(numerics::kBhmieErrorText, numerics::kBhmieErrorTitle);
+    if (ctx.requestStop) ctx.requestStop();
+    return false;
+}
+
 void TakeMieResults(MainWindow& w, const numerics::MieContext& ctx)
 {
     MieState& m = MieWindowState(w);
@@ -139,6 +186,7 @@ void BHMIE(MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, n
 {
     numerics::MieContext ctx;
     FillMieContext(w, ctx);
+    if (!PrepareMieCall(ctx, x, RefRel1, RefRel2)) return;
     numerics::BHMIE(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1, ctx);
     TakeMieResults(w, ctx);
 }

@@ -37,6 +37,18 @@ MieState& MieWindowState(MainWindow& w);
 // "Reduce radius or increase wavelength" shown once through platform::dialogs().
 void FillMieContext(MainWindow& w, numerics::MieContext& ctx);
 
+// Whether BHMIE can sum the series of a sphere of size parameter x and relative index
+// RefRel1 + i RefRel2 with the options of ctx (convergence graph, order override): x and m
+// finite, |m x| and the start order within numerics::kMieMaxOrder, the series length within a
+// 32-bit integer. The same limits BHMIE applies, judged before anything is allocated or cleared.
+bool MieSeriesFits(const numerics::MieContext& ctx, double x, double RefRel1, double RefRel2);
+
+// Readies ctx for one call of BHMIE on x, m: the "Partial" fractions are kept to order ranges a
+// whole number can hold, and a series beyond BHMIE's limits is refused as BHMIE refuses it
+// ("Reduce radius or increase wavelength", the stop request) but before BHMIE could meet a
+// length beyond any integer. False when the call must not be made.
+bool PrepareMieCall(numerics::MieContext& ctx, double x, double RefRel1, double RefRel2);
+
 // After a call: NTerms, NMx, NumSAngles, OrderLoop, NStop, MaxOrder, the "Partial" range and a
 // first speed figure go back into the window.
 void TakeMieResults(MainWindow& w, const numerics::MieContext& ctx);

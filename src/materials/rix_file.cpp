@@ -2,7 +2,11 @@
 
 #include <QFile>
 
+#include <cmath>
+#include <cstdint>
+
 #include "materials/text_rules.h"
+#include "platform/Convert.h"
 #include "platform/TextFile.h"
 
 namespace materials {
@@ -68,9 +72,9 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
     const auto countText = in.ReadItem();
     if (!countText) return fail(problem(path, ends));
     const auto count = number(*countText);
-    if (!count || *count != double(long(*count)) || *count < 1 || *count > 32767)
+    int32_t N = 0;
+    if (!count || *count != std::floor(*count) || !platform::tryCLng(*count, N, 1, 32767))
         return fail(problem(path, "Line 16 must give the number of data rows, a whole number from 1 to 32767"));
-    const int N = int(*count);
     const int fields = complex ? 3 : 2;
 
     RixFile file;
@@ -79,23 +83,33 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
     file.table.n.reserve(N);
     file.table.k.reserve(N);
     int row = 0;
-    while (auto line = in.ReadLine()) {
+    for (;;) {
+        const int lineNumber = in.lineNumber();
+        const auto line = in.ReadLine();
+        if (!line) break;
         if (line->trimmed().isEmpty()) continue;
         if (row == N)
             return fail(problem(path, "The file holds more data rows than line 16 declares (" +
                                           QString::number(N) + ")"));
+        const QString where = "Data row " + QString::number(row + 1) + " (line " + QString::number(lineNumber) + ")";
+        const QString reads = " but reads \"" + line->trimmed() + "\"";
         const QStringList parts = line->split(',');
         std::optional<double> v[3];
         bool good = parts.size() == fields;
         for (int j = 0; good && j < fields; ++j) {
-            v[j] = number(parts[j]);
+            v[j] = number(parts[j]);  // a number beyond the range of a double is no number
             good = v[j].has_value();
         }
         if (!good)
-            return fail(problem(path, "Data row " + QString::number(row + 1) + " must hold " +
+            return fail(problem(path, where + " must hold " +
                                           (complex ? "three numbers (wavelength, n, k)" : "two numbers (wavelength, n)") +
-                                          " but reads \"" + line->trimmed() + "\""));
-        file.table.lambda.push_back(*v[0] * factor);
+                                          reads));
+        const double lambda = *v[0] * factor;
+        if (!(lambda > 0))
+            return fail(problem(path, where + " must begin with a wavelength greater than 0" + reads));
+        if (!std::isfinite(lambda))  // in micrometres it is beyond the range of numbers
+            return fail(problem(path, where + " begins with a wavelength too large to be used" + reads));
+        file.table.lambda.push_back(lambda);
         file.table.n.push_back(*v[1]);
         file.table.k.push_back(complex ? *v[2] : 0.0);
         ++row;

@@ -122,21 +122,24 @@ double RoundHalfEven(double v)
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-bool tryCInt(double v, int16_t& out)
+bool tryCLng(double v, int32_t& out, int32_t lo, int32_t hi)
 {
+    // Compared as doubles, before any conversion: a value beyond the limits never reaches an
+    // integer type.
     if (!std::isfinite(v)) return false;
     const double r = RoundHalfEven(v);
-    if (r < -32768.0 || r > 32767.0) return false;
-    out = static_cast<int16_t>(r);
+    if (!(r >= double(lo) && r <= double(hi))) return false;
+    out = static_cast<int32_t>(r);
     return true;
 }
 
-bool tryCLng(double v, int32_t& out)
+bool tryCLng(double v, int32_t& out) { return tryCLng(v, out, INT32_MIN, INT32_MAX); }
+
+bool tryCInt(double v, int16_t& out)
 {
-    if (!std::isfinite(v)) return false;
-    const double r = RoundHalfEven(v);
-    if (r < -2147483648.0 || r > 2147483647.0) return false;
-    out = static_cast<int32_t>(r);
+    int32_t r = 0;
+    if (!tryCLng(v, r, INT16_MIN, INT16_MAX)) return false;
+    out = static_cast<int16_t>(r);
     return true;
 }
 

@@ -6,6 +6,9 @@
 //   an optional sign); the rest is ignored; no number gives 0. The point is the decimal separator
 //   whatever the locale.
 // CInt / CLng: round to nearest, halves to even; out of range throws std::overflow_error.
+// tryCLng with limits: the one checked conversion of a number to a whole number; every count or
+//   index taken from a box, a file or a value computed from them goes through it (or through CInt,
+//   CLng, tryCInt, tryCLng, which are it with the limits of their types).
 // Number texts:
 //   Str        leading-blank form: " 5", "-5", " .5", "-.25", up to 15 significant digits,
 //              exponent form " 1E+16", " 1.5E-07" for very large / small magnitudes
@@ -34,6 +37,9 @@ int16_t CInt(double v);              // throws std::overflow_error
 int32_t CLng(double v);              // throws std::overflow_error
 bool tryCInt(double v, int16_t& out); // false when out of range (or NaN)
 bool tryCLng(double v, int32_t& out);
+// The whole number nearest to v (halves to even) when it lies within lo .. hi (both included);
+// false, with `out` untouched, for anything else, NaN and the infinities among them.
+bool tryCLng(double v, int32_t& out, int32_t lo, int32_t hi);
 double Int(double v);                // floor
 double Fix(double v);                // truncation toward zero
 // Round half to even to a whole number, as a double (no range limit).

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
@@ -27,9 +29,34 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 6.28318530717958;
 
-int roundEven(double v) { return int(platform::RoundHalfEven(v)); }
+// Indices of the grid within this, whatever the range: far beyond any array the grid sizes.
+constexpr int32_t kMaxIndex = 20000000;
+
+// v rounded half to even, when it is an index of a grid at all.
+bool gridIndex(double v, int& out) { return platform::tryCLng(v, out, -kMaxIndex, kMaxIndex); }
 
 }  // namespace
+
+std::optional<AngleGrid> AngleGridOf(bool planeWave, int calcType, double xMin, double xMax, double step)
+{
+    if (!(step > 0) || !std::isfinite(xMin) || !std::isfinite(xMax)) return std::nullopt;
+    AngleGrid g;
+    double upperIndex = 0;
+    bool ok = true;
+    if (planeWave) {
+        ok = gridIndex(90 / step + 1, g.PointsPer90) && gridIndex(xMin / step + 1, g.XFirst) &&
+             gridIndex(xMax / step + 1, g.XLast);
+        upperIndex = calcType == 16 ? g.XLast + 100.0 : 2.0 * g.PointsPer90 - 1;
+    } else {
+        const double shift = xMin < 0 ? 180 : 0;
+        g.CalcXMin = xMin < 0 ? -180 : 0;
+        ok = gridIndex(180 / step + 1, g.PointsPer90) && gridIndex((xMin + shift) / step + 1, g.XFirst) &&
+             gridIndex((xMax + shift) / step + 1, g.XLast);
+        upperIndex = 360 / step + 2;
+    }
+    if (!ok || !platform::tryCLng(upperIndex, g.top, 1, kMaxAngleIndex)) return std::nullopt;
+    return g;
+}
 
 void AngleOneWavelength(app::MainWindow& w)
 {
@@ -52,38 +79,32 @@ bool AngleCompute(app::MainWindow& w)
     w.CalcXMax = w.XMax;
     w.NumSAngles = w.XLast - w.XFirst + 2;
 
-    // 3./4. The angle grid.
-    double upperIndex = 0;
-    w.AngleStep = w.XStep * kPi / 180;
-    if (checked(w.mnuPlaneWave)) {
-        w.PointsPer90 = roundEven(90 / w.XStep + 1);
-        w.XFirst = roundEven(w.XMin / w.XStep + 1);
-        w.XLast = roundEven(w.XMax / w.XStep + 1);
-        upperIndex = w.CalcType == 16 ? w.XLast + 100.0 : 2.0 * w.PointsPer90 - 1;
-    } else {
-        w.PointsPer90 = roundEven(180 / w.XStep + 1);
-        if (w.XMin < 0) {
-            w.CalcXMin = -180;
-            w.XFirst = roundEven((w.XMin + 180) / w.XStep + 1);
-            w.XLast = roundEven((w.XMax + 180) / w.XStep + 1);
-        } else {
-            w.CalcXMin = 0;
-            w.XFirst = roundEven(w.XMin / w.XStep + 1);
-            w.XLast = roundEven(w.XMax / w.XStep + 1);
-        }
-        upperIndex = 360 / w.XStep + 2;
+    // 3./4. The angle grid; the run was refused before it started when the step and the range
+    // make none, so this only keeps a grid beyond the arrays from being formed.
+    const std::optional<AngleGrid> grid = AngleGridOf(checked(w.mnuPlaneWave), w.CalcType, w.XMin, w.XMax, w.XStep);
+    if (!grid) {
+        RefuseAngleGrid(w);
+        w.PlotType = 4;
+        return false;
     }
+    w.AngleStep = w.XStep * kPi / 180;
+    w.PointsPer90 = grid->PointsPer90;
+    w.XFirst = grid->XFirst;
+    w.XLast = grid->XLast;
+    if (!checked(w.mnuPlaneWave)) w.CalcXMin = grid->CalcXMin;
+    const int top = grid->top;
 
     // 5. Arrays, cleared.
-    const int top = roundEven(upperIndex);
     w.S1Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
     w.S2Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
     for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6, &w.Curve7})
         c->assign(std::size_t(top) + 1, 0.0);
     w.AngleMu.assign(std::size_t(w.PointsPer90) + 1, 0.0);
 
-    // 6. The sun margin.
-    w.SunHalfWidth = roundEven(0.25 / w.XStep);
+    // 6. The sun margin: 0.25 degrees in steps of the grid (none beyond the arrays).
+    int32_t half = 0;
+    platform::tryCLng(0.25 / w.XStep, half, 0, top);
+    w.SunHalfWidth = half;
     w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
     colour::SunCorrection(w);

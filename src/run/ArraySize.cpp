@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <cmath>
+#include <cstdint>
 
 #include "app/MainWindow.h"
 #include "platform/Convert.h"
@@ -17,16 +18,19 @@ namespace {
 
 // Array bounds never trust an unchecked input: a bound that is not a finite, non-negative
 // number becomes 0, and one beyond any sensible grid is capped.
-constexpr double kMaxBound = 20000000.0;
+constexpr int32_t kMaxBound = 20000000;
 
 int bound(double v)
 {
-    if (!std::isfinite(v) || v < 0) return 0;
-    if (v > kMaxBound) return int(kMaxBound);
-    return int(v);
+    int32_t n = 0;
+    if (platform::tryCLng(v, n, 0, kMaxBound)) return n;
+    return v > kMaxBound ? kMaxBound : 0;
 }
 
 int roundBound(double v) { return bound(platform::RoundHalfEven(v)); }
+
+// An index of the angle grid, when the step makes one at all.
+bool gridIndex(double v, int& out) { return platform::tryCLng(v, out, -kMaxBound, kMaxBound); }
 
 void redimCurves(app::MainWindow& w, int n, bool withCurve7)
 {
@@ -70,20 +74,25 @@ void Array_Size(app::MainWindow& w)
             w.MapXStep = w.XStep;
             rows = w.CalcLast - w.CalcFirst + 1;
         } else {
-            const double lastIndex = 180 / w.XStep + 1;
-            w.XFirst = int(platform::RoundHalfEven(w.XMin / w.XStep + 1));
-            w.XLast = int(platform::RoundHalfEven(w.XMax / w.XStep + 1));
+            int lastIndex = 0, first = 0, last = 0;
+            // A step that makes no grid (0, or one so fine the indices would not fit) leaves an
+            // empty index range: nothing large is sized from it.
+            if (!gridIndex(180 / w.XStep + 1, lastIndex) || !gridIndex(w.XMin / w.XStep + 1, first) ||
+                !gridIndex(w.XMax / w.XStep + 1, last))
+                lastIndex = first = last = 0;
+            w.XFirst = first;
+            w.XLast = last;
             if (g == 19) {
                 w.CalcFirst = w.XFirst;
                 w.CalcLast = w.XLast;
             } else {
-                w.SunHalfWidth = bound(std::floor(0.25 / w.XStep));
+                w.SunHalfWidth = lastIndex > 0 ? bound(std::floor(0.25 / w.XStep)) : 0;
                 w.CalcFirst = w.XFirst - w.SunHalfWidth;
                 if (w.CalcFirst < 1) w.CalcFirst = 1;
                 w.CalcLast = w.XLast + w.SunHalfWidth;
-                if (w.CalcLast > lastIndex) w.CalcLast = int(platform::RoundHalfEven(lastIndex));
+                if (w.CalcLast > 180 / w.XStep + 1) w.CalcLast = lastIndex;
             }
-            rows = w.CalcLast - w.CalcFirst + 1;
+            rows = double(w.CalcLast) - w.CalcFirst + 1;
         }
         if (g == 19) w.NumColumns = w.FftPoints;
         else if (g == 20 && (sub == 1 || sub == 2)) w.NumColumns = valueOf(w.txtRstep);

@@ -157,6 +157,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
         go = false;
     }
     if (go && refuseUnavailable(w)) go = false;
+    if (go && !RunPossible(w)) go = false;
     if (go) {
         const bool several = w.NumWavelengths != 1;
         if (w.lblSpectrumBand) w.lblSpectrumBand->setVisible(several);
@@ -218,6 +219,7 @@ void cmdOverPlot_Click(app::MainWindow& w)
         if (w.ErrorFlag == 1) go = false;
     }
     if (go && refuseUnavailable(w)) go = false;
+    if (go && !RunPossible(w)) go = false;
     if (go && w.CalcType < 3 && checked(w.mnuPlaneWave)) {
         Duration(w);
         if (w.ErrorFlag == 1) go = false;
@@ -248,7 +250,12 @@ void cmdStop_Click(app::MainWindow& w)
     w.PlotType = 4;
     w.OrderLoop = w.NTerms;
     if (w.GraphType >= 10 && w.GraphType <= 18) w.SweepLoop = w.XLast;
-    if (w.GraphType >= 19 && w.GraphType <= 28) w.ColumnLoop = int(platform::RoundHalfEven(w.NumColumns));
+    if (w.GraphType >= 19 && w.GraphType <= 28) {
+        // The column count comes from a box: beyond a whole number it still ends the loop.
+        int32_t columns = 0;
+        if (!platform::tryCLng(w.NumColumns, columns)) columns = w.NumColumns > 0 ? INT32_MAX : 0;
+        w.ColumnLoop = columns;
+    }
 }
 
 }  // namespace run

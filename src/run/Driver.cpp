@@ -77,6 +77,15 @@ void completion(app::MainWindow& w)
 
 }  // namespace
 
+double RadiusOfBox(const app::MainWindow& w, double lambda, double mediumRI)
+{
+    const double v = valueOf(w.txtRadius);
+    if (checked(w.mnuRadius)) return v;
+    if (checked(w.mnuDiameter)) return v / 2;
+    if (checked(w.mnuRadiusX)) return v * lambda / (mediumRI * kTwoPi);
+    return v;
+}
+
 double ElapsedSeconds(const app::MainWindow& w)
 {
     double t = platform::MonotonicSeconds() - w.RunStartMonotonic;
@@ -256,12 +265,7 @@ void Overplot(app::MainWindow& w)
         }
     }
     if (w.MediumRI == 0) w.MediumRI = 1;
-    if (g < 20) {
-        if (checked(w.mnuRadius)) w.MeanRadius = valueOf(w.txtRadius);
-        else if (checked(w.mnuDiameter)) w.MeanRadius = valueOf(w.txtRadius) / 2;
-        else if (checked(w.mnuRadiusX)) w.MeanRadius = valueOf(w.txtRadius) * w.Wavelength / (w.MediumRI * kTwoPi);
-        else w.MeanRadius = valueOf(w.txtRadius);
-    }
+    if (g < 20) w.MeanRadius = RadiusOfBox(w, w.Wavelength, w.MediumRI);
     if (g < 19) {
         w.RunStartTime = platform::Timer();
         w.RunStartMonotonic = platform::MonotonicSeconds();

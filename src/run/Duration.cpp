@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <cmath>
+#include <cstdint>
 
 #include "app/MainWindow.h"
 #include "debye/Debye.h"
@@ -69,9 +70,10 @@ double gaussianBeam(app::MainWindow& w, double r)
     w.BeamK = kTwoPi / w.Wavelength;
     w.BeamS = 1 / (w.BeamK * w.w0);
     const double x = r * kTwoPi / w.Wavelength;
-    const double lmax = platform::RoundHalfEven(std::pow(x, 1.0 / 3) * 4.05 + x + 2);
-    if (!std::isfinite(lmax) || lmax < 0 || lmax > 10000000) return 0;  // nothing sensible to estimate
-    w.Lmax = w.NStop = int(lmax);
+    int32_t lmax = 0;
+    // Nothing sensible to estimate beyond ten million orders.
+    if (!platform::tryCLng(std::pow(x, 1.0 / 3) * 4.05 + x + 2, lmax, 0, 10000000)) return 0;
+    w.Lmax = w.NStop = lmax;
     w.BeamArrayB.assign(std::size_t(w.Lmax) + 1, numerics::ComplexPair{0.0, 0.0});
     w.BeamArrayC.assign(std::size_t(w.Lmax) + 1, numerics::ComplexPair{0.0, 0.0});
     const double rho = 2 * w.BeamS * std::sqrt((w.x0 * w.x0 + w.y0 * w.y0) / (w.w0 * w.w0));
@@ -83,13 +85,17 @@ double gaussianBeam(app::MainWindow& w, double r)
         const auto& B = w.BeamArrayB[std::size_t(w.Lmax)];
         double m = 7;
         if (B[0] >= 6.5) m = platform::RoundHalfEven((6.5 + 2 * std::fabs(B[1]) / B[0]) * std::sqrt(B[0]));
-        w.Mmax = int(platform::RoundHalfEven(m / 2));
+        int32_t half = 0;
+        if (!platform::tryCLng(m / 2, half, 0, INT32_MAX)) return 0;  // no beam series to estimate
+        w.Mmax = half;
     }
     w.XMin = valueOf(w.txtXmin);
     w.XMax = valueOf(w.txtXmax);
     w.XStep = valueOf(w.cboStep);
+    int32_t last = 0;
+    if (!platform::tryCLng((w.XMax - w.XMin) / w.XStep + 1, last)) return 0;  // no angle grid to estimate
     w.XFirst = w.CalcFirst = 1;
-    w.XLast = w.CalcLast = int(platform::RoundHalfEven((w.XMax - w.XMin) / w.XStep + 1));
+    w.XLast = w.CalcLast = last;
     w.NumSAngles = w.XLast - w.XFirst + 2;
     const double M = double(w.Mmax) * w.Lmax;
     const double A = w.NumSAngles;

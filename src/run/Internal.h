@@ -1,5 +1,7 @@
 #pragma once
 // The pieces of the driver the run code shares between its files.
+#include <optional>
+
 namespace app { class MainWindow; }
 
 namespace run {
@@ -23,5 +25,31 @@ void SeveralWavelengths(app::MainWindow& w);
 
 // True when the path of the current graph family (and wavelength count) is built.
 bool PathAvailable(const app::MainWindow& w);
+
+// The angle grid of an angle graph at one wavelength, from the range and step in degrees.
+// Its arrays run from 0 to `top`; no grid has more than kMaxAngleIndex, well beyond the full
+// circle of a beam at the finest step (720002).
+constexpr int kMaxAngleIndex = 1000000;
+struct AngleGrid {
+    int PointsPer90 = 0;
+    int XFirst = 0, XLast = 0;
+    int top = 0;
+    double CalcXMin = 0;  // of a beam's grid: -180 or 0
+};
+// Empty when the step and the range make no grid the arrays may hold (a step of 0 or below, or
+// one so fine that the counts would not fit).
+std::optional<AngleGrid> AngleGridOf(bool planeWave, int calcType, double xMin, double xMax, double step);
+// The refusal of a range and step that make no grid: cboStep red and one message.
+void RefuseAngleGrid(app::MainWindow& w);
+
+// The radius the run takes from txtRadius (a radius, a diameter or a size parameter x) at the
+// wavelength lambda in a medium of index mediumRI.
+double RadiusOfBox(const app::MainWindow& w, double lambda, double mediumRI);
+
+// Everything a run must know to be possible before it clears the graph or sizes an array: the
+// angle grid of the graph, and for the Mie series the length of the series of the sphere with
+// the indices of the boxes. A run that cannot be made is refused here with one message and the
+// box at fault red (ErrorFlag 1), and the graph and the results on screen stay as they are.
+bool RunPossible(app::MainWindow& w);
 
 }  // namespace run

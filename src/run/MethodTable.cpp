@@ -90,6 +90,7 @@ numerics::MieContext MakeMieContext(app::MainWindow& w)
 void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1,
             numerics::AmplitudeArray& S2)
 {
+    if (!app::PrepareMieCall(ctx, w.SizeParam, w.RelIndexReal, w.RelIndexImag)) return;
     numerics::BHMIE(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult,
                     w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     app::TakeMieResults(w, ctx);

@@ -14,6 +14,10 @@ void cmdOverPlot_Click(app::MainWindow& w);
 // pushes the shared loop counters to their end values.
 void cmdStop_Click(app::MainWindow& w);
 
+// ---- the finest angle step of the angle graphs, in degrees: 180001 points per 90 degrees, the
+// finest grid a scattering angle is computed on anywhere in the program.
+inline constexpr double kFinestAngleStep = 0.0005;
+
 // ---- method code: CalcType (and DiffractionMode) from the exact text of cboType.
 void TypeCalc(app::MainWindow& w);
 

@@ -4,31 +4,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QWidget>
 
+#include "app/Widgets.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 
 namespace run {
 
-long backColour(const QWidget* w)
-{
-    if (!w) return platform::RGB(255, 255, 255);
-    const QPalette::ColorRole role = qobject_cast<const QAbstractButton*>(w) ? QPalette::Window : QPalette::Base;
-    return platform::fromQColor(w->palette().color(role));
-}
-
-void setBackColour(QWidget* w, long colour)
-{
-    if (!w) return;
-    QPalette p = w->palette();
-    const QColor c = platform::toQColor(colour);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-}
+// The colours go through the window's own setter, so that the checks, the drivers and the
+// unlocking all read and write one colour per control.
+long backColour(const QWidget* w) { return app::BackColorOf(w); }
+void setBackColour(QWidget* w, long colour) { app::SetBackColor(w, colour); }
 
 bool checked(const QAction* a) { return a && a->isChecked(); }
 bool checked(const QAbstractButton* b) { return b && b->isChecked(); }

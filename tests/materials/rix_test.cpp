@@ -77,6 +77,37 @@ TEST(RixFile, RefusesFilesWhoseRowsDoNotMatchTheirCount)
     EXPECT_TRUE(missing.message.startsWith(kPrefix));
 }
 
+// Numbers no calculation can take: a row count beyond every integer, wavelengths of 0 or below or
+// beyond the range of numbers once in micrometres, and indices that are not finite. Each is
+// refused with its row and line, and nothing of the file is taken.
+TEST(RixFile, RefusesNumbersOutOfRangeWithTheirLine)
+{
+    struct Case {
+        const char* file;
+        QString expected;  // after the prefix, the file name and the blank line
+    };
+    const QString count = "Line 16 must give the number of data rows, a whole number from 1 to 32767";
+    const Case cases[] = {
+        {"count_1e308.rix", count},
+        {"wavelength_zero.rix",
+         "Data row 2 (line 18) must begin with a wavelength greater than 0 but reads \"0, 1.34\""},
+        {"wavelength_negative.rix",
+         "Data row 1 (line 17) must begin with a wavelength greater than 0 but reads \"-500, 1.33, 0\""},
+        {"wavelength_overflow.rix",
+         "Data row 1 (line 17) begins with a wavelength too large to be used but reads \"1E303, 1.33\""},
+        {"index_infinite.rix",
+         "Data row 2 (line 18) must hold two numbers (wavelength, n) but reads \"0.6, 1E999\""},
+        {"index_nan.rix",
+         "Data row 1 (line 17) must hold three numbers (wavelength, n, k) but reads \"0.5, 1.33, nan\""},
+    };
+    for (const Case& c : cases) {
+        const QString path = fixture(c.file);
+        RixRead r = ReadRixFile(path);
+        EXPECT_FALSE(r.ok()) << c.file;
+        EXPECT_EQ(r.message, kPrefix + path + CR + CR + c.expected) << c.file;
+    }
+}
+
 // Truncated and garbled copies of every fixture: each read ends with a file or a message.
 TEST(RixFile, DamagedCopiesEndInAMessage)
 {

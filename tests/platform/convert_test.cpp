@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace platform;
 
@@ -54,6 +55,31 @@ TEST(WholeNumbers, HalvesToEvenAndOverflowReported)
     EXPECT_EQ(out, 7);
     EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Fix(-2.5), -2);
+}
+
+// The checked conversion every count goes through: limits included, judged after rounding, and
+// nothing beyond them (NaN, infinities, 1e308) converted at all.
+TEST(WholeNumbers, CheckedConversionWithinLimits)
+{
+    struct Case { double v; int32_t lo, hi; bool ok; int32_t value; };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {10, 0, 10, true, 10},       {10.5, 0, 10, true, 10},     {11.5, 0, 10, false, 0},
+        {-0.5, 0, 10, true, 0},      {-0.6, 0, 10, false, 0},     {1, 1, 32767, true, 1},
+        {32767.4, 1, 32767, true, 32767}, {1e308, 1, 32767, false, 0}, {-1e308, INT32_MIN, INT32_MAX, false, 0},
+        {inf, 0, INT32_MAX, false, 0}, {-inf, INT32_MIN, 0, false, 0}, {std::nan(""), INT32_MIN, INT32_MAX, false, 0},
+        {2147483647.4, 0, INT32_MAX, true, INT32_MAX}, {1e10, 0, INT32_MAX, false, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t out = -7;
+        EXPECT_EQ(tryCLng(c.v, out, c.lo, c.hi), c.ok) << c.v << " in " << c.lo << ".." << c.hi;
+        EXPECT_EQ(out, c.ok ? c.value : -7) << c.v;
+    }
+    int16_t small = 3;
+    EXPECT_FALSE(tryCInt(1e308, small));
+    EXPECT_FALSE(tryCInt(-32768.6, small));
+    EXPECT_TRUE(tryCInt(-32768.4, small));
+    EXPECT_EQ(small, -32768);
 }
 
 TEST(RoundTo, HalvesUpwardsForBothSigns)

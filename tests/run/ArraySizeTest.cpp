@@ -86,12 +86,18 @@ TEST_F(ArraySizeTest, CurvesOfAngleGraphsSweepsAndLeeDiagrams)
     EXPECT_EQ(w().MapPerp.cols, 51);
 }
 
-TEST_F(ArraySizeTest, AStepOfZeroAllocatesNothingHuge)
+TEST_F(ArraySizeTest, AStepThatMakesNoGridAllocatesNothingHuge)
 {
     w().GraphType = 24;
-    range("0", "180", "0");
-    run::Array_Size(w());  // must neither crash nor try to allocate an unbounded grid
-    EXPECT_LE(w().MapPerp.data.size(), 100000000u);
+    w().txtF9_step->setText("20");
+    for (const char* step : {"0", "1e-310", "1e-300"}) {
+        range("10", "180", step);
+        run::Array_Size(w());  // must neither crash nor try to allocate an unbounded grid
+        EXPECT_EQ(w().XFirst, 0) << step;  // no index range
+        EXPECT_EQ(w().XLast, 0) << step;
+        EXPECT_EQ(w().SunHalfWidth, 0) << step;
+        EXPECT_LE(w().MapPerp.data.size(), 100u) << step;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QVariant>
 
 #include "platform/Colour.h"
+#include "platform/Convert.h"
 
 namespace app {
 
@@ -103,6 +105,10 @@ QString TextOf(const QWidget* control)
     if (auto* b = qobject_cast<const QAbstractButton*>(control)) return b->text();
     return {};
 }
+
+bool IsChecked(const QAction* item) { return item && item->isChecked(); }
+bool IsChecked(const QAbstractButton* button) { return button && button->isChecked(); }
+double ValueOf(const QWidget* control) { return platform::Val(TextOf(control)); }
 
 void SetText(QWidget* control, const QString& text)
 {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractButton;
+class QAction;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -36,6 +38,12 @@ void SelectIndex(QComboBox* list, int index);
 // text changes, as typing would).
 QString TextOf(const QWidget* control);
 void SetText(QWidget* control, const QString& text);
+
+// The short forms every folder reads its controls with; a null control reads as unchecked,
+// empty and 0. ValueOf is the text read by the box number rules (platform::Val).
+bool IsChecked(const QAction* item);
+bool IsChecked(const QAbstractButton* button);
+double ValueOf(const QWidget* control);
 
 // Makes `button` the default button (the one Enter presses); only one at a time per window.
 void SetDefaultButton(QPushButton* button);

@@ -37,8 +37,8 @@ constexpr StepRow kSteps[] = {
 
 constexpr double kLn10Wide = 2.302585093;  // a shade above ln 10: exact powers of ten stay
 
-bool special(app::MainWindow& w) { return on(w.mnuSizeSpecial); }
-bool largeOrVeryLarge(app::MainWindow& w) { return on(w.mnuLarge) || on(w.mnuVLarge); }
+bool special(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
+bool largeOrVeryLarge(app::MainWindow& w) { return IsChecked(w.mnuLarge) || IsChecked(w.mnuVLarge); }
 
 }  // namespace
 
@@ -81,14 +81,14 @@ void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
     if (w.OverlayPass == 0 && (y2max <= 0 || w.PlotType == run::PlotOver)) y2max = w.PrevYAxisMax;
     if (y2max == 0 || w.OverlayPass == 1) return;
     if (!isAutomatic(w.cboYmax)) {
-        y2t = val(w.cboYmax);
+        y2t = ValueOf(w.cboYmax);
         return;
     }
     // The automatic searches need a positive maximum; a previous top that is not positive
     // leaves the axis as it is.
     if (!(y2max > 0) || !std::isfinite(y2max)) return;
-    if (on(w.optLog)) {
-        if (on(w.mnuPolarPlot))
+    if (IsChecked(w.optLog)) {
+        if (IsChecked(w.mnuPolarPlot))
             y2t = y2max;
         else
             y2t = std::pow(10.0, std::floor(std::log(y2max) / kLn10Wide) + 1);
@@ -128,15 +128,15 @@ void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
 void GridYmin(app::MainWindow& w, double& y1min, double& y1t)
 {
     if (w.PlotType == run::PlotOver) y1min = w.PrevYAxisMin;
-    if (!on(w.optLog)) {
-        y1t = isAutomatic(w.cboYmin) ? 0.0 : val(w.cboYmin);
+    if (!IsChecked(w.optLog)) {
+        y1t = isAutomatic(w.cboYmin) ? 0.0 : ValueOf(w.cboYmin);
     } else if (!isAutomatic(w.cboYmin)) {
-        y1t = val(w.cboYmin);
+        y1t = ValueOf(w.cboYmin);
     } else {
         if (y1min == 0 || (w.YDataMax != 0 && y1min / w.YDataMax < 1e-20) || y1min < 0)
             y1min = w.YAxisMax * 1e-10;
         if (y1min > 0) {
-            if (on(w.mnuPolarPlot))
+            if (IsChecked(w.mnuPolarPlot))
                 y1t = w.YAxisMax / std::pow(10.0, std::floor(numerics::Log10Safe(w.YAxisMax / y1min)) + 1);
             else
                 y1t = std::pow(10.0, std::floor(std::log(y1min) / kLn10Wide));

@@ -134,21 +134,21 @@ void mnuDrawwidth2_Click(app::MainWindow& w) { PlotDrawWidth(w); check(w.mnuDraw
 void LineColour(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
-    if (on(w.mnuTrueColour)) colRGB2(w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
+    if (IsChecked(w.mnuTrueColour)) colRGB2(w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
     struct Fixed { QAction* item; double r, g, b; };
     const Fixed fixed[] = {{w.mnuRedLine, 255, 0, 0},     {w.mnuGreenLine, 0, 255, 0},
                            {w.mnuBlueLine, 0, 0, 255},    {w.mnuCyanLine, 0, 255, 255},
                            {w.mnuMagentaLine, 255, 0, 255}, {w.mnuYellowLine, 255, 255, 0}};
     for (const Fixed& f : fixed) {
-        if (on(f.item)) {
+        if (IsChecked(f.item)) {
             w.LineRed = f.r;
             w.LineGreen = f.g;
             w.LineBlue = f.b;
             break;
         }
     }
-    if (on(w.mnuMoreColours) && w.dlogPlotColour) {
-        const int index = roundIndex(val(w.dlogPlotColour->txtIndex));
+    if (IsChecked(w.mnuMoreColours) && w.dlogPlotColour) {
+        const int index = roundIndex(ValueOf(w.dlogPlotColour->txtIndex));
         const long col = PaletteColour(index);
         c.ForeColor = col;
         const long blue = col / 65536;
@@ -159,16 +159,16 @@ void LineColour(app::MainWindow& w)
         w.LineBlue = double(blue);
     }
     c.ForeColor = platform::RGB(w.LineRed, w.LineGreen, w.LineBlue);
-    const QString pol = text(w.cboPol);
+    const QString pol = TextOf(w.cboPol);
     if (pol == QLatin1String("Both"))
         w.CurveColour = platform::RGB(0.66 * w.LineRed, 0.66 * w.LineGreen, 0.66 * w.LineBlue);
     if (pol == QLatin1String("All 3"))
         w.CurveColour = platform::RGB(0.753 * w.LineRed, 0.753 * w.LineGreen, 0.753 * w.LineBlue);
-    if (on(w.mnuBlackLine)) {
+    if (IsChecked(w.mnuBlackLine)) {
         c.ForeColor = platform::vbBlack;
         w.CurveColour = platform::RGB(192, 192, 192);
     }
-    if (on(w.mnuGreyLine)) {
+    if (IsChecked(w.mnuGreyLine)) {
         c.ForeColor = platform::RGB(128, 128, 128);
         w.CurveColour = platform::RGB(40, 40, 40);
     }

@@ -20,7 +20,7 @@ using namespace detail;
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 constexpr double kHalfPi = 1.570796326794895;
 
 // The last index that every given series holds.
@@ -178,10 +178,10 @@ void SplitPanels(app::MainWindow& w, const SplitLayout& layout, const std::funct
 
     w.GraphBottom = bottom;
     w.GraphTop = top + 0.55 * h;
-    if (layout.sizeOffsets && on(w.mnuMedium)) {
+    if (layout.sizeOffsets && IsChecked(w.mnuMedium)) {
         w.GraphBottom = bottom + 0.05 * h;
         w.GraphTop = top + 0.6 * h;
-    } else if (layout.sizeOffsets && on(w.mnuSmall)) {
+    } else if (layout.sizeOffsets && IsChecked(w.mnuSmall)) {
         w.GraphBottom = bottom + 0.1 * h;
         w.GraphTop = top + 0.65 * h;
     }

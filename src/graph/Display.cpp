@@ -36,10 +36,10 @@ void lowerPanelFrame(app::MainWindow& w, long midColour)
     double l = w.GraphLeft, r = w.GraphRight, t = w.GraphTop, b = w.GraphBottom;
     double x1 = w.XMin, x2 = w.XMax;
     const double keepMin = w.YAxisMin, keepMax = w.YAxisMax;
-    if (on(w.mnuAmpPhase)) {
+    if (IsChecked(w.mnuAmpPhase)) {
         double y1 = 0, y2 = 360;
         DrawGraphFrame(w, l, r, t, b, x1, x2, y1, y2);
-    } else if (on(w.mnuIntPol)) {
+    } else if (IsChecked(w.mnuIntPol)) {
         double y1 = -1, y2 = 1;
         DrawGraphFrame(w, l, r, t, b, x1, x2, y1, y2);
         w.canvas().Line(w.GraphLeft, (w.GraphTop + w.GraphBottom) / 2, w.GraphRight,
@@ -76,10 +76,10 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
 {
     platform::Canvas& c = w.canvas();
     const int g = w.GraphType, sub = w.GraphSubType;
-    const bool logSteps = on(w.mnuXStepLog);
-    const bool polar = on(w.mnuPolarPlot);
-    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol);
-    const QString pol = text(w.cboPol);
+    const bool logSteps = IsChecked(w.mnuXStepLog);
+    const bool polar = IsChecked(w.mnuPolarPlot);
+    const bool ampPhase = IsChecked(w.mnuAmpPhase), intPol = IsChecked(w.mnuIntPol);
+    const QString pol = TextOf(w.cboPol);
 
     // 1: the x range and the index range.
     if (w.CalcType == run::MethodMultipleScattering) {
@@ -89,7 +89,7 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         w.XFirst = 1;
         // The last point of the range is drawn: the count of steps plus the first point.
         if (logSteps)
-            w.XLast = roundIndex(val(w.cboStep));
+            w.XLast = roundIndex(ValueOf(w.cboStep));
         else
             w.XLast = w.XStep != 0 ? roundIndex((w.XMax - w.XMin) / w.XStep) + 1 : 1;
     } else {
@@ -97,10 +97,10 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         // not stretch the new curve over the old axes.
         const bool onOldAxes = (w.PlotType == run::PlotOver || w.OverplotFlag == 1) && w.XMax > w.XMin;
         if (!onOldAxes) {
-            w.XMin = val(w.txtXmin);
-            w.XMax = val(w.txtXmax);
+            w.XMin = ValueOf(w.txtXmin);
+            w.XMax = ValueOf(w.txtXmax);
         }
-        w.XStep = val(w.cboStep);
+        w.XStep = ValueOf(w.cboStep);
         if (g == selection::FamilyConvergence && sub >= selection::convergence::Series &&
             sub <= selection::convergence::DebyeR121)
             w.PolPass = 1;
@@ -109,7 +109,7 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
             w.XMax = (std::floor(1000.0 * w.BandMax / 100) + 1) * 100;
             if (w.optLinear) w.optLinear->setChecked(true);
             if (w.optXLog) w.optXLog->setChecked(true);
-        } else if (g < selection::FamilyWavelength && on(w.mnuPlaneWave)) {
+        } else if (g < selection::FamilyWavelength && IsChecked(w.mnuPlaneWave)) {
             w.XFirst = roundIndex(w.XMin * (2 * w.PointsPer90 - 2) / 180 + 1);
             w.XLast = roundIndex((2 * w.PointsPer90 - 2) * w.XMax / 180 + 1);
         } else if (g < selection::FamilyWavelength) {
@@ -137,13 +137,13 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     // 2-3: the y limits and the frame (an overplot keeps the axes already drawn).
     if (!(w.PlotType == run::PlotOver || w.OverplotFlag == 1)) {
         if (w.OverlayPass == 0 && w.PlotType == run::PlotNothing) {
-            w.YAxisMin = isAutomatic(w.cboYmin) ? w.YDataMin : val(w.cboYmin);
-            w.YAxisMax = isAutomatic(w.cboYmax) ? w.YDataMax : val(w.cboYmax);
+            w.YAxisMin = isAutomatic(w.cboYmin) ? w.YDataMin : ValueOf(w.cboYmin);
+            w.YAxisMax = isAutomatic(w.cboYmax) ? w.YDataMax : ValueOf(w.cboYmax);
         } else {
             bool drawFrame = true;
             if (w.NumWavelengths == 1 || intPol) {
-                if (!isAutomatic(w.cboYmin)) w.YAxisMin = val(w.cboYmin);
-                if (!isAutomatic(w.cboYmax)) w.YAxisMax = val(w.cboYmax);
+                if (!isAutomatic(w.cboYmin)) w.YAxisMin = ValueOf(w.cboYmin);
+                if (!isAutomatic(w.cboYmax)) w.YAxisMax = ValueOf(w.cboYmax);
                 if (w.LoadingFile == 1) {
                     GridYmax(w, w.YDataMax, w.YAxisMax);
                     GridYmin(w, w.YDataMin, w.YAxisMin);

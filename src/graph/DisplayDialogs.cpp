@@ -131,7 +131,7 @@ void dlogIntensity_OKButton_Click(app::MainWindow& w)
 {
     auto* d = w.dlogIntensity;
     if (!d) return;
-    if (on(d->optWatts)) {
+    if (IsChecked(d->optWatts)) {
         if (!acceptIncident(w, d)) return;
         if (w.lblDistance)
             w.lblDistance->setText(QStringLiteral("Distance = ") + d->txtDistance->text() + QStringLiteral(" m"));

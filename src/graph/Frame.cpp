@@ -27,7 +27,7 @@ namespace {
 
 const QString kMicro = QString(QChar(0xB5));
 constexpr double kLn10Wide = 2.302585093;
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 constexpr int kMaxTicks = 100000;  // a bound on every tick walk
 
 struct FrameCtx {
@@ -37,8 +37,8 @@ struct FrameCtx {
     long grid;
 };
 
-bool special(app::MainWindow& w) { return on(w.mnuSizeSpecial); }
-bool largeish(app::MainWindow& w) { return on(w.mnuLarge) || on(w.mnuVLarge); }
+bool special(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
+bool largeish(app::MainWindow& w) { return IsChecked(w.mnuLarge) || IsChecked(w.mnuVLarge); }
 
 bool same(double a, double b) { return round12(a) == round12(b); }
 
@@ -65,8 +65,8 @@ void logXAxis(FrameCtx& f, double& x1, double& x2)
 {
     app::MainWindow& w = f.w;
     platform::Canvas& c = f.c;
-    x1 = val(w.txtXmin);
-    x2 = val(w.txtXmax);
+    x1 = ValueOf(w.txtXmin);
+    x2 = ValueOf(w.txtXmax);
     if (!(x1 > 0 && x2 > x1)) return;
     auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * std::log(v / x1) / std::log(x2 / x1); };
     const double off = xLabelOffset(w, 40);
@@ -81,8 +81,8 @@ void logXAxis(FrameCtx& f, double& x1, double& x2)
     double s = std::pow(10.0, std::floor(numerics::Log10Safe(x1)));
     double t = s;
     for (int i = 0; t < x1 && i < kMaxTicks; ++i) t += s;
-    const bool major = on(w.mnuMajorGridX), minor = on(w.mnuMinorGridX);
-    const bool white = on(w.mnuWhite);
+    const bool major = IsChecked(w.mnuMajorGridX), minor = IsChecked(w.mnuMinorGridX);
+    const bool white = IsChecked(w.mnuWhite);
     for (int i = 0; t <= x2 * (1 + 1e-12) && i < kMaxTicks; ++i) {
         if ((t + 0.99 * s) / s > 10) s *= 10;
         w.TickValueX = t;
@@ -108,7 +108,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
 {
     app::MainWindow& w = f.w;
     platform::Canvas& c = f.c;
-    if (!on(w.mnuFFT)) {
+    if (!IsChecked(w.mnuFFT)) {
         // Only a small positive start is moved to zero: a negative start (a beam graph over
         // -180 to 180 degrees) keeps its negative half.
         if (x1 > 0 && x1 <= 0.1 && w.GraphType != selection::FamilyAsymmetry && x1 / x2 < 0.03) {
@@ -126,7 +126,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
     GridxStep(x1, x2, s, r, l);
     if (!(s > 0)) return;
     l = (r / s > 10) ? 2 * s : s;
-    if (on(w.mnuSmall)) {
+    if (IsChecked(w.mnuSmall)) {
         if (x2 == 180 || x2 == 360) {
             s = 30;
             l = 60;
@@ -151,7 +151,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
     else
         decimals = 12;
     auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * (v - x1) / (x2 - x1); };
-    const bool major = on(w.mnuMajorGridX);
+    const bool major = IsChecked(w.mnuMajorGridX);
     const bool sp = special(w);
     for (int k = 0; k < kMaxTicks; ++k) {
         const double t = x1 + k * s;
@@ -220,21 +220,21 @@ void logYAxis(FrameCtx& f, double& y1, double& y2)
     const int hi = int(std::floor(std::log(y2) / kLn10Wide - 0.999));
     const double ratio = y2 / y1;
     bool inWindow;
-    if (on(w.mnuSmall) && !largeish(w) && !on(w.mnuMedium))
+    if (IsChecked(w.mnuSmall) && !largeish(w) && !IsChecked(w.mnuMedium))
         inWindow = ratio > 5 && ratio < 20;
-    else if (on(w.mnuMedium) && !largeish(w))
+    else if (IsChecked(w.mnuMedium) && !largeish(w))
         inWindow = ratio > 8 && ratio < 200;
     else
         inWindow = ratio > 1 && ratio < 1001;
     int kStep = 1;
-    if (on(w.mnuMedium) || on(w.mnuSmall)) {
+    if (IsChecked(w.mnuMedium) || IsChecked(w.mnuSmall)) {
         if (hi - lo > 8) kStep = 2;
         if (hi - lo > 15) kStep = 3;
     } else {
         if (hi - lo >= 12) kStep = 2;
         if (hi - lo >= 20) kStep = 3;
     }
-    const bool minor = on(w.mnuMinorGridY), major = on(w.mnuMajorGridY);
+    const bool minor = IsChecked(w.mnuMinorGridY), major = IsChecked(w.mnuMajorGridY);
     if (minor && kStep == 1) {
         double s = std::pow(10.0, std::floor(numerics::Log10Safe(y1)));
         double t = s;
@@ -339,8 +339,8 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
     auto Y = [&](double v) { return f.yMax - (f.yMax - f.yMin) * (v - y1) / (y2 - y1); };
     if (usable && w.OverlayPass != 0) {
         double interval = 0;
-        if (on(w.mnuAmpPhase)) interval = 90;
-        if (scatteringMatrix(w.GraphType, w.GraphSubType) || on(w.mnuIntPol))
+        if (IsChecked(w.mnuAmpPhase)) interval = 90;
+        if (scatteringMatrix(w.GraphType, w.GraphSubType) || IsChecked(w.mnuIntPol))
             interval = 0.2;
         for (int k = 1; interval > 0 && k < kMaxTicks; ++k) {
             double t = round12(y1 + k * interval);
@@ -361,7 +361,7 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
         c.FontBold = false;
     } else if (usable) {
         if (sp) s = s / 2;
-        const bool major = on(w.mnuMajorGridY);
+        const bool major = IsChecked(w.mnuMajorGridY);
         for (int k = 0; k < kMaxTicks; ++k) {
             const double t = round12(first + k * s);
             if (t > y2 - 0.1 * s) break;
@@ -423,7 +423,7 @@ QString xTitle(app::MainWindow& w)
     namespace sel = selection;
     namespace es = selection::efficiencySize;
     const int g = w.GraphType, s = w.GraphSubType;
-    const bool fft = on(w.mnuFFT);
+    const bool fft = IsChecked(w.mnuFFT);
     const QString radius = QStringLiteral("Radius (") + kMicro + QStringLiteral("m)");
     const QString size = QStringLiteral("Size parameter x");
     const QString diameter = QStringLiteral("Diameter (") + kMicro + QStringLiteral("m)");
@@ -478,10 +478,10 @@ void smallTwo(platform::Canvas& c, double x, double y)
     c.PopFont();
 }
 
-bool watts(app::MainWindow& w) { return w.dlogIntensity && on(w.dlogIntensity->optWatts); }
+bool watts(app::MainWindow& w) { return w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts); }
 bool squared(app::MainWindow& w)
 {
-    return w.dlogIntensity && !on(w.dlogIntensity->optStheta) && !on(w.dlogIntensity->optWatts);
+    return w.dlogIntensity && !IsChecked(w.dlogIntensity->optStheta) && !IsChecked(w.dlogIntensity->optWatts);
 }
 
 void titles(FrameCtx& f)
@@ -544,15 +544,15 @@ void titles(FrameCtx& f)
         } else {
             c.CurrentX = 0;
             c.CurrentY = top - 300;
-            if (on(w.mnuAmpPhase)) c.Print(QStringLiteral("Phase angle (deg.)"));
-            if (on(w.mnuIntPol)) c.Print(QStringLiteral("Degree of linear polarisation"));
+            if (IsChecked(w.mnuAmpPhase)) c.Print(QStringLiteral("Phase angle (deg.)"));
+            if (IsChecked(w.mnuIntPol)) c.Print(QStringLiteral("Degree of linear polarisation"));
         }
     }
     if ((g == sel::FamilyWavelength && s == sel::wavelength::Intensity) || g == sel::FamilySize ||
         g == sel::FamilyRefractiveIndex) {
         if (w.OverlayPass != 0) {
-            if (on(w.mnuAmpPhase)) printAt(c, 100, top - 300, QStringLiteral("Phase angle (deg.)"));
-            if (on(w.mnuIntPol)) printAt(c, 100, top - 300, QStringLiteral("Degree of linear polarisation"));
+            if (IsChecked(w.mnuAmpPhase)) printAt(c, 100, top - 300, QStringLiteral("Phase angle (deg.)"));
+            if (IsChecked(w.mnuIntPol)) printAt(c, 100, top - 300, QStringLiteral("Degree of linear polarisation"));
         } else if (watts(w)) {
             printAt(c, 50, top - 480, QStringLiteral("Watts/m"));
             smallTwo(c, 730, top - 530);
@@ -576,7 +576,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     const double cx = w.PolarCentreX, cy = w.PolarCentreY, R = w.PolarRadius;
     c.FillColor = w.PlotBackColour;
     c.FillStyle = platform::vbFSSolid;
-    if (on(w.optLinear)) {
+    if (IsChecked(w.optLinear)) {
         c.ForeColor = f.grid;
         c.FillColor = platform::vbWhite;
         c.FillStyle = platform::vbFSSolid;
@@ -633,24 +633,24 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     c.CurrentX = x0;
     c.CurrentY = cy + R - 300;
     if (w.GraphType == selection::FamilyAngle) {
-        const QString r = text(w.txtRadius);
-        if (on(w.mnuDiameter))
+        const QString r = TextOf(w.txtRadius);
+        if (IsChecked(w.mnuDiameter))
             c.Print(QStringLiteral("Diameter d = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
-        else if (on(w.mnuRadiusX))
+        else if (IsChecked(w.mnuRadiusX))
             c.Print(QStringLiteral("Size parameter x = ") + r);
         else
             c.Print(QStringLiteral("Radius r = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
     }
     c.CurrentX = x0;
-    const QString im = text(w.txtRefractImag);
+    const QString im = TextOf(w.txtRefractImag);
     if (im == QLatin1String("0"))
-        c.Print(QStringLiteral("n = ") + text(w.txtRefractReal));
+        c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal));
     else
-        c.Print(QStringLiteral("n = ") + text(w.txtRefractReal) + QStringLiteral(" + i ") + im);
+        c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal) + QStringLiteral(" + i ") + im);
     const double yn = c.CurrentY;
     c.CurrentX = x0;
     c.Print(watts(w) ? QStringLiteral("Watts/sq. m.") : QStringLiteral("|S(0)|"));
-    const bool logScale = on(w.optLog);
+    const bool logScale = IsChecked(w.optLog);
     auto number = [logScale](double v) { return logScale ? platform::Scientific(v) : platform::PrintForm(v); };
     for (const QString& line : {logScale ? QStringLiteral("Logarithmic scale") : QStringLiteral("Linear scale"),
                                 QStringLiteral("Value at outer circle = ") + number(y2),
@@ -674,10 +674,10 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     if (special(w)) c.FontSize = 16;
     if (QLabel* logo = w.lblLogo) {
         QFont font = logo->font();
-        if (on(w.mnuVLarge)) font.setPointSizeF(16);
-        else if (on(w.mnuLarge)) font.setPointSizeF(12);
-        else if (on(w.mnuMedium)) font.setPointSizeF(10);
-        else if (on(w.mnuSmall)) font.setPointSizeF(8);
+        if (IsChecked(w.mnuVLarge)) font.setPointSizeF(16);
+        else if (IsChecked(w.mnuLarge)) font.setPointSizeF(12);
+        else if (IsChecked(w.mnuMedium)) font.setPointSizeF(10);
+        else if (IsChecked(w.mnuSmall)) font.setPointSizeF(8);
         logo->setFont(font);
         logo->setStyleSheet(QStringLiteral("color: rgb(100,100,100); background: transparent;"));
         logo->adjustSize();
@@ -700,8 +700,8 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
                     double& x1, double& x2, double& y1, double& y2)
 {
     platform::Canvas& c = w.canvas();
-    const bool white = on(w.mnuWhite);
-    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol), polar = on(w.mnuPolarPlot);
+    const bool white = IsChecked(w.mnuWhite);
+    const bool ampPhase = IsChecked(w.mnuAmpPhase), intPol = IsChecked(w.mnuIntPol), polar = IsChecked(w.mnuPolarPlot);
     const bool sp = special(w);
     // 1-3: bold, back colour, erasing.
     c.FontBold = true;
@@ -730,19 +730,19 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     c.ForeColor = area;
     // 6: logo insets by size (the last checked one wins).
     double ri = 3000, ai = 80, bi = 450;
-    if (on(w.mnuVLarge)) { ri = 3500; ai = 80; bi = 450; }
-    if (on(w.mnuLarge)) { ri = 3000; ai = 80; bi = 450; }
-    if (on(w.mnuMedium)) { ri = 1850; ai = 80; bi = 300; }
-    if (on(w.mnuSmall)) { ri = 1650; ai = 80; bi = 300; }
-    if (on(w.mnuSizeVariable)) { ri = 3500; ai = 80; bi = 450; }
+    if (IsChecked(w.mnuVLarge)) { ri = 3500; ai = 80; bi = 450; }
+    if (IsChecked(w.mnuLarge)) { ri = 3000; ai = 80; bi = 450; }
+    if (IsChecked(w.mnuMedium)) { ri = 1850; ai = 80; bi = 300; }
+    if (IsChecked(w.mnuSmall)) { ri = 1650; ai = 80; bi = 300; }
+    if (IsChecked(w.mnuSizeVariable)) { ri = 3500; ai = 80; bi = 450; }
     // 7: polar geometry under "Very large".
-    if (on(w.mnuVLarge)) {
+    if (IsChecked(w.mnuVLarge)) {
         const bool zoomed =
             debyeAnalysis(w.GraphType, w.GraphSubType) || (w.GraphType == selection::FamilySize && polar);
         if (zoomed && w.dlogZoom) {
-            w.PolarCentreX = val(w.dlogZoom->cboX0);
-            w.PolarCentreY = val(w.dlogZoom->cboY0);
-            w.PolarRadius = 4000 * val(w.dlogZoom->cboR0);
+            w.PolarCentreX = ValueOf(w.dlogZoom->cboX0);
+            w.PolarCentreY = ValueOf(w.dlogZoom->cboY0);
+            w.PolarRadius = 4000 * ValueOf(w.dlogZoom->cboR0);
         } else {
             const double h = w.height() * double(platform::TwipsPerPixel);
             w.PolarCentreX = 0.3 * h + 1000;
@@ -752,15 +752,15 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     }
     // 8: logo corner.
     double lx = xMin + ai, ly = yMin + ai;
-    if (on(w.mnuLogoPositionTR)) { lx = xMax - ri; ly = yMin + ai; }
-    if (on(w.mnuLogoPositionTL)) { lx = xMin + ai; ly = yMin + ai; }
-    if (on(w.mnuLogoPositionBR)) { lx = xMax - ri; ly = yMax - bi; }
-    if (on(w.mnuLogoPositionBL)) { lx = xMin + ai; ly = yMax - bi; }
+    if (IsChecked(w.mnuLogoPositionTR)) { lx = xMax - ri; ly = yMin + ai; }
+    if (IsChecked(w.mnuLogoPositionTL)) { lx = xMin + ai; ly = yMin + ai; }
+    if (IsChecked(w.mnuLogoPositionBR)) { lx = xMax - ri; ly = yMax - bi; }
+    if (IsChecked(w.mnuLogoPositionBL)) { lx = xMin + ai; ly = yMax - bi; }
     PlaceLogo(w, lx, ly, xMax, yMax);
     // 9: grid colour by scheme.
     if (white) grid = platform::RGB(192, 192, 192);
-    if (on(w.mnuBlack)) grid = platform::RGB(64, 128, 128);
-    if (on(w.mnuGrey)) grid = platform::RGB(64, 64, 64);
+    if (IsChecked(w.mnuBlack)) grid = platform::RGB(64, 128, 128);
+    if (IsChecked(w.mnuGrey)) grid = platform::RGB(64, 64, 64);
 
     FrameCtx f{w, c, xMin, xMax, yMin, yMax, grid};
     if (polar) {
@@ -778,16 +778,16 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
             logo->hide();
         } else {
             QFont font = platform::mapFont(QStringLiteral("Arial"), 13.8, false);
-            if (on(w.mnuVLarge)) font.setPointSizeF(16.2);
-            else if (on(w.mnuLarge)) font.setPointSizeF(16);
-            else if (on(w.mnuMedium)) font.setPointSizeF(10);
-            else if (on(w.mnuSmall)) font.setPointSizeF(8);
+            if (IsChecked(w.mnuVLarge)) font.setPointSizeF(16.2);
+            else if (IsChecked(w.mnuLarge)) font.setPointSizeF(16);
+            else if (IsChecked(w.mnuMedium)) font.setPointSizeF(10);
+            else if (IsChecked(w.mnuSmall)) font.setPointSizeF(8);
             logo->setFont(font);
-            if (on(w.mnuHideLogo)) {
+            if (IsChecked(w.mnuHideLogo)) {
                 if (!logo->isHidden()) logo->hide();
             } else {
                 long col = platform::RGB(100, 100, 100);
-                if (w.NumWavelengths == 1 && (on(w.mnuDefault) || white)) col = platform::RGB(200, 200, 200);
+                if (w.NumWavelengths == 1 && (IsChecked(w.mnuDefault) || white)) col = platform::RGB(200, 200, 200);
                 w.LogoColour = col;
                 logo->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3); background: transparent;")
                                         .arg(platform::RedOf(col))
@@ -800,11 +800,11 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     }
     // 12-14: the axes.
     if (w.Frame8 && w.Frame8->isHidden() && w.optXLinear) w.optXLinear->setChecked(true);
-    if (on(w.optXLog))
+    if (IsChecked(w.optXLog))
         logXAxis(f, x1, x2);
     else
         linearXAxis(f, x1, x2);
-    if (w.OverlayPass == 0 && !on(w.optLinear))
+    if (w.OverlayPass == 0 && !IsChecked(w.optLinear))
         logYAxis(f, y1, y2);
     else
         linearYAxis(f, y1, y2);

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+#include "app/Widgets.h"
+#include "numerics/Constants.h"
 #include "platform/Convert.h"
 #include "selection/GraphFamily.h"
 
@@ -29,15 +31,12 @@ void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&)
 
 namespace graph::detail {
 
-inline bool on(const QAction* a) { return a && a->isChecked(); }
-inline bool on(const QRadioButton* b) { return b && b->isChecked(); }
 inline void check(QAction* a, bool v) { if (a) a->setChecked(v); }
 
-inline QString text(const QComboBox* c) { return c ? c->currentText() : QString(); }
-inline QString text(const QLineEdit* e) { return e ? e->text() : QString(); }
-inline double val(const QComboBox* c) { return platform::Val(text(c)); }
-inline double val(const QLineEdit* e) { return platform::Val(text(e)); }
-inline bool isAutomatic(const QComboBox* c) { return text(c) == QLatin1String("Automatic"); }
+using app::IsChecked;
+using app::TextOf;
+using app::ValueOf;
+inline bool isAutomatic(const QComboBox* c) { return TextOf(c) == QLatin1String("Automatic"); }
 
 // A value rounded to 12 significant digits: quotients such as 0.7 / 0.1 are taken as the
 // decimal numbers they stand for (7), not as the binary result just below.

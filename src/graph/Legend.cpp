@@ -41,17 +41,17 @@ void PolarLabel(app::MainWindow& w)
     if (g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo || g >= selection::FamilyImpulseResponse)
         return;
     platform::Canvas& c = w.canvas();
-    const bool gaussian = on(w.mnuGaussian);
+    const bool gaussian = IsChecked(w.mnuGaussian);
     if (w.NumWavelengths == 1) {
-        c.ForeColor = on(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
+        c.ForeColor = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
         c.FilledBox(1200, 2800, 15000, 3300);
         double x1 = 1400, x2 = 6500, x3 = 12000, L = 700;
-        if (on(w.mnuVLarge) || on(w.mnuLarge)) { x1 = 1400; x2 = 6500; x3 = 12000; L = 700; }
-        if (on(w.mnuMedium)) { x1 = 1200; x2 = 4300; x3 = 7600; L = 600; }
-        if (on(w.mnuSmall)) { x1 = 1200; x2 = 3800; x3 = 6600; L = 400; }
+        if (IsChecked(w.mnuVLarge) || IsChecked(w.mnuLarge)) { x1 = 1400; x2 = 6500; x3 = 12000; L = 700; }
+        if (IsChecked(w.mnuMedium)) { x1 = 1200; x2 = 4300; x3 = 7600; L = 600; }
+        if (IsChecked(w.mnuSmall)) { x1 = 1200; x2 = 3800; x3 = 6600; L = 400; }
         c.FontBold = true;
-        const bool width2 = on(w.mnuDrawWidth2), markers = on(w.mnuDrawWidth0);
-        const QString pol = text(w.cboPol);
+        const bool width2 = IsChecked(w.mnuDrawWidth2), markers = IsChecked(w.mnuDrawWidth0);
+        const QString pol = TextOf(w.cboPol);
         if (g == selection::FamilyEfficiencyVsSize || g == selection::FamilyEfficiencyVsWavelength) {
             // The Q and C graphs: the wavelength family shares the codes Q 1 and C 2 of the size
             // family, whose Q graphs have the odd sub-types.
@@ -92,9 +92,9 @@ void PolarLabel(app::MainWindow& w)
             c.DrawWidth = 1;
             c.ForeColor = platform::vbBlack;
             const auto* d = w.dlogMieAnBn;
-            if (d && on(d->optAnBn)) {
+            if (d && IsChecked(d->optAnBn)) {
                 const QString n = MieAnBnOrderText(w);
-                const bool tm = on(d->optTM);
+                const bool tm = IsChecked(d->optTM);
                 QString a, b;
                 if (sub == selection::convergence::MieAnBn) {
                     a = (tm ? QStringLiteral("Re[a") : QStringLiteral("Re[b")) + n + QStringLiteral("]");
@@ -130,7 +130,7 @@ void PolarLabel(app::MainWindow& w)
                 c.ForeColor = platform::vbBlack;
                 printAt(c, x1 + L + 100, y - 100, QStringLiteral("Perpendicular polarisation"));
                 printAt(c, x2 + L + 100, y - 100, QStringLiteral("Parallel polarisation"));
-                if (on(w.mnuSmall)) {
+                if (IsChecked(w.mnuSmall)) {
                     c.Line(x2, y - 100, x2 + L, y - 100);
                     printAt(c, x2 + L + 100, y - 200, QStringLiteral("Unpolarised"));
                 } else {

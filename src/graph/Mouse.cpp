@@ -27,7 +27,7 @@ using namespace detail;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 const QChar kDegree(0x00B0);
 
 // Which stored values an angle read-out shows.
@@ -88,7 +88,7 @@ void readAngleValues(app::MainWindow& w, AngleSource src, int i, double& y1, dou
 
 bool unitIs(app::MainWindow& w, QRadioButton* graph::dlogIntensity::*member)
 {
-    return w.dlogIntensity && on(w.dlogIntensity->*member);
+    return w.dlogIntensity && IsChecked(w.dlogIntensity->*member);
 }
 
 // A click above or below a rectangular graph (or outside a polar one) erases the read-out.
@@ -112,7 +112,7 @@ void drawVerticalMarker(app::MainWindow& w)
 // beam calculation over -180 .. 180.
 double angleGridOrigin(app::MainWindow& w)
 {
-    if (on(w.mnuPlaneWave)) return 0;
+    if (IsChecked(w.mnuPlaneWave)) return 0;
     return w.CalcXMin < 0 ? -180 : 0;
 }
 
@@ -184,7 +184,7 @@ std::vector<ReadoutLine> polarAngleReadout(app::MainWindow& w, float x, float y)
     else if (dy > 0) phi = kPi / 2 - std::atan(dx / dy);
     else phi = 3 * kPi / 2 - std::atan(dx / dy);
 
-    const bool planeWave = on(w.mnuPlaneWave);
+    const bool planeWave = IsChecked(w.mnuPlaneWave);
     double D = 0;
     if (planeWave) {
         D = numerics::ArcCos(std::cos(phi)) * 180 / kPi;
@@ -366,7 +366,7 @@ void PrintReadout(platform::Canvas& c, const std::vector<ReadoutLine>& lines, lo
 
 std::vector<ReadoutLine> AngleReadout(app::MainWindow& w, float x, float y)
 {
-    return on(w.mnuPolarPlot) ? polarAngleReadout(w, x, y) : rectangularAngleReadout(w, x, y);
+    return IsChecked(w.mnuPolarPlot) ? polarAngleReadout(w, x, y) : rectangularAngleReadout(w, x, y);
 }
 
 std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
@@ -375,7 +375,7 @@ std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
     const double width = w.GraphRight - w.GraphLeft;
     if (width == 0 || w.XMax == w.XMin || !(w.XStep > 0)) return {};
     const double f = (w.MarkerX - w.GraphLeft) / width;
-    const bool linearAxis = on(w.optXLinear);
+    const bool linearAxis = IsChecked(w.optXLinear);
     if (!linearAxis && !(w.XMin > 0 && w.XMax > 0)) return {};  // no logarithmic axis to read
     const double X = linearAxis ? w.XMin + f * (w.XMax - w.XMin) : w.XMin * std::exp(f * std::log(w.XMax / w.XMin));
 
@@ -390,7 +390,7 @@ std::vector<ReadoutLine> ScanReadout(app::MainWindow& w, float x, float y)
 
     double A = 0;
     int k = 0;
-    if (on(w.mnuXStepLog)) {
+    if (IsChecked(w.mnuXStepLog)) {
         if (!(w.CalcXMin > 0 && w.CalcXMax > 0 && X > 0)) return {};
         count = std::min(count, roundIndex(w.XStep) + 1);
         w.StepRatio = std::pow(w.CalcXMax / w.CalcXMin, 1 / w.XStep);
@@ -435,10 +435,10 @@ void ImpulseAnglePick(app::MainWindow& w, float y)
 {
     ImpulsePlotWindow* ip = ImpulsePlot(w);
     if (!ip) return;
-    ip->txtXmin->setText(text(w.txtF9_min));
-    ip->txtXmax->setText(text(w.txtF9_max));
+    ip->txtXmin->setText(TextOf(w.txtF9_min));
+    ip->txtXmax->setText(TextOf(w.txtF9_max));
     ip->cboTheta->clear();
-    const double a = val(w.txtXmin), b = val(w.txtXmax), s = val(w.cboStep);
+    const double a = ValueOf(w.txtXmin), b = ValueOf(w.txtXmax), s = ValueOf(w.cboStep);
     // Without a positive step there is no list of angles to choose from.
     if (!(s > 0) || !std::isfinite(a) || !std::isfinite(b)) return;
     constexpr int kMaxRows = 100000;
@@ -467,7 +467,7 @@ void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
     namespace sel = selection;
     const int g = w.GraphType, sub = w.GraphSubType;
     // 1: the size-distribution panel of a distribution read from a file.
-    if (on(w.optDisp) && text(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
+    if (IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
         x < w.DistPanelLeft + 3600 && 0 < y && y < 2700 && w.dlogDistDisplay)
         platform::dialogs().ShowModal(w.dlogDistDisplay);
     // 2: the chromaticity diagram's selection.
@@ -497,7 +497,7 @@ void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
 void Form_MouseMove(app::MainWindow& w, int button, int, float x, float y)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
-    if (debyeAnalysis(g, sub) && on(w.mnuZoom)) {
+    if (debyeAnalysis(g, sub) && IsChecked(w.mnuZoom)) {
         // A swatch of the colour under the pointer.
         platform::Canvas& c = w.canvas();
         const long colour = c.Point(x, y);

@@ -69,14 +69,14 @@ struct Panel {
 void Mueller(app::MainWindow& w)
 {
     // 1. Input check.
-    double xLow = val(w.txtXmin), xHigh = val(w.txtXmax);
+    double xLow = ValueOf(w.txtXmin), xHigh = ValueOf(w.txtXmax);
     app::CheckInputs(w, xLow, xHigh, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
     if (w.ErrorFlag == 1) return;
 
     const bool sweep = w.GraphType == selection::FamilyWavelength;
     // A size distribution leaves its averaged S11 in MuellerS11; the wavelength graph always
     // computes S11 from its amplitudes.
-    const bool disperse = !sweep && on(w.optDisp);
+    const bool disperse = !sweep && IsChecked(w.optDisp);
     const numerics::AmplitudeArray& A1 = sweep ? w.SweepS1 : w.S1Amp;
     const numerics::AmplitudeArray& A2 = sweep ? w.SweepS2 : w.S2Amp;
     const int first = sweep ? w.XFirst : w.CalcFirst;
@@ -143,13 +143,13 @@ void Mueller(app::MainWindow& w)
             double m = smallest;
             GridYmin(w, m, w.S11AxisMin);
         } else {
-            w.S11AxisMin = val(w.cboYmin);
+            w.S11AxisMin = ValueOf(w.cboYmin);
         }
         if (isAutomatic(w.cboYmax)) {
             double m = largest;
             GridYmax(w, m, w.S11AxisMax);
         } else {
-            w.S11AxisMax = val(w.cboYmax);
+            w.S11AxisMax = ValueOf(w.cboYmax);
         }
     }
 

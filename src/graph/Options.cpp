@@ -89,9 +89,9 @@ void xScaleButtons(app::MainWindow& w, bool logarithmic)
         newPlotDefault(w);
         HideReplot(w);
         showOverplot(w, logarithmic);
-        if (on(w.mnuXStepLog)) {
+        if (IsChecked(w.mnuXStepLog)) {
             setText(w.Label5, QStringLiteral("No. of steps"));
-            if (val(w.cboStep) < 1) setText(w.cboStep, QStringLiteral("1000"));
+            if (ValueOf(w.cboStep) < 1) setText(w.cboStep, QStringLiteral("1000"));
         } else {
             setText(w.Label5, QStringLiteral("Step"));
             setText(w.cboStep, platform::PlainNumber((w.XMax - w.XMin) / 1000));
@@ -110,7 +110,7 @@ void xScaleButtons(app::MainWindow& w, bool logarithmic)
 // the stored results cover.
 void xRangeButtons(app::MainWindow& w, bool inside)
 {
-    showOverplot(w, on(w.mnuPolarPlot) && w.GraphType == selection::FamilySize);
+    showOverplot(w, IsChecked(w.mnuPolarPlot) && w.GraphType == selection::FamilySize);
     const bool parameterMap =
         w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapMobiusShift;
     if (inside && !parameterMap && w.SetupState != app::RecalcNeeded) {
@@ -163,7 +163,7 @@ void optLog_Click(app::MainWindow& w)
 void optLinear_Click(app::MainWindow& w)
 {
     // With the option not selected (yet) the y axis starts at 0.0001.
-    if (!on(w.optLinear)) w.YAxisMin = 0.0001;
+    if (!IsChecked(w.optLinear)) w.YAxisMin = 0.0001;
     setText(w.cboYmax, QStringLiteral("Automatic"));
     setText(w.cboYmin, QStringLiteral("0"));
     if (w.mnuMinorGridY) {
@@ -196,13 +196,13 @@ void cboStep_Change(app::MainWindow& w)
 void txtXmin_Change(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
-    xRangeButtons(w, val(w.txtXmin) >= w.CalcXMin);
+    xRangeButtons(w, ValueOf(w.txtXmin) >= w.CalcXMin);
 }
 
 void txtXmax_Change(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
-    xRangeButtons(w, val(w.txtXmax) <= w.CalcXMax);
+    xRangeButtons(w, ValueOf(w.txtXmax) <= w.CalcXMax);
 }
 
 void optXLinear_Click(app::MainWindow& w) { xScaleButtons(w, false); }
@@ -210,7 +210,7 @@ void optXLog_Click(app::MainWindow& w) { xScaleButtons(w, true); }
 
 void mnuXStepLog_Click(app::MainWindow& w)
 {
-    if (!on(w.mnuXStepLog)) {
+    if (!IsChecked(w.mnuXStepLog)) {
         check(w.mnuXStepLog, true);
         showItem(w.mnuAverage, false);
         if (w.GraphType == selection::FamilyLeeDiagram) {
@@ -223,7 +223,7 @@ void mnuXStepLog_Click(app::MainWindow& w)
     }
     check(w.mnuXStepLog, false);
     showItem(w.mnuAverage, true);
-    setText(w.cboStep, platform::PlainNumber((val(w.txtXmax) - val(w.txtXmin)) / 1000));
+    setText(w.cboStep, platform::PlainNumber((ValueOf(w.txtXmax) - ValueOf(w.txtXmin)) / 1000));
     const int g = w.GraphType, sub = w.GraphSubType;
     const bool nanometres = g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
                             ((g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo) &&
@@ -239,14 +239,14 @@ void mnuXStepLog_Click(app::MainWindow& w)
 
 void mnuPolarPlot_Click(app::MainWindow& w)
 {
-    if (on(w.mnuPolarPlot)) {
+    if (IsChecked(w.mnuPolarPlot)) {
         check(w.mnuPolarPlot, false);
     } else {
-        if (on(w.mnuIntPol)) {
+        if (IsChecked(w.mnuIntPol)) {
             refuse(w, QStringLiteral("Polar plots are not available for graphs of Intensity and Polarisation"));
             return;
         }
-        if (!on(w.mnuAmpPhase) && w.GraphType == selection::FamilyAngle && on(w.mnuPlaneWave)) {
+        if (!IsChecked(w.mnuAmpPhase) && w.GraphType == selection::FamilyAngle && IsChecked(w.mnuPlaneWave)) {
             if (w.XMin != 0 || w.XMax != 180) {
                 refuse(w, QStringLiteral("Polar plots are available only when scattering angles") + QChar(13) +
                               QStringLiteral("cover entire range from 0 to 180 degrees"));
@@ -274,7 +274,7 @@ void mnuAmpPhase_Click(app::MainWindow& w)
         return;
     }
     if (w.NumWavelengths != 1 || w.SetupState != app::GraphCurrent) return;
-    if (!on(w.mnuAmpPhase)) {
+    if (!IsChecked(w.mnuAmpPhase)) {
         check(w.mnuAmpPhase, true);
         check(w.mnuIntPol, false);
         showItem(w.mnuFFT, false);
@@ -290,7 +290,7 @@ void mnuAmpPhase_Click(app::MainWindow& w)
 void mnuIntPol_Click(app::MainWindow& w)
 {
     if (w.SetupState != app::GraphCurrent) return;
-    if (!on(w.mnuIntPol)) {
+    if (!IsChecked(w.mnuIntPol)) {
         check(w.mnuIntPol, true);
         check(w.mnuAmpPhase, false);
         check(w.mnuPolarPlot, false);
@@ -307,7 +307,7 @@ void mnuIntPol_Click(app::MainWindow& w)
 
 void mnuAverage_Click(app::MainWindow& w)
 {
-    if (on(w.mnuAverage)) {
+    if (IsChecked(w.mnuAverage)) {
         check(w.mnuAverage, false);
         setText(w.lblAverage, QStringLiteral("Average OFF"));
         app::SetForeColor(w.lblAverage, platform::vbBlack);
@@ -327,7 +327,7 @@ void mnuAverage_Click(app::MainWindow& w)
 
 void mnuInterpolate_Click(app::MainWindow& w)
 {
-    if (on(w.mnuInterpolate)) {
+    if (IsChecked(w.mnuInterpolate)) {
         check(w.mnuInterpolate, false);
         setText(w.lblCubic, QStringLiteral("Cubic interpolation OFF"));
     } else {
@@ -340,12 +340,12 @@ void mnuInterpolate_Click(app::MainWindow& w)
 
 void mnuNormalised_Click(app::MainWindow& w)
 {
-    check(w.mnuNormalised, !on(w.mnuNormalised));
+    check(w.mnuNormalised, !IsChecked(w.mnuNormalised));
     if (w.SetupState == app::GraphCurrent) replotNow(w);
 }
 
-void mnuS1S2_Click(app::MainWindow& w) { check(w.mnuS1S2, !on(w.mnuS1S2)); }
-void mnuShowData_Click(app::MainWindow& w) { check(w.mnuShowData, !on(w.mnuShowData)); }
+void mnuS1S2_Click(app::MainWindow& w) { check(w.mnuS1S2, !IsChecked(w.mnuS1S2)); }
+void mnuShowData_Click(app::MainWindow& w) { check(w.mnuShowData, !IsChecked(w.mnuShowData)); }
 
 // ---- placing and wiring ------------------------------------------------------------------------
 

@@ -20,7 +20,7 @@ using namespace detail;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 struct Pt { double x = 0, y = 0; };
 
@@ -31,31 +31,31 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
 {
     platform::Canvas& c = w.canvas();
     if (w.AxesMode == 1) x1 = 0;
-    const bool polar = on(w.mnuPolarPlot);
-    const bool ampPhase = on(w.mnuAmpPhase);
-    const bool fft = on(w.mnuFFT);
-    const bool logSteps = on(w.mnuXStepLog);
-    const bool xLog = on(w.optXLog);
-    const bool yLog = on(w.optLog);
-    const bool planeWave = on(w.mnuPlaneWave);
-    const bool markers = on(w.mnuDrawWidth0);
-    const bool cubic = on(w.mnuInterpolate);
+    const bool polar = IsChecked(w.mnuPolarPlot);
+    const bool ampPhase = IsChecked(w.mnuAmpPhase);
+    const bool fft = IsChecked(w.mnuFFT);
+    const bool logSteps = IsChecked(w.mnuXStepLog);
+    const bool xLog = IsChecked(w.optXLog);
+    const bool yLog = IsChecked(w.optLog);
+    const bool planeWave = IsChecked(w.mnuPlaneWave);
+    const bool markers = IsChecked(w.mnuDrawWidth0);
+    const bool cubic = IsChecked(w.mnuInterpolate);
     const int g = w.GraphType;
     const long colour = c.ForeColor;
 
-    c.DrawStyle = on(w.mnuDash) ? platform::vbDash : (on(w.mnuDot) ? platform::vbDot : platform::vbSolid);
-    c.DrawWidth = on(w.mnuDrawWidth2) ? 3 : 1;
+    c.DrawStyle = IsChecked(w.mnuDash) ? platform::vbDash : (IsChecked(w.mnuDot) ? platform::vbDot : platform::vbSolid);
+    c.DrawWidth = IsChecked(w.mnuDrawWidth2) ? 3 : 1;
     double avgWidth = 1;
-    const double stepBox = val(w.cboStep);
-    if (on(w.mnuAverage) && stepBox != 0) {
+    const double stepBox = ValueOf(w.cboStep);
+    if (IsChecked(w.mnuAverage) && stepBox != 0) {
         const QLineEdit* box = w.dlogAverage ? w.dlogAverage->txtAverage : w.txtAverage;
-        avgWidth = val(box) / stepBox;
+        avgWidth = ValueOf(box) / stepBox;
     }
     const bool sweep = g == selection::FamilyWavelength || g == selection::FamilySize ||
                        (g >= selection::FamilyEfficiencyVsSize && g <= selection::FamilyScatteredPower);
     if (sweep) {
         const double nSteps = stepBox;
-        const double low = x1 == 0 ? val(w.txtXmin) : w.CalcXMin;
+        const double low = x1 == 0 ? ValueOf(w.txtXmin) : w.CalcXMin;
         if (nSteps != 0) {
             if (logSteps) {
                 if (low > 0) w.StepRatio = std::pow(w.CalcXMax / low, 1.0 / nSteps);
@@ -81,7 +81,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         if (fft && k < 0) k += fftUsed;
         return k >= 0 && k < size;
     };
-    const bool sun = g < selection::FamilyWavelength && on(w.optSun);
+    const bool sun = g < selection::FamilyWavelength && IsChecked(w.optSun);
     const int lastAngle = 2 * w.PointsPer90 - 1;
     const bool heiligenschein = w.CalcType == run::MethodHeiligenschein;
 
@@ -123,17 +123,17 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         double x;
         if (g == selection::FamilyEfficiencyVsWavelength &&
             w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
-            const double lambda = w.dlogImpulse ? val(w.dlogImpulse->txtWavelength) : 0;
+            const double lambda = w.dlogImpulse ? ValueOf(w.dlogImpulse->txtWavelength) : 0;
             x = n != 0 ? FftPointsOf(w) / 4.0 * (lambda * 1000) / n : 0;
         } else if (!xLog) {
             if (logSteps) {
                 x = w.CalcXMin * std::pow(w.StepRatio, n - 1);
                 if (x > x2) x = x2;
             } else if (g > selection::FamilyMapMobiusShift) {
-                x = val(w.txtXmin) + (n - n1) * w.XStep;
+                x = ValueOf(w.txtXmin) + (n - n1) * w.XStep;
             } else if (fft) {
                 x = (fftUsed != 0 && stepBox != 0) ? n / double(fftUsed) / stepBox : 0;
-            } else if (g == selection::FamilyAngle && !on(w.mnuGaussian)) {
+            } else if (g == selection::FamilyAngle && !IsChecked(w.mnuGaussian)) {
                 x = x1 + (n - n1) * w.XStep;
             } else {
                 x = w.CalcXMin + (n - 1) * w.XStep;
@@ -151,7 +151,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             X = xMin + (x - x1) * (xMax - xMin) / (x2 - x1);
         // 9: the y value.
         double y;
-        if (on(w.mnuAverage)) {
+        if (IsChecked(w.mnuAverage)) {
             const int a = roundIndex(n - avgWidth / 2), b = roundIndex(avgWidth / 2 + n);
             double sum = 0;
             int count = 0;

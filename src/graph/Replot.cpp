@@ -68,7 +68,7 @@ private:
 // as the decimal number it stands for.
 int pointIndex(double v) { return roundIndex(round12(v)); }
 
-bool convergenceMap(const app::MainWindow& w) { return on(w.mnuMieGConv) || on(w.mnuMieGConv2); }
+bool convergenceMap(const app::MainWindow& w) { return IsChecked(w.mnuMieGConv) || IsChecked(w.mnuMieGConv2); }
 
 double elem(const std::vector<std::vector<double>>& a, int i, int j)
 {
@@ -100,10 +100,10 @@ void coefficientGraphs(app::MainWindow& w)
     std::vector<double> none;  // the third series of these graphs holds nothing
     const auto* d = w.dlogMieAnBn;
     if (!d) return;
-    if (on(d->optAnBn)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
-    if (on(d->optR121)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
-    if (on(d->optT21)) Display(w, w.T21CurveRe, w.T21CurveIm, none);
-    if (on(d->optT12)) Display(w, w.T12CurveRe, w.T12CurveIm, none);
+    if (IsChecked(d->optAnBn)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+    if (IsChecked(d->optR121)) Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+    if (IsChecked(d->optT21)) Display(w, w.T21CurveRe, w.T21CurveIm, none);
+    if (IsChecked(d->optT12)) Display(w, w.T12CurveRe, w.T12CurveIm, none);
 }
 
 void lookAtMaps(app::MainWindow& w)
@@ -114,15 +114,15 @@ void lookAtMaps(app::MainWindow& w)
         return;
     if (w.CalcType == run::MethodCoatedSphere && w.dlogTimePlot->txtQ) w.dlogTimePlot->txtQ->setVisible(true);
     if (w.CalcType == run::MethodDebye && w.dlogTimePlot->txtRaysGO)
-        w.dlogTimePlot->txtRaysGO->setText(text(w.cboRays));
+        w.dlogTimePlot->txtRaysGO->setText(TextOf(w.cboRays));
     platform::dialogs().ShowModeless(w.dlogTimePlot);
 }
 
 // The factor P / R^2 x scale / k^2 of the incident-light dialog (0 for a distance of 0).
 double incidentFactor(app::MainWindow& w, double scale)
 {
-    const double R = w.dlogIncident ? val(w.dlogIncident->txtDistance) : 1.0;
-    const double P = w.dlogIncident ? val(w.dlogIncident->txtIncidentPD) : 1.0;
+    const double R = w.dlogIncident ? ValueOf(w.dlogIncident->txtDistance) : 1.0;
+    const double P = w.dlogIncident ? ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
     const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * scale / w.WaveNumberSq : 0;
     return std::isfinite(f) ? f : 0;
 }
@@ -140,8 +140,8 @@ void angleSplitPanels(app::MainWindow& w)
     layout.controlBand = true;
     layout.sizeOffsets = true;
     SplitPanels(w, layout, [&w] {
-        if (on(w.mnuAmpPhase)) PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, w.CalcLast);
-        if (on(w.mnuIntPol)) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
+        if (IsChecked(w.mnuAmpPhase)) PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, w.CalcLast);
+        if (IsChecked(w.mnuIntPol)) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
     });
 }
 
@@ -150,13 +150,13 @@ void angleGraph(app::MainWindow& w)
 {
     const int sub = w.GraphSubType;
     const int grid = AngleGridLast(w);
-    const bool watts = w.dlogIntensity && on(w.dlogIntensity->optWatts);
+    const bool watts = w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts);
     switch (sub) {
     case selection::angle::Intensity:
         if (watts) {
             PowerCurves(w, incidentFactor(w, 1), grid);
             Display(w, w.Curve4, w.Curve5, w.Curve6);
-        } else if (on(w.mnuPolarPlot) || (!on(w.mnuAmpPhase) && !on(w.mnuIntPol))) {
+        } else if (IsChecked(w.mnuPolarPlot) || (!IsChecked(w.mnuAmpPhase) && !IsChecked(w.mnuIntPol))) {
             Display(w, w.Curve1, w.Curve2, w.Curve3);
         } else {
             angleSplitPanels(w);
@@ -168,7 +168,7 @@ void angleGraph(app::MainWindow& w)
         break;
     case selection::angle::Watts:
         // With a size distribution the curves hold the averaged intensities already.
-        if (on(w.optMono)) IntensitiesFromAmplitudes(w, grid);
+        if (IsChecked(w.optMono)) IntensitiesFromAmplitudes(w, grid);
         PowerCurves(w, incidentFactor(w, 1), grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
@@ -194,13 +194,13 @@ void angleGraph(app::MainWindow& w)
 void sweepGraph(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    const bool ampPhase = on(w.mnuAmpPhase), intPol = on(w.mnuIntPol);
+    const bool ampPhase = IsChecked(w.mnuAmpPhase), intPol = IsChecked(w.mnuIntPol);
     if (g >= selection::FamilyWavelength && g <= selection::FamilyRefractiveIndex) {
         if (ampPhase) PhaseCurves(w, w.SweepS1, w.SweepS2, w.CalcFirst, w.CalcLast);
         if (intPol) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
     }
     if (!ampPhase && !intPol) {
-        if (on(w.optMono) && g != selection::FamilyScatteredPower)
+        if (IsChecked(w.optMono) && g != selection::FamilyScatteredPower)
             Display(w, w.Curve1, w.Curve2, w.Curve3);
         else
             Display(w, w.Curve4, w.Curve5, w.Curve6);
@@ -214,7 +214,7 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
     if (!straightToDrawing) {
         if (isAutomatic(w.cboYmin)) GridYmin(w, w.YDataMin, w.YAxisMin);
         if (isAutomatic(w.cboYmax)) GridYmax(w, w.YDataMax, w.YAxisMax);
-        if (w.OverplotFlag == 0 && on(w.optDisp)) {
+        if (w.OverplotFlag == 0 && IsChecked(w.optDisp)) {
             w.canvas().Cls();
             frame(w);
         }
@@ -224,7 +224,7 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
         angleGraph(w);
     else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower)
         sweepGraph(w);
-    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && on(w.mnuFFT))
+    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && IsChecked(w.mnuFFT))
         FFTcalc(w);
 }
 
@@ -232,7 +232,7 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
 // limits rebuilt from the colour sums, then the coloured graph or the chromaticity diagram.
 void severalWavelengths(app::MainWindow& w)
 {
-    if (text(w.cboWave) == QLatin1String("RGB")) w.NumWavelengths = 3;
+    if (TextOf(w.cboWave) == QLatin1String("RGB")) w.NumWavelengths = 3;
     if (w.cmdOverPlot) w.cmdOverPlot->setVisible(false);
     double max1 = 0, max2 = 0, min1 = 1e30, min2 = 1e31;
     w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
@@ -247,10 +247,10 @@ void severalWavelengths(app::MainWindow& w)
         if (perp.inside(0, j)) perp(0, j) = 0;
         if (par.inside(0, j)) par(0, j) = 0;
     }
-    const double step = val(w.cboStep);
+    const double step = ValueOf(w.cboStep);
     if (step != 0) {
-        w.XFirst = pointIndex(val(w.txtXmin) / step + 1);
-        w.XLast = pointIndex(val(w.txtXmax) / step + 1);
+        w.XFirst = pointIndex(ValueOf(w.txtXmin) / step + 1);
+        w.XLast = pointIndex(ValueOf(w.txtXmax) / step + 1);
     }
     const int n = w.NumWavelengths;
     for (int j = first; j <= last; ++j) {
@@ -311,9 +311,9 @@ void severalWavelengths(app::MainWindow& w)
 void pointRange(app::MainWindow& w, int lastAngleIndex)
 {
     const int g = w.GraphType;
-    const double step = val(w.cboStep);
+    const double step = ValueOf(w.cboStep);
     if (g < selection::FamilyWavelength) {
-        if (on(w.mnuPlaneWave)) {
+        if (IsChecked(w.mnuPlaneWave)) {
             if (step > 0) {
                 w.XFirst = pointIndex(w.XMin / step + 1);
                 w.XLast = pointIndex(w.XMax / step + 1);
@@ -328,13 +328,13 @@ void pointRange(app::MainWindow& w, int lastAngleIndex)
     }
     if (g == selection::FamilyEfficiencyVsWavelength &&
         w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
-        w.XMin = val(w.txtF9_min);
-        w.XMax = val(w.txtF9_max);
+        w.XMin = ValueOf(w.txtF9_min);
+        w.XMax = ValueOf(w.txtF9_max);
         if (w.TimeStep != 0) {
             w.XFirst = pointIndex(w.XMin / w.TimeStep);
             w.XLast = pointIndex(w.XMax / w.TimeStep);
         }
-    } else if (on(w.mnuXStepLog)) {
+    } else if (IsChecked(w.mnuXStepLog)) {
         const double span = w.CalcXMin > 0 ? numerics::Log10Safe(w.CalcXMax / w.CalcXMin) : 0;
         if (span != 0 && std::isfinite(span)) {
             w.XFirst = pointIndex(step * numerics::Log10Safe(w.XMin / w.CalcXMin) / span + 1);
@@ -351,8 +351,8 @@ void pointRange(app::MainWindow& w, int lastAngleIndex)
 int lastAngleIndex(app::MainWindow& w)
 {
     const int stored = int(std::min({w.Curve1.size(), w.Curve2.size(), w.Curve3.size()})) - 1;
-    if (on(w.mnuPlaneWave)) {
-        const double step = val(w.cboStep);
+    if (IsChecked(w.mnuPlaneWave)) {
+        const double step = ValueOf(w.cboStep);
         if (step > 0) w.PointsPer90 = pointIndex(90 / step + 1);
         return std::max(1, std::min(2 * w.PointsPer90 - 1, stored));
     }
@@ -388,10 +388,10 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
             if (c) app::SetBackColor(c, platform::vbWhite);
         if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
 
-        w.XMin = val(w.txtXmin);
-        w.XMax = val(w.txtXmax);
-        if (!isAutomatic(w.cboYmin)) w.YAxisMin = val(w.cboYmin);
-        if (!isAutomatic(w.cboYmax)) w.YAxisMax = val(w.cboYmax);
+        w.XMin = ValueOf(w.txtXmin);
+        w.XMax = ValueOf(w.txtXmax);
+        if (!isAutomatic(w.cboYmin)) w.YAxisMin = ValueOf(w.cboYmin);
+        if (!isAutomatic(w.cboYmax)) w.YAxisMax = ValueOf(w.cboYmax);
 
         app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
         if (w.ErrorFlag == 1) {
@@ -423,7 +423,7 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     const int g = w.GraphType, sub = w.GraphSubType;
 
     // The "Variable" graph size follows a window narrower than the screen.
-    if (on(w.mnuSizeVariable)) {
+    if (IsChecked(w.mnuSizeVariable)) {
         const double windowWidth = w.width() * platform::TwipsPerPixel;
         if (float(0.9 * w.ScreenWidthPx * platform::TwipsPerPixel) > windowWidth) w.GraphRight = windowWidth - 500;
     }
@@ -442,13 +442,13 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
         lock.release();
         return Ending::Exit;
     }
-    if (on(w.mnuMieGConv)) {
+    if (IsChecked(w.mnuMieGConv)) {
         copyConvergence(w, w.Lmax);
         PlotLeeSpecial(w, 0, w.Mmax, 1, 0, w.Lmax, 1, 0, 0, QStringLiteral("Term 1"), QStringLiteral("Term 2"),
                        QStringLiteral("Term 3"), QStringLiteral("M"), QStringLiteral("L"));
         return Ending::End;
     }
-    if (on(w.mnuMieGConv2)) {
+    if (IsChecked(w.mnuMieGConv2)) {
         copyConvergence(w, w.NumSAngles);
         PlotLeeSpecial(w, 0, w.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, QStringLiteral("Term 1"),
                        QStringLiteral("Term 2"), QStringLiteral("Term 3"), QStringLiteral("M"), QString());
@@ -461,7 +461,7 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     }
 
     if (w.OverplotFlag == 1 && w.LoadingFile == 0) files::mnuOverplot_Click(w);
-    if (on(w.optDisp)) sizes::DistDisplay(w);
+    if (IsChecked(w.optDisp)) sizes::DistDisplay(w);
     if (w.CalcType == run::MethodDebye || w.CalcType >= run::MethodAiry) debye::RaysCheck(w);
     if (g >= selection::FamilyImpulseResponse) {
         app::CheckInputs(w, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
@@ -474,7 +474,7 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     if (debyeAnalysis(g, sub)) {
         GridYmax(w, w.YDataMax, w.YAxisMax);
         GridYmin(w, w.YDataMin, w.YAxisMin);
-        const double n2 = w.dlogDebyeSeq ? val(w.dlogDebyeSeq->cboN2) : 0;
+        const double n2 = w.dlogDebyeSeq ? ValueOf(w.dlogDebyeSeq->cboN2) : 0;
         PlotDots(w, n2, w.S1Aux, w.S2Aux, w.YAxisMin, w.YAxisMax);
         return Ending::End;
     }
@@ -501,7 +501,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
     w.SetupState = app::RecalcNeeded;
     HideReplot(w);
     w.PlotType = run::PlotNew;
-    if (on(w.optDisp)) sizes::DistDisplay(w);
+    if (IsChecked(w.optDisp)) sizes::DistDisplay(w);
     w.SetupState = kept;
 
     if (w.cboLee) w.cboLee->setEnabled(true);
@@ -525,7 +525,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
 // Every path ends here: with the hidden "Zoom" on, the polar centre and radius are printed.
 void commonExit(app::MainWindow& w)
 {
-    if (!on(w.mnuZoom)) return;
+    if (!IsChecked(w.mnuZoom)) return;
     platform::Canvas& c = w.canvas();
     c.ForeColor = platform::vbBlack;
     const struct { double y; const char* label; double value; } lines[] = {

@@ -114,7 +114,7 @@ void mnuSmall_Click(app::MainWindow& w) { applySize(w, kSmall); }
 
 void mnuSizeVariable_Click(app::MainWindow& w)
 {
-    if (!on(w.mnuSizeVariable)) {
+    if (!IsChecked(w.mnuSizeVariable)) {
         check(w.mnuSizeVariable, true);
         mnuVLarge_Click(w);
     } else {
@@ -129,8 +129,8 @@ void mnuSizeVariable_Click(app::MainWindow& w)
 void mnuSizeSpecial_click(app::MainWindow& w)
 {
     check(w.mnuHideLogo, true);
-    check(w.mnuSizeSpecial, !on(w.mnuSizeSpecial));
-    if (on(w.mnuPolarPlot))
+    check(w.mnuSizeSpecial, !IsChecked(w.mnuSizeSpecial));
+    if (IsChecked(w.mnuPolarPlot))
         mnuDefault_Click(w);
     else
         mnuWhite_Click(w);
@@ -142,10 +142,10 @@ void mnuSizeSpecial_click(app::MainWindow& w)
 
 void Form_Resize(app::MainWindow& w)
 {
-    if (!on(w.mnuSizeVariable) || w.SetupState != app::GraphCurrent) return;
-    if (on(w.mnuVLarge)) placeInformationFrameByScreenWidth(w);
+    if (!IsChecked(w.mnuSizeVariable) || w.SetupState != app::GraphCurrent) return;
+    if (IsChecked(w.mnuVLarge)) placeInformationFrameByScreenWidth(w);
     const double fw = formWidth(w), fh = formHeight(w);
-    if (on(w.mnuSizeSpecial)) {
+    if (IsChecked(w.mnuSizeSpecial)) {
         w.GraphRight = 0.95 * fw;
         w.GraphBottom = 0.86 * fh;
     } else {
@@ -204,14 +204,14 @@ void mnuLogoPositionTR_Click(app::MainWindow& w) { logoCorner(w, w.mnuLogoPositi
 void mnuLogoPositionBL_Click(app::MainWindow& w) { logoCorner(w, w.mnuLogoPositionBL); }
 void mnuLogoPositionBR_Click(app::MainWindow& w) { logoCorner(w, w.mnuLogoPositionBR); }
 
-void mnuHideLogo_Click(app::MainWindow& w) { check(w.mnuHideLogo, !on(w.mnuHideLogo)); }
+void mnuHideLogo_Click(app::MainWindow& w) { check(w.mnuHideLogo, !IsChecked(w.mnuHideLogo)); }
 
 namespace {
 // A major grid switched off takes its minor grid with it; a minor grid switched on brings its
 // major grid.
 void majorGrid(app::MainWindow& w, QAction* major, QAction* minor)
 {
-    if (on(major)) {
+    if (IsChecked(major)) {
         check(major, false);
         check(minor, false);
     } else {
@@ -222,7 +222,7 @@ void majorGrid(app::MainWindow& w, QAction* major, QAction* minor)
 
 void minorGrid(app::MainWindow& w, QAction* minor, QAction* major)
 {
-    if (on(minor)) {
+    if (IsChecked(minor)) {
         check(minor, false);
     } else {
         check(minor, true);

@@ -54,7 +54,7 @@ int FftPointsUsedOf(app::MainWindow&) { return 0; }
 // TODO(subsystem 18): the multiple-scattering model's angle range and step.
 double ModelAngleMinOf(app::MainWindow&) { return 150; }
 double ModelAngleMaxOf(app::MainWindow&) { return 180; }
-double MultipleAngleStepOf(app::MainWindow& w) { return val(w.cboStep); }
+double MultipleAngleStepOf(app::MainWindow& w) { return ValueOf(w.cboStep); }
 
 // TODO(subsystem 12): the coated sphere's core and shell indices.
 double CoreRIImagOf(app::MainWindow&) { return 0; }

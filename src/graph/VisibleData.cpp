@@ -23,7 +23,7 @@ using namespace detail;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 constexpr double kFourPi = 12.56637061435916;
 
 // Screen areas, twips.
@@ -43,8 +43,8 @@ double intensityAt(const numerics::AmplitudeArray& a, int j)
 
 double incidentIntensity(app::MainWindow& w)
 {
-    if (w.dlogIncident && w.dlogIncident->txtIncidentPD) return val(w.dlogIncident->txtIncidentPD);
-    return val(w.txtIncidentPD);
+    if (w.dlogIncident && w.dlogIncident->txtIncidentPD) return ValueOf(w.dlogIncident->txtIncidentPD);
+    return ValueOf(w.txtIncidentPD);
 }
 
 }  // namespace
@@ -52,18 +52,18 @@ double incidentIntensity(app::MainWindow& w)
 OverlayPlan VisibleDataPlan(app::MainWindow& w)
 {
     OverlayPlan plan;
-    if (w.ScreenWidthPx <= 800 || w.GraphType == selection::FamilyLeeDiagram || on(w.optDisp)) return plan;
+    if (w.ScreenWidthPx <= 800 || w.GraphType == selection::FamilyLeeDiagram || IsChecked(w.optDisp)) return plan;
     plan.draws = true;
-    plan.eraseColour = on(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
+    plan.eraseColour = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
     plan.eraseUnderGraph = w.GraphType == selection::FamilyAngle && w.GraphSubType != selection::angle::Cie &&
-                           !on(w.mnuPolarPlot) && !on(w.mnuSizeSpecial);
+                           !IsChecked(w.mnuPolarPlot) && !IsChecked(w.mnuSizeSpecial);
 
     const long black = platform::vbBlack;
     auto add = [&](double x, double y, const QString& t, long colour = platform::vbBlack) {
         plan.lines.push_back(OverlayLine{x, y, t, colour});
     };
-    const bool visible = on(w.mnuDataVisible);
-    const bool planeWave = on(w.mnuPlaneWave);
+    const bool visible = IsChecked(w.mnuDataVisible);
+    const bool planeWave = IsChecked(w.mnuPlaneWave);
     if (w.GraphType == selection::FamilyAngle && visible) {
         const int ct = w.CalcType;
         const bool mieOrDebye = ct == run::MethodMie || ct == run::MethodDebye;
@@ -91,7 +91,7 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
                 }
             }
         }
-        if (mieOrDebye && on(w.mnuGaussian) && w.mnuSpecial && w.mnuSpecial->isVisible()) {
+        if (mieOrDebye && IsChecked(w.mnuGaussian) && w.mnuSpecial && w.mnuSpecial->isVisible()) {
             plan.timingColumn = true;
             // The beam code takes its stage readings from the monotonic clock
             // (platform::MonotonicSeconds), so only their differences mean anything: a stage
@@ -150,8 +150,8 @@ void VisibleData(app::MainWindow& w)
 void mnuDataVisible_Click(app::MainWindow& w)
 {
     if (!w.mnuDataVisible) return;
-    check(w.mnuDataVisible, !on(w.mnuDataVisible));
-    if (on(w.optMono)) VisibleData(w);
+    check(w.mnuDataVisible, !IsChecked(w.mnuDataVisible));
+    if (IsChecked(w.optMono)) VisibleData(w);
 }
 
 void connectOverlays(app::MainWindow& w)

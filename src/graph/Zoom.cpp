@@ -33,7 +33,7 @@ void resetZoomSettings(app::MainWindow& w)
 
 void mnuZoom_Click(app::MainWindow& w)
 {
-    if (on(w.mnuZoom)) {
+    if (IsChecked(w.mnuZoom)) {
         check(w.mnuZoom, false);
         resetZoomSettings(w);
     } else {
@@ -53,9 +53,9 @@ void mnuZoom_Click(app::MainWindow& w)
 void dlogZoom_OKButton_Click(app::MainWindow& w)
 {
     if (!w.dlogZoom) return;
-    const double x0 = val(w.dlogZoom->cboX0);
-    const double y0 = val(w.dlogZoom->cboY0);
-    const double r = val(w.dlogZoom->cboR0);
+    const double x0 = ValueOf(w.dlogZoom->cboX0);
+    const double y0 = ValueOf(w.dlogZoom->cboY0);
+    const double r = ValueOf(w.dlogZoom->cboR0);
     // The chosen point of the unzoomed plot lands at (12000, 7000) on the zoomed one.
     const double X = 12000 - r * (x0 - 18000);
     const double Y = 7000 + r * (6840 - y0);

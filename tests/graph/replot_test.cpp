@@ -1,6 +1,7 @@
 // "Replot": which paths draw, the point-index ranges of the typed x range, the hand-over to
 // New plot, the curves derived from the stored results and the two-panel layouts.
 #include "graph_fixture.h"
+#include "numerics/Constants.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 class ReplotTest : public GraphWindowTest {
 protected:

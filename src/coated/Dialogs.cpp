@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QFormLayout>
 
@@ -16,6 +17,7 @@ dlogCoatedSphere::dlogCoatedSphere(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogCoatedSphere");
     auto* form = new QFormLayout(this);
+    Frame1 = new QGroupBox("Recursion type", this); Frame1->setObjectName("Frame1"); form->addRow(Frame1); Frame1->hide();
     Frame6 = new QGroupBox(this); Frame6->setObjectName("Frame6"); form->addRow(Frame6);
     cboA = new QComboBox(this); cboA->setObjectName("cboA"); form->addRow(cboA);
     cboB = new QComboBox(this); cboB->setObjectName("cboB"); form->addRow(cboB);
@@ -51,6 +53,7 @@ dlogCoatedSphere::dlogCoatedSphere(QWidget* parent) : QDialog(parent)
     txtRIshellImag = new QLineEdit(this); txtRIshellImag->setObjectName("txtRIshellImag"); form->addRow(txtRIshellImag);
     txtRefractMedium = new QLineEdit(this); txtRefractMedium->setObjectName("txtRefractMedium"); form->addRow(txtRefractMedium);
     txtShellRadius = new QLineEdit(this); txtShellRadius->setObjectName("txtShellRadius"); form->addRow(txtShellRadius);
+    OKButton = new QPushButton("OK", this); OKButton->setObjectName("OKButton"); form->addRow(OKButton); OKButton->hide();
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -10,6 +10,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace coated {
@@ -18,6 +19,7 @@ class dlogCoatedSphere : public QDialog {
     Q_OBJECT
 public:
     explicit dlogCoatedSphere(QWidget* parent = nullptr);
+    QGroupBox* Frame1 = nullptr;  // "Recursion type", offered in the expert mode
     QGroupBox* Frame6 = nullptr;
     QComboBox* cboA = nullptr;
     QComboBox* cboB = nullptr;
@@ -53,6 +55,7 @@ public:
     QLineEdit* txtRIshellImag = nullptr;
     QLineEdit* txtRefractMedium = nullptr;
     QLineEdit* txtShellRadius = nullptr;
+    QPushButton* OKButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

@@ -19,6 +19,9 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuFFT = new QAction(parent); c.mnuFFT->setObjectName("mnuFFT");
     c.mnuMapNormalise = new QAction(parent); c.mnuMapNormalise->setObjectName("mnuMapNormalise");
     c.txtFmax = new QLineEdit(parent); c.txtFmax->setObjectName("txtFmax"); c.txtFmax->hide();
+    c.Picture1 = new QLabel(parent); c.Picture1->setObjectName("Picture1"); c.Picture1->hide();
+    c.Picture2 = new QLabel(parent); c.Picture2->setObjectName("Picture2"); c.Picture2->hide();
+    c.Picture3 = new QLabel(parent); c.Picture3->setObjectName("Picture3"); c.Picture3->hide();
 }
 
 }  // namespace maps

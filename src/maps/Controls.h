@@ -21,6 +21,10 @@ struct Controls {
     QAction* mnuFFT = nullptr;
     QAction* mnuMapNormalise = nullptr;
     QLineEdit* txtFmax = nullptr;
+    // The vertical axis-title pictures of the three map panels.
+    QLabel* Picture1 = nullptr;
+    QLabel* Picture2 = nullptr;
+    QLabel* Picture3 = nullptr;
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,8 @@ dlogMobius::dlogMobius(QWidget* parent) : QDialog(parent)
     setObjectName("dlogMobius");
     auto* form = new QFormLayout(this);
     Frame9 = new QGroupBox(this); Frame9->setObjectName("Frame9"); form->addRow(Frame9);
+    Label1 = new QLabel("Elevatiion of sun (deg.)", this); Label1->setObjectName("Label1"); form->addRow(Label1); Label1->hide();
+    Label2 = new QLabel("Scattering azimuth (deg.)", this); Label2->setObjectName("Label2"); form->addRow(Label2); Label2->hide();
     cmdSimulation = new QPushButton(this); cmdSimulation->setObjectName("cmdSimulation"); form->addRow(cmdSimulation);
     txtAngle = new QLineEdit(this); txtAngle->setObjectName("txtAngle"); form->addRow(txtAngle);
     txtAzimuth = new QLineEdit(this); txtAzimuth->setObjectName("txtAzimuth"); form->addRow(txtAzimuth);

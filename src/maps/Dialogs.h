@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,8 @@ class dlogMobius : public QDialog {
 public:
     explicit dlogMobius(QWidget* parent = nullptr);
     QGroupBox* Frame9 = nullptr;
+    QLabel* Label1 = nullptr;  // caption of txtSunElevation
+    QLabel* Label2 = nullptr;  // caption of txtAzimuth
     QPushButton* cmdSimulation = nullptr;
     QLineEdit* txtAngle = nullptr;
     QLineEdit* txtAzimuth = nullptr;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +35,10 @@ dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
     chkGraphUpdate = new QCheckBox(this); chkGraphUpdate->setObjectName("chkGraphUpdate"); form->addRow(chkGraphUpdate);
     chkSpecial = new QCheckBox(this); chkSpecial->setObjectName("chkSpecial"); form->addRow(chkSpecial);
     chkTimePlot = new QCheckBox(this); chkTimePlot->setObjectName("chkTimePlot"); form->addRow(chkTimePlot);
+    optLinear = new QRadioButton("Coated sphere (linear transition)", this); optLinear->setObjectName("optLinear"); form->addRow(optLinear); optLinear->hide();
+    OptModLuneburg = new QRadioButton("Mod. Luneburg: Sqrt [1 + F -  F r^2]", this); OptModLuneburg->setObjectName("OptModLuneburg"); form->addRow(OptModLuneburg); OptModLuneburg->hide();
+    Label9 = new QLabel(this); Label9->setObjectName("Label9"); form->addRow(Label9); Label9->hide();
+    Label10 = new QLabel(this); Label10->setObjectName("Label10"); form->addRow(Label10); Label10->hide();
 }
 
 dlogMultiple::dlogMultiple(QWidget* parent) : QDialog(parent)

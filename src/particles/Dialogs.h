@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -36,6 +37,10 @@ public:
     QCheckBox* chkGraphUpdate = nullptr;
     QCheckBox* chkSpecial = nullptr;
     QCheckBox* chkTimePlot = nullptr;
+    QRadioButton* optLinear = nullptr;       // "Coated sphere (linear transition)"
+    QRadioButton* OptModLuneburg = nullptr;  // "Mod. Luneburg: Sqrt [1 + F -  F r^2]"
+    QLabel* Label9 = nullptr;   // the exponential formula with its values
+    QLabel* Label10 = nullptr;  // the polynomial formula with its values
 };
 
 class dlogMultiple : public QDialog {

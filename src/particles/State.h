@@ -3,6 +3,10 @@
 namespace particles {
 
 struct State {
+    // The two-zone profile of the inhomogeneous sphere (radii as fractions of the sphere's
+    // radius), copied from the profile dialog at each evaluation; ProfileN2 also holds the
+    // highest order of a Debye-analysis run.
+    double ProfileR1 = 0, ProfileR2 = 0, ProfileN1 = 0, ProfileN2 = 0;
 };
 
 }  // namespace particles

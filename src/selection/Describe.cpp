@@ -4,7 +4,9 @@
 
 #include "app/MainWindow.h"
 #include "platform/Convert.h"
+#include "run/Codes.h"
 #include "selection/Ext.h"
+#include "selection/GraphFamily.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,7 +59,7 @@ QString beamNote(app::MainWindow& w, bool mieTerms)
     }
     if (w.MmaxEdited == 1 || w.mnuDataVisible->isChecked())
         note = "Lmax = " + signedForm(w.Lmax) + "  Mmax = " + signedForm(w.Mmax) +
-               "  Mmax1 = " + signedForm(SEL_VAR(w, Mmax1, int));
+               "  Mmax1 = " + signedForm(w.Mmax1);
     return note;
 }
 
@@ -92,7 +94,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     auto* dp = w.dlogP;
     const bool step = dp->chkMultStep->isChecked();
     if (!step) T += " (p = ";
-    if (code == 11) {
+    if (code == run::MethodSurfaceWave) {
         if (w.mnuSurfaceBoth->isChecked())
             T = "Surface wave: short + long paths (p = ";
         else if (w.mnuSurfaceShort->isChecked())
@@ -100,7 +102,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
         else if (w.mnuSurfaceLong->isChecked())
             T = "Surface wave: long path (p = ";
     }
-    auto& RayP = SEL_VAR(w, RayP, int);
+    auto& RayP = w.RayP;
     auto& RaySelected = w.RaySelected;
     auto& RayCount = w.RayCount;
     const QString box = w.cboRays->currentText();
@@ -116,8 +118,8 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             ensureFlags(RaySelected, k);
             for (int p = 0; p <= k; ++p) RaySelected[std::size_t(p)] = 1;
             RayCount = k + 1;
-        } else if (w.GraphType == 10 && w.GraphSubType == 10) {
-            T += box + " of" + signedForm(SEL_VAR(w, ProfileN2, double)) + ")";
+        } else if (w.GraphType == FamilyWavelength && w.GraphSubType == wavelength::DebyeAnalysis) {
+            T += box + " of" + signedForm(w.ProfileN2) + ")";
             RaySelected.assign(std::size_t(std::max(50, RayP)) + 1, 0);
             RaySelected[std::size_t(RayP)] = 1;
         } else {
@@ -138,13 +140,13 @@ void orderPart(app::MainWindow& w, int code, QString& T)
 
 void mobiusPart(app::MainWindow& w, int code, QString& T)
 {
-    if (code < 5 || code > 8 || !w.mnuMobius->isChecked()) return;
+    if (code < run::MethodAiry || code > run::MethodYoungMod || !w.mnuMobius->isChecked()) return;
     const QString h = w.dlogMobius->txtSunElevation->text();
     const QString az = w.dlogMobius->txtAzimuth->text();
-    if (w.GraphType == 20) {
-        if (w.GraphSubType == 3) T += "  Mobius (h = " + h + ")";
+    if (w.GraphType == FamilyLeeDiagram) {
+        if (w.GraphSubType == lee::MobiusAz) T += "  Mobius (h = " + h + ")";
         // The diagram over the sun's elevation sweeps h itself: only the azimuth is fixed.
-        if (w.GraphSubType == 4) T += "  Mobius (az = " + az + ")";
+        if (w.GraphSubType == lee::MobiusH) T += "  Mobius (az = " + az + ")";
         return;
     }
     T += "  Mobius (h = " + h + ", az = " + az + ")";
@@ -153,7 +155,7 @@ void mobiusPart(app::MainWindow& w, int code, QString& T)
 void coatedTexts(app::MainWindow& w)
 {
     auto* c = w.dlogCoatedSphere;
-    const int rec = SEL_VAR(w, CoatedRecursion, int);
+    const int rec = w.CoatedRecursion;
     if (c->chkDebye->isChecked()) {
         const QString tail = " = " + plain(platform::Val(c->cboR->currentText())) + ", A = " +
                              plain(platform::Val(c->cboA->currentText())) + ", B = " +
@@ -177,19 +179,19 @@ void coatedTexts(app::MainWindow& w)
     const QString um = " " + kMicro + "m";
     if (core == "Fixed") {
         QString t = "Core: Fixed,  r1 = " + r1 + um + ", n1 = " + n1;
-        if (SEL_VAR(w, CoreRIImag, double) != 0) t += "+ i" + k1;
+        if (w.CoreRIImag != 0) t += "+ i" + k1;
         w.lblSphere->setText(t);
     }
     if (coat == "Fixed") {
         QString t = "Coating: Fixed, r2 = " + r2 + um + ", n2 = " + n2;
-        if (SEL_VAR(w, ShellRIImag, double) != 0) t += " + i " + k2;
+        if (w.ShellRIImag != 0) t += " + i " + k2;
         w.lblRI_Medium->setText(t);
     }
     const int g = w.GraphType, s = w.GraphSubType;
     const QString q = signedForm(platform::RoundTo(100.0 * platform::Val(r1) / platform::Val(r2), 2));
     const QString t = plain(platform::Val(r2) - platform::Val(r1));
     const QString ik1 = k1nz ? "+ i" + k1 : QString(), ik2 = k2nz ? "+ i" + k2 : QString();
-    if (g == 14 && (s == 1 || s == 2)) {
+    if (g == FamilyEfficiencyVsSize && (s == efficiencySize::QRadius || s == efficiencySize::CRadius)) {
         if (c->optFixedCore->isChecked()) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", n1 = " + n1 + ik1);
             w.lblRI_Medium->setText("Coating: " + coat + ", Variable r2, n2 = " + n2 + ik2);
@@ -203,7 +205,8 @@ void coatedTexts(app::MainWindow& w)
         }
         w.lblWatts->setText("Medium: " + medium + ", n3 = " + n3);
     }
-    if ((g == 20 && s == 1) || (g == 28 && (s == 2 || s == 5))) {
+    if ((g == FamilyLeeDiagram && s == lee::Radius) ||
+        (g == FamilyMapTwoParameter && (s == mapTwo::RadiusWavelength || s == mapTwo::CRadiusWavelength))) {
         if (c->optFixedCore->isChecked()) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um);
             w.lblRI_Medium->setText("Coating: " + coat + ", variable r2");
@@ -216,8 +219,9 @@ void coatedTexts(app::MainWindow& w)
         }
         w.lblWatts->setText("Medium: " + medium);
     }
-    if (g == 1 || g == 10 || g == 15 || (g == 20 && s == 1)) {
-        if (platform::Val(w.cboWave->currentText()) <= 1 && (g == 1 || g == 20)) {
+    if (g == FamilyAngle || g == FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
+        (g == FamilyLeeDiagram && s == lee::Radius)) {
+        if (platform::Val(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", m1 = " + n1 +
                                  (k1nz ? " + i " + k1 : QString()));
             w.lblRI_Medium->setText("Coating: " + coat + ", r2 = " + r2 + um + ", m2 = " + n2 +
@@ -237,31 +241,31 @@ void inhomogeneousTexts(app::MainWindow& w)
     auto* d = w.dlogInhomSphere;
     const double a = w.MeanRadius;
     const QString um = " " + kMicro + "m";
-    const bool linear = isChecked(SEL_DCTRL(d, optLinear));
+    const bool linear = d->optLinear->isChecked();
     if (linear || w.optCosine->isChecked()) {
         w.setWindowTitle(linear ? "Coated sphere: linear transition"
                                 : "Coated sphere: sinusoidal transition");
-        const double r1 = SEL_VAR(w, ProfileR1, double), r2 = SEL_VAR(w, ProfileR2, double);
-        w.lblSphere->setText("n1 = " + plain(SEL_VAR(w, ProfileN1, double)) +
+        const double r1 = w.ProfileR1, r2 = w.ProfileR2;
+        w.lblSphere->setText("n1 = " + plain(w.ProfileN1) +
                              " from r = 0 to r = " + plain(platform::RoundTo(r1 * a, 3)) + um);
-        w.lblRI_Medium->setText("n2 = " + plain(SEL_VAR(w, ProfileN2, double)) + " from r = " +
+        w.lblRI_Medium->setText("n2 = " + plain(w.ProfileN2) + " from r = " +
                                 plain(platform::RoundTo(r2 * a, 3)) + um + " to r = " +
                                 plain(platform::RoundTo(a, 3)) + um);
     } else {
         w.lblRI_Medium->setText(QString());
         if (w.optExponential->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: exponential");
-            w.lblSphere->setText(textOf(SEL_DCTRL(d, Label9)));
+            w.lblSphere->setText(d->Label9->text());
         } else if (w.optPolynomial->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: polynomial");
-            w.lblSphere->setText(textOf(SEL_DCTRL(d, Label10)));
+            w.lblSphere->setText(d->Label10->text());
         } else if (w.opt3Layer->isChecked()) {
             w.setWindowTitle("3-layer sphere: sinusoidal transitions");
             w.lblSphere->setText(QString());
         } else if (w.optLuneburg->isChecked()) {
             w.setWindowTitle("Luneburg sphere");
             w.lblSphere->setText("Luneburg sphere: B = " + w.txtLB->text() + ", C = " + w.txtLC->text());
-        } else if (isChecked(SEL_DCTRL(d, OptModLuneburg))) {
+        } else if (d->OptModLuneburg->isChecked()) {
             w.setWindowTitle("Modified Luneburg sphere");
             w.lblSphere->setText("Modified Luneburg sphere: F = " + w.txtF->text());
         } else if (w.optSinusoidal->isChecked()) {
@@ -293,8 +297,10 @@ void materialTexts(app::MainWindow& w)
     if (w.mnuRI_File1->isChecked()) w.lblSphere->setText("Sphere: " + Sphere);
     if (w.mnuRI_File2->isChecked()) w.lblRI_Medium->setText("Medium: " + Medium);
     if (w.mnuRI_Fixed1->isChecked()) {
-        const bool variable = g == 12 || (g == 20 && s == 2) || (g == 22 && s == 1) ||
-                              (g >= 26 && g <= 28);
+        const bool variable = g == FamilyRefractiveIndex ||
+                              (g == FamilyLeeDiagram && s == lee::RefractiveIndex) ||
+                              (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) ||
+                              (g >= FamilyMapQVsIndexAndSize && g <= FamilyMapTwoParameter);
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index"
                                       : "Sphere: Fixed refractive index");
         Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
@@ -313,7 +319,7 @@ void materialTexts(app::MainWindow& w)
         Sphere = "Water";
     }
     if (w.mnuRI_IAPWS2->isChecked()) {
-        w.lblRI_Medium->setText("Medium: Water (IAPWS " + textOf(SEL_DCTRL(w.dlogTemp2, txtTemp)) + "C)");
+        w.lblRI_Medium->setText("Medium: Water (IAPWS " + w.dlogTemp2->txtTemp->text() + "C)");
         Medium = "water";
     }
     if (w.mnuRI_KayeLaby->isChecked()) {
@@ -361,14 +367,14 @@ void materialTexts(app::MainWindow& w)
 void DebyeLabel(app::MainWindow& w)
 {
     const int code = w.CalcType;
-    if (code == 1) {
+    if (code == run::MethodMie) {
         mieLine(w);
         materialTexts(w);
         return;
     }
 
     QString T;
-    if (code == 2) {
+    if (code == run::MethodDebye) {
         T = "Debye series";
         if (w.mnuGODebye->isChecked()) T = "Debye series - GO";
         if (w.mnuMieDebye->isChecked()) T = "Mie - Debye series";
@@ -382,26 +388,27 @@ void DebyeLabel(app::MainWindow& w)
         if (p->optAnX->isChecked()) T = "Debye series: all values of An, except n = " + n;
         if (p->optBnX->isChecked()) T = "Debye series: all values of Bn, except n = " + n;
     }
-    const bool direct = code == 3 || code == 4 || code == 9;
-    if (code == 3) T = "Rayleigh";
-    if (code == 4) T = "Diffraction";
-    if (code == 9) T = "Huygens";
-    if (code == 5) T = "Airy theory";
-    if (code == 6) T = "Descartes";
-    if (code == 7) T = "Young";
-    if (code == 8) T = "Young mod.";
-    if (code == 14) T = "Young + Airy";
+    const bool direct = code == run::MethodRayleigh || code == run::MethodDiffraction ||
+                        code == run::MethodHuygens;
+    if (code == run::MethodRayleigh) T = "Rayleigh";
+    if (code == run::MethodDiffraction) T = "Diffraction";
+    if (code == run::MethodHuygens) T = "Huygens";
+    if (code == run::MethodAiry) T = "Airy theory";
+    if (code == run::MethodDescartes) T = "Descartes";
+    if (code == run::MethodYoung) T = "Young";
+    if (code == run::MethodYoungMod) T = "Young mod.";
+    if (code == run::MethodYoungAiry) T = "Young + Airy";
 
     QString line, note;
     const bool beam = w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked();
     if (!direct) {
-        if (code == 2 || code == 8) {
+        if (code == run::MethodDebye || code == run::MethodYoungMod) {
             note = beamNote(w, false);
             if (beam) line = beamLine(w);
             if (w.mnuGaussian->isChecked()) T += " (Gaussian beam)";
             if (w.mnuTopHat->isChecked()) T += " (Top hat)";
         }
-        if (ExpertMode(w) && code >= 6 && code <= 8) {
+        if (ExpertMode(w) && code >= run::MethodDescartes && code <= run::MethodYoungMod) {
             if (w.optALL->isChecked()) T += " (All rays)";
             if (w.optRayA->isChecked()) T += " (Type A)";
             if (w.optRayB->isChecked()) T += " (Type B)";
@@ -419,20 +426,20 @@ void DebyeLabel(app::MainWindow& w)
     else
         w.setWindowTitle(T + " " + w.Sphere + " in " + w.Medium);
 
-    if (code == 13) {
+    if (code == run::MethodCoatedSphere) {
         coatedTexts(w);
         return;
     }
-    if (code == 17) {
+    if (code == run::MethodInhomogeneous) {
         inhomogeneousTexts(w);
         return;
     }
-    if (code == 16)
+    if (code == run::MethodHeiligenschein)
         T = "Heiligenschein (L = " + w.txtDistance->text() + ", gamma = " +
             w.dlogHeiligenschein->txtSlope->text() + kDegree + QChar(41);
     if (beam) T = T + CR + line + CR + note;
     w.lblDebyeRays->setText(T);
-    if (code >= 13) return;
+    if (code >= run::MethodCoatedSphere) return;
     materialTexts(w);
 }
 

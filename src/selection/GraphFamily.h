@@ -37,7 +37,10 @@ enum GraphFamily : int {
 };
 
 // GraphSubType by name, one set per family (the value is the code; the graph list's texts in
-// quotes). Families with a single graph use sub-type 1.
+// quotes).
+
+// The sub-type of the families with a single graph.
+inline constexpr int SingleGraph = 1;
 namespace angle {  // FamilyAngle
 enum : int {
     Intensity = 1,      // "Intensity v. scattering angle"
@@ -151,13 +154,18 @@ enum : int {
 };
 }
 
-// One known text of the graph list. keepsSubType: the text sets the family only and leaves
-// the sub-type as it was (no text of the table does so now; kept for readers of the table).
+// The asymmetry, albedo and scattered-power graphs against wavelength.
+inline bool SweepAgainstWavelength(int family, int subType)
+{
+    return ((family == FamilyAsymmetry || family == FamilyAlbedo) && subType == sweep::Wavelength) ||
+           (family == FamilyScatteredPower && subType == power::Wavelength);
+}
+
+// One known text of the graph list.
 struct GraphTextCode {
     const char* text;
     int family;
     int subType;
-    bool keepsSubType;
 };
 
 // Every known text in the order in which they are compared: ascending (family, sub-type),
@@ -172,8 +180,8 @@ QStringList ExpertGraphTexts();
 QStringList SpecialGraphTexts();
 
 // Matches `text` exactly (case, blanks and punctuation included) against the table. A match
-// writes the family and, unless the text keeps it, the sub-type, and returns true; no match
-// leaves both unchanged and returns false.
+// writes the family and the sub-type and returns true; no match leaves both unchanged and
+// returns false.
 bool MatchGraphText(const QString& text, int& graphType, int& graphSubType);
 
 }  // namespace selection

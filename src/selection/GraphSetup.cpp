@@ -4,34 +4,13 @@
 // While a results or batch file sets the controls (LoadingFile 1) the set-up writes no values
 // into boxes and lists and shows no modal dialog: the file supplies the values, and a modal
 // dialog would stop an unattended batch run.
-#include "selection/Selection.h"
-
-#include "app/MainWindow.h"
-#include "graph/Graph.h"
-#include "materials/RefRel.h"
-#include "platform/Canvas.h"
-#include "platform/Colour.h"
-#include "platform/Convert.h"
-#include "platform/Dialogs.h"
-#include "selection/Ext.h"
-#include "selection/GraphFamily.h"
 #include "selection/GraphSetup.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace selection {
 
 namespace setup {
 
-// ---- phases 5 to 9 ----------------------------------------------------------------------------
+namespace {
 
 void standardReset(Setup& s)
 {
@@ -39,9 +18,7 @@ void standardReset(Setup& s)
     platform::Canvas& cv = w.canvas();
     cv.ForeColor = platform::ButtonFace();
     cv.FilledBox(9000, 450, 12000, 2000, platform::ButtonFace());
-    vis(SEL_VAR(w, Picture1, QWidget*), false);
-    vis(SEL_VAR(w, Picture2, QWidget*), false);
-    vis(SEL_VAR(w, Picture3, QWidget*), false);
+    show({w.Picture1, w.Picture2, w.Picture3}, false);
     w.mnuRadiusDiameter->setEnabled(true);
     w.mnuRadiusDiameter->setVisible(true);
     w.mnuDiameter->setVisible(true);
@@ -63,252 +40,66 @@ void standardReset(Setup& s)
     w.mnuAverage->setEnabled(true);
 }
 
-// The family-1 steps at the family-1 comparisons, in table order, then the rest of the chain.
-void matchAndAngleSteps(Setup& s)
+void secondRangeRestore(Setup& s)
 {
     auto& w = s.w;
-    const QString text = w.cboGraph->currentText();
-    auto* di = w.dlogIntensity;
+    w.Frame9->setVisible(false);
+    placeLeftWidth(w.Frame9, 4920, 1935);
+    w.Frame9->setTitle("Refractive index sphere");
+    setWidthTwips(w.txtF9_min, 855);
+    setWidthTwips(w.txtF9_max, 855);
+    show({w.txtF9_fixed, w.txtF9_step, w.Label35, w.Label30}, true);
+    w.Label32->setText("Imaginary part");
+}
 
-    if (text == "Intensity v. scattering angle") {
-        w.GraphType = 1;
-        w.GraphSubType = 1;
-        if (w.NumWavelengths == 1) s.modal(di);
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        w.mnuAmpPhase->setVisible(true);
-        w.mnuIntPol->setVisible(true);
-        s.put(w.txtRadius, "10");
-        mnuRadius_Click(w);
-        if (di->optWatts->isChecked()) {
-            w.GraphSubType = 3;
-            s.sizesFromBoxes();
-            s.wavenumberFromBoxes();
-        }
-        s.singleWavelengthSizeMenu();
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
+void familyBlocks(Setup& s)
+{
+    auto& w = s.w;
+    const int g = w.GraphType;
+    switch (g) {
+    case FamilyWavelength: wavelengthBlock(s); break;
+    case FamilySize: sizeBlock(s); break;
+    case FamilyRefractiveIndex: refractiveIndexBlock(s); break;
+    case FamilyConvergence: convergenceBlock(s); break;
+    case FamilyEfficiencyVsSize: efficiencySizeBlock(s); break;
+    case FamilyEfficiencyVsWavelength: efficiencyWavelengthBlock(s); break;
+    case FamilyAsymmetry:
+    case FamilyAlbedo: asymmetryAlbedoBlock(s); break;
+    default: break;
     }
-    if (text == "Phase function") {
-        w.GraphType = 1;
-        w.GraphSubType = 2;
-        s.singleWavelengthSizeMenu();
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-    }
-    if (text == "Watts/sq. m. v. scattering angle") {
-        w.GraphType = 1;
-        w.GraphSubType = 3;
-        s.modal(w.dlogIncident);
-        s.incidentDistanceCaption();
-        s.choose(di->optWatts);
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        s.singleWavelengthSizeMenu();
-        s.sizesFromBoxes();
-        s.wavenumberFromBoxes();
-    } else if (!di->optWatts->isChecked()) {
-        w.lblWatts->setText(QString());
-        w.lblDistance->setText(QString());
-    }
-    if (text == "Differential cross-section v. angle") {
-        w.GraphType = 1;
-        w.GraphSubType = 4;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        s.choose(di->optWatts);
-        s.sizesFromBoxes();
-        s.wavenumberFromBoxes();
-    }
-    if (text == "Contour 2-angle") {
-        w.GraphType = 1;
-        w.GraphSubType = 5;
-        s.modal(w.dlogIncident);
-        s.incidentDistanceCaption();
-        s.put(w.cboWave, "1");
-        s.choose(di->optWatts);
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        w.MediumRI = platform::Val(w.txtRefractMedium->text());
-        s.wavenumberFromBoxes();
-        s.modal(w.dlogTwoAngle);
-    }
-    if (text == "Scattering matrix") {
-        w.GraphType = 1;
-        w.GraphSubType = 6;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        s.choose(w.dlogIntensity->optStheta2);
-    }
-    if (text == "CPDF") {
-        w.GraphType = 1;
-        w.GraphSubType = 7;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        w.MeanRadius = platform::Val(w.txtRadius->text());
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
-        s.choose(w.dlogIntensity->optStheta2);
-        w.WaveNumber = 1;
-        w.WaveNumberSq = 1;
-        s.choose(w.optLinear);
-        s.put(w.cboYmax, "1");
-    } else if (w.cboYmin->currentText() == "0" && !w.optLog->isChecked()) {
-        s.choose(w.optLog);
-    }
-    if (text == "CIE plot") {
-        w.GraphType = 1;
-        w.GraphSubType = 8;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
-        if (ExpertMode(w)) {
-            s.modal(w.dlogCIE);
-        } else {
-            s.choose(w.dlogCIE->opt_xy);
-            s.choose(w.dlogCIE->opt709);
-        }
-        s.range("137", "145", "0.01");
-        s.put(w.cboWave, "30");
+    if (g == FamilyScatteredPower) {
+        powerBlock(s);
     } else {
-        w.RubberBandState = 0;
-        SEL_VAR(w, CieMode, int) = 0;
+        auto* inc = w.dlogIncident;
+        inc->txtDistance->setEnabled(true);
+        inc->txtDistance->setVisible(true);
+        inc->Label1->setVisible(true);
+        inc->setWindowTitle("Calculation of Watts/sq m");
     }
-
-    // Family-1 menu step, on the code held at this point.
-    if (w.GraphType == 1) {
-        w.mnuXStepLog->setVisible(false);
-        w.mnuXStepLog->setChecked(false);
-    } else {
-        w.mnuFFT->setEnabled(false);
-        w.mnuFFT->setVisible(false);
-        w.mnuPolarPlot->setVisible(false);
-        w.mnuPolarPlot->setChecked(false);
+    if (g == FamilyImpulseResponse)
+        impulseBlock(s);
+    else if (g != FamilyEfficiencyVsWavelength && g != FamilyScatteredPower &&
+             w.GraphSubType != efficiencyWavelength::ImpulseResponse)
+        secondRangeRestore(s);
+    switch (g) {
+    case FamilyLeeDiagram: leeBlock(s); break;
+    case FamilyInternalField: internalFieldBlock(s); break;
+    case FamilyMapAngleVsIndex: mapIndexBlock(s); break;
+    case FamilyMapAngleVsImagIndex: mapImagIndexBlock(s); break;
+    case FamilyMapAngleVsSize: mapSizeBlock(s); break;
+    case FamilyMapAngleVsWavelength: mapWavelengthBlock(s); break;
+    default: break;
     }
-
-    // The rest of the chain: families 10 to 33.
-    int gt = w.GraphType, gst = w.GraphSubType;
-    if (MatchGraphText(text, gt, gst) && gt != 1) {
-        w.GraphType = gt;
-        w.GraphSubType = gst;
-        if (gt == 12) w.mnuRadiusX->setVisible(true);
-        if (gt == 19) setBackground(w.cboGraph, platform::vbWhite);
-    }
+    w.Frame8->setTitle("Horizontal scale");
+    w.optXLinear->setEnabled(true);
+    if (g == FamilyMapQVsIndexAndSize || g == FamilyMapQVsImagIndexAndSize ||
+        (g == FamilyAngle && w.GraphSubType == angle::Contour))
+        mapQBlock(s);
+    if (g == FamilyMapTwoParameter) mapTwoBlock(s);
+    if (g == FamilyMapMobiusShift) mobiusMapBlock(s);
 }
 
-void polarisationRule(Setup& s)
-{
-    auto& w = s.w;
-    const bool matrix = w.GraphSubType == 6;
-    show({w.Label12, w.cboPol}, !matrix);
-    w.mnuPolarPlot->setVisible(!matrix);
-    if (matrix) w.mnuPolarPlot->setChecked(false);
-}
-
-void entryResultsCurrent(Setup& s)
-{
-    auto& w = s.w;
-    s.angleCaptions();
-    s.choose(w.optLog);
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
-    s.put(w.cboYmin, "Automatic");
-    show({w.Label19, w.txtAngle}, false);
-    s.put(w.cboWave, "1");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(true);
-    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
-          w.Label6, w.Label8, w.Label9, w.Label10, w.Frame3, w.optMono, w.optDisp},
-         true);
-    s.modal(w.dlogIntensity);
-    if (s.defaults()) {
-        if (w.GraphSubType <= 7) {
-            s.range("0", "180", "0.1");
-            s.putIndex(w.cboPol, 2);
-        } else if (w.GraphSubType == 8) {
-            s.range("137", "142", "0.01");
-            s.put(w.txtRadius, "100");
-            s.put(w.cboWave, "30");
-            s.choose(w.optSun);
-            s.putIndex(w.cboPol, 3);
-            w.cboType->setCurrentIndex(3);
-        }
-    }
-    if (w.optMono->isChecked()) show({w.txtRadius, w.Label7}, true);
-    show({w.cboPol, w.Label27, w.Frame5}, true);
-    w.mnuAmpPhase->setVisible(true);
-    w.mnuIntPol->setVisible(true);
-    show({w.Frame8, w.cboBright, w.Label18}, false);
-}
-
-void entryRecalcPending(Setup& s)
-{
-    auto& w = s.w;
-    s.angleCaptions();
-    s.range("0", "180", "0.1");
-    s.choose(w.optLog);
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
-    show({w.Label12, w.Frame4, w.cboPol}, true);
-    w.optSun->setEnabled(true);
-    s.put(w.cboYmin, "Automatic");
-    show({w.Label19, w.txtAngle}, false);
-    s.put(w.txtAngle, "0");
-    s.put(w.cboWave, "1");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(true);
-    w.txtLambda->setVisible(true);
-    show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10,
-          w.Label14},
-         w.CalcType != 17);
-    show({w.Label4, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
-    s.modal(w.dlogIntensity);
-    if (w.CalcType == 17) {
-        show({w.txtRadius, w.Label7}, false);
-    } else if (w.optMono->isChecked()) {
-        show({w.txtRadius, w.Label7}, true);
-    } else {
-        const QString d = w.cboDistrib->currentText();
-        if (d == "Marshall-Palmer" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze")
-            show({w.txtRadius, w.Label7}, false);
-    }
-    show({w.Label27, w.Frame5}, true);
-    w.Frame8->setVisible(false);
-    polarisationRule(s);
-}
-
-void familyOneDecision(Setup& s)
-{
-    auto& w = s.w;
-    const bool into = w.PrevGraphType != 1 && w.GraphType == 1;
-    const bool single = platform::Val(w.cboWave->currentText()) == 1;
-    if (w.SetupState == 0) {
-        if (into) entryResultsCurrent(s);
-        if (!s.loading) {
-            if (w.PrevGraphType == 1 && w.GraphType == 1) {
-                if (single) {
-                    polarisationRule(s);
-                    graph::cmdReplot_Click(w);
-                    w.SetupState = 0;
-                } else if (w.GraphSubType == 1 || w.GraphSubType == 8) {
-                    graph::cmdReplot_Click(w);
-                    w.SetupState = 0;
-                }
-            } else {
-                w.SetupState = 1;
-            }
-        }
-    } else {
-        w.mnuMapNormalise->setVisible(false);
-        if (into) {
-            entryRecalcPending(s);
-        } else {
-            // An input changed since the last run: the stored results no longer match, so the
-            // recalculation mark stays and nothing is redrawn from them.
-            w.mnuPolarPlot->setVisible(false);
-        }
-    }
-}
+}  // namespace
 
 }  // namespace setup
 
@@ -318,7 +109,7 @@ void cboGraph_Change(app::MainWindow& w) { cboGraph_Click(w); }
 
 void cboGraph_Click(app::MainWindow& w)
 {
-    if (w.SetupState == 999) return;
+    if (w.SetupState == app::FillingGraphList) return;
     Setup s(w);
     if (w.lblSphere->text() == "Sphere: Variable refractive index")
         w.lblSphere->setText("Sphere: Fixed refractive index");
@@ -334,9 +125,7 @@ void cboGraph_Click(app::MainWindow& w)
     standardReset(s);
     matchAndAngleSteps(s);
     familyOneDecision(s);
-    familyBlocks10to13(s);
-    familyBlocks14to17(s);
-    familyBlocks18to29(s);
+    familyBlocks(s);
     closingSteps(s, false);
 }
 

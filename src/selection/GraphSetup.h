@@ -4,11 +4,14 @@
 #include "app/MainWindow.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
+#include "materials/RefRel.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "selection/Ext.h"
+#include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
 #include <QAction>
@@ -174,12 +177,45 @@ struct Setup {
     {
         w.lblDistance->setText("Distance = " + w.dlogIncident->txtDistance->text() + " m");
     }
+    void wavelengthReset() const
+    {
+        put(w.txtLambda, "0.65");
+        wavelengthFromBox();
+    }
+    // The boxes and captions of the light frame's wavelength and the refractive indices.
+    void lightBoxes(bool v) const
+    {
+        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label4, w.Label6,
+              w.Label8, w.Label9, w.Label10, w.Label14},
+             v);
+    }
 };
 
-// The blocks of the families, in the order the set-up runs them.
-void familyBlocks10to13(Setup& s);
-void familyBlocks14to17(Setup& s);
-void familyBlocks18to29(Setup& s);
+// Angle graphs (GraphBlocksAngle.cpp): the match of the list's text, with the steps tied to the
+// angle-graph texts, and the decision between redrawing and recalculating.
+void matchAndAngleSteps(Setup& s);
+void familyOneDecision(Setup& s);
+
+// The blocks of the families (one file per group of families).
+void wavelengthBlock(Setup& s);            // FamilyWavelength
+void sizeBlock(Setup& s);                  // FamilySize
+void refractiveIndexBlock(Setup& s);       // FamilyRefractiveIndex
+void convergenceBlock(Setup& s);           // FamilyConvergence
+void efficiencySizeBlock(Setup& s);        // FamilyEfficiencyVsSize
+void efficiencyWavelengthBlock(Setup& s);  // FamilyEfficiencyVsWavelength
+void asymmetryAlbedoBlock(Setup& s);       // FamilyAsymmetry, FamilyAlbedo
+void powerBlock(Setup& s);                 // FamilyScatteredPower
+void impulseBlock(Setup& s);               // FamilyImpulseResponse
+void leeBlock(Setup& s);                   // FamilyLeeDiagram
+void internalFieldBlock(Setup& s);         // FamilyInternalField
+void mapIndexBlock(Setup& s);              // FamilyMapAngleVsIndex
+void mapImagIndexBlock(Setup& s);          // FamilyMapAngleVsImagIndex
+void mapSizeBlock(Setup& s);               // FamilyMapAngleVsSize
+void mapWavelengthBlock(Setup& s);         // FamilyMapAngleVsWavelength
+void mapQBlock(Setup& s);  // FamilyMapQVsIndexAndSize, FamilyMapQVsImagIndexAndSize, angle::Contour
+void mapTwoBlock(Setup& s);                // FamilyMapTwoParameter
+void mobiusMapBlock(Setup& s);             // FamilyMapMobiusShift
+
 // The closing steps; with bypass (an overplot from a file) only the last group.
 void closingSteps(Setup& s, bool bypass);
 

@@ -2,8 +2,10 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "graph/Graph.h"
 #include "platform/Convert.h"
 #include "selection/Ext.h"
+#include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
 
 #include <QAction>
@@ -49,7 +51,7 @@ bool chooseSizeEntry(app::MainWindow& w, QAction* chosen, const QString& caption
 // when the entry is already the one it wants).
 void sizeEntryChanged(app::MainWindow& w, bool changed)
 {
-    if (changed && w.SetupState != 999) InputChangeRule(w);
+    if (changed && w.SetupState != app::FillingGraphList) InputChangeRule(w);
 }
 
 }  // namespace
@@ -64,7 +66,7 @@ void InputChangeRule(app::MainWindow& w, bool loadingGuard)
 {
     if (loadingGuard && w.LoadingFile != 0) return;
     w.QscaResult = 0;
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     w.cmdOverPlot->setEnabled(true);
     w.cmdReplot->setVisible(false);
     makeNewPlotDefault(w);
@@ -72,38 +74,36 @@ void InputChangeRule(app::MainWindow& w, bool loadingGuard)
 
 void InputChangeRangeForm(app::MainWindow& w)
 {
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     w.cmdOverPlot->setEnabled(true);
     w.cmdReplot->setEnabled(false);
 }
 
 void InputChangeIlluminationForm(app::MainWindow& w)
 {
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
     w.cmdReplot->setEnabled(false);
     w.cmdReplot->setVisible(false);
 }
 
-bool OfferReplot(app::MainWindow& w)
+bool OfferReplotIfCurrent(app::MainWindow& w)
 {
-    if (w.SetupState != 0) return false;
-    w.cmdReplot->setEnabled(true);
-    w.cmdReplot->setVisible(true);
+    if (w.SetupState != app::GraphCurrent) return false;
     w.cmdNewPlot->setDefault(false);
-    w.cmdReplot->setDefault(true);
+    graph::OfferReplot(w);
     return true;
 }
 
 void RangeLimitRule(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
-    w.cmdOverPlot->setVisible(w.mnuPolarPlot->isChecked() && w.GraphType == 11);
+    w.cmdOverPlot->setVisible(w.mnuPolarPlot->isChecked() && w.GraphType == FamilySize);
     const double lo = platform::Val(w.txtXmin->text());
     const double hi = platform::Val(w.txtXmax->text());
     const bool inside = lo >= w.CalcXMin && hi <= w.CalcXMax;
-    const bool map = w.GraphType >= 26 && w.GraphType <= 29;
-    if (inside && !map && w.SetupState == 0) {
-        OfferReplot(w);
+    const bool map = w.GraphType >= FamilyMapQVsIndexAndSize && w.GraphType <= FamilyMapMobiusShift;
+    if (inside && !map && w.SetupState == app::GraphCurrent) {
+        OfferReplotIfCurrent(w);
     } else {
         w.cmdReplot->setEnabled(false);
         w.cmdReplot->setVisible(false);
@@ -149,10 +149,10 @@ void txtAngle_Change(app::MainWindow& w)
     w.cmdOverPlot->setEnabled(true);
     // With the Gaussian convergence graph the box only changes the display; the results stay
     // current only if nothing else changed before.
-    if (w.mnuMieGConv->isChecked() && w.SetupState == 0) {
-        OfferReplot(w);
+    if (w.mnuMieGConv->isChecked() && w.SetupState == app::GraphCurrent) {
+        OfferReplotIfCurrent(w);
     } else {
-        w.SetupState = 1;
+        w.SetupState = app::RecalcNeeded;
         w.cmdReplot->setVisible(false);
         makeNewPlotDefault(w);
     }

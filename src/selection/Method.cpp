@@ -7,8 +7,10 @@
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/Ext.h"
+#include "selection/GraphFamily.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,11 +63,14 @@ void cboType_Click(app::MainWindow& w)
     const int code = w.CalcType;
 
     // 3. Methods without Debye orders.
-    if (in(code, {1, 3, 4, 10})) w.cboRays->setVisible(false);
+    if (in(code, {run::MethodMie, run::MethodRayleigh, run::MethodDiffraction, run::MethodAperture}))
+        w.cboRays->setVisible(false);
 
     // 4. Methods that work per Debye order p.
-    if (in(code, {2, 5, 6, 7, 8, 9, 10, 11, 14})) {
-        if (code == 5 && (w.cboRays->currentText() == "1" || w.cboRays->currentText() == "0") &&
+    if (in(code, {run::MethodDebye, run::MethodAiry, run::MethodDescartes, run::MethodYoung,
+                   run::MethodYoungMod, run::MethodHuygens, run::MethodAperture, run::MethodSurfaceWave,
+                   run::MethodYoungAiry})) {
+        if (code == run::MethodAiry && (w.cboRays->currentText() == "1" || w.cboRays->currentText() == "0") &&
             LoadingFile == 0)
             w.cboRays->setCurrentText("2");
         w.cboRays->setVisible(true);
@@ -74,7 +79,7 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 5. The "Diffraction" option of the multiple-ray-paths dialog.
-    if (code != 8 && code != 14) {
+    if (code != run::MethodYoungMod && code != run::MethodYoungAiry) {
         w.dlogP->chkDiffraction->setVisible(false);
         w.dlogP->chkDiffraction->setChecked(false);
     } else if (ExpertMode(w)) {
@@ -82,7 +87,8 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 6. Worked example of the ray and point-source methods (a file supplies its own values).
-    if ((code == 9 || code == 10) && (w.GraphType == 1 || w.GraphType == 19)) {
+    if ((code == run::MethodHuygens || code == run::MethodAperture) &&
+        (w.GraphType == FamilyAngle || w.GraphType == FamilyImpulseResponse)) {
         w.txtAngle->setVisible(true);
         if (LoadingFile == 0) {
             w.txtAngle->setText("1000");
@@ -95,14 +101,15 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 7. Illumination menu.
-    if (in(code, {1, 2, 8, 11, 14})) {
+    if (in(code, {run::MethodMie, run::MethodDebye, run::MethodYoungMod, run::MethodSurfaceWave,
+                   run::MethodYoungAiry})) {
         w.mnuIllumination->setVisible(true);
-        if (code == 8 || code == 14) {
+        if (code == run::MethodYoungMod || code == run::MethodYoungAiry) {
             // Top hat beams exist for "Young mod" only; the item is not offered where its
             // handler would refuse it.
-            w.mnuTopHat->setVisible(code == 8);
+            w.mnuTopHat->setVisible(code == run::MethodYoungMod);
             if (w.mnuTopHat->isChecked()) {
-                if (code == 8) {
+                if (code == run::MethodYoungMod) {
                     w.dlogGaussianBeam->setWindowTitle("Top hat beam");
                     mnuTopHat_Click(w);
                 } else {
@@ -126,7 +133,7 @@ void cboType_Click(app::MainWindow& w)
                 mnuPlaneWave_Click(w);
             }
         }
-        if (SpecialMode(w) && code == 11) {
+        if (SpecialMode(w) && code == run::MethodSurfaceWave) {
             w.mnuGaussian->setVisible(true);
             w.mnuCentralBeam->setVisible(true);
         }
@@ -136,7 +143,7 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 8. Surface-wave controls.
-    if (code == 11) {
+    if (code == run::MethodSurfaceWave) {
         w.cboQmin->setVisible(true);
         w.cboQmax->setVisible(true);
         w.lblQminQmax->setText("Jmin     Jmax");
@@ -161,7 +168,7 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 9. van de Hulst: the Q range.
-    if (code == 12) {
+    if (code == run::MethodVanDeHulst) {
         w.cboQmin->setVisible(true);
         w.cboQmax->setVisible(true);
         if (LoadingFile == 0) {
@@ -172,36 +179,38 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 10. Coated sphere.
-    if (code == 13) {
+    if (code == run::MethodCoatedSphere) {
         auto* dlg = w.dlogCoatedSphere;
-        if (ExpertMode(w)) vis(SEL_DCTRL(dlg, Frame1), true);
+        if (ExpertMode(w)) dlg->Frame1->setVisible(true);
         const int g = w.GraphType, s = w.GraphSubType;
-        const bool bySize = in(g, {11, 14, 18, 20}) || (g == 16 && (s == 1 || s == 2)) ||
-                            (g == 28 && (s == 2 || s == 5));
+        const bool bySize =
+            in(g, {FamilySize, FamilyEfficiencyVsSize, FamilyScatteredPower, FamilyLeeDiagram}) ||
+            (g == FamilyAsymmetry && (s == sweep::Radius || s == sweep::SizeParameter)) ||
+            (g == FamilyMapTwoParameter && (s == mapTwo::RadiusWavelength || s == mapTwo::CRadiusWavelength));
         setHeightTwips(dlg, (bySize || ExpertMode(w)) ? 5000 : 3435);
         if (LoadingFile == 0) {
             dlogCoatedSphere_cboRIcore_Click(w);
             dlogCoatedSphere_cboRIshell_Click(w);
             if (dlg->cboRImedium->currentText() != "Data from file ...")
                 dlogCoatedSphere_cboRImedium_Change(w);
-            SEL_VAR(w, CoatedMaterialCore, QString) = dlg->lblCoreMaterial->text();
-            SEL_VAR(w, CoatedMaterialShell, QString) = dlg->lblShellMaterial->text();
-            SEL_VAR(w, CoatedMaterialMedium, QString) = dlg->lblMediumMaterial->text();
-            setDefaultButton(SEL_DCTRL(dlg, OKButton));
+            w.CoatedMaterialCore = dlg->lblCoreMaterial->text();
+            w.CoatedMaterialShell = dlg->lblShellMaterial->text();
+            w.CoatedMaterialMedium = dlg->lblMediumMaterial->text();
+            dlg->OKButton->setDefault(true);
             platform::dialogs().ShowModal(dlg);
             w.cboRays->setVisible(false);
         }
     }
 
     // 11. Burgeroid (no list item carries it; a file may still set the code).
-    if (code == 15) {
+    if (code == run::MethodBurgeroid) {
         if (LoadingFile == 0) platform::dialogs().ShowModal(w.dlogBurgeroid);
         w.cboRays->setVisible(false);
         NonSpherical(w);
     }
 
     // 12. Heiligenschein.
-    if (code == 16) {
+    if (code == run::MethodHeiligenschein) {
         if (LoadingFile == 0) {
             platform::dialogs().ShowModal(w.dlogHeiligenschein);
             mnuPlaneWave_Click(w);
@@ -210,7 +219,7 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 13. Inhomogeneous sphere.
-    if (code == 17) {
+    if (code == run::MethodInhomogeneous) {
         if (LoadingFile == 0) {
             mnuPlaneWave_Click(w);
             platform::dialogs().ShowModal(w.dlogInhomSphere);
@@ -233,8 +242,8 @@ void cboType_Click(app::MainWindow& w)
 
     // 14. Size and refractive-index boxes.
     const int g = w.GraphType, s = w.GraphSubType;
-    if (code == 13 || code == 17) {
-        const bool size = g < 10 || g > 18;
+    if (code == run::MethodCoatedSphere || code == run::MethodInhomogeneous) {
+        const bool size = g < FamilyWavelength || g > FamilyScatteredPower;
         w.Label7->setVisible(size);
         w.txtRadius->setVisible(size);
         for (QWidget* c : std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10, w.Label14,
@@ -243,15 +252,16 @@ void cboType_Click(app::MainWindow& w)
             c->setVisible(false);
         w.mnuRI->setVisible(false);
     } else {
-        if (g <= 9 || g == 15 || g >= 19 || ((g == 16 || g == 17 || g == 18) && s == 3)) {
+        if (g < FamilyWavelength || g == FamilyEfficiencyVsWavelength || g >= FamilyImpulseResponse ||
+            SweepAgainstWavelength(g, s)) {
             w.Label7->setVisible(true);
             w.txtRadius->setVisible(true);
         }
         w.mnuRI->setVisible(true);
         if (w.NumWavelengths == 1) {
             bool sphere = true, medium = true;
-            if (g == 22 && s == 1) sphere = false;
-            if (g == 22 && s == 2) medium = false;
+            if (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) sphere = false;
+            if (g == FamilyMapAngleVsIndex && s == mapIndex::Medium) medium = false;
             for (QWidget* c : std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10,
                                                                w.txtRefractReal, w.txtRefractImag})
                 c->setVisible(sphere);
@@ -261,16 +271,17 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 15. The Debye variants belong to the Debye method.
-    if (code != 2) {
+    if (code != run::MethodDebye) {
         w.mnuMieDebye->setChecked(false);
         w.mnuGODebye->setChecked(false);
     }
 
     // 16. Multiple scattering.
-    if (code == 18 && LoadingFile == 0) platform::dialogs().ShowModal(w.dlogMultiple);
+    if (code == run::MethodMultipleScattering && LoadingFile == 0)
+        platform::dialogs().ShowModal(w.dlogMultiple);
 
     // 17.
-    w.mnuMobius->setVisible(code >= 5 && code <= 8);
+    w.mnuMobius->setVisible(code >= run::MethodAiry && code <= run::MethodYoungMod);
     // 18.
     w.cmdReplot->setVisible(false);
 }

@@ -11,7 +11,8 @@ namespace selection {
 
 // ---- Graph list -------------------------------------------------------------------------
 // Selection handler of the graph list: derives GraphType / GraphSubType from the list's text
-// and sets the main window up for that graph. Returns at once while SetupState is 999.
+// and sets the main window up for that graph. Returns at once while start-up
+// fills the list (SetupState FillingGraphList).
 void cboGraph_Click(app::MainWindow& w);
 // Raised when the list's text changes; only calls cboGraph_Click.
 void cboGraph_Change(app::MainWindow& w);
@@ -43,16 +44,17 @@ void mnuConstantVolume_Click(app::MainWindow& w);
 void mnuSize_Click(app::MainWindow& w);
 
 // ---- Shared rules for input handlers ----------------------------------------------------
-// Input-change rule, full form: QscaResult 0, SetupState 1, "Overplot" enabled, "Replot"
-// hidden, "New plot" the default button. With loadingGuard, nothing while a file loads.
+// Input-change rule, full form: QscaResult 0, SetupState RecalcNeeded, "Overplot" enabled,
+// "Replot" hidden, "New plot" the default button. With loadingGuard, nothing while a file loads.
 void InputChangeRule(app::MainWindow& w, bool loadingGuard = false);
-// Range form: SetupState 1, "Overplot" enabled, "Replot" disabled but left visible.
+// Range form: SetupState RecalcNeeded, "Overplot" enabled, "Replot" disabled but left visible.
 void InputChangeRangeForm(app::MainWindow& w);
-// Illumination form: SetupState 1, "Replot" disabled and hidden.
+// Illumination form: SetupState RecalcNeeded, "Replot" disabled and hidden.
 void InputChangeIlluminationForm(app::MainWindow& w);
-// Display-change rule, "offer Replot" form: "Replot" enabled, shown and the default button
-// (only while SetupState is 0; returns whether it was offered).
-bool OfferReplot(app::MainWindow& w);
+// Display-change rule, "offer Replot" form: only while the graph matches the inputs
+// (SetupState GraphCurrent), "Replot" enabled, shown and the default button in place of
+// "New plot"; returns whether it was offered.
+bool OfferReplotIfCurrent(app::MainWindow& w);
 // Range-limit rule of the x-range boxes txtXmin / txtXmax (nothing while a file loads).
 void RangeLimitRule(app::MainWindow& w);
 

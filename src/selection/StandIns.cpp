@@ -5,9 +5,9 @@
 
 #include "app/MainWindow.h"
 #include "debye/Debye.h"
-#include "materials/Materials.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,15 +18,13 @@
 
 namespace selection {
 
-void txtLambda_change(app::MainWindow& w) { materials::txtLambda_change(w); }
-
 // TODO(subsystem 7): the order box's handler.
 void cborays_Click(app::MainWindow& w)
 {
     w.cboRays->setVisible(w.cboType->currentText() != "Mie");
     debye::RaysCheck(w);
     DebyeLabel(w);
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
 }
 
 // TODO(subsystem 11): the illumination handlers.
@@ -53,7 +51,7 @@ void mnuGaussian_Click(app::MainWindow& w)
 
 void mnuTopHat_Click(app::MainWindow& w)
 {
-    if (w.CalcType != 8) {
+    if (w.CalcType != run::MethodYoungMod) {
         platform::dialogs().MsgBox("Top hat beams are not available for this calculation method",
                                    platform::vbOKOnly, "Error");
         return;
@@ -63,7 +61,7 @@ void mnuTopHat_Click(app::MainWindow& w)
     w.mnuGaussian->setChecked(false);
     w.mnuTopHat->setChecked(true);
     if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogGaussianBeam);
-    w.SetupState = 1;
+    w.SetupState = app::RecalcNeeded;
 }
 
 // TODO(subsystem 12): the coated-sphere dialog's material handlers.

@@ -324,7 +324,7 @@ TEST(DebyeLabel, AllOrdersUpToK)
         << w.lblDebyeRays->text().toStdString();
     EXPECT_EQ(w.windowTitle(), "Debye series (p = 0 to 3) Water in a vacuum");
     EXPECT_EQ(w.RayCount, 4);
-    EXPECT_EQ(SEL_VAR(w, RayP, int), 3);
+    EXPECT_EQ(w.RayP, 3);
     w.RITyped = 1;
     selection::DebyeLabel(w);
     EXPECT_EQ(w.windowTitle(), "Debye series (p = 0 to 3)");

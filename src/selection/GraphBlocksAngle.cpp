@@ -1,0 +1,257 @@
+// Graph set-up: the angle graphs (family 1) and the match of the list's text.
+#include "selection/GraphSetup.h"
+
+namespace selection::setup {
+
+namespace {
+
+void polarisationRule(Setup& s)
+{
+    auto& w = s.w;
+    const bool matrix = w.GraphSubType == angle::Matrix;
+    show({w.Label12, w.cboPol}, !matrix);
+    w.mnuPolarPlot->setVisible(!matrix);
+    if (matrix) w.mnuPolarPlot->setChecked(false);
+}
+
+void entryResultsCurrent(Setup& s)
+{
+    auto& w = s.w;
+    s.angleCaptions();
+    s.choose(w.optLog);
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setEnabled(false);
+    w.mnuXStepLog->setVisible(false);
+    s.put(w.cboYmin, "Automatic");
+    show({w.Label19, w.txtAngle}, false);
+    s.put(w.cboWave, "1");
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(true);
+    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
+          w.Label6, w.Label8, w.Label9, w.Label10, w.Frame3, w.optMono, w.optDisp},
+         true);
+    s.modal(w.dlogIntensity);
+    if (s.defaults()) {
+        if (w.GraphSubType <= angle::Cpdf) {
+            s.range("0", "180", "0.1");
+            s.putIndex(w.cboPol, 2);
+        } else if (w.GraphSubType == angle::Cie) {
+            s.range("137", "142", "0.01");
+            s.put(w.txtRadius, "100");
+            s.put(w.cboWave, "30");
+            s.choose(w.optSun);
+            s.putIndex(w.cboPol, 3);
+            w.cboType->setCurrentIndex(3);
+        }
+    }
+    if (w.optMono->isChecked()) show({w.txtRadius, w.Label7}, true);
+    show({w.cboPol, w.Label27, w.Frame5}, true);
+    w.mnuAmpPhase->setVisible(true);
+    w.mnuIntPol->setVisible(true);
+    show({w.Frame8, w.cboBright, w.Label18}, false);
+}
+
+void entryRecalcPending(Setup& s)
+{
+    auto& w = s.w;
+    s.angleCaptions();
+    s.range("0", "180", "0.1");
+    s.choose(w.optLog);
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setEnabled(false);
+    w.mnuXStepLog->setVisible(false);
+    show({w.Label12, w.Frame4, w.cboPol}, true);
+    w.optSun->setEnabled(true);
+    s.put(w.cboYmin, "Automatic");
+    show({w.Label19, w.txtAngle}, false);
+    s.put(w.txtAngle, "0");
+    s.put(w.cboWave, "1");
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(true);
+    w.txtLambda->setVisible(true);
+    show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10,
+          w.Label14},
+         w.CalcType != run::MethodInhomogeneous);
+    show({w.Label4, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
+    s.modal(w.dlogIntensity);
+    if (w.CalcType == run::MethodInhomogeneous) {
+        show({w.txtRadius, w.Label7}, false);
+    } else if (w.optMono->isChecked()) {
+        show({w.txtRadius, w.Label7}, true);
+    } else {
+        const QString d = w.cboDistrib->currentText();
+        if (d == "Marshall-Palmer" || d == "Cumulus cloud" || d == "Multimodal" || d == "Haze")
+            show({w.txtRadius, w.Label7}, false);
+    }
+    show({w.Label27, w.Frame5}, true);
+    w.Frame8->setVisible(false);
+    polarisationRule(s);
+}
+
+}  // namespace
+
+// The family-1 steps at the family-1 comparisons, in table order, then the rest of the chain.
+void matchAndAngleSteps(Setup& s)
+{
+    auto& w = s.w;
+    const QString text = w.cboGraph->currentText();
+    auto* di = w.dlogIntensity;
+
+    if (text == "Intensity v. scattering angle") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Intensity;
+        if (w.NumWavelengths == 1) s.modal(di);
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        w.mnuAmpPhase->setVisible(true);
+        w.mnuIntPol->setVisible(true);
+        s.put(w.txtRadius, "10");
+        mnuRadius_Click(w);
+        if (di->optWatts->isChecked()) {
+            w.GraphSubType = angle::Watts;
+            s.sizesFromBoxes();
+            s.wavenumberFromBoxes();
+        }
+        s.singleWavelengthSizeMenu();
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
+    }
+    if (text == "Phase function") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::PhaseFunction;
+        s.singleWavelengthSizeMenu();
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+    }
+    if (text == "Watts/sq. m. v. scattering angle") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Watts;
+        s.modal(w.dlogIncident);
+        s.incidentDistanceCaption();
+        s.choose(di->optWatts);
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.singleWavelengthSizeMenu();
+        s.sizesFromBoxes();
+        s.wavenumberFromBoxes();
+    } else if (!di->optWatts->isChecked()) {
+        w.lblWatts->setText(QString());
+        w.lblDistance->setText(QString());
+    }
+    if (text == "Differential cross-section v. angle") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::CrossSection;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.choose(di->optWatts);
+        s.sizesFromBoxes();
+        s.wavenumberFromBoxes();
+    }
+    if (text == "Contour 2-angle") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Contour;
+        s.modal(w.dlogIncident);
+        s.incidentDistanceCaption();
+        s.put(w.cboWave, "1");
+        s.choose(di->optWatts);
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.MediumRI = platform::Val(w.txtRefractMedium->text());
+        s.wavenumberFromBoxes();
+        s.modal(w.dlogTwoAngle);
+    }
+    if (text == "Scattering matrix") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Matrix;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        s.choose(w.dlogIntensity->optStheta2);
+    }
+    if (text == "CPDF") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Cpdf;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        w.MeanRadius = platform::Val(w.txtRadius->text());
+        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
+        s.choose(w.dlogIntensity->optStheta2);
+        w.WaveNumber = 1;
+        w.WaveNumberSq = 1;
+        s.choose(w.optLinear);
+        s.put(w.cboYmax, "1");
+    } else if (w.cboYmin->currentText() == "0" && !w.optLog->isChecked()) {
+        s.choose(w.optLog);
+    }
+    if (text == "CIE plot") {
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = angle::Cie;
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        if (ExpertMode(w)) {
+            s.modal(w.dlogCIE);
+        } else {
+            s.choose(w.dlogCIE->opt_xy);
+            s.choose(w.dlogCIE->opt709);
+        }
+        s.range("137", "145", "0.01");
+        s.put(w.cboWave, "30");
+    } else {
+        w.RubberBandState = 0;
+        w.CieMode = 0;
+    }
+
+    // Family-1 menu step, on the code held at this point.
+    if (w.GraphType == FamilyAngle) {
+        w.mnuXStepLog->setVisible(false);
+        w.mnuXStepLog->setChecked(false);
+    } else {
+        w.mnuFFT->setEnabled(false);
+        w.mnuFFT->setVisible(false);
+        w.mnuPolarPlot->setVisible(false);
+        w.mnuPolarPlot->setChecked(false);
+    }
+
+    // The rest of the chain: families 10 to 33.
+    int gt = w.GraphType, gst = w.GraphSubType;
+    if (MatchGraphText(text, gt, gst) && gt != FamilyAngle) {
+        w.GraphType = gt;
+        w.GraphSubType = gst;
+        if (gt == FamilyRefractiveIndex) w.mnuRadiusX->setVisible(true);
+        if (gt == FamilyImpulseResponse) setBackground(w.cboGraph, platform::vbWhite);
+    }
+}
+
+void familyOneDecision(Setup& s)
+{
+    auto& w = s.w;
+    const bool into = w.PrevGraphType != FamilyAngle && w.GraphType == FamilyAngle;
+    const bool single = platform::Val(w.cboWave->currentText()) == 1;
+    if (w.SetupState == app::GraphCurrent) {
+        if (into) entryResultsCurrent(s);
+        if (!s.loading) {
+            if (w.PrevGraphType == FamilyAngle && w.GraphType == FamilyAngle) {
+                if (single) {
+                    polarisationRule(s);
+                    graph::cmdReplot_Click(w);
+                    w.SetupState = app::GraphCurrent;
+                } else if (w.GraphSubType == angle::Intensity || w.GraphSubType == angle::Cie) {
+                    graph::cmdReplot_Click(w);
+                    w.SetupState = app::GraphCurrent;
+                }
+            } else {
+                w.SetupState = app::RecalcNeeded;
+            }
+        }
+    } else {
+        w.mnuMapNormalise->setVisible(false);
+        if (into) {
+            entryRecalcPending(s);
+        } else {
+            // An input changed since the last run: the stored results no longer match, so the
+            // recalculation mark stays and nothing is redrawn from them.
+            w.mnuPolarPlot->setVisible(false);
+        }
+    }
+}
+
+}  // namespace selection::setup

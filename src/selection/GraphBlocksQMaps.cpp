@@ -1,0 +1,168 @@
+// Graph set-up: the maps over two parameters (families 26 to 29).
+#include "selection/GraphSetup.h"
+
+namespace selection::setup {
+
+void mapQBlock(Setup& s)
+{
+    auto& w = s.w;
+    const int g = w.GraphType;
+    w.Frame8->setTitle("Vertical scale");
+    w.Frame8->setVisible(true);
+    s.choose(w.optXLog);
+    w.optXLinear->setEnabled(false);
+    if (g == FamilyMapQVsIndexAndSize) {
+        materials::mnuRI_Fixed1_Click(w);
+        s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
+    } else if (g == FamilyMapQVsImagIndexAndSize) {
+        materials::mnuRI_Fixed1_Click(w);
+        s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
+    }
+    materials::mnuRI_Fixed2_Click(w);
+    s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
+    w.Frame9->setTitle("Refractive index sphere");
+    w.Frame9->setVisible(true);
+    w.Frame5->setVisible(false);
+    w.Frame4->setVisible(true);
+    w.Label4->setVisible(false);
+    w.cboType->setCurrentIndex(0);
+    w.cboType->setEnabled(false);
+    if (g == FamilyMapQVsIndexAndSize) {
+        w.Label30->setText("Imaginary part");
+        w.Label32->setText("Real part");
+    } else if (g == FamilyMapQVsImagIndexAndSize) {
+        w.Label30->setText("Real part");
+        w.Label32->setText("Imaginary part");
+    }
+    show({w.Label30, w.Label32, w.txtF9_fixed}, true);
+    s.falseColourOn();
+    s.mapNormaliseOffer();
+    if (!(s.loading && s.keep())) {
+        if (g == FamilyMapQVsIndexAndSize) {
+            s.put(w.txtF9_fixed, "0");
+            s.range2("1.1", "1.5", "4");
+        } else {
+            s.put(w.txtF9_fixed, "1.3333");
+            s.range2("0", "0.5", "5");
+        }
+        s.range("1", "100", "10");
+        s.put(w.cboWave, "1");
+        if (g == FamilyMapQVsIndexAndSize && w.GraphSubType == mapQ::RI) s.put(w.txtAngle, "170");
+    }
+    w.Frame1->setVisible(false);
+    w.Frame2->setTitle("Size parameter x");
+    w.Label5->setText("No. of steps");
+    w.Label2->setText("Maximum value");
+    w.Label3->setText("Minimum value");
+    w.mnuXStepLog->setEnabled(true);
+    w.mnuXStepLog->setVisible(false);
+    show({w.txtAngle, w.Label19}, false);
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(false);
+    w.chkComponents->setVisible(false);
+    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.Label6, w.Label8, w.Label9, w.Label10}, false);
+    show({w.txtRefractMedium, w.Label14}, true);
+    show({w.cboPol, w.Label12}, false);
+    s.mapListDisplay();
+    w.Label27->setVisible(true);
+    s.graphSizeReset();
+    s.radiusOnlyEntry();
+    w.lblLogo->setVisible(false);
+    s.choose(w.optMono);
+    if (g == FamilyMapQVsIndexAndSize && w.GraphSubType == mapQ::RI) show({w.txtAngle, w.Label19}, true);
+}
+
+void mapTwoBlock(Setup& s)
+{
+    auto& w = s.w;
+    const int st = w.GraphSubType;
+    const bool ri = st == mapTwo::RealImag || st == mapTwo::RealVsImag;
+    w.cboType->setCurrentIndex(0);
+    w.cboType->setEnabled(false);
+    w.Frame9->setVisible(true);
+    w.Frame8->setVisible(false);
+    w.Frame5->setVisible(false);
+    w.Frame4->setVisible(true);
+    w.Frame9->setTitle(ri ? "Particle" : "Wavelength (nm)");
+    if (ri) {
+        w.Label30->setText("Size parameter x");
+        w.Label32->setText("Refractive index (real)");
+    }
+    show({w.Label30, w.Label32}, ri);
+    w.Frame2->setTitle(ri ? "Refractive index (imag)" : s.micro("Radius ("));
+    s.falseColourOn();
+    s.mapNormaliseOffer();
+    auto variableMaterials = [&] {
+        materials::mnuRI_Fixed1_Click(w);
+        s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
+        materials::mnuRI_Fixed2_Click(w);
+        s.mediumCaption("Medium: Variable refractive index", "medium of variable RI");
+    };
+    if (s.defaults()) {
+        if (!ri) {
+            materials::mnuRI_Ag_Click(w);
+            materials::mnuRI_Segelstein2_Click(w);
+            w.txtF9_fixed->setVisible(false);
+            s.range2("350", "450", "200");
+            s.range("0.001", "1", "300");
+            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, false);
+            if (w.CalcType == run::MethodCoatedSphere)
+                w.dlogCoatedSphere->resize(w.dlogCoatedSphere->width(), platform::Canvas::toPixel(5000));
+        } else {
+            s.put(w.txtF9_fixed, "100");
+            s.range2("1.1", "1.5", "400");
+            s.range("0.0001", "1", "4");
+            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
+            s.put(w.cboWave, "1");
+            materials::txtLambda_change(w);
+            variableMaterials();
+        }
+    }
+    w.Frame1->setVisible(false);
+    w.Label5->setText("No. of steps");
+    w.Label2->setText("Maximum value");
+    w.Label3->setText("Minimum value");
+    show({w.txtAngle, w.Label19}, false);
+    w.chkComponents->setVisible(false);
+    show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10}, false);
+    show({w.txtRefractMedium, w.Label14}, true);
+    show({w.cboPol, w.Label12}, false);
+    s.mapListDisplay();
+    s.graphSizeReset();
+    s.radiusOnlyEntry();
+    w.lblLogo->setVisible(false);
+    w.mnuXStepLog->setEnabled(true);
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setVisible(false);
+    s.choose(w.optMono);
+    if (st == mapTwo::RealVsImag) {
+        s.put(w.txtAngle, "150");
+        show({w.txtAngle, w.Label19}, true);
+    }
+}
+
+void mobiusMapBlock(Setup& s)
+{
+    auto& w = s.w;
+    if (w.GraphSubType != SingleGraph) return;
+    w.cboType->setCurrentText("Airy");
+    materials::mnuRI_Fixed1_Click(w);
+    s.choose(w.optLinear);
+    s.put(w.txtRefractReal, "1.3333");
+    s.put(w.txtRefractImag, "0");
+    w.Frame3->setVisible(false);
+    w.Frame9->setTitle("Sun elevation");
+    w.Frame9->setVisible(true);
+    s.put(w.txtF9_fixed, "500");
+    w.txtF9_fixed->setVisible(true);
+    w.Label30->setText("Particle radius");
+    w.Label30->setVisible(true);
+    w.Label32->setVisible(false);
+    w.Label35->setText("Step size");
+    if (s.defaults()) {
+        s.range2("0", "40", "1");
+        s.range("0", "180", "1");
+    }
+}
+
+}  // namespace selection::setup

@@ -1,0 +1,302 @@
+// Graph set-up: intensity against wavelength, size and refractive index, and the convergence
+// graphs (families 10 to 13).
+#include "selection/GraphSetup.h"
+
+namespace selection::setup {
+
+void wavelengthBlock(Setup& s)
+{
+    auto& w = s.w;
+    w.Frame2->setTitle("Wavelength scale");
+    w.Frame2->setToolTip(QString());
+    w.Label5->setText("Step (nm)");
+    w.Label2->setText("Maximum (nm)");
+    w.Label3->setText("Minimum (nm)");
+    if (w.PrevGraphType != FamilyWavelength && s.defaults()) {
+        s.range("490", "510", "0.01");
+        s.choose(w.optLinear);
+        s.put(w.cboYmin, "0");
+        s.put(w.txtAngle, "175");
+        s.put(w.cboWave, "1");
+        s.put(w.txtRadius, "10");
+        w.mnuXStepLog->setEnabled(true);
+        w.mnuXStepLog->setVisible(true);
+        w.mnuXStepLog->setChecked(false);
+        s.choose(w.dlogIntensity->optWatts);
+    }
+    w.Label19->setText("Scattering angle");
+    show({w.Label19, w.txtAngle}, true);
+    w.cboWave->setEnabled(false);
+    w.cboWave->setVisible(false);
+    w.txtLambda->setVisible(false);
+    show({w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag}, w.mnuRI_Fixed1->isChecked());
+    show({w.txtRefractMedium, w.Label14}, true);
+    show({w.Label4, w.Label6, w.Label8}, false);
+    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+    if (w.CalcType != run::MethodInhomogeneous) show({w.txtRadius, w.Label7}, true);
+    show({w.Frame2, w.Frame3, w.cboPol, w.Label12, w.Frame8}, true);
+    show({w.Label27, w.Frame5, w.cboBright, w.Label18}, false);
+    if (w.GraphSubType == wavelength::Intensity) {
+        show({w.optMono, w.optDisp}, true);
+        s.choose(w.optMono);
+        s.modal(w.dlogIntensity);
+        w.Frame4->setVisible(true);
+        w.mnuAmpPhase->setChecked(false);
+        w.mnuAmpPhase->setVisible(true);
+        w.mnuIntPol->setChecked(false);
+        w.mnuIntPol->setVisible(true);
+    } else {
+        w.optMono->setVisible(true);
+        w.optDisp->setVisible(false);
+        s.choose(w.optMono);
+    }
+    if (w.GraphSubType == wavelength::Matrix) {
+        show({w.Label12, w.cboPol, w.Frame4}, false);
+        w.mnuAmpPhase->setChecked(false);
+        w.mnuAmpPhase->setVisible(false);
+        w.mnuIntPol->setChecked(false);
+        w.mnuIntPol->setVisible(false);
+        if (w.mnuTrueColour->isChecked()) graph::mnuRedLine_Click(w);
+    }
+    if (w.GraphSubType == wavelength::DebyeAnalysis) {
+        if (w.PrevGraphType != FamilyWavelength) {
+            s.put(w.cboPol, "Perpendicular");
+            s.put(w.txtAngle, "150");
+            s.put(w.txtRefractReal, "1.3333");
+            s.put(w.txtRefractImag, "0");
+            materials::mnuRI_Fixed1_Click(w);
+            w.mnuAmpPhase->setChecked(false);
+            w.mnuAmpPhase->setVisible(false);
+            w.mnuIntPol->setChecked(false);
+            w.mnuIntPol->setVisible(false);
+        }
+        w.cboRays->setVisible(false);
+        show({w.Label8, w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag, w.Label14,
+              w.txtRefractMedium},
+             true);
+        show({w.Frame2, w.Frame6}, false);
+        platform::dialogs().ShowModeless(w.dlogDebyeSeq);
+        s.choose(w.optLog);
+        mnuRadiusX_Click(w);
+    }
+}
+
+void sizeBlock(Setup& s)
+{
+    auto& w = s.w;
+    const int st = w.GraphSubType;
+    w.Frame2->setTitle(st == sizeScan::Radius          ? "Radius of sphere"
+                       : st == sizeScan::SizeParameter ? "Size parameter x"
+                                                       : "Diameter of sphere");
+    w.Frame2->setToolTip(QString());
+    show({w.Frame2, w.Frame4}, true);
+    w.mnuXStepLog->setEnabled(true);
+    w.mnuXStepLog->setVisible(true);
+    const bool logSteps = w.mnuXStepLog->isChecked();
+    w.Label5->setText(logSteps ? "No. of steps" : st == sizeScan::SizeParameter ? "Step" : s.micro("Step ("));
+    const bool defaults = s.defaults() && !(w.PrevGraphType == FamilySize && w.PrevGraphSubType == st);
+    if (st == sizeScan::Radius || st == sizeScan::Diameter) {
+        w.Label2->setText(s.micro("Maximum ("));
+        w.Label3->setText(s.micro("Minimum ("));
+        if (defaults) {
+            if (st == sizeScan::Radius) s.put(w.txtLambda, "0.65");
+            s.put(w.txtAngle, "178");
+            s.put(w.txtXmin, st == sizeScan::Radius ? "8.8" : "17.6");
+            s.put(w.txtXmax, st == sizeScan::Radius ? "9.2" : "18.4");
+            if (w.mnuXStepLog->isChecked()) {
+                w.Label5->setText("No. of steps");
+                s.put(w.cboStep, "100");
+            } else {
+                w.Label5->setText(s.micro("Step ("));
+                s.put(w.cboStep, st == sizeScan::Radius ? "0.001" : "0.002");
+            }
+            s.choose(w.dlogIntensity->optWatts);
+        }
+        w.mnuRadiusDiameter->setVisible(true);
+        if (st == sizeScan::Radius) {
+            mnuRadius_Click(w);
+            w.mnuRadius->setVisible(true);
+            w.mnuRadiusX->setVisible(false);
+            w.mnuDiameter->setVisible(false);
+        } else {
+            mnuDiameter_Click(w);
+            w.mnuDiameter->setVisible(true);
+            w.mnuRadius->setVisible(false);
+            w.mnuRadiusX->setVisible(false);
+        }
+    } else if (st == sizeScan::SizeParameter) {
+        w.Label2->setText("Maximum");
+        w.Label3->setText("Minimum");
+        if (defaults) {
+            s.put(w.txtAngle, "150");
+            s.range("98.1", "98.3", "1E-05");
+            if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
+            s.put(w.cboStep, "1E-05");
+        }
+        w.mnuRadiusDiameter->setVisible(true);
+        mnuRadiusX_Click(w);
+        w.mnuRadiusX->setVisible(true);
+        w.mnuRadius->setVisible(false);
+        w.mnuDiameter->setVisible(false);
+    }
+    s.choose(w.optLinear);
+    s.put(w.cboYmin, "0");
+    w.Label19->setText("Scattering angle");
+    show({w.Label19, w.txtAngle}, true);
+    show({w.optMono, w.optDisp, w.Frame3}, true);
+    s.choose(w.optMono);
+    show({w.txtRadius, w.Label7}, false);
+    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
+          w.Label6, w.Label8, w.Label9, w.Label10, w.cboPol},
+         true);
+    s.put(w.cboWave, "1");
+    w.cboWave->setEnabled(false);
+    w.cboWave->setVisible(true);
+    w.Label27->setVisible(true);
+    w.Frame5->setVisible(false);
+    w.Frame8->setVisible(true);
+    show({w.cboBright, w.Label18}, false);
+    w.mnuPolarPlot->setVisible(true);
+    w.mnuAmpPhase->setVisible(true);
+    w.mnuAmpPhase->setChecked(false);
+    w.mnuIntPol->setVisible(true);
+    w.mnuIntPol->setChecked(false);
+    s.modal(w.dlogIntensity);
+}
+
+void refractiveIndexBlock(Setup& s)
+{
+    auto& w = s.w;
+    w.Frame2->setTitle("Refractive index scale");
+    w.Frame2->setToolTip(QString());
+    w.Label5->setText("Step");
+    w.Label2->setText("Maximum");
+    w.Label3->setText("Minimum");
+    w.mnuXStepLog->setChecked(false);
+    w.mnuXStepLog->setEnabled(false);
+    w.mnuXStepLog->setVisible(false);
+    s.choose(w.optLinear);
+    s.put(w.cboYmin, "0");
+    w.Label19->setText("Scattering angle");
+    show({w.Label19, w.txtAngle}, true);
+    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+    if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
+    s.put(w.cboWave, "1");
+    w.cboWave->setVisible(true);
+    w.cboWave->setEnabled(false);
+    if (w.PrevGraphType != FamilyRefractiveIndex && s.defaults()) {
+        materials::mnuRI_Fixed1_Click(w);
+        materials::mnuRI_Vacuum2_Click(w);
+        s.put(w.txtLambda, "0.65");
+        s.wavelengthFromBox();
+        s.put(w.txtRadius, "10");
+        s.put(w.txtAngle, "178");
+        s.range("1.33", "1.34", "1E-05");
+        s.choose(w.dlogIntensity->optWatts);
+    }
+    show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8,
+          w.Label10, w.Frame3, w.optMono, w.optDisp},
+         true);
+    show({w.txtRefractReal, w.Label9}, false);
+    s.choose(w.optMono);
+    s.put(w.cboDistrib, "Log-normal");
+    if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
+    w.cboPol->setVisible(true);
+    s.put(w.cboPol, "Both");
+    show({w.Label27, w.Frame4}, true);
+    show({w.Frame5, w.Frame8, w.cboBright, w.Label18}, false);
+    w.lblSphere->setText("Sphere: Variable refractive index");
+    w.mnuAmpPhase->setVisible(true);
+    w.mnuAmpPhase->setChecked(false);
+    w.mnuIntPol->setVisible(true);
+    w.mnuIntPol->setChecked(false);
+    s.modal(w.dlogIntensity);
+}
+
+void convergenceBlock(Setup& s)
+{
+    auto& w = s.w;
+    const int st = w.GraphSubType;
+    if (st == convergence::Series) {
+        w.Frame2->setTitle("Iterations");
+        w.Frame2->setToolTip(QString());
+        w.Label5->setText("Step");
+        w.Label2->setText("Maximum");
+        w.Label3->setText("Minimum");
+        s.range("1", "200", "1");
+        s.choose(w.optLog);
+        s.put(w.cboYmax, "Automatic");
+        s.put(w.cboYmin, "Automatic");
+        w.Label19->setText("Scattering angle");
+        show({w.Label19, w.txtAngle}, true);
+        s.put(w.txtAngle, "178");
+        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+        s.put(w.txtRadius, "10");
+        if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
+        s.put(w.cboWave, "1");
+        w.cboWave->setVisible(true);
+        w.cboWave->setEnabled(false);
+        if (!s.keep()) s.put(w.txtLambda, "0.65");
+        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14,
+              w.Label4, w.Label6, w.Frame3, w.optMono},
+             true);
+        show({w.Label8, w.Label9, w.Label10, w.optDisp}, false);
+        s.choose(w.optMono);
+        s.put(w.cboDistrib, "Log-normal");
+        if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
+        w.cboPol->setVisible(true);
+        s.put(w.cboPol, "Both");
+        show({w.Label27, w.Frame2, w.Frame4}, true);
+        w.mnuAmpPhase->setVisible(true);
+        w.mnuIntPol->setVisible(true);
+        show({w.Frame5, w.Frame8, w.cboBright, w.Label18}, false);
+        return;
+    }
+    if (st != convergence::MieAnBn && st != convergence::DebyeR121) return;
+    show({w.Frame3, w.Frame5, w.Frame8}, false);
+    w.Frame4->setVisible(true);
+    w.Frame2->setTitle("Size parameter x");
+    w.Label2->setText("Maximum");
+    w.Label3->setText("Minimum");
+    show({w.Label19, w.txtAngle}, false);
+    // The coefficient graphs need the fixed sphere index; choosing it through its handler
+    // keeps the sphere-model group to one mark.
+    if (!w.mnuRI_Fixed1->isChecked()) materials::mnuRI_Fixed1_Click(w);
+    auto* d = w.dlogMieAnBn;
+    if (st == convergence::MieAnBn) {
+        d->optAnBn->setVisible(true);
+        d->optAnBn->setChecked(true);
+    } else {
+        d->optAnBn->setVisible(false);
+        d->optR121->setChecked(true);
+    }
+    // Defaults unless the same graph was shown before.
+    const bool same = w.PrevGraphType == FamilyConvergence && w.PrevGraphSubType == st;
+    if (!same && s.defaults()) {
+        s.put(w.txtLambda, "0.65");
+        s.put(w.txtXmin, "98.192");
+        s.put(w.txtXmax, "98.194");
+        s.put(w.txtRefractReal, "1.3333");
+        s.put(w.txtRefractImag, "0");
+        s.choose(w.optLinear);
+        s.put(w.cboYmax, "1");
+        s.put(w.cboYmin, "-1");
+        if (w.mnuXStepLog->isChecked()) {
+            w.Label5->setText("No. of steps");
+            s.put(w.cboStep, "100");
+            w.mnuMinorGridX->setChecked(true);
+        } else {
+            w.Label5->setText("Step");
+            s.put(w.cboStep, "1E-05");
+        }
+    }
+    w.mnuRadiusDiameter->setVisible(true);
+    mnuRadiusX_Click(w);
+    w.mnuRadiusX->setVisible(true);
+    w.mnuRadius->setVisible(false);
+    w.mnuDiameter->setVisible(false);
+    w.mnuPolarPlot->setVisible(true);
+    platform::dialogs().ShowModeless(d);
+}
+
+}  // namespace selection::setup

@@ -68,7 +68,10 @@ def definitions(path):
                         name = d.group(1)
                         if name not in ("if", "for", "while", "switch", "return"):
                             line = text.count("\n", 0, buf_start + d.start(1)) + 1
-                            found.append(("::".join(s for s in stack if s != "(anonymous)"), name, line))
+                            # A function of an unnamed namespace is local to its file: argument-
+                            # dependent lookup from another folder never finds it.
+                            if "(anonymous)" not in stack:
+                                found.append(("::".join(stack), name, line))
                 stack.append(None)
         elif ch == "}":
             if stack:

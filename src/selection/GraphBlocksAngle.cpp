@@ -19,17 +19,14 @@ void entryResultsCurrent(Setup& s)
     auto& w = s.w;
     s.angleCaptions();
     s.choose(w.optLog);
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.logSteps(false, false);
     s.put(w.cboYmin, "Automatic");
     show({w.Label19, w.txtAngle}, false);
     s.put(w.cboWave, "1");
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
-    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
-          w.Label6, w.Label8, w.Label9, w.Label10, w.Frame3, w.optMono, w.optDisp},
-         true);
+    s.lightBoxes(true);
+    show({w.Frame3, w.optMono, w.optDisp}, true);
     s.modal(w.dlogIntensity);
     if (s.defaults()) {
         if (w.GraphSubType <= angle::Cpdf) {
@@ -57,14 +54,11 @@ void entryRecalcPending(Setup& s)
     s.angleCaptions();
     s.range("0", "180", "0.1");
     s.choose(w.optLog);
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.logSteps(false, false);
     show({w.Label12, w.Frame4, w.cboPol}, true);
     w.optSun->setEnabled(true);
     s.put(w.cboYmin, "Automatic");
-    show({w.Label19, w.txtAngle}, false);
-    s.put(w.txtAngle, "0");
+    s.noAngleBox();
     s.put(w.cboWave, "1");
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
@@ -90,19 +84,25 @@ void entryRecalcPending(Setup& s)
 
 }  // namespace
 
-// The family-1 steps at the family-1 comparisons, in table order, then the rest of the chain.
+// The steps of the angle-graph texts, in table order, then the match of every other text.
 void matchAndAngleSteps(Setup& s)
 {
     auto& w = s.w;
     const QString text = w.cboGraph->currentText();
     auto* di = w.dlogIntensity;
-
-    if (text == "Intensity v. scattering angle") {
+    auto angleGraph = [&w](int subType) {
         w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Intensity;
-        if (w.NumWavelengths == 1) s.modal(di);
+        w.GraphSubType = subType;
+    };
+    auto lightSourceFrame = [&w] {
         w.Frame5->setVisible(true);
         w.Frame8->setVisible(false);
+    };
+
+    if (text == "Intensity v. scattering angle") {
+        angleGraph(angle::Intensity);
+        if (w.NumWavelengths == 1) s.modal(di);
+        lightSourceFrame();
         w.mnuAmpPhase->setVisible(true);
         w.mnuIntPol->setVisible(true);
         s.put(w.txtRadius, "10");
@@ -117,20 +117,16 @@ void matchAndAngleSteps(Setup& s)
         if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
     }
     if (text == "Phase function") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::PhaseFunction;
+        angleGraph(angle::PhaseFunction);
         s.singleWavelengthSizeMenu();
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        lightSourceFrame();
     }
     if (text == "Watts/sq. m. v. scattering angle") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Watts;
+        angleGraph(angle::Watts);
         s.modal(w.dlogIncident);
         s.incidentDistanceCaption();
         s.choose(di->optWatts);
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        lightSourceFrame();
         s.singleWavelengthSizeMenu();
         s.sizesFromBoxes();
         s.wavenumberFromBoxes();
@@ -139,17 +135,14 @@ void matchAndAngleSteps(Setup& s)
         w.lblDistance->setText(QString());
     }
     if (text == "Differential cross-section v. angle") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::CrossSection;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        angleGraph(angle::CrossSection);
+        lightSourceFrame();
         s.choose(di->optWatts);
         s.sizesFromBoxes();
         s.wavenumberFromBoxes();
     }
     if (text == "Contour 2-angle") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Contour;
+        angleGraph(angle::Contour);
         s.modal(w.dlogIncident);
         s.incidentDistanceCaption();
         s.put(w.cboWave, "1");
@@ -160,17 +153,13 @@ void matchAndAngleSteps(Setup& s)
         s.modal(w.dlogTwoAngle);
     }
     if (text == "Scattering matrix") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Matrix;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        angleGraph(angle::Matrix);
+        lightSourceFrame();
         s.choose(w.dlogIntensity->optStheta2);
     }
     if (text == "CPDF") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Cpdf;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        angleGraph(angle::Cpdf);
+        lightSourceFrame();
         w.MeanRadius = platform::Val(w.txtRadius->text());
         w.Wavelength = platform::Val(w.txtLambda->text());
         w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
@@ -183,10 +172,8 @@ void matchAndAngleSteps(Setup& s)
         s.choose(w.optLog);
     }
     if (text == "CIE plot") {
-        w.GraphType = FamilyAngle;
-        w.GraphSubType = angle::Cie;
-        w.Frame5->setVisible(true);
-        w.Frame8->setVisible(false);
+        angleGraph(angle::Cie);
+        lightSourceFrame();
         if (ExpertMode(w)) {
             s.modal(w.dlogCIE);
         } else {
@@ -200,7 +187,7 @@ void matchAndAngleSteps(Setup& s)
         w.CieMode = 0;
     }
 
-    // Family-1 menu step, on the code held at this point.
+    // The angle graphs step no x range logarithmically; the others have no FFT or polar plot.
     if (w.GraphType == FamilyAngle) {
         w.mnuXStepLog->setVisible(false);
         w.mnuXStepLog->setChecked(false);
@@ -211,7 +198,7 @@ void matchAndAngleSteps(Setup& s)
         w.mnuPolarPlot->setChecked(false);
     }
 
-    // The rest of the chain: families 10 to 33.
+    // Every other family.
     int gt = w.GraphType, gst = w.GraphSubType;
     if (MatchGraphText(text, gt, gst) && gt != FamilyAngle) {
         w.GraphType = gt;

@@ -5,12 +5,15 @@ namespace selection::setup {
 
 namespace {
 
-void fixedValueRadius(Setup& s, const QString& text)
+// The second range frame takes the map's second variable; the particle frame gives way to it.
+void secondVariableFrame(Setup& s, const QString& title, bool withFixedPart)
 {
     auto& w = s.w;
-    w.Label19->setText(s.micro("Radius (") + ":");
-    show({w.Label19, w.txtAngle}, true);
-    s.put(w.txtAngle, text);
+    w.Frame3->setVisible(false);
+    w.Frame9->setTitle(title);
+    w.Frame9->setVisible(true);
+    show({w.Label32, w.Label30, w.txtF9_fixed}, withFixedPart);
+    s.falseColourOn();
 }
 
 }  // namespace
@@ -44,22 +47,14 @@ void mapIndexBlock(Setup& s)
     s.falseColourOn();
     w.Frame1->setVisible(false);
     s.angleCaptions();
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.offerLogSteps(false);
     s.mapNormaliseOffer();
-    fixedValueRadius(s, "10");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
-    w.chkComponents->setVisible(false);
+    s.radiusInAngleBox();
+    s.put(w.txtAngle, "10");
+    s.fixedWavelengthList();
     show({w.txtLambda, w.Label6}, true);
-    show({w.cboPol, w.Label12}, false);
     s.mapListDisplay();
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(true);
-    w.Frame8->setVisible(false);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.angleMapClose();
     s.choose(w.optMono);
 }
 
@@ -69,13 +64,9 @@ void mapImagIndexBlock(Setup& s)
     materials::mnuRI_Fixed1_Click(w);
     s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
-    w.Frame3->setVisible(false);
-    w.Frame9->setTitle("Refractive index sphere");
-    w.Frame9->setVisible(true);
     w.Label32->setText("Imaginary part");
     w.Label30->setText("Real part");
-    show({w.Label32, w.Label30, w.txtF9_fixed}, true);
-    s.falseColourOn();
+    secondVariableFrame(s, "Refractive index sphere", true);
     s.mapNormaliseOffer();
     if (s.defaults()) {
         s.range2("0", "0.01", "300");
@@ -90,38 +81,25 @@ void mapImagIndexBlock(Setup& s)
     show({w.txtRefractMedium, w.Label14}, true);
     w.Frame1->setVisible(false);
     s.angleCaptions();
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
-    w.Label19->setText(s.micro("Radius (") + ":");
-    show({w.Label19, w.txtAngle}, true);
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
-    w.chkComponents->setVisible(false);
+    s.offerLogSteps(false);
+    s.radiusInAngleBox();
+    s.fixedWavelengthList();
     show({w.txtLambda, w.Label4, w.Label6}, true);
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
-    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
-    show({w.cboPol, w.Label12}, false);
+    s.monodisperse();
+    s.ensureEntry(kRadiusAxis);
     s.mapListDisplay();
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(true);
-    w.Frame8->setVisible(false);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.angleMapClose();
 }
 
 void mapSizeBlock(Setup& s)
 {
     auto& w = s.w;
     const int st = w.GraphSubType;
-    w.Frame3->setVisible(false);
-    w.Frame9->setTitle(st == mapSize::Radius     ? "Radius"
-                       : st == mapSize::Diameter ? "Diameter"
-                                                 : "Size parameter x");
-    w.Frame9->setVisible(true);
-    show({w.Label32, w.Label30, w.txtF9_fixed}, false);
-    s.falseColourOn();
+    const SizeAxis* axis = st == mapSize::Radius          ? &kRadiusAxis
+                           : st == mapSize::Diameter      ? &kDiameterAxis
+                           : st == mapSize::SizeParameter ? &kSizeParameterAxis
+                                                          : nullptr;
+    secondVariableFrame(s, axis ? axis->title : kSizeParameterAxis.title, false);
     w.mnuAmpPhase->setChecked(false);
     s.mapNormaliseOffer();
     s.range2("10", "100", "5");
@@ -134,39 +112,23 @@ void mapSizeBlock(Setup& s)
         s.put(w.cboPol, "Both");
         s.range("60", "70", "0.01");
     }
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.offerLogSteps(false);
     show({w.txtAngle, w.Label19}, false);
     s.put(w.cboWave, "1");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
-    w.chkComponents->setVisible(false);
+    s.fixedWavelengthList();
     w.txtLambda->setVisible(true);
     materials::txtLambda_change(w);
     s.lightBoxes(true);
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
-    if (st == mapSize::Radius && !w.mnuRadius->isChecked()) mnuRadius_Click(w);
-    if (st == mapSize::Diameter && !w.mnuDiameter->isChecked()) mnuDiameter_Click(w);
-    if (st == mapSize::SizeParameter && !w.mnuRadiusX->isChecked()) mnuRadiusX_Click(w);
-    show({w.cboPol, w.Label12}, false);
+    s.monodisperse();
+    if (axis) s.ensureEntry(*axis);
     s.mapListDisplay();
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(true);
-    w.Frame8->setVisible(false);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.angleMapClose();
 }
 
 void mapWavelengthBlock(Setup& s)
 {
     auto& w = s.w;
-    w.Frame3->setVisible(false);
-    w.Frame9->setTitle("Wavelength (nm)");
-    w.Frame9->setVisible(true);
-    show({w.Label32, w.Label30, w.txtF9_fixed}, false);
-    s.falseColourOn();
+    secondVariableFrame(s, "Wavelength (nm)", false);
     s.mapNormaliseOffer();
     if (s.defaults()) {
         s.range2("400", "700", "300");
@@ -178,25 +140,14 @@ void mapWavelengthBlock(Setup& s)
     }
     w.Frame1->setVisible(false);
     s.angleCaptions();
-    w.Label19->setText(s.micro("Radius (") + ":");
-    show({w.Label19, w.txtAngle}, true);
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
-    w.chkComponents->setVisible(false);
+    s.radiusInAngleBox();
+    s.fixedWavelengthList();
     s.lightBoxes(false);
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
-    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
-    show({w.cboPol, w.Label12}, false);
+    s.monodisperse();
+    s.ensureEntry(kRadiusAxis);
     s.mapListDisplay();
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(true);
-    w.Frame8->setVisible(false);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
-    w.lblLogo->setVisible(false);
+    s.offerLogSteps(false);
+    s.angleMapClose();
     w.mnuSpectrum->setVisible(true);
     mnuSpectrumFlat_Click(w);
 }

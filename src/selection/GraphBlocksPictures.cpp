@@ -3,15 +3,34 @@
 
 namespace selection::setup {
 
+namespace {
+
+// The defaults of the Lee diagrams, by sub-type (lee::Radius to lee::MobiusH).
+struct LeeDefaults {
+    const char* lo;
+    const char* hi;
+    const char* step;
+    const char* waves;
+    const char* rmax;
+    const char* rstep;
+};
+
+const LeeDefaults kLeeDefaults[] = {
+    {"178", "180", "0.05", "3", "20", "4"},     // lee::Radius
+    {"170", "180", "0.1", "3", "2", "10"},      // lee::RefractiveIndex
+    {"137", "147", "0.01", "30", "180", "30"},  // lee::MobiusAz
+    {"137", "147", "0.01", "30", "40", "5"},    // lee::MobiusH
+};
+
+}  // namespace
+
 void impulseBlock(Setup& s)
 {
     auto& w = s.w;
     s.angleCaptions();
     w.Frame2->setVisible(true);
     s.choose(w.optLog);
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.logSteps(false, false);
     s.choose(w.optPoint);
     s.choose(w.optMono);
     w.optSun->setEnabled(false);
@@ -30,14 +49,10 @@ void impulseBlock(Setup& s)
     w.Frame9->setVisible(true);
     w.Frame9->setGeometry(platform::Canvas::toPixel(1080), 0, platform::Canvas::toPixel(1815),
                           w.Frame9->height());
-    w.Frame9->setTitle("Time axis");
-    setWidthTwips(w.txtF9_min, 700);
-    setWidthTwips(w.txtF9_max, 700);
-    show({w.txtF9_fixed, w.txtF9_step, w.Label35, w.Label30}, false);
-    w.Label32->setText("Time (femtoseconds)");
+    s.timeAxis();
     if (w.PrevGraphType != FamilyImpulseResponse && s.defaults()) {
         s.range("120", "180", "1");
-        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+        s.ensureEntry(kRadiusAxis);
         w.Wavelength = platform::Val(w.txtLambda->text());
     }
     w.Label27->setVisible(true);
@@ -67,36 +82,21 @@ void leeBlock(Setup& s)
     w.optDisp->setVisible(false);
     w.Frame1->setVisible(false);
     s.angleCaptions();
-    const bool defaults = s.defaults();
-    if (defaults) {
-        static const char* lo[] = {"", "178", "170", "137", "137"};
-        static const char* hi[] = {"", "180", "180", "147", "147"};
-        static const char* step[] = {"", "0.05", "0.1", "0.01", "0.01"};
-        static const char* waves[] = {"", "3", "3", "30", "30"};
-        static const char* rmax[] = {"", "20", "2", "180", "40"};
-        static const char* rstep[] = {"", "4", "10", "30", "5"};
-        if (st >= lee::Radius && st <= lee::MobiusH) {
-            s.range(lo[st], hi[st], step[st]);
-            s.put(w.cboWave, waves[st]);
-            if (st == lee::RefractiveIndex) s.put(w.txtRadius, "1");
-            if (st >= lee::MobiusAz) s.put(w.txtRadius, "0");
-            s.put(w.txtRmax, rmax[st]);
-            s.put(w.txtRstep, rstep[st]);
-            if (st >= lee::MobiusAz) w.mnuMobius->setChecked(true);
-        }
+    if (s.defaults() && st >= lee::Radius && st <= lee::MobiusH) {
+        const LeeDefaults& d = kLeeDefaults[st - lee::Radius];
+        s.range(d.lo, d.hi, d.step);
+        s.put(w.cboWave, d.waves);
+        if (st == lee::RefractiveIndex) s.put(w.txtRadius, "1");
+        if (st >= lee::MobiusAz) s.put(w.txtRadius, "0");
+        s.put(w.txtRmax, d.rmax);
+        s.put(w.txtRstep, d.rstep);
+        if (st >= lee::MobiusAz) w.mnuMobius->setChecked(true);
     }
-    w.mnuXStepLog->setChecked(false);
-    if (ExpertMode(w)) {
-        w.mnuXStepLog->setText("Angle scale (log)");
-        w.mnuXStepLog->setEnabled(true);
-        w.mnuXStepLog->setVisible(true);
-    } else {
-        w.mnuXStepLog->setEnabled(false);
-        w.mnuXStepLog->setVisible(false);
-    }
+    // The expert mode may step the angle logarithmically.
+    if (ExpertMode(w)) w.mnuXStepLog->setText("Angle scale (log)");
+    s.logSteps(ExpertMode(w), false);
     s.mapNormaliseOffer();
-    show({w.txtAngle, w.Label19}, false);
-    s.put(w.txtAngle, "0");
+    s.noAngleBox();
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
     w.chkComponents->setVisible(false);
@@ -115,7 +115,7 @@ void leeBlock(Setup& s)
         w.Label7->move(platform::Canvas::toPixel(120), platform::Canvas::toPixel(230));
         show({w.Label7, w.Label24}, true);
         if (st == lee::Radius) {
-            if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+            s.ensureEntry(kRadiusAxis);
             s.put(w.txtRadius, "5");
             w.Label7->setText("Minimum radius");
             w.Label24->setText("Maximum radius");
@@ -166,12 +166,7 @@ void leeBlock(Setup& s)
     w.cboLee->setEnabled(false);
     w.cboBright->setVisible(true);
     w.chkComponents->setVisible(false);
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(true);
-    w.Frame8->setVisible(false);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.angleMapClose();
 }
 
 void internalFieldBlock(Setup& s)

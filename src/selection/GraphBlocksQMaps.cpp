@@ -3,20 +3,38 @@
 
 namespace selection::setup {
 
+namespace {
+
+// The index part each Q map scans, and the part the second range frame holds fixed.
+struct ScannedIndex {
+    const char* sphereLabel;
+    const char* sphereName;
+    const char* fixedPart;
+    const char* scannedPart;
+};
+
+const ScannedIndex kRealPart{"Sphere: Variable refractive index", "Sphere of variable RI", "Imaginary part",
+                             "Real part"};
+const ScannedIndex kImagPart{"Sphere: Variable imaginary part of RI",
+                             "Sphere with variable imaginary part of RI", "Real part", "Imaginary part"};
+
+}  // namespace
+
+// Also the set-up of the 2-angle contour graph, which scans no index.
 void mapQBlock(Setup& s)
 {
     auto& w = s.w;
     const int g = w.GraphType;
+    const ScannedIndex* scanned = g == FamilyMapQVsIndexAndSize       ? &kRealPart
+                                  : g == FamilyMapQVsImagIndexAndSize ? &kImagPart
+                                                                      : nullptr;
     w.Frame8->setTitle("Vertical scale");
     w.Frame8->setVisible(true);
     s.choose(w.optXLog);
     w.optXLinear->setEnabled(false);
-    if (g == FamilyMapQVsIndexAndSize) {
+    if (scanned) {
         materials::mnuRI_Fixed1_Click(w);
-        s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
-    } else if (g == FamilyMapQVsImagIndexAndSize) {
-        materials::mnuRI_Fixed1_Click(w);
-        s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
+        s.sphereCaption(scanned->sphereLabel, scanned->sphereName);
     }
     materials::mnuRI_Fixed2_Click(w);
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
@@ -27,12 +45,9 @@ void mapQBlock(Setup& s)
     w.Label4->setVisible(false);
     w.cboType->setCurrentIndex(0);
     w.cboType->setEnabled(false);
-    if (g == FamilyMapQVsIndexAndSize) {
-        w.Label30->setText("Imaginary part");
-        w.Label32->setText("Real part");
-    } else if (g == FamilyMapQVsImagIndexAndSize) {
-        w.Label30->setText("Real part");
-        w.Label32->setText("Imaginary part");
+    if (scanned) {
+        w.Label30->setText(scanned->fixedPart);
+        w.Label32->setText(scanned->scannedPart);
     }
     show({w.Label30, w.Label32, w.txtF9_fixed}, true);
     s.falseColourOn();
@@ -57,17 +72,12 @@ void mapQBlock(Setup& s)
     w.mnuXStepLog->setEnabled(true);
     w.mnuXStepLog->setVisible(false);
     show({w.txtAngle, w.Label19}, false);
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
-    w.chkComponents->setVisible(false);
+    s.fixedWavelengthList();
     show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.Label6, w.Label8, w.Label9, w.Label10}, false);
     show({w.txtRefractMedium, w.Label14}, true);
-    show({w.cboPol, w.Label12}, false);
     s.mapListDisplay();
     w.Label27->setVisible(true);
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.mapClose();
     s.choose(w.optMono);
     if (g == FamilyMapQVsIndexAndSize && w.GraphSubType == mapQ::RI) show({w.txtAngle, w.Label19}, true);
 }
@@ -126,11 +136,8 @@ void mapTwoBlock(Setup& s)
     w.chkComponents->setVisible(false);
     show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10}, false);
     show({w.txtRefractMedium, w.Label14}, true);
-    show({w.cboPol, w.Label12}, false);
     s.mapListDisplay();
-    s.graphSizeReset();
-    s.radiusOnlyEntry();
-    w.lblLogo->setVisible(false);
+    s.mapClose();
     w.mnuXStepLog->setEnabled(true);
     w.mnuXStepLog->setChecked(false);
     w.mnuXStepLog->setVisible(false);

@@ -7,11 +7,9 @@ namespace selection::setup {
 void wavelengthBlock(Setup& s)
 {
     auto& w = s.w;
-    w.Frame2->setTitle("Wavelength scale");
+    s.rangeCaptions("Wavelength scale", Unit::Nanometre);
     w.Frame2->setToolTip(QString());
     w.Label5->setText("Step (nm)");
-    w.Label2->setText("Maximum (nm)");
-    w.Label3->setText("Minimum (nm)");
     if (w.PrevGraphType != FamilyWavelength && s.defaults()) {
         s.range("490", "510", "0.01");
         s.choose(w.optLinear);
@@ -19,20 +17,17 @@ void wavelengthBlock(Setup& s)
         s.put(w.txtAngle, "175");
         s.put(w.cboWave, "1");
         s.put(w.txtRadius, "10");
-        w.mnuXStepLog->setEnabled(true);
-        w.mnuXStepLog->setVisible(true);
-        w.mnuXStepLog->setChecked(false);
+        s.logSteps(true, false);
         s.choose(w.dlogIntensity->optWatts);
     }
-    w.Label19->setText("Scattering angle");
-    show({w.Label19, w.txtAngle}, true);
+    s.angleBox();
     w.cboWave->setEnabled(false);
     w.cboWave->setVisible(false);
     w.txtLambda->setVisible(false);
     show({w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag}, w.mnuRI_Fixed1->isChecked());
     show({w.txtRefractMedium, w.Label14}, true);
     show({w.Label4, w.Label6, w.Label8}, false);
-    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+    s.ensureEntry(kRadiusAxis);
     if (w.CalcType != run::MethodInhomogeneous) show({w.txtRadius, w.Label7}, true);
     show({w.Frame2, w.Frame3, w.cboPol, w.Label12, w.Frame8}, true);
     show({w.Label27, w.Frame5, w.cboBright, w.Label18}, false);
@@ -41,10 +36,7 @@ void wavelengthBlock(Setup& s)
         s.choose(w.optMono);
         s.modal(w.dlogIntensity);
         w.Frame4->setVisible(true);
-        w.mnuAmpPhase->setChecked(false);
-        w.mnuAmpPhase->setVisible(true);
-        w.mnuIntPol->setChecked(false);
-        w.mnuIntPol->setVisible(true);
+        s.phaseItems(true);
     } else {
         w.optMono->setVisible(true);
         w.optDisp->setVisible(false);
@@ -52,10 +44,7 @@ void wavelengthBlock(Setup& s)
     }
     if (w.GraphSubType == wavelength::Matrix) {
         show({w.Label12, w.cboPol, w.Frame4}, false);
-        w.mnuAmpPhase->setChecked(false);
-        w.mnuAmpPhase->setVisible(false);
-        w.mnuIntPol->setChecked(false);
-        w.mnuIntPol->setVisible(false);
+        s.phaseItems(false);
         if (w.mnuTrueColour->isChecked()) graph::mnuRedLine_Click(w);
     }
     if (w.GraphSubType == wavelength::DebyeAnalysis) {
@@ -65,10 +54,7 @@ void wavelengthBlock(Setup& s)
             s.put(w.txtRefractReal, "1.3333");
             s.put(w.txtRefractImag, "0");
             materials::mnuRI_Fixed1_Click(w);
-            w.mnuAmpPhase->setChecked(false);
-            w.mnuAmpPhase->setVisible(false);
-            w.mnuIntPol->setChecked(false);
-            w.mnuIntPol->setVisible(false);
+            s.phaseItems(false);
         }
         w.cboRays->setVisible(false);
         show({w.Label8, w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag, w.Label14,
@@ -90,14 +76,12 @@ void sizeBlock(Setup& s)
                                                        : "Diameter of sphere");
     w.Frame2->setToolTip(QString());
     show({w.Frame2, w.Frame4}, true);
-    w.mnuXStepLog->setEnabled(true);
-    w.mnuXStepLog->setVisible(true);
+    s.offerLogSteps(true);
     const bool logSteps = w.mnuXStepLog->isChecked();
     w.Label5->setText(logSteps ? "No. of steps" : st == sizeScan::SizeParameter ? "Step" : s.micro("Step ("));
     const bool defaults = s.defaults() && !(w.PrevGraphType == FamilySize && w.PrevGraphSubType == st);
     if (st == sizeScan::Radius || st == sizeScan::Diameter) {
-        w.Label2->setText(s.micro("Maximum ("));
-        w.Label3->setText(s.micro("Minimum ("));
+        s.limitCaptions(Unit::Micrometre);
         if (defaults) {
             if (st == sizeScan::Radius) s.put(w.txtLambda, "0.65");
             s.put(w.txtAngle, "178");
@@ -112,78 +96,45 @@ void sizeBlock(Setup& s)
             }
             s.choose(w.dlogIntensity->optWatts);
         }
-        w.mnuRadiusDiameter->setVisible(true);
-        if (st == sizeScan::Radius) {
-            mnuRadius_Click(w);
-            w.mnuRadius->setVisible(true);
-            w.mnuRadiusX->setVisible(false);
-            w.mnuDiameter->setVisible(false);
-        } else {
-            mnuDiameter_Click(w);
-            w.mnuDiameter->setVisible(true);
-            w.mnuRadius->setVisible(false);
-            w.mnuRadiusX->setVisible(false);
-        }
+        s.onlyEntry(st == sizeScan::Radius ? kRadiusAxis : kDiameterAxis);
     } else if (st == sizeScan::SizeParameter) {
-        w.Label2->setText("Maximum");
-        w.Label3->setText("Minimum");
+        s.limitCaptions(Unit::None);
         if (defaults) {
             s.put(w.txtAngle, "150");
             s.range("98.1", "98.3", "1E-05");
             if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
             s.put(w.cboStep, "1E-05");
         }
-        w.mnuRadiusDiameter->setVisible(true);
-        mnuRadiusX_Click(w);
-        w.mnuRadiusX->setVisible(true);
-        w.mnuRadius->setVisible(false);
-        w.mnuDiameter->setVisible(false);
+        s.onlyEntry(kSizeParameterAxis);
     }
     s.choose(w.optLinear);
     s.put(w.cboYmin, "0");
-    w.Label19->setText("Scattering angle");
-    show({w.Label19, w.txtAngle}, true);
+    s.angleBox();
     show({w.optMono, w.optDisp, w.Frame3}, true);
     s.choose(w.optMono);
     show({w.txtRadius, w.Label7}, false);
-    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
-          w.Label6, w.Label8, w.Label9, w.Label10, w.cboPol},
-         true);
-    s.put(w.cboWave, "1");
-    w.cboWave->setEnabled(false);
-    w.cboWave->setVisible(true);
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(false);
-    w.Frame8->setVisible(true);
-    show({w.cboBright, w.Label18}, false);
+    s.lightBoxes(true);
+    w.cboPol->setVisible(true);
+    s.oneWavelength(true);
+    s.scanFrames();
     w.mnuPolarPlot->setVisible(true);
-    w.mnuAmpPhase->setVisible(true);
-    w.mnuAmpPhase->setChecked(false);
-    w.mnuIntPol->setVisible(true);
-    w.mnuIntPol->setChecked(false);
+    s.phaseItems(true);
     s.modal(w.dlogIntensity);
 }
 
 void refractiveIndexBlock(Setup& s)
 {
     auto& w = s.w;
-    w.Frame2->setTitle("Refractive index scale");
+    s.rangeCaptions("Refractive index scale", Unit::None);
     w.Frame2->setToolTip(QString());
     w.Label5->setText("Step");
-    w.Label2->setText("Maximum");
-    w.Label3->setText("Minimum");
-    w.mnuXStepLog->setChecked(false);
-    w.mnuXStepLog->setEnabled(false);
-    w.mnuXStepLog->setVisible(false);
+    s.logSteps(false, false);
     s.choose(w.optLinear);
     s.put(w.cboYmin, "0");
-    w.Label19->setText("Scattering angle");
-    show({w.Label19, w.txtAngle}, true);
-    if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+    s.angleBox();
+    s.ensureEntry(kRadiusAxis);
     if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
-    s.put(w.cboWave, "1");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
+    s.oneWavelength(true);
     if (w.PrevGraphType != FamilyRefractiveIndex && s.defaults()) {
         materials::mnuRI_Fixed1_Click(w);
         materials::mnuRI_Vacuum2_Click(w);
@@ -198,18 +149,14 @@ void refractiveIndexBlock(Setup& s)
           w.Label10, w.Frame3, w.optMono, w.optDisp},
          true);
     show({w.txtRefractReal, w.Label9}, false);
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
+    s.monodisperse();
     if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
     w.cboPol->setVisible(true);
     s.put(w.cboPol, "Both");
     show({w.Label27, w.Frame4}, true);
     show({w.Frame5, w.Frame8, w.cboBright, w.Label18}, false);
     w.lblSphere->setText("Sphere: Variable refractive index");
-    w.mnuAmpPhase->setVisible(true);
-    w.mnuAmpPhase->setChecked(false);
-    w.mnuIntPol->setVisible(true);
-    w.mnuIntPol->setChecked(false);
+    s.phaseItems(true);
     s.modal(w.dlogIntensity);
 }
 
@@ -218,31 +165,25 @@ void convergenceBlock(Setup& s)
     auto& w = s.w;
     const int st = w.GraphSubType;
     if (st == convergence::Series) {
-        w.Frame2->setTitle("Iterations");
+        s.rangeCaptions("Iterations", Unit::None);
         w.Frame2->setToolTip(QString());
         w.Label5->setText("Step");
-        w.Label2->setText("Maximum");
-        w.Label3->setText("Minimum");
         s.range("1", "200", "1");
         s.choose(w.optLog);
         s.put(w.cboYmax, "Automatic");
         s.put(w.cboYmin, "Automatic");
-        w.Label19->setText("Scattering angle");
-        show({w.Label19, w.txtAngle}, true);
+        s.angleBox();
         s.put(w.txtAngle, "178");
-        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+        s.ensureEntry(kRadiusAxis);
         s.put(w.txtRadius, "10");
         if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
-        s.put(w.cboWave, "1");
-        w.cboWave->setVisible(true);
-        w.cboWave->setEnabled(false);
+        s.oneWavelength(true);
         if (!s.keep()) s.put(w.txtLambda, "0.65");
         show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14,
               w.Label4, w.Label6, w.Frame3, w.optMono},
              true);
         show({w.Label8, w.Label9, w.Label10, w.optDisp}, false);
-        s.choose(w.optMono);
-        s.put(w.cboDistrib, "Log-normal");
+        s.monodisperse();
         if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
         w.cboPol->setVisible(true);
         s.put(w.cboPol, "Both");
@@ -255,9 +196,7 @@ void convergenceBlock(Setup& s)
     if (st != convergence::MieAnBn && st != convergence::DebyeR121) return;
     show({w.Frame3, w.Frame5, w.Frame8}, false);
     w.Frame4->setVisible(true);
-    w.Frame2->setTitle("Size parameter x");
-    w.Label2->setText("Maximum");
-    w.Label3->setText("Minimum");
+    s.rangeCaptions("Size parameter x", Unit::None);
     show({w.Label19, w.txtAngle}, false);
     // The coefficient graphs need the fixed sphere index; choosing it through its handler
     // keeps the sphere-model group to one mark.
@@ -290,11 +229,7 @@ void convergenceBlock(Setup& s)
             s.put(w.cboStep, "1E-05");
         }
     }
-    w.mnuRadiusDiameter->setVisible(true);
-    mnuRadiusX_Click(w);
-    w.mnuRadiusX->setVisible(true);
-    w.mnuRadius->setVisible(false);
-    w.mnuDiameter->setVisible(false);
+    s.onlyEntry(kSizeParameterAxis);
     w.mnuPolarPlot->setVisible(true);
     platform::dialogs().ShowModeless(d);
 }

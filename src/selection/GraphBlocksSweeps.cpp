@@ -4,47 +4,38 @@
 
 namespace selection::setup {
 
+namespace {
+
+const SizeAxis& efficiencyAxis(int st)
+{
+    using namespace efficiencySize;
+    switch (st) {
+    case QRadius: case CRadius: case QbackRadius: case QradarRadius: case CradarRadius: return kRadiusAxis;
+    case QSizeParameter: case CSizeParameter: case QbackSizeParameter: case QradarSizeParameter:
+    case CradarSizeParameter: return kSizeParameterAxis;
+    default: return kDiameterAxis;
+    }
+}
+
+}  // namespace
+
 void efficiencySizeBlock(Setup& s)
 {
     auto& w = s.w;
     const int st = w.GraphSubType;
     s.put(w.cboWave, "1");
     w.NumWavelengths = 1;
-    using namespace efficiencySize;
-    const bool radius = st == QRadius || st == CRadius || st == QbackRadius || st == QradarRadius ||
-                        st == CradarRadius;
-    const bool sizeX = st == QSizeParameter || st == CSizeParameter || st == QbackSizeParameter ||
-                       st == QradarSizeParameter || st == CradarSizeParameter;
-    if (radius) {
-        w.Frame2->setTitle("Radius");
-        w.Label2->setText(s.micro("Maximum ("));
-        w.Label3->setText(s.micro("Minimum ("));
-        mnuRadius_Click(w);
-    } else if (sizeX) {
-        w.Frame2->setTitle("Size parameter x");
-        w.Label2->setText("Maximum");
-        w.Label3->setText("Minimum");
-        mnuRadiusX_Click(w);
-    } else {
-        w.Frame2->setTitle("Diameter");
-        w.Label2->setText(s.micro("Maximum ("));
-        w.Label3->setText(s.micro("Minimum ("));
-        mnuDiameter_Click(w);
-    }
+    const SizeAxis& axis = efficiencyAxis(st);
+    s.rangeCaptions(axis.title, axis.unit);
+    axis.choose(w);
     w.mnuRadiusDiameter->setVisible(false);
     w.Frame2->setToolTip(QString());
     s.choose(w.optXLog);
-    w.mnuXStepLog->setEnabled(true);
-    w.mnuXStepLog->setVisible(true);
-    w.mnuXStepLog->setChecked(true);
+    s.logSteps(true, true);
     if (w.GraphType != w.PrevGraphType) {
+        using namespace efficiencySize;
         s.choose((st == CRadius || st == CSizeParameter || st == CDiameter) ? w.optLog : w.optLinear);
-        if (radius)
-            s.range("0.01", "100", "1000");
-        else if (sizeX)
-            s.range("0.1", "1000", "1000");
-        else
-            s.range("0.02", "200", "1000");
+        s.range(axis.lo, axis.hi, "1000");
         if (s.defaults()) {
             s.put(w.txtLambda, "0.65");
             s.put(w.txtRefractReal, "1.3333");
@@ -54,10 +45,8 @@ void efficiencySizeBlock(Setup& s)
     }
     if (s.defaults()) s.wavelengthReset();
     w.Label5->setText("No. of steps");
-    show({w.Label19, w.txtAngle}, false);
-    s.put(w.txtAngle, "0");
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
+    s.noAngleBox();
+    s.monodisperse();
     show({w.optMono, w.optDisp, w.Frame3, w.Frame4, w.Label4, w.Label6, w.Label14}, true);
     show({w.txtRadius, w.Label7}, false);
     if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) {
@@ -70,13 +59,8 @@ void efficiencySizeBlock(Setup& s)
     }
     show({w.Label12, w.cboPol}, false);
     s.put(w.cboPol, "All 3");
-    s.put(w.cboWave, "1");
-    w.cboWave->setEnabled(false);
-    w.cboWave->setVisible(true);
-    w.Label27->setVisible(true);
-    w.Frame5->setVisible(false);
-    w.Frame8->setVisible(true);
-    show({w.cboBright, w.Label18}, false);
+    s.oneWavelength(true);
+    s.scanFrames();
     w.txtLambda->setVisible(true);
     w.mnuAmpPhase->setVisible(false);
     w.mnuIntPol->setVisible(false);
@@ -93,37 +77,27 @@ void efficiencyWavelengthBlock(Setup& s)
         w.optLinear->setChecked(true);
     else
         s.choose(w.optLog);
-    w.Frame2->setTitle("Wavelength scale");
+    s.rangeCaptions("Wavelength scale", Unit::Nanometre);
     w.Frame2->setToolTip(QString());
-    w.mnuXStepLog->setEnabled(true);
-    w.mnuXStepLog->setVisible(true);
-    w.mnuXStepLog->setChecked(true);
+    s.logSteps(true, true);
     s.choose(w.optXLog);
     w.mnuMinorGridX->setChecked(true);
     w.Frame9->setVisible(false);
     w.Label5->setText("No. of steps");
-    w.Label2->setText("Maximum (nm)");
-    w.Label3->setText("Minimum (nm)");
     if (s.defaults()) {
         s.range("200", "1000", "1000");
-        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+        s.ensureEntry(kRadiusAxis);
         s.put(w.txtRadius, "1");
         s.put(w.cboPol, "Both");
     }
     w.txtRadius->setVisible(true);
     s.choose(w.optLinear);
     s.put(w.cboYmin, "0");
-    show({w.Label19, w.txtAngle}, false);
-    s.put(w.txtAngle, "0");
-    s.put(w.cboWave, "1");
-    w.cboWave->setEnabled(false);
-    w.cboWave->setVisible(false);
-    show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4,
-          w.Label6, w.Label8, w.Label9, w.Label10},
-         false);
+    s.noAngleBox();
+    s.oneWavelength(false);
+    s.lightBoxes(false);
     show({w.optMono, w.optDisp}, true);
-    s.choose(w.optMono);
-    s.put(w.cboDistrib, "Log-normal");
+    s.monodisperse();
     show({w.txtRadius, w.Label7}, true);
     w.Frame3->setTitle("Particle size");
     w.Frame3->setVisible(true);
@@ -140,11 +114,7 @@ void efficiencyWavelengthBlock(Setup& s)
         w.Frame3->setVisible(true);
         w.Frame9->setVisible(true);
         placeLeftWidth(w.Frame9, 1080, 1815);
-        w.Frame9->setTitle("Time axis");
-        setWidthTwips(w.txtF9_min, 700);
-        setWidthTwips(w.txtF9_max, 700);
-        show({w.txtF9_fixed, w.txtF9_step, w.Label35, w.Label30}, false);
-        w.Label32->setText("Time (femtoseconds)");
+        s.timeAxis();
         w.mnuXStepLog->setChecked(false);
         s.put(w.txtRadius, "10");
         s.put(w.txtLambda, "0.65");
@@ -184,63 +154,38 @@ void asymmetryAlbedoBlock(Setup& s)
     show({w.cboBright, w.Label18, w.Label12, w.cboPol}, false);
     show({w.optMono, w.optDisp}, true);
     s.choose(w.optMono);
-    w.mnuXStepLog->setEnabled(true);
-    w.mnuXStepLog->setVisible(true);
-    w.mnuXStepLog->setChecked(true);
+    s.logSteps(true, true);
     s.choose(w.optXLog);
     w.mnuAmpPhase->setVisible(false);
     w.mnuIntPol->setVisible(false);
     w.Label5->setText("No. of steps");
-    if (st == sweep::Radius) {
-        w.Frame2->setTitle("Radius");
-        w.Label2->setText(s.micro("Maximum ("));
-        w.Label3->setText(s.micro("Minimum ("));
-        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
-        w.mnuRadiusDiameter->setVisible(false);
-        if (s.defaults()) {
-            s.range("0.01", "100", "1000");
-            s.put(w.txtRadius, "10");
-            s.wavelengthReset();
-        }
-    }
-    if (st == sweep::SizeParameter) {
-        w.Frame2->setTitle("Size parameter x");
-        w.Label2->setText("Maximum");
-        w.Label3->setText("Minimum");
-        if (!w.mnuRadiusX->isChecked()) mnuRadiusX_Click(w);
-        w.mnuRadiusDiameter->setVisible(false);
-        if (s.defaults()) {
-            s.range("0.1", "1000", "1000");
-            s.put(w.txtRadius, "10");
-        }
-    }
     if (st == sweep::Radius || st == sweep::SizeParameter) {
+        const SizeAxis& axis = st == sweep::Radius ? kRadiusAxis : kSizeParameterAxis;
+        s.rangeCaptions(axis.title, axis.unit);
+        s.ensureEntry(axis);
+        w.mnuRadiusDiameter->setVisible(false);
+        if (s.defaults()) {
+            s.range(axis.lo, axis.hi, "1000");
+            s.put(w.txtRadius, "10");
+            if (st == sweep::Radius) s.wavelengthReset();
+        }
         s.put(w.txtLambda, "0.65");
         w.txtLambda->setVisible(true);
         materials::txtLambda_change(w);
-        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6,
-              w.Label8, w.Label9, w.Label10},
-             true);
+        s.lightBoxes(true);
         w.mnuMinorGridX->setChecked(true);
     }
     if (st == sweep::Wavelength) {
-        w.Frame2->setTitle("Wavelength scale");
-        w.Label2->setText("Maximum (nm)");
-        w.Label3->setText("Minimum (nm)");
-        if (!w.mnuRadius->isChecked()) mnuRadius_Click(w);
+        s.rangeCaptions("Wavelength scale", Unit::Nanometre);
+        s.ensureEntry(kRadiusAxis);
         w.mnuRadiusDiameter->setVisible(false);
         if (s.defaults()) {
             s.range("10", "10000", "2000");
             s.put(w.txtRadius, "1");
         }
-        show({w.Label19, w.txtAngle}, false);
-        s.put(w.txtAngle, "0");
-        s.put(w.cboWave, "1");
-        w.cboWave->setEnabled(false);
-        w.cboWave->setVisible(false);
-        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14,
-              w.Label4, w.Label6, w.Label8, w.Label9, w.Label10},
-             false);
+        s.noAngleBox();
+        s.oneWavelength(false);
+        s.lightBoxes(false);
         w.Frame3->setVisible(true);
         s.put(w.cboPol, "Both");
         show({w.Label27, w.Frame5, w.Frame4}, false);
@@ -258,14 +203,12 @@ void powerBlock(Setup& s)
         s.wavelengthFromBox();
     }
     w.mnuRadiusDiameter->setEnabled(false);
-    w.mnuXStepLog->setEnabled(true);
-    w.mnuXStepLog->setVisible(true);
+    s.offerLogSteps(true);
     w.Frame2->setToolTip(QString());
+    const SizeAxis& axis = st == power::Radius ? kRadiusAxis : kDiameterAxis;
     if (st == power::Radius || st == power::Diameter) {
-        w.Frame2->setTitle(st == power::Radius ? "Radius" : "Diameter");
-        w.Label2->setText(s.micro("Maximum ("));
-        w.Label3->setText(s.micro("Minimum ("));
-        if (st == power::Radius) mnuRadius_Click(w); else mnuDiameter_Click(w);
+        s.rangeCaptions(axis.title, axis.unit);
+        axis.choose(w);
         w.mnuXStepLog->setChecked(true);
         w.Label5->setText("No. of steps");
         s.choose(w.optXLog);
@@ -276,9 +219,7 @@ void powerBlock(Setup& s)
         s.lightBoxes(true);
         show({w.txtAngle, w.Label19}, false);
     } else {
-        w.Frame2->setTitle("Wavelength");
-        w.Label2->setText("Maximum (nm)");
-        w.Label3->setText("Minimum (nm)");
+        s.rangeCaptions("Wavelength", Unit::Nanometre);
         mnuDiameter_Click(w);
         w.mnuXStepLog->setChecked(false);
         w.Label5->setText("Step (nm)");
@@ -287,8 +228,7 @@ void powerBlock(Setup& s)
         w.mnuAverage->setVisible(true);
         w.mnuAverage->setEnabled(true);
         s.lightBoxes(false);
-        w.Label19->setText(s.micro("Radius (") + ":");
-        show({w.txtAngle, w.Label19}, true);
+        s.radiusInAngleBox();
         setBackground(w.txtAngle, platform::vbWhite);
         s.put(w.txtAngle, "10");
     }
@@ -299,9 +239,7 @@ void powerBlock(Setup& s)
     s.put(w.cboDistrib, "Log-normal");
     s.put(w.cboPol, "Both");
     show({w.cboPol, w.Label12}, true);
-    s.put(w.cboWave, "1");
-    w.cboWave->setVisible(true);
-    w.cboWave->setEnabled(false);
+    s.oneWavelength(true);
     w.Label27->setVisible(true);
     w.chkComponents->setVisible(false);
     w.Frame5->setVisible(false);
@@ -314,19 +252,13 @@ void powerBlock(Setup& s)
     s.range2("90", "180", "0.1");
     w.Label35->setText("Step size");
     if (s.defaults()) {
-        if (st == power::Radius) s.range("0.01", "100", "4");
-        if (st == power::Diameter) s.range("0.02", "200", "4");
+        if (st == power::Radius || st == power::Diameter) s.range(axis.lo, axis.hi, "4");
         if (st == power::Wavelength) s.range("400", "700", "100");
     }
     materials::txtLambda_change(w);
     s.graphSizeReset();
-    auto* inc = w.dlogIncident;
-    inc->txtDistance->setText("1");
-    inc->txtDistance->setEnabled(false);
-    inc->txtDistance->setVisible(false);
-    inc->Label1->setVisible(false);
-    inc->setWindowTitle("Calculation of power");
-    s.modal(inc);
+    s.incidentDialogFor(true);
+    s.modal(w.dlogIncident);
     w.lblDistance->setText(QString());
 }
 

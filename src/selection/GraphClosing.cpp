@@ -14,7 +14,7 @@ void closingSteps(Setup& s, bool bypass)
             w.cboType->setCurrentIndex(0);
         else
             w.cboType->setEnabled(true);
-        // 2. Families below 20.
+        // 2. The line graphs (the families below the Lee diagrams).
         if (g < FamilyLeeDiagram) {
             w.Label7->move(platform::Canvas::toPixel(120), platform::Canvas::toPixel(350));
             if (w.mnuRadius->isChecked()) w.Label7->setText(s.micro("Radius ("));
@@ -42,9 +42,7 @@ void closingSteps(Setup& s, bool bypass)
             w.Label18->setText("Colour scale");
             w.Label26->setText("Intensity map");
         } else {
-            if (g != FamilyEfficiencyVsWavelength && g != FamilyScatteredPower &&
-                st != efficiencyWavelength::ImpulseResponse)
-                w.Frame9->setVisible(false);
+            if (!keepsSecondRange(g, st)) w.Frame9->setVisible(false);
             w.Label18->setText("Brightness");
             w.Label26->setText("Lee diagram");
             w.mnuMapNormalise->setChecked(false);

@@ -7,7 +7,7 @@ namespace selection {
 namespace {
 
 // Ascending (family, sub-type); the "Vol:" texts last. The comparison order matters only for
-// the set-up steps tied to the family-1 texts, which run in this order. The graph against
+// the set-up steps tied to the angle-graph texts, which run in this order. The graph against
 // refractive index and the "Vol:" graphs have one variant each and take SingleGraph, never the
 // sub-type of the previous graph's family.
 const GraphTextCode kTable[] = {

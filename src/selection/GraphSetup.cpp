@@ -70,16 +70,11 @@ void familyBlocks(Setup& s)
     if (g == FamilyScatteredPower) {
         powerBlock(s);
     } else {
-        auto* inc = w.dlogIncident;
-        inc->txtDistance->setEnabled(true);
-        inc->txtDistance->setVisible(true);
-        inc->Label1->setVisible(true);
-        inc->setWindowTitle("Calculation of Watts/sq m");
+        s.incidentDialogFor(false);
     }
     if (g == FamilyImpulseResponse)
         impulseBlock(s);
-    else if (g != FamilyEfficiencyVsWavelength && g != FamilyScatteredPower &&
-             w.GraphSubType != efficiencyWavelength::ImpulseResponse)
+    else if (!keepsSecondRange(g, w.GraphSubType))
         secondRangeRestore(s);
     switch (g) {
     case FamilyLeeDiagram: leeBlock(s); break;

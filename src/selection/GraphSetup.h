@@ -55,6 +55,33 @@ inline void setBackground(QWidget* box, long colour)
     box->setPalette(p);
 }
 
+// A size axis: its captions, the size entry that reads the size box, and the default limits
+// of the efficiency and sweep graphs.
+enum class Unit { None, Micrometre, Nanometre };
+struct SizeAxis {
+    const char* title;
+    Unit unit;
+    QAction* app::MainWindow::*entry;
+    void (*choose)(app::MainWindow&);
+    const char* lo;
+    const char* hi;
+};
+
+inline const SizeAxis kRadiusAxis{"Radius", Unit::Micrometre, &app::MainWindow::mnuRadius, mnuRadius_Click,
+                                  "0.01", "100"};
+inline const SizeAxis kSizeParameterAxis{"Size parameter x", Unit::None, &app::MainWindow::mnuRadiusX,
+                                         mnuRadiusX_Click, "0.1", "1000"};
+inline const SizeAxis kDiameterAxis{"Diameter", Unit::Micrometre, &app::MainWindow::mnuDiameter,
+                                    mnuDiameter_Click, "0.02", "200"};
+
+// Below the maps, the graphs that use the second range frame: the efficiencies against
+// wavelength (the impulse response's time axis) and the scattered power (its angle range).
+inline bool keepsSecondRange(int family, int subType)
+{
+    return family == FamilyEfficiencyVsWavelength || family == FamilyScatteredPower ||
+           subType == efficiencyWavelength::ImpulseResponse;
+}
+
 // The set-up of one selection. Value writes go through put(); they raise the controls' own
 // handlers, as the user's edit would.
 struct Setup {
@@ -97,6 +124,117 @@ struct Setup {
     }
     void choose(QRadioButton* opt) const { opt->setChecked(true); }
 
+    // Captions of the range frame: its title and the limit captions in the axis' unit.
+    void limitCaptions(Unit unit) const
+    {
+        const QString tail = unit == Unit::Micrometre ? " (" + kMicro + "m)"
+                             : unit == Unit::Nanometre ? QString(" (nm)")
+                                                       : QString();
+        w.Label2->setText("Maximum" + tail);
+        w.Label3->setText("Minimum" + tail);
+    }
+    void rangeCaptions(const QString& title, Unit unit) const
+    {
+        w.Frame2->setTitle(title);
+        limitCaptions(unit);
+    }
+    // The size entry of the axis, chosen only when it is not chosen already.
+    void ensureEntry(const SizeAxis& axis) const
+    {
+        if (!(w.*axis.entry)->isChecked()) axis.choose(w);
+    }
+    // The size entry of the axis as the only one offered.
+    void onlyEntry(const SizeAxis& axis) const
+    {
+        w.mnuRadiusDiameter->setVisible(true);
+        axis.choose(w);
+        for (QAction* a : {w.mnuRadius, w.mnuDiameter, w.mnuRadiusX}) a->setVisible(a == w.*axis.entry);
+    }
+    // The scattering-angle box shown.
+    void angleBox() const
+    {
+        w.Label19->setText("Scattering angle");
+        show({w.Label19, w.txtAngle}, true);
+    }
+    // "Logarithmic steps" offered or not; logSteps also sets its mark.
+    void offerLogSteps(bool offered) const
+    {
+        w.mnuXStepLog->setEnabled(offered);
+        w.mnuXStepLog->setVisible(offered);
+    }
+    void logSteps(bool offered, bool checked) const
+    {
+        offerLogSteps(offered);
+        w.mnuXStepLog->setChecked(checked);
+    }
+    // "Intensity + Phase" and "Intensity + Polarisation" unmarked, and shown or not.
+    void phaseItems(bool shown) const
+    {
+        for (QAction* a : {w.mnuAmpPhase, w.mnuIntPol}) {
+            a->setChecked(false);
+            a->setVisible(shown);
+        }
+    }
+    // One wavelength, fixed at "1"; the list shown or not.
+    void oneWavelength(bool shown) const
+    {
+        put(w.cboWave, "1");
+        w.cboWave->setEnabled(false);
+        w.cboWave->setVisible(shown);
+    }
+    // The wavelength-count list shown but fixed, and no colour components.
+    void fixedWavelengthList() const
+    {
+        w.cboWave->setVisible(true);
+        w.cboWave->setEnabled(false);
+        w.chkComponents->setVisible(false);
+    }
+    // The scattering-angle box hidden and at 0.
+    void noAngleBox() const
+    {
+        show({w.Label19, w.txtAngle}, false);
+        put(w.txtAngle, "0");
+    }
+    // The box of the scattering angle holds the radius instead.
+    void radiusInAngleBox() const
+    {
+        w.Label19->setText(micro("Radius (") + ":");
+        show({w.Label19, w.txtAngle}, true);
+    }
+    void monodisperse() const
+    {
+        choose(w.optMono);
+        put(w.cboDistrib, "Log-normal");
+    }
+    // The frames of a line graph over a scanned quantity: light frame caption shown, no light
+    // source, horizontal scale shown, no brightness.
+    void scanFrames() const
+    {
+        w.Label27->setVisible(true);
+        w.Frame5->setVisible(false);
+        w.Frame8->setVisible(true);
+        show({w.cboBright, w.Label18}, false);
+    }
+    // The second range frame as the time axis of an impulse response.
+    void timeAxis() const
+    {
+        w.Frame9->setTitle("Time axis");
+        setWidthTwips(w.txtF9_min, 700);
+        setWidthTwips(w.txtF9_max, 700);
+        show({w.txtF9_fixed, w.txtF9_step, w.Label35, w.Label30}, false);
+        w.Label32->setText("Time (femtoseconds)");
+    }
+    // The incident-intensity dialog asks for the power (no distance) or for Watts/sq m.
+    void incidentDialogFor(bool power) const
+    {
+        auto* inc = w.dlogIncident;
+        if (power) inc->txtDistance->setText("1");
+        inc->txtDistance->setEnabled(!power);
+        inc->txtDistance->setVisible(!power);
+        inc->Label1->setVisible(!power);
+        inc->setWindowTitle(power ? "Calculation of power" : "Calculation of Watts/sq m");
+    }
+
     void angleCaptions() const
     {
         w.Frame2->setTitle("Angle scale");
@@ -131,14 +269,31 @@ struct Setup {
         w.mnuRadiusX->setChecked(false);
         w.mnuRadius->setChecked(true);
     }
+    // The map lists in place of the polarisation list.
     void mapListDisplay() const
     {
+        show({w.cboPol, w.Label12}, false);
         w.cboLee->setVisible(true);
         w.Label26->setVisible(true);
         w.cboBright->setVisible(true);
         w.Label18->setVisible(true);
         w.cboLee->setCurrentText(loading ? "Absolute" : "Normalised");
         w.cboLee->setEnabled(false);
+    }
+    // The last steps of every map: graph size, radius entry, no logo.
+    void mapClose() const
+    {
+        graphSizeReset();
+        radiusOnlyEntry();
+        w.lblLogo->setVisible(false);
+    }
+    // The same for the maps over angle, after the light-source frame is shown.
+    void angleMapClose() const
+    {
+        w.Label27->setVisible(true);
+        w.Frame5->setVisible(true);
+        w.Frame8->setVisible(false);
+        mapClose();
     }
     void wavelengthFromBox() const
     {

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "platform/Convert.h"
+#include "run/Codes.h"
 
 #include <QPalette>
 
@@ -543,4 +544,49 @@ TEST(GraphSetup, APendingRecalculationIsNotClearedByAnAngleGraph)
     EXPECT_EQ(w.SetupState, 1);
     EXPECT_TRUE(w.cmdReplot->isHidden());
     EXPECT_EQ(w.PrevGraphSubType, 2);
+}
+
+// The texts read values and dialog controls their owners hold: the coated sphere's absorbing core
+// index and the inhomogeneous sphere's profile and formula captions.
+TEST(DebyeLabel, CoatedCoreIndexAndInhomogeneousProfiles)
+{
+    SelectionWindow sw;
+    auto& w = sw.win();
+    const QString um = QString(" ") + QChar(0xB5) + "m";
+    auto* c = w.dlogCoatedSphere;
+    if (c->cboRIcore->findText("Fixed") < 0) c->cboRIcore->addItem("Fixed");
+    c->cboRIcore->setCurrentText("Fixed");
+    c->txtCoreRadius->setText("7.5");
+    c->txtRIcore->setText("1.5");
+    c->txtRIcoreImag->setText("0.01");
+    w.GraphType = selection::FamilySize;
+    w.GraphSubType = selection::sizeScan::Radius;
+    w.CalcType = run::MethodCoatedSphere;
+    w.CoreRIImag = 0;
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.lblSphere->text(), "Core: Fixed,  r1 = 7.5" + um + ", n1 = 1.5");
+    w.CoreRIImag = 0.01;  // the index the last calculation took for the core
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.lblSphere->text(), "Core: Fixed,  r1 = 7.5" + um + ", n1 = 1.5+ i0.01");
+
+    auto* d = w.dlogInhomSphere;
+    w.CalcType = run::MethodInhomogeneous;
+    w.MeanRadius = 10;
+    w.ProfileN1 = 1.5;
+    w.ProfileN2 = 1.33;
+    w.ProfileR1 = 0.4;
+    w.ProfileR2 = 0.6;
+    d->Label9->setText("n = 1.2 + 0.3 r^2");
+    w.optExponential->setChecked(true);
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.windowTitle(), "Inhomogeneous sphere: exponential");
+    EXPECT_EQ(w.lblSphere->text(), "n = 1.2 + 0.3 r^2");
+    EXPECT_EQ(w.lblRI_Medium->text(), "");
+
+    // The transition profiles come first, whatever else is marked.
+    d->optLinear->setChecked(true);
+    selection::DebyeLabel(w);
+    EXPECT_EQ(w.windowTitle(), "Coated sphere: linear transition");
+    EXPECT_EQ(w.lblSphere->text(), "n1 = 1.5 from r = 0 to r = 4" + um);
+    EXPECT_EQ(w.lblRI_Medium->text(), "n2 = 1.33 from r = 6" + um + " to r = 10" + um);
 }

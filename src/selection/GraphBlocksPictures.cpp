@@ -183,7 +183,7 @@ void internalFieldBlock(Setup& s)
     w.optDisp->setEnabled(false);
     w.lblLogo->setVisible(false);
     w.mnuRadiusX->setVisible(true);
-    // TODO: show the internal-field picture box Picture4 once the line-graph folder creates it.
+    // TODO(subsystem 4): show the internal-field picture box Picture4 once the graph folder builds it.
     w.cboBright->setVisible(true);
 }
 

@@ -58,7 +58,7 @@ void PolarLabel(app::MainWindow& w)
             if (sub >= selection::efficiencySize::QRadius && sub <= selection::efficiencySize::CDiameter) {
                 const bool odd = sub % 2 == 1;
                 const bool three = w.PolPass == 2 || (w.CalcType == run::MethodCoatedSphere &&
-                                                      (CoreRIImagOf(w) > 0 || ShellRIImagOf(w) > 0));
+                                                      (w.CoreRIImag > 0 || w.ShellRIImag > 0));
                 LineColour(w);
                 c.Line(x1, 3100, x1 + L, 3100);
                 if (three) {

@@ -124,7 +124,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         if (g == selection::FamilyEfficiencyVsWavelength &&
             w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
             const double lambda = w.dlogImpulse ? ValueOf(w.dlogImpulse->txtWavelength) : 0;
-            x = n != 0 ? FftPointsOf(w) / 4.0 * (lambda * 1000) / n : 0;
+            x = n != 0 ? w.FftPoints / 4.0 * (lambda * 1000) / n : 0;
         } else if (!xLog) {
             if (logSteps) {
                 x = w.CalcXMin * std::pow(w.StepRatio, n - 1);

@@ -47,18 +47,13 @@ void colRGB2(double wavelength, double& r, double& g, double& b)
     b *= 255;
 }
 
-// TODO(subsystem 17): FftPoints and FftPointsUsed of the Fourier tools.
-int FftPointsOf(app::MainWindow&) { return 0; }
+// TODO(subsystem 17): FftPointsUsed of the Fourier tools.
 int FftPointsUsedOf(app::MainWindow&) { return 0; }
 
 // TODO(subsystem 18): the multiple-scattering model's angle range and step.
 double ModelAngleMinOf(app::MainWindow&) { return 150; }
 double ModelAngleMaxOf(app::MainWindow&) { return 180; }
 double MultipleAngleStepOf(app::MainWindow& w) { return ValueOf(w.cboStep); }
-
-// TODO(subsystem 12): the coated sphere's core and shell indices.
-double CoreRIImagOf(app::MainWindow&) { return 0; }
-double ShellRIImagOf(app::MainWindow&) { return 0; }
 
 // TODO(subsystem 11): the beam azimuth.
 double BeamAzimuthDegOf(app::MainWindow&) { return 0; }

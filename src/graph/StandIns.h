@@ -16,16 +16,12 @@ namespace graph {
 long WavelengthRGBOf(app::MainWindow& w, int index);
 // Display colour components of a wavelength in micrometres, not clipped (colour subsystem).
 void colRGB2(double wavelength, double& r, double& g, double& b);
-// N of the transform and of the spectrum being plotted (time-domain subsystem).
-int FftPointsOf(app::MainWindow& w);
+// N of the spectrum being plotted (time-domain subsystem).
 int FftPointsUsedOf(app::MainWindow& w);
 // Angle range and step of the multiple-scattering graph (particle models).
 double ModelAngleMinOf(app::MainWindow& w);
 double ModelAngleMaxOf(app::MainWindow& w);
 double MultipleAngleStepOf(app::MainWindow& w);
-// Imaginary parts of the coated sphere's core and shell indices (coated spheres).
-double CoreRIImagOf(app::MainWindow& w);
-double ShellRIImagOf(app::MainWindow& w);
 // Beam azimuth in degrees (Gaussian beams).
 double BeamAzimuthDegOf(app::MainWindow& w);
 // The order n typed in the coefficient-plot dialog's box Text1, as typed (Mie core).

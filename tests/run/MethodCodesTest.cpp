@@ -1,9 +1,9 @@
 #include <QComboBox>
 
 #include "Fixture.h"
+#include "app/Widgets.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(TypeCalcTest, UnknownTextIsRefusedOnceAndTheRedGoesWithTheNextValidText)
         runtest::setCombo(w().cboType, bad);
         run::TypeCalc(w());
         EXPECT_EQ(w().CalcType, 0) << '"' << bad << '"';
-        EXPECT_EQ(run::backColour(w().cboType), platform::RGB(255, 0, 0));
+        EXPECT_EQ(app::BackColorOf(w().cboType), platform::RGB(255, 0, 0));
         ASSERT_EQ(dialogs->messages().size(), 1u);
         EXPECT_EQ(dialogs->lastMessage()->prompt, "Unknown calculation method");
         EXPECT_EQ(dialogs->lastMessage()->title, "Error");
@@ -55,7 +55,7 @@ TEST_F(TypeCalcTest, UnknownTextIsRefusedOnceAndTheRedGoesWithTheNextValidText)
     run::TypeCalc(w());
     EXPECT_EQ(w().CalcType, 1);
     EXPECT_EQ(w().DiffractionMode, 1);  // kept from the last diffraction text
-    EXPECT_EQ(run::backColour(w().cboType), platform::RGB(255, 255, 255));
+    EXPECT_EQ(app::BackColorOf(w().cboType), platform::RGB(255, 255, 255));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "IndependentMie.h"
+#include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using runtest::WindowTest;
-
-constexpr double kPi = 3.14159265358979;
 
 class NewPlotTest : public WindowTest {
 protected:
@@ -39,12 +38,12 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
     const double k = platform::Val(w().txtRefractImag->text()) / platform::Val(w().txtRefractMedium->text());
     EXPECT_GT(m, 1.328);
     EXPECT_LT(m, 1.335);
-    const double x = 2 * kPi * 10 / 0.65;
+    const double x = 2 * numerics::kPi * 10 / 0.65;
     EXPECT_NEAR(w().SizeParam, x, 1e-9);
 
     for (double deg : {0.0, 37.5, 137.9, 180.0}) {
         const int j = int(std::lround(deg / 0.1)) + 1;
-        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, k}, deg * kPi / 180);
+        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, k}, deg * numerics::kPi / 180);
         const double i1 = std::norm(ref.S1), i2 = std::norm(ref.S2);
         EXPECT_NEAR(w().Curve1[std::size_t(j)] / i1, 1.0, 1e-7) << deg;
         EXPECT_NEAR(w().Curve2[std::size_t(j)] / i2, 1.0, 1e-7) << deg;
@@ -190,7 +189,7 @@ TEST_F(NewPlotTest, OverplotAddsToTheGraphAndEndsWithPlotType1)
     EXPECT_EQ(w().CalcXMin, 20);
     EXPECT_NE(w().Curve1, firstCurve);
     (void)xmin;
-    const double x = 2 * kPi * 5 / 0.65;
+    const double x = 2 * numerics::kPi * 5 / 0.65;
     EXPECT_NEAR(w().SizeParam, x, 1e-9);
 }
 

@@ -83,7 +83,8 @@ bool AngleCompute(app::MainWindow& w)
 
     // 3./4. The angle grid; the run was refused before it started when the step and the range
     // make none, so this only keeps a grid beyond the arrays from being formed.
-    const std::optional<AngleGrid> grid = AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, w.XMin, w.XMax, w.XStep);
+    const std::optional<AngleGrid> grid =
+        AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, w.XMin, w.XMax, w.XStep);
     if (!grid) {
         RefuseAngleGrid(w);
         w.PlotType = PlotStop;
@@ -111,7 +112,7 @@ bool AngleCompute(app::MainWindow& w)
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
     colour::SunCorrection(w);
 
-    // 7. TODO(subsystem 12): the coated sphere's radii and materials (method 13 is refused
+    // 7. TODO(subsystem 12): the coated sphere's radii and materials (the coated-sphere method is refused
     // before the run until it is registered).
 
     // 8. A size distribution at one wavelength.

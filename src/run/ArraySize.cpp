@@ -97,11 +97,15 @@ void Array_Size(app::MainWindow& w)
             rows = double(w.CalcLast) - w.CalcFirst + 1;
         }
         if (g == selection::FamilyImpulseResponse) w.NumColumns = w.FftPoints;
-        else if (g == selection::FamilyLeeDiagram && (sub == selection::lee::Radius || sub == selection::lee::RefractiveIndex)) w.NumColumns = app::ValueOf(w.txtRstep);
-        else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) w.NumColumns = app::ValueOf(w.txtF9_step);
+        else if (g == selection::FamilyLeeDiagram &&
+                 (sub == selection::lee::Radius || sub == selection::lee::RefractiveIndex))
+            w.NumColumns = app::ValueOf(w.txtRstep);
+        else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)
+            w.NumColumns = app::ValueOf(w.txtF9_step);
         else if (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
-                 (g == selection::FamilyMapTwoParameter && (sub == selection::mapTwo::RealImag || sub == selection::mapTwo::RadiusWavelength ||
-                                                 sub == selection::mapTwo::RealVsImag || sub == selection::mapTwo::CRadiusWavelength))) {
+                 (g == selection::FamilyMapTwoParameter &&
+                  (sub == selection::mapTwo::RealImag || sub == selection::mapTwo::RadiusWavelength ||
+                   sub == selection::mapTwo::RealVsImag || sub == selection::mapTwo::CRadiusWavelength))) {
             w.NumColumns = app::ValueOf(w.txtF9_step);
             rows = app::ValueOf(w.cboStep);
         }
@@ -122,7 +126,8 @@ void Array_Size(app::MainWindow& w)
         w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
         redimAngular(w, n);
         for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux}) redimAmplitudes(*a, n);
-    } else if (g < selection::FamilyWavelength || g == selection::FamilyConvergence || g == selection::FamilyLeeDiagram) {
+    } else if (g < selection::FamilyWavelength || g == selection::FamilyConvergence ||
+               g == selection::FamilyLeeDiagram) {
         const double count = double(w.CalcLast) - w.CalcFirst + 1;
         if (count < 18001) {
             redimCurves(w, 18001, true);
@@ -159,10 +164,13 @@ void Array_Size(app::MainWindow& w)
     // 5. Parameter sweeps.
     if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower) {
         const bool logSteps = app::IsChecked(w.mnuXStepLog);
-        double points = logSteps ? app::ValueOf(w.cboStep) : (app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) / app::ValueOf(w.cboStep);
+        double points = logSteps ? app::ValueOf(w.cboStep)
+                                 : (app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) / app::ValueOf(w.cboStep);
         points = std::floor(points + 0.5);
         if (g == selection::FamilyConvergence && sub == selection::convergence::Series) points = 18000;
-        if (logSteps && g == selection::FamilyWavelength && (sub == selection::wavelength::Intensity || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 || sub == 18)) {
+        if (logSteps && g == selection::FamilyWavelength &&
+            (sub == selection::wavelength::Intensity || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 ||
+             sub == 18)) {
             points = app::ValueOf(w.cboStep);
             redimAmplitudes(w.S1Aux, roundBound(points + 1));
             redimAmplitudes(w.S2Aux, roundBound(points + 1));

@@ -75,7 +75,8 @@ bool refuseUnavailable(app::MainWindow& w)
     if (!PathAvailable(w)) {
         QString graph = app::TextOf(w.cboGraph);
         if (graph.isEmpty()) graph = QStringLiteral("This graph");
-        if (w.NumWavelengths != 1 && w.GraphType == selection::FamilyAngle) graph = QStringLiteral("More than one wavelength");
+        if (w.NumWavelengths != 1 && w.GraphType == selection::FamilyAngle)
+            graph = QStringLiteral("More than one wavelength");
         platform::dialogs().MsgBox(graph + QStringLiteral(" is not available"), platform::vbOKOnly, QStringLiteral("Error"));
         return true;
     }
@@ -248,7 +249,8 @@ void cmdStop_Click(app::MainWindow& w)
     w.AngleLoop = w.PointsPer90;
     w.PlotType = PlotStop;
     w.OrderLoop = w.NTerms;
-    if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower) w.SweepLoop = w.XLast;
+    if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)
+        w.SweepLoop = w.XLast;
     if (w.GraphType >= selection::FamilyImpulseResponse && w.GraphType <= selection::FamilyMapTwoParameter) {
         // The column count comes from a box: beyond a whole number it still ends the loop.
         int32_t columns = 0;

@@ -47,7 +47,8 @@ void makeDefault(QPushButton* b, bool on)
 void endSteps(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    if ((g == selection::FamilyAngle || (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
+    if ((g == selection::FamilyAngle ||
+         (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
         w.mnuFFT) {
         w.mnuFFT->setEnabled(true);
         w.mnuFFT->setVisible(true);
@@ -157,7 +158,8 @@ void restoreBackgrounds(app::MainWindow& w)
                                                       w.txtRmax, w.txtRstep, w.txtLambda, w.txtRefractReal,
                                                       w.txtRefractImag, w.txtRefractMedium, w.cboPol})
         app::SetBackColor(x, white);
-    for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp}) app::SetBackColor(x, face);
+    for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp})
+        app::SetBackColor(x, face);
 }
 
 void Overplot(app::MainWindow& w)
@@ -179,10 +181,14 @@ void Overplot(app::MainWindow& w)
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;
     w.CurveCount = 0;
-    if (hiddenMode(w) && (w.CalcType == MethodDescartes || w.CalcType == MethodYoung || w.CalcType == MethodYoungMod ||
-                          w.CalcType == MethodYoungAiry) && w.dlogGO)
+    if (hiddenMode(w) &&
+        (w.CalcType == MethodDescartes || w.CalcType == MethodYoung || w.CalcType == MethodYoungMod ||
+         w.CalcType == MethodYoungAiry) &&
+        w.dlogGO)
         platform::dialogs().ShowModal(w.dlogGO);
-    if (app::IsChecked(w.optDisp) && !(g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH))) c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
+    if (app::IsChecked(w.optDisp) &&
+        !(g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)))
+        c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
     if (w.LoadingFile == 1) {
         graph::HideReplot(w);
         return endSteps(w);

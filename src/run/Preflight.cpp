@@ -13,8 +13,8 @@
 
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
-#include "app/Widgets.h"
 #include "app/MieWindow.h"
+#include "app/Widgets.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Colour.h"
@@ -53,7 +53,7 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
 void RefuseAngleGrid(app::MainWindow& w)
 {
     refuseAtBox(w, w.cboStep, QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
-           QStringLiteral("Input error"));
+                QStringLiteral("Input error"));
 }
 
 bool RunPossible(app::MainWindow& w)
@@ -61,7 +61,8 @@ bool RunPossible(app::MainWindow& w)
     // The paths built so far: the angle graphs of one wavelength (PathAvailable).
     if (w.GraphType != selection::FamilyAngle || w.GraphSubType == selection::angle::Contour) return true;
 
-    if (!AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax), app::ValueOf(w.cboStep))) {
+    if (!AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax),
+                     app::ValueOf(w.cboStep))) {
         RefuseAngleGrid(w);
         return false;
     }
@@ -77,7 +78,7 @@ bool RunPossible(app::MainWindow& w)
     const numerics::MieContext ctx = MakeMieContext(w);
     if (app::MieSeriesFits(ctx, x, m1, m2)) return true;
     refuseAtBox(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
-           QString::fromLatin1(numerics::kBhmieErrorTitle));
+                QString::fromLatin1(numerics::kBhmieErrorTitle));
     return false;
 }
 

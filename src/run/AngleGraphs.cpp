@@ -10,24 +10,24 @@
 #include <optional>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "colour/Colour.h"
 #include "graph/Derived.h"
 #include "graph/Graph.h"
 #include "numerics/Complex.h"
+#include "numerics/Constants.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
+#include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
 
 namespace run {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979;
-constexpr double kTwoPi = 6.28318530717958;
 
 // Indices of the grid within this, whatever the range: far beyond any array the grid sizes.
 constexpr int32_t kMaxIndex = 20000000;
@@ -46,7 +46,7 @@ std::optional<AngleGrid> AngleGridOf(bool planeWave, int calcType, double xMin, 
     if (planeWave) {
         ok = gridIndex(90 / step + 1, g.PointsPer90) && gridIndex(xMin / step + 1, g.XFirst) &&
              gridIndex(xMax / step + 1, g.XLast);
-        upperIndex = calcType == 16 ? g.XLast + 100.0 : 2.0 * g.PointsPer90 - 1;
+        upperIndex = calcType == MethodHeiligenschein ? g.XLast + 100.0 : 2.0 * g.PointsPer90 - 1;
     } else {
         const double shift = xMin < 0 ? 180 : 0;
         g.CalcXMin = xMin < 0 ? -180 : 0;
@@ -68,30 +68,33 @@ bool AngleCompute(app::MainWindow& w)
     const int g = w.GraphType;
 
     // 1. Size parameter.
-    if (g == 22 || g == 23 || g == 25) w.MeanRadius = valueOf(w.txtAngle);
-    w.SizeParam = w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI;
+    if (g == selection::FamilyMapAngleVsIndex || g == selection::FamilyMapAngleVsImagIndex ||
+        g == selection::FamilyMapAngleVsWavelength)
+        w.MeanRadius = app::ValueOf(w.txtAngle);
+    w.SizeParam = w.MeanRadius * numerics::kTwoPi / w.Wavelength * w.MediumRI;
 
     // 2. Range.
-    w.XMin = valueOf(w.txtXmin);
-    w.XMax = valueOf(w.txtXmax);
-    w.XStep = valueOf(w.cboStep);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
+    w.XStep = app::ValueOf(w.cboStep);
     w.CalcXMin = w.XMin;
     w.CalcXMax = w.XMax;
     w.NumSAngles = w.XLast - w.XFirst + 2;
 
     // 3./4. The angle grid; the run was refused before it started when the step and the range
     // make none, so this only keeps a grid beyond the arrays from being formed.
-    const std::optional<AngleGrid> grid = AngleGridOf(checked(w.mnuPlaneWave), w.CalcType, w.XMin, w.XMax, w.XStep);
+    const std::optional<AngleGrid> grid =
+        AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, w.XMin, w.XMax, w.XStep);
     if (!grid) {
         RefuseAngleGrid(w);
-        w.PlotType = 4;
+        w.PlotType = PlotStop;
         return false;
     }
-    w.AngleStep = w.XStep * kPi / 180;
+    w.AngleStep = w.XStep * numerics::kPi / 180;
     w.PointsPer90 = grid->PointsPer90;
     w.XFirst = grid->XFirst;
     w.XLast = grid->XLast;
-    if (!checked(w.mnuPlaneWave)) w.CalcXMin = grid->CalcXMin;
+    if (!app::IsChecked(w.mnuPlaneWave)) w.CalcXMin = grid->CalcXMin;
     const int top = grid->top;
 
     // 5. Arrays, cleared.
@@ -109,18 +112,18 @@ bool AngleCompute(app::MainWindow& w)
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
     colour::SunCorrection(w);
 
-    // 7. TODO(subsystem 12): the coated sphere's radii and materials (method 13 is refused
+    // 7. TODO(subsystem 12): the coated sphere's radii and materials (the coated-sphere method is refused
     // before the run until it is registered).
 
     // 8. A size distribution at one wavelength.
-    if (w.NumWavelengths == 1 && checked(w.optDisp)) {
-        if (g < 20) sizes::DispCalc(w);
+    if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp)) {
+        if (g < selection::FamilyLeeDiagram) sizes::DispCalc(w);
         graph::VisibleData(w);
         return false;
     }
 
     // 9. Several wavelengths, Lee diagrams and angle maps.
-    if (g >= 20 && g <= 29) {
+    if (g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift) {
         if (w.cboLee) w.cboLee->setCurrentText(QStringLiteral("Normalised"));
         SeveralWavelengths(w);
         return false;
@@ -131,15 +134,15 @@ bool AngleCompute(app::MainWindow& w)
     }
 
     // 10. Wave number and the method.
-    w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+    w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
     w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
     CallMethod(w, w.S1Amp, w.S2Amp);
-    if (checked(w.mnuMieGConv) || checked(w.mnuMieGConv2) || w.PlotType == 4) {
+    if (app::IsChecked(w.mnuMieGConv) || app::IsChecked(w.mnuMieGConv2) || w.PlotType == PlotStop) {
         w.SkipToCompletionAfterTime = true;
         return false;
     }
-    if (w.CalcType == 2 && (checked(w.mnuMieDebye) || checked(w.mnuGODebye))) {
-        w.CalcType = checked(w.mnuMieDebye) ? 1 : 8;
+    if (w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye))) {
+        w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
         CallMethod(w, w.S1Aux, w.S2Aux);
         const int last = std::min<int>(w.CalcLast, int(std::min(w.S1Aux.size(), w.S1Amp.size())) - 1);
         for (int j = w.CalcFirst; j <= last; ++j) {
@@ -148,15 +151,15 @@ bool AngleCompute(app::MainWindow& w)
                 w.S2Amp[std::size_t(j)][std::size_t(k)] -= w.S2Aux[std::size_t(j)][std::size_t(k)];
             }
         }
-        w.CalcType = 2;
-        if (w.PlotType == 4) {
+        w.CalcType = MethodDebye;
+        if (w.PlotType == PlotStop) {
             w.SkipToCompletionAfterTime = true;
             return false;
         }
     }
 
     // 11. Intensities, then the phases or the degree of polarisation the display menus ask for.
-    const bool magnitude = w.dlogIntensity && checked(w.dlogIntensity->optStheta);
+    const bool magnitude = w.dlogIntensity && app::IsChecked(w.dlogIntensity->optStheta);
     const int lastComputed = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
     for (int j = w.CalcFirst; j <= lastComputed; ++j) {
         const auto& s1 = w.S1Amp[std::size_t(j)];
@@ -172,8 +175,8 @@ bool AngleCompute(app::MainWindow& w)
         w.Curve2[std::size_t(j)] = i2;
         w.Curve3[std::size_t(j)] = (i1 + i2) / 2;
     }
-    if (checked(w.mnuAmpPhase)) graph::PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, lastComputed);
-    if (checked(w.mnuIntPol)) graph::PolarisationCurve(w, w.CalcFirst, lastComputed);
+    if (app::IsChecked(w.mnuAmpPhase)) graph::PhaseCurves(w, w.S1Amp, w.S2Amp, w.CalcFirst, lastComputed);
+    if (app::IsChecked(w.mnuIntPol)) graph::PolarisationCurve(w, w.CalcFirst, lastComputed);
     w.AngleLoop = lastComputed + 1;
     w.VisibleSum1 = 0;
     w.VisibleSum2 = 0;
@@ -186,12 +189,12 @@ void AngleDraw(app::MainWindow& w)
     const int g = w.GraphType;
     const int sub = w.GraphSubType;
     const int grid = graph::AngleGridLast(w);
-    if (g != 1) {
+    if (g != selection::FamilyAngle) {
         graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
         return;
     }
-    if (sub == 1) {
-        if ((!checked(w.mnuIntPol) && !checked(w.mnuAmpPhase)) || checked(w.mnuPolarPlot)) {
+    if (sub == selection::angle::Intensity) {
+        if ((!app::IsChecked(w.mnuIntPol) && !app::IsChecked(w.mnuAmpPhase)) || app::IsChecked(w.mnuPolarPlot)) {
             graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
         } else {
             graph::SplitLayout layout;
@@ -199,29 +202,29 @@ void AngleDraw(app::MainWindow& w)
             graph::SplitPanels(w, layout);
         }
     }
-    if (sub == 3) {
+    if (sub == selection::angle::Watts) {
         // Absolute units from the incident intensity and the wave number alone.
-        const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+        const double I0 = w.dlogIncident ? app::ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
         const double factor = w.WaveNumberSq != 0 ? I0 / w.WaveNumberSq : 0;
         graph::PowerCurves(w, factor, grid);
         graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }
-    if (sub == 2) {
+    if (sub == selection::angle::PhaseFunction) {
         graph::PhaseFunctionCurves(w, grid);
         graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }
-    if (sub == 4) {
-        const double R = w.dlogIncident ? valueOf(w.dlogIncident->txtDistance) : 1.0;
-        const double I0 = w.dlogIncident ? valueOf(w.dlogIncident->txtIncidentPD) : 1.0;
-        w.WaveNumber = kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+    if (sub == selection::angle::CrossSection) {
+        const double R = w.dlogIncident ? app::ValueOf(w.dlogIncident->txtDistance) : 1.0;
+        const double I0 = w.dlogIncident ? app::ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+        w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
         w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-        double factor = R == 0 || w.WaveNumberSq == 0 ? 0 : I0 / (R * R) * kPi / w.WaveNumberSq;
+        double factor = R == 0 || w.WaveNumberSq == 0 ? 0 : I0 / (R * R) * numerics::kPi / w.WaveNumberSq;
         if (!std::isfinite(factor)) factor = 0;
         graph::CrossSectionCurves(w, factor, grid);
         graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }
-    if (sub == 6) graph::Mueller(w);
-    if (sub == 7) {
+    if (sub == selection::angle::Matrix) graph::Mueller(w);
+    if (sub == selection::angle::Cpdf) {
         graph::CumulativeCurves(w, grid);
         graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }

@@ -8,9 +8,11 @@
 #include <cstdint>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "platform/Convert.h"
+#include "run/Codes.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 
 namespace run {
 
@@ -58,19 +60,19 @@ void redimMaps(app::MainWindow& w, int rows, int cols)
 void Array_Size(app::MainWindow& w)
 {
     // 1. The range.
-    w.XMin = valueOf(w.txtXmin);
-    w.XMax = valueOf(w.txtXmax);
-    w.XStep = valueOf(w.cboStep);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
+    w.XStep = app::ValueOf(w.cboStep);
     const int g = w.GraphType;
     const int sub = w.GraphSubType;
 
     // 2. Map grids and the index range.
-    if (g < 19 || g == 21) {
+    if (g < selection::FamilyImpulseResponse || g == selection::FamilyInternalField) {
         redimMaps(w, 1, 1);
         w.MapColumnInfo.redim(1, 1);
     } else {
         double rows = 0;
-        if (g >= 26 && g <= 28) {
+        if (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter) {
             w.MapXStep = w.XStep;
             rows = w.CalcLast - w.CalcFirst + 1;
         } else {
@@ -82,7 +84,7 @@ void Array_Size(app::MainWindow& w)
                 lastIndex = first = last = 0;
             w.XFirst = first;
             w.XLast = last;
-            if (g == 19) {
+            if (g == selection::FamilyImpulseResponse) {
                 w.CalcFirst = w.XFirst;
                 w.CalcLast = w.XLast;
             } else {
@@ -94,14 +96,20 @@ void Array_Size(app::MainWindow& w)
             }
             rows = double(w.CalcLast) - w.CalcFirst + 1;
         }
-        if (g == 19) w.NumColumns = w.FftPoints;
-        else if (g == 20 && (sub == 1 || sub == 2)) w.NumColumns = valueOf(w.txtRstep);
-        else if (g >= 22 && g <= 25) w.NumColumns = valueOf(w.txtF9_step);
-        else if (g == 26 || g == 27 || (g == 28 && (sub == 1 || sub == 2 || sub == 3 || sub == 5))) {
-            w.NumColumns = valueOf(w.txtF9_step);
-            rows = valueOf(w.cboStep);
+        if (g == selection::FamilyImpulseResponse) w.NumColumns = w.FftPoints;
+        else if (g == selection::FamilyLeeDiagram &&
+                 (sub == selection::lee::Radius || sub == selection::lee::RefractiveIndex))
+            w.NumColumns = app::ValueOf(w.txtRstep);
+        else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)
+            w.NumColumns = app::ValueOf(w.txtF9_step);
+        else if (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
+                 (g == selection::FamilyMapTwoParameter &&
+                  (sub == selection::mapTwo::RealImag || sub == selection::mapTwo::RadiusWavelength ||
+                   sub == selection::mapTwo::RealVsImag || sub == selection::mapTwo::CRadiusWavelength))) {
+            w.NumColumns = app::ValueOf(w.txtF9_step);
+            rows = app::ValueOf(w.cboStep);
         }
-        if (g == 19) {
+        if (g == selection::FamilyImpulseResponse) {
             redimMaps(w, roundBound(rows), bound(w.FftPoints));
             w.MapColumnInfo.redim(bound(w.FftPoints), 3);
         } else {
@@ -111,14 +119,15 @@ void Array_Size(app::MainWindow& w)
     }
 
     // 3. Curves of the angle families.
-    const double sunKernelTop = 0.25 / valueOf(w.cboStep) + 1;
-    if (g == 1) {
+    const double sunKernelTop = 0.25 / app::ValueOf(w.cboStep) + 1;
+    if (g == selection::FamilyAngle) {
         const int n = bound(double(w.CalcLast) + 1);
         redimCurves(w, n, true);
         w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
         redimAngular(w, n);
         for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux}) redimAmplitudes(*a, n);
-    } else if (g < 10 || g == 13 || g == 20) {
+    } else if (g < selection::FamilyWavelength || g == selection::FamilyConvergence ||
+               g == selection::FamilyLeeDiagram) {
         const double count = double(w.CalcLast) - w.CalcFirst + 1;
         if (count < 18001) {
             redimCurves(w, 18001, true);
@@ -140,7 +149,7 @@ void Array_Size(app::MainWindow& w)
     }
 
     // 4. The Q impulse response.
-    if (g == 15 && sub == 13) {
+    if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse) {
         const int f = bound(w.FftPoints);
         for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6,
                         &w.QImpulseCurve1, &w.QImpulseCurve2, &w.QImpulseCurve3})
@@ -153,13 +162,16 @@ void Array_Size(app::MainWindow& w)
     }
 
     // 5. Parameter sweeps.
-    if (g >= 10 && g <= 18) {
-        const bool logSteps = checked(w.mnuXStepLog);
-        double points = logSteps ? valueOf(w.cboStep) : (valueOf(w.txtXmax) - valueOf(w.txtXmin)) / valueOf(w.cboStep);
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower) {
+        const bool logSteps = app::IsChecked(w.mnuXStepLog);
+        double points = logSteps ? app::ValueOf(w.cboStep)
+                                 : (app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) / app::ValueOf(w.cboStep);
         points = std::floor(points + 0.5);
-        if (g == 13 && sub == 1) points = 18000;
-        if (logSteps && g == 10 && (sub == 1 || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 || sub == 18)) {
-            points = valueOf(w.cboStep);
+        if (g == selection::FamilyConvergence && sub == selection::convergence::Series) points = 18000;
+        if (logSteps && g == selection::FamilyWavelength &&
+            (sub == selection::wavelength::Intensity || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 ||
+             sub == 18)) {
+            points = app::ValueOf(w.cboStep);
             redimAmplitudes(w.S1Aux, roundBound(points + 1));
             redimAmplitudes(w.S2Aux, roundBound(points + 1));
         }
@@ -168,12 +180,12 @@ void Array_Size(app::MainWindow& w)
     }
 
     // 6. The heiligenschein method.
-    if (w.CalcType == 16) {
+    if (w.CalcType == MethodHeiligenschein) {
         const int n = roundBound(1 / w.XStep + w.CalcLast + 1);
         redimCurves(w, n, false);
         redimAmplitudes(w.S1Amp, n);
         redimAmplitudes(w.S2Amp, n);
-        const int nSlots = checked(w.chkComponents) ? 7 : 3;
+        const int nSlots = app::IsChecked(w.chkComponents) ? 7 : 3;
         w.ColourSumUnpol.redim(nSlots, n);
         w.ColourSumPerp.redim(nSlots, n);
         w.ColourSumPar.redim(nSlots, n);

@@ -9,6 +9,8 @@
 #include "app/App.h"
 #include "app/CheckInputs.h"
 #include "app/MainWindow.h"
+#include "app/State.h"
+#include "app/Widgets.h"
 #include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "platform/Canvas.h"
@@ -16,10 +18,11 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 
 namespace run {
 
@@ -59,20 +62,21 @@ struct RunGuard {
 // The method and the path must exist before anything is computed.
 bool refuseUnavailable(app::MainWindow& w)
 {
-    if (w.CalcType != 18 && !methodAvailable(w.CalcType)) {
+    if (w.CalcType != MethodMultipleScattering && !methodAvailable(w.CalcType)) {
         platform::dialogs().MsgBox(methodName(w.CalcType) + QStringLiteral(" is not available"), platform::vbOKOnly,
                                    QStringLiteral("Error"));
         return true;
     }
-    if (w.CalcType == 1 && checked(w.mnuGaussian)) {
+    if (w.CalcType == MethodMie && app::IsChecked(w.mnuGaussian)) {
         platform::dialogs().MsgBox(QStringLiteral("Gaussian beam is not available"), platform::vbOKOnly,
                                    QStringLiteral("Error"));
         return true;
     }
     if (!PathAvailable(w)) {
-        QString graph = textOf(w.cboGraph);
+        QString graph = app::TextOf(w.cboGraph);
         if (graph.isEmpty()) graph = QStringLiteral("This graph");
-        if (w.NumWavelengths != 1 && w.GraphType == 1) graph = QStringLiteral("More than one wavelength");
+        if (w.NumWavelengths != 1 && w.GraphType == selection::FamilyAngle)
+            graph = QStringLiteral("More than one wavelength");
         platform::dialogs().MsgBox(graph + QStringLiteral(" is not available"), platform::vbOKOnly, QStringLiteral("Error"));
         return true;
     }
@@ -92,9 +96,23 @@ void tidyAfterRun(app::MainWindow& w, bool refused)
     if (!refused) restoreBackgrounds(w);
 }
 
+// The impulse response needs a pulse shape that gives an axis below the cut-off; without one the
+// run is refused with one message.
+bool pulseShapeUsable(app::MainWindow& w)
+{
+    if (w.GraphType != selection::FamilyImpulseResponse) return true;
+    if (w.ImpulseAxisMode == 0) {
+        platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
+                                   QStringLiteral("Pulse shape problem"));
+        return false;
+    }
+    w.ImpulseAxisMode = 1;
+    return true;
+}
+
 void simulationButtonRule(app::MainWindow& w)
 {
-    if (w.GraphType == 1 && (w.NumWavelengths > 1 || hiddenMode(w)) && w.cmdSimulation) {
+    if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || hiddenMode(w)) && w.cmdSimulation) {
         w.cmdSimulation->setVisible(true);
         w.cmdSimulation->setEnabled(true);
     }
@@ -103,7 +121,7 @@ void simulationButtonRule(app::MainWindow& w)
 }  // namespace
 
 bool RunGoing(const app::MainWindow& w) { return w.RunInProgress; }
-bool StopRequested(const app::MainWindow& w) { return w.PlotType == 4; }
+bool StopRequested(const app::MainWindow& w) { return w.PlotType == PlotStop; }
 
 void cmdNewPlot_Click(app::MainWindow& w)
 {
@@ -112,8 +130,8 @@ void cmdNewPlot_Click(app::MainWindow& w)
     const Kept kept(w);
     bool refused = true;
 
-    w.SetupState = 1;
-    w.PlotType = 1;
+    w.SetupState = app::RecalcNeeded;
+    w.PlotType = PlotNew;
     w.QscaResult = 0;
     w.StoreColours = 0;
     if (w.cmdSimulation) w.cmdSimulation->setVisible(false);
@@ -126,33 +144,24 @@ void cmdNewPlot_Click(app::MainWindow& w)
         w.mnuFFT->setEnabled(false);
         w.mnuFFT->setVisible(false);
     }
-    w.XMin = valueOf(w.txtXmin);
-    w.XMax = valueOf(w.txtXmax);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
     w.CalcXMin = w.XMin;
     w.CalcXMax = w.XMax;
 
-    bool go = true;
-    if (w.GraphType == 19) {
-        if (w.ImpulseAxisMode == 0) {
-            platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
-                                       QStringLiteral("Pulse shape problem"));
-            go = false;
-        } else {
-            w.ImpulseAxisMode = 1;
-        }
-    }
+    bool go = pulseShapeUsable(w);
     if (go) {
         w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        double xMin = valueOf(w.txtXmin), xMax = valueOf(w.txtXmax);
+        double xMin = app::ValueOf(w.txtXmin), xMax = app::ValueOf(w.txtXmax);
         app::CheckInputs(w, xMin, xMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
         // The method code of the current list text, not of the last list choice.
         if (w.ErrorFlag != 1) {
             colour::NumberWavelengths(w);
             TypeCalc(w);
         }
-        if (w.ErrorFlag == 1 || w.CalcType == 0 || w.PlotType == 4) go = false;
+        if (w.ErrorFlag == 1 || w.CalcType == MethodUnknown || w.PlotType == PlotStop) go = false;
     }
-    if (go && backColour(w.txtLambda) == platform::RGB(255, 0, 0)) {
+    if (go && app::BackColorOf(w.txtLambda) == platform::RGB(255, 0, 0)) {
         w.ErrorFlag = 1;
         go = false;
     }
@@ -162,20 +171,20 @@ void cmdNewPlot_Click(app::MainWindow& w)
         const bool several = w.NumWavelengths != 1;
         if (w.lblSpectrumBand) w.lblSpectrumBand->setVisible(several);
         if (w.lblSpectrum) w.lblSpectrum->setVisible(several);
-        if (w.CalcType < 3) Duration(w);
+        if (w.CalcType < MethodRayleigh) Duration(w);
         if (w.ErrorFlag == 1) go = false;
     }
     if (go) {
         refused = false;
         app::LockON(w);
         if (w.cmdExit) w.cmdExit->setDefault(false);
-        w.PlotType = 1;
+        w.PlotType = PlotNew;
         w.WavelengthIndex = 1;
         Overplot(w);
-        if (w.GraphType < 10) {
+        if (w.GraphType < selection::FamilyWavelength) {
             // A stop on an angle graph is over once the run has ended.
-            if (w.PlotType == 4) w.RunCompleted = false;
-            w.PlotType = 1;
+            if (w.PlotType == PlotStop) w.RunCompleted = false;
+            w.PlotType = PlotNew;
         }
     } else {
         kept.restore(w);
@@ -185,7 +194,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
     tidyAfterRun(w, refused);
     platform::Beep();
     // Only a run that got to its end makes the graph match the inputs.
-    w.SetupState = !refused && w.RunCompleted ? 0 : 1;
+    w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     simulationButtonRule(w);
 }
 
@@ -195,32 +204,23 @@ void cmdOverPlot_Click(app::MainWindow& w)
     RunGuard guard(w);
     bool completed = false;
 
-    w.PlotType = 2;
+    w.PlotType = PlotOver;
     w.StoreColours = 0;
     if (w.ErrorFlag == 1) w.ErrorFlag = 0;
-    bool go = true;
-    if (w.GraphType == 19) {
-        if (w.ImpulseAxisMode == 0) {
-            platform::dialogs().MsgBox(QStringLiteral("Select another pulse shape or higher cut-off"), platform::vbOKOnly,
-                                       QStringLiteral("Pulse shape problem"));
-            go = false;
-        } else {
-            w.ImpulseAxisMode = 1;
-        }
-    }
+    bool go = pulseShapeUsable(w);
     if (go) {
         colour::NumberWavelengths(w);
         TypeCalc(w);
-        if (w.CalcType == 0) go = false;
+        if (w.CalcType == MethodUnknown) go = false;
     }
     if (go) {
-        double xMin = valueOf(w.txtXmin), xMax = valueOf(w.txtXmax);
+        double xMin = app::ValueOf(w.txtXmin), xMax = app::ValueOf(w.txtXmax);
         app::CheckInputs(w, xMin, xMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);
         if (w.ErrorFlag == 1) go = false;
     }
     if (go && refuseUnavailable(w)) go = false;
     if (go && !RunPossible(w)) go = false;
-    if (go && w.CalcType < 3 && checked(w.mnuPlaneWave)) {
+    if (go && w.CalcType < MethodRayleigh && app::IsChecked(w.mnuPlaneWave)) {
         Duration(w);
         if (w.ErrorFlag == 1) go = false;
     }
@@ -235,8 +235,8 @@ void cmdOverPlot_Click(app::MainWindow& w)
         app::LockOFF(w);
         graph::PolarLabel(w);
     }
-    w.PlotType = 1;
-    w.SetupState = completed ? 0 : 1;
+    w.PlotType = PlotNew;
+    w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
     tidyAfterRun(w, refused);
     simulationButtonRule(w);
 }
@@ -247,10 +247,11 @@ void cmdStop_Click(app::MainWindow& w)
                                                   QStringLiteral("Calculation in progress!"));
     if (answer != platform::vbYes) return;
     w.AngleLoop = w.PointsPer90;
-    w.PlotType = 4;
+    w.PlotType = PlotStop;
     w.OrderLoop = w.NTerms;
-    if (w.GraphType >= 10 && w.GraphType <= 18) w.SweepLoop = w.XLast;
-    if (w.GraphType >= 19 && w.GraphType <= 28) {
+    if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)
+        w.SweepLoop = w.XLast;
+    if (w.GraphType >= selection::FamilyImpulseResponse && w.GraphType <= selection::FamilyMapTwoParameter) {
         // The column count comes from a box: beyond a whole number it still ends the loop.
         int32_t columns = 0;
         if (!platform::tryCLng(w.NumColumns, columns)) columns = w.NumColumns > 0 ? INT32_MAX : 0;

@@ -1,4 +1,4 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
+// Creates this folder's main-window controls, hidden, with their object names.
 #include "run/Controls.h"
 
 #include <QAction>

@@ -9,7 +9,10 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
+#include "app/State.h"
+#include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "maps/Maps.h"
 #include "materials/RefRel.h"
@@ -19,9 +22,10 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 #include "sizes/Sizes.h"
 #include "timedomain/TimeDomain.h"
@@ -29,8 +33,6 @@
 namespace run {
 
 namespace {
-
-constexpr double kTwoPi = 6.28318530717958;
 
 bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
 
@@ -45,11 +47,13 @@ void makeDefault(QPushButton* b, bool on)
 void endSteps(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    if ((g == 1 || (g >= 22 && g <= 25)) && w.mnuFFT) {
+    if ((g == selection::FamilyAngle ||
+         (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
+        w.mnuFFT) {
         w.mnuFFT->setEnabled(true);
         w.mnuFFT->setVisible(true);
     }
-    if (w.CalcType == 13 && w.ErrorFileWritten == 1)
+    if (w.CalcType == MethodCoatedSphere && w.ErrorFileWritten == 1)
         platform::dialogs().MsgBox(QStringLiteral("Details are given in the file Orvalis-Error.txt"), platform::vbOKOnly,
                                    QStringLiteral("Unreliable results from BHCOAT"));
 }
@@ -58,12 +62,12 @@ void completion(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
     const int g = w.GraphType;
-    if (g == 20) {
+    if (g == selection::FamilyLeeDiagram) {
         if (w.optMono) w.optMono->setVisible(true);
         if (w.optDisp) w.optDisp->setVisible(true);
         maps::LogoLee(w);
     }
-    if (g < 19) {
+    if (g < selection::FamilyImpulseResponse) {
         c.ForeColor = c.BackColor;
         c.FilledBox(0.92 * w.GraphWidth, w.GraphHeight + 600, w.GraphWidth + 500, w.GraphHeight + 750);
         c.CurrentX = 0.95 * w.GraphWidth;
@@ -77,15 +81,6 @@ void completion(app::MainWindow& w)
 
 }  // namespace
 
-double RadiusOfBox(const app::MainWindow& w, double lambda, double mediumRI)
-{
-    const double v = valueOf(w.txtRadius);
-    if (checked(w.mnuRadius)) return v;
-    if (checked(w.mnuDiameter)) return v / 2;
-    if (checked(w.mnuRadiusX)) return v * lambda / (mediumRI * kTwoPi);
-    return v;
-}
-
 double ElapsedSeconds(const app::MainWindow& w)
 {
     double t = platform::MonotonicSeconds() - w.RunStartMonotonic;
@@ -98,9 +93,9 @@ void completionAfterTime(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
     const int g = w.GraphType;
-    if (w.PlotType == 4) c.Cls();
-    if (g == 10 && w.mnuIntPol) w.mnuIntPol->setVisible(true);
-    if (g < 19 && w.txtProgress) {
+    if (w.PlotType == PlotStop) c.Cls();
+    if (g == selection::FamilyWavelength && w.mnuIntPol) w.mnuIntPol->setVisible(true);
+    if (g < selection::FamilyImpulseResponse && w.txtProgress) {
         w.txtProgress->setVisible(false);
         w.txtProgress->setText(QStringLiteral("0% complete"));
     }
@@ -110,18 +105,12 @@ void completionAfterTime(app::MainWindow& w)
         makeDefault(w.cmdStop, false);
     }
     if (hiddenMode(w)) {
-        c.ForeColor = platform::vbBlue;
-        c.CurrentX = 0.995 * w.GraphWidth;
-        c.CurrentY = w.GraphHeight + 400;
-        c.Print(platform::Format(w.SpeedCalibration, QStringLiteral("#0.####")));
-        c.CurrentX = 0.995 * w.GraphWidth;
-        c.CurrentY = w.GraphHeight + 600;
-        c.Print(platform::Format(w.EstimatedDuration, QStringLiteral("#0.##")));
+        PrintSpeedFigures(w);
         c.ForeColor = platform::vbBlack;
     }
     c.ForeColor = platform::ButtonFace();
-    if (g < 19) c.FilledBox(12000, 1900, 15000, 2000);
-    if (g > 1) {
+    if (g < selection::FamilyImpulseResponse) c.FilledBox(12000, 1900, 15000, 2000);
+    if (g > selection::FamilyAngle) {
         c.FilledBox(9200, 2900, 13000, 3050);
         c.FilledBox(9200, 2900, 10500, 3300);
     }
@@ -129,25 +118,25 @@ void completionAfterTime(app::MainWindow& w)
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
     makeDefault(w.cmdNewPlot, true);
     restoreBackgrounds(w);
-    if (!checked(w.mnuMieGConv) && !checked(w.mnuMieGConv2)) graph::PolarLabel(w);
-    setBackColour(w.cboWave, platform::vbWhite);
+    if (!app::IsChecked(w.mnuMieGConv) && !app::IsChecked(w.mnuMieGConv2)) graph::PolarLabel(w);
+    app::SetBackColor(w.cboWave, platform::vbWhite);
     // The caption names the method, the sphere and the medium of the run.
     const QString scene = w.Sphere + QStringLiteral(" in ") + w.Medium;
-    if (w.CalcType == 1) w.setWindowTitle(QStringLiteral("Mie scattering:  ") + scene);
-    else if (w.CalcType == 3) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  ") + scene);
-    else if (w.CalcType == 4) w.setWindowTitle(QStringLiteral("Diffraction:  ") + scene);
+    if (w.CalcType == MethodMie) w.setWindowTitle(QStringLiteral("Mie scattering:  ") + scene);
+    else if (w.CalcType == MethodRayleigh) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  ") + scene);
+    else if (w.CalcType == MethodDiffraction) w.setWindowTitle(QStringLiteral("Diffraction:  ") + scene);
     graph::VisibleData(w);
-    if (checked(w.optDisp) && g != 20) sizes::DistDisplay(w);
-    if (w.PlotType != 4) {
-        w.PlotType = 1;
+    if (app::IsChecked(w.optDisp) && g != selection::FamilyLeeDiagram) sizes::DistDisplay(w);
+    if (w.PlotType != PlotStop) {
+        w.PlotType = PlotNew;
         w.RunCompleted = true;
-        if (g == 1 && w.GraphSubType == 8) {
-            w.SetupState = 0;
+        if (g == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
+            w.SetupState = app::GraphCurrent;
             if (w.cmdReplot) w.cmdReplot->setEnabled(true);
             graph::cmdReplot_Click(w);
         }
     }
-    if (checked(w.mnuZoom)) {
+    if (app::IsChecked(w.mnuZoom)) {
         c.ForeColor = platform::vbBlack;
         c.CurrentX = 22000;
         c.CurrentY = 500;
@@ -168,8 +157,9 @@ void restoreBackgrounds(app::MainWindow& w)
     for (QWidget* x : std::initializer_list<QWidget*>{w.cboYmax, w.cboYmin, w.cboStep, w.txtXmin, w.txtXmax, w.txtRadius,
                                                       w.txtRmax, w.txtRstep, w.txtLambda, w.txtRefractReal,
                                                       w.txtRefractImag, w.txtRefractMedium, w.cboPol})
-        setBackColour(x, white);
-    for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp}) setBackColour(x, face);
+        app::SetBackColor(x, white);
+    for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp})
+        app::SetBackColor(x, face);
 }
 
 void Overplot(app::MainWindow& w)
@@ -181,43 +171,48 @@ void Overplot(app::MainWindow& w)
 
     if (w.ErrorFlag == 1) return endSteps(w);
     selection::DebyeLabel(w);
-    if (hiddenMode(w) && w.dlogPartial && checked(w.dlogPartial->chkShowAgain) && w.CalcType < 3)
+    if (hiddenMode(w) && w.dlogPartial && app::IsChecked(w.dlogPartial->chkShowAgain) && w.CalcType < MethodRayleigh)
         platform::dialogs().ShowModal(w.dlogPartial);
-    if (w.dlogPartial && checked(w.dlogPartial->chkCancel)) return endSteps(w);
+    if (w.dlogPartial && app::IsChecked(w.dlogPartial->chkCancel)) return endSteps(w);
     c.DrawMode = platform::vbCopyPen;
     w.RubberBandState = 0;
     // TODO(subsystem 7): empty the Debye-series work tables once they exist.
-    if (checked(w.mnuFFT)) timedomain::mnuFFT_Click(w);
+    if (app::IsChecked(w.mnuFFT)) timedomain::mnuFFT_Click(w);
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;
     w.CurveCount = 0;
-    if (hiddenMode(w) && (w.CalcType == 6 || w.CalcType == 7 || w.CalcType == 8 || w.CalcType == 14) && w.dlogGO)
+    if (hiddenMode(w) &&
+        (w.CalcType == MethodDescartes || w.CalcType == MethodYoung || w.CalcType == MethodYoungMod ||
+         w.CalcType == MethodYoungAiry) &&
+        w.dlogGO)
         platform::dialogs().ShowModal(w.dlogGO);
-    if (checked(w.optDisp) && !(g == 20 && (sub == 3 || sub == 4))) c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
+    if (app::IsChecked(w.optDisp) &&
+        !(g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)))
+        c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
     if (w.LoadingFile == 1) {
         graph::HideReplot(w);
         return endSteps(w);
     }
-    if (w.CalcType == 18) {
+    if (w.CalcType == MethodMultipleScattering) {
         particles::Multiple(w);
         return endSteps(w);
     }
 
     // The range: an overplot keeps the axes of the graph on screen.
-    if (w.OverplotFlag == 1 || w.PlotType == 2) {
-        w.PlotType = 2;
-        w.CalcXMin = valueOf(w.txtXmin);
-        w.CalcXMax = valueOf(w.txtXmax);
+    if (w.OverplotFlag == 1 || w.PlotType == PlotOver) {
+        w.PlotType = PlotOver;
+        w.CalcXMin = app::ValueOf(w.txtXmin);
+        w.CalcXMax = app::ValueOf(w.txtXmax);
     } else {
-        w.XMin = valueOf(w.txtXmin);
-        w.XMax = valueOf(w.txtXmax);
+        w.XMin = app::ValueOf(w.txtXmin);
+        w.XMax = app::ValueOf(w.txtXmax);
         w.CalcXMin = w.XMin;
         w.CalcXMax = w.XMax;
-        w.XStep = valueOf(w.cboStep);
-        if (textOf(w.cboYmin) != QLatin1String("Automatic")) w.YAxisMin = valueOf(w.cboYmin);
-        if (textOf(w.cboYmax) != QLatin1String("Automatic")) w.YAxisMax = valueOf(w.cboYmax);
+        w.XStep = app::ValueOf(w.cboStep);
+        if (app::TextOf(w.cboYmin) != QLatin1String("Automatic")) w.YAxisMin = app::ValueOf(w.cboYmin);
+        if (app::TextOf(w.cboYmax) != QLatin1String("Automatic")) w.YAxisMax = app::ValueOf(w.cboYmax);
     }
-    if (g < 19) {
+    if (g < selection::FamilyImpulseResponse) {
         c.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
         c.ForeColor = platform::vbBlack;
         w.ProgressDrawn = w.ProgressPercent = 0;
@@ -227,15 +222,15 @@ void Overplot(app::MainWindow& w)
     w.OuterSizeIndex = 1;
     w.YDataMin = w.PrevYAxisMin;
     w.YDataMax = w.PrevYAxisMax;
-    if (w.PlotType == 1) {
+    if (w.PlotType == PlotNew) {
         w.CalcXMin = w.XMin;
         w.CalcXMax = w.XMax;
     }
     c.ForeColor = platform::vbBlack;
     if (w.Frame6 && w.Frame6->isVisible() && w.width() * platform::TwipsPerPixel <= 15825) selection::cmdInfo_Click(w);
     w.OrderLoop = 0;
-    if (g < 19 && w.txtProgress) {
-        if (w.CalcType == 3 || w.CalcType == 4) {
+    if (g < selection::FamilyImpulseResponse && w.txtProgress) {
+        if (w.CalcType == MethodRayleigh || w.CalcType == MethodDiffraction) {
             w.txtProgress->setVisible(false);
         } else {
             w.txtProgress->setText(QStringLiteral("0% complete"));
@@ -249,38 +244,40 @@ void Overplot(app::MainWindow& w)
     }
     for (QWidget* x : std::initializer_list<QWidget*>{w.txtLambda, w.txtRadius, w.txtRefractReal, w.txtRefractImag,
                                                       w.txtRefractMedium, w.cboStep})
-        setBackColour(x, platform::vbWhite);
-    setBackColour(w.optMono, platform::ButtonFace());
-    setBackColour(w.optDisp, platform::ButtonFace());
+        app::SetBackColor(x, platform::vbWhite);
+    app::SetBackColor(w.optMono, platform::ButtonFace());
+    app::SetBackColor(w.optDisp, platform::ButtonFace());
 
-    if (!(g == 10 && sub == 10)) {
-        w.Wavelength = valueOf(w.txtLambda);
-        if (w.CalcType != 13 && w.CalcType != 17) {
+    if (!(g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis)) {
+        app::ReadWavelength(w);
+        if (w.CalcType != MethodCoatedSphere && w.CalcType != MethodInhomogeneous) {
             materials::RefRel(w, w.Wavelength);
-            w.MediumRI = valueOf(w.txtRefractMedium);
+            w.MediumRI = app::MediumIndexInBox(w);
             // No medium index yet: vacuum, before any size parameter is formed from it.
             if (w.MediumRI == 0) w.MediumRI = 1;
-            w.RelIndexReal = valueOf(w.txtRefractReal) / w.MediumRI;
-            w.RelIndexImag = valueOf(w.txtRefractImag) / w.MediumRI;
+            w.RelIndexReal = app::SphereIndexRealInBox(w) / w.MediumRI;
+            w.RelIndexImag = app::SphereIndexImagInBox(w) / w.MediumRI;
         }
     }
     if (w.MediumRI == 0) w.MediumRI = 1;
-    if (g < 20) w.MeanRadius = RadiusOfBox(w, w.Wavelength, w.MediumRI);
-    if (g < 19) {
+    if (g < selection::FamilyLeeDiagram) w.MeanRadius = app::RadiusFromSizeBox(w, w.Wavelength, w.MediumRI);
+    if (g < selection::FamilyImpulseResponse) {
         w.RunStartTime = platform::Timer();
         w.RunStartMonotonic = platform::MonotonicSeconds();
     }
 
     // The path of the graph family.
-    if (g == 1 && sub == 5) {
+    if (g == selection::FamilyAngle && sub == selection::angle::Contour) {
         TwoAngleContour(w);
-    } else if (g < 10 || g == 20 || (g >= 22 && g <= 25)) {
+    } else if (g < selection::FamilyWavelength || g == selection::FamilyLeeDiagram ||
+               (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) {
         AngleOneWavelength(w);
-    } else if (g >= 10 && g <= 18) {
+    } else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower) {
         ParameterSweep(w);
-    } else if (g == 19 || (g >= 26 && g <= 28)) {
+    } else if (g == selection::FamilyImpulseResponse ||
+               (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter)) {
         Overplot_Map(w);
-    } else if (g >= 30 && g <= 33) {
+    } else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) {
         particles::Volume1(w);
         return endSteps(w);
     } else {
@@ -309,8 +306,8 @@ void Overplot2(app::MainWindow& w) { (void)w; }
 bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType;
-    if (g != 1) return false;
-    if (w.GraphSubType == 5) return false;
+    if (g != selection::FamilyAngle) return false;
+    if (w.GraphSubType == selection::angle::Contour) return false;
     return w.NumWavelengths == 1;
 }
 

@@ -7,38 +7,40 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "debye/Debye.h"
 #include "numerics/Complex.h"
+#include "numerics/Constants.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "run/Internal.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 
 namespace run {
 
 namespace {
-
-constexpr double kTwoPi = 6.28318530717958;
-constexpr double kPi = 3.14159265358979;
 
 double planeWave(app::MainWindow& w, double r)
 {
     const double N = w.NumWavelengths;
     double T = r * 0.006754 * N;
     if (r >= 10) T = N * (0.28 / r) + T;
-    T = (valueOf(w.txtXmax) - valueOf(w.txtXmin)) * T / 180;
-    T = T * 0.1 / valueOf(w.cboStep);
-    if (w.NumWavelengths == 1) T = T * 0.65 / valueOf(w.txtLambda);
+    T = (app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) * T / 180;
+    T = T * 0.1 / app::ValueOf(w.cboStep);
+    if (w.NumWavelengths == 1) T = T * 0.65 / app::WavelengthInBox(w);
     else T = T * 0.515 / std::sqrt(double(w.BandMax) * double(w.BandMin));
     return T;
 }
 
 double distributionRadius(app::MainWindow& w, double r)
 {
-    const QString d = textOf(w.cboDistrib);
+    const QString d = app::TextOf(w.cboDistrib);
     auto at = [](const auto& v, int i) -> double {
         return i >= 0 && std::size_t(i) < v.size() ? double(v[std::size_t(i)]) : 0.0;
     };
@@ -62,14 +64,14 @@ double distributionRadius(app::MainWindow& w, double r)
 double gaussianBeam(app::MainWindow& w, double r)
 {
     auto* dlg = w.dlogGaussianBeam;
-    w.x0 = valueOf(dlg ? dlg->txtBeamXF : nullptr);
-    w.y0 = valueOf(dlg ? dlg->txtBeamYF : nullptr);
-    w.z0 = valueOf(dlg ? dlg->txtBeamZF : nullptr);
-    w.w0 = valueOf(dlg ? dlg->txtBeamWo : nullptr);
-    w.BeamPhi = valueOf(dlg ? dlg->txtPhi : nullptr) * kPi / 180;
-    w.BeamK = kTwoPi / w.Wavelength;
+    w.x0 = app::ValueOf(dlg ? dlg->txtBeamXF : nullptr);
+    w.y0 = app::ValueOf(dlg ? dlg->txtBeamYF : nullptr);
+    w.z0 = app::ValueOf(dlg ? dlg->txtBeamZF : nullptr);
+    w.w0 = app::ValueOf(dlg ? dlg->txtBeamWo : nullptr);
+    w.BeamPhi = app::ValueOf(dlg ? dlg->txtPhi : nullptr) * numerics::kPi / 180;
+    w.BeamK = numerics::kTwoPi / w.Wavelength;
     w.BeamS = 1 / (w.BeamK * w.w0);
-    const double x = r * kTwoPi / w.Wavelength;
+    const double x = r * numerics::kTwoPi / w.Wavelength;
     int32_t lmax = 0;
     // Nothing sensible to estimate beyond ten million orders.
     if (!platform::tryCLng(std::pow(x, 1.0 / 3) * 4.05 + x + 2, lmax, 0, 10000000)) return 0;
@@ -89,9 +91,9 @@ double gaussianBeam(app::MainWindow& w, double r)
         if (!platform::tryCLng(m / 2, half, 0, INT32_MAX)) return 0;  // no beam series to estimate
         w.Mmax = half;
     }
-    w.XMin = valueOf(w.txtXmin);
-    w.XMax = valueOf(w.txtXmax);
-    w.XStep = valueOf(w.cboStep);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
+    w.XStep = app::ValueOf(w.cboStep);
     int32_t last = 0;
     if (!platform::tryCLng((w.XMax - w.XMin) / w.XStep + 1, last)) return 0;  // no angle grid to estimate
     w.XFirst = w.CalcFirst = 1;
@@ -100,7 +102,7 @@ double gaussianBeam(app::MainWindow& w, double r)
     const double M = double(w.Mmax) * w.Lmax;
     const double A = w.NumSAngles;
     double T = A * M * 9.3e-6 + M * 0.00206117;
-    if (checked(w.optDisp)) T = w.DistFileRows * T;
+    if (app::IsChecked(w.optDisp)) T = w.DistFileRows * T;
     return T;
 }
 
@@ -117,31 +119,40 @@ QString hoursAndMinutes(double T)
 
 }  // namespace
 
+void PrintSpeedFigures(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbBlue;
+    c.CurrentX = 0.995 * w.GraphWidth;
+    c.CurrentY = w.GraphHeight + 400;
+    c.Print(platform::Format(w.SpeedCalibration, QStringLiteral("#0.####")));
+    c.CurrentX = 0.995 * w.GraphWidth;
+    c.CurrentY = w.GraphHeight + 600;
+    c.Print(platform::Format(w.EstimatedDuration, QStringLiteral("#0.##")));
+}
+
 void Duration(app::MainWindow& w)
 {
-    if (checked(w.mnuBatchFile)) return;
+    if (app::IsChecked(w.mnuBatchFile)) return;
     double T = 0;
-    const bool mieOrDebye = w.CalcType == 1 || w.CalcType == 2;
-    if (w.GraphType == 1) {
-        double r = valueOf(w.txtRadius);
-        if (checked(w.mnuRadius)) r = valueOf(w.txtRadius);
-        else if (checked(w.mnuDiameter)) r = valueOf(w.txtRadius) / 2;
-        else if (checked(w.mnuRadiusX)) r = valueOf(w.txtLambda) * valueOf(w.txtRadius) / (w.MediumRI * kTwoPi);
-        if (checked(w.optDisp)) r = distributionRadius(w, r);
-        if (mieOrDebye && checked(w.mnuPlaneWave)) T = planeWave(w, r);
-        if (mieOrDebye && checked(w.mnuGaussian)) T = gaussianBeam(w, r);
-        if (checked(w.optDisp)) T = valueOf(w.cboN) * T;
-    } else if (w.GraphType == 20) {
-        w.ScanMin = float(valueOf(w.txtRadius));
-        w.ScanMax = float(valueOf(w.txtRmax));
-        w.NumColumns = valueOf(w.txtRstep);
-        if (checked(w.optXLog)) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
+    const bool mieOrDebye = w.CalcType == MethodMie || w.CalcType == MethodDebye;
+    if (w.GraphType == selection::FamilyAngle) {
+        double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), w.MediumRI);
+        if (app::IsChecked(w.optDisp)) r = distributionRadius(w, r);
+        if (mieOrDebye && app::IsChecked(w.mnuPlaneWave)) T = planeWave(w, r);
+        if (mieOrDebye && app::IsChecked(w.mnuGaussian)) T = gaussianBeam(w, r);
+        if (app::IsChecked(w.optDisp)) T = app::ValueOf(w.cboN) * T;
+    } else if (w.GraphType == selection::FamilyLeeDiagram) {
+        w.ScanMin = float(app::ValueOf(w.txtRadius));
+        w.ScanMax = float(app::ValueOf(w.txtRmax));
+        w.NumColumns = app::ValueOf(w.txtRstep);
+        if (app::IsChecked(w.optXLog)) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
         T = 0;
         if (mieOrDebye) {
             const double r = std::sqrt(double(w.ScanMin) * w.ScanMax) * 2.2;
             T = planeWave(w, r);
             T = w.NumColumns * T;
-            if (w.CalcType == 2) {
+            if (w.CalcType == MethodDebye) {
                 T = 2.5 * T;
                 debye::RaysCheck(w);
                 T = w.RayCount * T;
@@ -156,13 +167,7 @@ void Duration(app::MainWindow& w)
         platform::Canvas& c = w.canvas();
         c.ForeColor = c.BackColor;
         c.FilledBox(0.99 * w.GraphWidth, w.GraphHeight + 400, 1.05 * w.GraphWidth, w.GraphHeight + 800);
-        c.ForeColor = platform::vbBlue;
-        c.CurrentX = 0.995 * w.GraphWidth;
-        c.CurrentY = w.GraphHeight + 400;
-        c.Print(platform::Format(w.SpeedCalibration, QStringLiteral("#0.####")));
-        c.CurrentX = 0.995 * w.GraphWidth;
-        c.CurrentY = w.GraphHeight + 600;
-        c.Print(platform::Format(w.EstimatedDuration, QStringLiteral("#0.##")));
+        PrintSpeedFigures(w);
     }
 
     // TODO(subsystem 14): no question either while the batch results are saved (SaveMode 3).

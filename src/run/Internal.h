@@ -42,9 +42,9 @@ std::optional<AngleGrid> AngleGridOf(bool planeWave, int calcType, double xMin, 
 // The refusal of a range and step that make no grid: cboStep red and one message.
 void RefuseAngleGrid(app::MainWindow& w);
 
-// The radius the run takes from txtRadius (a radius, a diameter or a size parameter x) at the
-// wavelength lambda in a medium of index mediumRI.
-double RadiusOfBox(const app::MainWindow& w, double lambda, double mediumRI);
+// The hidden mode's speed figures beside the graph: the speed calibration and the estimated
+// duration of the run.
+void PrintSpeedFigures(app::MainWindow& w);
 
 // Everything a run must know to be possible before it clears the graph or sizes an array: the
 // angle grid of the graph, and for the Mie series the length of the series of the sphere with

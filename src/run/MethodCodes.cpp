@@ -4,18 +4,19 @@
 #include <QPalette>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
 
 namespace run {
 
 void TypeCalc(app::MainWindow& w)
 {
     QComboBox* box = w.cboType;
-    if (box && backColour(box) == platform::RGB(255, 0, 0)) setBackColour(box, platform::RGB(255, 255, 255));
-    w.CalcType = 0;
+    if (box && app::BackColorOf(box) == platform::RGB(255, 0, 0)) app::SetBackColor(box, platform::RGB(255, 255, 255));
+    w.CalcType = MethodUnknown;
     const QString t = box ? box->currentText() : QString();
     struct Entry {
         const char* text;
@@ -23,13 +24,26 @@ void TypeCalc(app::MainWindow& w)
         int variant;  // -1: DiffractionMode unchanged
     };
     static const Entry entries[] = {
-        {"Mie", 1, -1},           {"Debye", 2, -1},         {"Rayleigh", 3, -1},
-        {"Diffraction", 4, 0},    {"Diffraction new", 4, 1}, {"Resonant waves", 4, 2},
-        {"Airy", 5, -1},          {"Descartes", 6, -1},     {"Young", 7, -1},
-        {"Young mod", 8, -1},     {"Huygens", 9, -1},       {"Aperture", 10, -1},
-        {"Surface wave", 11, -1}, {"van de Hulst", 12, -1}, {"Coated sphere", 13, -1},
-        {"Young + Airy", 14, -1}, {"Burgeroid", 15, -1},    {"Heiligenschein", 16, -1},
-        {"Inhomogeneous sphere", 17, -1}, {"Multiple scattering", 18, -1},
+        {"Mie", MethodMie, -1},
+        {"Debye", MethodDebye, -1},
+        {"Rayleigh", MethodRayleigh, -1},
+        {"Diffraction", MethodDiffraction, 0},
+        {"Diffraction new", MethodDiffraction, 1},
+        {"Resonant waves", MethodDiffraction, 2},
+        {"Airy", MethodAiry, -1},
+        {"Descartes", MethodDescartes, -1},
+        {"Young", MethodYoung, -1},
+        {"Young mod", MethodYoungMod, -1},
+        {"Huygens", MethodHuygens, -1},
+        {"Aperture", MethodAperture, -1},
+        {"Surface wave", MethodSurfaceWave, -1},
+        {"van de Hulst", MethodVanDeHulst, -1},
+        {"Coated sphere", MethodCoatedSphere, -1},
+        {"Young + Airy", MethodYoungAiry, -1},
+        {"Burgeroid", MethodBurgeroid, -1},
+        {"Heiligenschein", MethodHeiligenschein, -1},
+        {"Inhomogeneous sphere", MethodInhomogeneous, -1},
+        {"Multiple scattering", MethodMultipleScattering, -1},
     };
     for (const Entry& e : entries) {
         if (t == QLatin1String(e.text)) {
@@ -37,8 +51,8 @@ void TypeCalc(app::MainWindow& w)
             if (e.variant >= 0) w.DiffractionMode = e.variant;
         }
     }
-    if (w.CalcType == 0) {
-        if (box) setBackColour(box, platform::RGB(255, 0, 0));
+    if (w.CalcType == MethodUnknown) {
+        if (box) app::SetBackColor(box, platform::RGB(255, 0, 0));
         platform::dialogs().MsgBox(QStringLiteral("Unknown calculation method"), platform::vbOKOnly,
                                    QStringLiteral("Error"));
     }

@@ -11,6 +11,7 @@
 #include "app/MieWindow.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Run.h"
 
 namespace run {
@@ -25,9 +26,9 @@ std::map<int, MethodRoutine>& table()
 
 void registerBuiltInMethods()
 {
-    registerMethod(1, &MieMethod);
+    registerMethod(MethodMie, &MieMethod);
     // One line per method as its subsystem is built, e.g.
-    //   registerMethod(2, &debye::DebyeMethod);
+    //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }
 
 std::map<int, MethodRoutine>& registry()
@@ -39,8 +40,6 @@ std::map<int, MethodRoutine>& registry()
     }
     return table();
 }
-
-bool isChecked(const QAction* a) { return a && a->isChecked(); }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ QString methodName(int calcType)
                                         "Young mod", "Huygens",      "Aperture",       "Surface wave",
                                         "van de Hulst", "Coated sphere", "Young + Airy", "Burgeroid",
                                         "Heiligenschein", "Inhomogeneous sphere", "Multiple scattering"};
-    if (calcType < 0 || calcType > 18) return QString();
+    if (calcType < MethodUnknown || calcType > MethodMultipleScattering) return QString();
     return QString::fromLatin1(names[calcType]);
 }
 

@@ -6,7 +6,7 @@
 // Wavelength, RelIndexReal, RelIndexImag, PointsPer90, CalcFirst, CalcLast, MediumRI ...),
 // fills the amplitude arrays it is given over CalcFirst..CalcLast and writes the efficiencies
 // it computes into QextResult, QscaResult, QbackResult, GResult. A routine that cannot run
-// reports in its own words and sets PlotType to 4.
+// reports in its own words and requests a stop (PlotStop).
 
 #include <functional>
 #include <QString>

@@ -11,25 +11,27 @@
 
 #include <cmath>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
+#include "app/Widgets.h"
+#include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 
 namespace run {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
-
-void refuse(app::MainWindow& w, QWidget* box, const QString& text, const QString& title)
+void refuseAtBox(app::MainWindow& w, QWidget* box, const QString& text, const QString& title)
 {
-    setBackColour(box, platform::vbRed);
+    app::SetBackColor(box, platform::vbRed);
     platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
     w.ErrorFlag = 1;
 }
@@ -39,8 +41,8 @@ void refuse(app::MainWindow& w, QWidget* box, const QString& text, const QString
 // and the size otherwise (as the message says).
 QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, double lambda, double x)
 {
-    const double n = valueOf(w.txtRefractReal), k = valueOf(w.txtRefractImag);
-    const double xVacuum = RadiusOfBox(w, lambda, 1.0) * kTwoPi / lambda;
+    const double n = app::SphereIndexRealInBox(w), k = app::SphereIndexImagInBox(w);
+    const double xVacuum = app::RadiusFromSizeBox(w, lambda, 1.0) * numerics::kTwoPi / lambda;
     if (app::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
     if (app::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
     return w.txtRadius;
@@ -50,32 +52,33 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
 
 void RefuseAngleGrid(app::MainWindow& w)
 {
-    refuse(w, w.cboStep, QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
-           QStringLiteral("Input error"));
+    refuseAtBox(w, w.cboStep, QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
+                QStringLiteral("Input error"));
 }
 
 bool RunPossible(app::MainWindow& w)
 {
     // The paths built so far: the angle graphs of one wavelength (PathAvailable).
-    if (w.GraphType != 1 || w.GraphSubType == 5) return true;
+    if (w.GraphType != selection::FamilyAngle || w.GraphSubType == selection::angle::Contour) return true;
 
-    if (!AngleGridOf(checked(w.mnuPlaneWave), w.CalcType, valueOf(w.txtXmin), valueOf(w.txtXmax), valueOf(w.cboStep))) {
+    if (!AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax),
+                     app::ValueOf(w.cboStep))) {
         RefuseAngleGrid(w);
         return false;
     }
 
     // The plane-wave series of one sphere, with the sphere and the relative index the driver
     // forms from the boxes (a size distribution's radii are judged by each call).
-    if (w.CalcType != 1 || checked(w.mnuGaussian) || checked(w.optDisp)) return true;
-    const double lambda = valueOf(w.txtLambda);
-    double medium = valueOf(w.txtRefractMedium);
+    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian) || app::IsChecked(w.optDisp)) return true;
+    const double lambda = app::WavelengthInBox(w);
+    double medium = app::MediumIndexInBox(w);
     if (medium == 0) medium = 1;
-    const double m1 = valueOf(w.txtRefractReal) / medium, m2 = valueOf(w.txtRefractImag) / medium;
-    const double x = RadiusOfBox(w, lambda, medium) * kTwoPi / lambda * medium;
+    const double m1 = app::SphereIndexRealInBox(w) / medium, m2 = app::SphereIndexImagInBox(w) / medium;
+    const double x = app::RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda * medium;
     const numerics::MieContext ctx = MakeMieContext(w);
     if (app::MieSeriesFits(ctx, x, m1, m2)) return true;
-    refuse(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
-           QString::fromLatin1(numerics::kBhmieErrorTitle));
+    refuseAtBox(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
+                QString::fromLatin1(numerics::kBhmieErrorTitle));
     return false;
 }
 

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/System.h"
+#include "run/Codes.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
+#include "selection/GraphFamily.h"
 
 namespace run {
 
@@ -44,8 +46,8 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
         if (!fraction(n10, n11, f)) return;
         p = std::floor(f);
     } else {
-        if (w.GraphType >= 19) return;
-        if (w.GraphType >= 10) {
+        if (w.GraphType >= selection::FamilyImpulseResponse) return;
+        if (w.GraphType >= selection::FamilyWavelength) {
             double f = 0;
             if (!fraction(n10, n11, f)) return;
             w.ProgressPercent = float(std::floor(f));
@@ -59,29 +61,30 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
         }
         const double N = w.NumWavelengths;
         const double WI = w.WavelengthIndex;
-        if (checked(w.optDisp)) {
+        if (app::IsChecked(w.optDisp)) {
             const double S = w.NumSizes;
             if (S * N == 0) return;
-            if (w.CalcType == 1 && w.NTerms != 0)
+            if (w.CalcType == MethodMie && w.NTerms != 0)
                 w.ProgressPercent = float(std::floor((double(w.OrderLoop) / w.NTerms + S * (WI - 1) + w.SizeIndex - 1) * 100 / (S * N)));
-            else if (w.CalcType != 1)
+            else if (w.CalcType != MethodMie)
                 w.ProgressPercent = float(std::floor((S * (WI - 1) + w.SizeIndex) / (S * N) * 100));
             return;
         }
         const int ct = w.CalcType;
-        const bool byDone = ct == 2 || (ct >= 5 && ct <= 9) || ct == 11 || ct == 14;
+        const bool byDone = ct == MethodDebye || (ct >= MethodAiry && ct <= MethodHuygens) || ct == MethodSurfaceWave ||
+                            ct == MethodYoungAiry;
         if (byDone) {
             if (w.ProgressTotal == 0 || N == 0) return;
             p = N == 1 ? 100 * w.ProgressDone / w.ProgressTotal
                        : (w.ProgressDone / w.ProgressTotal + WI - 1) * 100 / N;
-        } else if (ct == 1 && checked(w.mnuGaussian)) {
+        } else if (ct == MethodMie && app::IsChecked(w.mnuGaussian)) {
             if (w.NMx == 0 || N == 0) return;
             p = N == 1 ? double(w.OrderLoop) * 100 / w.NMx : ((w.OrderLoop - 1.0) / w.NMx + WI - 1) * 100 / N;
-        } else if (ct == 1) {
+        } else if (ct == MethodMie) {
             if (w.NTerms == 0 || N == 0) return;
             p = N == 1 ? 100.0 * w.OrderLoop / w.NTerms
                        : (double(w.OrderLoop) / (w.NTerms * N) + (WI - 1) / N) * 100;
-        } else if (ct == 13 || ct == 17) {
+        } else if (ct == MethodCoatedSphere || ct == MethodInhomogeneous) {
             if (w.NMx == 0) return;
             p = double(w.OrderLoop) * 100 / w.NMx;
         }

@@ -10,7 +10,7 @@ namespace run {
 // ---- commands
 void cmdNewPlot_Click(app::MainWindow& w);
 void cmdOverPlot_Click(app::MainWindow& w);
-// Asks "Do you want to stop the calculation?"; on Yes raises the stop request (PlotType 4) and
+// Asks "Do you want to stop the calculation?"; on Yes raises the stop request (PlotStop) and
 // pushes the shared loop counters to their end values.
 void cmdStop_Click(app::MainWindow& w);
 
@@ -39,7 +39,7 @@ void Duration(app::MainWindow& w);
 // would start another run or change its inputs return at once when it is set.
 bool RunGoing(const app::MainWindow& w);
 
-// True when the running calculation has been asked to stop (PlotType 4).
+// True when the running calculation has been asked to stop (PlotStop).
 bool StopRequested(const app::MainWindow& w);
 
 }  // namespace run

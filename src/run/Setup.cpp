@@ -3,34 +3,30 @@
 #include <QShortcut>
 
 #include "app/MainWindow.h"
-#include "platform/Canvas.h"
 #include "run/Run.h"
 
 namespace run {
 
-// Places, fills and shows this folder's controls on the main window.
+// Sets the texts, tool tips and visibility of this folder's controls (the window's layout places
+// them).
 void setupControls(app::MainWindow& w)
 {
     if (w.cmdNewPlot) {
         w.cmdNewPlot->setText(QStringLiteral("New plot"));
-        platform::placeTwips(w.cmdNewPlot, 9200, 2100, 1300, 375);
         w.cmdNewPlot->setVisible(true);
         w.cmdNewPlot->setDefault(true);
     }
     if (w.cmdOverPlot) {
         w.cmdOverPlot->setText(QStringLiteral("Overplot"));
-        platform::placeTwips(w.cmdOverPlot, 10600, 2100, 1300, 375);
         w.cmdOverPlot->setVisible(true);
     }
     if (w.cmdStop) {
         w.cmdStop->setText(QStringLiteral("Stop calculation"));
         w.cmdStop->setToolTip(QStringLiteral("Stop the current calculation"));
-        platform::placeTwips(w.cmdStop, 9200, 2500, 1800, 375);
         w.cmdStop->setVisible(false);
         w.cmdStop->setEnabled(false);
     }
     if (w.txtProgress) {
-        platform::placeTwips(w.txtProgress, 12000, 2050, 1600, 285);
         w.txtProgress->setReadOnly(true);
         w.txtProgress->setText(QStringLiteral("0% complete"));
         w.txtProgress->setVisible(false);

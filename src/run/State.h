@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numerics/ScatteringMethod.h"
+#include "run/Codes.h"
 
 namespace run {
 
@@ -46,9 +47,9 @@ struct DoubleGrid {
 
 struct State {
     // ---- plot mode and method code
-    int PlotType = 0;         // 0 nothing yet, 1 new plot, 2 overplot, 3 replot, 4 stop requested
-    int CalcType = 0;         // method code, 0 for a text that matches no method
-    int DiffractionMode = 0;  // diffraction variant (read only with CalcType 4)
+    int PlotType = PlotNothing;    // a PlotMode
+    int CalcType = MethodUnknown;  // a CalcMethod
+    int DiffractionMode = 0;       // diffraction variant (read only with MethodDiffraction)
     bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
     bool RunCompleted = false;   // the last driver run reached its completion without a stop
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
@@ -113,7 +114,7 @@ struct State {
     double QextResult = 0, QscaResult = 0, QbackResult = 0, GResult = 0;
     double VisibleSum1 = 0;  // power scattered into all directions ("Watts/sq. m." graph)
     double VisibleSum2 = 0;  // power scattered into the backward hemisphere
-    // The same two sums under the names the replot and the overlay use.
+    // The same two sums by the names of the scattered-power figures.
     double& ScatteredPowerSum = VisibleSum1;
     double& BackscatteredPowerSum = VisibleSum2;
 

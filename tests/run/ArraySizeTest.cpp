@@ -28,7 +28,7 @@ TEST_F(ArraySizeTest, AngleMapIndexRangeWithTheSunMargin)
         {"0.15", "10", "0.1", 2, 101, 2, 1, 103},          // 2.5 rounds to the even 2
         {"0.25", "10", "0.1", 4, 101, 2, 2, 103},          // 3.5 rounds to the even 4
     };
-    w().GraphType = 24;
+    w().GraphType = selection::FamilyMapAngleVsSize;
     w().txtF9_step->setText("20");
     for (const Case& c : cases) {
         range(c.xmin, c.xmax, c.step);
@@ -46,7 +46,7 @@ TEST_F(ArraySizeTest, AngleMapIndexRangeWithTheSunMargin)
 
 TEST_F(ArraySizeTest, ImpulseResponseHasNoMarginAndOneColumnPerSample)
 {
-    w().GraphType = 19;
+    w().GraphType = selection::FamilyImpulseResponse;
     w().FftPoints = 256;
     range("130", "160", "0.1");
     run::Array_Size(w());
@@ -60,14 +60,14 @@ TEST_F(ArraySizeTest, ImpulseResponseHasNoMarginAndOneColumnPerSample)
 TEST_F(ArraySizeTest, CurvesOfAngleGraphsSweepsAndLeeDiagrams)
 {
     range("0", "180", "0.1");
-    w().GraphType = 1;
+    w().GraphType = selection::FamilyAngle;
     w().CalcLast = 1801;
     run::Array_Size(w());
     EXPECT_EQ(w().Curve7.size(), 1803u);  // 0 .. CalcLast + 1
     EXPECT_EQ(w().S2Aux.size(), 1803u);
 
     // A sweep of 100 linear points: curves of the fixed length, amplitudes of the points.
-    w().GraphType = 10;
+    w().GraphType = selection::FamilyWavelength;
     range("400", "700", "3");
     run::Array_Size(w());
     EXPECT_EQ(w().Curve1.size(), 18002u);
@@ -75,8 +75,8 @@ TEST_F(ArraySizeTest, CurvesOfAngleGraphsSweepsAndLeeDiagrams)
     EXPECT_EQ(w().SweepS2.size(), 102u);
 
     // A Lee diagram with a small computed range keeps the fixed sizes.
-    w().GraphType = 20;
-    w().GraphSubType = 1;
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().GraphSubType = selection::lee::Radius;
     w().txtRstep->setText("50");
     range("130", "160", "0.1");
     run::Array_Size(w());
@@ -88,7 +88,7 @@ TEST_F(ArraySizeTest, CurvesOfAngleGraphsSweepsAndLeeDiagrams)
 
 TEST_F(ArraySizeTest, AStepThatMakesNoGridAllocatesNothingHuge)
 {
-    w().GraphType = 24;
+    w().GraphType = selection::FamilyMapAngleVsSize;
     w().txtF9_step->setText("20");
     for (const char* step : {"0", "1e-310", "1e-300"}) {
         range("10", "180", step);

@@ -99,7 +99,7 @@ TEST_F(DurationTest, BatchRunsAndOtherFamiliesAreNeverQuestioned)
     EXPECT_TRUE(dialogs->messages().empty());
 
     runtest::check(w().mnuBatchFile, false);
-    w().GraphType = 10;
+    w().GraphType = selection::FamilyWavelength;
     run::Duration(w());
     EXPECT_EQ(w().EstimatedDuration, 0);
     EXPECT_TRUE(dialogs->messages().empty());
@@ -107,15 +107,15 @@ TEST_F(DurationTest, BatchRunsAndOtherFamiliesAreNeverQuestioned)
 
 TEST_F(DurationTest, LeeDiagramWithDebyeTermsCountsEveryTerm)
 {
-    w().GraphType = 20;
-    w().CalcType = 2;
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().CalcType = run::MethodDebye;
     w().NumWavelengths = 1;
     w().txtRadius->setText("100");
     w().txtRmax->setText("400");
     w().txtRstep->setText("10");
     runtest::setCombo(w().cboRays, "-3");
     w().SpeedCalibration = 0.08f;
-    w().CalcType = 2;
+    w().CalcType = run::MethodDebye;
     run::Duration(w());
     // r = sqrt(100 * 400) * 2.2 = 440; plane-wave cost times 10 columns, 2.5 and 4 terms.
     const double r = 440;

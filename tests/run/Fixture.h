@@ -11,7 +11,10 @@
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "app/State.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace runtest {
 
@@ -52,9 +55,9 @@ protected:
     // in steps of 0.1, Mie, intensity against scattering angle.
     static void setDefaults(app::MainWindow& w)
     {
-        w.GraphType = 1;
-        w.GraphSubType = 1;
-        w.PlotType = 1;
+        w.GraphType = selection::FamilyAngle;
+        w.GraphSubType = selection::angle::Intensity;
+        w.PlotType = run::PlotNew;
         w.txtXmin->setText("0");
         w.txtXmax->setText("180");
         setCombo(w.cboStep, "0.1");
@@ -74,7 +77,7 @@ protected:
         check(w.mnuBatchFile, false);
         if (w.optMono) w.optMono->setChecked(true);
         if (w.optDisp) w.optDisp->setChecked(false);
-        w.CalcType = 1;
+        w.CalcType = run::MethodMie;
         w.SpeedCalibration = 0;
     }
 

@@ -1,9 +1,9 @@
 #include <QComboBox>
 
 #include "Fixture.h"
+#include "app/Widgets.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
-#include "run/Widgets.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ TEST_F(TypeCalcTest, UnknownTextIsRefusedOnceAndTheRedGoesWithTheNextValidText)
         dialogs->calls.clear();
         runtest::setCombo(w().cboType, bad);
         run::TypeCalc(w());
-        EXPECT_EQ(w().CalcType, 0) << '"' << bad << '"';
-        EXPECT_EQ(run::backColour(w().cboType), platform::RGB(255, 0, 0));
+        EXPECT_EQ(w().CalcType, run::MethodUnknown) << '"' << bad << '"';
+        EXPECT_EQ(app::BackColorOf(w().cboType), platform::RGB(255, 0, 0));
         ASSERT_EQ(dialogs->messages().size(), 1u);
         EXPECT_EQ(dialogs->lastMessage()->prompt, "Unknown calculation method");
         EXPECT_EQ(dialogs->lastMessage()->title, "Error");
@@ -53,9 +53,9 @@ TEST_F(TypeCalcTest, UnknownTextIsRefusedOnceAndTheRedGoesWithTheNextValidText)
     run::TypeCalc(w());
     runtest::setCombo(w().cboType, "Mie");
     run::TypeCalc(w());
-    EXPECT_EQ(w().CalcType, 1);
+    EXPECT_EQ(w().CalcType, run::MethodMie);
     EXPECT_EQ(w().DiffractionMode, 1);  // kept from the last diffraction text
-    EXPECT_EQ(run::backColour(w().cboType), platform::RGB(255, 255, 255));
+    EXPECT_EQ(app::BackColorOf(w().cboType), platform::RGB(255, 255, 255));
 }
 
 }  // namespace

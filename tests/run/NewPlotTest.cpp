@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "IndependentMie.h"
+#include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
@@ -15,21 +16,19 @@ namespace {
 
 using runtest::WindowTest;
 
-constexpr double kPi = 3.14159265358979;
-
 class NewPlotTest : public WindowTest {
 protected:
-    void TearDown() override { run::registerMethod(1, &run::MieMethod); }
+    void TearDown() override { run::registerMethod(run::MethodMie, &run::MieMethod); }
 };
 
 TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
 {
     run::cmdNewPlot_Click(w());
     ASSERT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
-    EXPECT_EQ(w().PlotType, 1);
-    EXPECT_EQ(w().SetupState, 0);
+    EXPECT_EQ(w().PlotType, run::PlotNew);
+    EXPECT_EQ(w().SetupState, app::GraphCurrent);
     EXPECT_EQ(w().ErrorFlag, 0);
-    EXPECT_EQ(w().CalcType, 1);
+    EXPECT_EQ(w().CalcType, run::MethodMie);
     EXPECT_EQ(w().PointsPer90, 901);
     EXPECT_EQ(w().CalcFirst, 1);
     EXPECT_EQ(w().CalcLast, 1801);  // 1803 cut to the grid
@@ -39,12 +38,12 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
     const double k = platform::Val(w().txtRefractImag->text()) / platform::Val(w().txtRefractMedium->text());
     EXPECT_GT(m, 1.328);
     EXPECT_LT(m, 1.335);
-    const double x = 2 * kPi * 10 / 0.65;
+    const double x = 2 * numerics::kPi * 10 / 0.65;
     EXPECT_NEAR(w().SizeParam, x, 1e-9);
 
     for (double deg : {0.0, 37.5, 137.9, 180.0}) {
         const int j = int(std::lround(deg / 0.1)) + 1;
-        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, k}, deg * kPi / 180);
+        const runtest::MieAmplitudes ref = runtest::IndependentMie(x, {m, k}, deg * numerics::kPi / 180);
         const double i1 = std::norm(ref.S1), i2 = std::norm(ref.S2);
         EXPECT_NEAR(w().Curve1[std::size_t(j)] / i1, 1.0, 1e-7) << deg;
         EXPECT_NEAR(w().Curve2[std::size_t(j)] / i2, 1.0, 1e-7) << deg;
@@ -67,7 +66,7 @@ TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
 TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
 {
     run::cmdNewPlot_Click(w());
-    ASSERT_EQ(w().SetupState, 0);
+    ASSERT_EQ(w().SetupState, app::GraphCurrent);
     const std::vector<double> curve1 = w().Curve1;
     const auto s1 = w().S1Amp;
     const QImage picture = w().canvas().image().copy();
@@ -94,7 +93,7 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
             EXPECT_EQ(dialogs->lastMessage()->prompt, r.message);
             EXPECT_EQ(dialogs->lastMessage()->title, "Error");
         }
-        EXPECT_EQ(w().SetupState, 1) << "the graph no longer matches the inputs";
+        EXPECT_EQ(w().SetupState, app::RecalcNeeded) << "the graph no longer matches the inputs";
         EXPECT_EQ(w().Curve1, curve1);
         EXPECT_EQ(w().S1Amp, s1);
         EXPECT_EQ(w().QscaResult, qsca);
@@ -116,7 +115,7 @@ TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");
     EXPECT_EQ(w().ErrorFlag, 1);
-    EXPECT_EQ(w().SetupState, 1);
+    EXPECT_EQ(w().SetupState, app::RecalcNeeded);
     EXPECT_EQ(w().Curve1, std::vector<double>(3, 7.0));
 }
 
@@ -125,7 +124,8 @@ TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
     w().txtRadius->setText("1000");  // about 9800 orders
     int stopSeen = 0;
     int ordersAtStop = -1;
-    run::registerMethod(1, [&](app::MainWindow& win, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2) {
+    run::registerMethod(run::MethodMie, [&](app::MainWindow& win, numerics::AmplitudeArray& S1,
+                                            numerics::AmplitudeArray& S2) {
         numerics::MieContext ctx = run::MakeMieContext(win);
         auto inner = ctx.stopRequested;
         ctx.stopRequested = [&, inner] {
@@ -154,8 +154,8 @@ TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
     EXPECT_EQ(dialogs->lastMessage()->prompt, "Do you want to stop the calculation?");
     EXPECT_EQ(dialogs->lastMessage()->title, "Calculation in progress!");
     EXPECT_EQ(stopSeen, 1) << "the series did more orders after the stop";
-    EXPECT_EQ(w().PlotType, 1);      // an angle graph is ready for the next command
-    EXPECT_EQ(w().SetupState, 1);    // but the graph does not match the inputs
+    EXPECT_EQ(w().PlotType, run::PlotNew);         // an angle graph is ready for the next command
+    EXPECT_EQ(w().SetupState, app::RecalcNeeded);  // but the graph does not match the inputs
     EXPECT_TRUE(w().cmdStop->isHidden());
     EXPECT_TRUE(w().txtProgress->isHidden());
     EXPECT_TRUE(w().cmdNewPlot->isEnabled());
@@ -176,6 +176,26 @@ TEST_F(NewPlotTest, NewPlotIsNotReenteredWhileARunIsGoing)
     w().RunInProgress = false;
 }
 
+TEST_F(NewPlotTest, ImpulseResponseWithoutAPulseAxisIsRefusedByBothCommands)
+{
+    using Command = void (*)(app::MainWindow&);
+    for (Command command : {Command(&run::cmdNewPlot_Click), Command(&run::cmdOverPlot_Click)}) {
+        dialogs->calls.clear();
+        w().GraphType = selection::FamilyImpulseResponse;
+        w().GraphSubType = selection::SingleGraph;
+        w().ImpulseAxisMode = 0;
+        w().RunCompleted = false;
+        command(w());
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(dialogs->lastMessage()->prompt, "Select another pulse shape or higher cut-off");
+        EXPECT_EQ(dialogs->lastMessage()->title, "Pulse shape problem");
+        EXPECT_EQ(w().ImpulseAxisMode, 0);
+        EXPECT_FALSE(w().RunCompleted);
+        EXPECT_EQ(w().SetupState, app::RecalcNeeded);
+        EXPECT_FALSE(w().RunInProgress);
+    }
+}
+
 TEST_F(NewPlotTest, OverplotAddsToTheGraphAndEndsWithPlotType1)
 {
     run::cmdNewPlot_Click(w());
@@ -185,12 +205,12 @@ TEST_F(NewPlotTest, OverplotAddsToTheGraphAndEndsWithPlotType1)
     const std::vector<double> firstCurve = w().Curve1;
     run::cmdOverPlot_Click(w());
     EXPECT_TRUE(dialogs->messages().empty());
-    EXPECT_EQ(w().PlotType, 1);
-    EXPECT_EQ(w().SetupState, 0);
+    EXPECT_EQ(w().PlotType, run::PlotNew);
+    EXPECT_EQ(w().SetupState, app::GraphCurrent);
     EXPECT_EQ(w().CalcXMin, 20);
     EXPECT_NE(w().Curve1, firstCurve);
     (void)xmin;
-    const double x = 2 * kPi * 5 / 0.65;
+    const double x = 2 * numerics::kPi * 5 / 0.65;
     EXPECT_NEAR(w().SizeParam, x, 1e-9);
 }
 

@@ -54,8 +54,8 @@ TEST_F(ProgressTest, PlainFractionDrawsOnlyWhenTwoPercentMore)
 
 TEST_F(ProgressTest, MieOrderCountersAndSweepFamilies)
 {
-    w().GraphType = 1;
-    w().CalcType = 1;
+    w().GraphType = selection::FamilyAngle;
+    w().CalcType = run::MethodMie;
     w().NumWavelengths = 1;
     w().OrderLoop = 37;
     w().NTerms = 74;
@@ -64,7 +64,7 @@ TEST_F(ProgressTest, MieOrderCountersAndSweepFamilies)
     EXPECT_EQ(w().txtProgress->text(), "50% complete");
 
     // Sweep families redraw past ProgressDrawn + 1 (30 after 28).
-    w().GraphType = 10;
+    w().GraphType = selection::FamilyWavelength;
     w().ProgressDrawn = 28;
     run::Progress(w(), 30, 100, 0);
     EXPECT_FLOAT_EQ(w().ProgressDrawn, 30);
@@ -73,7 +73,7 @@ TEST_F(ProgressTest, MieOrderCountersAndSweepFamilies)
     EXPECT_FLOAT_EQ(w().ProgressDrawn, 30);
 
     // Maps and impulse responses: only plain fractions count.
-    w().GraphType = 22;
+    w().GraphType = selection::FamilyMapAngleVsIndex;
     w().ProgressDrawn = 0;
     w().ProgressPercent = 7;
     run::Progress(w(), 90, 100, 0);

@@ -41,8 +41,8 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
 {
     const double n = valueOf(w.txtRefractReal), k = valueOf(w.txtRefractImag);
     const double xVacuum = RadiusOfBox(w, lambda, 1.0) * kTwoPi / lambda;
-    if (app::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
-    if (app::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
+    if (numerics::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
+    if (numerics::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
     return w.txtRadius;
 }
 
@@ -73,7 +73,7 @@ bool RunPossible(app::MainWindow& w)
     const double m1 = valueOf(w.txtRefractReal) / medium, m2 = valueOf(w.txtRefractImag) / medium;
     const double x = RadiusOfBox(w, lambda, medium) * kTwoPi / lambda * medium;
     const numerics::MieContext ctx = MakeMieContext(w);
-    if (app::MieSeriesFits(ctx, x, m1, m2)) return true;
+    if (numerics::MieSeriesFits(ctx, x, m1, m2)) return true;
     refuse(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
            QString::fromLatin1(numerics::kBhmieErrorTitle));
     return false;

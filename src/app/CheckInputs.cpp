@@ -30,7 +30,8 @@ int raySelected(MainWindow& w, int p)
 bool wavelengthGraph(const MainWindow& w)
 {
     const int g = w.GraphType, s = w.GraphSubType;
-    return g == 10 || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18));
+    return g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
+           selection::SweepAgainstWavelength(g, s);
 }
 
 void currentBand(MainWindow& w, float& lo, float& hi)
@@ -82,7 +83,8 @@ bool coatedSphere(Run& r)
     const double mediumMin = w.CoatMediumLambdaMin, mediumMax = w.CoatMediumLambdaMax;
 
     const int g = w.GraphType, s = w.GraphSubType;
-    if (isOneOf(g, {12, 22, 23, 26, 27}))
+    if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex, selection::FamilyMapAngleVsImagIndex,
+                    selection::FamilyMapQVsIndexAndSize, selection::FamilyMapQVsImagIndexAndSize}))
         return r.fail({}, "Coated sphere calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                       "Error");
     if (!(ValueOf(d->txtShellRadius) > ValueOf(d->txtCoreRadius))) {
@@ -91,7 +93,8 @@ bool coatedSphere(Run& r)
                       "The radius of the core must be less than the radius of the overall particle",
                       "Input error");
     }
-    if (g == 11 || g == 14 || (g == 16 && s == 1)) {
+    if (g == selection::FamilySize || g == selection::FamilyEfficiencyVsSize ||
+        (g == selection::FamilyAsymmetry && s == selection::sweep::Radius)) {
         if (IsChecked(d->optFixedCore) && ValueOf(d->txtCoreRadius) >= ValueOf(w.txtXmin))
             return r.fail({w.txtXmin},
                           "The minimum radius must be greater than the core radius of " + TextOf(d->txtCoreRadius) +
@@ -107,13 +110,13 @@ bool coatedSphere(Run& r)
     const QString shellTitle = "Refractive index of the shell";
     const QString mediumTitle = "Refractive index of the medium";
     auto outside = [&](double lo, double hi) { return r.xMin / 1000 < lo || r.xMax / 1000 > hi; };
-    if (g == 1) {
+    if (g == selection::FamilyAngle) {
         if (w.Wavelength < coreMin || w.Wavelength > coreMax)
             return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (w.Wavelength < shellMin || w.Wavelength > shellMax)
             return r.fail({}, regionMessage(w.CoatedMaterialShell, shellMin, shellMax), shellTitle);
     }
-    if (g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18))) {
+    if (g == selection::FamilyEfficiencyVsWavelength || selection::SweepAgainstWavelength(g, s)) {
         if (outside(coreMin, coreMax))
             return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (outside(shellMin, shellMax))
@@ -122,7 +125,8 @@ bool coatedSphere(Run& r)
             return r.fail({}, regionMessage(w.CoatedMaterialMedium, mediumMin, mediumMax),
                           mediumTitle);
     }
-    if ((g == 10 || g == 15) && (s == 1 || s == 2)) {
+    if ((g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength) &&
+        (s == selection::wavelength::Intensity || s == selection::wavelength::Matrix)) {
         if (outside(coreMin, coreMax))
             return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (outside(shellMin, shellMax))
@@ -151,11 +155,13 @@ bool sphereMethodIllumination(Run& r)
         return r.fail({w.txtXmin}, "Logarithmic plots cannot have zero as the minimum value ", "Input error");
 
     // 3. Coated sphere.
-    if (w.CalcType == 13 && coatedSphere(r)) return true;
+    if (w.CalcType == run::MethodCoatedSphere && coatedSphere(r)) return true;
 
     // 4. Radially inhomogeneous sphere.
-    if (w.CalcType == 17) {
-        if (isOneOf(g, {12, 22, 23, 26, 27, 28}))
+    if (w.CalcType == run::MethodInhomogeneous) {
+        if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex,
+                        selection::FamilyMapAngleVsImagIndex, selection::FamilyMapQVsIndexAndSize,
+                        selection::FamilyMapQVsImagIndexAndSize, selection::FamilyMapTwoParameter}))
             return r.fail({},
                           "Inhomogeneous sphere calculations are not available for graph type " + QString(CR) +
                               TextOf(w.cboGraph),
@@ -170,7 +176,7 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 5. Efficiency graphs over a distribution.
-    if (g == 14 && IsChecked(w.optDisp)) {
+    if (g == selection::FamilyEfficiencyVsSize && IsChecked(w.optDisp)) {
         const QString d = TextOf(w.cboDistrib);
         if (d != QLatin1String("Normal") && d != QLatin1String("Log-normal"))
             return r.fail({w.cboDistrib}, "Only Normal or Log-normal distributions are permissible for this graph type",
@@ -194,7 +200,7 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 7. Beams other than the plane wave.
-    if (IsChecked(w.mnuGaussian) && w.CalcType > 2 && w.CalcType != 8) {
+    if (IsChecked(w.mnuGaussian) && w.CalcType > run::MethodDebye && w.CalcType != run::MethodYoungMod) {
         r.fail({},
                "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod "
                "calculation methods",
@@ -202,7 +208,7 @@ bool sphereMethodIllumination(Run& r)
         selection::mnuPlaneWave_Click(w);
         return true;
     }
-    if (IsChecked(w.mnuTopHat) && w.CalcType != 8) {
+    if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
         r.fail({}, "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
                "Error: Top hat beam");
         selection::mnuPlaneWave_Click(w);
@@ -219,10 +225,10 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 9.
-    if (w.CalcType == 0) return r.fail({w.cboType}, "Unknown calculation method", "Error");
+    if (w.CalcType == run::MethodUnknown) return r.fail({w.cboType}, "Unknown calculation method", "Error");
 
     // 10. Scattered power against a logarithmic count of steps.
-    if (g == 18 && IsChecked(w.mnuXStepLog) && ValueOf(w.cboStep) < 1)
+    if (g == selection::FamilyScatteredPower && IsChecked(w.mnuXStepLog) && ValueOf(w.cboStep) < 1)
         return r.fail({w.cboStep}, "Number of steps must be 1 or more", "Input error");
     return false;
 }
@@ -235,24 +241,25 @@ bool scansDistributionsDisplay(Run& r)
     const QString title = "Input error";
 
     // 11. The second scan variable of impulse responses and maps, and the x range.
-    if (isOneOf(g, {19, 26, 27, 28})) {
+    if (isOneOf(g, {selection::FamilyImpulseResponse, selection::FamilyMapQVsIndexAndSize,
+                    selection::FamilyMapQVsImagIndexAndSize, selection::FamilyMapTwoParameter})) {
         const double fmin = ValueOf(w.txtF9_min), fmax = ValueOf(w.txtF9_max);
         if (!(fmax > fmin))
             return r.fail({w.txtF9_min, w.txtF9_max}, "Minimum value must be less than maximum value", title);
-        if (fmin < 0 && g != 19) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
+        if (fmin < 0 && g != selection::FamilyImpulseResponse) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
         if (!(fmax > 0)) return r.fail({w.txtF9_max}, "Value must be positive", title);
         if (ValueOf(w.txtF9_fixed) < 0) return r.fail({w.txtF9_fixed}, "Value must be positive or zero", title);
         const float factor = w.ImpulseFactor;
-        if (factor > 0 && g == 19 && w.SetupState == 1) {
+        if (factor > 0 && g == selection::FamilyImpulseResponse && w.SetupState == RecalcNeeded) {
             const double limit = platform::RoundTo(double(factor), 2);
             if (fmax > limit)
                 return r.fail({w.txtF9_max}, "Value must not be greater than" + platform::Str(limit) + " fs", title);
         }
-        if (!(g == 26 && s == 3) && !(ValueOf(w.txtF9_step) > 1))
+        if (!(g == selection::FamilyMapQVsIndexAndSize && s == 3) && !(ValueOf(w.txtF9_step) > 1))
             return r.fail({w.txtF9_step}, "Number of steps must be greater than 1", title);
         const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
         if (!(hi > lo)) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value must be less than maximum value", title);
-        if (lo < 0 && IsChecked(w.mnuPlaneWave) && g != 19) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
+        if (lo < 0 && IsChecked(w.mnuPlaneWave) && g != selection::FamilyImpulseResponse) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
         if (!(hi > 0)) return r.fail({w.txtXmax}, "Value must be positive", title);
     }
 
@@ -275,7 +282,7 @@ bool scansDistributionsDisplay(Run& r)
     if (IsChecked(w.optDisp)) cboN_Change(w);
 
     // 13. The axis limits of the boxes, unless an overplot keeps the caller's.
-    if (w.OverplotFlag == 0 && w.PlotType != 2) {
+    if (w.OverplotFlag == 0 && w.PlotType != run::PlotOver) {
         r.xMin = ValueOf(w.txtXmin);
         r.xMax = ValueOf(w.txtXmax);
         if (!automatic(w.cboYmin)) r.yMin = ValueOf(w.cboYmin);
@@ -291,14 +298,14 @@ bool scansDistributionsDisplay(Run& r)
             return true;
         };
         const bool ampPhase = IsChecked(w.mnuAmpPhase);
-        const bool planeAngles = IsChecked(w.mnuPlaneWave) && g == 1;
+        const bool planeAngles = IsChecked(w.mnuPlaneWave) && g == selection::FamilyAngle;
         if (IsChecked(w.mnuIntPol)) return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
         if (!ampPhase && r.count > 1)
             return refuse("Polar plots are available only for" + QString(CR) + " single wavelength calculations");
         if (!ampPhase && planeAngles && (r.xMin != 0 || r.xMax != 180))
             return refuse("Polar plots are available only when scattering angles" + QString(CR) +
                           "cover entire range from 0 to 180 degrees");
-        if (!ampPhase && !planeAngles && w.CalcType < 3 && g == 1 && r.xMax - r.xMin != 360)
+        if (!ampPhase && !planeAngles && w.CalcType < run::MethodRayleigh && g == selection::FamilyAngle && r.xMax - r.xMin != 360)
             return refuse("Polar plots for Gaussian beams are available" + QString(CR) +
                           "only when scattering angles cover entire" + QString(CR) + "range of 360 degrees");
     }
@@ -311,7 +318,7 @@ bool scansDistributionsDisplay(Run& r)
     }
 
     // 16. Graph types tied to the Mie method, to one wavelength or to many.
-    if (g == 1 || g == 19) {
+    if (g == selection::FamilyAngle || g == selection::FamilyImpulseResponse) {
         w.NumWavelengths = r.count;
         const QString wave = TextOf(w.cboWave);
         const bool sized = wave == QLatin1String("Low") || wave == QLatin1String("Med.") || wave == QLatin1String("High");
@@ -320,14 +327,14 @@ bool scansDistributionsDisplay(Run& r)
             w.chkComponents->hide();
         }
         bool failed = false;
-        if (w.CalcType != 1 && s == 2)
+        if (w.CalcType != run::MethodMie && s == 2)
             failed = r.fail({w.cboGraph}, "This graph type is available only for Mie calculations", "Error");
-        else if (g == 1 && s >= 2 && s <= 7 && w.NumWavelengths > 1)
+        else if (g == selection::FamilyAngle && s >= selection::angle::PhaseFunction && s <= selection::angle::Cpdf && w.NumWavelengths > 1)
             failed = r.fail({}, "This graph type is available only for single wavelength calculations", "Error");
-        else if (g == 1 && s == 8 && w.NumWavelengths < 10)
+        else if (g == selection::FamilyAngle && s == selection::angle::Cie && w.NumWavelengths < 10)
             failed = r.fail({w.cboWave}, "This graph type requires at least 10 wavelengths ", "Error");
         if (failed) {
-            w.SetupState = 1;
+            w.SetupState = RecalcNeeded;
             return true;
         }
     }

@@ -100,12 +100,15 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
 bool wavelengthBands(Run& r)
 {
     MainWindow& w = r.w;
-    if (w.CalcType == 13 || (w.GraphType == 15 && w.GraphSubType == 13)) return false;
+    if (w.CalcType == run::MethodCoatedSphere ||
+        (w.GraphType == selection::FamilyEfficiencyVsWavelength &&
+         w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse))
+        return false;
     w.NumWavelengths = r.count;
     const bool waveGraph = wavelengthGraph(w);
 
     // A. One wavelength.
-    if (r.count <= 1 && !waveGraph && w.GraphType < 19) {
+    if (r.count <= 1 && !waveGraph && w.GraphType < selection::FamilyImpulseResponse) {
         const double l = ValueOf(w.txtLambda);
         const float lf = float(l);
         if (IsChecked(w.mnuRI_File1) && (lf < w.FileLambdaMin || lf > w.FileLambdaMax))
@@ -204,17 +207,20 @@ bool wavelengthAxis(Run& r)
 {
     MainWindow& w = r.w;
     const int g = w.GraphType, s = w.GraphSubType;
-    if (!((g == 10 && s == 1) || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18)) || g == 19)) return false;
+    if (!((g == selection::FamilyWavelength && s == selection::wavelength::Intensity) ||
+          g == selection::FamilyEfficiencyVsWavelength || selection::SweepAgainstWavelength(g, s) ||
+          g == selection::FamilyImpulseResponse))
+        return false;
     double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
-    if (g == 19) {
+    if (g == selection::FamilyImpulseResponse) {
         // The impulse response spans the band of the band dialog, whatever the count.
         float bl = 0, bh = 0;
         currentBand(w, bl, bh);
         lo = platform::RoundTo(double(bl) * 1000, 2);
         hi = platform::RoundTo(double(bh) * 1000, 2);
     }
-    QWidget* minBox = g == 19 ? nullptr : w.txtXmin;
-    QWidget* maxBox = g == 19 ? nullptr : w.txtXmax;
+    QWidget* minBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmin;
+    QWidget* maxBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmax;
     const QString iapwsText = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
                               "Advanced -> Refractive index -> Sphere -> Water)";
     if (iapws(w)) {

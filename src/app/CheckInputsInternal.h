@@ -16,6 +16,8 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace app::checks {
 

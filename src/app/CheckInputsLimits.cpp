@@ -67,7 +67,8 @@ bool numericEntries(Run& r)
     MainWindow& w = r.w;
     const int g = w.GraphType;
     if (!automatic(w.cboYmax) && refused(r, w.cboYmax, 1)) return r.errorFlag = 1, true;
-    if (!automatic(w.cboYmin) && g != 13 && g != 14 && g != 15 && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
+    if (!automatic(w.cboYmin) && g != selection::FamilyConvergence && g != selection::FamilyEfficiencyVsSize &&
+        g != selection::FamilyEfficiencyVsWavelength && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
     if (IsChecked(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
     if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
     // No scattering method can take a size, a wavelength or a real index of 0 or below.
@@ -77,12 +78,13 @@ bool numericEntries(Run& r)
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
     // The relative index is the sphere's index over the medium's: a medium index so small that
     // the quotient is beyond the range of numbers (1e-320) gives no index a method can take.
-    if (w.CalcType != 13 && w.CalcType != 17) {
+    if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
         const double medium = ValueOf(w.txtRefractMedium);
         if (!std::isfinite(ValueOf(w.txtRefractReal) / medium) || !std::isfinite(ValueOf(w.txtRefractImag) / medium))
             return r.fail({w.txtRefractMedium}, Run::incorrectEntry(), InputError);
     }
-    if (g >= 10 && g <= 18 && !(g == 18 && w.GraphSubType == 3)) {
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
+        !(g == selection::FamilyScatteredPower && w.GraphSubType == selection::power::Wavelength)) {
         if (refused(r, w.txtAngle, 1)) return r.errorFlag = 1, true;
         const double a = ValueOf(w.txtAngle);
         if (a < 0) return r.fail({w.txtAngle}, "Scattering angle < 0", InputError);
@@ -107,11 +109,12 @@ bool methodLimits(Run& r)
     }
 
     // 21. Lee diagrams over a distribution.
-    if (IsChecked(w.optDisp) && g == 20 && (s == 1 || s == 2) && TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
+    if (IsChecked(w.optDisp) && g == selection::FamilyLeeDiagram &&
+        (s == selection::lee::Radius || s == selection::lee::RefractiveIndex) && TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
     // 22. Methods that take a real index only.
-    if ((m == 3 || m == 5) && ValueOf(w.txtRefractImag) != 0) {
+    if ((m == run::MethodRayleigh || m == run::MethodAiry) && ValueOf(w.txtRefractImag) != 0) {
         r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",
                InputError);
         SetText(w.txtRefractImag, "0");
@@ -125,7 +128,7 @@ bool methodLimits(Run& r)
     }
 
     // 23. Debye series.
-    if (m == 2) {
+    if (m == run::MethodDebye) {
         if (TextOf(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
         // The wavelength is positive here (group 18).
         w.SizeParam = ValueOf(w.txtRadius) * 6.28318530717958 / ValueOf(w.txtLambda);
@@ -137,7 +140,7 @@ bool methodLimits(Run& r)
     }
 
     // 24. Airy theory.
-    if (m == 5) {
+    if (m == run::MethodAiry) {
         const QString airy = "Airy theory is valid only for p > 1";
         if (TextOf(w.cboRays) != QLatin1String("Multiple")) {
             if (ValueOf(w.cboRays) < 2) return r.fail({w.cboRays}, airy, InputError);
@@ -148,12 +151,12 @@ bool methodLimits(Run& r)
     }
 
     // 25. Diffraction variants.
-    if (m == 4 && !(ValueOf(w.txtRefractReal) > 1))
+    if (m == run::MethodDiffraction && !(ValueOf(w.txtRefractReal) > 1))
         return r.fail({w.txtRefractReal}, "Refractive index must be greater than 1 for this calculation method",
                       InputError);
 
     // 26. Surface waves.
-    if (m == 11) {
+    if (m == run::MethodSurfaceWave) {
         const double jmin = ValueOf(w.cboQmin), jmax = ValueOf(w.cboQmax);
         if (jmin == 0) return r.fail({w.cboQmin}, "Jmin must be >=1", InputError);
         if (jmax == 0) return r.fail({w.cboQmax}, "Jmax must be >=1", InputError);
@@ -174,31 +177,31 @@ bool scansAnglesScale(Run& r)
     const double step = ValueOf(w.cboStep);
 
     // 27. Scans against radius, size parameter or diameter.
-    if (g == 11) {
-        const QString order = s == 1 ? "Minimum value of radius must be less than maximum value"
+    if (g == selection::FamilySize) {
+        const QString order = s == selection::sizeScan::Radius ? "Minimum value of radius must be less than maximum value"
                                      : "Minimum value must be less than maximum value";
-        const QString positive = s == 1 ? "Radius must be > 0"
-                                 : s == 2 ? "Size parameter x must be > 0"
-                                 : s == 3 ? "Diameter must be > 0"
+        const QString positive = s == selection::sizeScan::Radius ? "Radius must be > 0"
+                                 : s == selection::sizeScan::SizeParameter ? "Size parameter x must be > 0"
+                                 : s == selection::sizeScan::Diameter ? "Diameter must be > 0"
                                           : "Value must be > 0";
         if (scanRange(r, order, positive)) return true;
     }
 
     // 28. Scans against wavelength.
-    if (g == 10 && s == 1 &&
+    if (g == selection::FamilyWavelength && s == selection::wavelength::Intensity &&
         scanRange(r, "Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0"))
         return true;
 
     // 29. Scans take the point source; the run goes on with it.
-    if (IsChecked(w.optSun) && g >= 10 && g <= 19) {
+    if (IsChecked(w.optSun) && g >= selection::FamilyWavelength && g <= selection::FamilyImpulseResponse) {
         r.message("Point source only for these calculations", "Input parameters");
         selectPoint(w);
     }
 
     // 30. Lee diagrams.
-    if (g == 20) {
-        if (s == 3 || s == 4) {
-            if (w.CalcType < 5 || w.CalcType > 8)
+    if (g == selection::FamilyLeeDiagram) {
+        if (s == selection::lee::MobiusAz || s == selection::lee::MobiusH) {
+            if (w.CalcType < run::MethodAiry || w.CalcType > run::MethodYoungMod)
                 return r.fail({w.cboType}, "Mobius shifts are not valid for " + TextOf(w.cboType) + " calculations",
                               InputError);
         } else {
@@ -214,7 +217,7 @@ bool scansAnglesScale(Run& r)
                 return r.fail({w.cboStep}, "Increase the step size or reduce the maximum/minimum range", InputError);
             if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
         }
-        if ((s == 1 || s == 2) && IsChecked(w.optDisp)) {
+        if ((s == selection::lee::Radius || s == selection::lee::RefractiveIndex) && IsChecked(w.optDisp)) {
             if (TextOf(w.cboDistrib) == QLatin1String("Data from file")) {
                 r.fail({w.cboDistrib}, "Special distributions are not available for Lee diagrams", InputError);
                 r.clear(w.cboSD);
@@ -241,7 +244,8 @@ bool scansAnglesScale(Run& r)
     }
 
     // 31. Scans need positive limits in increasing order.
-    if (g >= 10 && g <= 18 && !(g == 10 && s == 10)) {
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
+        !(g == selection::FamilyWavelength && s == selection::wavelength::DebyeAnalysis)) {
         if (r.xMin <= 0 || r.xMax <= 0) return r.fail({w.txtXmin}, "Value must be > 0", InputError);
         if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
     }
@@ -255,7 +259,7 @@ bool scansAnglesScale(Run& r)
     }
 
     // 33. Rayleigh scattering: a warning only.
-    if (w.CalcType == 3) {
+    if (w.CalcType == run::MethodRayleigh) {
         const double lambda = ValueOf(w.txtLambda);
         double radius = ValueOf(w.txtRadius);
         if (IsChecked(w.mnuDiameter)) radius /= 2;
@@ -265,11 +269,11 @@ bool scansAnglesScale(Run& r)
             r.message("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }
 
-    if (g != 1) return false;
+    if (g != selection::FamilyAngle) return false;
 
     // 34. Angle step and angle limits.
     const bool plane = IsChecked(w.mnuPlaneWave);
-    const bool allLimits = w.CalcType != 16;
+    const bool allLimits = w.CalcType != run::MethodHeiligenschein;
     if (step <= 0) return r.fail({w.cboStep}, StepNotPositive, InputError);
     // A finer step would size arrays beyond the finest grid (and a small enough one would make
     // the count of points infinite).

@@ -70,7 +70,7 @@ bool coatedSphere(Run& r)
 {
     MainWindow& w = r.w;
     auto* d = w.dlogCoatedSphere;
-    w.Wavelength = ValueOf(w.txtLambda);
+    ReadWavelength(w);
     double discard = 0;
     int flag = 0;
     materials::RIcoat(w, 1, w.Wavelength, TextOf(d->cboRIcore), w.CoreRIReal, w.CoreRIImag, flag, w.CoatedMaterialCore);
@@ -217,7 +217,7 @@ bool sphereMethodIllumination(Run& r)
 
     // 8. An absorbing sphere has a positive imaginary index: a negative one is set to 0, and the
     // box stays red so that the change is seen.
-    if (ValueOf(w.txtRefractImag) < 0) {
+    if (SphereIndexImagInBox(w) < 0) {
         r.fail({w.txtRefractImag}, "Imaginary value of RI must NOT be negative", "Input error");
         SetText(w.txtRefractImag, "0");
         r.mark(w.txtRefractImag);
@@ -350,7 +350,7 @@ int WavelengthCount(MainWindow& w)
     const bool high = t == QLatin1String("High"), med = t == QLatin1String("Med."), low = t == QLatin1String("Low");
     if (high || med || low) {
         // The sphere's radius in micrometres; a distribution read from a file has its own mean.
-        double radius = ValueOf(w.txtRadius);
+        double radius = SizeInBox(w);
         if (IsChecked(w.mnuDiameter)) radius /= 2;
         if (IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && w.MeanRadius > 0)
             radius = w.MeanRadius;

@@ -109,7 +109,7 @@ bool wavelengthBands(Run& r)
 
     // A. One wavelength.
     if (r.count <= 1 && !waveGraph && w.GraphType < selection::FamilyImpulseResponse) {
-        const double l = ValueOf(w.txtLambda);
+        const double l = WavelengthInBox(w);
         const float lf = float(l);
         if (IsChecked(w.mnuRI_File1) && (lf < w.FileLambdaMin || lf > w.FileLambdaMax))
             return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
@@ -181,7 +181,7 @@ bool wavelengthBands(Run& r)
 
     // C. The medium, and the data files over the band.
     if (r.count <= 1 && !waveGraph) {
-        const double l = ValueOf(w.txtLambda);
+        const double l = WavelengthInBox(w);
         if (segelstein(w) && (l < 0.01 || l > 10000000))
             return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
         const float lf = float(l);

@@ -11,8 +11,10 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"

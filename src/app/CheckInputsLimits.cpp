@@ -79,8 +79,8 @@ bool numericEntries(Run& r)
     // The relative index is the sphere's index over the medium's: a medium index so small that
     // the quotient is beyond the range of numbers (1e-320) gives no index a method can take.
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
-        const double medium = ValueOf(w.txtRefractMedium);
-        if (!std::isfinite(ValueOf(w.txtRefractReal) / medium) || !std::isfinite(ValueOf(w.txtRefractImag) / medium))
+        const double medium = MediumIndexInBox(w);
+        if (!std::isfinite(SphereIndexRealInBox(w) / medium) || !std::isfinite(SphereIndexImagInBox(w) / medium))
             return r.fail({w.txtRefractMedium}, Run::incorrectEntry(), InputError);
     }
     if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
@@ -114,7 +114,7 @@ bool methodLimits(Run& r)
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
     // 22. Methods that take a real index only.
-    if ((m == run::MethodRayleigh || m == run::MethodAiry) && ValueOf(w.txtRefractImag) != 0) {
+    if ((m == run::MethodRayleigh || m == run::MethodAiry) && SphereIndexImagInBox(w) != 0) {
         r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",
                InputError);
         SetText(w.txtRefractImag, "0");
@@ -131,8 +131,8 @@ bool methodLimits(Run& r)
     if (m == run::MethodDebye) {
         if (TextOf(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
         // The wavelength is positive here (group 18).
-        w.SizeParam = ValueOf(w.txtRadius) * 6.28318530717958 / ValueOf(w.txtLambda);
-        if (ValueOf(w.txtRefractImag) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
+        w.SizeParam = SizeInBox(w) * numerics::kTwoPi / WavelengthInBox(w);
+        if (SphereIndexImagInBox(w) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
             return r.fail({w.txtRefractImag},
                           "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
@@ -151,7 +151,7 @@ bool methodLimits(Run& r)
     }
 
     // 25. Diffraction variants.
-    if (m == run::MethodDiffraction && !(ValueOf(w.txtRefractReal) > 1))
+    if (m == run::MethodDiffraction && !(SphereIndexRealInBox(w) > 1))
         return r.fail({w.txtRefractReal}, "Refractive index must be greater than 1 for this calculation method",
                       InputError);
 
@@ -260,11 +260,10 @@ bool scansAnglesScale(Run& r)
 
     // 33. Rayleigh scattering: a warning only.
     if (w.CalcType == run::MethodRayleigh) {
-        const double lambda = ValueOf(w.txtLambda);
-        double radius = ValueOf(w.txtRadius);
-        if (IsChecked(w.mnuDiameter)) radius /= 2;
-        else if (IsChecked(w.mnuRadiusX))
-            radius = w.MediumRI > 0 ? radius * lambda / (w.MediumRI * 6.28318530717958) : 0;
+        const double lambda = WavelengthInBox(w);
+        // A size parameter in a medium of no index gives no radius.
+        const bool noRadius = !IsChecked(w.mnuDiameter) && IsChecked(w.mnuRadiusX) && !(w.MediumRI > 0);
+        const double radius = noRadius ? 0 : RadiusFromSizeBox(w, lambda, w.MediumRI);
         if (radius > 0 && lambda / radius < 13)
             r.message("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }

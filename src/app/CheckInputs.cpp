@@ -22,59 +22,30 @@ namespace app {
 
 namespace checks {
 
-QString& SphereName(MainWindow& w) { return CI_VAR(w, Sphere, QString, QStringLiteral(" Water")); }
-QString& MediumName(MainWindow& w) { return CI_VAR(w, Medium, QString, QStringLiteral("a vacuum ")); }
-float& FileLambdaMin(MainWindow& w) { return CI_VAR(w, FileLambdaMin, float, 0.0f); }
-float& FileLambdaMax(MainWindow& w) { return CI_VAR(w, FileLambdaMax, float, 0.0f); }
-float& File2LambdaMin(MainWindow& w) { return CI_VAR(w, File2LambdaMin, float, 0.0f); }
-float& File2LambdaMax(MainWindow& w) { return CI_VAR(w, File2LambdaMax, float, 0.0f); }
-
 int raySelected(MainWindow& w, int p)
 {
     return p >= 0 && std::size_t(p) < w.RaySelected.size() ? w.RaySelected[std::size_t(p)] : 0;
 }
-float impulseFactor(MainWindow& w) { return w.ImpulseFactor; }
 
 bool wavelengthGraph(const MainWindow& w)
 {
     const int g = w.GraphType, s = w.GraphSubType;
-    return g == 10 || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18));
+    return g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
+           selection::SweepAgainstWavelength(g, s);
 }
 
 void currentBand(MainWindow& w, float& lo, float& hi)
 {
-    if (text(w.cboWave) == QLatin1String("RGB")) {
+    if (TextOf(w.cboWave) == QLatin1String("RGB")) {
         lo = 0.44f;
         hi = 0.65f;
         return;
     }
-    lo = float(val(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
-    hi = float(val(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
+    lo = float(ValueOf(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
+    hi = float(ValueOf(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
 }
 
 namespace {
-
-// ---- the coated sphere's regions ---------------------------------------------------------
-// The index values and captions of the three regions, through CI_VAR until their owners
-// declare them; the validity bands are the materials folder's.
-struct CoatedRegions {
-    double& CoreRIReal;
-    double& CoreRIImag;
-    double& ShellRIReal;
-    double& ShellRIImag;
-    double& CoatMediumRI;
-    QString& CoatedMaterialCore;
-    QString& CoatedMaterialShell;
-    QString& CoatedMaterialMedium;
-};
-
-CoatedRegions coatedRegions(MainWindow& w)
-{
-    return {CI_VAR(w, CoreRIReal, double, 0.0),          CI_VAR(w, CoreRIImag, double, 0.0),
-            CI_VAR(w, ShellRIReal, double, 0.0),         CI_VAR(w, ShellRIImag, double, 0.0),
-            CI_VAR(w, CoatMediumRI, double, 1.0),        CI_VAR(w, CoatedMaterialCore, QString, QString()),
-            CI_VAR(w, CoatedMaterialShell, QString, QString()), CI_VAR(w, CoatedMaterialMedium, QString, QString())};
-}
 
 // TODO(subsystem 9): cboN_Change of the size-distribution folder; the validation calls it only
 // after the sample count and the deviation have passed, so what is left is the redraw.
@@ -99,38 +70,39 @@ bool coatedSphere(Run& r)
 {
     MainWindow& w = r.w;
     auto* d = w.dlogCoatedSphere;
-    w.Wavelength = val(w.txtLambda);
-    CoatedRegions c = coatedRegions(w);
+    ReadWavelength(w);
     double discard = 0;
     int flag = 0;
-    materials::RIcoat(w, 1, w.Wavelength, text(d->cboRIcore), c.CoreRIReal, c.CoreRIImag, flag, c.CoatedMaterialCore);
-    materials::RIcoat(w, 2, w.Wavelength, text(d->cboRIshell), c.ShellRIReal, c.ShellRIImag, flag,
-                      c.CoatedMaterialShell);
-    materials::RIcoat(w, 3, w.Wavelength, text(d->cboRImedium), c.CoatMediumRI, discard, flag,
-                      c.CoatedMaterialMedium);
+    materials::RIcoat(w, 1, w.Wavelength, TextOf(d->cboRIcore), w.CoreRIReal, w.CoreRIImag, flag, w.CoatedMaterialCore);
+    materials::RIcoat(w, 2, w.Wavelength, TextOf(d->cboRIshell), w.ShellRIReal, w.ShellRIImag, flag,
+                      w.CoatedMaterialShell);
+    materials::RIcoat(w, 3, w.Wavelength, TextOf(d->cboRImedium), w.CoatMediumRI, discard, flag,
+                      w.CoatedMaterialMedium);
     const double coreMin = w.CoreLambdaMin, coreMax = w.CoreLambdaMax;
     const double shellMin = w.ShellLambdaMin, shellMax = w.ShellLambdaMax;
     const double mediumMin = w.CoatMediumLambdaMin, mediumMax = w.CoatMediumLambdaMax;
 
     const int g = w.GraphType, s = w.GraphSubType;
-    if (isOneOf(g, {12, 22, 23, 26, 27}))
-        return r.fail({}, "Coated sphere calculations are not available for graph type " + QString(CR) + text(w.cboGraph),
+    if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex, selection::FamilyMapAngleVsImagIndex,
+                    selection::FamilyMapQVsIndexAndSize, selection::FamilyMapQVsImagIndexAndSize}))
+        return r.fail({}, "Coated sphere calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                       "Error");
-    if (!(val(d->txtShellRadius) > val(d->txtCoreRadius))) {
+    if (!(ValueOf(d->txtShellRadius) > ValueOf(d->txtCoreRadius))) {
         platform::dialogs().ShowModeless(d);
         return r.fail({d->txtCoreRadius},
                       "The radius of the core must be less than the radius of the overall particle",
                       "Input error");
     }
-    if (g == 11 || g == 14 || (g == 16 && s == 1)) {
-        if (on(d->optFixedCore) && val(d->txtCoreRadius) >= val(w.txtXmin))
+    if (g == selection::FamilySize || g == selection::FamilyEfficiencyVsSize ||
+        (g == selection::FamilyAsymmetry && s == selection::sweep::Radius)) {
+        if (IsChecked(d->optFixedCore) && ValueOf(d->txtCoreRadius) >= ValueOf(w.txtXmin))
             return r.fail({w.txtXmin},
-                          "The minimum radius must be greater than the core radius of " + text(d->txtCoreRadius) +
+                          "The minimum radius must be greater than the core radius of " + TextOf(d->txtCoreRadius) +
                               " " + Micro + "m",
                           "Input error");
-        if (on(d->optFixedShell) && val(d->txtShellRadius) - val(d->txtCoreRadius) >= val(w.txtXmin))
+        if (IsChecked(d->optFixedShell) && ValueOf(d->txtShellRadius) - ValueOf(d->txtCoreRadius) >= ValueOf(w.txtXmin))
             return r.fail({w.txtXmin},
-                          "The minimum radius must be greater than the shell radius of " + text(d->txtShellRadius) +
+                          "The minimum radius must be greater than the shell radius of " + TextOf(d->txtShellRadius) +
                               " " + Micro + "m",
                           "Input error");
     }
@@ -138,26 +110,27 @@ bool coatedSphere(Run& r)
     const QString shellTitle = "Refractive index of the shell";
     const QString mediumTitle = "Refractive index of the medium";
     auto outside = [&](double lo, double hi) { return r.xMin / 1000 < lo || r.xMax / 1000 > hi; };
-    if (g == 1) {
+    if (g == selection::FamilyAngle) {
         if (w.Wavelength < coreMin || w.Wavelength > coreMax)
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (w.Wavelength < shellMin || w.Wavelength > shellMax)
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialShell, shellMin, shellMax), shellTitle);
     }
-    if (g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18))) {
+    if (g == selection::FamilyEfficiencyVsWavelength || selection::SweepAgainstWavelength(g, s)) {
         if (outside(coreMin, coreMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (outside(shellMin, shellMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialShell, shellMin, shellMax), shellTitle);
         if (outside(mediumMin, mediumMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialMedium, mediumMin, mediumMax),
+            return r.fail({}, regionMessage(w.CoatedMaterialMedium, mediumMin, mediumMax),
                           mediumTitle);
     }
-    if ((g == 10 || g == 15) && (s == 1 || s == 2)) {
+    if ((g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength) &&
+        (s == selection::wavelength::Intensity || s == selection::wavelength::Matrix)) {
         if (outside(coreMin, coreMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialCore, coreMin, coreMax), coreTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialCore, coreMin, coreMax), coreTitle);
         if (outside(shellMin, shellMax))
-            return r.fail({}, regionMessage(c.CoatedMaterialShell, shellMin, shellMax), shellTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialShell, shellMin, shellMax), shellTitle);
     }
     return false;
 }
@@ -171,25 +144,27 @@ bool sphereMethodIllumination(Run& r)
     const int g = w.GraphType;
 
     // 1. A size parameter is tied to one wavelength.
-    if (r.count > 1 && on(w.mnuRadiusX))
+    if (r.count > 1 && IsChecked(w.mnuRadiusX))
         return r.fail({w.txtRadius},
                       "Size parameter x is not compatible with multiple wavelength calculations" + QString(CR) +
                           "  Please specify Radius or Diameter",
                       "Error");
 
     // 2. A logarithmic x axis needs a positive minimum.
-    if (on(w.optXLog) && r.xMin <= 0)
+    if (IsChecked(w.optXLog) && r.xMin <= 0)
         return r.fail({w.txtXmin}, "Logarithmic plots cannot have zero as the minimum value ", "Input error");
 
     // 3. Coated sphere.
-    if (w.CalcType == 13 && coatedSphere(r)) return true;
+    if (w.CalcType == run::MethodCoatedSphere && coatedSphere(r)) return true;
 
     // 4. Radially inhomogeneous sphere.
-    if (w.CalcType == 17) {
-        if (isOneOf(g, {12, 22, 23, 26, 27, 28}))
+    if (w.CalcType == run::MethodInhomogeneous) {
+        if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex,
+                        selection::FamilyMapAngleVsImagIndex, selection::FamilyMapQVsIndexAndSize,
+                        selection::FamilyMapQVsImagIndexAndSize, selection::FamilyMapTwoParameter}))
             return r.fail({},
                           "Inhomogeneous sphere calculations are not available for graph type " + QString(CR) +
-                              text(w.cboGraph),
+                              TextOf(w.cboGraph),
                           "Error");
         if (r.count > 1) {
             r.fail({}, "Inhomogeneous sphere calculations are limited to one wavelength", "Error");
@@ -201,23 +176,23 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 5. Efficiency graphs over a distribution.
-    if (g == 14 && on(w.optDisp)) {
-        const QString d = text(w.cboDistrib);
+    if (g == selection::FamilyEfficiencyVsSize && IsChecked(w.optDisp)) {
+        const QString d = TextOf(w.cboDistrib);
         if (d != QLatin1String("Normal") && d != QLatin1String("Log-normal"))
             return r.fail({w.cboDistrib}, "Only Normal or Log-normal distributions are permissible for this graph type",
                           "Error");
     }
 
     // 6. Sellmeier material outside its validity range: a warning only.
-    if (on(w.mnuRI_Formula)) {
+    if (IsChecked(w.mnuRI_Formula)) {
         auto* f = w.dlogRI_Formula;
-        const float lmin = float(val(f->txtLambdaMin));
-        const float lmax = float(val(f->txtLambdaMax));
+        const float lmin = float(ValueOf(f->txtLambdaMin));
+        const float lmax = float(ValueOf(f->txtLambdaMax));
         float bandMin = 0, bandMax = 0;
         currentBand(w, bandMin, bandMax);
-        if (lmin > 0 && lmax > 0 && r.count > 1 && !on(f->chkIgnore) && (lmin > bandMin || lmax < bandMax)) {
+        if (lmin > 0 && lmax > 0 && r.count > 1 && !IsChecked(f->chkIgnore) && (lmin > bandMin || lmax < bandMax)) {
             r.message("Wavelength range is beyond the specified limits for the Sellmeier equation for " +
-                          SphereName(w) + QString(CR) + QString(CR) +
+                          w.Sphere + QString(CR) + QString(CR) +
                           "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
                       "Refractive index calculations");
             platform::dialogs().ShowModeless(f);
@@ -225,7 +200,7 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 7. Beams other than the plane wave.
-    if (on(w.mnuGaussian) && w.CalcType > 2 && w.CalcType != 8) {
+    if (IsChecked(w.mnuGaussian) && w.CalcType > run::MethodDebye && w.CalcType != run::MethodYoungMod) {
         r.fail({},
                "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod "
                "calculation methods",
@@ -233,7 +208,7 @@ bool sphereMethodIllumination(Run& r)
         selection::mnuPlaneWave_Click(w);
         return true;
     }
-    if (on(w.mnuTopHat) && w.CalcType != 8) {
+    if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
         r.fail({}, "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
                "Error: Top hat beam");
         selection::mnuPlaneWave_Click(w);
@@ -242,7 +217,7 @@ bool sphereMethodIllumination(Run& r)
 
     // 8. An absorbing sphere has a positive imaginary index: a negative one is set to 0, and the
     // box stays red so that the change is seen.
-    if (val(w.txtRefractImag) < 0) {
+    if (SphereIndexImagInBox(w) < 0) {
         r.fail({w.txtRefractImag}, "Imaginary value of RI must NOT be negative", "Input error");
         SetText(w.txtRefractImag, "0");
         r.mark(w.txtRefractImag);
@@ -250,10 +225,10 @@ bool sphereMethodIllumination(Run& r)
     }
 
     // 9.
-    if (w.CalcType == 0) return r.fail({w.cboType}, "Unknown calculation method", "Error");
+    if (w.CalcType == run::MethodUnknown) return r.fail({w.cboType}, "Unknown calculation method", "Error");
 
     // 10. Scattered power against a logarithmic count of steps.
-    if (g == 18 && on(w.mnuXStepLog) && val(w.cboStep) < 1)
+    if (g == selection::FamilyScatteredPower && IsChecked(w.mnuXStepLog) && ValueOf(w.cboStep) < 1)
         return r.fail({w.cboStep}, "Number of steps must be 1 or more", "Input error");
     return false;
 }
@@ -266,99 +241,100 @@ bool scansDistributionsDisplay(Run& r)
     const QString title = "Input error";
 
     // 11. The second scan variable of impulse responses and maps, and the x range.
-    if (isOneOf(g, {19, 26, 27, 28})) {
-        const double fmin = val(w.txtF9_min), fmax = val(w.txtF9_max);
+    if (isOneOf(g, {selection::FamilyImpulseResponse, selection::FamilyMapQVsIndexAndSize,
+                    selection::FamilyMapQVsImagIndexAndSize, selection::FamilyMapTwoParameter})) {
+        const double fmin = ValueOf(w.txtF9_min), fmax = ValueOf(w.txtF9_max);
         if (!(fmax > fmin))
             return r.fail({w.txtF9_min, w.txtF9_max}, "Minimum value must be less than maximum value", title);
-        if (fmin < 0 && g != 19) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
+        if (fmin < 0 && g != selection::FamilyImpulseResponse) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
         if (!(fmax > 0)) return r.fail({w.txtF9_max}, "Value must be positive", title);
-        if (val(w.txtF9_fixed) < 0) return r.fail({w.txtF9_fixed}, "Value must be positive or zero", title);
-        const float factor = impulseFactor(w);
-        if (factor > 0 && g == 19 && w.SetupState == 1) {
+        if (ValueOf(w.txtF9_fixed) < 0) return r.fail({w.txtF9_fixed}, "Value must be positive or zero", title);
+        const float factor = w.ImpulseFactor;
+        if (factor > 0 && g == selection::FamilyImpulseResponse && w.SetupState == RecalcNeeded) {
             const double limit = platform::RoundTo(double(factor), 2);
             if (fmax > limit)
                 return r.fail({w.txtF9_max}, "Value must not be greater than" + platform::Str(limit) + " fs", title);
         }
-        if (!(g == 26 && s == 3) && !(val(w.txtF9_step) > 1))
+        if (!(g == selection::FamilyMapQVsIndexAndSize && s == 3) && !(ValueOf(w.txtF9_step) > 1))
             return r.fail({w.txtF9_step}, "Number of steps must be greater than 1", title);
-        const double lo = val(w.txtXmin), hi = val(w.txtXmax);
+        const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
         if (!(hi > lo)) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value must be less than maximum value", title);
-        if (lo < 0 && on(w.mnuPlaneWave) && g != 19) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
+        if (lo < 0 && IsChecked(w.mnuPlaneWave) && g != selection::FamilyImpulseResponse) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
         if (!(hi > 0)) return r.fail({w.txtXmax}, "Value must be positive", title);
     }
 
     // 12. Normal and log-normal distributions take 5, 10, 20 or 50 samples and a positive
     // deviation.
-    const QString distrib = text(w.cboDistrib);
+    const QString distrib = TextOf(w.cboDistrib);
     if (distrib == QLatin1String("Normal") || distrib == QLatin1String("Log-normal")) {
-        const double n = val(w.cboN);
+        const double n = ValueOf(w.cboN);
         if (n != 5 && n != 10 && n != 20 && n != 50)
             return r.fail({w.cboN},
                           "For Normal and Log-normal distributions, the only permitted values of N are 5, 10, 20 and 50",
                           "Error");
         r.clear(w.cboN);
-        if (!(val(w.cboSD) > 0))
+        if (!(ValueOf(w.cboSD) > 0))
             return r.fail({w.cboSD}, "For Normal and Log-normal distributions, the Standard Deviation must be positive",
                           "Error");
         r.clear(w.cboSD);
         sizes::DistDisplay(w);
     }
-    if (on(w.optDisp)) cboN_Change(w);
+    if (IsChecked(w.optDisp)) cboN_Change(w);
 
     // 13. The axis limits of the boxes, unless an overplot keeps the caller's.
-    if (w.OverplotFlag == 0 && w.PlotType != 2) {
-        r.xMin = val(w.txtXmin);
-        r.xMax = val(w.txtXmax);
-        if (!automatic(w.cboYmin)) r.yMin = val(w.cboYmin);
-        if (!automatic(w.cboYmax)) r.yMax = val(w.cboYmax);
+    if (w.OverplotFlag == 0 && w.PlotType != run::PlotOver) {
+        r.xMin = ValueOf(w.txtXmin);
+        r.xMax = ValueOf(w.txtXmax);
+        if (!automatic(w.cboYmin)) r.yMin = ValueOf(w.cboYmin);
+        if (!automatic(w.cboYmax)) r.yMax = ValueOf(w.cboYmax);
     }
 
     // 14. Polar plots.
-    if (on(w.mnuPolarPlot)) {
+    if (IsChecked(w.mnuPolarPlot)) {
         const QString polarTitle = "Option not available";
         auto refuse = [&](const QString& m) {
             r.fail({}, m, polarTitle);
             w.mnuPolarPlot->setChecked(false);
             return true;
         };
-        const bool ampPhase = on(w.mnuAmpPhase);
-        const bool planeAngles = on(w.mnuPlaneWave) && g == 1;
-        if (on(w.mnuIntPol)) return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
+        const bool ampPhase = IsChecked(w.mnuAmpPhase);
+        const bool planeAngles = IsChecked(w.mnuPlaneWave) && g == selection::FamilyAngle;
+        if (IsChecked(w.mnuIntPol)) return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
         if (!ampPhase && r.count > 1)
             return refuse("Polar plots are available only for" + QString(CR) + " single wavelength calculations");
         if (!ampPhase && planeAngles && (r.xMin != 0 || r.xMax != 180))
             return refuse("Polar plots are available only when scattering angles" + QString(CR) +
                           "cover entire range from 0 to 180 degrees");
-        if (!ampPhase && !planeAngles && w.CalcType < 3 && g == 1 && r.xMax - r.xMin != 360)
+        if (!ampPhase && !planeAngles && w.CalcType < run::MethodRayleigh && g == selection::FamilyAngle && r.xMax - r.xMin != 360)
             return refuse("Polar plots for Gaussian beams are available" + QString(CR) +
                           "only when scattering angles cover entire" + QString(CR) + "range of 360 degrees");
     }
 
     // 15. Cubic interpolation of the spectrum.
-    if (on(w.mnuInterpolate) && r.count > 1 && r.count <= 7) {
+    if (IsChecked(w.mnuInterpolate) && r.count > 1 && r.count <= 7) {
         r.fail({}, "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error");
         w.mnuInterpolate->setChecked(false);
         return true;
     }
 
     // 16. Graph types tied to the Mie method, to one wavelength or to many.
-    if (g == 1 || g == 19) {
+    if (g == selection::FamilyAngle || g == selection::FamilyImpulseResponse) {
         w.NumWavelengths = r.count;
-        const QString wave = text(w.cboWave);
+        const QString wave = TextOf(w.cboWave);
         const bool sized = wave == QLatin1String("Low") || wave == QLatin1String("Med.") || wave == QLatin1String("High");
         if (r.count == 1 || r.count > 7 || sized) {
             w.chkComponents->setChecked(false);
             w.chkComponents->hide();
         }
         bool failed = false;
-        if (w.CalcType != 1 && s == 2)
+        if (w.CalcType != run::MethodMie && s == 2)
             failed = r.fail({w.cboGraph}, "This graph type is available only for Mie calculations", "Error");
-        else if (g == 1 && s >= 2 && s <= 7 && w.NumWavelengths > 1)
+        else if (g == selection::FamilyAngle && s >= selection::angle::PhaseFunction && s <= selection::angle::Cpdf && w.NumWavelengths > 1)
             failed = r.fail({}, "This graph type is available only for single wavelength calculations", "Error");
-        else if (g == 1 && s == 8 && w.NumWavelengths < 10)
+        else if (g == selection::FamilyAngle && s == selection::angle::Cie && w.NumWavelengths < 10)
             failed = r.fail({w.cboWave}, "This graph type requires at least 10 wavelengths ", "Error");
         if (failed) {
-            w.SetupState = 1;
+            w.SetupState = RecalcNeeded;
             return true;
         }
     }
@@ -369,16 +345,14 @@ bool scansDistributionsDisplay(Run& r)
 
 int WavelengthCount(MainWindow& w)
 {
-    using checks::text;
-    using checks::val;
-    const QString t = text(w.cboWave);
+    const QString t = TextOf(w.cboWave);
     if (t == QLatin1String("RGB")) return 3;
     const bool high = t == QLatin1String("High"), med = t == QLatin1String("Med."), low = t == QLatin1String("Low");
     if (high || med || low) {
         // The sphere's radius in micrometres; a distribution read from a file has its own mean.
-        double radius = val(w.txtRadius);
-        if (checks::on(w.mnuDiameter)) radius /= 2;
-        if (checks::on(w.optDisp) && text(w.cboDistrib) == QLatin1String("Data from file") && w.MeanRadius > 0)
+        double radius = SizeInBox(w);
+        if (IsChecked(w.mnuDiameter)) radius /= 2;
+        if (IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && w.MeanRadius > 0)
             radius = w.MeanRadius;
         const double k = high ? 6000 : (med ? 3000 : 1000);
         const double lo = high ? 30 : (med ? 10 : 7);

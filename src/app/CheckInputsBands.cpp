@@ -17,25 +17,25 @@ constexpr double MetalLambdaMin = 0.187878;
 
 QString sphereFileMessage(MainWindow& w)
 {
-    const float lo = FileLambdaMin(w), hi = FileLambdaMax(w);
-    return "Values for refractive index of " + SphereName(w) + " are valid only for the band " +
+    const float lo = w.FileLambdaMin, hi = w.FileLambdaMax;
+    return "Values for refractive index of " + w.Sphere + " are valid only for the band " +
            platform::StrSingle(lo * 1000) + " - " + platform::StrSingle(hi * 1000) + " nm (" + platform::StrSingle(lo) +
            " - " + platform::StrSingle(hi) + " " + Micro + "m)";
 }
-QString sphereFileTitle(MainWindow& w) { return "Refractive index of " + SphereName(w); }
+QString sphereFileTitle(MainWindow& w) { return "Refractive index of " + w.Sphere; }
 
 QString mediumFileMessage(MainWindow& w)
 {
-    const float lo = File2LambdaMin(w), hi = File2LambdaMax(w);
-    return "Values for refractive index of " + MediumName(w) + " are valid only for the band " +
+    const float lo = w.File2LambdaMin, hi = w.File2LambdaMax;
+    return "Values for refractive index of " + w.Medium + " are valid only for the band " +
            platform::StrSingle(lo * 1000) + " - " + platform::StrSingle(hi * 1000) + " nm (" + platform::StrSingle(lo) +
            " - " + platform::StrSingle(hi) + " " + Micro + "m)";
 }
-QString mediumFileTitle(MainWindow& w) { return "Refractive index of " + MediumName(w); }
+QString mediumFileTitle(MainWindow& w) { return "Refractive index of " + w.Medium; }
 
 QString metalMessage(MainWindow& w)
 {
-    return "The values for refractive index of " + SphereName(w) + " are valid only for the 188 - 1937 nm band";
+    return "The values for refractive index of " + w.Sphere + " are valid only for the 188 - 1937 nm band";
 }
 
 QString segelsteinMessage()
@@ -45,9 +45,9 @@ QString segelsteinMessage()
 
 const QString WaterTitle = "Refractive index of water";
 
-bool iapws(MainWindow& w) { return on(w.mnuRI_IAPWS) || on(w.mnuRI_IAPWS2); }
-bool segelstein(MainWindow& w) { return on(w.mnuRI_Segelstein) || on(w.mnuRI_Segelstein2); }
-bool metal(MainWindow& w) { return on(w.mnuRI_Au) || on(w.mnuRI_Ag) || on(w.mnuRI_Cu); }
+bool iapws(MainWindow& w) { return IsChecked(w.mnuRI_IAPWS) || IsChecked(w.mnuRI_IAPWS2); }
+bool segelstein(MainWindow& w) { return IsChecked(w.mnuRI_Segelstein) || IsChecked(w.mnuRI_Segelstein2); }
+bool metal(MainWindow& w) { return IsChecked(w.mnuRI_Au) || IsChecked(w.mnuRI_Ag) || IsChecked(w.mnuRI_Cu); }
 
 // The band of the run into BandMin / BandMax: the band dialog for many wavelengths, the graph's
 // horizontal range (nm) otherwise.
@@ -55,11 +55,11 @@ void loadBand(Run& r)
 {
     MainWindow& w = r.w;
     if (r.count > 1) {
-        w.BandMax = float(val(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
-        w.BandMin = float(val(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
+        w.BandMax = float(ValueOf(w.dlogSpectrumBand->txtSpectrumMax) / 1000);
+        w.BandMin = float(ValueOf(w.dlogSpectrumBand->txtSpectrumMin) / 1000);
     } else {
-        w.BandMax = float(val(w.txtXmax) / 1000);
-        w.BandMin = float(val(w.txtXmin) / 1000);
+        w.BandMax = float(ValueOf(w.txtXmax) / 1000);
+        w.BandMin = float(ValueOf(w.txtXmin) / 1000);
     }
 }
 
@@ -71,7 +71,7 @@ struct Judged {
 };
 Judged judged(Run& r)
 {
-    if (r.count > 1 && text(r.w.cboWave) == QLatin1String("RGB")) return {0.44f, 0.65f, false};
+    if (r.count > 1 && TextOf(r.w.cboWave) == QLatin1String("RGB")) return {0.44f, 0.65f, false};
     return {r.w.BandMin, r.w.BandMax, r.count > 1};
 }
 
@@ -100,22 +100,25 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
 bool wavelengthBands(Run& r)
 {
     MainWindow& w = r.w;
-    if (w.CalcType == 13 || (w.GraphType == 15 && w.GraphSubType == 13)) return false;
+    if (w.CalcType == run::MethodCoatedSphere ||
+        (w.GraphType == selection::FamilyEfficiencyVsWavelength &&
+         w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse))
+        return false;
     w.NumWavelengths = r.count;
     const bool waveGraph = wavelengthGraph(w);
 
     // A. One wavelength.
-    if (r.count <= 1 && !waveGraph && w.GraphType < 19) {
-        const double l = val(w.txtLambda);
+    if (r.count <= 1 && !waveGraph && w.GraphType < selection::FamilyImpulseResponse) {
+        const double l = WavelengthInBox(w);
         const float lf = float(l);
-        if (on(w.mnuRI_File1) && (lf < FileLambdaMin(w) || lf > FileLambdaMax(w)))
+        if (IsChecked(w.mnuRI_File1) && (lf < w.FileLambdaMin || lf > w.FileLambdaMax))
             return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
-        if (on(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
+        if (IsChecked(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
             return r.fail({w.txtLambda},
                           "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Micro +
                               "m band",
                           WaterTitle);
-        if (on(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
+        if (IsChecked(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
             return r.fail({w.txtLambda},
                           "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + Micro +
                               "m band",
@@ -126,12 +129,12 @@ bool wavelengthBands(Run& r)
                               "m band.  Segelstein's data is valid for 10 nm - 10 m band.",
                           WaterTitle);
         if (metal(w) && (l < MetalLambdaMin || l > MetalLambdaMax))
-            return r.fail({w.txtLambda}, metalMessage(w), "Refractive index of " + SphereName(w));
-        if (on(w.mnuRI_TiO2) && (l < 0.43 || l > 1.53))
+            return r.fail({w.txtLambda}, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (IsChecked(w.mnuRI_TiO2) && (l < 0.43 || l > 1.53))
             return r.fail({w.txtLambda},
-                          "The values for refractive index of " + SphereName(w) + " are valid only for the 0.43 - 1.53 " +
+                          "The values for refractive index of " + w.Sphere + " are valid only for the 0.43 - 1.53 " +
                               Micro + "m band",
-                          "Refractive index of " + SphereName(w));
+                          "Refractive index of " + w.Sphere);
     }
 
     // B. The band of a spectral run.
@@ -140,15 +143,15 @@ bool wavelengthBands(Run& r)
         const Judged j = judged(r);
         if (r.count > 1 && (j.lo < 0.38f || j.hi > 0.7f)) {
             const QString sunTitle = "Spectrum of sunlight";
-            if (on(w.mnuSpectrumLee))
+            if (IsChecked(w.mnuSpectrumLee))
                 return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
                                 "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sunTitle);
-            if (on(w.mnuSpectrumWernand)) {
+            if (IsChecked(w.mnuSpectrumWernand)) {
                 if (j.lo < 0.35f || j.hi > 1.0f)
                     return failBand(r, j, j.lo < 0.35f, j.hi > 1.0f,
                                     "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sunTitle);
-            } else if (on(w.mnuRI_File1)) {
-                const float fl = FileLambdaMin(w), fh = FileLambdaMax(w);
+            } else if (IsChecked(w.mnuRI_File1)) {
+                const float fl = w.FileLambdaMin, fh = w.FileLambdaMax;
                 if (j.lo < fl || j.hi > fh)
                     return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
             } else {
@@ -157,12 +160,12 @@ bool wavelengthBands(Run& r)
                                     "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm "
                                     "band.  Segelstein's data is valid for 10 nm - 10 m band.",
                                     WaterTitle, true);
-                if (on(w.mnuRI_Ray) && (j.lo < 0.2f || j.hi > 30000.0f))
+                if (IsChecked(w.mnuRI_Ray) && (j.lo < 0.2f || j.hi > 30000.0f))
                     return failBand(r, j, j.lo < 0.2f, j.hi > 30000.0f,
                                     "Ray's values for refractive index of water are valid only for the 0.2 " + Micro +
                                         "m - 0.03m band",
                                     WaterTitle);
-                if (on(w.mnuRI_KayeLaby))
+                if (IsChecked(w.mnuRI_KayeLaby))
                     return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
                                     "Kaye & Laby's values for refractive index of water are valid only for the 380 - "
                                     "700 nm band",
@@ -178,21 +181,21 @@ bool wavelengthBands(Run& r)
 
     // C. The medium, and the data files over the band.
     if (r.count <= 1 && !waveGraph) {
-        const double l = val(w.txtLambda);
+        const double l = WavelengthInBox(w);
         if (segelstein(w) && (l < 0.01 || l > 10000000))
             return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
         const float lf = float(l);
-        if (on(w.mnuRI_File2) && (lf < File2LambdaMin(w) || lf > File2LambdaMax(w)))
+        if (IsChecked(w.mnuRI_File2) && (lf < w.File2LambdaMin || lf > w.File2LambdaMax))
             return r.fail({}, mediumFileMessage(w), mediumFileTitle(w));
     } else {
         loadBand(r);
         const Judged j = judged(r);
-        if (on(w.mnuRI_File2)) {
-            const float fl = File2LambdaMin(w), fh = File2LambdaMax(w);
+        if (IsChecked(w.mnuRI_File2)) {
+            const float fl = w.File2LambdaMin, fh = w.File2LambdaMax;
             if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, mediumFileMessage(w), mediumFileTitle(w));
         }
-        if (on(w.mnuRI_File1)) {
-            const float fl = FileLambdaMin(w), fh = FileLambdaMax(w);
+        if (IsChecked(w.mnuRI_File1)) {
+            const float fl = w.FileLambdaMin, fh = w.FileLambdaMax;
             if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
         }
     }
@@ -204,17 +207,20 @@ bool wavelengthAxis(Run& r)
 {
     MainWindow& w = r.w;
     const int g = w.GraphType, s = w.GraphSubType;
-    if (!((g == 10 && s == 1) || g == 15 || (s == 3 && (g == 16 || g == 17 || g == 18)) || g == 19)) return false;
-    double lo = val(w.txtXmin), hi = val(w.txtXmax);
-    if (g == 19) {
+    if (!((g == selection::FamilyWavelength && s == selection::wavelength::Intensity) ||
+          g == selection::FamilyEfficiencyVsWavelength || selection::SweepAgainstWavelength(g, s) ||
+          g == selection::FamilyImpulseResponse))
+        return false;
+    double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
+    if (g == selection::FamilyImpulseResponse) {
         // The impulse response spans the band of the band dialog, whatever the count.
         float bl = 0, bh = 0;
         currentBand(w, bl, bh);
         lo = platform::RoundTo(double(bl) * 1000, 2);
         hi = platform::RoundTo(double(bh) * 1000, 2);
     }
-    QWidget* minBox = g == 19 ? nullptr : w.txtXmin;
-    QWidget* maxBox = g == 19 ? nullptr : w.txtXmax;
+    QWidget* minBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmin;
+    QWidget* maxBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmax;
     const QString iapwsText = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
                               "Advanced -> Refractive index -> Sphere -> Water)";
     if (iapws(w)) {
@@ -226,8 +232,8 @@ bool wavelengthAxis(Run& r)
         if (hi > 10000000000.0) return r.fail({w.txtXmax}, segelsteinMessage(), WaterTitle);
     }
     if (metal(w)) {
-        if (lo < 188) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + SphereName(w));
-        if (hi > MetalLambdaMaxNm) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + SphereName(w));
+        if (lo < 188) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (hi > MetalLambdaMaxNm) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + w.Sphere);
     }
     return false;
 }

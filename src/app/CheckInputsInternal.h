@@ -1,6 +1,5 @@
 #pragma once
-// Shared pieces of the input validation: the failure protocol, reading boxes as numbers, and
-// access to variables and dialog controls that their owners may not have declared yet.
+// Shared pieces of the input validation: the failure protocol and the checks' small helpers.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,27 +11,15 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
-
-// The member `name` of the main window; while its owner has not declared it, a fallback of type
-// T (initial value `init`) that keeps its value for the whole run.
-// TODO(subsystem 5): Sphere, Medium, FileLambdaMin ... are declared by the materials folder.
-#define CI_VAR(w, name, T, init)                                   \
-    ([](auto& o_) -> auto& {                                       \
-        if constexpr (requires { o_.name; }) return o_.name;       \
-        else { static T fallback_ = init; return fallback_; }      \
-    }(w))
-
-// The control `member` of a dialog, or nullptr while the dialog class lacks it.
-#define CI_DCTRL(dlg, member)                                                       \
-    ([](auto* d_) {                                                                 \
-        if constexpr (requires { d_->member; }) return d_->member;                  \
-        else return static_cast<QWidget*>(nullptr);                                 \
-    }(dlg))
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace app::checks {
 
@@ -69,15 +56,8 @@ struct Run {
     static QString incorrectEntry() { return QStringLiteral("    The red highlighted data entry is incorrect.    "); }
 };
 
-// The value of a box: its text read as a number (0 when it is none).
-inline double val(const QWidget* c) { return c ? platform::Val(TextOf(c)) : 0.0; }
-inline QString text(const QWidget* c) { return c ? TextOf(c) : QString(); }
-inline bool on(const QAction* a) { return a && a->isChecked(); }
-inline bool on(const QAbstractButton* b) { return b && b->isChecked(); }
-inline bool on(std::nullptr_t) { return false; }
-inline bool automatic(const QComboBox* c) { return text(c) == QLatin1String("Automatic"); }
+inline bool automatic(const QComboBox* c) { return TextOf(c) == QLatin1String("Automatic"); }
 inline void setChecked(QAbstractButton* b, bool v) { if (b) b->setChecked(v); }
-inline void setChecked(QWidget* b, bool v) { setChecked(qobject_cast<QAbstractButton*>(b), v); }
 
 // Graphs whose horizontal axis is the wavelength: families 10 and 15, and 16/3, 17/3, 18/3.
 bool wavelengthGraph(const MainWindow& w);
@@ -85,16 +65,8 @@ bool wavelengthGraph(const MainWindow& w);
 // three wavelengths, 0.44 to 0.65 µm.
 void currentBand(MainWindow& w, float& lo, float& hi);
 
-// Variables of the materials subsystem (through CI_VAR until that folder declares them).
-QString& SphereName(MainWindow& w);      // Sphere
-QString& MediumName(MainWindow& w);      // Medium
-float& FileLambdaMin(MainWindow& w);
-float& FileLambdaMax(MainWindow& w);
-float& File2LambdaMin(MainWindow& w);
-float& File2LambdaMax(MainWindow& w);
-// Debye terms selected (RaySelected), impulse limit (ImpulseFactor).
+// Whether Debye term p is selected (RaySelected; 0 beyond its range).
 int raySelected(MainWindow& w, int p);
-float impulseFactor(MainWindow& w);
 
 // The groups, in their order; each returns true when the validation ends.
 bool sphereMethodIllumination(Run& r);   // groups 1 to 10

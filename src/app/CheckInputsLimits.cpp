@@ -25,7 +25,7 @@ const QString InputError = "Input error";
 // "-Infinity", "NaN"): read by its leading number it would silently become 0.
 bool namesNonFinite(const QWidget* box)
 {
-    QString t = text(box).trimmed().toLower();
+    QString t = TextOf(box).trimmed().toLower();
     if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
     return t == QLatin1String("inf") || t == QLatin1String("infinity") || t == QLatin1String("nan");
 }
@@ -44,10 +44,10 @@ const QString StepNotPositive = "Step size must be greater than zero";
 bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
 {
     MainWindow& w = r.w;
-    const double lo = val(w.txtXmin), hi = val(w.txtXmax), step = val(w.cboStep);
+    const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax), step = ValueOf(w.cboStep);
     if (lo >= hi) return r.fail({w.txtXmin, w.txtXmax}, orderText, InputError);
     if (lo <= 0) return r.fail({w.txtXmin}, positiveText, InputError);
-    if (on(w.mnuXStepLog)) {
+    if (IsChecked(w.mnuXStepLog)) {
         if (step < 1) return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
     } else {
         if (step > 0.45 * (hi - lo)) return r.fail({w.cboStep}, "Select a smaller step size", InputError);
@@ -67,8 +67,9 @@ bool numericEntries(Run& r)
     MainWindow& w = r.w;
     const int g = w.GraphType;
     if (!automatic(w.cboYmax) && refused(r, w.cboYmax, 1)) return r.errorFlag = 1, true;
-    if (!automatic(w.cboYmin) && g != 13 && g != 14 && g != 15 && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
-    if (on(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
+    if (!automatic(w.cboYmin) && g != selection::FamilyConvergence && g != selection::FamilyEfficiencyVsSize &&
+        g != selection::FamilyEfficiencyVsWavelength && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
+    if (IsChecked(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
     if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
     // No scattering method can take a size, a wavelength or a real index of 0 or below.
     if (refused(r, w.txtRadius, 1, 100) || refused(r, w.txtLambda, 1, 100) || refused(r, w.txtRefractReal, 1, 100) ||
@@ -77,14 +78,15 @@ bool numericEntries(Run& r)
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
     // The relative index is the sphere's index over the medium's: a medium index so small that
     // the quotient is beyond the range of numbers (1e-320) gives no index a method can take.
-    if (w.CalcType != 13 && w.CalcType != 17) {
-        const double medium = val(w.txtRefractMedium);
-        if (!std::isfinite(val(w.txtRefractReal) / medium) || !std::isfinite(val(w.txtRefractImag) / medium))
+    if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
+        const double medium = MediumIndexInBox(w);
+        if (!std::isfinite(SphereIndexRealInBox(w) / medium) || !std::isfinite(SphereIndexImagInBox(w) / medium))
             return r.fail({w.txtRefractMedium}, Run::incorrectEntry(), InputError);
     }
-    if (g >= 10 && g <= 18 && !(g == 18 && w.GraphSubType == 3)) {
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
+        !(g == selection::FamilyScatteredPower && w.GraphSubType == selection::power::Wavelength)) {
         if (refused(r, w.txtAngle, 1)) return r.errorFlag = 1, true;
-        const double a = val(w.txtAngle);
+        const double a = ValueOf(w.txtAngle);
         if (a < 0) return r.fail({w.txtAngle}, "Scattering angle < 0", InputError);
         if (a > 180) return r.fail({w.txtAngle}, "Scattering angle > 180 degrees", InputError);
     }
@@ -98,38 +100,39 @@ bool methodLimits(Run& r)
     const int g = w.GraphType, s = w.GraphSubType, m = w.CalcType;
 
     // 20. Number of colours.
-    const QString wave = text(w.cboWave);
+    const QString wave = TextOf(w.cboWave);
     if (wave != QLatin1String("RGB") && wave != QLatin1String("Med.") && wave != QLatin1String("Low") &&
         wave != QLatin1String("High")) {
-        if (val(w.cboWave) > 2000) return r.fail({w.cboWave}, "Maximum number of colors = 2000", InputError);
+        if (ValueOf(w.cboWave) > 2000) return r.fail({w.cboWave}, "Maximum number of colors = 2000", InputError);
         // The band is cut into that many slices.
         if (r.count < 1) return r.fail({w.cboWave}, "Minimum number of colors = 1", InputError);
     }
 
     // 21. Lee diagrams over a distribution.
-    if (on(w.optDisp) && g == 20 && (s == 1 || s == 2) && text(w.cboDistrib) != QLatin1String("Log-normal"))
+    if (IsChecked(w.optDisp) && g == selection::FamilyLeeDiagram &&
+        (s == selection::lee::Radius || s == selection::lee::RefractiveIndex) && TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
     // 22. Methods that take a real index only.
-    if ((m == 3 || m == 5) && val(w.txtRefractImag) != 0) {
+    if ((m == run::MethodRayleigh || m == run::MethodAiry) && SphereIndexImagInBox(w) != 0) {
         r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",
                InputError);
         SetText(w.txtRefractImag, "0");
-        if (on(w.mnuRI_IAPWS)) {
+        if (IsChecked(w.mnuRI_IAPWS)) {
             setChecked(w.dlogTemp->chkRI_Complex, false);
             materials::mnuRI_IAPWS_Click(w);
         }
-        if (on(w.mnuRI_Segelstein)) setChecked(CI_DCTRL(w.dlogSegelstein, chkRI_Complex), false);
+        if (IsChecked(w.mnuRI_Segelstein)) setChecked(w.dlogSegelstein->chkRI_Complex, false);
         r.mark(w.txtRefractImag);  // the repaired box stays red so that the change is seen
         return true;
     }
 
     // 23. Debye series.
-    if (m == 2) {
-        if (text(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
+    if (m == run::MethodDebye) {
+        if (TextOf(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
         // The wavelength is positive here (group 18).
-        w.SizeParam = val(w.txtRadius) * 6.28318530717958 / val(w.txtLambda);
-        if (val(w.txtRefractImag) * w.SizeParam > 100 && text(w.cboRays) != QLatin1String("0"))
+        w.SizeParam = SizeInBox(w) * numerics::kTwoPi / WavelengthInBox(w);
+        if (SphereIndexImagInBox(w) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
             return r.fail({w.txtRefractImag},
                           "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
@@ -137,10 +140,10 @@ bool methodLimits(Run& r)
     }
 
     // 24. Airy theory.
-    if (m == 5) {
+    if (m == run::MethodAiry) {
         const QString airy = "Airy theory is valid only for p > 1";
-        if (text(w.cboRays) != QLatin1String("Multiple")) {
-            if (val(w.cboRays) < 2) return r.fail({w.cboRays}, airy, InputError);
+        if (TextOf(w.cboRays) != QLatin1String("Multiple")) {
+            if (ValueOf(w.cboRays) < 2) return r.fail({w.cboRays}, airy, InputError);
         } else {
             debye::RaysCheck(w);
             if (raySelected(w, 1) == 1 || raySelected(w, 0) == 1) return r.fail({w.cboRays}, airy, InputError);
@@ -148,19 +151,19 @@ bool methodLimits(Run& r)
     }
 
     // 25. Diffraction variants.
-    if (m == 4 && !(val(w.txtRefractReal) > 1))
+    if (m == run::MethodDiffraction && !(SphereIndexRealInBox(w) > 1))
         return r.fail({w.txtRefractReal}, "Refractive index must be greater than 1 for this calculation method",
                       InputError);
 
     // 26. Surface waves.
-    if (m == 11) {
-        const double jmin = val(w.cboQmin), jmax = val(w.cboQmax);
+    if (m == run::MethodSurfaceWave) {
+        const double jmin = ValueOf(w.cboQmin), jmax = ValueOf(w.cboQmax);
         if (jmin == 0) return r.fail({w.cboQmin}, "Jmin must be >=1", InputError);
         if (jmax == 0) return r.fail({w.cboQmax}, "Jmax must be >=1", InputError);
         if (jmin > jmax) return r.fail({w.cboQmin, w.cboQmax}, "Jmin > Jmax", InputError);
         if (jmin > 25) return r.fail({w.cboQmin}, "Jmin must be <=25", InputError);
         if (jmax > 25) return r.fail({w.cboQmax}, "Jmax must be <=25", InputError);
-        if (val(w.cboRays) <= 0)
+        if (ValueOf(w.cboRays) <= 0)
             return r.fail({w.cboRays}, "Surface wave calculations are valid only for p > 0", InputError);
     }
     return false;
@@ -171,56 +174,56 @@ bool scansAnglesScale(Run& r)
 {
     MainWindow& w = r.w;
     const int g = w.GraphType, s = w.GraphSubType;
-    const double step = val(w.cboStep);
+    const double step = ValueOf(w.cboStep);
 
     // 27. Scans against radius, size parameter or diameter.
-    if (g == 11) {
-        const QString order = s == 1 ? "Minimum value of radius must be less than maximum value"
+    if (g == selection::FamilySize) {
+        const QString order = s == selection::sizeScan::Radius ? "Minimum value of radius must be less than maximum value"
                                      : "Minimum value must be less than maximum value";
-        const QString positive = s == 1 ? "Radius must be > 0"
-                                 : s == 2 ? "Size parameter x must be > 0"
-                                 : s == 3 ? "Diameter must be > 0"
+        const QString positive = s == selection::sizeScan::Radius ? "Radius must be > 0"
+                                 : s == selection::sizeScan::SizeParameter ? "Size parameter x must be > 0"
+                                 : s == selection::sizeScan::Diameter ? "Diameter must be > 0"
                                           : "Value must be > 0";
         if (scanRange(r, order, positive)) return true;
     }
 
     // 28. Scans against wavelength.
-    if (g == 10 && s == 1 &&
+    if (g == selection::FamilyWavelength && s == selection::wavelength::Intensity &&
         scanRange(r, "Minimum value of wavelength must be less than maximum value", "Wavelength must be > 0"))
         return true;
 
     // 29. Scans take the point source; the run goes on with it.
-    if (on(w.optSun) && g >= 10 && g <= 19) {
+    if (IsChecked(w.optSun) && g >= selection::FamilyWavelength && g <= selection::FamilyImpulseResponse) {
         r.message("Point source only for these calculations", "Input parameters");
         selectPoint(w);
     }
 
     // 30. Lee diagrams.
-    if (g == 20) {
-        if (s == 3 || s == 4) {
-            if (w.CalcType < 5 || w.CalcType > 8)
-                return r.fail({w.cboType}, "Mobius shifts are not valid for " + text(w.cboType) + " calculations",
+    if (g == selection::FamilyLeeDiagram) {
+        if (s == selection::lee::MobiusAz || s == selection::lee::MobiusH) {
+            if (w.CalcType < run::MethodAiry || w.CalcType > run::MethodYoungMod)
+                return r.fail({w.cboType}, "Mobius shifts are not valid for " + TextOf(w.cboType) + " calculations",
                               InputError);
         } else {
-            const double rsteps = val(w.txtRstep);
+            const double rsteps = ValueOf(w.txtRstep);
             if (rsteps > 400) return r.fail({w.txtRstep}, "Maximum number of steps = 400", InputError);
             if (rsteps < 1) return r.fail({w.txtRstep}, "Number of steps must be 1 or more", InputError);
             // A step that a column count is derived from.
-            if (on(w.mnuXStepLog) && step < 1)
+            if (IsChecked(w.mnuXStepLog) && step < 1)
                 return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
-            if (!on(w.mnuXStepLog) && !(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
-            const double n = on(w.mnuXStepLog) ? step : (r.xMax - r.xMin) / step;
+            if (!IsChecked(w.mnuXStepLog) && !(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
+            const double n = IsChecked(w.mnuXStepLog) ? step : (r.xMax - r.xMin) / step;
             if (n > 2000)
                 return r.fail({w.cboStep}, "Increase the step size or reduce the maximum/minimum range", InputError);
             if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
         }
-        if ((s == 1 || s == 2) && on(w.optDisp)) {
-            if (text(w.cboDistrib) == QLatin1String("Data from file")) {
+        if ((s == selection::lee::Radius || s == selection::lee::RefractiveIndex) && IsChecked(w.optDisp)) {
+            if (TextOf(w.cboDistrib) == QLatin1String("Data from file")) {
                 r.fail({w.cboDistrib}, "Special distributions are not available for Lee diagrams", InputError);
                 r.clear(w.cboSD);
                 return true;
             }
-            w.RelativeSD = float(val(w.cboSD) / 100);
+            w.RelativeSD = float(ValueOf(w.cboSD) / 100);
             // Without a logarithmically stepped diagram set up (ratio 1 or below) the width in
             // columns cannot be counted; the diagram's own set-up judges it then.
             if (w.StepRatio > 1) {
@@ -241,13 +244,14 @@ bool scansAnglesScale(Run& r)
     }
 
     // 31. Scans need positive limits in increasing order.
-    if (g >= 10 && g <= 18 && !(g == 10 && s == 10)) {
+    if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
+        !(g == selection::FamilyWavelength && s == selection::wavelength::DebyeAnalysis)) {
         if (r.xMin <= 0 || r.xMax <= 0) return r.fail({w.txtXmin}, "Value must be > 0", InputError);
         if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
     }
 
     // 32. The sun's disc needs a fine angle grid.
-    if (on(w.optSun) && !(val(w.cboStep) < 0.25)) {
+    if (IsChecked(w.optSun) && !(ValueOf(w.cboStep) < 0.25)) {
         r.fail({w.cboStep}, "Sun requires angular resolution < 0.25 degrees", InputError);
         selectPoint(w);
         r.mark(w.cboStep);
@@ -255,21 +259,20 @@ bool scansAnglesScale(Run& r)
     }
 
     // 33. Rayleigh scattering: a warning only.
-    if (w.CalcType == 3) {
-        const double lambda = val(w.txtLambda);
-        double radius = val(w.txtRadius);
-        if (on(w.mnuDiameter)) radius /= 2;
-        else if (on(w.mnuRadiusX))
-            radius = w.MediumRI > 0 ? radius * lambda / (w.MediumRI * 6.28318530717958) : 0;
+    if (w.CalcType == run::MethodRayleigh) {
+        const double lambda = WavelengthInBox(w);
+        // A size parameter in a medium of no index gives no radius.
+        const bool noRadius = !IsChecked(w.mnuDiameter) && IsChecked(w.mnuRadiusX) && !(w.MediumRI > 0);
+        const double radius = noRadius ? 0 : RadiusFromSizeBox(w, lambda, w.MediumRI);
         if (radius > 0 && lambda / radius < 13)
             r.message("Rayleigh approximation is valid only when r << wavelength", "Warning . . .");
     }
 
-    if (g != 1) return false;
+    if (g != selection::FamilyAngle) return false;
 
     // 34. Angle step and angle limits.
-    const bool plane = on(w.mnuPlaneWave);
-    const bool allLimits = w.CalcType != 16;
+    const bool plane = IsChecked(w.mnuPlaneWave);
+    const bool allLimits = w.CalcType != run::MethodHeiligenschein;
     if (step <= 0) return r.fail({w.cboStep}, StepNotPositive, InputError);
     // A finer step would size arrays beyond the finest grid (and a small enough one would make
     // the count of points infinite).
@@ -295,7 +298,7 @@ bool scansAnglesScale(Run& r)
 
     // 35. Intensity scale.
     if (automatic(w.cboYmin) && automatic(w.cboYmax)) return false;
-    if (!automatic(w.cboYmin) && on(w.optLog) && r.yMin <= 0) {
+    if (!automatic(w.cboYmin) && IsChecked(w.optLog) && r.yMin <= 0) {
         r.mark(w.cboYmin);
         if (w.LoadingFile == 0) r.message("Minimum amplitude <= 0 not valid for logarithmic scale", InputError);
         w.optLinear->setEnabled(true);
@@ -304,11 +307,11 @@ bool scansAnglesScale(Run& r)
         return true;
     }
     if (automatic(w.cboYmax)) return false;
-    if (on(w.optLog) && r.yMax <= 0)
+    if (IsChecked(w.optLog) && r.yMax <= 0)
         return r.fail({w.cboYmax}, "Maximum amplitude <= 0 not valid for logarithmic scale", InputError);
     if (r.yMin == r.yMax) return r.fail({w.cboYmax, w.cboYmin}, "Minimum amplitude = Maximum amplitude", InputError);
     if (r.yMin > r.yMax) return r.fail({w.cboYmax, w.cboYmin}, "Minimum amplitude > Maximum amplitude", InputError);
-    if (on(w.mnuXStepLog) && val(w.cboStep) < 1)
+    if (IsChecked(w.mnuXStepLog) && ValueOf(w.cboStep) < 1)
         return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
     return false;
 }

@@ -1,4 +1,3 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 // The dialogs this folder owns, with their controls as named members. Each dialog keeps
 // its values for as long as the program runs; the behaviour lives in the owner's code.
 #pragma once

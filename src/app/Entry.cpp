@@ -12,6 +12,7 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 
 namespace app {
 
@@ -100,7 +101,7 @@ bool AngleDelta(MainWindow& w)
                                        w.txtAngle->text().trimmed() +
                                        " degrees: please give the angle with fewer decimal places.",
                                    platform::vbOKOnly, "Input error");
-        w.PlotType = 4;
+        w.PlotType = run::PlotStop;
         return false;
     }
     w.SelAngleFirst = index;

@@ -19,6 +19,7 @@
 #include "app/StandIns.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
+#include "selection/GraphFamily.h"
 
 namespace app {
 
@@ -56,7 +57,7 @@ void applyExpertMode(MainWindow& w)
     reveal(w.mnuSWPhase);
     reveal(w.mnuSW_Exp);
     reveal(w.mnuCentralBeam);
-    if (w.GraphType == 1 || w.GraphType == 20) {
+    if (w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyLeeDiagram) {
         w.cmdSimulation->setVisible(true);
         w.cmdSimulation->setEnabled(true);
         w.cboBright->setVisible(true);
@@ -132,10 +133,10 @@ template <class W>
 void ordinaryKeys(W& w, int KeyCode)
 {
     if constexpr (requires { w.MeasureMode; }) {
-        if (w.SetupState != 0) w.MeasureMode = 0;
+        if (w.SetupState != GraphCurrent) w.MeasureMode = 0;
         else if (KeyCode == 77) w.MeasureMode = w.MeasureMode == 0 ? 1 : 0;
     }
-    if (KeyCode == 122 && w.GraphType == 19) CCF(w);
+    if (KeyCode == 122 && w.GraphType == selection::FamilyImpulseResponse) CCF(w);
     if (KeyCode == 81 && w.RubberBandState == 3) {
         if constexpr (requires { w.CieLeft; w.CieTop; w.CieRight; w.CieBottom; }) {
             double x0 = 1000, y0 = 11000, size = 9000;

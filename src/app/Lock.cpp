@@ -15,6 +15,8 @@
 #include "app/Widgets.h"
 #include "platform/Colour.h"
 #include "platform/System.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace app {
 
@@ -51,7 +53,7 @@ void release(MainWindow& w)
         c->setEnabled(true);
     w.optXLog->setEnabled(true);
     // Maps over refractive index and size keep a fixed horizontal scale.
-    if (w.GraphType != 26) w.optXLinear->setEnabled(true);
+    if (w.GraphType != selection::FamilyMapQVsIndexAndSize) w.optXLinear->setEnabled(true);
     w.cboStep->setEnabled(true);
     w.txtXmin->setEnabled(true);
     w.txtXmax->setEnabled(true);
@@ -62,12 +64,12 @@ void release(MainWindow& w)
                        static_cast<QWidget*>(w.cboDistrib), static_cast<QWidget*>(w.cboSD),
                        static_cast<QWidget*>(w.cboN)})
         c->setEnabled(true);
-    w.cboWave->setEnabled(w.GraphType == 1 || w.GraphType == 20);
+    w.cboWave->setEnabled(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyLeeDiagram);
     for (QWidget* c : {static_cast<QWidget*>(w.txtRefractReal), static_cast<QWidget*>(w.txtRefractImag),
                        static_cast<QWidget*>(w.txtRefractMedium), static_cast<QWidget*>(w.cboPol),
                        static_cast<QWidget*>(w.cboLee)})
         c->setEnabled(true);
-    if (w.NumWavelengths == 1 && w.GraphType < 19) {
+    if (w.NumWavelengths == 1 && w.GraphType < selection::FamilyImpulseResponse) {
         w.cmdOverPlot->setVisible(true);
     } else {
         w.cmdOverPlot->setVisible(false);
@@ -96,7 +98,7 @@ void release(MainWindow& w)
     SetBackColor(w.txtF9_min, white);
     SetBackColor(w.txtF9_max, white);
     // The "Simulation" button's place; whether it is shown again is its callers' decision.
-    w.cmdSimulation->move(w.cmdSimulation->x(), (w.CalcType == 11 ? 970 : 1350) / 15);
+    w.cmdSimulation->move(w.cmdSimulation->x(), (w.CalcType == run::MethodSurfaceWave ? 970 : 1350) / 15);
     w.cmdExit->setEnabled(true);
     w.cmdNewPlot->setEnabled(true);
     SetDefaultButton(w.cmdNewPlot);

@@ -1,8 +1,10 @@
 #pragma once
 // The window side of the plane-wave Mie series and of the single-order coefficients: what the
-// series reads from the window (stop request, caption texts, the partial-wave dialog, the
+// series reads from the window (stop request, caption, the partial-wave dialog, the
 // convergence graph, the hidden "Size" option, the speed figure) and what it writes back
 // (caption, txtXmax, progress, coefficients, limits), and the messages it shows.
+
+#include <QString>
 
 #include <string>
 
@@ -15,33 +17,19 @@ namespace app {
 
 class MainWindow;
 
-// The main window's values of the Mie series that no other folder keeps: the coefficients of
-// the last plane-wave calculation (MieAn, MieBn by order 0 .. NTerms after the partial-wave
-// masks; RecAn, RecBn of the last order summed), the limits of that series and the last
-// "Partial" range.
-struct MieState {
-    numerics::MieCoefficients coefficients;
-    int MaxOrder = numerics::kMieMaxOrder;
-    int NStop = 0;
-    int PartialNMin = 0;
-    int PartialNMax = 0;
-};
-// Kept with the window for its whole life.
-MieState& MieWindowState(MainWindow& w);
+// The caption a Mie series sets on the window: "Mie scattering:  " Sphere " in " Medium for the
+// method "Mie" ("Mie scattering" alone for the graphs that scan the index, or when an index was
+// typed), "Debye series (p = 0):  " Sphere " in " Medium for the Debye term p = 0, and empty
+// (the caption stays) for every other method.
+QString MieCaption(const MainWindow& w);
 
-// Maps every field and hook of the series' context onto the window: PlotType 4 as the stop
-// request (and its setting after an error), run's Progress, the caption from cboType, cboRays,
-// Sphere, Medium, GraphType, RITyped, the angle grid, the size-distribution progress state, the
-// options and boxes of dlogPartial, Curve1..Curve7 and txtXmax of the convergence graph,
-// mnuSize, SpeedCalibration, the coefficient store of MieWindowState, and the error box
-// "Reduce radius or increase wavelength" shown once through platform::dialogs().
+// Maps every field and hook of the series' context onto the window: PlotType's stop code as the
+// stop request (and its setting after an error), run's Progress (for the angle graphs of one
+// sphere), the caption of MieCaption, the angle grid, the size-distribution progress state, the
+// options and boxes of dlogPartial, the convergence graph's series length and Curve1..Curve7
+// and txtXmax, division by x (mnuSize), SpeedCalibration, the coefficient store w.Mie, and the
+// error box "Reduce radius or increase wavelength" shown once through platform::dialogs().
 void FillMieContext(MainWindow& w, numerics::MieContext& ctx);
-
-// Whether BHMIE can sum the series of a sphere of size parameter x and relative index
-// RefRel1 + i RefRel2 with the options of ctx (convergence graph, order override): x and m
-// finite, |m x| and the start order within numerics::kMieMaxOrder, the series length within a
-// 32-bit integer. The same limits BHMIE applies, judged before anything is allocated or cleared.
-bool MieSeriesFits(const numerics::MieContext& ctx, double x, double RefRel1, double RefRel2);
 
 // Readies ctx for one call of BHMIE on x, m: the "Partial" fractions are kept to order ranges a
 // whole number can hold, and a series beyond BHMIE's limits is refused as BHMIE refuses it

@@ -1,6 +1,7 @@
 #include "app/StandIns.h"
 
 #include "app/MainWindow.h"
+#include "run/Codes.h"
 
 namespace app {
 
@@ -11,7 +12,7 @@ void CIEgrid(MainWindow&, int&, double&, double&, double&, float&, float&, float
 void CIEgrid_Zoom(MainWindow& w, int&, int&, int&, int&, double&, double&, double&, float&, float&, float&,
                   float&)  // TODO(subsystem 8)
 {
-    w.PlotType = 3;
+    w.PlotType = run::PlotReplot;
 }
 
 void CCF(MainWindow&) {}  // TODO(subsystem 17)

@@ -34,6 +34,8 @@
 #include "platform/System.h"
 #include "run/Run.h"
 #include "selection/Selection.h"
+#include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace app {
 
@@ -120,9 +122,9 @@ void setPhysicalDefaults(W& w)
 template <class W>
 void setFirstCodes(W& w)
 {
-    w.GraphType = 1;
-    w.CalcType = 1;
-    w.SetupState = 1;
+    w.GraphType = selection::FamilyAngle;
+    w.CalcType = run::MethodMie;
+    w.SetupState = RecalcNeeded;
     if constexpr (requires { w.SpectrumFileLoaded; }) w.SpectrumFileLoaded = 0;
     if constexpr (requires { w.DistFileLoaded; }) w.DistFileLoaded = 0;
     w.SpecialModeArmed = 0;
@@ -247,7 +249,7 @@ void formLoad(W& w)
     std::srand(unsigned(std::time(nullptr)));
 
     // 2.
-    w.SetupState = 1;
+    w.SetupState = RecalcNeeded;
     // Without a window manager the maximised state does nothing: the window then takes the
     // screen's size itself.
     if (QScreen* screen = w.screen()) w.resize(screen->availableGeometry().size());
@@ -324,9 +326,9 @@ void formLoad(W& w)
 
     // 17. The graph list; its handler returns at once while SetupState is 999.
     AddItems(w.cboGraph, graphListEntries());
-    w.SetupState = 999;
+    w.SetupState = FillingGraphList;
     SelectIndex(w.cboGraph, 0);
-    w.SetupState = 1;
+    w.SetupState = RecalcNeeded;
 
     // 18. The display and size-distribution lists.
     AddItems(w.cboYmin, kYLimits);
@@ -359,7 +361,7 @@ void formLoad(W& w)
     AddItems(w.cboLee, {"Normalised", "Absolute"});
     w.cboLee->setEnabled(false);
     SelectIndex(w.cboLee, 0);
-    w.CalcType = 1;
+    w.CalcType = run::MethodMie;
     AddItems(w.cboType, methodListEntries());
     SelectIndex(w.cboType, 0);
     AddItems(w.dlogMultiple->cboMultN, {"Single scattering", "Double scattering", "Triple scattering"});
@@ -388,8 +390,8 @@ void formLoad(W& w)
     w.txtRmax->hide();
 
     // 22.
-    w.GraphType = 1;
-    w.GraphSubType = 1;
+    w.GraphType = selection::FamilyAngle;
+    w.GraphSubType = selection::angle::Intensity;
     w.XMax = platform::Val(w.txtXmax->text());
     SetBackColor(w.cboYmax, platform::vbWhite);
     SetBackColor(w.cboYmin, platform::vbWhite);
@@ -471,7 +473,7 @@ void formLoad(W& w)
     SetBackColor(w.txtRefractImag, platform::vbWhite);
 
     // 30. Idle.
-    w.SetupState = 0;
+    w.SetupState = GraphCurrent;
     w.canvas().CurrentY = 3000;
 
     // 31. Wider displays: the first graph again at the "Very large" size.

@@ -1,13 +1,26 @@
 #pragma once
 // The module-level variables of the main window that start-up, the hidden modes, the input
-// lock and the angle grid own.
+// lock, the angle grid and the plane-wave Mie series own.
 
 #include <QString>
 
 #include <array>
 #include <vector>
 
+#include "numerics/Mie.h"
+
 namespace app {
+
+// The values of the plane-wave Mie series that no other folder keeps: the coefficients of the
+// last calculation (MieAn, MieBn by order 0 .. NTerms after the partial-wave masks; RecAn,
+// RecBn of the last order summed), the limits of that series and the last "Partial" range.
+struct MieState {
+    numerics::MieCoefficients coefficients;
+    int MaxOrder = numerics::kMieMaxOrder;
+    int NStop = 0;
+    int PartialNMin = 0;
+    int PartialNMax = 0;
+};
 
 // SetupState: whether the graph on the window matches the inputs. The variable stays a number,
 // like the other codes; code compares it with these names only.
@@ -60,6 +73,9 @@ struct State {
     // ---- settings file of the never-shown speed calibration
     QString CalibrationFlag;
     double CalibrationValue = 0;
+
+    // ---- the last plane-wave Mie series
+    MieState Mie;
 };
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "materials/relative_index.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 
 namespace materials {
 
@@ -183,7 +184,7 @@ double RefRel(app::MainWindow& w, double lambda)
     ShowMessages(r.messages);
     // No index: a run in progress stops here instead of going on with m = 0 or with the
     // previous wavelength's index.
-    if (r.status == RefRelStatus::Failed && w.RunInProgress) w.PlotType = 4;
+    if (r.status == RefRelStatus::Failed && w.RunInProgress) w.PlotType = run::PlotStop;
     return r.ok() ? r.value : 0.0;
 }
 

@@ -70,25 +70,6 @@ void failRange(MieContext& ctx) {
     if (ctx.requestStop) ctx.requestStop();
 }
 
-void setCaption(MieContext& ctx) {
-    if (!ctx.setCaption) return;
-    std::string caption;
-    bool apply = false;
-    if (ctx.cboType == "Mie") {
-        const int g = ctx.GraphType;
-        if (g == 12 || g == 22 || g == 23 || g == 26 || g == 27 || g == 28 || ctx.RITyped == 1)
-            caption = "Mie scattering";
-        else
-            caption = "Mie scattering:  " + ctx.Sphere + " in " + ctx.Medium;
-        apply = true;
-    }
-    if (ctx.cboRays == "0" && ctx.cboType == "Debye") {
-        caption = "Debye series (p = 0):  " + ctx.Sphere + " in " + ctx.Medium;
-        apply = true;
-    }
-    if (apply) ctx.setCaption(caption);
-}
-
 // Builds the base angles of the range lo..hi. On a symmetric grid an index j
 // above NANG is the mirror of 2 NANG - j, whose angular functions differ only
 // in sign, so both share one base. Indices beyond 180 degrees (convergence-
@@ -201,6 +182,36 @@ void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeAr
 
 }  // namespace
 
+MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2) {
+    MieSeriesLength len;
+    if (!std::isfinite(x) || !(x >= 0) || !std::isfinite(RefRel1) || !std::isfinite(RefRel2)) return len;
+    const double maxOrder = kMieMaxOrder;
+    ComplexAbs(x * RefRel1, x * RefRel2, len.mxAbs);
+    if (!(len.mxAbs <= maxOrder)) return len;
+    // NStop is formed from x as a 32-bit integer before any option shortens it.
+    constexpr double kIntLimit = 2147483647.0;
+    if (!(x + 4.0 * std::pow(x, 0.3333) + 20.0 < kIntLimit)) return len;
+    len.NStop = MieNStop(x);
+    len.NTerms = len.NStop;
+    if (ctx.extendSeries) {
+        if (!(1.2 * len.NStop < kIntLimit)) return len;
+        len.NTerms = CLng(1.2 * len.NStop);
+    }
+    const bool onlyOne =
+        ctx.partialOption == PartialWaveOption::AnOnly || ctx.partialOption == PartialWaveOption::BnOnly;
+    if (onlyOne && ctx.overrideSeriesLength) {
+        // The override is kept within the orders the arrays may hold.
+        const double N = std::isnan(ctx.singleOrder) ? 0.0 : std::clamp(ctx.singleOrder, -1.0, maxOrder);
+        len.NTerms = std::max(CLng(N), 0);
+    }
+    len.lengthFits = true;
+    // The limit applies to the start order of the shallow rule; the deeper
+    // start of the recurrence is allowed to go beyond it.
+    len.shallowStart = std::max<double>(len.NTerms, std::floor(len.mxAbs)) + 20.0;
+    len.fits = len.shallowStart <= maxOrder;
+    return len;
+}
+
 void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
            double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1) {
     MieContext ctx;
@@ -214,7 +225,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         return;
     }
     if (ctx.stopRequested && ctx.stopRequested()) return;
-    setCaption(ctx);
+    if (!ctx.caption.empty() && ctx.setCaption) ctx.setCaption(ctx.caption);
 
     MieSeriesLimits& L = ctx.limits;
     L.MaxOrder = kMieMaxOrder;
@@ -222,32 +233,18 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     const double AngleStep = ctx.AngleStep > 0.0 ? ctx.AngleStep : GridAngleStep(NANG);
 
     const double mxr = x * RefRel1, mxi = x * RefRel2;
-    double mxAbs = 0.0;
-    ComplexAbs(mxr, mxi, mxAbs);
-    if (mxAbs > L.MaxOrder) {
+    const MieSeriesLength len = MieSeriesLengthOf(ctx, x, RefRel1, RefRel2);
+    const double mxAbs = len.mxAbs;
+    if (!len.lengthFits) {
         failRange(ctx);
         return;
     }
-
-    L.NStop = MieNStop(x);
-    L.NTerms = L.NStop;
-    const bool convergence = (ctx.GraphType == 13 && ctx.GraphSubType == 1);
-    if (convergence) {
-        L.NTerms = CLng(1.2 * L.NStop);
-        if (ctx.setXmaxText) ctx.setXmaxText(std::to_string(L.NTerms));
-    }
-    const bool onlyOne = ctx.partialOption == PartialWaveOption::AnOnly ||
-                         ctx.partialOption == PartialWaveOption::BnOnly;
-    if (onlyOne && ctx.chkExtend) {
-        // The override is kept within the orders the arrays may hold.
-        const double N = std::clamp(ctx.txtN, -1.0, static_cast<double>(L.MaxOrder));
-        L.NTerms = std::max(CLng(N), 0);
-    }
-    // The limit applies to the start order of the shallow rule; the deeper
-    // start below is allowed to go beyond it.
-    const double shallowStart = std::max<double>(L.NTerms, std::floor(mxAbs)) + 20.0;
-    if (shallowStart > L.MaxOrder) {
-        L.NMx = static_cast<int>(shallowStart);
+    L.NStop = len.NStop;
+    L.NTerms = len.NTerms;
+    const bool convergence = ctx.extendSeries;
+    if (convergence && ctx.setXmaxText) ctx.setXmaxText(std::to_string(L.NTerms));
+    if (!len.fits) {
+        L.NMx = static_cast<int>(len.shallowStart);
         failRange(ctx);
         return;
     }
@@ -280,7 +277,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     // Where the convergence curves read their amplitude.
     int convBase = -1;
     bool convBack = false;
-    if (ctx.GraphType == 13) {
+    if (ctx.recordOrders) {
         for (int i = 0; i < nb && convBase < 0; ++i) {
             if (ws.frontIndex[i] == ctx.SelAngleFirst) convBase = i;
             else if (ws.backIndex[i] == ctx.SelAngleFirst) convBase = i, convBack = true;
@@ -332,15 +329,15 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     Qsca = 0.0;
     Gsca = 0.0;
     if (ctx.prepareProgress) ctx.prepareProgress();
-    const bool progress = ctx.Progress && ctx.GraphType == 1 && ctx.optMono;
+    const bool progress = ctx.Progress && ctx.reportProgress;
     int lastPercent = -1;
 
     // Masks of the partial-wave dialog.
     const PartialWaveOption opt = ctx.partialOption;
-    const double N = ctx.txtN;
+    const double N = ctx.singleOrder;
     if (opt == PartialWaveOption::Partial) {
-        ctx.PartialNMin = CInt(x * ctx.txtMin);
-        ctx.PartialNMax = CInt(x * ctx.txtMax);
+        ctx.PartialNMin = CInt(x * ctx.partialFrom);
+        ctx.PartialNMax = CInt(x * ctx.partialTo);
     }
 
     const auto t0 = std::chrono::steady_clock::now();
@@ -415,7 +412,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         else
             accumulateOrder<false>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
 
-        if (ctx.GraphType == 13) {
+        if (ctx.recordOrders) {
             double c1 = 0.0, c2 = 0.0;
             if (convBase >= 0) {
                 const AngleBlock& blk = ws.blocks[convBase / 2];
@@ -466,7 +463,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     const int back = 2 * NANG - 1;
     Qext = (4.0 / (x * x)) * S1[1][0];
     Qback = (S1[back][0] * S1[back][0] + S1[back][1] * S1[back][1]) / (x * (x * kPi));
-    if (ctx.mnuSize) {
+    if (ctx.divideByX) {
         for (int j = 1; j <= numSAngles; ++j) {
             S1[j][0] /= x;
             S1[j][1] /= x;

@@ -1,10 +1,10 @@
 // The plane-wave Mie series of a homogeneous sphere (BHMIE): amplitudes on an
 // angle grid, efficiencies, asymmetry parameter and the Mie coefficients.
 //
-// The series itself is pure; what it reads from or tells the window (stop
-// request, progress, caption, partial-wave dialog, convergence graph, the
-// hidden "Size" option, the speed figure, error messages, the Gaussian-beam
-// hand-off) goes through a MieContext that the caller owns and passes in.
+// The series itself is pure; what it reads from or tells its caller (stop
+// request, progress, caption, partial waves, convergence recording, division
+// by x, the speed figure, error messages, the Gaussian-beam hand-off) goes
+// through a MieContext that the caller owns and passes in.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ namespace numerics {
 // The options of the "Full or partial waves" dialog.
 enum class PartialWaveOption {
     Full,      // "Full": every order as computed
-    Partial,   // "Partial": orders CInt(x txtMin) .. CInt(x txtMax) only
+    Partial,   // "Partial": orders CInt(x partialFrom) .. CInt(x partialTo) only
     AnOnly,    // "An only": a_N alone
     BnOnly,    // "Bn only": b_N alone
     ExceptAn,  // "Except An": a_N removed
@@ -56,30 +56,26 @@ struct MieContext {
     bool GaussianBeam = false;  // "Gaussian beam" ticked
     ScatteringMethod MIE_Gaussian;
 
-    // ---- run protocol (PlotType 4): asked once per order; requestStop is
-    // called after an error that must end the run.
+    // ---- run protocol: stopRequested is asked once per order; requestStop
+    // is called after an error that must end the run.
     std::function<bool()> stopRequested;
     std::function<void()> requestStop;
 
-    // ---- caption of the main window; left alone when the hook is empty.
+    // ---- caption of the main window: setCaption receives `caption` once the
+    // series starts; an empty caption leaves the window's caption alone.
     std::function<void(const std::string&)> setCaption;
-    std::string cboType;  // method text ("Mie", "Debye", ...)
-    std::string cboRays;  // Debye order text ("0", ...)
-    std::string Sphere;
-    std::string Medium;
-    int GraphType = 0;
-    int GraphSubType = 0;
-    int RITyped = 0;
+    std::string caption;
 
     // ---- angle grid: AngleStep in radians (0: the grid of NANG points per 90
-    // degrees); SelAngleFirst is the index the convergence curves follow.
+    // degrees); SelAngleFirst is the index the per-order curves follow.
     double AngleStep = 0.0;
     int SelAngleFirst = 1;
 
-    // ---- progress: reported only for GraphType 1 with "Monodisperse".
-    // Progress(n10, n11, 1) is called only when the whole percentage
-    // Int(100 n10 / n11) has changed since the last call of this series.
-    bool optMono = true;
+    // ---- progress: with reportProgress set, Progress(n10, n11, 1) is called
+    // only when the whole percentage Int(100 n10 / n11) has changed since the
+    // last call of this series. With several wavelengths the progress runs
+    // over the wavelengths (WavelengthIndex of NumWavelengths).
+    bool reportProgress = false;
     int NumWavelengths = 1;
     int WavelengthIndex = 1;
     std::function<void(double n10, double n11, int n12)> Progress;
@@ -87,27 +83,29 @@ struct MieContext {
     // size-distribution progress state (SizeIndex, OuterLoopIndex, NumSizes).
     std::function<void()> prepareProgress;
 
-    // ---- "Full or partial waves" dialog (numbers already read from the boxes).
+    // ---- partial waves.
     PartialWaveOption partialOption = PartialWaveOption::Full;
-    double txtMin = 0.2;
-    double txtMax = 0.4;
-    double txtN = 110.0;
-    bool chkExtend = false;  // "Modify?": the order N becomes the series length
-    int PartialNMin = 0;     // out: the last "Partial" range
+    double partialFrom = 0.2;   // "Partial": orders from CInt(x partialFrom)
+    double partialTo = 0.4;     // to CInt(x partialTo)
+    double singleOrder = 110.0; // the order N of "An only", "Bn only", "Except An", "Except Bn"
+    bool overrideSeriesLength = false;  // with "An only" or "Bn only": the series runs to order N
+    int PartialNMin = 0;        // out: the last "Partial" range
     int PartialNMax = 0;
 
-    // ---- convergence graph (GraphType 13, sub-type 1 "Convergence"): the
-    // series runs to CLng(1.2 NStop) orders, the curves Curve1..Curve7 are
-    // re-sized to the orders and filled per order at SelAngleFirst, and
-    // setXmaxText receives the number of orders for txtXmax. Null curves are
-    // skipped; with GraphType 13 and another sub-type the curves are filled
-    // only as far as they reach.
+    // ---- convergence recording. extendSeries: the series runs to
+    // CLng(1.2 NStop) orders, the amplitude arrays and the curves are sized for
+    // them, and setXmaxText receives the number of orders. recordOrders: the
+    // curves Curve[0..6] receive, per order n at angle index SelAngleFirst,
+    // |S1|^2, |S2|^2, their mean, Re a_n, Im a_n, Re b_n, Im b_n, as far as
+    // each curve reaches. Null curves are skipped.
+    bool extendSeries = false;
+    bool recordOrders = false;
     std::array<std::vector<double>*, 7> Curve{};
     std::function<void(const std::string&)> setXmaxText;
 
-    // ---- hidden "Size" option: amplitudes divided by x at the end (the
-    // efficiencies are taken before the division and do not change).
-    bool mnuSize = false;
+    // ---- amplitudes divided by x at the end (the efficiencies are taken
+    // before the division and do not change).
+    bool divideByX = false;
 
     // ---- speed figure: seconds of the order loop of the first complete call
     // while it is 0 (monotonic clock; a value <= 0 is never stored).
@@ -136,5 +134,26 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
 
 // NStop = CLng(x + 4 x^0.3333 + 20), the usual series length.
 int MieNStop(double x);
+
+// The length of the series BHMIE sums for x and m = RefRel1 + i RefRel2 with
+// the options of ctx, and whether BHMIE's limits hold for it.
+struct MieSeriesLength {
+    // x and m finite, |m x| within kMieMaxOrder and the series length within
+    // a 32-bit integer; NStop and NTerms are set only then.
+    bool lengthFits = false;
+    // lengthFits, and the start order max(NTerms, Int |m x|) + 20 within
+    // kMieMaxOrder: the series can be summed.
+    bool fits = false;
+    double mxAbs = 0.0;        // |m x|
+    int NStop = 0;
+    int NTerms = 0;            // orders summed
+    double shallowStart = 0.0; // max(NTerms, Int |m x|) + 20
+};
+MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2);
+
+// Whether BHMIE can sum the series of x, m with the options of ctx.
+inline bool MieSeriesFits(const MieContext& ctx, double x, double RefRel1, double RefRel2) {
+    return MieSeriesLengthOf(ctx, x, RefRel1, RefRel2).fits;
+}
 
 }  // namespace numerics

@@ -43,8 +43,8 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
 {
     const double n = app::SphereIndexRealInBox(w), k = app::SphereIndexImagInBox(w);
     const double xVacuum = app::RadiusFromSizeBox(w, lambda, 1.0) * numerics::kTwoPi / lambda;
-    if (app::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
-    if (app::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
+    if (numerics::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
+    if (numerics::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
     return w.txtRadius;
 }
 
@@ -76,7 +76,7 @@ bool RunPossible(app::MainWindow& w)
     const double m1 = app::SphereIndexRealInBox(w) / medium, m2 = app::SphereIndexImagInBox(w) / medium;
     const double x = app::RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda * medium;
     const numerics::MieContext ctx = MakeMieContext(w);
-    if (app::MieSeriesFits(ctx, x, m1, m2)) return true;
+    if (numerics::MieSeriesFits(ctx, x, m1, m2)) return true;
     refuseAtBox(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
                 QString::fromLatin1(numerics::kBhmieErrorTitle));
     return false;

@@ -51,7 +51,7 @@ TEST_F(MieLimitsTest, TheJudgementAgreesWithTheSeriesAtBothLimits)
     for (const Case& c : cases) {
         numerics::MieContext judged;
         app::FillMieContext(*w, judged);
-        const bool fits = app::MieSeriesFits(judged, c.x, c.m, 0);
+        const bool fits = numerics::MieSeriesFits(judged, c.x, c.m, 0);
 
         numerics::MieContext ctx;
         bool refused = false;
@@ -94,8 +94,8 @@ TEST_F(MieLimitsTest, ASeriesNoIntegerHoldsIsRefusedWithOneMessage)
     p->chkExtend->setChecked(true);
     numerics::MieContext ctx;
     app::FillMieContext(*w, ctx);
-    EXPECT_FALSE(app::MieSeriesFits(ctx, 3e9, 1e-9, 0));
-    EXPECT_TRUE(app::MieSeriesFits(ctx, 3e5, 1e-3, 0));
+    EXPECT_FALSE(numerics::MieSeriesFits(ctx, 3e9, 1e-9, 0));
+    EXPECT_TRUE(numerics::MieSeriesFits(ctx, 3e5, 1e-3, 0));
 }
 
 TEST_F(MieLimitsTest, APartialRangeBeyondEveryOrderKeepsThemAll)
@@ -106,7 +106,7 @@ TEST_F(MieLimitsTest, APartialRangeBeyondEveryOrderKeepsThemAll)
     p->txtMax->setText("1e300");
     run(50, 1.33);
     EXPECT_TRUE(dialogs->messages().empty());
-    const auto& m = app::MieWindowState(*w);
+    const auto& m = w->Mie;
     EXPECT_LE(m.PartialNMin, 1);
     EXPECT_GE(m.PartialNMax, w->NTerms);
     EXPECT_NE(m.coefficients.MieAn[1][0], 0.0);

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
@@ -70,6 +71,67 @@ TEST_F(MieWindowTest, CaptionFollowsTheMethodAndTheMaterials)
     EXPECT_EQ(w->windowTitle(), "Debye series (p = 0):   Water in a vacuum ");
 }
 
+TEST_F(MieWindowTest, TheContextCarriesTheCaptionForEachMethodAndGraph)
+{
+    struct Case { const char* method; const char* rays; int graph; int typed; const char* caption; };
+    const Case cases[] = {
+        {"Mie", "1", 1, 0, "Mie scattering:  Water in air"},
+        {"Mie", "1", 13, 0, "Mie scattering:  Water in air"},
+        // Graphs that scan the index, and a typed index, name no material.
+        {"Mie", "1", 12, 0, "Mie scattering"},
+        {"Mie", "1", 22, 0, "Mie scattering"},
+        {"Mie", "1", 23, 0, "Mie scattering"},
+        {"Mie", "1", 24, 0, "Mie scattering:  Water in air"},
+        {"Mie", "1", 26, 0, "Mie scattering"},
+        {"Mie", "1", 27, 0, "Mie scattering"},
+        {"Mie", "1", 28, 0, "Mie scattering"},
+        {"Mie", "1", 1, 1, "Mie scattering"},
+        {"Debye", "0", 12, 0, "Debye series (p = 0):  Water in air"},
+        // Any other method or Debye term leaves the caption alone.
+        {"Debye", "1", 1, 0, ""},
+        {"Rayleigh", "0", 1, 0, ""},
+    };
+    w->Sphere = "Water";
+    w->Medium = "air";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " p " + c.rays + " graph " + std::to_string(c.graph));
+        setList(w->cboType, c.method);
+        w->cboRays->setEditText(c.rays);
+        w->GraphType = c.graph;
+        w->RITyped = c.typed;
+        numerics::MieContext ctx;
+        app::FillMieContext(*w, ctx);
+        EXPECT_EQ(ctx.caption, c.caption);
+    }
+}
+
+TEST_F(MieWindowTest, TheContextCarriesProgressConvergenceAndDivisionByX)
+{
+    struct Case { int graph, sub; bool mono, size; bool progress, record, extend; };
+    const Case cases[] = {
+        {1, 1, true, false, true, false, false},
+        {1, 1, false, true, false, false, false},
+        {11, 1, true, false, false, false, false},
+        {13, 1, true, false, false, true, true},
+        {13, 2, true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.graph) + "/" + std::to_string(c.sub));
+        w->GraphType = c.graph;
+        w->GraphSubType = c.sub;
+        (c.mono ? w->optMono : w->optDisp)->setChecked(true);
+        (c.mono ? w->optDisp : w->optMono)->setChecked(false);
+        w->mnuSize->setCheckable(true);
+        w->mnuSize->setChecked(c.size);
+        numerics::MieContext ctx;
+        app::FillMieContext(*w, ctx);
+        EXPECT_EQ(ctx.reportProgress, c.progress);
+        EXPECT_EQ(ctx.recordOrders, c.record);
+        EXPECT_EQ(ctx.extendSeries, c.extend);
+        EXPECT_EQ(ctx.divideByX, c.size);
+    }
+}
+
 TEST_F(MieWindowTest, LimitsCoefficientsAndEfficienciesReachTheWindow)
 {
     run(10, 1.33);
@@ -77,7 +139,7 @@ TEST_F(MieWindowTest, LimitsCoefficientsAndEfficienciesReachTheWindow)
     EXPECT_GE(w->NMx, 59);  // the recurrence starts at least 20 orders above |m x| and NStop
     EXPECT_EQ(w->NumSAngles, 3);
     EXPECT_EQ(w->OrderLoop, 0);
-    auto& m = app::MieWindowState(*w);
+    auto& m = w->Mie;
     EXPECT_EQ(m.NStop, 39);
     ASSERT_EQ(m.coefficients.MieAn.size(), 40u);
     // The stored coefficients are those of the single-order routine.
@@ -107,7 +169,7 @@ TEST_F(MieWindowTest, ConvergenceGraphWritesTheOrdersIntoXmaxAndFillsTheCurves)
     ASSERT_EQ(w->Curve7.size(), 48u);
     // Curve3 is the mean of the two polarised partial sums; Curve6/7 are b_n.
     EXPECT_NEAR(w->Curve3[30], (w->Curve1[30] + w->Curve2[30]) / 2, 1e-12);
-    const auto& bn = app::MieWindowState(*w).coefficients.MieBn;
+    const auto& bn = w->Mie.coefficients.MieBn;
     EXPECT_EQ(w->Curve6[10], bn[10][0]);
     EXPECT_EQ(w->Curve7[10], bn[10][1]);
 }
@@ -118,7 +180,7 @@ TEST_F(MieWindowTest, PartialWaveDialogMasksTheCoefficients)
     p->optBnONLY->setChecked(true);
     p->txtN->setText("3");
     run(10, 1.33);
-    const auto& c = app::MieWindowState(*w).coefficients;
+    const auto& c = w->Mie.coefficients;
     for (std::size_t n = 1; n < c.MieAn.size(); ++n) {
         EXPECT_EQ(c.MieAn[n][0], 0.0);
         if (n != 3) {
@@ -132,7 +194,7 @@ TEST_F(MieWindowTest, PartialWaveDialogMasksTheCoefficients)
     p->txtMin->setText("0.2");
     p->txtMax->setText("0.4");
     run(50, 1.33);
-    const auto& m = app::MieWindowState(*w);
+    const auto& m = w->Mie;
     EXPECT_EQ(m.PartialNMin, 10);
     EXPECT_EQ(m.PartialNMax, 20);
     EXPECT_EQ(m.coefficients.MieAn[9][0], 0.0);
@@ -146,7 +208,7 @@ TEST_F(MieWindowTest, PartialWaveDialogMasksTheCoefficients)
     p->chkExtend->setChecked(true);
     run(10, 1.33);
     EXPECT_EQ(w->NTerms, 5);
-    EXPECT_EQ(app::MieWindowState(*w).coefficients.MieAn.size(), 6u);
+    EXPECT_EQ(w->Mie.coefficients.MieAn.size(), 6u);
 }
 
 TEST_F(MieWindowTest, TooLargeSphereShowsOneMessageAndStopsTheRun)

@@ -184,10 +184,10 @@ TEST(BhmiePartialWaves, MasksTable) {
         MieCoefficients coef;
         ctx.coefficients = &coef;
         ctx.partialOption = c.option;
-        ctx.txtMin = c.min;
-        ctx.txtMax = c.max;
-        ctx.txtN = c.N;
-        ctx.chkExtend = c.extend;
+        ctx.partialFrom = c.min;
+        ctx.partialTo = c.max;
+        ctx.singleOrder = c.N;
+        ctx.overrideSeriesLength = c.extend;
         const MieRun r = runMie(x, 1.33, 0, 91, ctx);
         EXPECT_EQ(ctx.limits.NTerms, c.nTerms < 0 ? MieNStop(x) : c.nTerms);
         auto kept = [](const std::vector<int>& v, int n) { return std::find(v.begin(), v.end(), n) != v.end(); };
@@ -210,8 +210,8 @@ TEST(BhmieConvergence, CurvesFollowThePartialSums) {
     MieContext ctx;
     MieCoefficients coef;
     ctx.coefficients = &coef;
-    ctx.GraphType = 13;
-    ctx.GraphSubType = 1;
+    ctx.extendSeries = true;
+    ctx.recordOrders = true;
     ctx.SelAngleFirst = 1376;  // a backward index of the 0.1 degree grid
     std::vector<double> curves[7];
     for (int c = 0; c < 7; ++c) ctx.Curve[c] = &curves[c];
@@ -239,8 +239,8 @@ TEST(BhmieConvergence, CurvesFollowThePartialSums) {
 
     // An order override larger than the curves: clamped, nothing runs past the end.
     ctx.partialOption = PartialWaveOption::BnOnly;
-    ctx.chkExtend = true;
-    ctx.txtN = 300;
+    ctx.overrideSeriesLength = true;
+    ctx.singleOrder = 300;
     const MieRun far = runMie(10, 1.33, 0, 91, ctx);
     EXPECT_EQ(ctx.limits.NTerms, 300);
     EXPECT_EQ(curves[0].size(), 301u);
@@ -248,7 +248,7 @@ TEST(BhmieConvergence, CurvesFollowThePartialSums) {
     EXPECT_EQ(far.Qsca, 0);
     EXPECT_EQ(far.Qext, 0);
     EXPECT_EQ(curves[6][300], 0);
-    ctx.txtN = 1e12;
+    ctx.singleOrder = 1e12;
     bool stopped = false;
     ctx.requestStop = [&] { stopped = true; };
     runMie(10, 1.33, 0, 91, ctx);
@@ -324,17 +324,15 @@ TEST(BhmieRunProtocol, StopEndsTheSeriesWithinOneOrder) {
 
 TEST(BhmieRunProtocol, SpeedProgressCaptionAndSize) {
     MieContext ctx;
-    ctx.GraphType = 1;
+    ctx.reportProgress = true;
     std::vector<double> percents;
     ctx.Progress = [&](double n10, double n11, int n12) {
         EXPECT_EQ(n12, 1);
         percents.push_back(std::floor(n10 * 100 / n11));
     };
-    std::string caption;
+    std::string caption = "before";
     ctx.setCaption = [&](const std::string& c) { caption = c; };
-    ctx.cboType = "Mie";
-    ctx.Sphere = "Water";
-    ctx.Medium = "air";
+    ctx.caption = "Mie scattering:  Water in air";
     const MieRun r = runMie(1000, 1.33, 0, 91, ctx);
     EXPECT_EQ(caption, "Mie scattering:  Water in air");
     EXPECT_GT(ctx.SpeedCalibration, 0);
@@ -348,24 +346,22 @@ TEST(BhmieRunProtocol, SpeedProgressCaptionAndSize) {
     percents.clear();
     ctx.NumWavelengths = 4;
     ctx.WavelengthIndex = 2;
-    ctx.cboType = "Debye";
-    ctx.cboRays = "0";
-    ctx.mnuSize = true;
+    ctx.caption.clear();
+    caption = "kept";
+    ctx.divideByX = true;
     const MieRun sized = runMie(1000, 1.33, 0, 91, ctx);
     EXPECT_EQ(ctx.SpeedCalibration, first);
     EXPECT_EQ(percents.front(), 25);
     EXPECT_EQ(percents.back(), 50);
-    EXPECT_EQ(caption, "Debye series (p = 0):  Water in air");
+    EXPECT_EQ(caption, "kept");  // an empty caption leaves the window's alone
     for (int j : {1, 50, 181}) EXPECT_NEAR(norm2(sized.S1[j]), norm2(r.S1[j]) / 1e6, 1e-12 * norm2(r.S1[j]));
     EXPECT_DOUBLE_EQ(sized.Qext, r.Qext);
 
-    // Other graphs: no progress; caption without names for graph 12.
+    // Progress off: not reported.
     percents.clear();
-    ctx.GraphType = 12;
-    ctx.cboType = "Mie";
+    ctx.reportProgress = false;
     runMie(10, 1.33, 0, 2, ctx);
     EXPECT_TRUE(percents.empty());
-    EXPECT_EQ(caption, "Mie scattering");
 }
 
 TEST(BhmieRunProtocol, GaussianBeamHandOff) {
@@ -469,8 +465,8 @@ TEST(BhmieSmallSpheres, CoefficientsBeyondTheRangeOfDoublesAreZero) {
     MieCoefficients coef;
     ctx.coefficients = &coef;
     ctx.partialOption = PartialWaveOption::BnOnly;
-    ctx.chkExtend = true;
-    ctx.txtN = 300;
+    ctx.overrideSeriesLength = true;
+    ctx.singleOrder = 300;
     const MieRun r = runMie(1e-4, 1.5, 0.1, 2, ctx);
     ASSERT_EQ(ctx.limits.NTerms, 300);
     EXPECT_EQ(norm2(coef.MieBn[300]), 0);

@@ -1,4 +1,3 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 #include "selection/Controls.h"
 
 #include <QAction>

@@ -1,4 +1,3 @@
-// Generated once by scripts/gen_controls.py, then kept by hand by this folder's owner.
 // The main-window controls this folder owns; created hidden on the drawing surface
 // (menu items unplaced) by createControls, then placed and shown by the owner's code.
 #pragma once

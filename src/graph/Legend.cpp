@@ -154,7 +154,7 @@ void PolarLabel(app::MainWindow& w)
                              QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
                              QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro +
                              QStringLiteral("m,  phi = ") +
-                             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / 3.14159265358979, 2)) +
+                             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / numerics::kPi, 2)) +
                              degree + QStringLiteral(",  phi0 = ") +
                              platform::PlainNumber(numerics::RoundTo(BeamAzimuthDegOf(w), 2)) + degree;
         c.Print(line);

@@ -173,9 +173,9 @@ void angleGraph(app::MainWindow& w)
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
     case selection::angle::CrossSection:
-        w.WaveNumber = 6.28318530717958 * w.MediumRI / (w.Wavelength * 1e-6);
+        w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
         w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-        CrossSectionCurves(w, incidentFactor(w, 3.14159265358979), grid);
+        CrossSectionCurves(w, incidentFactor(w, numerics::kPi), grid);
         Display(w, w.Curve4, w.Curve5, w.Curve6);
         break;
     case selection::angle::Matrix:

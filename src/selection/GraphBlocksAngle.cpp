@@ -162,7 +162,7 @@ void matchAndAngleSteps(Setup& s)
         lightSourceFrame();
         w.MeanRadius = platform::Val(w.txtRadius->text());
         w.Wavelength = platform::Val(w.txtLambda->text());
-        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
+        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI : 0;
         s.choose(w.dlogIntensity->optStheta2);
         w.WaveNumber = 1;
         w.WaveNumberSq = 1;

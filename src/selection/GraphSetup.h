@@ -5,6 +5,7 @@
 #include "graph/Graph.h"
 #include "materials/Materials.h"
 #include "materials/RefRel.h"
+#include "numerics/Constants.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -28,7 +29,7 @@ namespace selection::setup {
 
 inline const QString kMicro = QString(QChar(0xB5));
 inline const QString kDegree = QString(QChar(0xB0));
-constexpr double TwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 
 using WList = std::initializer_list<QWidget*>;
 
@@ -317,11 +318,11 @@ struct Setup {
         w.MeanRadius = platform::Val(w.txtRadius->text());
         w.Wavelength = platform::Val(w.txtLambda->text());
         w.MediumRI = platform::Val(w.txtRefractMedium->text());
-        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * TwoPi / w.Wavelength * w.MediumRI : 0;
+        w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI : 0;
     }
     void wavenumberFromBoxes() const
     {
-        w.WaveNumber = w.Wavelength != 0 ? w.MediumRI * TwoPi / (w.Wavelength * 1e-6) : 0;
+        w.WaveNumber = w.Wavelength != 0 ? w.MediumRI * kTwoPi / (w.Wavelength * 1e-6) : 0;
         w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
     }
     void singleWavelengthSizeMenu() const

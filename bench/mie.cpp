@@ -7,7 +7,8 @@
 
 namespace {
 
-void BM_Bhmie(benchmark::State& state) {
+void BM_Bhmie(benchmark::State& state)
+{
     const double x = static_cast<double>(state.range(0));
     numerics::MieContext ctx;
     numerics::MieCoefficients coefficients;
@@ -27,7 +28,8 @@ void BM_Bhmie(benchmark::State& state) {
 }
 
 // The same sphere with a small absorption: the complex branch.
-void BM_BhmieAbsorbing(benchmark::State& state) {
+void BM_BhmieAbsorbing(benchmark::State& state)
+{
     const double x = static_cast<double>(state.range(0));
     numerics::MieContext ctx;
     numerics::AmplitudeArray S1, S2;
@@ -43,7 +45,8 @@ void BM_BhmieAbsorbing(benchmark::State& state) {
 }
 
 // Efficiency graphs: three angles only, so the coefficient work dominates.
-void BM_BhmieThreeAngles(benchmark::State& state) {
+void BM_BhmieThreeAngles(benchmark::State& state)
+{
     const double x = static_cast<double>(state.range(0));
     numerics::MieContext ctx;
     numerics::AmplitudeArray S1, S2;
@@ -53,9 +56,9 @@ void BM_BhmieThreeAngles(benchmark::State& state) {
         numerics::BHMIE(x, 1.33, 0.0, NANG, S1, S2, Qext, Qsca, Qback, Gsca, 1, 3, ctx);
         benchmark::DoNotOptimize(Qext);
     }
-    state.counters["per_order"] = benchmark::Counter(static_cast<double>(ctx.limits.NTerms),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+    state.counters["per_order"] =
+        benchmark::Counter(static_cast<double>(ctx.limits.NTerms),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

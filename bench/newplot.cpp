@@ -1,12 +1,12 @@
 // The default "New plot" (water drop of radius 10 um at 0.65 um, 0 to 180 degrees in steps of
 // 0.1): the whole command with drawing on the offscreen canvas, the driver's calculation path
 // without drawing, and the bare Mie series on the same grid for comparison.
+#include <benchmark/benchmark.h>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "app/MainWindow.h"

@@ -84,16 +84,16 @@ bool AngleDelta(MainWindow& w);
 bool FindAngleGrid(double theta, int& n, int& index);
 
 // ---- program commands
-void cmdDefault_Click(MainWindow& w);     // "Restore defaults"
-void cmdExit_Click(MainWindow& w);        // "Exit" button
-void mnuExit_Click(MainWindow& w);        // File > "Exit"
-void Form_Unload(MainWindow& w);          // closing the window: open files are closed first
+void cmdDefault_Click(MainWindow& w);  // "Restore defaults"
+void cmdExit_Click(MainWindow& w);     // "Exit" button
+void mnuExit_Click(MainWindow& w);     // File > "Exit"
+void Form_Unload(MainWindow& w);       // closing the window: open files are closed first
 void mnuAbout_Click(MainWindow& w);
-void mnuHelp1_Click(MainWindow& w);       // Help > "Introduction" (F1)
+void mnuHelp1_Click(MainWindow& w);  // Help > "Introduction" (F1)
 void mnuHelpContents_Click(MainWindow& w);
 void ShowHelpFile(MainWindow& w);
-QString helpFilePath();                   // the program folder's help file
-void iniFileUpdate(MainWindow& w);        // writes "Orvalis.ini" in the current folder
+QString helpFilePath();             // the program folder's help file
+void iniFileUpdate(MainWindow& w);  // writes "Orvalis.ini" in the current folder
 void dlogCalibration_cmdYes_Click(MainWindow& w);
 void dlogCalibration_cmdLater_Click(MainWindow& w);
 void dlogCalibration_cmdNever_Click(MainWindow& w);

@@ -53,9 +53,9 @@ void cboN_Change(MainWindow& w) { sizes::DistDisplay(w); }
 
 QString regionMessage(const QString& caption, double lo, double hi)
 {
-    return "The values for refractive index of " + caption + " are valid only for the wavelength range: " +
-           platform::Str(platform::RoundTo(lo, 4)) + " - " + platform::Str(platform::RoundTo(hi, 4)) + " " + Micro +
-           "m";
+    return "The values for refractive index of " + caption +
+           " are valid only for the wavelength range: " + platform::Str(platform::RoundTo(lo, 4)) + " - " +
+           platform::Str(platform::RoundTo(hi, 4)) + " " + Micro + "m";
 }
 
 bool isOneOf(int v, std::initializer_list<int> set)
@@ -83,14 +83,15 @@ bool coatedSphere(Run& r)
     const double mediumMin = w.CoatMediumLambdaMin, mediumMax = w.CoatMediumLambdaMax;
 
     const int g = w.GraphType, s = w.GraphSubType;
-    if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex, selection::FamilyMapAngleVsImagIndex,
-                    selection::FamilyMapQVsIndexAndSize, selection::FamilyMapQVsImagIndexAndSize}))
-        return r.fail({}, "Coated sphere calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
+    if (isOneOf(g, {selection::FamilyRefractiveIndex, selection::FamilyMapAngleVsIndex,
+                    selection::FamilyMapAngleVsImagIndex, selection::FamilyMapQVsIndexAndSize,
+                    selection::FamilyMapQVsImagIndexAndSize}))
+        return r.fail({},
+                      "Coated sphere calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                       "Error");
     if (!(ValueOf(d->txtShellRadius) > ValueOf(d->txtCoreRadius))) {
         platform::dialogs().ShowModeless(d);
-        return r.fail({d->txtCoreRadius},
-                      "The radius of the core must be less than the radius of the overall particle",
+        return r.fail({d->txtCoreRadius}, "The radius of the core must be less than the radius of the overall particle",
                       "Input error");
     }
     if (g == selection::FamilySize || g == selection::FamilyEfficiencyVsSize ||
@@ -122,8 +123,7 @@ bool coatedSphere(Run& r)
         if (outside(shellMin, shellMax))
             return r.fail({}, regionMessage(w.CoatedMaterialShell, shellMin, shellMax), shellTitle);
         if (outside(mediumMin, mediumMax))
-            return r.fail({}, regionMessage(w.CoatedMaterialMedium, mediumMin, mediumMax),
-                          mediumTitle);
+            return r.fail({}, regionMessage(w.CoatedMaterialMedium, mediumMin, mediumMax), mediumTitle);
     }
     if ((g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength) &&
         (s == selection::wavelength::Intensity || s == selection::wavelength::Matrix)) {
@@ -191,8 +191,8 @@ bool sphereMethodIllumination(Run& r)
         float bandMin = 0, bandMax = 0;
         currentBand(w, bandMin, bandMax);
         if (lmin > 0 && lmax > 0 && r.count > 1 && !IsChecked(f->chkIgnore) && (lmin > bandMin || lmax < bandMax)) {
-            r.message("Wavelength range is beyond the specified limits for the Sellmeier equation for " +
-                          w.Sphere + QString(CR) + QString(CR) +
+            r.message("Wavelength range is beyond the specified limits for the Sellmeier equation for " + w.Sphere +
+                          QString(CR) + QString(CR) +
                           "Change the range of wavelengths or select \"Ignore warnings\" in next dialog box",
                       "Refractive index calculations");
             platform::dialogs().ShowModeless(f);
@@ -209,7 +209,8 @@ bool sphereMethodIllumination(Run& r)
         return true;
     }
     if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
-        r.fail({}, "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
+        r.fail({},
+               "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
                "Error: Top hat beam");
         selection::mnuPlaneWave_Click(w);
         return true;
@@ -246,7 +247,8 @@ bool scansDistributionsDisplay(Run& r)
         const double fmin = ValueOf(w.txtF9_min), fmax = ValueOf(w.txtF9_max);
         if (!(fmax > fmin))
             return r.fail({w.txtF9_min, w.txtF9_max}, "Minimum value must be less than maximum value", title);
-        if (fmin < 0 && g != selection::FamilyImpulseResponse) return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
+        if (fmin < 0 && g != selection::FamilyImpulseResponse)
+            return r.fail({w.txtF9_min}, "Value must be positive or zero", title);
         if (!(fmax > 0)) return r.fail({w.txtF9_max}, "Value must be positive", title);
         if (ValueOf(w.txtF9_fixed) < 0) return r.fail({w.txtF9_fixed}, "Value must be positive or zero", title);
         const float factor = w.ImpulseFactor;
@@ -259,7 +261,8 @@ bool scansDistributionsDisplay(Run& r)
             return r.fail({w.txtF9_step}, "Number of steps must be greater than 1", title);
         const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
         if (!(hi > lo)) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value must be less than maximum value", title);
-        if (lo < 0 && IsChecked(w.mnuPlaneWave) && g != selection::FamilyImpulseResponse) return r.fail({w.txtXmin}, "Value must be positive or zero", title);
+        if (lo < 0 && IsChecked(w.mnuPlaneWave) && g != selection::FamilyImpulseResponse)
+            return r.fail({w.txtXmin}, "Value must be positive or zero", title);
         if (!(hi > 0)) return r.fail({w.txtXmax}, "Value must be positive", title);
     }
 
@@ -269,9 +272,10 @@ bool scansDistributionsDisplay(Run& r)
     if (distrib == QLatin1String("Normal") || distrib == QLatin1String("Log-normal")) {
         const double n = ValueOf(w.cboN);
         if (n != 5 && n != 10 && n != 20 && n != 50)
-            return r.fail({w.cboN},
-                          "For Normal and Log-normal distributions, the only permitted values of N are 5, 10, 20 and 50",
-                          "Error");
+            return r.fail(
+                {w.cboN},
+                "For Normal and Log-normal distributions, the only permitted values of N are 5, 10, 20 and 50",
+                "Error");
         r.clear(w.cboN);
         if (!(ValueOf(w.cboSD) > 0))
             return r.fail({w.cboSD}, "For Normal and Log-normal distributions, the Standard Deviation must be positive",
@@ -299,13 +303,15 @@ bool scansDistributionsDisplay(Run& r)
         };
         const bool ampPhase = IsChecked(w.mnuAmpPhase);
         const bool planeAngles = IsChecked(w.mnuPlaneWave) && g == selection::FamilyAngle;
-        if (IsChecked(w.mnuIntPol)) return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
+        if (IsChecked(w.mnuIntPol))
+            return refuse("Polar plots are not available for graphs of Intensity and Polarisation");
         if (!ampPhase && r.count > 1)
             return refuse("Polar plots are available only for" + QString(CR) + " single wavelength calculations");
         if (!ampPhase && planeAngles && (r.xMin != 0 || r.xMax != 180))
             return refuse("Polar plots are available only when scattering angles" + QString(CR) +
                           "cover entire range from 0 to 180 degrees");
-        if (!ampPhase && !planeAngles && w.CalcType < run::MethodRayleigh && g == selection::FamilyAngle && r.xMax - r.xMin != 360)
+        if (!ampPhase && !planeAngles && w.CalcType < run::MethodRayleigh && g == selection::FamilyAngle &&
+            r.xMax - r.xMin != 360)
             return refuse("Polar plots for Gaussian beams are available" + QString(CR) +
                           "only when scattering angles cover entire" + QString(CR) + "range of 360 degrees");
     }
@@ -321,7 +327,8 @@ bool scansDistributionsDisplay(Run& r)
     if (g == selection::FamilyAngle || g == selection::FamilyImpulseResponse) {
         w.NumWavelengths = r.count;
         const QString wave = TextOf(w.cboWave);
-        const bool sized = wave == QLatin1String("Low") || wave == QLatin1String("Med.") || wave == QLatin1String("High");
+        const bool sized =
+            wave == QLatin1String("Low") || wave == QLatin1String("Med.") || wave == QLatin1String("High");
         if (r.count == 1 || r.count > 7 || sized) {
             w.chkComponents->setChecked(false);
             w.chkComponents->hide();
@@ -329,7 +336,8 @@ bool scansDistributionsDisplay(Run& r)
         bool failed = false;
         if (w.CalcType != run::MethodMie && s == 2)
             failed = r.fail({w.cboGraph}, "This graph type is available only for Mie calculations", "Error");
-        else if (g == selection::FamilyAngle && s >= selection::angle::PhaseFunction && s <= selection::angle::Cpdf && w.NumWavelengths > 1)
+        else if (g == selection::FamilyAngle && s >= selection::angle::PhaseFunction && s <= selection::angle::Cpdf &&
+                 w.NumWavelengths > 1)
             failed = r.fail({}, "This graph type is available only for single wavelength calculations", "Error");
         else if (g == selection::FamilyAngle && s == selection::angle::Cie && w.NumWavelengths < 10)
             failed = r.fail({w.cboWave}, "This graph type requires at least 10 wavelengths ", "Error");

@@ -100,9 +100,8 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
 bool wavelengthBands(Run& r)
 {
     MainWindow& w = r.w;
-    if (w.CalcType == run::MethodCoatedSphere ||
-        (w.GraphType == selection::FamilyEfficiencyVsWavelength &&
-         w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse))
+    if (w.CalcType == run::MethodCoatedSphere || (w.GraphType == selection::FamilyEfficiencyVsWavelength &&
+                                                  w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse))
         return false;
     w.NumWavelengths = r.count;
     const bool waveGraph = wavelengthGraph(w);
@@ -115,14 +114,14 @@ bool wavelengthBands(Run& r)
             return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
         if (IsChecked(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
             return r.fail({w.txtLambda},
-                          "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Micro +
-                              "m band",
+                          "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " +
+                              Micro + "m band",
                           WaterTitle);
         if (IsChecked(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
-            return r.fail({w.txtLambda},
-                          "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + Micro +
-                              "m band",
-                          WaterTitle);
+            return r.fail(
+                {w.txtLambda},
+                "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + Micro + "m band",
+                WaterTitle);
         if (iapws(w) && (l > 2 || l < 0.2))
             return r.fail({w.txtLambda},
                           "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + Micro +
@@ -144,34 +143,35 @@ bool wavelengthBands(Run& r)
         if (r.count > 1 && (j.lo < 0.38f || j.hi > 0.7f)) {
             const QString sunTitle = "Spectrum of sunlight";
             if (IsChecked(w.mnuSpectrumLee))
-                return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
+                return failBand(r, j, j.lo<0.38f, j.hi> 0.7f,
                                 "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", sunTitle);
             if (IsChecked(w.mnuSpectrumWernand)) {
                 if (j.lo < 0.35f || j.hi > 1.0f)
-                    return failBand(r, j, j.lo < 0.35f, j.hi > 1.0f,
-                                    "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band", sunTitle);
+                    return failBand(r, j, j.lo<0.35f, j.hi> 1.0f,
+                                    "Wernand's spectrum of sunlight is valid only for 350 nm to 1000 nm band",
+                                    sunTitle);
             } else if (IsChecked(w.mnuRI_File1)) {
                 const float fl = w.FileLambdaMin, fh = w.FileLambdaMax;
                 if (j.lo < fl || j.hi > fh)
-                    return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
+                    return failBand(r, j, j.lo<fl, j.hi> fh, sphereFileMessage(w), sphereFileTitle(w));
             } else {
                 if (iapws(w) && (j.lo < 0.2f || j.hi > 2.0f))
-                    return failBand(r, j, j.lo < 0.2f, j.hi > 2.0f,
+                    return failBand(r, j, j.lo<0.2f, j.hi> 2.0f,
                                     "IAPWS values for refractive index of water are valid only for the 200 - 2000 nm "
                                     "band.  Segelstein's data is valid for 10 nm - 10 m band.",
                                     WaterTitle, true);
                 if (IsChecked(w.mnuRI_Ray) && (j.lo < 0.2f || j.hi > 30000.0f))
-                    return failBand(r, j, j.lo < 0.2f, j.hi > 30000.0f,
+                    return failBand(r, j, j.lo<0.2f, j.hi> 30000.0f,
                                     "Ray's values for refractive index of water are valid only for the 0.2 " + Micro +
                                         "m - 0.03m band",
                                     WaterTitle);
                 if (IsChecked(w.mnuRI_KayeLaby))
-                    return failBand(r, j, j.lo < 0.38f, j.hi > 0.7f,
+                    return failBand(r, j, j.lo<0.38f, j.hi> 0.7f,
                                     "Kaye & Laby's values for refractive index of water are valid only for the 380 - "
                                     "700 nm band",
                                     WaterTitle);
                 if (segelstein(w) && (j.lo < 0.01f || j.hi > 10000000.0f))
-                    return failBand(r, j, j.lo < 0.01f, j.hi > 10000000.0f,
+                    return failBand(r, j, j.lo<0.01f, j.hi> 10000000.0f,
                                     "Segelstein's values for refractive index of water are valid only for the 10 nm to "
                                     "10 m band",
                                     WaterTitle);
@@ -182,8 +182,7 @@ bool wavelengthBands(Run& r)
     // C. The medium, and the data files over the band.
     if (r.count <= 1 && !waveGraph) {
         const double l = WavelengthInBox(w);
-        if (segelstein(w) && (l < 0.01 || l > 10000000))
-            return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
+        if (segelstein(w) && (l < 0.01 || l > 10000000)) return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
         const float lf = float(l);
         if (IsChecked(w.mnuRI_File2) && (lf < w.File2LambdaMin || lf > w.File2LambdaMax))
             return r.fail({}, mediumFileMessage(w), mediumFileTitle(w));
@@ -192,11 +191,13 @@ bool wavelengthBands(Run& r)
         const Judged j = judged(r);
         if (IsChecked(w.mnuRI_File2)) {
             const float fl = w.File2LambdaMin, fh = w.File2LambdaMax;
-            if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, mediumFileMessage(w), mediumFileTitle(w));
+            if (j.lo < fl || j.hi > fh)
+                return failBand(r, j, j.lo<fl, j.hi> fh, mediumFileMessage(w), mediumFileTitle(w));
         }
         if (IsChecked(w.mnuRI_File1)) {
             const float fl = w.FileLambdaMin, fh = w.FileLambdaMax;
-            if (j.lo < fl || j.hi > fh) return failBand(r, j, j.lo < fl, j.hi > fh, sphereFileMessage(w), sphereFileTitle(w));
+            if (j.lo < fl || j.hi > fh)
+                return failBand(r, j, j.lo<fl, j.hi> fh, sphereFileMessage(w), sphereFileTitle(w));
         }
     }
     return false;
@@ -221,8 +222,9 @@ bool wavelengthAxis(Run& r)
     }
     QWidget* minBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmin;
     QWidget* maxBox = g == selection::FamilyImpulseResponse ? nullptr : w.txtXmax;
-    const QString iapwsText = "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
-                              "Advanced -> Refractive index -> Sphere -> Water)";
+    const QString iapwsText =
+        "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
+        "Advanced -> Refractive index -> Sphere -> Water)";
     if (iapws(w)) {
         if (lo < 200) return r.fail({minBox}, iapwsText, WaterTitle);
         if (hi > 2000) return r.fail({maxBox}, iapwsText, WaterTitle);

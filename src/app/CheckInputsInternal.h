@@ -34,7 +34,7 @@ struct Run {
     double& yMin;
     double& yMax;
     int& errorFlag;
-    int count = 1;   // wavelengths of the run, from the current cboWave
+    int count = 1;  // wavelengths of the run, from the current cboWave
 
     void mark(QWidget* c) const { SetBackColor(c, platform::vbRed); }
     void clear(QWidget* c) const { SetBackColor(c, platform::vbWhite); }
@@ -57,7 +57,10 @@ struct Run {
 };
 
 inline bool automatic(const QComboBox* c) { return TextOf(c) == QLatin1String("Automatic"); }
-inline void setChecked(QAbstractButton* b, bool v) { if (b) b->setChecked(v); }
+inline void setChecked(QAbstractButton* b, bool v)
+{
+    if (b) b->setChecked(v);
+}
 
 // Graphs whose horizontal axis is the wavelength: families 10 and 15, and 16/3, 17/3, 18/3.
 bool wavelengthGraph(const MainWindow& w);

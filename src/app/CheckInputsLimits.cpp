@@ -68,7 +68,8 @@ bool numericEntries(Run& r)
     const int g = w.GraphType;
     if (!automatic(w.cboYmax) && refused(r, w.cboYmax, 1)) return r.errorFlag = 1, true;
     if (!automatic(w.cboYmin) && g != selection::FamilyConvergence && g != selection::FamilyEfficiencyVsSize &&
-        g != selection::FamilyEfficiencyVsWavelength && refused(r, w.cboYmin, 1)) return r.errorFlag = 1, true;
+        g != selection::FamilyEfficiencyVsWavelength && refused(r, w.cboYmin, 1))
+        return r.errorFlag = 1, true;
     if (IsChecked(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
     if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
     // No scattering method can take a size, a wavelength or a real index of 0 or below.
@@ -110,7 +111,8 @@ bool methodLimits(Run& r)
 
     // 21. Lee diagrams over a distribution.
     if (IsChecked(w.optDisp) && g == selection::FamilyLeeDiagram &&
-        (s == selection::lee::Radius || s == selection::lee::RefractiveIndex) && TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
+        (s == selection::lee::Radius || s == selection::lee::RefractiveIndex) &&
+        TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
     // 22. Methods that take a real index only.
@@ -178,12 +180,13 @@ bool scansAnglesScale(Run& r)
 
     // 27. Scans against radius, size parameter or diameter.
     if (g == selection::FamilySize) {
-        const QString order = s == selection::sizeScan::Radius ? "Minimum value of radius must be less than maximum value"
-                                     : "Minimum value must be less than maximum value";
-        const QString positive = s == selection::sizeScan::Radius ? "Radius must be > 0"
+        const QString order = s == selection::sizeScan::Radius
+                                  ? "Minimum value of radius must be less than maximum value"
+                                  : "Minimum value must be less than maximum value";
+        const QString positive = s == selection::sizeScan::Radius          ? "Radius must be > 0"
                                  : s == selection::sizeScan::SizeParameter ? "Size parameter x must be > 0"
-                                 : s == selection::sizeScan::Diameter ? "Diameter must be > 0"
-                                          : "Value must be > 0";
+                                 : s == selection::sizeScan::Diameter      ? "Diameter must be > 0"
+                                                                           : "Value must be > 0";
         if (scanRange(r, order, positive)) return true;
     }
 
@@ -281,7 +284,8 @@ bool scansAnglesScale(Run& r)
                       "Step size must be at least " + platform::PlainNumber(run::kFinestAngleStep) + " degrees",
                       InputError);
     const double q = 90 / step;
-    if (std::fabs(q - std::floor(q)) > 0.001) return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
+    if (std::fabs(q - std::floor(q)) > 0.001)
+        return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
     if (plane && r.xMin < 0) return r.fail({w.txtXmin}, "Minimum angle < 0 degrees", InputError);
     if (allLimits) {
         if (plane && r.xMin > 180) return r.fail({w.txtXmin}, "Minimum angle > 180 degrees", InputError);

@@ -53,8 +53,7 @@ void DisplayCheck(MainWindow& w)
     if (w.ScreenWidthPx >= 1024) return;
     const QString W = QString::number(w.ScreenWidthPx);
     const QString H = QString::number(w.ScreenHeightPx);
-    const QString designed =
-        "Orvalis has been designed for displays with 1024 x 768 pixels (or higher resolution).";
+    const QString designed = "Orvalis has been designed for displays with 1024 x 768 pixels (or higher resolution).";
     if (w.ScreenWidthPx < 800 || w.ScreenHeightPx < 600) {
         platform::dialogs().MsgBox(
             designed + CR + CR + "Your " + W + " x " + H + " display is not usable.  Sorry!" + CR + CR +
@@ -63,8 +62,7 @@ void DisplayCheck(MainWindow& w)
             platform::vbOKOnly, "Screen resolution problem");
         return;
     }
-    platform::dialogs().MsgBox(designed + CR + CR + "The basic features of Orvalis will work on your " + W +
-                                   " x " + H +
+    platform::dialogs().MsgBox(designed + CR + CR + "The basic features of Orvalis will work on your " + W + " x " + H +
                                    " display, but much better results will be achieved with 1024 x 768 displays.",
                                platform::vbOKOnly, "Screen resolution warning");
     w.mnuDataVisible->setVisible(false);
@@ -80,13 +78,16 @@ bool NumberFormatCheck(MainWindow& w)
         QString("Orvalis assumes that numbers will be entered in the form \"1.25\", not \"1,25\"") + CR + CR +
         "To overcome this problem in Windows 10, you should select \"Control Panel\" from the Windows Start "
         "menu, followed by \"Region\" and then \"Formats\". Click on \"Additional settings\" and then under "
-        "the \"Numbers\" tab, select \".\" as the \"Decimal symbol\"" + CR + CR +
+        "the \"Numbers\" tab, select \".\" as the \"Decimal symbol\"" +
+        CR + CR +
         "To overcome this problem in Windows Vista or 7, you should select \"Settings\" from the Start menu, "
         "followed by \"Control Panel\" and \"Regional and language options\". Under the \"Formats\" tab, you "
-        "should select \"Customize this format\" and and then select \".\" as the \"Decimal symbol\"" + CR + CR +
+        "should select \"Customize this format\" and and then select \".\" as the \"Decimal symbol\"" +
+        CR + CR +
         "To overcome this problem in Windows XP, you should select \"Settings\" from the Start menu, followed "
         "by \"Control Panel\", \"Regional options\", \"Customise\" and then select \".\" as the \"Decimal "
-        "symbol\"" + CR + CR +
+        "symbol\"" +
+        CR + CR +
         "To overcome this problem in Windows 2000, you should select \"Settings\" from the Start menu, "
         "followed by \"Control Panel\", \"Regional options\" and then under \"Numbers\" select \".\" as the "
         "\"Decimal symbol\"\"";
@@ -99,9 +100,9 @@ namespace {
 // A data file that cannot be opened or ends early: one message, nothing taken from it.
 void reportUnreadable(const QString& path, const QString& problem, const QString& consequence)
 {
-    platform::dialogs().MsgBox("The data file " + path + " could not be read (" + problem + ")." + CR + CR +
-                                   consequence,
-                               platform::vbExclamation, "Orvalis");
+    platform::dialogs().MsgBox(
+        "The data file " + path + " could not be read (" + problem + ")." + CR + CR + consequence,
+        platform::vbExclamation, "Orvalis");
 }
 
 }  // namespace
@@ -115,9 +116,7 @@ void ReadSellmeierNames(MainWindow& w, const QString& path)
         reportUnreadable(path, in.error().isEmpty() ? "the file cannot be opened" : in.error(), consequence);
         return;
     }
-    auto badFile = [&] {
-        platform::dialogs().MsgBox("Error in data file: " + path, platform::vbOKOnly, "Orvalis");
-    };
+    auto badFile = [&] { platform::dialogs().MsgBox("Error in data file: " + path, platform::vbOKOnly, "Orvalis"); };
     auto item = [&]() { return in.ReadItem(); };
     const auto id = item();
     if (!id) return reportUnreadable(path, in.error(), consequence);
@@ -162,8 +161,7 @@ void ReadCieLocus(MainWindow& w, const QString& path)
     }
     int16_t n = 0;
     if (!platform::tryCInt(platform::Val(*countText), n) || n < 0)
-        return reportUnreadable(path, "the number of points " + countText->trimmed() + " is out of range",
-                                consequence);
+        return reportUnreadable(path, "the number of points " + countText->trimmed() + " is out of range", consequence);
     std::vector<double> lambda(size_t(n) + 1, 0.0), x(size_t(n) + 1, 0.0), y(size_t(n) + 1, 0.0);
     for (int i = 0; i <= n; ++i) {
         const int line = in.lineNumber();
@@ -172,8 +170,8 @@ void ReadCieLocus(MainWindow& w, const QString& path)
         const auto c = in.ReadItem();
         const auto z = in.ReadItem();
         if (!a || !b || !c || !z)
-            return reportUnreadable(path, "it ends before point " + QString::number(i) + " of " +
-                                              QString::number(int(n) + 1), consequence);
+            return reportUnreadable(
+                path, "it ends before point " + QString::number(i) + " of " + QString::number(int(n) + 1), consequence);
         lambda[size_t(i)] = platform::Val(*a);
         x[size_t(i)] = platform::Val(*b);
         y[size_t(i)] = platform::Val(*c);

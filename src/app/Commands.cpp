@@ -72,8 +72,7 @@ void mnuAbout_Click(MainWindow&)
     const QChar CR(13);
     platform::dialogs().MsgBox(QString("Orvalis: light scattering by spheres") + CR + "Released 2025" + CR + CR +
                                    "Questions and reports: see the README of the program's source",
-                               platform::vbOKOnly + platform::vbInformation,
-                               QString("Orvalis v") + ProgramVersion);
+                               platform::vbOKOnly + platform::vbInformation, QString("Orvalis v") + ProgramVersion);
 }
 
 QString helpFilePath() { return programFolder() + "/Orvalis.html"; }

@@ -1,14 +1,14 @@
 #include "app/Dialogs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCloseEvent>
-#include <QGroupBox>
-#include <QLabel>
 
 #include <algorithm>
 #include <type_traits>
@@ -30,8 +30,8 @@ namespace {
 void fixedDialog(QDialog* d, const char* caption, double widthTwips, double heightTwips)
 {
     d->setWindowTitle(QString::fromUtf8(caption));
-    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                      Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     d->setFixedSize(std::max(1, platform::Canvas::toPixel(widthTwips)),
                     std::max(1, platform::Canvas::toPixel(heightTwips)));
 }
@@ -90,13 +90,21 @@ dlogMieAnBn::dlogMieAnBn(QWidget* parent) : QDialog(parent)
     CancelButton = make<QPushButton>(this, "CancelButton", "Cancel", 3300, 600, 1215, 375);
     OKButton->setDefault(true);
     // Kept from the first layout; nothing of this dialog shows them.
-    cboYmax = new QComboBox(this); cboYmax->setObjectName("cboYmax"); cboYmax->hide();
-    chkVector = new QCheckBox(this); chkVector->setObjectName("chkVector"); chkVector->hide();
+    cboYmax = new QComboBox(this);
+    cboYmax->setObjectName("cboYmax");
+    cboYmax->hide();
+    chkVector = new QCheckBox(this);
+    chkVector->setObjectName("chkVector");
+    chkVector->hide();
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
-    connect(optTE, &QRadioButton::toggled, this, [this](bool on) { if (on) optTE_Click(); });
-    connect(optTM, &QRadioButton::toggled, this, [this](bool on) { if (on) optTM_Click(); });
+    connect(optTE, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optTE_Click();
+    });
+    connect(optTM, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) optTM_Click();
+    });
 }
 
 void dlogMieAnBn::OKButton_Click()
@@ -121,8 +129,7 @@ dlogResonance::dlogResonance(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogResonance");
     fixedDialog(this, "Mie resonances", 6300, 1212);
-    Label1 = make<QLabel>(this, "Label1", "Do you want the  Mie resonances to be identified?", 120, 120, 3800,
-                          255);
+    Label1 = make<QLabel>(this, "Label1", "Do you want the  Mie resonances to be identified?", 120, 120, 3800, 255);
     Label2 = make<QLabel>(this, "Label2", "Lmax", 4020, 60, 600, 255);
     txtLmax = make<QLineEdit>(this, "txtLmax", "4", 4020, 330, 600, 285);
     txtLmax->setAlignment(Qt::AlignRight);
@@ -175,9 +182,12 @@ void dlogResonance::reject() { CancelButton_Click(); }
 
 void createDialogs(DialogSet& s, QWidget* parent)
 {
-    s.dlogCalibration = new app::dlogCalibration(parent); s.dlogCalibration->hide();
-    s.dlogMieAnBn = new app::dlogMieAnBn(parent); s.dlogMieAnBn->hide();
-    s.dlogResonance = new app::dlogResonance(parent); s.dlogResonance->hide();
+    s.dlogCalibration = new app::dlogCalibration(parent);
+    s.dlogCalibration->hide();
+    s.dlogMieAnBn = new app::dlogMieAnBn(parent);
+    s.dlogMieAnBn->hide();
+    s.dlogResonance = new app::dlogResonance(parent);
+    s.dlogResonance->hide();
 }
 
 }  // namespace app

@@ -41,8 +41,8 @@ public:
     QRadioButton* optT21 = nullptr;
     QRadioButton* optTE = nullptr;
     QRadioButton* optTM = nullptr;
-    QLabel* Label1 = nullptr;      // "n"
-    QLineEdit* Text1 = nullptr;    // the order n
+    QLabel* Label1 = nullptr;    // "n"
+    QLineEdit* Text1 = nullptr;  // the order n
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
 

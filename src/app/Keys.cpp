@@ -87,10 +87,9 @@ void applyExpertMode(MainWindow& w)
     w.dlogImpulse->chkTimeDelay->setChecked(true);
     w.dlogImpulse->chkTimeRef->setChecked(false);
     w.dlogImpulse->chkWavelengthPlot->setChecked(false);
-    for (QWidget* c : {static_cast<QWidget*>(w.dlogImpulse->chkTimeDelay),
-                       static_cast<QWidget*>(w.dlogImpulse->chkTimeRef),
-                       static_cast<QWidget*>(w.dlogImpulse->chkWavelengthPlot),
-                       static_cast<QWidget*>(w.dlogImpulse->chkSave)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.dlogImpulse->chkTimeDelay), static_cast<QWidget*>(w.dlogImpulse->chkTimeRef),
+          static_cast<QWidget*>(w.dlogImpulse->chkWavelengthPlot), static_cast<QWidget*>(w.dlogImpulse->chkSave)})
         reveal(c);
     reveal(w.dlogTimePlot->txtRaysGO);
     reveal(w.dlogTimePlot->txtRI_Surface);
@@ -111,12 +110,12 @@ void switchSpecialModeOn(MainWindow& w)
     reveal(w.mnuSpecial, true);
     w.mnuShowData->setCheckable(true);
     w.mnuShowData->setChecked(true);
-    appendMissing(w.cboType, {"van de Hulst", "Aperture", "Huygens", "Diffraction new", "Resonant waves",
-                              "Multiple scattering"});
-    appendMissing(w.cboGraph, {"Internal field", "Lee diagram: Mobius az", "Lee diagram: Mobius h",
-                               "Map: Mobius shift v. h & az", "Contour 2-angle",
-                               "Differential cross-section v. angle", "Map: Q1 v. RI and size x", "Convergence",
-                               "Qext/Qsca/Qabs impulse response", "Map: C v. radius & wavelength"});
+    appendMissing(w.cboType,
+                  {"van de Hulst", "Aperture", "Huygens", "Diffraction new", "Resonant waves", "Multiple scattering"});
+    appendMissing(w.cboGraph,
+                  {"Internal field", "Lee diagram: Mobius az", "Lee diagram: Mobius h", "Map: Mobius shift v. h & az",
+                   "Contour 2-angle", "Differential cross-section v. angle", "Map: Q1 v. RI and size x", "Convergence",
+                   "Qext/Qsca/Qabs impulse response", "Map: C v. radius & wavelength"});
     reveal(w.mnuFFT);
     reveal(w.mnuMultBeams);
     reveal(w.mnuCentralBeam);
@@ -138,7 +137,12 @@ void ordinaryKeys(W& w, int KeyCode)
     }
     if (KeyCode == 122 && w.GraphType == selection::FamilyImpulseResponse) CCF(w);
     if (KeyCode == 81 && w.RubberBandState == 3) {
-        if constexpr (requires { w.CieLeft; w.CieTop; w.CieRight; w.CieBottom; }) {
+        if constexpr (requires {
+                          w.CieLeft;
+                          w.CieTop;
+                          w.CieRight;
+                          w.CieBottom;
+                      }) {
             double x0 = 1000, y0 = 11000, size = 9000;
             CIEgrid(w, w.CieLocusCount, x0, y0, size, w.CieLeft, w.CieTop, w.CieRight, w.CieBottom);
             CIEgrid_Zoom(w, w.RubberX1, w.RubberY1, w.RubberX2, w.RubberY2, x0, y0, size, w.CieLeft, w.CieTop,

@@ -131,7 +131,8 @@ void layoutMainWindow(MainWindow& w)
         platform::placeTwips(l, 11880, y, 3200, 250);
         y += 300;
     }
-    for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays}) if (l) l->show();
+    for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays})
+        if (l) l->show();
     // Progress: the percentage box beside the bar drawn at (12000, 1900)-(15000, 2000).
     put(w.txtProgress, 12000, 2100, 1600, 285, false);
 

@@ -25,11 +25,10 @@ void LockON(MainWindow& w)
     ++w.LockDepth;
     platform::SetHourglass(true);
     QWidget* const disabled[] = {
-        w.cmdNewPlot, w.cmdReplot,   w.cmdOverPlot,      w.cboYmin,         w.cboYmax,   w.optXLog,
-        w.optXLinear, w.cboStep,     w.txtXmin,          w.txtXmax,         w.txtRadius, w.txtLambda,
-        w.optMono,    w.optDisp,     w.cboDistrib,       w.cboSD,           w.cboN,      w.cboWave,
-        w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.txtRmax,  w.txtRstep,  w.cboPol,
-        w.cboBright,  w.cboLee,      w.cboGraph,         w.txtAngle};
+        w.cmdNewPlot, w.cmdReplot, w.cmdOverPlot, w.cboYmin,   w.cboYmax,        w.optXLog,        w.optXLinear,
+        w.cboStep,    w.txtXmin,   w.txtXmax,     w.txtRadius, w.txtLambda,      w.optMono,        w.optDisp,
+        w.cboDistrib, w.cboSD,     w.cboN,        w.cboWave,   w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium,
+        w.txtRmax,    w.txtRstep,  w.cboPol,      w.cboBright, w.cboLee,         w.cboGraph,       w.txtAngle};
     for (QWidget* c : disabled) c->setEnabled(false);
     w.cmdSimulation->hide();
     w.cboType->setEnabled(false);
@@ -59,15 +58,15 @@ void release(MainWindow& w)
     w.txtXmax->setEnabled(true);
     SetBackColor(w.txtXmin, white);
     SetBackColor(w.txtXmax, white);
-    for (QWidget* c : {static_cast<QWidget*>(w.txtRadius), static_cast<QWidget*>(w.txtLambda),
-                       static_cast<QWidget*>(w.optMono), static_cast<QWidget*>(w.optDisp),
-                       static_cast<QWidget*>(w.cboDistrib), static_cast<QWidget*>(w.cboSD),
-                       static_cast<QWidget*>(w.cboN)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.txtRadius), static_cast<QWidget*>(w.txtLambda), static_cast<QWidget*>(w.optMono),
+          static_cast<QWidget*>(w.optDisp), static_cast<QWidget*>(w.cboDistrib), static_cast<QWidget*>(w.cboSD),
+          static_cast<QWidget*>(w.cboN)})
         c->setEnabled(true);
     w.cboWave->setEnabled(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyLeeDiagram);
-    for (QWidget* c : {static_cast<QWidget*>(w.txtRefractReal), static_cast<QWidget*>(w.txtRefractImag),
-                       static_cast<QWidget*>(w.txtRefractMedium), static_cast<QWidget*>(w.cboPol),
-                       static_cast<QWidget*>(w.cboLee)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.txtRefractReal), static_cast<QWidget*>(w.txtRefractImag),
+          static_cast<QWidget*>(w.txtRefractMedium), static_cast<QWidget*>(w.cboPol), static_cast<QWidget*>(w.cboLee)})
         c->setEnabled(true);
     if (w.NumWavelengths == 1 && w.GraphType < selection::FamilyImpulseResponse) {
         w.cmdOverPlot->setVisible(true);
@@ -80,12 +79,11 @@ void release(MainWindow& w)
     w.txtRstep->setEnabled(true);
     w.cboGraph->setEnabled(true);
     w.txtAngle->setEnabled(true);
-    for (QWidget* c : {static_cast<QWidget*>(w.txtAngle), static_cast<QWidget*>(w.txtRadius),
-                       static_cast<QWidget*>(w.txtRmax), static_cast<QWidget*>(w.txtRstep),
-                       static_cast<QWidget*>(w.cboGraph), static_cast<QWidget*>(w.cboWave),
-                       static_cast<QWidget*>(w.cboStep), static_cast<QWidget*>(w.cboYmin),
-                       static_cast<QWidget*>(w.cboDistrib), static_cast<QWidget*>(w.cboN),
-                       static_cast<QWidget*>(w.cboSD)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.txtAngle), static_cast<QWidget*>(w.txtRadius), static_cast<QWidget*>(w.txtRmax),
+          static_cast<QWidget*>(w.txtRstep), static_cast<QWidget*>(w.cboGraph), static_cast<QWidget*>(w.cboWave),
+          static_cast<QWidget*>(w.cboStep), static_cast<QWidget*>(w.cboYmin), static_cast<QWidget*>(w.cboDistrib),
+          static_cast<QWidget*>(w.cboN), static_cast<QWidget*>(w.cboSD)})
         SetBackColor(c, white);
     SetBackColor(w.optDisp, platform::ButtonFace());
     SetBackColor(w.optMono, platform::ButtonFace());

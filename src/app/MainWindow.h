@@ -7,12 +7,20 @@
 
 #include "app/Folders.h"
 
-namespace platform { class Canvas; class CanvasWidget; }
+namespace platform {
+class Canvas;
+class CanvasWidget;
+}  // namespace platform
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
-#define ORVALIS_DECLARE_SETUP(ns) \
-    namespace ns { void setupControls(app::MainWindow&); void connectControls(app::MainWindow&); }
+#define ORVALIS_DECLARE_SETUP(ns)           \
+    namespace ns {                          \
+    void setupControls(app::MainWindow&);   \
+    void connectControls(app::MainWindow&); \
+    }
 ORVALIS_WINDOW_FOLDERS(ORVALIS_DECLARE_SETUP)
 #undef ORVALIS_DECLARE_SETUP
 

@@ -25,8 +25,7 @@ QMenu* bindSubmenu(MainWindow& w, const QString& path, QAction* action);
 
 // Appends `action` to the menu at `path` (once; a second call moves nothing), with a caption
 // when one is given. Returns the action.
-QAction* addToMenu(MainWindow& w, const QString& path, QAction* action,
-                   const QString& caption = QString());
+QAction* addToMenu(MainWindow& w, const QString& path, QAction* action, const QString& caption = QString());
 
 // Appends a separator to the menu at `path`.
 void addMenuSeparator(MainWindow& w, const QString& path);

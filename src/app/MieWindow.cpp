@@ -151,8 +151,7 @@ void TakeMieResults(MainWindow& w, const numerics::MieContext& ctx)
 }
 
 void BHMIE(MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
-           numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1,
-           int nMax1)
+           numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1)
 {
     numerics::MieContext ctx;
     FillMieContext(w, ctx);

@@ -43,8 +43,7 @@ void TakeMieResults(MainWindow& w, const numerics::MieContext& ctx);
 
 // BHMIE with the window's context, in the ScatteringMethod form.
 void BHMIE(MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
-           numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1,
-           int nMax1);
+           numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1);
 
 // The single-order coefficients for the window: a refusal shows "nt2 > NMX" (titled "Error in
 // Mie_An_Bn sub-routine") and turns dlogMieAnBn.Text1 red; NMx is written back. True when AN

@@ -88,8 +88,7 @@ void printAt(platform::Canvas& c, double x, double y, const QString& text)
 }
 
 // Draws the mark of one resonance; true when the labelled size-axis mark was drawn.
-bool DrawResonance(MainWindow& w, const numerics::ResonanceEntry& e, double r121, double x1, double x2,
-                   int decimals)
+bool DrawResonance(MainWindow& w, const numerics::ResonanceEntry& e, double r121, double x1, double x2, int decimals)
 {
     platform::Canvas& c = w.canvas();
     const bool te = e.kind == numerics::kResonanceTE;
@@ -107,10 +106,8 @@ bool DrawResonance(MainWindow& w, const numerics::ResonanceEntry& e, double r121
                        pol == QLatin1String(te ? "Perpendicular" : "Parallel");
     if (!drawn) return false;
     double X;
-    if (checked(w.optXLog))
-        X = w.GraphLeft + (w.GraphRight - w.GraphLeft) * std::log(e.x / x1) / std::log(x2 / x1);
-    else
-        X = w.GraphLeft + (e.x - x1) * (w.GraphRight - w.GraphLeft) / (x2 - x1);
+    if (checked(w.optXLog)) X = w.GraphLeft + (w.GraphRight - w.GraphLeft) * std::log(e.x / x1) / std::log(x2 / x1);
+    else X = w.GraphLeft + (e.x - x1) * (w.GraphRight - w.GraphLeft) / (x2 - x1);
     c.Line(X, w.GraphTop, X, w.GraphTop + 1000);
     const bool hidden = w.mnuHidden && w.mnuHidden->isVisible();
     const double lx = X + 50;
@@ -119,7 +116,8 @@ bool DrawResonance(MainWindow& w, const numerics::ResonanceEntry& e, double r121
             QStringLiteral("x = ") + platform::Str(hidden ? e.x : numerics::RoundTo(e.x, double(decimals))));
     printAt(c, lx, w.GraphTop + 450, QStringLiteral("n = ") + platform::Str(double(e.n)));
     printAt(c, lx, w.GraphTop + 650, QStringLiteral("l = ") + platform::Str(double(e.l)));
-    if (hidden) printAt(c, lx, w.GraphTop + 850, QStringLiteral("R12l = ") + platform::Str(numerics::RoundTo(r121, 8.0)));
+    if (hidden)
+        printAt(c, lx, w.GraphTop + 850, QStringLiteral("R12l = ") + platform::Str(numerics::RoundTo(r121, 8.0)));
     return true;
 }
 
@@ -169,8 +167,8 @@ numerics::ResonanceSearch ResonanceSettings(MainWindow& w)
         // A limit beyond the 16-bit range searches nothing rather than ending the program.
         s.lMax = platform::tryCInt(platform::Val(box ? box->text() : typed), l) ? l : 0;
     }
-    s.criterion = d && checked(d->optAnBn) ? numerics::ResonanceCriterion::Coefficients
-                                           : numerics::ResonanceCriterion::R11;
+    s.criterion =
+        d && checked(d->optAnBn) ? numerics::ResonanceCriterion::Coefficients : numerics::ResonanceCriterion::R11;
     // TODO(subsystem 7): the R11 criterion needs Debye_R11; until it exists the coefficient
     // criterion stands in for it.
     s.criterion = numerics::ResonanceCriterion::Coefficients;

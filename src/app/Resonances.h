@@ -7,7 +7,9 @@
 
 class QLineEdit;
 
-namespace numerics { struct ResonanceSearch; }
+namespace numerics {
+struct ResonanceSearch;
+}
 
 namespace app {
 

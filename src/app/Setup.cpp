@@ -87,14 +87,28 @@ void setupControls(app::MainWindow& w)
     addToMenu(w, "&Window", w.mnuWindowSimulation, "Simulation")->setEnabled(false);
 
     // The lists that accept typed text as well as their entries.
-    makeEditable({w.cboYmax, w.cboYmin, w.cboWave, w.cboStep, w.cboSD, w.cboN, w.cboBright, w.cboRays,
-                  w.cboQmin, w.cboQmax});
-    makeEditable({w.dlogMultiModal->cboN, w.dlogMultiModal->cboN1, w.dlogFFT->cboFFT, w.dlogCoatedSphere->cboP,
-                  w.dlogCoatedSphere->cboQ, w.dlogCoatedSphere->cboR, w.dlogCoatedSphere->cboA,
-                  w.dlogCoatedSphere->cboB, w.dlogCoatedSphere->cboRAB, w.dlogCoatedSphere->cboMin,
-                  w.dlogCoatedSphere->cboMax, w.dlogCoatedSphere->cboRIcore, w.dlogCoatedSphere->cboRIshell,
-                  w.dlogCoatedSphere->cboRImedium, w.dlogPowerLaw->cboRadiusMin, w.dlogPowerLaw->cboRadiusMax,
-                  w.dlogDebyeSeq->cboN2, w.dlogZoom->cboX0, w.dlogZoom->cboY0, w.dlogZoom->cboR0});
+    makeEditable(
+        {w.cboYmax, w.cboYmin, w.cboWave, w.cboStep, w.cboSD, w.cboN, w.cboBright, w.cboRays, w.cboQmin, w.cboQmax});
+    makeEditable({w.dlogMultiModal->cboN,
+                  w.dlogMultiModal->cboN1,
+                  w.dlogFFT->cboFFT,
+                  w.dlogCoatedSphere->cboP,
+                  w.dlogCoatedSphere->cboQ,
+                  w.dlogCoatedSphere->cboR,
+                  w.dlogCoatedSphere->cboA,
+                  w.dlogCoatedSphere->cboB,
+                  w.dlogCoatedSphere->cboRAB,
+                  w.dlogCoatedSphere->cboMin,
+                  w.dlogCoatedSphere->cboMax,
+                  w.dlogCoatedSphere->cboRIcore,
+                  w.dlogCoatedSphere->cboRIshell,
+                  w.dlogCoatedSphere->cboRImedium,
+                  w.dlogPowerLaw->cboRadiusMin,
+                  w.dlogPowerLaw->cboRadiusMax,
+                  w.dlogDebyeSeq->cboN2,
+                  w.dlogZoom->cboX0,
+                  w.dlogZoom->cboY0,
+                  w.dlogZoom->cboR0});
     // Design texts that start-up relies on (their owners may set them again later).
     auto preset = [](QLineEdit* e, const char* text) {
         if (e && e->text().isEmpty()) e->setText(text);

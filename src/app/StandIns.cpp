@@ -42,8 +42,8 @@ void mnuSpectrumBand_Click(MainWindow& w)  // TODO(subsystem 8)
 
 void mnuSpectrumLee_Click(MainWindow& w)  // TODO(subsystem 8)
 {
-    for (QAction* a : {w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat, w.mnuSpectrumBlackBody,
-                       w.mnuSpectrumFile})
+    for (QAction* a :
+         {w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat, w.mnuSpectrumBlackBody, w.mnuSpectrumFile})
         a->setChecked(false);
     w.mnuSpectrumLee->setCheckable(true);
     w.mnuSpectrumLee->setChecked(true);

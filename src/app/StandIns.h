@@ -9,8 +9,8 @@ class MainWindow;
 // Light source (subsystem 8): builds the wavelength set; start-up relies on nothing of it.
 void lambdaN(MainWindow& w);
 // Chromaticity diagram (subsystem 8): redraw and zoom to a rubber-band selection.
-void CIEgrid(MainWindow& w, int& CIEnMax, double& x0, double& y0, double& rt1, float& xMin2, float& yMin2,
-             float& xMax2, float& yMax2);
+void CIEgrid(MainWindow& w, int& CIEnMax, double& x0, double& y0, double& rt1, float& xMin2, float& yMin2, float& xMax2,
+             float& yMax2);
 void CIEgrid_Zoom(MainWindow& w, int& xx1, int& yy1, int& xx3, int& yy3, double& x0, double& y0, double& rt0,
                   float& xMin2, float& yMin2, float& xMax2, float& yMax2);
 // Time domain (subsystem 17): convolution of the stored impulse-response maps with the pulse.

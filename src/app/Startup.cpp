@@ -32,10 +32,10 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
-#include "run/Run.h"
-#include "selection/Selection.h"
 #include "run/Codes.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "selection/Selection.h"
 
 namespace app {
 
@@ -44,40 +44,79 @@ namespace {
 const QString kMicro = QString(QChar(0x00B5));
 const QString kDegree = QString(QChar(0x00B0));
 
-const QStringList kYLimits = {"Automatic", "1000000", "100000", "10000", "1000", "100", "10",
-                              "1", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
+const QStringList kYLimits = {"Automatic", "1000000", "100000", "10000", "1000",   "100",     "10",
+                              "1",         "0.1",     "0.01",   "0.001", "0.0001", "0.00001", "0.000001"};
 
 }  // namespace
 
 // The list entries the start-up fills, exposed for the hidden modes and for tests.
 const QStringList& graphListEntries()
 {
-    static const QStringList entries = {
-        "Intensity v. scattering angle", "Watts/sq. m. v. scattering angle", "Phase function", "CPDF",
-        "Scattering matrix", "Scattering matrix: wavelength", "Scattered power v. radius",
-        "Scattered power v. diameter", "Scattered power v. wavelength", "Intensity v. wavelength",
-        "Intensity v. radius", "Intensity v. diameter", "Intensity v. size parameter x",
-        "Intensity v. refractive index", "Lee diagram: radius", "Lee diagram: refractive index",
-        "Qext/Qsca/Qabs v. radius", "Cext/Csca/Cabs v. radius", "Qext/Qsca/Qabs v. diameter",
-        "Cext/Csca/Cabs v. diameter", "Qext/Qsca/Qabs v. size x", "Cext/Csca/Cabs v. size x",
-        "Qext/Qsca/Qabs v. wavelength", "Cext/Csca/Cabs v. wavelength", "Qback v. radius",
-        "Qback v. diameter", "Qback v. size x", "Qback v. wavelength", "Qradar v. radius",
-        "Qradar v. diameter", "Qradar v. size x", "Qradar v. wavelength", "Cradar v. radius",
-        "Cradar v. diameter", "Cradar v. size x", "Cradar v. wavelength", "Asymmetry g v. radius",
-        "Asymmetry g v. size x", "Asymmetry g v. wavelength", "Albedo v. radius", "Albedo v. size x",
-        "Albedo v. wavelength", "Map: angle v. RI of sphere", "Map: angle v. RI of medium",
-        "Map: angle v. imaginary RI", "Map: angle v. radius", "Map: angle v. diameter",
-        "Map: angle v. size x", "Map: angle v. wavelength", "Map: real RI v. imag RI",
-        "Map: RI v. size x", "Map: Q v. RI & size x", "Map: Q v. Imag RI & size x",
-        "Map: Q v. Real RI & Imag RI", "Map: Q v. radius & wavelength", "Impulse response", "CIE plot"};
+    static const QStringList entries = {"Intensity v. scattering angle",
+                                        "Watts/sq. m. v. scattering angle",
+                                        "Phase function",
+                                        "CPDF",
+                                        "Scattering matrix",
+                                        "Scattering matrix: wavelength",
+                                        "Scattered power v. radius",
+                                        "Scattered power v. diameter",
+                                        "Scattered power v. wavelength",
+                                        "Intensity v. wavelength",
+                                        "Intensity v. radius",
+                                        "Intensity v. diameter",
+                                        "Intensity v. size parameter x",
+                                        "Intensity v. refractive index",
+                                        "Lee diagram: radius",
+                                        "Lee diagram: refractive index",
+                                        "Qext/Qsca/Qabs v. radius",
+                                        "Cext/Csca/Cabs v. radius",
+                                        "Qext/Qsca/Qabs v. diameter",
+                                        "Cext/Csca/Cabs v. diameter",
+                                        "Qext/Qsca/Qabs v. size x",
+                                        "Cext/Csca/Cabs v. size x",
+                                        "Qext/Qsca/Qabs v. wavelength",
+                                        "Cext/Csca/Cabs v. wavelength",
+                                        "Qback v. radius",
+                                        "Qback v. diameter",
+                                        "Qback v. size x",
+                                        "Qback v. wavelength",
+                                        "Qradar v. radius",
+                                        "Qradar v. diameter",
+                                        "Qradar v. size x",
+                                        "Qradar v. wavelength",
+                                        "Cradar v. radius",
+                                        "Cradar v. diameter",
+                                        "Cradar v. size x",
+                                        "Cradar v. wavelength",
+                                        "Asymmetry g v. radius",
+                                        "Asymmetry g v. size x",
+                                        "Asymmetry g v. wavelength",
+                                        "Albedo v. radius",
+                                        "Albedo v. size x",
+                                        "Albedo v. wavelength",
+                                        "Map: angle v. RI of sphere",
+                                        "Map: angle v. RI of medium",
+                                        "Map: angle v. imaginary RI",
+                                        "Map: angle v. radius",
+                                        "Map: angle v. diameter",
+                                        "Map: angle v. size x",
+                                        "Map: angle v. wavelength",
+                                        "Map: real RI v. imag RI",
+                                        "Map: RI v. size x",
+                                        "Map: Q v. RI & size x",
+                                        "Map: Q v. Imag RI & size x",
+                                        "Map: Q v. Real RI & Imag RI",
+                                        "Map: Q v. radius & wavelength",
+                                        "Impulse response",
+                                        "CIE plot"};
     return entries;
 }
 
 const QStringList& methodListEntries()
 {
-    static const QStringList entries = {"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes",
-                                        "Young", "Young mod", "Young + Airy", "Surface wave",
-                                        "Coated sphere", "Inhomogeneous sphere"};
+    static const QStringList entries = {"Mie",          "Debye",        "Rayleigh",      "Airy",
+                                        "Diffraction",  "Descartes",    "Young",         "Young mod",
+                                        "Young + Airy", "Surface wave", "Coated sphere", "Inhomogeneous sphere"};
     return entries;
 }
 
@@ -113,7 +152,10 @@ void sizeWorkArrays(W& w)
 template <class W>
 void setPhysicalDefaults(W& w)
 {
-    if constexpr (requires { w.BandMin; }) { w.BandMin = 0.38f; w.BandMax = 0.7f; }
+    if constexpr (requires { w.BandMin; }) {
+        w.BandMin = 0.38f;
+        w.BandMax = 0.7f;
+    }
     if constexpr (requires { w.Temperature; }) w.Temperature = 5;
     if constexpr (requires { w.RelTemp; }) w.RelTemp = float(278.15 / 273.15);
     if constexpr (requires { w.RelDensity; }) w.RelDensity = 0.99996382f;
@@ -141,8 +183,13 @@ void setMaterialNames(W& w)
 template <class W>
 void setSurfaceOrders(W& w)
 {
-    if constexpr (requires { w.SurfaceQMin; }) { w.SurfaceQMin = 1; w.SurfaceQMax = 10; }
-    else if constexpr (requires { w.SurfaceJmin; }) { w.SurfaceJmin = 1; w.SurfaceJmax = 10; }
+    if constexpr (requires { w.SurfaceQMin; }) {
+        w.SurfaceQMin = 1;
+        w.SurfaceQMax = 10;
+    } else if constexpr (requires { w.SurfaceJmin; }) {
+        w.SurfaceJmin = 1;
+        w.SurfaceJmax = 10;
+    }
 }
 
 void check(QAction* a, bool on)
@@ -174,8 +221,8 @@ void fillDialogLists(MainWindow& w)
         auto* d = w.dlogCoatedSphere;
         QComboBox* rays = dialogList(d, "cboRays");
         if (rays->currentText().isEmpty()) rays->setEditText("p1r1");
-        AddItems(rays, {"p1", "q1", "r1", "p1r1", "q1r1", "q2", "r2", "p1r1p1", "p1r1q1", "q1r1q1",
-                        "r1p1r1", "r1q1r1", "r1q2", "r2p1", "r2q1", "q3", "r3", "p0r0"});
+        AddItems(rays, {"p1", "q1", "r1", "p1r1", "q1r1", "q2", "r2", "p1r1p1", "p1r1q1", "q1r1q1", "r1p1r1", "r1q1r1",
+                        "r1q2", "r2p1", "r2q1", "q3", "r3", "p0r0"});
         const QStringList digits7 = {"0", "1", "2", "3", "4", "5", "6"};
         AddItems(d->cboP, digits7);
         AddItems(d->cboQ, digits7);
@@ -195,8 +242,8 @@ void fillDialogLists(MainWindow& w)
         AddItems(d->cboMax, range);
         SelectIndex(d->cboMin, 0);
         SelectIndex(d->cboMax, 7);
-        const QStringList materials = {"Fixed", "Glass", "Water", "Gold", "Silver", "Copper",
-                                       "Silica", "TiO2", "Vacuum", "Data from file ..."};
+        const QStringList materials = {"Fixed",  "Glass",  "Water", "Gold",   "Silver",
+                                       "Copper", "Silica", "TiO2",  "Vacuum", "Data from file ..."};
         AddItems(d->cboRIcore, materials);
         SelectIndex(d->cboRIcore, 0);
         AddItems(d->cboRIshell, materials);
@@ -217,9 +264,9 @@ void fillDialogLists(MainWindow& w)
     SelectIndex(w.dlogPowerLaw->cboRadiusMax, 4);
     // Debye analysis.
     {
-        const QStringList limits = {"0", "1000", "2000", "3000", "4000", "5000", "6000", "7000",
-                                    "8000", "9000", "10000", "12000", "14000", "16000", "18000",
-                                    "20000", "30000", "40000", "50000", "60000", "80000", "100000"};
+        const QStringList limits = {"0",     "1000",  "2000",  "3000",  "4000",  "5000",  "6000",  "7000",
+                                    "8000",  "9000",  "10000", "12000", "14000", "16000", "18000", "20000",
+                                    "30000", "40000", "50000", "60000", "80000", "100000"};
         QComboBox* n1 = dialogList(w.dlogDebyeSeq, "cboN1");
         AddItems(n1, limits);
         SelectIndex(n1, 0);
@@ -320,8 +367,8 @@ void formLoad(W& w)
 
     // 16.
     AddItems(w.cboYmax, kYLimits);
-    AddItems(w.cboWave, {"1", "3", "7", "10", "15", "30", "60", "100", "200", "300", "500", "1000",
-                         "2000", "RGB", "High", "Med.", "Low"});
+    AddItems(w.cboWave, {"1", "3", "7", "10", "15", "30", "60", "100", "200", "300", "500", "1000", "2000", "RGB",
+                         "High", "Med.", "Low"});
     SetText(w.cboWave, "1");
 
     // 17. The graph list; its handler returns at once while SetupState is 999.
@@ -345,8 +392,8 @@ void formLoad(W& w)
     SelectIndex(w.dlogMultiModal->cboN1, 3);
     w.dlogMultiModal->chkDiscrete->setText("Continuous");
     w.dlogMultiModal->chkDiscrete->setChecked(true);
-    AddItems(w.cboDistrib, {"Normal", "Log-normal", "Multimodal", "Gamma", "Weibull", "Marshall-Palmer",
-                            "Power law", "Cumulus cloud", "Haze", "Data from file"});
+    AddItems(w.cboDistrib, {"Normal", "Log-normal", "Multimodal", "Gamma", "Weibull", "Marshall-Palmer", "Power law",
+                            "Cumulus cloud", "Haze", "Data from file"});
     SelectIndex(w.cboDistrib, 0);
 
     // 19. The two data files of the program folder.
@@ -355,8 +402,8 @@ void formLoad(W& w)
     ReadCieLocus(w, folder + "/CIE_Wavelength.txt");
 
     // 20. Brightness, Lee normalisation, methods, multiple scattering, Debye terms.
-    AddItems(w.cboBright, {"100", "50", "30", "20", "18", "15", "10", "8", "6", "5", "4", "3", "2.5",
-                           "2", "1.8", "1.5", "1.2", "1", "0.8", "0.5", "0.2", "0.1"});
+    AddItems(w.cboBright, {"100", "50",  "30", "20",  "18",  "15",  "10", "8",   "6",   "5",   "4",
+                           "3",   "2.5", "2",  "1.8", "1.5", "1.2", "1",  "0.8", "0.5", "0.2", "0.1"});
     if (w.cboBright->currentText().isEmpty()) w.cboBright->setEditText("1");
     AddItems(w.cboLee, {"Normalised", "Absolute"});
     w.cboLee->setEnabled(false);
@@ -445,8 +492,8 @@ void formLoad(W& w)
     w.StoreColours = 0;
 
     // 26. The empty frame of the first graph.
-    graph::DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax,
-                          w.YAxisMin, w.YAxisMax);
+    graph::DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin,
+                          w.YAxisMax);
 
     // 27. The first calculation and plot.
     run::cmdNewPlot_Click(w);

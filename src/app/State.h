@@ -25,44 +25,44 @@ struct MieState {
 // SetupState: whether the graph on the window matches the inputs. The variable stays a number,
 // like the other codes; code compares it with these names only.
 enum RecalcState : int {
-    GraphCurrent = 0,         // the graph matches the inputs
-    RecalcNeeded = 1,         // an input changed, or a run is going
-    FillingGraphList = 999,   // start-up is filling the graph list
+    GraphCurrent = 0,        // the graph matches the inputs
+    RecalcNeeded = 1,        // an input changed, or a run is going
+    FillingGraphList = 999,  // start-up is filling the graph list
 };
 
 struct State {
     // ---- recalculation state and validation
     int SetupState = GraphCurrent;  // a RecalcState
-    int ErrorFlag = 0;      // 1: an input check failed or a long run was declined
+    int ErrorFlag = 0;              // 1: an input check failed or a long run was declined
 
     // ---- display measured at start-up (pixels)
     int ScreenWidthPx = 0;
     int ScreenHeightPx = 0;
 
     // ---- built-in data tables, filled once at start-up and read-only afterwards
-    std::vector<float> EyeSensitivityTable;   // 0..88, 390 + 5i nm
-    std::vector<float> SunSpectrumLee;        // 0..64, 380 + 5i nm
-    std::vector<float> SunSpectrumWernand;    // 0..130, 350 + 5i nm
-    std::vector<float> SunExtraterrestrial;   // 0..130, 350 + 5i nm
-    std::vector<float> SunTransmittance;      // 0..130, 350 + 5i nm
-    std::vector<float> MetalLambda;           // rows 1..49 (row 0 unused, 0), micrometres
+    std::vector<float> EyeSensitivityTable;         // 0..88, 390 + 5i nm
+    std::vector<float> SunSpectrumLee;              // 0..64, 380 + 5i nm
+    std::vector<float> SunSpectrumWernand;          // 0..130, 350 + 5i nm
+    std::vector<float> SunExtraterrestrial;         // 0..130, 350 + 5i nm
+    std::vector<float> SunTransmittance;            // 0..130, 350 + 5i nm
+    std::vector<float> MetalLambda;                 // rows 1..49 (row 0 unused, 0), micrometres
     std::vector<std::array<float, 2>> CopperIndex;  // rows 1..49: [0] n, [1] k
     std::vector<std::array<float, 2>> SilverIndex;
     std::vector<std::array<float, 2>> GoldIndex;
-    std::vector<float> SilicaLambda;          // 0..100, micrometres
-    std::vector<float> SilicaIndex;           // 0..100
+    std::vector<float> SilicaLambda;  // 0..100, micrometres
+    std::vector<float> SilicaIndex;   // 0..100
 
     // ---- chromaticity locus read from "CIE_Wavelength.txt"
-    int CieLocusCount = 0;                    // highest index (N + 1 points); 0 until a valid file was read
-    std::vector<double> CieLocusLambda;       // nm
+    int CieLocusCount = 0;               // highest index (N + 1 points); 0 until a valid file was read
+    std::vector<double> CieLocusLambda;  // nm
     std::vector<double> CieLocusX;
     std::vector<double> CieLocusY;
 
     // ---- hidden developer modes
-    std::array<int, 4> ExpertKeyTable{};      // key codes of the expert sequence, in typing order
-    int ExpertKeyProgress = 0;                // keys of the sequence matched in a row (0..3)
-    int ExpertModeState = 0;                  // 2 once the expert mode is on
-    int SpecialModeArmed = 0;                 // 1 after the first step of the second mode's combination
+    std::array<int, 4> ExpertKeyTable{};  // key codes of the expert sequence, in typing order
+    int ExpertKeyProgress = 0;            // keys of the sequence matched in a row (0..3)
+    int ExpertModeState = 0;              // 2 once the expert mode is on
+    int SpecialModeArmed = 0;             // 1 after the first step of the second mode's combination
 
     // ---- input lock: LockON / LockOFF pairs nest; only the outermost LockOFF releases
     int LockDepth = 0;

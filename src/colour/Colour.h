@@ -1,6 +1,8 @@
 #pragma once
 // Light source and spectra: the services the calculation drivers call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace colour {
 

@@ -1,6 +1,8 @@
 #pragma once
 // Debye series: the services the calculation drivers and the run-time estimate call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace debye {
 

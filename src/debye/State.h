@@ -5,8 +5,8 @@
 namespace debye {
 
 struct State {
-    int RayP = 0;       // highest Debye term p the calculations visit
-    int RayCount = 1;   // number of selected Debye terms
+    int RayP = 0;                                            // highest Debye term p the calculations visit
+    int RayCount = 1;                                        // number of selected Debye terms
     std::vector<int> RaySelected = std::vector<int>(51, 0);  // by Debye term p (0 to 50): 1 = selected
 };
 

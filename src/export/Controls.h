@@ -4,8 +4,7 @@ class QWidget;
 namespace exporter {
 
 // The main-window controls this folder owns (none yet).
-struct Controls {
-};
+struct Controls {};
 
 inline void createGeneratedControls(Controls&, QWidget*) {}
 

@@ -3,7 +3,6 @@
 // The module-level variables of the main window that this folder owns.
 namespace exporter {
 
-struct State {
-};
+struct State {};
 
 }  // namespace exporter

@@ -1,7 +1,9 @@
 #pragma once
 // Results files, batch runs and the common file dialogs.
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace files {
 

@@ -20,19 +20,16 @@ namespace {
 
 // The step ladder: the step for the first threshold the rounded range exceeds. The thresholds
 // are written as decimal literals so that a rounded range of, say, 0.6 compares equal to 0.6.
-struct StepRow { double above; double step; };
+struct StepRow {
+    double above;
+    double step;
+};
 constexpr StepRow kSteps[] = {
-    {6000, 1000}, {3000, 500}, {1200, 200},
-    {600, 100}, {300, 50}, {120, 20},
-    {60, 10}, {20, 5}, {12, 2},
-    {6, 1}, {3, 0.5}, {1.2, 0.2},
-    {0.6, 0.1}, {0.3, 0.05}, {0.12, 0.02},
-    {0.06, 0.01}, {0.03, 0.005}, {0.012, 0.002},
-    {0.006, 0.001}, {0.003, 5e-4}, {0.0012, 2e-4},
-    {6e-4, 1e-4}, {3e-4, 5e-5}, {1.2e-4, 2e-5},
-    {6e-5, 1e-5}, {3e-5, 5e-6}, {1.2e-5, 2e-6},
-    {6e-6, 1e-6}, {3e-6, 5e-7}, {1.2e-6, 2e-7},
-    {6e-7, 1e-7}, {3e-7, 5e-8}, {1.2e-7, 2e-8},
+    {6000, 1000}, {3000, 500},    {1200, 200},    {600, 100},     {300, 50},      {120, 20},      {60, 10},
+    {20, 5},      {12, 2},        {6, 1},         {3, 0.5},       {1.2, 0.2},     {0.6, 0.1},     {0.3, 0.05},
+    {0.12, 0.02}, {0.06, 0.01},   {0.03, 0.005},  {0.012, 0.002}, {0.006, 0.001}, {0.003, 5e-4},  {0.0012, 2e-4},
+    {6e-4, 1e-4}, {3e-4, 5e-5},   {1.2e-4, 2e-5}, {6e-5, 1e-5},   {3e-5, 5e-6},   {1.2e-5, 2e-6}, {6e-6, 1e-6},
+    {3e-6, 5e-7}, {1.2e-6, 2e-7}, {6e-7, 1e-7},   {3e-7, 5e-8},   {1.2e-7, 2e-8},
 };
 
 constexpr double kLn10Wide = 2.302585093;  // a shade above ln 10: exact powers of ten stay
@@ -88,10 +85,8 @@ void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
     // leaves the axis as it is.
     if (!(y2max > 0) || !std::isfinite(y2max)) return;
     if (IsChecked(w.optLog)) {
-        if (IsChecked(w.mnuPolarPlot))
-            y2t = y2max;
-        else
-            y2t = std::pow(10.0, std::floor(std::log(y2max) / kLn10Wide) + 1);
+        if (IsChecked(w.mnuPolarPlot)) y2t = y2max;
+        else y2t = std::pow(10.0, std::floor(std::log(y2max) / kLn10Wide) + 1);
         return;
     }
     if (y2max > 1) {
@@ -100,14 +95,10 @@ void GridYmax(app::MainWindow& w, double& y2max, double& y2t)
         const double d = std::pow(10.0, k - 1);
         const double r = round12(y2max / d);
         double s;
-        if (r > 7)
-            s = d;
-        else if (r > 3.5)
-            s = 0.5 * d;
-        else if (r > 1.5)
-            s = 0.2 * d;
-        else
-            s = 0.1 * d;
+        if (r > 7) s = d;
+        else if (r > 3.5) s = 0.5 * d;
+        else if (r > 1.5) s = 0.2 * d;
+        else s = 0.1 * d;
         y2t = round12((floorDec(y2max / s) + 1) * s);
         return;
     }
@@ -133,13 +124,11 @@ void GridYmin(app::MainWindow& w, double& y1min, double& y1t)
     } else if (!isAutomatic(w.cboYmin)) {
         y1t = ValueOf(w.cboYmin);
     } else {
-        if (y1min == 0 || (w.YDataMax != 0 && y1min / w.YDataMax < 1e-20) || y1min < 0)
-            y1min = w.YAxisMax * 1e-10;
+        if (y1min == 0 || (w.YDataMax != 0 && y1min / w.YDataMax < 1e-20) || y1min < 0) y1min = w.YAxisMax * 1e-10;
         if (y1min > 0) {
             if (IsChecked(w.mnuPolarPlot))
                 y1t = w.YAxisMax / std::pow(10.0, std::floor(numerics::Log10Safe(w.YAxisMax / y1min)) + 1);
-            else
-                y1t = std::pow(10.0, std::floor(std::log(y1min) / kLn10Wide));
+            else y1t = std::pow(10.0, std::floor(std::log(y1min) / kLn10Wide));
         }
     }
     w.PrevYAxisMin = w.YAxisMin;
@@ -163,14 +152,11 @@ void GridXLabel(app::MainWindow& w)
     c.Line(w.TickPosX, w.GraphBottom, w.TickPosX, w.GraphBottom + 100);
     const double v = w.TickValueX;
     QString label;
-    if (v >= 100000)
-        label = platform::Scientific(v);
-    else if (w.XMax - w.XMin >= 0.1)
-        label = platform::PlainNumber(numerics::RoundTo(v, 4));
+    if (v >= 100000) label = platform::Scientific(v);
+    else if (w.XMax - w.XMin >= 0.1) label = platform::PlainNumber(numerics::RoundTo(v, 4));
     else if (w.GraphType == selection::FamilyWavelength || w.GraphType == selection::FamilySize)
         label = platform::PlainNumber(numerics::RoundTo(v, 8));
-    else
-        label = platform::PlainNumber(numerics::RoundTo(v, 6));
+    else label = platform::PlainNumber(numerics::RoundTo(v, 6));
     const double perChar = special(w) ? 100 : (largeOrVeryLarge(w) ? 40 : 30);
     c.CurrentX = w.TickPosX - perChar * label.size();
     c.CurrentY = w.GraphBottom + 150;

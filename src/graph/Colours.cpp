@@ -38,8 +38,8 @@ namespace {
 
 QAction* colourItem(app::MainWindow& w, int i)
 {
-    QAction* items[] = {w.mnuTrueColour, w.mnuBlackLine, w.mnuGreyLine, w.mnuRedLine,
-                        w.mnuGreenLine, w.mnuBlueLine, w.mnuYellowLine, w.mnuCyanLine,
+    QAction* items[] = {w.mnuTrueColour,  w.mnuBlackLine,   w.mnuGreyLine,    w.mnuRedLine,
+                        w.mnuGreenLine,   w.mnuBlueLine,    w.mnuYellowLine,  w.mnuCyanLine,
                         w.mnuMagentaLine, w.mnuMoreColours, w.mnuFalseColours};
     return items[i];
 }
@@ -76,10 +76,8 @@ namespace {
 // The default-button rule of the three reset routines.
 void defaultButtonRule(app::MainWindow& w)
 {
-    if (w.SetupState == app::RecalcNeeded)
-        RequireNewPlot(w);
-    else
-        OfferReplot(w);
+    if (w.SetupState == app::RecalcNeeded) RequireNewPlot(w);
+    else OfferReplot(w);
 }
 }  // namespace
 
@@ -124,20 +122,47 @@ void mnuMoreColours_Click(app::MainWindow& w)
     platform::dialogs().ShowModal(w.dlogPlotColour);
 }
 
-void mnuSolid_Click(app::MainWindow& w) { PlotLineStyle(w); check(w.mnuSolid, true); }
-void mnuDot_Click(app::MainWindow& w) { PlotLineStyle(w); check(w.mnuDot, true); }
-void mnuDash_Click(app::MainWindow& w) { PlotLineStyle(w); check(w.mnuDash, true); }
-void mnuDrawWidth0_Click(app::MainWindow& w) { PlotDrawWidth(w); check(w.mnuDrawWidth0, true); }
-void mnuDrawwidth1_Click(app::MainWindow& w) { PlotDrawWidth(w); check(w.mnuDrawWidth1, true); }
-void mnuDrawwidth2_Click(app::MainWindow& w) { PlotDrawWidth(w); check(w.mnuDrawWidth2, true); }
+void mnuSolid_Click(app::MainWindow& w)
+{
+    PlotLineStyle(w);
+    check(w.mnuSolid, true);
+}
+void mnuDot_Click(app::MainWindow& w)
+{
+    PlotLineStyle(w);
+    check(w.mnuDot, true);
+}
+void mnuDash_Click(app::MainWindow& w)
+{
+    PlotLineStyle(w);
+    check(w.mnuDash, true);
+}
+void mnuDrawWidth0_Click(app::MainWindow& w)
+{
+    PlotDrawWidth(w);
+    check(w.mnuDrawWidth0, true);
+}
+void mnuDrawwidth1_Click(app::MainWindow& w)
+{
+    PlotDrawWidth(w);
+    check(w.mnuDrawWidth1, true);
+}
+void mnuDrawwidth2_Click(app::MainWindow& w)
+{
+    PlotDrawWidth(w);
+    check(w.mnuDrawWidth2, true);
+}
 
 void LineColour(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
     if (IsChecked(w.mnuTrueColour)) colRGB2(w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
-    struct Fixed { QAction* item; double r, g, b; };
-    const Fixed fixed[] = {{w.mnuRedLine, 255, 0, 0},     {w.mnuGreenLine, 0, 255, 0},
-                           {w.mnuBlueLine, 0, 0, 255},    {w.mnuCyanLine, 0, 255, 255},
+    struct Fixed {
+        QAction* item;
+        double r, g, b;
+    };
+    const Fixed fixed[] = {{w.mnuRedLine, 255, 0, 0},       {w.mnuGreenLine, 0, 255, 0},
+                           {w.mnuBlueLine, 0, 0, 255},      {w.mnuCyanLine, 0, 255, 255},
                            {w.mnuMagentaLine, 255, 0, 255}, {w.mnuYellowLine, 255, 255, 0}};
     for (const Fixed& f : fixed) {
         if (IsChecked(f.item)) {

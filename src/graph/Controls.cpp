@@ -16,7 +16,8 @@ namespace graph {
 namespace {
 
 // A control named `name`, child of `parent`; widgets start hidden.
-template <class T> void create(T*& control, QWidget* parent, const char* name)
+template <class T>
+void create(T*& control, QWidget* parent, const char* name)
 {
     control = new T(parent);
     control->setObjectName(QString::fromLatin1(name));

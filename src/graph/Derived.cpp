@@ -41,10 +41,7 @@ double inverseOrZero(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; 
 
 }  // namespace
 
-int AngleGridLast(const app::MainWindow& w)
-{
-    return std::max(0, derivedLast(w, 2 * w.PointsPer90 - 1));
-}
+int AngleGridLast(const app::MainWindow& w) { return std::max(0, derivedLast(w, 2 * w.PointsPer90 - 1)); }
 
 void IntensitiesFromAmplitudes(app::MainWindow& w, int last)
 {
@@ -136,8 +133,8 @@ void CumulativeCurves(app::MainWindow& w, int last)
     if (last >= 1) w.Theta = (last - 1) * w.AngleStep;
 }
 
-void PhaseCurves(app::MainWindow& w, const numerics::AmplitudeArray& s1, const numerics::AmplitudeArray& s2,
-                 int first, int last)
+void PhaseCurves(app::MainWindow& w, const numerics::AmplitudeArray& s1, const numerics::AmplitudeArray& s2, int first,
+                 int last)
 {
     last = std::min({derivedLast(w, last), int(s1.size()) - 1, int(s2.size()) - 1});
     for (int j = std::max(first, 0); j <= last; ++j) {

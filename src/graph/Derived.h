@@ -12,7 +12,9 @@
 
 #include "numerics/ScatteringMethod.h"
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 
@@ -42,8 +44,8 @@ void CrossSectionCurves(app::MainWindow& w, double factor, int last);
 void CumulativeCurves(app::MainWindow& w, int last);
 
 // Phases in degrees (0..360) of S1, S2 and their mean into Curve4..Curve6.
-void PhaseCurves(app::MainWindow& w, const numerics::AmplitudeArray& s1, const numerics::AmplitudeArray& s2,
-                 int first, int last);
+void PhaseCurves(app::MainWindow& w, const numerics::AmplitudeArray& s1, const numerics::AmplitudeArray& s2, int first,
+                 int last);
 
 // Degree of linear polarisation (Curve1 - Curve2) / (Curve1 + Curve2) into Curve4, 0 where both
 // intensities are 0; Curve5 and Curve6 := 0.
@@ -53,9 +55,9 @@ void PolarisationCurve(app::MainWindow& w, int first, int last);
 // Curve1..Curve3, the lower one (from 0.55 of the height to the bottom) with Curve4..Curve6 and
 // OverlayPass 1; the rectangle and OverlayPass are restored afterwards.
 struct SplitLayout {
-    bool controlBand = false;   // repaint the control band (0,0)-(15750,2800) in the button face first
-    bool sizeOffsets = false;   // "Medium" and "Small" move the lower panel down (0.05 / 0.1 of the height)
-    bool keepAxisTop = false;   // YAxisMax and YDataMax end as the upper panel left them
+    bool controlBand = false;  // repaint the control band (0,0)-(15750,2800) in the button face first
+    bool sizeOffsets = false;  // "Medium" and "Small" move the lower panel down (0.05 / 0.1 of the height)
+    bool keepAxisTop = false;  // YAxisMax and YDataMax end as the upper panel left them
 };
 // `beforeLower` runs between the two panels (the lower panel's curves may be derived there).
 void SplitPanels(app::MainWindow& w, const SplitLayout& layout, const std::function<void()>& beforeLower = {});

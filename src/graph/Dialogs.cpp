@@ -18,16 +18,15 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 
-template <class W> W* place(W* control, const char* name, int left, int top, int width, int height)
+template <class W>
+W* place(W* control, const char* name, int left, int top, int width, int height)
 {
     control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel,
-                         height / TwipsPerPixel);
+    control->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     return control;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-              int height = 255)
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height = 255)
 {
     return place(new QLabel(caption, parent), name, left, top, width, height);
 }
@@ -52,8 +51,7 @@ void fixedDialog(QDialog* d, const char* name, const QString& caption, int width
 {
     d->setObjectName(QString::fromLatin1(name));
     d->setWindowTitle(caption);
-    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                      Qt::WindowCloseButtonHint);
+    d->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     d->setFixedSize(width / TwipsPerPixel, height / TwipsPerPixel);
 }
 
@@ -76,10 +74,8 @@ void SettingsDialog::showEvent(QShowEvent* event)
 
 void SettingsDialog::reject()
 {
-    if (onClose)
-        onClose();
-    else
-        QDialog::reject();
+    if (onClose) onClose();
+    else QDialog::reject();
 }
 
 dlogAverage::dlogAverage(QWidget* parent) : SettingsDialog(parent)
@@ -94,8 +90,8 @@ void IncidentDialog::addIncidentBoxes(int top)
 {
     Label2 = label(this, "Label2", QStringLiteral("Incident intensity (Watts/sq m)"), 240, top + 40, 4200);
     txtIncidentPD = box(this, "txtIncidentPD", QStringLiteral("1"), 5640, top);
-    Label1 = label(this, "Label1", QStringLiteral("Distance of measurement from scattering sphere (m)"), 240,
-                   top + 520, 5200);
+    Label1 = label(this, "Label1", QStringLiteral("Distance of measurement from scattering sphere (m)"), 240, top + 520,
+                   5200);
     txtDistance = box(this, "txtDistance", QStringLiteral("1"), 5640, top + 480);
 }
 
@@ -114,8 +110,8 @@ dlogIntensity::dlogIntensity(QWidget* parent) : IncidentDialog(parent)
     setObjectName(QStringLiteral("dlogIntensity"));
     setWindowTitle(QStringLiteral("Select units for \"intensity\""));
     resize(6960 / TwipsPerPixel, 3120 / TwipsPerPixel);
-    optStheta2 = place(new QRadioButton(QStringLiteral("|S(0)|") + QLatin1Char(' ') + QChar(0xB2), this),
-                       "optStheta2", 240, 240, 2400, 300);
+    optStheta2 = place(new QRadioButton(QStringLiteral("|S(0)|") + QLatin1Char(' ') + QChar(0xB2), this), "optStheta2",
+                       240, 240, 2400, 300);
     optStheta2->setToolTip(
         QStringLiteral("This plots the square of the magnitude of the amplitude scattering function"));
     optStheta = place(new QRadioButton(QStringLiteral("|S(0)|"), this), "optStheta", 240, 600, 2400, 300);
@@ -141,8 +137,8 @@ dlogPlotColour::dlogPlotColour(QWidget* parent) : QDialog(parent)
     setFixedSize(2508 / 15, 2616 / 15);
     // Button index by grid row (top to bottom) and column (left to right).
     static const int grid[7][7] = {
-        {0, 1, 2, 3, 4, 5, 6},       {23, 24, 25, 26, 27, 28, 7}, {22, 32, 33, 43, 36, 30, 8},
-        {21, 40, 29, 44, 37, 31, 9}, {20, 41, 35, 38, 39, 45, 10}, {19, 34, 42, 46, 47, 48, 11},
+        {0, 1, 2, 3, 4, 5, 6},        {23, 24, 25, 26, 27, 28, 7},  {22, 32, 33, 43, 36, 30, 8},
+        {21, 40, 29, 44, 37, 31, 9},  {20, 41, 35, 38, 39, 45, 10}, {19, 34, 42, 46, 47, 48, 11},
         {18, 17, 16, 15, 14, 13, 12},
     };
     cmdColour.assign(49, nullptr);
@@ -154,13 +150,17 @@ dlogPlotColour::dlogPlotColour(QWidget* parent) : QDialog(parent)
             b->setGeometry((360 + 240 * col) / 15, (240 + 240 * row) / 15, 255 / 15, 255 / 15);
             const long c = graph::PaletteColour(index);
             b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);")
-                                 .arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+                                 .arg(c & 0xFF)
+                                 .arg((c >> 8) & 0xFF)
+                                 .arg((c >> 16) & 0xFF));
             b->setAutoDefault(false);
             cmdColour[std::size_t(index)] = b;
             connect(b, &QPushButton::clicked, this, [this, index] { cmdColour_Click(index); });
         }
     }
-    txtIndex = new QLineEdit(this); txtIndex->setObjectName("txtIndex"); txtIndex->hide();
+    txtIndex = new QLineEdit(this);
+    txtIndex->setObjectName("txtIndex");
+    txtIndex->hide();
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(600 / 15, 2160 / 15, 1215 / 15, 375 / 15);
@@ -193,14 +193,22 @@ dlogTwoAngle::dlogTwoAngle(QWidget* parent) : SettingsDialog(parent)
         const char* starts[3];
     };
     const Group groups[] = {
-        {"Angle range 1", "lblAngle1", {&txtAngle1min, &txtAngle1max, nullptr},
-         {"txtAngle1min", "txtAngle1max", nullptr}, {"3", "5.5", nullptr}},
-        {"Angle range 2", "lblAngle2", {&txtAngle2min, &txtAngle2max, nullptr},
-         {"txtAngle2min", "txtAngle2max", nullptr}, {"5.5", "10.5", nullptr}},
-        {"Refractive index", "lblRI", {&txtRImin, &txtRImax, &txtRIstep},
-         {"txtRImin", "txtRImax", "txtRIstep"}, {"1.3", "1.4", "0.025"}},
-        {"Radius", "lblRadius", {&txtRmin, &txtRmax, &txtRstep}, {"txtRmin", "txtRmax", "txtRstep"},
-         {"2", "3", "0.5"}},
+        {"Angle range 1",
+         "lblAngle1",
+         {&txtAngle1min, &txtAngle1max, nullptr},
+         {"txtAngle1min", "txtAngle1max", nullptr},
+         {"3", "5.5", nullptr}},
+        {"Angle range 2",
+         "lblAngle2",
+         {&txtAngle2min, &txtAngle2max, nullptr},
+         {"txtAngle2min", "txtAngle2max", nullptr},
+         {"5.5", "10.5", nullptr}},
+        {"Refractive index",
+         "lblRI",
+         {&txtRImin, &txtRImax, &txtRIstep},
+         {"txtRImin", "txtRImax", "txtRIstep"},
+         {"1.3", "1.4", "0.025"}},
+        {"Radius", "lblRadius", {&txtRmin, &txtRmax, &txtRstep}, {"txtRmin", "txtRmax", "txtRstep"}, {"2", "3", "0.5"}},
     };
     static const char* const headings[3] = {"Minimum", "Maximum", "Step size"};
     int top = 120;
@@ -237,12 +245,18 @@ dlogZoom::dlogZoom(QWidget* parent) : QDialog(parent)
 
 void createDialogs(DialogSet& s, QWidget* parent)
 {
-    s.dlogAverage = new graph::dlogAverage(parent); s.dlogAverage->hide();
-    s.dlogIncident = new graph::dlogIncident(parent); s.dlogIncident->hide();
-    s.dlogIntensity = new graph::dlogIntensity(parent); s.dlogIntensity->hide();
-    s.dlogPlotColour = new graph::dlogPlotColour(parent); s.dlogPlotColour->hide();
-    s.dlogTwoAngle = new graph::dlogTwoAngle(parent); s.dlogTwoAngle->hide();
-    s.dlogZoom = new graph::dlogZoom(parent); s.dlogZoom->hide();
+    s.dlogAverage = new graph::dlogAverage(parent);
+    s.dlogAverage->hide();
+    s.dlogIncident = new graph::dlogIncident(parent);
+    s.dlogIncident->hide();
+    s.dlogIntensity = new graph::dlogIntensity(parent);
+    s.dlogIntensity->hide();
+    s.dlogPlotColour = new graph::dlogPlotColour(parent);
+    s.dlogPlotColour->hide();
+    s.dlogTwoAngle = new graph::dlogTwoAngle(parent);
+    s.dlogTwoAngle->hide();
+    s.dlogZoom = new graph::dlogZoom(parent);
+    s.dlogZoom->hide();
 }
 
 }  // namespace graph

@@ -42,8 +42,8 @@ void lowerPanelFrame(app::MainWindow& w, long midColour)
     } else if (IsChecked(w.mnuIntPol)) {
         double y1 = -1, y2 = 1;
         DrawGraphFrame(w, l, r, t, b, x1, x2, y1, y2);
-        w.canvas().Line(w.GraphLeft, (w.GraphTop + w.GraphBottom) / 2, w.GraphRight,
-                        (w.GraphTop + w.GraphBottom) / 2, midColour);
+        w.canvas().Line(w.GraphLeft, (w.GraphTop + w.GraphBottom) / 2, w.GraphRight, (w.GraphTop + w.GraphBottom) / 2,
+                        midColour);
     }
     w.XMin = x1;
     w.YAxisMin = keepMin;
@@ -52,27 +52,24 @@ void lowerPanelFrame(app::MainWindow& w, long midColour)
 
 void mainFrame(app::MainWindow& w)
 {
-    DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax,
-                   w.YAxisMin, w.YAxisMax);
+    DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax);
 }
 
 void plotMain(app::MainWindow& w, std::vector<double>& e)
 {
-    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin,
-         w.XMax, w.YAxisMin, w.YAxisMax);
+    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin,
+         w.YAxisMax);
 }
 
 void plotLower(app::MainWindow& w, std::vector<double>& e, double y1, double y2)
 {
     double a = y1, b = y2;
-    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin,
-         w.XMax, a, b);
+    Plot(w, w.XFirst, w.XLast, e, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, a, b);
 }
 
 }  // namespace
 
-void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& e42,
-             std::vector<double>& e43)
+void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& e42, std::vector<double>& e43)
 {
     platform::Canvas& c = w.canvas();
     const int g = w.GraphType, sub = w.GraphSubType;
@@ -88,10 +85,8 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         w.XStep = MultipleAngleStepOf(w);
         w.XFirst = 1;
         // The last point of the range is drawn: the count of steps plus the first point.
-        if (logSteps)
-            w.XLast = roundIndex(ValueOf(w.cboStep));
-        else
-            w.XLast = w.XStep != 0 ? roundIndex((w.XMax - w.XMin) / w.XStep) + 1 : 1;
+        if (logSteps) w.XLast = roundIndex(ValueOf(w.cboStep));
+        else w.XLast = w.XStep != 0 ? roundIndex((w.XMax - w.XMin) / w.XStep) + 1 : 1;
     } else {
         // An overplot draws on the axes already on the window: a range typed since then must
         // not stretch the new curve over the old axes.
@@ -191,14 +186,11 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
             if (drawFrame) {
                 if (w.PlotType == run::PlotNew) {
                     if (w.WavelengthIndex <= 1 && w.OverlayPass == 0) mainFrame(w);
-                    if (w.OverlayPass == 1 && !polar && w.WavelengthIndex <= 1)
-                        lowerPanelFrame(w, platform::vbBlack);
+                    if (w.OverlayPass == 1 && !polar && w.WavelengthIndex <= 1) lowerPanelFrame(w, platform::vbBlack);
                 } else if (w.PlotType == run::PlotReplot || w.LoadingFile == 1) {
                     if (w.AxesMode == 1) w.XMin = 0;
-                    if (w.OverlayPass == 0)
-                        mainFrame(w);
-                    else if (!polar)
-                        lowerPanelFrame(w, platform::RGB(128, 128, 128));
+                    if (w.OverlayPass == 0) mainFrame(w);
+                    else if (!polar) lowerPanelFrame(w, platform::RGB(128, 128, 128));
                 }
             }
         }
@@ -207,17 +199,16 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     // 4: the series.
     const bool single = w.NumWavelengths == 1 || intPol;
     auto ownColour = [&]() { c.ForeColor = WavelengthRGBOf(w, w.WavelengthIndex); };
-    const bool firstOnlySeries = (w.RelIndexImag == 0 && (g == selection::FamilyEfficiencyVsSize ||
-                                                           g == selection::FamilyEfficiencyVsWavelength ||
-                                                           g == selection::FamilyAsymmetry)) ||
-                                 g == selection::FamilyAlbedo;
+    const bool firstOnlySeries =
+        (w.RelIndexImag == 0 && (g == selection::FamilyEfficiencyVsSize ||
+                                 g == selection::FamilyEfficiencyVsWavelength || g == selection::FamilyAsymmetry)) ||
+        g == selection::FamilyAlbedo;
     const bool lower = w.OverlayPass == 1 && !polar;
     // Series `curve` in the colour already set: `e` in the graph, or in the lower panel its phase
     // (with "Intensity + Phase") or, where `polarisation` holds, the degree of polarisation.
     auto drawSeries = [&](int curve, std::vector<double>& e, std::vector<double>& phase, bool polarisation) {
         w.PlotCurve = curve;
-        if (w.OverlayPass == 0)
-            plotMain(w, e);
+        if (w.OverlayPass == 0) plotMain(w, e);
         else if (lower) {
             if (ampPhase) plotLower(w, phase, 0, 360);
             else if (intPol && polarisation) plotLower(w, w.Curve4, -1, 1);
@@ -239,10 +230,8 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         const bool unpolarised = pol == QLatin1String("Unpolarised");
         if (unpolarised || all3 || w.PolPass == 2) {
             if (single) {
-                if (all3 || w.PolPass == 2)
-                    c.ForeColor = platform::vbBlack;
-                else
-                    LineColour(w);
+                if (all3 || w.PolPass == 2) c.ForeColor = platform::vbBlack;
+                else LineColour(w);
             } else {
                 ownColour();
             }
@@ -250,10 +239,8 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         }
     }
     if (pol == QLatin1String("Perpendicular") || both || all3) {
-        if (single)
-            LineColour(w);
-        else
-            ownColour();
+        if (single) LineColour(w);
+        else ownColour();
         drawSeries(1, e41, w.Curve4, true);
     }
 
@@ -270,15 +257,13 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         // answer then holds for every panel and wavelength the run draws.
         const bool inRun = w.PlotType == run::PlotNew || w.PlotType == run::PlotOver;
         bool ask;
-        if (inRun)
-            ask = w.ResonanceAnswer == 0;
-        else
-            ask = w.ResonanceAnswer < 2 || hiddenMenu;
+        if (inRun) ask = w.ResonanceAnswer == 0;
+        else ask = w.ResonanceAnswer < 2 || hiddenMenu;
         if (ask && w.dlogResonance) platform::dialogs().ShowModal(w.dlogResonance);
         if (ask || w.ResonanceAnswer != 0) {
-            const bool yes = ask ? (w.dlogResonance && w.dlogResonance->chkResonance &&
-                                    w.dlogResonance->chkResonance->isChecked())
-                                 : w.ResonanceAnswer == 1;
+            const bool yes =
+                ask ? (w.dlogResonance && w.dlogResonance->chkResonance && w.dlogResonance->chkResonance->isChecked())
+                    : w.ResonanceAnswer == 1;
             if (!yes) {
                 w.ResonanceAnswer = 2;
             } else {

@@ -2,7 +2,9 @@
 // Wiring of the display-option dialogs (averaging width, incident intensity, intensity unit,
 // two-angle ranges) to their handlers.
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 void connectDisplayDialogs(app::MainWindow& w);

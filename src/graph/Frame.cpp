@@ -142,14 +142,10 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
         l = 5;
     }
     int decimals;
-    if (r >= 0.5)
-        decimals = int(std::floor(numerics::Log10Safe(std::fabs(x2 / s)))) + 2;
-    else if (r >= 0.01)
-        decimals = 3;
-    else if (r >= 0.00001)
-        decimals = 6;
-    else
-        decimals = 12;
+    if (r >= 0.5) decimals = int(std::floor(numerics::Log10Safe(std::fabs(x2 / s)))) + 2;
+    else if (r >= 0.01) decimals = 3;
+    else if (r >= 0.00001) decimals = 6;
+    else decimals = 12;
     auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * (v - x1) / (x2 - x1); };
     const bool major = IsChecked(w.mnuMajorGridX);
     const bool sp = special(w);
@@ -193,12 +189,10 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
             label = platform::PlainNumber(v);
         } else {
             double u = v;
-            if (v > 0.05 && r >= 0.001)
-                u = numerics::RoundTo(v, 5);
-            else if (v > 0.05 && r >= 0.00001)
-                u = numerics::RoundTo(v, 6);
-            label = platform::Format(u, r < 0.00001 ? QStringLiteral("###,##0.#########")
-                                                    : QStringLiteral("###,##0.#######"));
+            if (v > 0.05 && r >= 0.001) u = numerics::RoundTo(v, 5);
+            else if (v > 0.05 && r >= 0.00001) u = numerics::RoundTo(v, 6);
+            label = platform::Format(
+                u, r < 0.00001 ? QStringLiteral("###,##0.#########") : QStringLiteral("###,##0.#######"));
         }
         c.ForeColor = platform::vbBlack;
         printAt(c, p - off * label.size(), f.yMax + 150, label);
@@ -220,12 +214,9 @@ void logYAxis(FrameCtx& f, double& y1, double& y2)
     const int hi = int(std::floor(std::log(y2) / kLn10Wide - 0.999));
     const double ratio = y2 / y1;
     bool inWindow;
-    if (IsChecked(w.mnuSmall) && !largeish(w) && !IsChecked(w.mnuMedium))
-        inWindow = ratio > 5 && ratio < 20;
-    else if (IsChecked(w.mnuMedium) && !largeish(w))
-        inWindow = ratio > 8 && ratio < 200;
-    else
-        inWindow = ratio > 1 && ratio < 1001;
+    if (IsChecked(w.mnuSmall) && !largeish(w) && !IsChecked(w.mnuMedium)) inWindow = ratio > 5 && ratio < 20;
+    else if (IsChecked(w.mnuMedium) && !largeish(w)) inWindow = ratio > 8 && ratio < 200;
+    else inWindow = ratio > 1 && ratio < 1001;
     int kStep = 1;
     if (IsChecked(w.mnuMedium) || IsChecked(w.mnuSmall)) {
         if (hi - lo > 8) kStep = 2;
@@ -246,8 +237,8 @@ void logYAxis(FrameCtx& f, double& y1, double& y2)
             const long col = (same(t, y1) || same(t, y2)) ? platform::vbBlack : f.grid;
             c.Line(f.xMin, q, f.xMax, q, col);
             const double fr = fracPart(numerics::Log10Safe(t));
-            const bool labelled = inWindow && (fr < 0.0001 || fr > 0.9999 || (fr > 0.69 && fr < 0.71) ||
-                                               (fr > 0.3 && fr < 0.31));
+            const bool labelled =
+                inWindow && (fr < 0.0001 || fr > 0.9999 || (fr > 0.69 && fr < 0.71) || (fr > 0.3 && fr < 0.31));
             if (labelled) {
                 c.Line(f.xMin, q, f.xMax, q, col);
                 c.Line(f.xMin - 100, q, f.xMin, q, platform::vbRed);
@@ -340,8 +331,7 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
     if (usable && w.OverlayPass != 0) {
         double interval = 0;
         if (IsChecked(w.mnuAmpPhase)) interval = 90;
-        if (scatteringMatrix(w.GraphType, w.GraphSubType) || IsChecked(w.mnuIntPol))
-            interval = 0.2;
+        if (scatteringMatrix(w.GraphType, w.GraphSubType) || IsChecked(w.mnuIntPol)) interval = 0.2;
         for (int k = 1; interval > 0 && k < kMaxTicks; ++k) {
             double t = round12(y1 + k * interval);
             if (t > y2 - interval + interval / 100) break;
@@ -353,10 +343,8 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
             if (sp) c.DrawWidth = 1;
             if (std::fabs(t) < 0.001) t = 0;
             const QString label = platform::PlainNumber(t);
-            if (label.size() < 5)
-                printAt(c, f.xMin - 200 - 80.0 * label.size(), q - 100, label);
-            else
-                printAt(c, 50, q - 100, platform::Scientific(t));
+            if (label.size() < 5) printAt(c, f.xMin - 200 - 80.0 * label.size(), q - 100, label);
+            else printAt(c, 50, q - 100, platform::Scientific(t));
         }
         c.FontBold = false;
     } else if (usable) {
@@ -511,8 +499,7 @@ void titles(FrameCtx& f)
         // Qradar 12, Cradar 16.
         if (s == es::CRadius || s == es::CSizeParameter) printAt(c, 100, top - 400, QStringLiteral("Area (sq m)"));
         if (s >= es::QbackRadius && s <= es::QbackSizeParameter) printAt(c, 50, top - 400, QStringLiteral("Qback"));
-        if (s >= es::QradarRadius && s <= es::QradarSizeParameter)
-            printAt(c, 50, top - 400, QStringLiteral("Qradar"));
+        if (s >= es::QradarRadius && s <= es::QradarSizeParameter) printAt(c, 50, top - 400, QStringLiteral("Qradar"));
         if (s >= es::CradarRadius && s <= es::CradarSizeParameter) {
             printAt(c, 50, top - 600, QStringLiteral("Cradar"));
             printAt(c, 50, top - 400, QStringLiteral("Area (sq m)"));
@@ -603,27 +590,42 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
         const double r = a * kPi / 180;
         c.Line(cx + R * std::cos(r), cy + R * std::sin(r), cx - R * std::cos(r), cy - R * std::sin(r), f.grid);
     }
-    struct Lab { const char* t; double x, y; };
+    struct Lab {
+        const char* t;
+        double x, y;
+    };
     c.ForeColor = platform::vbBlack;
     const double k = R / 3000;
     if (w.GraphType == selection::FamilyAngle) {
         const Lab labs[] = {
-            {"0", cx + 3080 * k, cy - 80},           {"180", cx - 3000 * k - 320, cy - 80},
-            {"330", cx + 2650 * k, cy - 1570 * k - 80}, {"210", cx - 2600 * k - 300, cy - 1570 * k - 80},
-            {"300", cx + 1500 * k, cy - 2720 * k - 80}, {"240", cx - 1450 * k - 300, cy - 2720 * k - 80},
-            {"270", cx - 50 * k - 100, cy - 3050 * k - 150}, {"30", cx + 2650 * k, cy - 400 + 1900 * k},
-            {"150", cx - 2600 * k - 300, cy + 1500 * k}, {"60", cx + 1500 * k, cy + 2600 * k},
-            {"120", cx - 1450 * k - 300, cy + 2600 * k}, {"90", cx - 100, cy + 3000 * k},
+            {"0", cx + 3080 * k, cy - 80},
+            {"180", cx - 3000 * k - 320, cy - 80},
+            {"330", cx + 2650 * k, cy - 1570 * k - 80},
+            {"210", cx - 2600 * k - 300, cy - 1570 * k - 80},
+            {"300", cx + 1500 * k, cy - 2720 * k - 80},
+            {"240", cx - 1450 * k - 300, cy - 2720 * k - 80},
+            {"270", cx - 50 * k - 100, cy - 3050 * k - 150},
+            {"30", cx + 2650 * k, cy - 400 + 1900 * k},
+            {"150", cx - 2600 * k - 300, cy + 1500 * k},
+            {"60", cx + 1500 * k, cy + 2600 * k},
+            {"120", cx - 1450 * k - 300, cy + 2600 * k},
+            {"90", cx - 100, cy + 3000 * k},
         };
         for (const Lab& l : labs) printAt(c, l.x, l.y, QString::fromLatin1(l.t));
     } else if (w.GraphType == selection::FamilySize || w.GraphType == selection::FamilyConvergence) {
         const Lab labs[] = {
-            {"0", cx + 3080 * k, cy - 120},          {"180", cx - 3250 * k, cy - 120},
-            {"30", cx + 2650 * k, cy - 1570 * k - 80}, {"150", cx - 2600 * k - 300, cy - 1570 * k - 80},
-            {"60", cx + 1500 * k, cy - 2720 * k - 80}, {"120", cx - 1450 * k - 300, cy - 2720 * k - 80},
-            {"90", cx - 100, cy - 3050 * k - 150},   {"330", cx + 2650 * k, cy + 1500 * k},
-            {"210", cx - 2600 * k - 300, cy + 1500 * k}, {"300", cx + 1500 * k, cy + 2650 * k},
-            {"240", cx - 1450 * k - 300, cy + 2650 * k}, {"270", cx - 150, cy + 3050 * k},
+            {"0", cx + 3080 * k, cy - 120},
+            {"180", cx - 3250 * k, cy - 120},
+            {"30", cx + 2650 * k, cy - 1570 * k - 80},
+            {"150", cx - 2600 * k - 300, cy - 1570 * k - 80},
+            {"60", cx + 1500 * k, cy - 2720 * k - 80},
+            {"120", cx - 1450 * k - 300, cy - 2720 * k - 80},
+            {"90", cx - 100, cy - 3050 * k - 150},
+            {"330", cx + 2650 * k, cy + 1500 * k},
+            {"210", cx - 2600 * k - 300, cy + 1500 * k},
+            {"300", cx + 1500 * k, cy + 2650 * k},
+            {"240", cx - 1450 * k - 300, cy + 2650 * k},
+            {"270", cx - 150, cy + 3050 * k},
         };
         for (const Lab& l : labs) printAt(c, l.x, l.y, QString::fromLatin1(l.t));
     }
@@ -636,25 +638,21 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
         const QString r = TextOf(w.txtRadius);
         if (IsChecked(w.mnuDiameter))
             c.Print(QStringLiteral("Diameter d = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
-        else if (IsChecked(w.mnuRadiusX))
-            c.Print(QStringLiteral("Size parameter x = ") + r);
-        else
-            c.Print(QStringLiteral("Radius r = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
+        else if (IsChecked(w.mnuRadiusX)) c.Print(QStringLiteral("Size parameter x = ") + r);
+        else c.Print(QStringLiteral("Radius r = ") + r + QStringLiteral(" ") + kMicro + QStringLiteral("m"));
     }
     c.CurrentX = x0;
     const QString im = TextOf(w.txtRefractImag);
-    if (im == QLatin1String("0"))
-        c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal));
-    else
-        c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal) + QStringLiteral(" + i ") + im);
+    if (im == QLatin1String("0")) c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal));
+    else c.Print(QStringLiteral("n = ") + TextOf(w.txtRefractReal) + QStringLiteral(" + i ") + im);
     const double yn = c.CurrentY;
     c.CurrentX = x0;
     c.Print(watts(w) ? QStringLiteral("Watts/sq. m.") : QStringLiteral("|S(0)|"));
     const bool logScale = IsChecked(w.optLog);
     auto number = [logScale](double v) { return logScale ? platform::Scientific(v) : platform::PrintForm(v); };
-    for (const QString& line : {logScale ? QStringLiteral("Logarithmic scale") : QStringLiteral("Linear scale"),
-                                QStringLiteral("Value at outer circle = ") + number(y2),
-                                QStringLiteral("Value at centre = ") + number(y1)}) {
+    for (const QString& line :
+         {logScale ? QStringLiteral("Logarithmic scale") : QStringLiteral("Linear scale"),
+          QStringLiteral("Value at outer circle = ") + number(y2), QStringLiteral("Value at centre = ") + number(y1)}) {
         c.CurrentX = x0;
         c.Print(line);
     }
@@ -696,8 +694,8 @@ void PlaceLogo(app::MainWindow& w, double x, double y, double, double)
     logo->move(int(std::lround(x / platform::TwipsPerPixel)), int(std::lround(y / platform::TwipsPerPixel)));
 }
 
-void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax,
-                    double& x1, double& x2, double& y1, double& y2)
+void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax, double& x1, double& x2,
+                    double& y1, double& y2)
 {
     platform::Canvas& c = w.canvas();
     const bool white = IsChecked(w.mnuWhite);
@@ -730,11 +728,31 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     c.ForeColor = area;
     // 6: logo insets by size (the last checked one wins).
     double ri = 3000, ai = 80, bi = 450;
-    if (IsChecked(w.mnuVLarge)) { ri = 3500; ai = 80; bi = 450; }
-    if (IsChecked(w.mnuLarge)) { ri = 3000; ai = 80; bi = 450; }
-    if (IsChecked(w.mnuMedium)) { ri = 1850; ai = 80; bi = 300; }
-    if (IsChecked(w.mnuSmall)) { ri = 1650; ai = 80; bi = 300; }
-    if (IsChecked(w.mnuSizeVariable)) { ri = 3500; ai = 80; bi = 450; }
+    if (IsChecked(w.mnuVLarge)) {
+        ri = 3500;
+        ai = 80;
+        bi = 450;
+    }
+    if (IsChecked(w.mnuLarge)) {
+        ri = 3000;
+        ai = 80;
+        bi = 450;
+    }
+    if (IsChecked(w.mnuMedium)) {
+        ri = 1850;
+        ai = 80;
+        bi = 300;
+    }
+    if (IsChecked(w.mnuSmall)) {
+        ri = 1650;
+        ai = 80;
+        bi = 300;
+    }
+    if (IsChecked(w.mnuSizeVariable)) {
+        ri = 3500;
+        ai = 80;
+        bi = 450;
+    }
     // 7: polar geometry under "Very large".
     if (IsChecked(w.mnuVLarge)) {
         const bool zoomed =
@@ -752,10 +770,22 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     }
     // 8: logo corner.
     double lx = xMin + ai, ly = yMin + ai;
-    if (IsChecked(w.mnuLogoPositionTR)) { lx = xMax - ri; ly = yMin + ai; }
-    if (IsChecked(w.mnuLogoPositionTL)) { lx = xMin + ai; ly = yMin + ai; }
-    if (IsChecked(w.mnuLogoPositionBR)) { lx = xMax - ri; ly = yMax - bi; }
-    if (IsChecked(w.mnuLogoPositionBL)) { lx = xMin + ai; ly = yMax - bi; }
+    if (IsChecked(w.mnuLogoPositionTR)) {
+        lx = xMax - ri;
+        ly = yMin + ai;
+    }
+    if (IsChecked(w.mnuLogoPositionTL)) {
+        lx = xMin + ai;
+        ly = yMin + ai;
+    }
+    if (IsChecked(w.mnuLogoPositionBR)) {
+        lx = xMax - ri;
+        ly = yMax - bi;
+    }
+    if (IsChecked(w.mnuLogoPositionBL)) {
+        lx = xMin + ai;
+        ly = yMax - bi;
+    }
     PlaceLogo(w, lx, ly, xMax, yMax);
     // 9: grid colour by scheme.
     if (white) grid = platform::RGB(192, 192, 192);
@@ -800,14 +830,10 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     }
     // 12-14: the axes.
     if (w.Frame8 && w.Frame8->isHidden() && w.optXLinear) w.optXLinear->setChecked(true);
-    if (IsChecked(w.optXLog))
-        logXAxis(f, x1, x2);
-    else
-        linearXAxis(f, x1, x2);
-    if (w.OverlayPass == 0 && !IsChecked(w.optLinear))
-        logYAxis(f, y1, y2);
-    else
-        linearYAxis(f, y1, y2);
+    if (IsChecked(w.optXLog)) logXAxis(f, x1, x2);
+    else linearXAxis(f, x1, x2);
+    if (w.OverlayPass == 0 && !IsChecked(w.optLinear)) logYAxis(f, y1, y2);
+    else linearYAxis(f, y1, y2);
     // 15-16: outline.
     c.ForeColor = platform::vbBlack;
     if (sp) {

@@ -8,7 +8,9 @@
 
 #include <vector>
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 
@@ -32,8 +34,8 @@ void GridYLabel(app::MainWindow& w);
 // Erases as the graph needs, paints the plot area and draws the rectangular or polar frame with
 // axes, ticks, labels, grid lines, titles and logo. x1 and y1 may be written back (snap to zero,
 // 0 on a logarithmic axis).
-void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax,
-                    double& x1, double& x2, double& y1, double& y2);
+void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin, double& yMax, double& x1, double& x2,
+                    double& y1, double& y2);
 // The logo label's font size, colour, position and visibility as the frame sets them.
 void PlaceLogo(app::MainWindow& w, double left, double top, double right, double bottom);
 
@@ -41,11 +43,10 @@ void PlaceLogo(app::MainWindow& w, double left, double top, double right, double
 // Draws the series e7 from point n1 to n2 into the rectangle for the axis ranges x1..x2, y1..y2.
 // The caller sets the drawing colour, PlotCurve and OverlayPass first. With "FFT" checked n1 and
 // n2 are replaced from the frequency limits; with AxesMode 1 x1 becomes 0.
-void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMin,
-          double& xMax, double& yMin, double& yMax, double& x1, double& x2, double& y1, double& y2);
+void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMin, double& xMax, double& yMin,
+          double& yMax, double& x1, double& x2, double& y1, double& y2);
 // Draws the current line graph from its first, second and third series.
-void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& e42,
-             std::vector<double>& e43);
+void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& e42, std::vector<double>& e43);
 
 // ---- Line colours and styles -------------------------------------------------------------
 // Sets the drawing colour to the main colour, CurveColour to the companion colour and
@@ -109,12 +110,11 @@ void mnuDataVisible_Click(app::MainWindow& w);
 void cmdReplot_Click(app::MainWindow& w);
 // The scattering-matrix graph and the Debye-analysis dot plot.
 void Mueller(app::MainWindow& w);
-void PlotDots(app::MainWindow& w, double nt2, std::vector<double>& S3, std::vector<double>& S4,
-              double y1, double y2);
+void PlotDots(app::MainWindow& w, double nt2, std::vector<double>& S3, std::vector<double>& S4, double y1, double y2);
 // The three ways a display change takes effect.
-void OfferReplot(app::MainWindow& w);       // "Replot" enabled, visible and the default button
-void RequireNewPlot(app::MainWindow& w);    // "New plot" the default button
-void HideReplot(app::MainWindow& w);        // "Replot" disabled and hidden
+void OfferReplot(app::MainWindow& w);     // "Replot" enabled, visible and the default button
+void RequireNewPlot(app::MainWindow& w);  // "New plot" the default button
+void HideReplot(app::MainWindow& w);      // "Replot" disabled and hidden
 void optLog_Click(app::MainWindow& w);
 void optLinear_Click(app::MainWindow& w);
 void optXLinear_Click(app::MainWindow& w);

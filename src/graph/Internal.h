@@ -14,7 +14,9 @@
 #include "platform/Convert.h"
 #include "selection/GraphFamily.h"
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 // Menu placement and signal wiring of the folder's parts.
@@ -31,7 +33,10 @@ void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&)
 
 namespace graph::detail {
 
-inline void check(QAction* a, bool v) { if (a) a->setChecked(v); }
+inline void check(QAction* a, bool v)
+{
+    if (a) a->setChecked(v);
+}
 
 using app::IsChecked;
 using app::TextOf;

@@ -2,8 +2,8 @@
 // and the caption of the Gaussian-beam parameters.
 #include "graph/Graph.h"
 
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
@@ -46,9 +46,24 @@ void PolarLabel(app::MainWindow& w)
         c.ForeColor = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
         c.FilledBox(1200, 2800, 15000, 3300);
         double x1 = 1400, x2 = 6500, x3 = 12000, L = 700;
-        if (IsChecked(w.mnuVLarge) || IsChecked(w.mnuLarge)) { x1 = 1400; x2 = 6500; x3 = 12000; L = 700; }
-        if (IsChecked(w.mnuMedium)) { x1 = 1200; x2 = 4300; x3 = 7600; L = 600; }
-        if (IsChecked(w.mnuSmall)) { x1 = 1200; x2 = 3800; x3 = 6600; L = 400; }
+        if (IsChecked(w.mnuVLarge) || IsChecked(w.mnuLarge)) {
+            x1 = 1400;
+            x2 = 6500;
+            x3 = 12000;
+            L = 700;
+        }
+        if (IsChecked(w.mnuMedium)) {
+            x1 = 1200;
+            x2 = 4300;
+            x3 = 7600;
+            L = 600;
+        }
+        if (IsChecked(w.mnuSmall)) {
+            x1 = 1200;
+            x2 = 3800;
+            x3 = 6600;
+            L = 400;
+        }
         c.FontBold = true;
         const bool width2 = IsChecked(w.mnuDrawWidth2), markers = IsChecked(w.mnuDrawWidth0);
         const QString pol = TextOf(w.cboPol);
@@ -57,8 +72,8 @@ void PolarLabel(app::MainWindow& w)
             // family, whose Q graphs have the odd sub-types.
             if (sub >= selection::efficiencySize::QRadius && sub <= selection::efficiencySize::CDiameter) {
                 const bool odd = sub % 2 == 1;
-                const bool three = w.PolPass == 2 || (w.CalcType == run::MethodCoatedSphere &&
-                                                      (w.CoreRIImag > 0 || w.ShellRIImag > 0));
+                const bool three = w.PolPass == 2 ||
+                                   (w.CalcType == run::MethodCoatedSphere && (w.CoreRIImag > 0 || w.ShellRIImag > 0));
                 LineColour(w);
                 c.Line(x1, 3100, x1 + L, 3100);
                 if (three) {
@@ -149,14 +164,12 @@ void PolarLabel(app::MainWindow& w)
         c.CurrentX = 5000;
         c.CurrentY = 3150;
         c.ForeColor = platform::vbBlack;
-        const QString line = QStringLiteral("x0 = ") + platform::PrintForm(w.x0) + micro +
-                             QStringLiteral("m,  y0 = ") + platform::PrintForm(w.y0) + micro +
-                             QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
-                             QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro +
-                             QStringLiteral("m,  phi = ") +
-                             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / numerics::kPi, 2)) +
-                             degree + QStringLiteral(",  phi0 = ") +
-                             platform::PlainNumber(numerics::RoundTo(BeamAzimuthDegOf(w), 2)) + degree;
+        const QString line =
+            QStringLiteral("x0 = ") + platform::PrintForm(w.x0) + micro + QStringLiteral("m,  y0 = ") +
+            platform::PrintForm(w.y0) + micro + QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
+            QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro + QStringLiteral("m,  phi = ") +
+            platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / numerics::kPi, 2)) + degree +
+            QStringLiteral(",  phi0 = ") + platform::PlainNumber(numerics::RoundTo(BeamAzimuthDegOf(w), 2)) + degree;
         c.Print(line);
     }
     c.FontBold = false;

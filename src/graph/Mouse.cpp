@@ -1,6 +1,6 @@
 // Mouse clicks on the graph: read-outs, the zoom hand-off and the impulse-response pick.
-#include "graph/Graph.h"
 #include "graph/Mouse.h"
+#include "graph/Graph.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -33,10 +33,7 @@ const QChar kDegree(0x00B0);
 // Which stored values an angle read-out shows.
 enum class AngleSource { None, Amplitude, Intensity, Watts };
 
-double at(const std::vector<double>& v, int i)
-{
-    return i >= 0 && std::size_t(i) < v.size() ? v[std::size_t(i)] : 0.0;
-}
+double at(const std::vector<double>& v, int i) { return i >= 0 && std::size_t(i) < v.size() ? v[std::size_t(i)] : 0.0; }
 
 double modulusAt(const numerics::AmplitudeArray& s, int i)
 {
@@ -51,10 +48,10 @@ int storedLast(app::MainWindow& w, AngleSource src)
 {
     std::size_t n = 0;
     switch (src) {
-    case AngleSource::Amplitude: n = std::min(w.S1Amp.size(), w.S2Amp.size()); break;
-    case AngleSource::Intensity: n = std::min(w.Curve1.size(), w.Curve2.size()); break;
-    case AngleSource::Watts: n = std::min(w.Curve4.size(), w.Curve5.size()); break;
-    case AngleSource::None: n = w.Curve1.size(); break;
+        case AngleSource::Amplitude: n = std::min(w.S1Amp.size(), w.S2Amp.size()); break;
+        case AngleSource::Intensity: n = std::min(w.Curve1.size(), w.Curve2.size()); break;
+        case AngleSource::Watts: n = std::min(w.Curve4.size(), w.Curve5.size()); break;
+        case AngleSource::None: n = w.Curve1.size(); break;
     }
     return n == 0 ? 0 : int(std::min<std::size_t>(n - 1, 2000000000));
 }
@@ -79,10 +76,19 @@ void readAngleValues(app::MainWindow& w, AngleSource src, int i, double& y1, dou
 {
     y1 = y2 = 0;
     switch (src) {
-    case AngleSource::Amplitude: y1 = modulusAt(w.S1Amp, i); y2 = modulusAt(w.S2Amp, i); break;
-    case AngleSource::Intensity: y1 = at(w.Curve1, i); y2 = at(w.Curve2, i); break;
-    case AngleSource::Watts: y1 = at(w.Curve4, i); y2 = at(w.Curve5, i); break;
-    case AngleSource::None: break;
+        case AngleSource::Amplitude:
+            y1 = modulusAt(w.S1Amp, i);
+            y2 = modulusAt(w.S2Amp, i);
+            break;
+        case AngleSource::Intensity:
+            y1 = at(w.Curve1, i);
+            y2 = at(w.Curve2, i);
+            break;
+        case AngleSource::Watts:
+            y1 = at(w.Curve4, i);
+            y2 = at(w.Curve5, i);
+            break;
+        case AngleSource::None: break;
     }
 }
 
@@ -240,35 +246,36 @@ XLabel xLabelOf(int g, int sub)
     const XLabel radius{"Radius = ", " um"}, size{"x = ", ""}, diameter{"Diameter = ", " um"},
         wavelength{"Wavelength = ", " nm"}, index{"Refractive index = ", ""};
     switch (g) {
-    case sel::FamilyWavelength: return wavelength;
-    case sel::FamilySize:
-        return sub == sel::sizeScan::Radius          ? radius
-               : sub == sel::sizeScan::SizeParameter ? size
-               : sub == sel::sizeScan::Diameter      ? diameter
-                                                     : XLabel{};
-    case sel::FamilyRefractiveIndex: return index;
-    case sel::FamilyEfficiencyVsSize:
-        if (oneOf(sub, {es::QRadius, es::CRadius, es::QbackRadius, es::QradarRadius, es::CradarRadius})) return radius;
-        if (oneOf(sub, {es::QSizeParameter, es::CSizeParameter, es::QbackSizeParameter, es::QradarSizeParameter,
-                        es::CradarSizeParameter}))
-            return size;
-        if (oneOf(sub, {es::QDiameter, es::CDiameter, es::QbackDiameter, es::QradarDiameter, es::CradarDiameter}))
-            return diameter;
-        return {};
-    case sel::FamilyEfficiencyVsWavelength:
-        return oneOf(sub, {ew::Q, ew::C, ew::Qback, ew::Qradar, ew::Cradar}) ? wavelength : XLabel{};
-    case sel::FamilyAsymmetry:
-    case sel::FamilyAlbedo:
-        return sub == sel::sweep::Radius          ? radius
-               : sub == sel::sweep::SizeParameter ? size
-               : sub == sel::sweep::Wavelength    ? wavelength
-                                                  : XLabel{};
-    case sel::FamilyScatteredPower:
-        return sub == sel::power::Radius       ? radius
-               : sub == sel::power::Diameter   ? diameter
-               : sub == sel::power::Wavelength ? wavelength
-                                               : XLabel{};
-    default: return {};
+        case sel::FamilyWavelength: return wavelength;
+        case sel::FamilySize:
+            return sub == sel::sizeScan::Radius          ? radius
+                   : sub == sel::sizeScan::SizeParameter ? size
+                   : sub == sel::sizeScan::Diameter      ? diameter
+                                                         : XLabel{};
+        case sel::FamilyRefractiveIndex: return index;
+        case sel::FamilyEfficiencyVsSize:
+            if (oneOf(sub, {es::QRadius, es::CRadius, es::QbackRadius, es::QradarRadius, es::CradarRadius}))
+                return radius;
+            if (oneOf(sub, {es::QSizeParameter, es::CSizeParameter, es::QbackSizeParameter, es::QradarSizeParameter,
+                            es::CradarSizeParameter}))
+                return size;
+            if (oneOf(sub, {es::QDiameter, es::CDiameter, es::QbackDiameter, es::QradarDiameter, es::CradarDiameter}))
+                return diameter;
+            return {};
+        case sel::FamilyEfficiencyVsWavelength:
+            return oneOf(sub, {ew::Q, ew::C, ew::Qback, ew::Qradar, ew::Cradar}) ? wavelength : XLabel{};
+        case sel::FamilyAsymmetry:
+        case sel::FamilyAlbedo:
+            return sub == sel::sweep::Radius          ? radius
+                   : sub == sel::sweep::SizeParameter ? size
+                   : sub == sel::sweep::Wavelength    ? wavelength
+                                                      : XLabel{};
+        case sel::FamilyScatteredPower:
+            return sub == sel::power::Radius       ? radius
+                   : sub == sel::power::Diameter   ? diameter
+                   : sub == sel::power::Wavelength ? wavelength
+                                                   : XLabel{};
+        default: return {};
     }
 }
 
@@ -287,12 +294,12 @@ EfficiencyRow efficiencyRow(int g, int sub)
         if (oneOf(sub, {es::CradarRadius, es::CradarDiameter, es::CradarSizeParameter})) return EfficiencyRow::Cradar;
     } else if (g == selection::FamilyEfficiencyVsWavelength) {
         switch (sub) {
-        case ew::Q: return EfficiencyRow::Q;
-        case ew::C: return EfficiencyRow::C;
-        case ew::Qback: return EfficiencyRow::Qback;
-        case ew::Qradar: return EfficiencyRow::Qradar;
-        case ew::Cradar: return EfficiencyRow::Cradar;
-        default: break;
+            case ew::Q: return EfficiencyRow::Q;
+            case ew::C: return EfficiencyRow::C;
+            case ew::Qback: return EfficiencyRow::Qback;
+            case ew::Qradar: return EfficiencyRow::Qradar;
+            case ew::Cradar: return EfficiencyRow::Cradar;
+            default: break;
         }
     }
     return EfficiencyRow::None;
@@ -314,14 +321,14 @@ std::vector<ReadoutLine> AngleReadoutLines(double x, double y, double angle, dou
     };
 }
 
-std::vector<ReadoutLine> ScanReadoutLines(int g, int sub, double x, double y, double a, double y1,
-                                          double y2, double y3)
+std::vector<ReadoutLine> ScanReadoutLines(int g, int sub, double x, double y, double a, double y1, double y2, double y3)
 {
     std::vector<ReadoutLine> lines;
     const double left = x + 100;
     const XLabel xl = xLabelOf(g, sub);
     if (xl.label)
-        lines.push_back({QString::fromLatin1(xl.label) + platform::Str(a) + QString::fromLatin1(xl.unit), left, y - 600});
+        lines.push_back(
+            {QString::fromLatin1(xl.label) + platform::Str(a) + QString::fromLatin1(xl.unit), left, y - 600});
     auto add = [&](const QString& t, double dy) { lines.push_back({t, left, y - dy}); };
     const QString sci1 = platform::Scientific(y1), sci2 = platform::Scientific(y2), sci3 = platform::Scientific(y3);
     const QString sqm = QStringLiteral(" sq. m.");
@@ -333,20 +340,20 @@ std::vector<ReadoutLine> ScanReadoutLines(int g, int sub, double x, double y, do
         add(QStringLiteral("Pol 2: ") + sci2 + QLatin1Char('W'), 200);
     } else {
         switch (efficiencyRow(g, sub)) {
-        case EfficiencyRow::Q:
-            add(QStringLiteral("Qext:  ") + r4(y1), 400);
-            add(QStringLiteral("Qsca:  ") + r4(y2), 200);
-            add(QStringLiteral("Qabs:  ") + r4(y3), 0);
-            break;
-        case EfficiencyRow::C:
-            add(QStringLiteral("Cext:  ") + sci1 + sqm, 400);
-            add(QStringLiteral("Csca:  ") + sci2 + sqm, 200);
-            add(QStringLiteral("Cabs:  ") + sci3 + sqm, 0);
-            break;
-        case EfficiencyRow::Qback: add(QStringLiteral("Qback:  ") + sci1, 400); break;
-        case EfficiencyRow::Qradar: add(QStringLiteral("Qradar:  ") + sci1, 400); break;
-        case EfficiencyRow::Cradar: add(QStringLiteral("Cradar:  ") + sci1 + sqm, 400); break;
-        case EfficiencyRow::None: break;
+            case EfficiencyRow::Q:
+                add(QStringLiteral("Qext:  ") + r4(y1), 400);
+                add(QStringLiteral("Qsca:  ") + r4(y2), 200);
+                add(QStringLiteral("Qabs:  ") + r4(y3), 0);
+                break;
+            case EfficiencyRow::C:
+                add(QStringLiteral("Cext:  ") + sci1 + sqm, 400);
+                add(QStringLiteral("Csca:  ") + sci2 + sqm, 200);
+                add(QStringLiteral("Cabs:  ") + sci3 + sqm, 0);
+                break;
+            case EfficiencyRow::Qback: add(QStringLiteral("Qback:  ") + sci1, 400); break;
+            case EfficiencyRow::Qradar: add(QStringLiteral("Qradar:  ") + sci1, 400); break;
+            case EfficiencyRow::Cradar: add(QStringLiteral("Cradar:  ") + sci1 + sqm, 400); break;
+            case EfficiencyRow::None: break;
         }
     }
     return lines;
@@ -481,8 +488,8 @@ void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
     if (g == sel::FamilyImpulseResponse && w.SetupState == app::GraphCurrent && w.GraphTop < y && y < w.GraphBottom)
         ImpulseAnglePick(w, y);
     // 5: angle graphs.
-    if (g == sel::FamilyAngle && sub < sel::angle::Cpdf && w.MeasureMode == 1 &&
-        w.SetupState == app::GraphCurrent && w.NumWavelengths == 1)
+    if (g == sel::FamilyAngle && sub < sel::angle::Cpdf && w.MeasureMode == 1 && w.SetupState == app::GraphCurrent &&
+        w.NumWavelengths == 1)
         AngleReadout(w, x, y);
     // 6: efficiency and x-scan graphs.
     const bool scan = (g >= sel::FamilyWavelength && g <= sel::FamilyRefractiveIndex) ||
@@ -523,12 +530,10 @@ void connectMouse(app::MainWindow& w)
             float fx = float(x), fy = float(y);
             Form_MouseDown(w, b, s, fx, fy);
         });
-        QObject::connect(cw, &platform::CanvasWidget::mouseMove, &w, [&w](int b, int s, double x, double y) {
-            Form_MouseMove(w, b, s, float(x), float(y));
-        });
-        QObject::connect(cw, &platform::CanvasWidget::mouseUp, &w, [&w](int b, int s, double x, double y) {
-            Form_MouseUp(w, b, s, float(x), float(y));
-        });
+        QObject::connect(cw, &platform::CanvasWidget::mouseMove, &w,
+                         [&w](int b, int s, double x, double y) { Form_MouseMove(w, b, s, float(x), float(y)); });
+        QObject::connect(cw, &platform::CanvasWidget::mouseUp, &w,
+                         [&w](int b, int s, double x, double y) { Form_MouseUp(w, b, s, float(x), float(y)); });
     }
     connectZoom(w);
 }

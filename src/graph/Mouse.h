@@ -10,8 +10,12 @@
 class QComboBox;
 class QLineEdit;
 
-namespace app { class MainWindow; }
-namespace platform { class Canvas; }
+namespace app {
+class MainWindow;
+}
+namespace platform {
+class Canvas;
+}
 
 namespace graph {
 
@@ -30,8 +34,8 @@ std::vector<ReadoutLine> AngleReadoutLines(double x, double y, double angle, dou
 // The lines of an efficiency or x-scan read-out for graph family `family`, sub-type `subType`,
 // anchored at (x, y): the x line at y - 600 (label, value, unit) and up to three value lines at
 // y - 400, y - 200 and y. Families and sub-types without a text give fewer (or no) lines.
-std::vector<ReadoutLine> ScanReadoutLines(int family, int subType, double x, double y, double a,
-                                          double y1, double y2, double y3);
+std::vector<ReadoutLine> ScanReadoutLines(int family, int subType, double x, double y, double a, double y1, double y2,
+                                          double y3);
 
 // Prints each line at its position (each ending its line) in `colour`.
 void PrintReadout(platform::Canvas& c, const std::vector<ReadoutLine>& lines, long colour);

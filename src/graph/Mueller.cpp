@@ -83,8 +83,8 @@ void Mueller(app::MainWindow& w)
     const int last = sweep ? w.XLast : w.CalcLast;
 
     // The amplitudes (and with a distribution its S11) must cover every index of the pass.
-    const bool haveAmplitudes = first >= 0 && last >= first && A1.size() > std::size_t(last) &&
-                                A2.size() > std::size_t(last);
+    const bool haveAmplitudes =
+        first >= 0 && last >= first && A1.size() > std::size_t(last) && A2.size() > std::size_t(last);
     if (!haveAmplitudes) {
         platform::dialogs().MsgBox(QStringLiteral("No scattering amplitudes have been calculated for this graph."
                                                   "  Press \"New plot\" first."),
@@ -104,10 +104,8 @@ void Mueller(app::MainWindow& w)
     w.MuellerS12.assign(size, 0.0);
     w.MuellerS33.assign(size, 0.0);
     w.MuellerS34.assign(size, 0.0);
-    if (!disperse)
-        w.MuellerS11.assign(size, 0.0);
-    else if (w.MuellerS11.size() < size)
-        w.MuellerS11.resize(size, 0.0);
+    if (!disperse) w.MuellerS11.assign(size, 0.0);
+    else if (w.MuellerS11.size() < size) w.MuellerS11.resize(size, 0.0);
     double largest = 0, smallest = 1e20;
 
     // With a distribution the ratios are normalised by the forward S33/S11, whatever range is

@@ -5,9 +5,9 @@
 #include "graph/Graph.h"
 
 #include <QAction>
-#include <QFont>
 #include <QChar>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +15,8 @@
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
-#include "app/Widgets.h"
 #include "app/Menus.h"
+#include "app/Widgets.h"
 #include "graph/DisplayDialogs.h"
 #include "graph/Internal.h"
 #include "platform/Canvas.h"
@@ -225,12 +225,11 @@ void mnuXStepLog_Click(app::MainWindow& w)
     showItem(w.mnuAverage, true);
     setText(w.cboStep, platform::PlainNumber((ValueOf(w.txtXmax) - ValueOf(w.txtXmin)) / 1000));
     const int g = w.GraphType, sub = w.GraphSubType;
-    const bool nanometres = g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
-                            ((g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo) &&
-                             sub == selection::sweep::Wavelength) ||
-                            (g == selection::FamilyScatteredPower && sub == selection::power::Wavelength);
-    if (nanometres)
-        setText(w.Label5, QStringLiteral("Step (nm)"));
+    const bool nanometres =
+        g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
+        ((g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo) && sub == selection::sweep::Wavelength) ||
+        (g == selection::FamilyScatteredPower && sub == selection::power::Wavelength);
+    if (nanometres) setText(w.Label5, QStringLiteral("Step (nm)"));
     else if (g != selection::FamilyMapAngleVsWavelength)
         setText(w.Label5, QStringLiteral("Step (") + QChar(0xB5) + QStringLiteral("m)"));
 }
@@ -352,8 +351,8 @@ void mnuShowData_Click(app::MainWindow& w) { check(w.mnuShowData, !IsChecked(w.m
 void setupOptions(app::MainWindow& w)
 {
     const QString advanced = QStringLiteral("&Advanced");
-    for (QAction* a : {w.mnuAmpPhase, w.mnuIntPol, w.mnuXStepLog, w.mnuAverage, w.mnuInterpolate,
-                       w.mnuNormalised, w.mnuS1S2, w.mnuShowData, w.mnuPolarPlot}) {
+    for (QAction* a : {w.mnuAmpPhase, w.mnuIntPol, w.mnuXStepLog, w.mnuAverage, w.mnuInterpolate, w.mnuNormalised,
+                       w.mnuS1S2, w.mnuShowData, w.mnuPolarPlot}) {
         if (a) a->setCheckable(true);
     }
     if (w.mnuAmpPhase) app::addToMenu(w, advanced, w.mnuAmpPhase, QStringLiteral("Intensity + Phase"));
@@ -391,7 +390,8 @@ void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&)
 
 namespace {
 
-template <class Fn> void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
+template <class Fn>
+void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
 {
     if (!b) return;
     QObject::connect(b, &QRadioButton::toggled, &w, [&w, fn](bool checked) {
@@ -400,7 +400,8 @@ template <class Fn> void onSelected(app::MainWindow& w, QRadioButton* b, Fn fn)
 }
 
 // An editable list: a changed text runs the change handler, picking an item the click handler.
-template <class Change, class Click> void onList(app::MainWindow& w, QComboBox* c, Change change, Click click)
+template <class Change, class Click>
+void onList(app::MainWindow& w, QComboBox* c, Change change, Click click)
 {
     if (!c) return;
     QObject::connect(c, &QComboBox::currentTextChanged, &w, [&w, change] { change(w); });
@@ -414,8 +415,7 @@ void connectOptions(app::MainWindow& w)
     onList(w, w.cboYmax, cboYmax_Change, cboYmax_Click);
     onList(w, w.cboYmin, cboYmin_Change, cboYmin_Click);
     onList(w, w.cboStep, cboStep_Change, cboStep_Click);
-    if (w.cboPol)
-        QObject::connect(w.cboPol, &QComboBox::currentIndexChanged, &w, [&w] { cboPol_Click(w); });
+    if (w.cboPol) QObject::connect(w.cboPol, &QComboBox::currentIndexChanged, &w, [&w] { cboPol_Click(w); });
     onSelected(w, w.optLog, optLog_Click);
     onSelected(w, w.optLinear, optLinear_Click);
     onSelected(w, w.optXLinear, optXLinear_Click);
@@ -423,11 +423,14 @@ void connectOptions(app::MainWindow& w)
     if (w.txtXmin) QObject::connect(w.txtXmin, &QLineEdit::textChanged, &w, [&w] { txtXmin_Change(w); });
     if (w.txtXmax) QObject::connect(w.txtXmax, &QLineEdit::textChanged, &w, [&w] { txtXmax_Change(w); });
 
-    const struct { QAction* item; void (*handler)(app::MainWindow&); } marks[] = {
-        {w.mnuPolarPlot, mnuPolarPlot_Click},     {w.mnuAmpPhase, mnuAmpPhase_Click},
-        {w.mnuIntPol, mnuIntPol_Click},           {w.mnuAverage, mnuAverage_Click},
-        {w.mnuXStepLog, mnuXStepLog_Click},       {w.mnuInterpolate, mnuInterpolate_Click},
-        {w.mnuNormalised, mnuNormalised_Click},   {w.mnuS1S2, mnuS1S2_Click},
+    const struct {
+        QAction* item;
+        void (*handler)(app::MainWindow&);
+    } marks[] = {
+        {w.mnuPolarPlot, mnuPolarPlot_Click},   {w.mnuAmpPhase, mnuAmpPhase_Click},
+        {w.mnuIntPol, mnuIntPol_Click},         {w.mnuAverage, mnuAverage_Click},
+        {w.mnuXStepLog, mnuXStepLog_Click},     {w.mnuInterpolate, mnuInterpolate_Click},
+        {w.mnuNormalised, mnuNormalised_Click}, {w.mnuS1S2, mnuS1S2_Click},
         {w.mnuShowData, mnuShowData_Click},
     };
     for (const auto& m : marks) onMark(w, m.item, m.handler);

@@ -22,12 +22,14 @@ namespace {
 
 using numerics::kPi;
 
-struct Pt { double x = 0, y = 0; };
+struct Pt {
+    double x = 0, y = 0;
+};
 
 }  // namespace
 
-void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMin,
-          double& xMax, double& yMin, double& yMax, double& x1, double& x2, double& y1, double& y2)
+void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMin, double& xMax, double& yMin,
+          double& yMax, double& x1, double& x2, double& y1, double& y2)
 {
     platform::Canvas& c = w.canvas();
     if (w.AxesMode == 1) x1 = 0;
@@ -85,8 +87,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
     const int lastAngle = 2 * w.PointsPer90 - 1;
     const bool heiligenschein = w.CalcType == run::MethodHeiligenschein;
 
-    Pt pen;            // pen.x == 0: lifted
-    Pt prev;           // prev.x == 0: none yet
+    Pt pen;   // pen.x == 0: lifted
+    Pt prev;  // prev.x == 0: none yet
     bool havePrev = false;
     Pt win[4];
     int winCount = 0;
@@ -145,10 +147,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         }
         // 8: screen x.
         double X;
-        if (xLog)
-            X = xMin + (xMax - xMin) * std::log(x / x1) / std::log(x2 / x1);
-        else
-            X = xMin + (x - x1) * (xMax - xMin) / (x2 - x1);
+        if (xLog) X = xMin + (xMax - xMin) * std::log(x / x1) / std::log(x2 / x1);
+        else X = xMin + (x - x1) * (xMax - xMin) / (x2 - x1);
         // 9: the y value.
         double y;
         if (IsChecked(w.mnuAverage)) {
@@ -181,14 +181,27 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             double re = 0, im = 0;
             const numerics::AmplitudeArray* a1 = nullptr;
             const numerics::AmplitudeArray* a2 = nullptr;
-            if (g == selection::FamilyAngle) { a1 = &w.S1Amp; a2 = &w.S2Amp; }
-            if (g == selection::FamilySize) { a1 = &w.SweepS1; a2 = &w.SweepS2; }
+            if (g == selection::FamilyAngle) {
+                a1 = &w.S1Amp;
+                a2 = &w.S2Amp;
+            }
+            if (g == selection::FamilySize) {
+                a1 = &w.SweepS1;
+                a2 = &w.SweepS2;
+            }
             if (a1 && n >= 0 && std::size_t(n) < a1->size() && std::size_t(n) < a2->size()) {
                 const auto& p1 = (*a1)[std::size_t(n)];
                 const auto& p2 = (*a2)[std::size_t(n)];
-                if (w.PlotCurve == 1) { re = p1[0]; im = p1[1]; }
-                else if (w.PlotCurve == 2) { re = p2[0]; im = p2[1]; }
-                else { re = (p1[0] + p2[0]) / 2; im = (p1[1] + p2[1]) / 2; }
+                if (w.PlotCurve == 1) {
+                    re = p1[0];
+                    im = p1[1];
+                } else if (w.PlotCurve == 2) {
+                    re = p2[0];
+                    im = p2[1];
+                } else {
+                    re = (p1[0] + p2[0]) / 2;
+                    im = (p1[1] + p2[1]) / 2;
+                }
             }
             if (!yLog) {
                 X = w.PolarCentreX + w.PolarRadius * re / y2;
@@ -201,10 +214,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
                 double r = w.PolarRadius * std::log(m / std::sqrt(y1)) / std::log(y2 / y1);
                 r = std::clamp(r, 0.0, w.PolarRadius);
                 double phi;
-                if (re == 0)
-                    phi = kPi / 2 * (im > 0 ? 1 : (im < 0 ? -1 : 0));
-                else
-                    phi = std::atan(im / re) + (re < 0 ? kPi : 0);
+                if (re == 0) phi = kPi / 2 * (im > 0 ? 1 : (im < 0 ? -1 : 0));
+                else phi = std::atan(im / re) + (re < 0 ? kPi : 0);
                 X = w.PolarCentreX + r * std::cos(phi);
                 Y = w.PolarCentreY + r * std::sin(phi);
             }
@@ -221,10 +232,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             double theta;
             const double span = double(n2 - n1);
             const double frac = span != 0 ? (n - n1) / span : 0;
-            if (planeWave)
-                theta = 180 * frac;
-            else
-                theta = x1 + (x2 - x1) * frac;
+            if (planeWave) theta = 180 * frac;
+            else theta = x1 + (x2 - x1) * frac;
             X = w.PolarCentreX + r * std::cos(theta * kPi / 180);
             Y = w.PolarCentreY + r * std::sin(theta * kPi / 180);
         } else if (yLog && w.OverlayPass == 0) {
@@ -282,10 +291,8 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
                     c.Line(start.x + 70, start.y - 70, start.x - 70, start.y + 70, colour);
                 }
             } else if (std::fabs(start.y - end.y) <= 0.6 * H || w.OverlayPass != 1) {
-                if (start.x == end.x && start.y == end.y)
-                    c.PSet(start.x, start.y, colour);
-                else
-                    c.Line(start.x, start.y, end.x, end.y, colour);
+                if (start.x == end.x && start.y == end.y) c.PSet(start.x, start.y, colour);
+                else c.Line(start.x, start.y, end.x, end.y, colour);
             } else {
                 const double xp = start.x, yp = start.y, xe = end.x, ye = end.y;
                 if (std::fabs(yp) < 1.9 * std::fabs(yMin) && std::fabs(ye) > 0.8 * std::fabs(yMax)) {

@@ -152,41 +152,38 @@ void angleGraph(app::MainWindow& w)
     const int grid = AngleGridLast(w);
     const bool watts = w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts);
     switch (sub) {
-    case selection::angle::Intensity:
-        if (watts) {
+        case selection::angle::Intensity:
+            if (watts) {
+                PowerCurves(w, incidentFactor(w, 1), grid);
+                Display(w, w.Curve4, w.Curve5, w.Curve6);
+            } else if (IsChecked(w.mnuPolarPlot) || (!IsChecked(w.mnuAmpPhase) && !IsChecked(w.mnuIntPol))) {
+                Display(w, w.Curve1, w.Curve2, w.Curve3);
+            } else {
+                angleSplitPanels(w);
+            }
+            break;
+        case selection::angle::PhaseFunction:
+            PhaseFunctionCurves(w, grid);
+            Display(w, w.Curve4, w.Curve5, w.Curve6);
+            break;
+        case selection::angle::Watts:
+            // With a size distribution the curves hold the averaged intensities already.
+            if (IsChecked(w.optMono)) IntensitiesFromAmplitudes(w, grid);
             PowerCurves(w, incidentFactor(w, 1), grid);
             Display(w, w.Curve4, w.Curve5, w.Curve6);
-        } else if (IsChecked(w.mnuPolarPlot) || (!IsChecked(w.mnuAmpPhase) && !IsChecked(w.mnuIntPol))) {
-            Display(w, w.Curve1, w.Curve2, w.Curve3);
-        } else {
-            angleSplitPanels(w);
-        }
-        break;
-    case selection::angle::PhaseFunction:
-        PhaseFunctionCurves(w, grid);
-        Display(w, w.Curve4, w.Curve5, w.Curve6);
-        break;
-    case selection::angle::Watts:
-        // With a size distribution the curves hold the averaged intensities already.
-        if (IsChecked(w.optMono)) IntensitiesFromAmplitudes(w, grid);
-        PowerCurves(w, incidentFactor(w, 1), grid);
-        Display(w, w.Curve4, w.Curve5, w.Curve6);
-        break;
-    case selection::angle::CrossSection:
-        w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
-        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-        CrossSectionCurves(w, incidentFactor(w, numerics::kPi), grid);
-        Display(w, w.Curve4, w.Curve5, w.Curve6);
-        break;
-    case selection::angle::Matrix:
-        Mueller(w);
-        break;
-    case selection::angle::Cpdf:
-        CumulativeCurves(w, grid);
-        Display(w, w.Curve4, w.Curve5, w.Curve6);
-        break;
-    default:
-        break;  // the two-angle contour and the chromaticity diagram need other data
+            break;
+        case selection::angle::CrossSection:
+            w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+            w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+            CrossSectionCurves(w, incidentFactor(w, numerics::kPi), grid);
+            Display(w, w.Curve4, w.Curve5, w.Curve6);
+            break;
+        case selection::angle::Matrix: Mueller(w); break;
+        case selection::angle::Cpdf:
+            CumulativeCurves(w, grid);
+            Display(w, w.Curve4, w.Curve5, w.Curve6);
+            break;
+        default: break;  // the two-angle contour and the chromaticity diagram need other data
     }
 }
 
@@ -200,10 +197,8 @@ void sweepGraph(app::MainWindow& w)
         if (intPol) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
     }
     if (!ampPhase && !intPol) {
-        if (IsChecked(w.optMono) && g != selection::FamilyScatteredPower)
-            Display(w, w.Curve1, w.Curve2, w.Curve3);
-        else
-            Display(w, w.Curve4, w.Curve5, w.Curve6);
+        if (IsChecked(w.optMono) && g != selection::FamilyScatteredPower) Display(w, w.Curve1, w.Curve2, w.Curve3);
+        else Display(w, w.Curve4, w.Curve5, w.Curve6);
         return;
     }
     SplitPanels(w, SplitLayout{});
@@ -220,12 +215,9 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
         }
     }
     const int g = w.GraphType;
-    if (g == selection::FamilyAngle)
-        angleGraph(w);
-    else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower)
-        sweepGraph(w);
-    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && IsChecked(w.mnuFFT))
-        FFTcalc(w);
+    if (g == selection::FamilyAngle) angleGraph(w);
+    else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower) sweepGraph(w);
+    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && IsChecked(w.mnuFFT)) FFTcalc(w);
 }
 
 // A run over several wavelengths: per-wavelength curves, colour totals in slot 0 and data
@@ -382,9 +374,9 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
     else if (straightToDrawing) w.PlotType = run::PlotOver;
 
     if (!straightToDrawing) {
-        for (QWidget* c : {static_cast<QWidget*>(w.txtXmin), static_cast<QWidget*>(w.txtXmax),
-                           static_cast<QWidget*>(w.cboYmax), static_cast<QWidget*>(w.cboYmin),
-                           static_cast<QWidget*>(w.cboPol)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(w.txtXmin), static_cast<QWidget*>(w.txtXmax), static_cast<QWidget*>(w.cboYmax),
+              static_cast<QWidget*>(w.cboYmin), static_cast<QWidget*>(w.cboPol)})
             if (c) app::SetBackColor(c, platform::vbWhite);
         if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
 
@@ -411,10 +403,8 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
         }
     }
 
-    if (w.NumWavelengths != 1)
-        severalWavelengths(w);
-    else
-        oneWavelength(w, straightToDrawing);
+    if (w.NumWavelengths != 1) severalWavelengths(w);
+    else oneWavelength(w, straightToDrawing);
     return Ending::End;
 }
 
@@ -510,8 +500,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
         if (c) app::SetBackColor(c, platform::vbWhite);
 
     if (w.cmdSimulation) {
-        if (g == selection::FamilyLeeDiagram &&
-            (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)) {
+        if (g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)) {
             w.cmdSimulation->setEnabled(true);
             w.cmdSimulation->setVisible(true);
         } else if (g == selection::FamilyAngle &&
@@ -528,8 +517,11 @@ void commonExit(app::MainWindow& w)
     if (!IsChecked(w.mnuZoom)) return;
     platform::Canvas& c = w.canvas();
     c.ForeColor = platform::vbBlack;
-    const struct { double y; const char* label; double value; } lines[] = {
-        {500, "x0 = ", w.PolarCentreX}, {750, "y0 = ", w.PolarCentreY}, {1000, "r0 = ", w.PolarRadius}};
+    const struct {
+        double y;
+        const char* label;
+        double value;
+    } lines[] = {{500, "x0 = ", w.PolarCentreX}, {750, "y0 = ", w.PolarCentreY}, {1000, "r0 = ", w.PolarRadius}};
     for (const auto& l : lines) {
         c.CurrentX = 22000;
         c.CurrentY = l.y;
@@ -550,8 +542,7 @@ void cmdReplot_Click(app::MainWindow& w)
 
 void connectReplot(app::MainWindow& w)
 {
-    if (w.cmdReplot)
-        QObject::connect(w.cmdReplot, &QPushButton::clicked, &w, [&w] { cmdReplot_Click(w); });
+    if (w.cmdReplot) QObject::connect(w.cmdReplot, &QPushButton::clicked, &w, [&w] { cmdReplot_Click(w); });
 }
 
 }  // namespace graph

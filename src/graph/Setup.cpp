@@ -1,10 +1,10 @@
 #include <QAction>
 #include <QButtonGroup>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
@@ -109,10 +109,16 @@ void setupControls(app::MainWindow& w)
     auto* yScale = new QButtonGroup(&w);
     auto* xScale = new QButtonGroup(&w);
     for (QRadioButton* b : {w.optLinear, w.optLog}) {
-        if (b) { b->setAutoExclusive(false); yScale->addButton(b); }
+        if (b) {
+            b->setAutoExclusive(false);
+            yScale->addButton(b);
+        }
     }
     for (QRadioButton* b : {w.optXLinear, w.optXLog}) {
-        if (b) { b->setAutoExclusive(false); xScale->addButton(b); }
+        if (b) {
+            b->setAutoExclusive(false);
+            xScale->addButton(b);
+        }
     }
     if (w.optLinear) w.optLinear->setText(QStringLiteral("Linear"));
     if (w.optLog) w.optLog->setText(QStringLiteral("Logarithmic"));
@@ -137,7 +143,10 @@ void setupControls(app::MainWindow& w)
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    const struct { QAction* item; void (*handler)(app::MainWindow&); } marks[] = {
+    const struct {
+        QAction* item;
+        void (*handler)(app::MainWindow&);
+    } marks[] = {
         {w.mnuVLarge, mnuVLarge_Click},
         {w.mnuLarge, mnuLarge_Click},
         {w.mnuMedium, mnuMedium_Click},

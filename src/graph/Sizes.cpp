@@ -30,10 +30,8 @@ double formHeight(app::MainWindow& w) { return w.height() * TY; }
 
 void afterSize(app::MainWindow& w)
 {
-    if (w.SetupState == app::RecalcNeeded)
-        RequireNewPlot(w);
-    else
-        cmdReplot_Click(w);
+    if (w.SetupState == app::RecalcNeeded) RequireNewPlot(w);
+    else cmdReplot_Click(w);
 }
 
 // The "Information" frame stands further right on a screen of 1920 pixels or more.
@@ -70,13 +68,13 @@ struct GraphSize {
     bool placesInformationFrame;
 };
 
-constexpr GraphSize kVeryLarge{&Controls::mnuVLarge, 1000, 3400, 0.97, 0, 0.84, 0, 0.3, 0.25,
-                               selection::FamilyImpulseResponse, 0, true};
-constexpr GraphSize kLarge{&Controls::mnuLarge, 1000, 3400, 0.65, 0, 0.75, 0, 0.25, 0.2,
+constexpr GraphSize kVeryLarge{
+    &Controls::mnuVLarge, 1000, 3400, 0.97, 0, 0.84, 0, 0.3, 0.25, selection::FamilyImpulseResponse, 0, true};
+constexpr GraphSize kLarge{&Controls::mnuLarge,         1000, 3400, 0.65, 0, 0.75, 0, 0.25, 0.2,
                            selection::FamilyLeeDiagram, 5000, false};
-constexpr GraphSize kMedium{&Controls::mnuMedium, 67 * TX, 3400, 0, 1000 * TX, 0, 3400 + 426 * TY, 0.2, 0.15,
-                            selection::FamilyLeeDiagram, 5000, false};
-constexpr GraphSize kSmall{&Controls::mnuSmall, 1000, 4000, 0.4, 0, 0.66, 0, 0.15, 0.1,
+constexpr GraphSize kMedium{&Controls::mnuMedium,        67 * TX, 3400, 0, 1000 * TX, 0, 3400 + 426 * TY, 0.2, 0.15,
+                            selection::FamilyLeeDiagram, 5000,    false};
+constexpr GraphSize kSmall{&Controls::mnuSmall,         1000, 4000, 0.4, 0, 0.66, 0, 0.15, 0.1,
                            selection::FamilyLeeDiagram, 3000, false};
 
 void applySize(app::MainWindow& w, const GraphSize& s)
@@ -119,10 +117,8 @@ void mnuSizeVariable_Click(app::MainWindow& w)
         mnuVLarge_Click(w);
     } else {
         check(w.mnuSizeVariable, false);
-        if (w.ScreenWidthPx > 1024)
-            mnuVLarge_Click(w);
-        else
-            mnuLarge_Click(w);
+        if (w.ScreenWidthPx > 1024) mnuVLarge_Click(w);
+        else mnuLarge_Click(w);
     }
 }
 
@@ -130,14 +126,10 @@ void mnuSizeSpecial_click(app::MainWindow& w)
 {
     check(w.mnuHideLogo, true);
     check(w.mnuSizeSpecial, !IsChecked(w.mnuSizeSpecial));
-    if (IsChecked(w.mnuPolarPlot))
-        mnuDefault_Click(w);
-    else
-        mnuWhite_Click(w);
-    if (w.SetupState == app::RecalcNeeded)
-        RequireNewPlot(w);
-    else
-        OfferReplot(w);
+    if (IsChecked(w.mnuPolarPlot)) mnuDefault_Click(w);
+    else mnuWhite_Click(w);
+    if (w.SetupState == app::RecalcNeeded) RequireNewPlot(w);
+    else OfferReplot(w);
 }
 
 void Form_Resize(app::MainWindow& w)

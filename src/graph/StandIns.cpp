@@ -1,8 +1,8 @@
 // Stand-ins: routines of this folder that later work builds in full (the Debye-term plots) and
 // values of other subsystems not built yet. Each body is the least that keeps the line graphs
 // working.
-#include "graph/Graph.h"
 #include "graph/StandIns.h"
+#include "graph/Graph.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -36,12 +36,31 @@ long WavelengthRGBOf(app::MainWindow& w, int)
 void colRGB2(double wavelength, double& r, double& g, double& b)
 {
     const double nm = 1000 * wavelength;
-    if (nm <= 440) { r = 1.25 * (440 - nm) * 0.016666; g = 0; b = 1; }
-    else if (nm <= 490) { r = 0; g = (nm - 440) * 0.02; b = 1; }
-    else if (nm < 510) { r = 0; g = 1; b = (510 - nm) * 0.05; }
-    else if (nm < 580) { r = (nm - 510) * 0.0142857; g = 1; b = 0; }
-    else if (nm < 645) { r = 1; g = (645 - nm) * 0.015384; b = 0; }
-    else { r = 1; g = 0; b = 0; }
+    if (nm <= 440) {
+        r = 1.25 * (440 - nm) * 0.016666;
+        g = 0;
+        b = 1;
+    } else if (nm <= 490) {
+        r = 0;
+        g = (nm - 440) * 0.02;
+        b = 1;
+    } else if (nm < 510) {
+        r = 0;
+        g = 1;
+        b = (510 - nm) * 0.05;
+    } else if (nm < 580) {
+        r = (nm - 510) * 0.0142857;
+        g = 1;
+        b = 0;
+    } else if (nm < 645) {
+        r = 1;
+        g = (645 - nm) * 0.015384;
+        b = 0;
+    } else {
+        r = 1;
+        g = 0;
+        b = 0;
+    }
     r *= 255;
     g *= 255;
     b *= 255;
@@ -74,8 +93,7 @@ void PlotLee(app::MainWindow&) {}
 // TODO(subsystem 13): the convergence maps.
 void PlotLeeSpecial(app::MainWindow&, double, double, double, double, double, double, int, int, const QString&,
                     const QString&, const QString&, const QString&, const QString&)
-{
-}
+{}
 
 // TODO(subsystem 13): the labels of the map maxima.
 void Map_Maxima(app::MainWindow&) {}

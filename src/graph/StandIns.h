@@ -8,7 +8,9 @@
 
 #include "numerics/ScatteringMethod.h"
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 
@@ -29,7 +31,9 @@ QString MieAnBnOrderText(app::MainWindow& w);
 
 }  // namespace graph
 
-namespace run { struct FloatGrid; }
+namespace run {
+struct FloatGrid;
+}
 
 namespace graph {
 
@@ -54,8 +58,8 @@ void PlotNColour(app::MainWindow& w);
 // ---- this folder's pictures built later --------------------------------------------------
 // The Debye-analysis dot plot from the per-term amplitudes as the driver stores them
 // (entry k: (real, imaginary)); Graph.h declares it over plain series.
-void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4,
-              double y1, double y2);
+void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4, double y1,
+              double y2);
 // The chromaticity diagram of a run over several wavelengths, with the enlarged view of a
 // selected region.
 void ReplotChromaticity(app::MainWindow& w);

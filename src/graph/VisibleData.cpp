@@ -1,6 +1,6 @@
 // The "Visible data" overlay: the numbers behind an angle graph printed on the window.
-#include "graph/Graph.h"
 #include "graph/VisibleData.h"
+#include "graph/Graph.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -79,8 +79,7 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
                 // the angle grid agrees with it to three decimals only on a fine enough grid.
                 const double r = w.MeanRadius / 1e6;
                 const double P = incidentIntensity(w) * w.QscaResult * kPi * r * r;
-                const QString back =
-                    "Backscattered power = " + TickLabelText(w.BackscatteredPowerSum, 6) + " W";
+                const QString back = "Backscattered power = " + TickLabelText(w.BackscatteredPowerSum, 6) + " W";
                 if (TickLabelText(w.ScatteredPowerSum, 3) == TickLabelText(P, 3)) {
                     add(kEffLeft, 1400, "Scattered power = " + TickLabelText(w.ScatteredPowerSum, 6) + " W");
                     add(kEffLeft, 1600, back);
@@ -97,7 +96,11 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
             // (platform::MonotonicSeconds), so only their differences mean anything: a stage
             // whose reading or whose predecessor's reading is missing (0), or whose difference is
             // negative, is skipped rather than printed as a time.
-            struct Stage { const char* text; double end, start; int decimals; };
+            struct Stage {
+                const char* text;
+                double end, start;
+                int decimals;
+            };
             const Stage stages[] = {
                 {"Modified Bessel functions: ", w.TimeBesselDone, w.TimeStageStart, 6},
                 {"Beam shape coefficients: ", w.TimeBeamShapeDone, w.TimeBesselDone, 2},
@@ -154,9 +157,6 @@ void mnuDataVisible_Click(app::MainWindow& w)
     if (IsChecked(w.optMono)) VisibleData(w);
 }
 
-void connectOverlays(app::MainWindow& w)
-{
-    onMark(w, w.mnuDataVisible, mnuDataVisible_Click);
-}
+void connectOverlays(app::MainWindow& w) { onMark(w, w.mnuDataVisible, mnuDataVisible_Click); }
 
 }  // namespace graph

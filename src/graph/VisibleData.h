@@ -6,7 +6,9 @@
 
 #include <vector>
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace graph {
 
@@ -19,10 +21,10 @@ struct OverlayLine {
 };
 
 struct OverlayPlan {
-    bool draws = false;            // false: the window is left exactly as it is
-    long eraseColour = 0;          // white under the "White" background, else the button face
-    bool eraseUnderGraph = false;  // the strip under the graph is erased as well
-    bool timingColumn = false;     // the timing column is filled again before the timings
+    bool draws = false;              // false: the window is left exactly as it is
+    long eraseColour = 0;            // white under the "White" background, else the button face
+    bool eraseUnderGraph = false;    // the strip under the graph is erased as well
+    bool timingColumn = false;       // the timing column is filled again before the timings
     std::vector<OverlayLine> lines;  // in print order
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Maps and Lee diagrams: the services the calculation drivers call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace maps {
 

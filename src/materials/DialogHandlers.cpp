@@ -61,10 +61,7 @@ void accept(QDialog* d) { d->done(QDialog::Accepted); }
 // ---- Water --------------------------------------------------------------------------------
 
 void dlogTemp_txtTemp_Change(app::MainWindow& w) { temperatureChanged(w.dlogTemp->txtTemp, w.dlogTemp->txtDensity); }
-void dlogTemp2_txtTemp_Change(app::MainWindow& w)
-{
-    temperatureChanged(w.dlogTemp2->txtTemp, w.dlogTemp2->txtDensity);
-}
+void dlogTemp2_txtTemp_Change(app::MainWindow& w) { temperatureChanged(w.dlogTemp2->txtTemp, w.dlogTemp2->txtDensity); }
 
 void dlogTemp_chkRI_Complex_Click(app::MainWindow& w)
 {

@@ -129,9 +129,9 @@ dlogRI_Formula::dlogRI_Formula(QWidget* parent) : QDialog(parent)
     fl->addWidget(Label9, 1, 0);
     fl->addWidget(txtLambdaMax, 1, 1);
     fl->addWidget(chkIgnore, 2, 0, 1, 2);
-    for (QWidget* c : {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9),
-                       static_cast<QWidget*>(txtLambdaMin), static_cast<QWidget*>(txtLambdaMax),
-                       static_cast<QWidget*>(chkIgnore)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(Label8), static_cast<QWidget*>(Label9), static_cast<QWidget*>(txtLambdaMin),
+          static_cast<QWidget*>(txtLambdaMax), static_cast<QWidget*>(chkIgnore)})
         c->setEnabled(false);
     grid->addWidget(Frame1, 4, 0, 1, 4);
     cmdSave = button(this, "cmdSave", "Add item");
@@ -263,16 +263,26 @@ dlogTemp2::dlogTemp2(QWidget* parent) : QDialog(parent)
 
 void createDialogs(DialogSet& s, QWidget* parent)
 {
-    s.dlogAir = new materials::dlogAir(parent); s.dlogAir->hide();
-    s.dlogDielectric = new materials::dlogDielectric(parent); s.dlogDielectric->hide();
-    s.dlogDielectric2 = new materials::dlogDielectric2(parent); s.dlogDielectric2->hide();
-    s.dlogRI_Formula = new materials::dlogRI_Formula(parent); s.dlogRI_Formula->hide();
-    s.dlogRI_User1 = new materials::dlogRI_User1(parent); s.dlogRI_User1->hide();
-    s.dlogRI_User2 = new materials::dlogRI_User2(parent); s.dlogRI_User2->hide();
-    s.dlogRay = new materials::dlogRay(parent); s.dlogRay->hide();
-    s.dlogSegelstein = new materials::dlogSegelstein(parent); s.dlogSegelstein->hide();
-    s.dlogTemp = new materials::dlogTemp(parent); s.dlogTemp->hide();
-    s.dlogTemp2 = new materials::dlogTemp2(parent); s.dlogTemp2->hide();
+    s.dlogAir = new materials::dlogAir(parent);
+    s.dlogAir->hide();
+    s.dlogDielectric = new materials::dlogDielectric(parent);
+    s.dlogDielectric->hide();
+    s.dlogDielectric2 = new materials::dlogDielectric2(parent);
+    s.dlogDielectric2->hide();
+    s.dlogRI_Formula = new materials::dlogRI_Formula(parent);
+    s.dlogRI_Formula->hide();
+    s.dlogRI_User1 = new materials::dlogRI_User1(parent);
+    s.dlogRI_User1->hide();
+    s.dlogRI_User2 = new materials::dlogRI_User2(parent);
+    s.dlogRI_User2->hide();
+    s.dlogRay = new materials::dlogRay(parent);
+    s.dlogRay->hide();
+    s.dlogSegelstein = new materials::dlogSegelstein(parent);
+    s.dlogSegelstein->hide();
+    s.dlogTemp = new materials::dlogTemp(parent);
+    s.dlogTemp->hide();
+    s.dlogTemp2 = new materials::dlogTemp2(parent);
+    s.dlogTemp2->hide();
 }
 
 }  // namespace materials

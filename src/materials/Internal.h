@@ -10,7 +10,9 @@
 class QAction;
 class QDialog;
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace materials {
 
@@ -37,19 +39,22 @@ bool showChoiceDialog(QDialog* d);
 struct UserBoxes {
     std::array<QString, 9> text;
 };
-template <class D> std::array<QLineEdit*, 9> userBoxes(const D* d)
+template <class D>
+std::array<QLineEdit*, 9> userBoxes(const D* d)
 {
     return {d->txtMaterial(), d->txtRI_lambda1_1, d->txtRI_lambda1_2, d->txtRI_lambda1_3, d->txtRI_lambda1_4,
             d->txtRI_1_1,     d->txtRI_1_2,       d->txtRI_1_3,       d->txtRI_1_4};
 }
-template <class D> UserBoxes saveUserBoxes(const D* d)
+template <class D>
+UserBoxes saveUserBoxes(const D* d)
 {
     UserBoxes b;
     const auto boxes = userBoxes(d);
     for (int i = 0; i < 9; ++i) b.text[i] = boxes[i]->text();
     return b;
 }
-template <class D> void restoreUserBoxes(D* d, const UserBoxes& b)
+template <class D>
+void restoreUserBoxes(D* d, const UserBoxes& b)
 {
     const auto boxes = userBoxes(d);
     for (int i = 0; i < 9; ++i) boxes[i]->setText(b.text[i]);

@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -45,14 +45,14 @@ void refresh(app::MainWindow& w)
 
 std::vector<QAction*> sphereGroup(const app::MainWindow& w)
 {
-    return {w.mnuRI_IAPWS, w.mnuRI_Segelstein, w.mnuRI_Ray,   w.mnuRI_KayeLaby, w.mnuRI_Au,
-            w.mnuRI_Ag,    w.mnuRI_Cu,         w.mnuRI_TiO2,  w.mnuRI_Air1,     w.mnuRI_Vacuum1,
-            w.mnuRI_Fixed1, w.mnuRI_Perm1,     w.mnuRI_User1, w.mnuRI_Formula,  w.mnuRI_File1};
+    return {w.mnuRI_IAPWS,  w.mnuRI_Segelstein, w.mnuRI_Ray,   w.mnuRI_KayeLaby, w.mnuRI_Au,
+            w.mnuRI_Ag,     w.mnuRI_Cu,         w.mnuRI_TiO2,  w.mnuRI_Air1,     w.mnuRI_Vacuum1,
+            w.mnuRI_Fixed1, w.mnuRI_Perm1,      w.mnuRI_User1, w.mnuRI_Formula,  w.mnuRI_File1};
 }
 
 std::vector<QAction*> mediumGroup(const app::MainWindow& w)
 {
-    return {w.mnuRI_Vacuum2, w.mnuRI_Air2, w.mnuRI_IAPWS2, w.mnuRI_Segelstein2,
+    return {w.mnuRI_Vacuum2, w.mnuRI_Air2,  w.mnuRI_IAPWS2, w.mnuRI_Segelstein2,
             w.mnuRI_Fixed2,  w.mnuRI_Perm2, w.mnuRI_User2,  w.mnuRI_File2};
 }
 
@@ -222,9 +222,8 @@ void mnuRI_Fixed1_Click(app::MainWindow& w)
         using namespace selection;
         const int g = w.GraphType, st = w.GraphSubType;
         const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && st == lee::RefractiveIndex) ||
-                              (g == FamilyMapAngleVsIndex && st == mapIndex::Sphere) ||
-                              g == FamilyMapQVsIndexAndSize || g == FamilyMapQVsImagIndexAndSize ||
-                              g == FamilyMapTwoParameter;
+                              (g == FamilyMapAngleVsIndex && st == mapIndex::Sphere) || g == FamilyMapQVsIndexAndSize ||
+                              g == FamilyMapQVsImagIndexAndSize || g == FamilyMapTwoParameter;
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         w.Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }

@@ -8,7 +8,9 @@
 
 #include "materials/RefRel.h"
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace materials {
 
@@ -100,7 +102,7 @@ void dlogRI_Formula_OKButton_Click(app::MainWindow& w);
 // the material gives none (and then, during a run, the run is stopped with a message).
 // RIcoatFlag 1 lets "Data from file ..." read a file now (it comes back as 2). Material gets
 // the material's name. Writes the region's band and the dialog's index boxes.
-void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, double& RI1,
-            double& RI1_Complex, int& RIcoatFlag, QString& Material);
+void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, double& RI1, double& RI1_Complex,
+            int& RIcoatFlag, QString& Material);
 
 }  // namespace materials

@@ -7,12 +7,12 @@
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
-#include "run/Codes.h"
 #include "materials/Window.h"
 #include "materials/coat_materials.h"
 #include "materials/rix_file.h"
 #include "materials/text_rules.h"
 #include "platform/Convert.h"
+#include "run/Codes.h"
 
 namespace materials {
 
@@ -49,14 +49,16 @@ Region regionOf(app::MainWindow& w, int n1)
     auto* d = w.dlogCoatedSphere;
     switch (n1) {
         case 1:
-            return {d->txtRIcore, d->txtRIcoreImag, d->lblCoreMaterial, &w.CoreLambdaMin, &w.CoreLambdaMax,
-                    &w.CoreFileData, &w.CoreFileRows, &w.CoreFilePath, "core"};
+            return {d->txtRIcore,     d->txtRIcoreImag, d->lblCoreMaterial,
+                    &w.CoreLambdaMin, &w.CoreLambdaMax, &w.CoreFileData,
+                    &w.CoreFileRows,  &w.CoreFilePath,  "core"};
         case 2:
-            return {d->txtRIshell, d->txtRIshellImag, d->lblShellMaterial, &w.ShellLambdaMin, &w.ShellLambdaMax,
-                    &w.ShellFileData, &w.ShellFileRows, &w.ShellFilePath, "coating"};
+            return {d->txtRIshell,    d->txtRIshellImag, d->lblShellMaterial, &w.ShellLambdaMin, &w.ShellLambdaMax,
+                    &w.ShellFileData, &w.ShellFileRows,  &w.ShellFilePath,    "coating"};
         default:
-            return {d->txtRImedium, nullptr, d->lblMediumMaterial, &w.CoatMediumLambdaMin, &w.CoatMediumLambdaMax,
-                    &w.MediumFileData, &w.MediumFileRows, &w.MediumFilePath, "surrounding medium"};
+            return {d->txtRImedium,         nullptr,           d->lblMediumMaterial, &w.CoatMediumLambdaMin,
+                    &w.CoatMediumLambdaMax, &w.MediumFileData, &w.MediumFileRows,    &w.MediumFilePath,
+                    "surrounding medium"};
     }
 }
 
@@ -73,7 +75,8 @@ void readRegionFile(app::MainWindow& w, const Region& r, QString& Material)
     const RixFile& f = *read.file;
     const int N = f.table.rows();
     RegionFileTable t(size_t(N) + 1, {0.0, 0.0, 0.0});
-    for (int i = 0; i < N; ++i) t[size_t(i) + 1] = {f.table.lambda[size_t(i)], f.table.n[size_t(i)], f.table.k[size_t(i)]};
+    for (int i = 0; i < N; ++i)
+        t[size_t(i) + 1] = {f.table.lambda[size_t(i)], f.table.n[size_t(i)], f.table.k[size_t(i)]};
     *r.table = std::move(t);
     *r.rows = N;
     *r.path = w.DataFilePath;
@@ -127,8 +130,8 @@ void RIcoat(app::MainWindow& w, int n1, double& lambda, const QString& String1, 
         ShowMessages(res.messages);
         if (res.outside) {
             Say("The refractive index of " + String1 + " for the " + r.name + " of the coated sphere is not known at " +
-                        platform::Trimmed(lambda) + " " + QChar(0x00B5) + "m",
-                    "Coated sphere");
+                    platform::Trimmed(lambda) + " " + QChar(0x00B5) + "m",
+                "Coated sphere");
             // A run must not go on with the index of another wavelength.
             if (w.RunInProgress) w.PlotType = run::PlotStop;
         }

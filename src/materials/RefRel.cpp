@@ -21,10 +21,7 @@ namespace materials {
 
 namespace ui {
 
-void Say(const QString& text, const QString& title)
-{
-    platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
-}
+void Say(const QString& text, const QString& title) { platform::dialogs().MsgBox(text, platform::vbOKOnly, title); }
 
 void ShowMessages(const std::vector<materials::Message>& messages)
 {
@@ -48,10 +45,10 @@ SphereIndexModel sphereModel(const app::MainWindow& w)
 {
     using S = SphereIndexModel;
     const std::pair<QAction*, S> items[] = {
-        {w.mnuRI_Formula, S::Formula}, {w.mnuRI_Ray, S::Ray},       {w.mnuRI_Segelstein, S::Segelstein},
-        {w.mnuRI_File1, S::File},      {w.mnuRI_Au, S::Gold},       {w.mnuRI_TiO2, S::TiO2},
-        {w.mnuRI_Ag, S::Silver},       {w.mnuRI_Cu, S::Copper},     {w.mnuRI_KayeLaby, S::KayeLaby},
-        {w.mnuRI_IAPWS, S::IAPWS},     {w.mnuRI_Air1, S::Air},      {w.mnuRI_Perm1, S::Dielectric},
+        {w.mnuRI_Formula, S::Formula}, {w.mnuRI_Ray, S::Ray},        {w.mnuRI_Segelstein, S::Segelstein},
+        {w.mnuRI_File1, S::File},      {w.mnuRI_Au, S::Gold},        {w.mnuRI_TiO2, S::TiO2},
+        {w.mnuRI_Ag, S::Silver},       {w.mnuRI_Cu, S::Copper},      {w.mnuRI_KayeLaby, S::KayeLaby},
+        {w.mnuRI_IAPWS, S::IAPWS},     {w.mnuRI_Air1, S::Air},       {w.mnuRI_Perm1, S::Dielectric},
         {w.mnuRI_User1, S::User},      {w.mnuRI_Vacuum1, S::Vacuum}, {w.mnuRI_Fixed1, S::Fixed}};
     for (const auto& [a, m] : items)
         if (on(a)) return m;
@@ -61,10 +58,14 @@ SphereIndexModel sphereModel(const app::MainWindow& w)
 MediumIndexModel mediumModel(const app::MainWindow& w)
 {
     using M = MediumIndexModel;
-    const std::pair<QAction*, M> items[] = {
-        {w.mnuRI_Air2, M::Air},       {w.mnuRI_Vacuum2, M::Vacuum},         {w.mnuRI_Fixed2, M::Fixed},
-        {w.mnuRI_File2, M::File},     {w.mnuRI_IAPWS2, M::IAPWS},           {w.mnuRI_User2, M::User},
-        {w.mnuRI_Segelstein2, M::Segelstein}, {w.mnuRI_Perm2, M::Dielectric}};
+    const std::pair<QAction*, M> items[] = {{w.mnuRI_Air2, M::Air},
+                                            {w.mnuRI_Vacuum2, M::Vacuum},
+                                            {w.mnuRI_Fixed2, M::Fixed},
+                                            {w.mnuRI_File2, M::File},
+                                            {w.mnuRI_IAPWS2, M::IAPWS},
+                                            {w.mnuRI_User2, M::User},
+                                            {w.mnuRI_Segelstein2, M::Segelstein},
+                                            {w.mnuRI_Perm2, M::Dielectric}};
     for (const auto& [a, m] : items)
         if (on(a)) return m;
     return M::None;

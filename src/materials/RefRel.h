@@ -1,7 +1,9 @@
 #pragma once
 // The relative refractive index of sphere and medium at a vacuum wavelength, read from the
 // material menus of the main window.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace materials {
 

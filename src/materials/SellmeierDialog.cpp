@@ -144,9 +144,9 @@ void dlogRI_Formula_cmdRestore_Click(app::MainWindow& w)
 void dlogRI_Formula_Frame1_Click(app::MainWindow& w)
 {
     auto* d = w.dlogRI_Formula;
-    for (QWidget* c : {static_cast<QWidget*>(d->Label8), static_cast<QWidget*>(d->Label9),
-                       static_cast<QWidget*>(d->txtLambdaMin), static_cast<QWidget*>(d->txtLambdaMax),
-                       static_cast<QWidget*>(d->chkIgnore)})
+    for (QWidget* c :
+         {static_cast<QWidget*>(d->Label8), static_cast<QWidget*>(d->Label9), static_cast<QWidget*>(d->txtLambdaMin),
+          static_cast<QWidget*>(d->txtLambdaMax), static_cast<QWidget*>(d->chkIgnore)})
         c->setEnabled(true);
 }
 

@@ -24,21 +24,21 @@ struct State {
     int RITyped = 0;  // 1 after the user typed the sphere's index; 0 after a complete evaluation
 
     // ---- water and air models (single precision, as the formulas keep them)
-    float Temperature = 5.0f;                             // degrees Celsius
-    float RelTemp = float(278.15 / 273.15);               // (T + 273.15) / 273.15
-    float RelDensity = 0.99996382f;                       // rho / 1000 kg/m3
+    float Temperature = 5.0f;                // degrees Celsius
+    float RelTemp = float(278.15 / 273.15);  // (T + 273.15) / 273.15
+    float RelDensity = 0.99996382f;          // rho / 1000 kg/m3
 
     // ---- user-defined four-point tables, elements 0..3 (points 1 to 4)
     std::array<float, 4> User1Lambda{}, User1RI{}, User2Lambda{}, User2RI{};
 
     // ---- refractive-index data files of the sphere (File...) and of the medium (File2...)
-    IndexTable FileTable;    // rows 1..N of the sphere's file as elements 0..N-1
+    IndexTable FileTable;  // rows 1..N of the sphere's file as elements 0..N-1
     int FileRows = 0;
     float FileLambdaMin = 0, FileLambdaMax = 0;  // wavelengths of the first and last row
     IndexTable File2Table;
     int File2Rows = 0;
     float File2LambdaMin = 0, File2LambdaMax = 0;
-    QString DataFilePath;    // the last data file chosen (its messages quote it)
+    QString DataFilePath;         // the last data file chosen (its messages quote it)
     QString FilePath, File2Path;  // the file each side's data came from ("" until one is read)
 
     // ---- coated-sphere regions: valid wavelength band of each region's material (micrometres)

@@ -69,8 +69,8 @@ CoatRegionResult CoatRegionIndex(const CoatRegionInput& in, double lambda)
         r.k = 0.0;
         r.band = {0, 1000};
     } else if (m == "Glass") {
-        if (auto n = SellmeierIndex({1.03961212, 0.231792344, 1.01046945},
-                                    {0.00600069867, 0.0200179144, 103.560653}, lambda)) {
+        if (auto n = SellmeierIndex({1.03961212, 0.231792344, 1.01046945}, {0.00600069867, 0.0200179144, 103.560653},
+                                    lambda)) {
             r.n = *n;
             r.k = 0.0;
         } else {

@@ -23,24 +23,24 @@ struct SilicaTableData {
 const SilicaTableData& SilicaTable();
 
 struct CoatRegionInput {
-    int n1 = 1;                 // 1 core, 2 coating, 3 medium
-    std::string material;       // String1
-    double fixedReal = 0;       // leading numbers of the region's index boxes ("Fixed")
+    int n1 = 1;            // 1 core, 2 coating, 3 medium
+    std::string material;  // String1
+    double fixedReal = 0;  // leading numbers of the region's index boxes ("Fixed")
     double fixedImag = 0;
-    bool thinFilm = false;      // "Thin film correction for RI?" checked
-    double thickness = 0;       // um: core radius (core), coating thickness (coating)
-    bool cubic = false;         // "Cubic interpolation" checked
+    bool thinFilm = false;  // "Thin film correction for RI?" checked
+    double thickness = 0;   // um: core radius (core), coating thickness (coating)
+    bool cubic = false;     // "Cubic interpolation" checked
     // The region's data-file table, rows 1..N (row 0 all zero); may be null or empty.
     const std::vector<std::array<double, 3>>* file = nullptr;
 };
 
 struct CoatRegionResult {
-    bool known = false;                     // String1 names a material
-    std::optional<double> n, k;             // the values found (unset: leave as passed)
+    bool known = false;                         // String1 names a material
+    std::optional<double> n, k;                 // the values found (unset: leave as passed)
     std::optional<std::array<double, 2>> band;  // the region's new valid band
-    bool waterState = false;                // RelTemp, RelDensity take their 5 C values
-    bool outside = false;                   // the wavelength lies outside the material's data
-    std::vector<Message> messages;          // e.g. a cubic through equal wavelengths
+    bool waterState = false;                    // RelTemp, RelDensity take their 5 C values
+    bool outside = false;                       // the wavelength lies outside the material's data
+    std::vector<Message> messages;              // e.g. a cubic through equal wavelengths
 };
 
 inline constexpr float kCoatRelTemp = float(278.15 / 273.15);

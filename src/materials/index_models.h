@@ -13,15 +13,15 @@ namespace materials {
 
 // n + i k of one material (ComplexIndex); k >= 0 is the absorbing part.
 struct ComplexIndex {
-  double n = 0.0;
-  double k = 0.0;
+    double n = 0.0;
+    double k = 0.0;
 };
 
 // A message box the caller shows (modal, OK button): text and title.
 struct Message {
-  std::string text;
-  std::string title;
-  bool operator==(const Message&) const = default;
+    std::string text;
+    std::string title;
+    bool operator==(const Message&) const = default;
 };
 
 // ---- Small complex and interpolation helpers -----------------------------------------
@@ -39,8 +39,7 @@ std::optional<double> Cubic(const double (&x)[4], const double (&y)[4], double x
 // ---- Formula materials -----------------------------------------------------------------
 
 // Three-term Sellmeier equation (C in um^2); empty where n^2 < 0 or at a pole.
-std::optional<double> SellmeierIndex(const std::array<double, 3>& B,
-                                     const std::array<double, 3>& C, double lambda);
+std::optional<double> SellmeierIndex(const std::array<double, 3>& B, const std::array<double, 3>& C, double lambda);
 
 // Kaye & Laby's polynomial for water in the wavelength in nm (w rounded to single).
 double KayeLabyIndex(double lambda);
@@ -69,8 +68,8 @@ std::optional<double> TiO2Index(double lambda);
 
 // The cubic through four user points (single precision) at lambda; empty when two of the
 // wavelengths are equal.
-std::optional<double> UserIndex(const std::array<float, 4>& lambdas,
-                                const std::array<float, 4>& indices, double lambda);
+std::optional<double> UserIndex(const std::array<float, 4>& lambdas, const std::array<float, 4>& indices,
+                                double lambda);
 
 // ---- Built-in water tables (water_tables.h) ------------------------------------------
 
@@ -94,17 +93,17 @@ enum class Metal { Gold, Silver, Copper };
 
 // One row of MetalTable: wavelength (um) and n, k of copper, silver and gold.
 struct MetalRow {
-  float lambda;
-  float copperN, copperK, silverN, silverK, goldN, goldK;
+    float lambda;
+    float copperN, copperK, silverN, silverK, goldN, goldK;
 };
 inline constexpr int kMetalRows = 49;
 // Rows 1 to 49 of the table are elements 0 to 48.
 extern const MetalRow MetalTable[kMetalRows];
 
 struct MetalConstants {
-  double plasmaEnergyEv;    // Ep
-  double fermiVelocity;     // vF, m/s
-  double bulkDamping;       // gamma_bulk, 1/s
+    double plasmaEnergyEv;  // Ep
+    double fermiVelocity;   // vF, m/s
+    double bulkDamping;     // gamma_bulk, 1/s
 };
 MetalConstants MetalConstantsOf(Metal m);
 
@@ -126,8 +125,8 @@ ComplexIndex MetalSizeCorrection(Metal m, ComplexIndex bulk, double lambda, doub
 // Rows 1 to N of a loaded refractive-index data file as elements 0 to N-1: wavelength in
 // um (expected ascending), n and k.
 struct IndexTable {
-  std::vector<double> lambda, n, k;
-  int rows() const { return static_cast<int>(lambda.size()); }
+    std::vector<double> lambda, n, k;
+    int rows() const { return static_cast<int>(lambda.size()); }
 };
 
 // Interpolation in a data file at lambda: brackets tested at single precision, every

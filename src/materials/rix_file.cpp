@@ -16,10 +16,7 @@ namespace {
 const QChar CR(13);
 constexpr qint64 kMaxFileBytes = 64LL * 1024 * 1024;
 
-QString problem(const QString& path, const QString& what)
-{
-    return RixMessagePrefix(path) + CR + CR + what;
-}
+QString problem(const QString& path, const QString& what) { return RixMessagePrefix(path) + CR + CR + what; }
 
 RixRead fail(const QString& message)
 {
@@ -28,17 +25,11 @@ RixRead fail(const QString& message)
     return r;
 }
 
-std::optional<double> number(const QString& field)
-{
-    return WholeNumber(field.trimmed().toStdString());
-}
+std::optional<double> number(const QString& field) { return WholeNumber(field.trimmed().toStdString()); }
 
 }  // namespace
 
-QString RixMessagePrefix(const QString& path)
-{
-    return "Error in refractive index data file: " + path;
-}
+QString RixMessagePrefix(const QString& path) { return "Error in refractive index data file: " + path; }
 
 RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineMessage firstLine)
 {
@@ -89,8 +80,8 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
         if (!line) break;
         if (line->trimmed().isEmpty()) continue;
         if (row == N)
-            return fail(problem(path, "The file holds more data rows than line 16 declares (" +
-                                          QString::number(N) + ")"));
+            return fail(
+                problem(path, "The file holds more data rows than line 16 declares (" + QString::number(N) + ")"));
         const QString where = "Data row " + QString::number(row + 1) + " (line " + QString::number(lineNumber) + ")";
         const QString reads = " but reads \"" + line->trimmed() + "\"";
         const QStringList parts = line->split(',');
@@ -101,12 +92,11 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
             good = v[j].has_value();
         }
         if (!good)
-            return fail(problem(path, where + " must hold " +
-                                          (complex ? "three numbers (wavelength, n, k)" : "two numbers (wavelength, n)") +
-                                          reads));
+            return fail(problem(
+                path, where + " must hold " +
+                          (complex ? "three numbers (wavelength, n, k)" : "two numbers (wavelength, n)") + reads));
         const double lambda = *v[0] * factor;
-        if (!(lambda > 0))
-            return fail(problem(path, where + " must begin with a wavelength greater than 0" + reads));
+        if (!(lambda > 0)) return fail(problem(path, where + " must begin with a wavelength greater than 0" + reads));
         if (!std::isfinite(lambda))  // in micrometres it is beyond the range of numbers
             return fail(problem(path, where + " begins with a wavelength too large to be used" + reads));
         file.table.lambda.push_back(lambda);
@@ -115,8 +105,8 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
         ++row;
     }
     if (row < N)
-        return fail(problem(path, "The file holds " + QString::number(row) + " data rows, but line 16 declares " +
-                                      QString::number(N)));
+        return fail(problem(
+            path, "The file holds " + QString::number(row) + " data rows, but line 16 declares " + QString::number(N)));
     RixRead r;
     r.file = std::move(file);
     return r;

@@ -23,8 +23,8 @@
 namespace materials {
 
 struct RixFile {
-    QString material;    // line 13
-    IndexTable table;    // wavelengths in micrometres, n, k (k = 0 for a "Real" file)
+    QString material;  // line 13
+    IndexTable table;  // wavelengths in micrometres, n, k (k = 0 for a "Real" file)
 };
 
 // What a read gives: the file, or the message to show (nothing has been taken then).
@@ -35,8 +35,8 @@ struct RixRead {
 };
 
 enum class RixFirstLineMessage {
-    Full,       // names the expected and the read first line
-    NameOnly,   // only the file name
+    Full,      // names the expected and the read first line
+    NameOnly,  // only the file name
 };
 
 // Parses the bytes of a file whose name (for the messages) is `path`.

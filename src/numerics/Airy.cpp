@@ -24,15 +24,16 @@ namespace {
 
 using namespace airy_tables;
 
-constexpr double FPI12 = 1.30899693899575;    // 5 pi / 12
-constexpr double CON2 = 5.03154716196777;     // 1.2 + 7.5^(2/3)
-constexpr double CON3 = 0.380004589867293;    // 1 / (7.5^(2/3) - 1.2)
-constexpr double CON4 = 0.833333333333333;    // 1 / 1.2
-constexpr double CON5 = 0.866025403784439;    // sqrt(3) / 2
+constexpr double FPI12 = 1.30899693899575;  // 5 pi / 12
+constexpr double CON2 = 5.03154716196777;   // 1.2 + 7.5^(2/3)
+constexpr double CON3 = 0.380004589867293;  // 1 / (7.5^(2/3) - 1.2)
+constexpr double CON4 = 0.833333333333333;  // 1 / 1.2
+constexpr double CON5 = 0.866025403784439;  // sqrt(3) / 2
 
 // Clenshaw sum of the Chebyshev series sum_k T[k] T_k(t), first coefficient taken whole.
 template <int N>
-inline double Cheb(const double (&T)[N], double t) {
+inline double Cheb(const double (&T)[N], double t)
+{
     const double tt = t + t;
     double f1 = T[N - 1], f2 = 0.0;
     for (int j = N - 2; j >= 1; --j) {
@@ -45,7 +46,8 @@ inline double Cheb(const double (&T)[N], double t) {
 
 }  // namespace
 
-void AiryAi(double x, double& ai, double& aiPrime) {
+void AiryAi(double x, double& ai, double& aiPrime)
+{
     const double ax = std::fabs(x);
     const double r = std::sqrt(ax);
     const double c = 2.0 * std::pow(ax, 1.5) / 3.0;
@@ -87,7 +89,8 @@ void AiryAi(double x, double& ai, double& aiPrime) {
     }
 }
 
-void AiryAiBi(double z, double& ai, double& bi) {
+void AiryAiBi(double z, double& ai, double& bi)
+{
     constexpr double c1 = 0.355028053887817;  // Ai(0)
     constexpr double c2 = 0.258819403792807;  // -Ai'(0)
     const double sqrt3 = std::sqrt(3.0);
@@ -106,7 +109,8 @@ void AiryAiBi(double z, double& ai, double& bi) {
     }
 }
 
-double AiryZero(int s) {
+double AiryZero(int s)
+{
     if (s < 1) return 0.0;
     if (s <= 150) return AiryZeroTable[s];
     // a_s = -T(3 pi (4s - 1) / 8), T(t) ~ t^(2/3) (1 + 5/48 t^-2 - 5/36 t^-4 + ...),
@@ -114,8 +118,7 @@ double AiryZero(int s) {
     const double t = 3.0 * kPi * (4.0 * s - 1.0) / 8.0;
     const double t2 = 1.0 / (t * t);
     double x = -std::pow(t, 2.0 / 3.0) *
-               (1.0 + t2 * (5.0 / 48.0 + t2 * (-5.0 / 36.0 + t2 * (77125.0 / 82944.0 -
-                                                                   t2 * 108056875.0 / 6967296.0))));
+               (1.0 + t2 * (5.0 / 48.0 + t2 * (-5.0 / 36.0 + t2 * (77125.0 / 82944.0 - t2 * 108056875.0 / 6967296.0))));
     for (int i = 0; i < 4; ++i) {
         double ai, aip;
         AiryAi(x, ai, aip);

@@ -5,7 +5,8 @@
 
 namespace numerics {
 
-void BesselJn(double x, int kind, double& j0, double& j1, double& y0, double& y1) {
+void BesselJn(double x, int kind, double& j0, double& j1, double& y0, double& y1)
+{
     constexpr double eps = 1e-8;
     constexpr double t = 18.420680743952367;  // -ln eps
     constexpr double gammaE = 0.577215664901534;
@@ -17,9 +18,8 @@ void BesselJn(double x, int kind, double& j0, double& j1, double& y0, double& y1
     if (x < 0.6 * t) {
         const double L = 2.0 / x;
         const double EC = gammaE - std::log(2.0 / x);
-        const int n = x > eps ? static_cast<int>(std::floor(std::cbrt(x * t * t / 7.0) + x * (sigma + 2.0) / 6.0 +
-                                                             t / 15.0))
-                              : 1;
+        const int n =
+            x > eps ? static_cast<int>(std::floor(std::cbrt(x * t * t / 7.0) + x * (sigma + 2.0) / 6.0 + t / 15.0)) : 1;
         double fe = eps, fo = 0.0, S = 0.0, A = 0.0, B = 0.0;
         for (int g = 2 * n; g > 1; g -= 2) {
             if (ordinary) {
@@ -108,7 +108,8 @@ double envj(double n, double x) { return 0.5 * Log10Safe(6.28 * n) - n * Log10Sa
 namespace {
 
 // Secant iteration on envj(s, x) = target from s0; at most 20 steps.
-double SolveEnvj(double x, double target, double s0) {
+double SolveEnvj(double x, double target, double s0)
+{
     double f0 = envj(s0, x) - target;
     double s1 = s0 + 5.0;
     double f1 = envj(s1, x) - target;
@@ -127,12 +128,14 @@ double SolveEnvj(double x, double target, double s0) {
 
 }  // namespace
 
-double RecurrenceStartMagnitude(double x, double mp) {
+double RecurrenceStartMagnitude(double x, double mp)
+{
     const double a0 = std::fabs(x);
     return SolveEnvj(a0, mp, std::floor(1.1 * a0) + 1.0);
 }
 
-double RecurrenceStartPrecision(double x, double n, double mp) {
+double RecurrenceStartPrecision(double x, double n, double mp)
+{
     const double h = mp / 2.0;
     const double e = envj(n, x);
     double target, s0;
@@ -148,7 +151,8 @@ double RecurrenceStartPrecision(double x, double n, double mp) {
 }
 
 int BesselJYn(int N, double x, std::vector<double>& J, std::vector<double>& Jp, std::vector<double>& Y,
-              std::vector<double>& Yp) {
+              std::vector<double>& Yp)
+{
     constexpr double r2p = 0.63661977236758;  // 2 / pi
     constexpr double euler = 0.5772156649015329;
     const double pi = 3.141592653589793;
@@ -170,10 +174,8 @@ int BesselJYn(int N, double x, std::vector<double>& J, std::vector<double>& Jp, 
     if (x < 300.0 || N > static_cast<int>(0.9 * x)) {
         if (N == 0) nm = 1;
         int m = static_cast<int>(std::nearbyint(RecurrenceStartMagnitude(x, 200)));
-        if (m < nm)
-            nm = m;
-        else
-            m = static_cast<int>(std::nearbyint(RecurrenceStartPrecision(x, nm, 15)));
+        if (m < nm) nm = m;
+        else m = static_cast<int>(std::nearbyint(RecurrenceStartPrecision(x, nm, 15)));
         double bs = 0.0, su = 0.0, sv = 0.0, f2 = 0.0, f1 = 1e-100, f = 0.0;
         for (int k = m; k >= 0; --k) {
             f = 2.0 * (k + 1.0) / x * f1 - f2;
@@ -244,7 +246,8 @@ int BesselJYn(int N, double x, std::vector<double>& J, std::vector<double>& Jp, 
     return nm;
 }
 
-void BesselMiller(int N, double x, double (&J)[5]) {
+void BesselMiller(int N, double x, double (&J)[5])
+{
     if (x <= 0.0 || N <= 0) return;
     J[0] = 1.0;
     J[1] = 0.0;
@@ -262,7 +265,8 @@ void BesselMiller(int N, double x, double (&J)[5]) {
     for (double& v : J) v /= s;
 }
 
-int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I) {
+int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I)
+{
     if (n < 0) n = 0;
     double a0;
     ComplexAbs(za, zb, a0);
@@ -275,10 +279,8 @@ int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I) {
     const double z1r = negative ? -za : za, z1i = negative ? -zb : zb;
     int nm = n == 0 ? 1 : n;
     int m = static_cast<int>(std::nearbyint(RecurrenceStartMagnitude(a0, 200)));
-    if (m < nm)
-        nm = m;
-    else
-        m = static_cast<int>(std::nearbyint(RecurrenceStartPrecision(a0, nm, 15)));
+    if (m < nm) nm = m;
+    else m = static_cast<int>(std::nearbyint(RecurrenceStartPrecision(a0, nm, 15)));
     I.assign(static_cast<std::size_t>(nm) + 1, ComplexPair{0.0, 0.0});
     double f0r = 0.0, f0i = 0.0, f1r = 1e-100, f1i = 0.0, fr = 0.0, fi = 0.0, sr = 0.0, si = 0.0;
     for (int k = m; k >= 0; --k) {

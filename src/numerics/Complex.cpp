@@ -12,13 +12,15 @@ struct ComplexErrorState {
     std::string title;
 };
 
-ComplexErrorState& errorState() {
+ComplexErrorState& errorState()
+{
     thread_local ComplexErrorState state;
     return state;
 }
 }  // namespace
 
-ComplexErrorSink SetComplexErrorSink(ComplexErrorSink sink) {
+ComplexErrorSink SetComplexErrorSink(ComplexErrorSink sink)
+{
     ComplexErrorSink previous = std::move(errorState().sink);
     errorState().sink = std::move(sink);
     return previous;
@@ -28,14 +30,16 @@ std::uint64_t ComplexErrorCount() { return errorState().count; }
 const std::string& LastComplexErrorText() { return errorState().text; }
 const std::string& LastComplexErrorTitle() { return errorState().title; }
 
-std::string GeneralNumberText(double v) {
+std::string GeneralNumberText(double v)
+{
     if (v == 0.0) return "0";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15G", v);
     return buf;
 }
 
-std::string ComplexDivMessage(double ar, double ai, double br, double bi) {
+std::string ComplexDivMessage(double ar, double ai, double br, double bi)
+{
     std::string s = "Numerator = ";
     s += GeneralNumberText(ar);
     s += " & i ";
@@ -49,7 +53,8 @@ std::string ComplexDivMessage(double ar, double ai, double br, double bi) {
 }
 
 namespace detail {
-void ReportComplexDivByZero(double ar, double ai, double br, double bi) {
+void ReportComplexDivByZero(double ar, double ai, double br, double bi)
+{
     ComplexErrorState& st = errorState();
     ++st.count;
     st.text = ComplexDivMessage(ar, ai, br, bi);
@@ -58,7 +63,8 @@ void ReportComplexDivByZero(double ar, double ai, double br, double bi) {
 }
 }  // namespace detail
 
-void RectangularPolar(double x1t, double y1t, double& rt, double& AngleT) {
+void RectangularPolar(double x1t, double y1t, double& rt, double& AngleT)
+{
     const double r = std::sqrt(y1t * y1t + x1t * x1t);
     double angle;
     if (x1t != 0.0) {
@@ -72,14 +78,16 @@ void RectangularPolar(double x1t, double y1t, double& rt, double& AngleT) {
     AngleT = angle;
 }
 
-void PolarRectangular(double r, double angle, double& x, double& y) {
+void PolarRectangular(double r, double angle, double& x, double& y)
+{
     const double cx = r * std::cos(angle);
     const double cy = r * std::sin(angle);
     x = cx;
     y = cy;
 }
 
-void PolarAngleDeg(double x, double y, double& angle) {
+void PolarAngleDeg(double x, double y, double& angle)
+{
     double a;
     if (x != 0.0) {
         a = std::atan(y / x) / kDegree;
@@ -91,7 +99,8 @@ void PolarAngleDeg(double x, double y, double& angle) {
     angle = a;
 }
 
-void ComplexPow(double re, double im, double n, double& outRe, double& outIm) {
+void ComplexPow(double re, double im, double n, double& outRe, double& outIm)
+{
     double r, angle;
     if (std::fabs(re) < 1e-100 || std::fabs(im) < 1e-100) {
         // Scaled copies keep the squares of tiny components from underflowing.
@@ -104,7 +113,8 @@ void ComplexPow(double re, double im, double n, double& outRe, double& outIm) {
     PolarRectangular(std::pow(r, n), n * angle, outRe, outIm);
 }
 
-void ComplexPowScaled(double re, double im, double n, double& outRe, double& outIm, double& k) {
+void ComplexPowScaled(double re, double im, double n, double& outRe, double& outIm, double& k)
+{
     double r, angle;
     RectangularPolar(re, im, r, angle);
     if (r == 0.0) {
@@ -122,12 +132,14 @@ void ComplexPowScaled(double re, double im, double n, double& outRe, double& out
     outIm = ci;
 }
 
-double RoundTo(double x, double n) {
+double RoundTo(double x, double n)
+{
     const double p = std::pow(10.0, n);
     return std::floor(p * x + 0.5) / p;
 }
 
-double Log10Safe(double x) {
+double Log10Safe(double x)
+{
     if (x > 1.0) return std::log(x) / std::log(10.0);
     if (x == 1.0) return 0.0;
     if (x < 1e-300) return -300.0;  // also 0 and every negative value

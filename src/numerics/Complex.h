@@ -67,17 +67,20 @@ void ReportComplexDivByZero(double ar, double ai, double br, double bi);
 }
 
 // ---- complex routines ----------------------------------------------------
-inline void ComplexAdd(double ar, double ai, double br, double bi, double& cr, double& ci) {
+inline void ComplexAdd(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
     cr = ar + br;
     ci = ai + bi;
 }
 
-inline void ComplexSub(double ar, double ai, double br, double bi, double& cr, double& ci) {
+inline void ComplexSub(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
     cr = ar - br;
     ci = ai - bi;
 }
 
-inline void ComplexMul(double ar, double ai, double br, double bi, double& cr, double& ci) {
+inline void ComplexMul(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
     const double r = ar * br - ai * bi;
     const double i = ai * br + ar * bi;
     cr = r;
@@ -86,7 +89,8 @@ inline void ComplexMul(double ar, double ai, double br, double bi, double& cr, d
 
 // a / b by Smith's scaled rule, with a guard for an underflowed ratio.
 // b = 0 + 0i is reported (see above) and leaves cr, ci untouched.
-inline void ComplexDiv(double ar, double ai, double br, double bi, double& cr, double& ci) {
+inline void ComplexDiv(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
     if (br == 0.0 && bi == 0.0) {
         detail::ReportComplexDivByZero(ar, ai, br, bi);
         return;
@@ -121,21 +125,24 @@ inline void ComplexDiv(double ar, double ai, double br, double bi, double& cr, d
 inline void ComplexAbs(double re, double im, double& r) { r = std::sqrt(re * re + im * im); }
 
 // e^(a + i b).
-inline void ComplexExp(double a, double b, double& re, double& im) {
+inline void ComplexExp(double a, double b, double& re, double& im)
+{
     const double e = std::exp(a);
     re = e * std::cos(b);
     im = e * std::sin(b);
 }
 
 // sin(a + i b).
-inline void ComplexSin(double a, double b, double& re, double& im) {
+inline void ComplexSin(double a, double b, double& re, double& im)
+{
     const double ep = std::exp(b), em = std::exp(-b);
     re = std::sin(a) * (ep + em) / 2;
     im = std::cos(a) * (ep - em) / 2;
 }
 
 // cos(a + i b).
-inline void ComplexCos(double a, double b, double& re, double& im) {
+inline void ComplexCos(double a, double b, double& re, double& im)
+{
     const double ep = std::exp(b), em = std::exp(-b);
     re = std::cos(a) * (ep + em) / 2;
     im = -std::sin(a) * (ep - em) / 2;
@@ -159,12 +166,14 @@ void PolarAngleDeg(double x, double y, double& angle);
 // The larger / smaller of two values: the first if strictly greater / less,
 // otherwise the second.
 template <class A, class B>
-constexpr std::common_type_t<A, B> AMAX(A a, B b) {
+constexpr std::common_type_t<A, B> AMAX(A a, B b)
+{
     if (a > b) return a;
     return b;
 }
 template <class A, class B>
-constexpr std::common_type_t<A, B> AMIN(A a, B b) {
+constexpr std::common_type_t<A, B> AMIN(A a, B b)
+{
     if (a < b) return a;
     return b;
 }

@@ -4,7 +4,8 @@
 
 namespace numerics {
 
-ContinuedFractionStatus ComplexContinuedFraction(int n, double re, double im, ComplexPair& result) {
+ContinuedFractionStatus ComplexContinuedFraction(int n, double re, double im, ComplexPair& result)
+{
     ContinuedFractionStatus status;
     if (n < 0) {
         status.converged = false;

@@ -5,7 +5,8 @@
 namespace numerics {
 
 namespace {
-double meanIntensity(const AmplitudeArray& S1, const AmplitudeArray& S2, int j) {
+double meanIntensity(const AmplitudeArray& S1, const AmplitudeArray& S2, int j)
+{
     if (j < 0 || static_cast<std::size_t>(j) >= S1.size() || static_cast<std::size_t>(j) >= S2.size()) return 0.0;
     const ComplexPair& a = S1[j];
     const ComplexPair& b = S2[j];
@@ -13,7 +14,8 @@ double meanIntensity(const AmplitudeArray& S1, const AmplitudeArray& S2, int j) 
 }
 }  // namespace
 
-CrossSectionResult CrossSection(const CrossSectionInputs& in) {
+CrossSectionResult CrossSection(const CrossSectionInputs& in)
+{
     CrossSectionResult out;
     if (!in.S1Amp || !in.S2Amp) return out;
     const AmplitudeArray& S1 = *in.S1Amp;

@@ -13,18 +13,18 @@ enum class SizeEntryMode { Radius, Diameter, SizeParameter };
 struct CrossSectionInputs {
     const AmplitudeArray* S1Amp = nullptr;
     const AmplitudeArray* S2Amp = nullptr;
-    int PointsPer90 = 0;        // N: grid points per 90 degrees, both ends included
-    double AngleStep = 0.0;     // grid step in radians
-    double Wavelength = 0.0;    // vacuum wavelength, micrometres
-    double MediumRI = 1.0;      // refractive index of the medium
+    int PointsPer90 = 0;          // N: grid points per 90 degrees, both ends included
+    double AngleStep = 0.0;       // grid step in radians
+    double Wavelength = 0.0;      // vacuum wavelength, micrometres
+    double MediumRI = 1.0;        // refractive index of the medium
     double sizeValue = 0.0;       // radius or diameter (micrometres) or size parameter, by sizeMode
     double sizeWavelength = 0.0;  // the wavelength a size parameter refers to, micrometres
     SizeEntryMode sizeMode = SizeEntryMode::Radius;
 };
 
 struct CrossSectionResult {
-    double Sum = 0.0;         // sum over the grid of the mean intensity times sin theta
-    double k = 0.0;           // wave number in the medium, 1/micrometre
+    double Sum = 0.0;  // sum over the grid of the mean intensity times sin theta
+    double k = 0.0;    // wave number in the medium, 1/micrometre
     double k2 = 0.0;
     double C = 0.0;           // scattering cross-section, square micrometres
     double r = 0.0;           // radius, micrometres

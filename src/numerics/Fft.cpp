@@ -6,24 +6,28 @@
 
 namespace numerics {
 
-std::string FourierSizeMessage(std::int32_t numSamples) {
+std::string FourierSizeMessage(std::int32_t numSamples)
+{
     return "Error in procedure Fourier:\r\n NumSamples is " + std::to_string(numSamples) +
            ", which is not a positive integer power of two.";
 }
 
-bool IsPowerOfTwo(std::int32_t x) {
+bool IsPowerOfTwo(std::int32_t x)
+{
     if (x < 2) return false;
     return (x & (x - 1)) == 0;
 }
 
-std::uint8_t NumberOfBitsNeeded(std::int32_t PowerOfTwo) {
+std::uint8_t NumberOfBitsNeeded(std::int32_t PowerOfTwo)
+{
     const std::uint32_t v = static_cast<std::uint32_t>(PowerOfTwo);
     for (int b = 0; b < 32; ++b)
         if (v & (1u << b)) return static_cast<std::uint8_t>(b);
     return 0;
 }
 
-std::int32_t ReverseBits(std::int32_t Index, std::uint8_t NumBits) {
+std::int32_t ReverseBits(std::int32_t Index, std::uint8_t NumBits)
+{
     std::uint32_t idx = static_cast<std::uint32_t>(Index);
     std::uint32_t r = 0;
     for (int i = 0; i < NumBits; ++i) {
@@ -34,7 +38,8 @@ std::int32_t ReverseBits(std::int32_t Index, std::uint8_t NumBits) {
 }
 
 bool FourierTransform(std::int32_t NumSamples, const double* RealIn, const double* ImagIn, double* RealOut,
-                      double* Imagout, bool InverseTransform, const FourierMessage& report) {
+                      double* Imagout, bool InverseTransform, const FourierMessage& report)
+{
     if (!IsPowerOfTwo(NumSamples)) {
         if (report) report(FourierSizeMessage(NumSamples), kFourierErrorTitle);
         return false;
@@ -80,14 +85,16 @@ bool FourierTransform(std::int32_t NumSamples, const double* RealIn, const doubl
     return true;
 }
 
-double FrequencyOfIndex(std::int32_t NumberOfSamples, std::int32_t Index) {
+double FrequencyOfIndex(std::int32_t NumberOfSamples, std::int32_t Index)
+{
     if (Index >= NumberOfSamples) return 0.0;
     if (Index <= NumberOfSamples / 2) return static_cast<double>(Index) / NumberOfSamples;
     return -static_cast<double>(NumberOfSamples - Index) / NumberOfSamples;
 }
 
 void CalcFrequency(std::int32_t NumberOfSamples, std::int32_t FrequencyIndex, const double* RealIn,
-                   const double* ImagIn, double& RealOut, double& Imagout) {
+                   const double* ImagIn, double& RealOut, double& Imagout)
+{
     const double a = kTwoPi * FrequencyIndex / NumberOfSamples;
     const double c2cos = 2.0 * std::cos(a);
     // Cosines and sines of a k from the three-term recurrence, started at -2a and -a.
@@ -96,8 +103,10 @@ void CalcFrequency(std::int32_t NumberOfSamples, std::int32_t FrequencyIndex, co
     for (std::int32_t k = 0; k < NumberOfSamples; ++k) {
         const double c = c2cos * c0 - c1;
         const double s = c2cos * s0 - s1;
-        c1 = c0; c0 = c;
-        s1 = s0; s0 = s;
+        c1 = c0;
+        c0 = c;
+        s1 = s0;
+        s0 = s;
         // (re + i im)(c + i s)
         RealOut += RealIn[k] * c - ImagIn[k] * s;
         Imagout += RealIn[k] * s + ImagIn[k] * c;

@@ -44,7 +44,8 @@ constexpr double kG[26] = {
 
 }  // namespace
 
-double GammaFunction(double x) {
+double GammaFunction(double x)
+{
     // Beyond |x| = 171.6 the result leaves the double range; answer at once rather than
     // run a product loop of |x| steps.
     if (std::isnan(x)) return x;

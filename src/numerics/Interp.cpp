@@ -4,8 +4,9 @@
 
 namespace numerics {
 
-bool CubicInterpolate(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                      double x, double& y, const InterpolationMessage& report) {
+bool CubicInterpolate(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, double x,
+                      double& y, const InterpolationMessage& report)
+{
     if (x1 == x2 || x1 == x3 || x1 == x4 || x2 == x3 || x2 == x4 || x3 == x4) {
         // The formula would divide by zero: keep the caller's value.
         if (report) report(kInterpolationEqualXText, kInterpolationEqualXTitle);
@@ -27,7 +28,8 @@ bool CubicInterpolate(double x1, double y1, double x2, double y2, double x3, dou
     return true;
 }
 
-void CubicPeakInterpolate(double y1, double y2, double y3, double y4, double& t, double& peak) {
+void CubicPeakInterpolate(double y1, double y2, double y3, double y4, double& t, double& peak)
+{
     auto p = [&](double s) {
         const double l1 = -s * (s - 1) * (s - 2) / 6;
         const double l2 = (s * s - 1) * (s - 2) / 2;

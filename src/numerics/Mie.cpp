@@ -19,17 +19,17 @@ typedef double v2d __attribute__((vector_size(16)));
 // Everything the order loop touches for two base angles, kept together so the
 // loop streams through one array.
 struct alignas(16) AngleBlock {
-    v2d mu;    // cos of the base angle
-    v2d pi;    // pi_n
-    v2d pi0;   // pi_(n-1)
+    v2d mu;                      // cos of the base angle
+    v2d pi;                      // pi_n
+    v2d pi0;                     // pi_(n-1)
     v2d s1fr, s1fi, s2fr, s2fi;  // sums at the base angle
     v2d s1br, s1bi, s2br, s2bi;  // sums at its mirror (180 degrees minus it)
 };
 
 // Scratch kept between calls so that repeated calls do not allocate.
 struct MieWorkspace {
-    std::vector<double> Dr, Di;          // D_n for n = 0 .. NTerms
-    std::vector<double> rho;             // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
+    std::vector<double> Dr, Di;  // D_n for n = 0 .. NTerms
+    std::vector<double> rho;     // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
     std::vector<AngleBlock> blocks;
     std::vector<int> frontIndex, backIndex;  // per base: grid index of each role (0: none)
 };
@@ -43,13 +43,15 @@ public:
     ~WorkspaceLease() { --depth(); }
     WorkspaceLease(const WorkspaceLease&) = delete;
     WorkspaceLease& operator=(const WorkspaceLease&) = delete;
-    MieWorkspace& get() {
+    MieWorkspace& get()
+    {
         thread_local MieWorkspace shared;
         return nested_ ? own_ : shared;
     }
 
 private:
-    static int& depth() {
+    static int& depth()
+    {
         thread_local int d = 0;
         return d;
     }
@@ -59,13 +61,15 @@ private:
 
 double lane(const v2d& v, int l) { return v[l]; }
 
-void reportMessage(MieContext& ctx, const std::string& text, const std::string& title) {
+void reportMessage(MieContext& ctx, const std::string& text, const std::string& title)
+{
     ctx.lastErrorText = text;
     ctx.lastErrorTitle = title;
     if (ctx.reportError) ctx.reportError(ctx.lastErrorText, ctx.lastErrorTitle);
 }
 
-void failRange(MieContext& ctx) {
+void failRange(MieContext& ctx)
+{
     reportMessage(ctx, kBhmieErrorText, kBhmieErrorTitle);
     if (ctx.requestStop) ctx.requestStop();
 }
@@ -75,7 +79,8 @@ void failRange(MieContext& ctx) {
 // in sign, so both share one base. Indices beyond 180 degrees (convergence-
 // sized arrays only) and every index of a grid that is not symmetric get a
 // base of their own. Returns the number of bases.
-int setUpAngles(MieWorkspace& ws, int lo, int hi, int NANG, double AngleStep, bool symmetric) {
+int setUpAngles(MieWorkspace& ws, int lo, int hi, int NANG, double AngleStep, bool symmetric)
+{
     ws.frontIndex.clear();
     ws.backIndex.clear();
     ws.blocks.clear();
@@ -129,7 +134,8 @@ int setUpAngles(MieWorkspace& ws, int lo, int hi, int NANG, double AngleStep, bo
 // fb = FN b_n. OddOrder: the mirrored angle sees pi_n with sign (-1)^(n-1) = +1.
 template <bool OddOrder>
 void accumulateOrder(AngleBlock* __restrict blocks, int nBlocks, double n, double far, double fai, double fbr,
-                     double fbi) {
+                     double fbi)
+{
     const v2d vn = {n, n};
     const v2d vn1 = {n + 1.0, n + 1.0};
     const v2d c1 = {(2.0 * n + 1.0) / n, (2.0 * n + 1.0) / n};
@@ -165,7 +171,8 @@ void accumulateOrder(AngleBlock* __restrict blocks, int nBlocks, double n, doubl
 }
 
 // Copies the sums of the bases into the amplitude arrays.
-void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeArray& S2) {
+void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeArray& S2)
+{
     for (int i = 0; i < nb; ++i) {
         const AngleBlock& b = ws.blocks[i / 2];
         const int l = i % 2;
@@ -182,7 +189,8 @@ void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeAr
 
 }  // namespace
 
-MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2) {
+MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2)
+{
     MieSeriesLength len;
     if (!std::isfinite(x) || !(x >= 0) || !std::isfinite(RefRel1) || !std::isfinite(RefRel2)) return len;
     const double maxOrder = kMieMaxOrder;
@@ -212,14 +220,16 @@ MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel
     return len;
 }
 
-void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
-           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1) {
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+           double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1)
+{
     MieContext ctx;
     BHMIE(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1, ctx);
 }
 
-void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
-           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx) {
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+           double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx)
+{
     if (ctx.GaussianBeam && ctx.MIE_Gaussian) {
         ctx.MIE_Gaussian(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1);
         return;
@@ -308,10 +318,8 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     {
         double Dr = 0.0, Di = 0.0, rho = 0.0;
         for (int v = L.NMx; v >= 1; --v) {
-            if (real)
-                Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
-            else
-                mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
+            if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
+            else mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
             if (v - 1 <= NTerms) {
                 ws.Dr[v - 1] = Dr;
                 if (!real) ws.Di[v - 1] = Di;
@@ -407,10 +415,8 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             Gsca += ((en - 1.0) * (en + 1.0) / en) *
                     (aPrev[0] * a[0] + aPrev[1] * a[1] + bPrev[0] * b[0] + bPrev[1] * b[1]);
 
-        if (n & 1)
-            accumulateOrder<true>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
-        else
-            accumulateOrder<false>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+        if (n & 1) accumulateOrder<true>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+        else accumulateOrder<false>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
 
         if (ctx.recordOrders) {
             double c1 = 0.0, c2 = 0.0;

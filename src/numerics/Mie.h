@@ -34,7 +34,7 @@ enum class PartialWaveOption {
 struct MieCoefficients {
     std::vector<ComplexPair> MieAn;
     std::vector<ComplexPair> MieBn;
-    ComplexPair RecAn{0.0, 0.0};   // last order summed
+    ComplexPair RecAn{0.0, 0.0};  // last order summed
     ComplexPair RecBn{0.0, 0.0};
     ComplexPair RecAn1{0.0, 0.0};  // the order before it
     ComplexPair RecBn1{0.0, 0.0};
@@ -85,11 +85,11 @@ struct MieContext {
 
     // ---- partial waves.
     PartialWaveOption partialOption = PartialWaveOption::Full;
-    double partialFrom = 0.2;   // "Partial": orders from CInt(x partialFrom)
-    double partialTo = 0.4;     // to CInt(x partialTo)
-    double singleOrder = 110.0; // the order N of "An only", "Bn only", "Except An", "Except Bn"
+    double partialFrom = 0.2;           // "Partial": orders from CInt(x partialFrom)
+    double partialTo = 0.4;             // to CInt(x partialTo)
+    double singleOrder = 110.0;         // the order N of "An only", "Bn only", "Except An", "Except Bn"
     bool overrideSeriesLength = false;  // with "An only" or "Bn only": the series runs to order N
-    int PartialNMin = 0;        // out: the last "Partial" range
+    int PartialNMin = 0;                // out: the last "Partial" range
     int PartialNMax = 0;
 
     // ---- convergence recording. extendSeries: the series runs to
@@ -125,12 +125,12 @@ inline constexpr const char* kBhmieErrorText = "Reduce radius or increase wavele
 inline constexpr const char* kBhmieErrorTitle = "Error in BHMIE sub-routine";
 
 // The plane-wave Mie series in the 12-parameter ScatteringMethod form.
-void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
-           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx);
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+           double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx);
 
 // The same with a context of defaults (full series, no window).
-void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
-           double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1);
+void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+           double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1);
 
 // NStop = CLng(x + 4 x^0.3333 + 20), the usual series length.
 int MieNStop(double x);
@@ -144,15 +144,16 @@ struct MieSeriesLength {
     // lengthFits, and the start order max(NTerms, Int |m x|) + 20 within
     // kMieMaxOrder: the series can be summed.
     bool fits = false;
-    double mxAbs = 0.0;        // |m x|
+    double mxAbs = 0.0;  // |m x|
     int NStop = 0;
-    int NTerms = 0;            // orders summed
-    double shallowStart = 0.0; // max(NTerms, Int |m x|) + 20
+    int NTerms = 0;             // orders summed
+    double shallowStart = 0.0;  // max(NTerms, Int |m x|) + 20
 };
 MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2);
 
 // Whether BHMIE can sum the series of x, m with the options of ctx.
-inline bool MieSeriesFits(const MieContext& ctx, double x, double RefRel1, double RefRel2) {
+inline bool MieSeriesFits(const MieContext& ctx, double x, double RefRel1, double RefRel2)
+{
     return MieSeriesLengthOf(ctx, x, RefRel1, RefRel2).fits;
 }
 

@@ -9,7 +9,8 @@
 
 namespace numerics {
 
-int MieStartOrder(int nTerms, double mxAbs) {
+int MieStartOrder(int nTerms, double mxAbs)
+{
     // Above |m x| the downward recurrence converges only after a stretch of
     // the order of |m x|^(1/3) orders; a margin of 20 alone leaves D_n plainly
     // wrong for large, weakly absorbing spheres.
@@ -20,7 +21,8 @@ int MieStartOrder(int nTerms, double mxAbs) {
 int MieNStop(double x) { return CLng(x + 4.0 * std::pow(x, 0.3333) + 20.0); }
 
 namespace {
-void refuse(MieAnBnContext* ctx, const char* text, const char* title, bool orderAtFault) {
+void refuse(MieAnBnContext* ctx, const char* text, const char* title, bool orderAtFault)
+{
     if (!ctx) return;
     ctx->lastErrorText = text;
     ctx->lastErrorTitle = title;
@@ -30,7 +32,8 @@ void refuse(MieAnBnContext* ctx, const char* text, const char* title, bool order
 }  // namespace
 
 bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair& AN, ComplexPair& BN,
-               MieAnBnContext* ctx) {
+               MieAnBnContext* ctx)
+{
     static constexpr const char* kTitle = "Error in Mie_An_Bn sub-routine";
     double mxAbs = 0.0;
     ComplexAbs(x * RefRel1, x * RefRel2, mxAbs);
@@ -65,10 +68,8 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     if (ratios) rhoKept.resize(static_cast<std::size_t>(n) + 1);
     double Dr = 0.0, Di = 0.0, rho = 0.0;
     for (int v = NMx; v > n; --v) {
-        if (real)
-            Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
-        else
-            mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
+        if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
+        else mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
         if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, x);
     }
     for (int v = n; v > psiLast; --v) {
@@ -83,10 +84,8 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     ComplexPair a{AN}, b{BN};
     if (!std::isfinite(r.chi))
         a = b = ComplexPair{0.0, 0.0};  // chi_n overflowed: zero to double precision, as in the series
-    else if (real)
-        mie_kernel::CoefficientsReal(RefRel1, Dr, n, x, r, a, b);
-    else
-        mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr, Di, n, x, r, a, b);
+    else if (real) mie_kernel::CoefficientsReal(RefRel1, Dr, n, x, r, a, b);
+    else mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr, Di, n, x, r, a, b);
     if (ComplexErrorCount() != errorsBefore) return false;  // reported by the division itself
     AN = a;
     BN = b;

@@ -10,13 +10,15 @@ namespace numerics::mie_kernel {
 
 // One step of the downward recurrence of the logarithmic derivative,
 // D_(v-1) = v / (m x) - 1 / (D_v + v / (m x)), real m x.
-inline double LogDerivStepReal(double D, double v, double mx) {
+inline double LogDerivStepReal(double D, double v, double mx)
+{
     const double vm = v / mx;
     return vm - 1.0 / (D + vm);
 }
 
 // The same for complex m x = (mxr, mxi).
-inline void LogDerivStepComplex(double& Dr, double& Di, double v, double mxr, double mxi) {
+inline void LogDerivStepComplex(double& Dr, double& Di, double v, double mxr, double mxi)
+{
     double vr = 0.0, vi = 0.0;
     ComplexDiv(v, 0.0, mxr, mxi, vr, vi);
     double ir = 0.0, ii = 0.0;
@@ -40,7 +42,8 @@ struct Riccati {
 // rho_v = 1 / ((2v + 1) / x - rho_(v+1)), started from 0 at the start order of
 // D_n(m x). psi_n(x) has no zero for n > x - 1, so every ratio is finite and
 // positive; far above x the product underflows gently to 0.
-inline int PsiUpwardLast(double x) {
+inline int PsiUpwardLast(double x)
+{
     if (!(x > 0.0)) return 0;
     return x < 2147483647.0 ? static_cast<int>(x) : 2147483647;
 }
@@ -52,11 +55,17 @@ inline double PsiRatioStep(double rhoNext, double v, double x) { return 1.0 / ((
 class RiccatiUpward {
 public:
     explicit RiccatiUpward(double x)
-        : x_(x), last_(PsiUpwardLast(x)), psi0_(std::cos(x)), psi1_(std::sin(x)), chi0_(-std::sin(x)),
-          chi1_(std::cos(x)) {}
+        : x_(x),
+          last_(PsiUpwardLast(x)),
+          psi0_(std::cos(x)),
+          psi1_(std::sin(x)),
+          chi0_(-std::sin(x)),
+          chi1_(std::cos(x))
+    {}
 
     // The values of the next order n; rho is rho_n, read only above PsiUpwardLast.
-    Riccati next(int n, double rho) {
+    Riccati next(int n, double rho)
+    {
         const double en = n;
         const double psi = n <= last_ ? (2.0 * en - 1.0) * psi1_ / x_ - psi0_ : psi1_ * rho;
         const double chi = (2.0 * en - 1.0) * chi1_ / x_ - chi0_;
@@ -75,7 +84,8 @@ private:
 };
 
 // a_n = A / (t xi_n - xi_(n-1)) with A = t psi_n - psi_(n-1), real t.
-inline void CoefReal(double t, const Riccati& r, double& cr, double& ci) {
+inline void CoefReal(double t, const Riccati& r, double& cr, double& ci)
+{
     const double A = t * r.psi - r.psi1;
     const double P = t * r.psi - r.psi1;
     const double Q = -t * r.chi + r.chi1;
@@ -85,14 +95,15 @@ inline void CoefReal(double t, const Riccati& r, double& cr, double& ci) {
 }
 
 // a_n and b_n of a non-absorbing sphere (m real, D_n real).
-inline void CoefficientsReal(double m, double Dn, double n, double x, const Riccati& r, ComplexPair& a,
-                             ComplexPair& b) {
+inline void CoefficientsReal(double m, double Dn, double n, double x, const Riccati& r, ComplexPair& a, ComplexPair& b)
+{
     CoefReal(Dn / m + n / x, r, a[0], a[1]);
     CoefReal(m * Dn + n / x, r, b[0], b[1]);
 }
 
 // (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T.
-inline void CoefComplex(double Tr, double Ti, const Riccati& r, double& cr, double& ci) {
+inline void CoefComplex(double Tr, double Ti, const Riccati& r, double& cr, double& ci)
+{
     const double numr = Tr * r.psi - r.psi1;
     const double numi = Ti * r.psi;
     double pr = 0.0, pi = 0.0;
@@ -104,7 +115,8 @@ inline void CoefComplex(double Tr, double Ti, const Riccati& r, double& cr, doub
 
 // a_n and b_n of an absorbing sphere, m = (mr, mi), D_n = (Dr, Di).
 inline void CoefficientsComplex(double mr, double mi, double Dr, double Di, double n, double x, const Riccati& r,
-                                ComplexPair& a, ComplexPair& b) {
+                                ComplexPair& a, ComplexPair& b)
+{
     double tr = 0.0, ti = 0.0;
     ComplexDiv(Dr, Di, mr, mi, tr, ti);
     CoefComplex(tr + n / x, ti, r, a[0], a[1]);

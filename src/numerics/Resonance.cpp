@@ -10,7 +10,8 @@
 
 namespace numerics {
 
-double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol) {
+double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol)
+{
     if (!(m > 1.0) || l < 1 || n < 0) return std::numeric_limits<double>::quiet_NaN();
     const bool tm = pol == kResonanceTM;
     const double nu = static_cast<double>(n) + 0.5;
@@ -19,8 +20,8 @@ double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol) {
     const double a3 = a * a * a;
     const double q = m * m - 1.0;
     const double p = tm ? 1.0 / (m * m) : 1.0;
-    const double m2 = m * m, m4 = m2 * m2, m6 = m4 * m2, m8 = m4 * m4, m10 = m8 * m2, m12 = m8 * m4,
-                 m14 = m12 * m2, m16 = m8 * m8;
+    const double m2 = m * m, m4 = m2 * m2, m6 = m4 * m2, m8 = m4 * m4, m10 = m8 * m2, m12 = m8 * m4, m14 = m12 * m2,
+                 m16 = m8 * m8;
     const double c13 = std::cbrt(2.0), c23 = c13 * c13;  // 2^(1/3), 2^(2/3)
 
     double Q4 = 0, Q5 = 0, Q6 = 0, Q7 = 0, Q8 = 0;
@@ -34,7 +35,8 @@ double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol) {
         Q8 = q / m10 * a *
              (-10 * (7060 * m16 - 21542 * m14 - 209039 * m12 + 717562 * m10 - 433952 * m8 - 1305476 * m6 +
                      1360312 * m4 + 286000 * m2 - 459200) +
-              3 * (2395 * m16 - 7664 * m14 - 72488 * m12 - 505696 * m10 + 306416 * m8 + 891008 * m6 - 626496 * m4 -
+              3 *
+                  (2395 * m16 - 7664 * m14 - 72488 * m12 - 505696 * m10 + 306416 * m8 + 891008 * m6 - 626496 * m4 -
                    441600 * m2 + 336000) *
                   a3);
     }
@@ -57,10 +59,8 @@ double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol) {
     auto term = [&](int j) {
         const double denNu = j == 0 ? 1.0 : std::pow(nu, j / 3.0);
         double denQ;
-        if ((j + 1) % 2 == 0)
-            denQ = std::pow(q, (j + 1) / 2);  // whole power for odd j
-        else
-            denQ = std::pow(std::sqrt(q), j + 1);
+        if ((j + 1) % 2 == 0) denQ = std::pow(q, (j + 1) / 2);  // whole power for odd j
+        else denQ = std::pow(std::sqrt(q), j + 1);
         return N[j] / (denNu * denQ);
     };
     double x = term(0);
@@ -69,7 +69,8 @@ double ResonanceAsymptotic(std::int64_t n, int l, double m, int pol) {
     return x;
 }
 
-int ResonanceLabelDecimals(double x1, double x2) {
+int ResonanceLabelDecimals(double x1, double x2)
+{
     int d = CLng(5.0 - Log10Safe(x2 - x1));
     return std::clamp(d, 4, 10);
 }
@@ -81,7 +82,8 @@ public:
     Finder(const ResonanceSearch& s, const ResonanceContext& c, ResonanceResult& r) : s_(s), c_(c), r_(r) {}
 
     // Criterion at x, or NaN when it cannot be evaluated.
-    double f(double x, std::int64_t n, int pol) {
+    double f(double x, std::int64_t n, int pol)
+    {
         if (s_.criterion == ResonanceCriterion::Coefficients) {
             ComplexPair an{0, 0}, bn{0, 0};
             MieAnBnContext ctx;  // records a refusal, shows nothing
@@ -95,7 +97,8 @@ public:
     }
 
     // One (n, l, polarisation): the root search; NaN when there is none.
-    double Locate(std::int64_t n, int l, int pol) {
+    double Locate(std::int64_t n, int l, int pol)
+    {
         const bool te = pol == kResonanceTE;
         const double x1 = s_.x1, x2 = s_.x2;
         const double start = ResonanceAsymptotic(n, l, s_.refRel1, pol);
@@ -135,7 +138,8 @@ public:
         return inside ? x : none;
     }
 
-    void Accept(double x, std::int64_t n, int l, int pol) {
+    void Accept(double x, std::int64_t n, int l, int pol)
+    {
         double re = 0, im = 0;
         if (c_.debyeR11 && !c_.debyeR11(x, s_.refRel1, s_.refRel2, n, pol, re, im)) re = 0;
         ResonanceEntry e;
@@ -151,7 +155,8 @@ public:
         }
     }
 
-    void Pass(int pol) {
+    void Pass(int pol)
+    {
         const bool te = pol == kResonanceTE;
         const bool single = te ? s_.teSingleOrder : s_.tmSingleOrder;
         const std::int64_t first = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(s_.x1)));
@@ -176,7 +181,8 @@ private:
 
 }  // namespace
 
-ResonanceResult MieResonance(const ResonanceSearch& search, const ResonanceContext& ctx) {
+ResonanceResult MieResonance(const ResonanceSearch& search, const ResonanceContext& ctx)
+{
     ResonanceResult result;
     result.decimals = ResonanceLabelDecimals(search.x1, search.x2);
     if (search.criterion == ResonanceCriterion::R11 && !ctx.debyeR11) {

@@ -24,10 +24,10 @@ enum class ResonanceCriterion {
 };
 
 struct ResonanceEntry {
-    double x = 0.0;        // resonant size parameter
-    std::int64_t n = 0;    // order
-    int l = 0;             // mode number
-    double r121 = 0.0;     // Re R121 at x; written only for entries that got a labelled mark
+    double x = 0.0;      // resonant size parameter
+    std::int64_t n = 0;  // order
+    int l = 0;           // mode number
+    double r121 = 0.0;   // Re R121 at x; written only for entries that got a labelled mark
     int kind = kResonanceTE;
 };
 
@@ -38,11 +38,11 @@ struct ResonanceSearch {
     std::int64_t nStop = 0;               // highest order searched
     int lMax = 4;                         // highest mode number searched (below 1: nothing)
     ResonanceCriterion criterion = ResonanceCriterion::R11;
-    bool searchTE = true;                 // false for "Parallel" or "An only"
-    bool searchTM = true;                 // false for "Perpendicular" or "Bn only"
-    bool teSingleOrder = false;           // "Bn only": TE searches only singleOrder
-    bool tmSingleOrder = false;           // "An only": TM searches only singleOrder
-    double singleOrder = 0.0;             // Val of the partial-wave dialog's order box
+    bool searchTE = true;        // false for "Parallel" or "An only"
+    bool searchTM = true;        // false for "Perpendicular" or "Bn only"
+    bool teSingleOrder = false;  // "Bn only": TE searches only singleOrder
+    bool tmSingleOrder = false;  // "An only": TM searches only singleOrder
+    double singleOrder = 0.0;    // Val of the partial-wave dialog's order box
 };
 
 struct ResonanceContext {

@@ -38,10 +38,9 @@ using ScatteringMethod =
                        double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1)>;
 
 // 14-parameter form: radius a and vacuum wavelength lambda (micrometres) after x.
-using ScatteringMethodWithRadius =
-    std::function<void(double x, double a, double lambda, double RefRel1, double RefRel2, int& NANG,
-                       AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
-                       double& Gsca, int nMin1, int nMax1)>;
+using ScatteringMethodWithRadius = std::function<void(double x, double a, double lambda, double RefRel1, double RefRel2,
+                                                      int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+                                                      double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1)>;
 
 // 10-parameter form without refractive index (diffraction, geometrical optics).
 using ScatteringMethodNoIndex =
@@ -51,7 +50,8 @@ using ScatteringMethodNoIndex =
 // The first two duties of every method: NANG below 2 becomes 2 (written back),
 // and S1, S2 are re-created with indices 0 .. 2 NANG - 1, all zero.
 // Returns NumSAngles = 2 NANG - 1.
-inline int PrepareAmplitudeArrays(int& NANG, AmplitudeArray& S1, AmplitudeArray& S2) {
+inline int PrepareAmplitudeArrays(int& NANG, AmplitudeArray& S1, AmplitudeArray& S2)
+{
     if (NANG < 2) NANG = 2;
     const int numSAngles = 2 * NANG - 1;
     S1.assign(static_cast<std::size_t>(numSAngles) + 1, ComplexPair{0.0, 0.0});

@@ -6,13 +6,15 @@
 
 namespace numerics {
 
-double ArcSin(double x) {
+double ArcSin(double x)
+{
     if (x >= 1.0) return kHalfPi;
     if (x <= -1.0) return -kHalfPi;
     return std::atan(x / std::sqrt(1.0 - x * x));
 }
 
-double ArcCos(double x) {
+double ArcCos(double x)
+{
     if (x >= 1.0) return 0.0;
     if (x <= -1.0) return kPi;
     if (x == 0.0) return kHalfPi;

@@ -38,8 +38,8 @@ public:
     QCheckBox* chkTimePlot = nullptr;
     QRadioButton* optLinear = nullptr;       // "Coated sphere (linear transition)"
     QRadioButton* OptModLuneburg = nullptr;  // "Mod. Luneburg: Sqrt [1 + F -  F r^2]"
-    QLabel* Label9 = nullptr;   // the exponential formula with its values
-    QLabel* Label10 = nullptr;  // the polynomial formula with its values
+    QLabel* Label9 = nullptr;                // the exponential formula with its values
+    QLabel* Label10 = nullptr;               // the polynomial formula with its values
 };
 
 class dlogMultiple : public QDialog {

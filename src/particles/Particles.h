@@ -1,6 +1,8 @@
 #pragma once
 // Other particle and scene models: the services the calculation drivers call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace particles {
 

@@ -3,15 +3,9 @@
 namespace particles {
 
 // Places, fills and shows this folder's controls on the main window.
-void setupControls(app::MainWindow& w)
-{
-    (void)w;
-}
+void setupControls(app::MainWindow& w) { (void)w; }
 
 // Connects this folder's controls to their handlers.
-void connectControls(app::MainWindow& w)
-{
-    (void)w;
-}
+void connectControls(app::MainWindow& w) { (void)w; }
 
 }  // namespace particles

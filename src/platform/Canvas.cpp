@@ -1,9 +1,10 @@
 #include "platform/Canvas.h"
 
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
-#include "numerics/Constants.h"
 
+#include <QDateTime>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -11,13 +12,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSaveFile>
-#include <QDateTime>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
@@ -28,8 +28,7 @@ using numerics::kPi;
 
 inline uint32_t toRgb(long colour)
 {
-    return 0xFF000000u | (uint32_t(RedOf(colour)) << 16) | (uint32_t(GreenOf(colour)) << 8)
-           | uint32_t(BlueOf(colour));
+    return 0xFF000000u | (uint32_t(RedOf(colour)) << 16) | (uint32_t(GreenOf(colour)) << 8) | uint32_t(BlueOf(colour));
 }
 
 inline long fromRgb(uint32_t p)
@@ -42,10 +41,10 @@ inline long fromRgb(uint32_t p)
 inline uint32_t rop2(int mode, uint32_t dst, uint32_t pen)
 {
     switch (mode) {
-    case 13: return pen;
-    case 7: return 0xFF000000u | ((dst ^ pen) & 0xFFFFFFu);
-    case 6: return 0xFF000000u | (~dst & 0xFFFFFFu);
-    default: break;
+        case 13: return pen;
+        case 7: return 0xFF000000u | ((dst ^ pen) & 0xFFFFFFu);
+        case 6: return 0xFF000000u | (~dst & 0xFFFFFFu);
+        default: break;
     }
     if (mode < 1 || mode > 16) return pen;
     const unsigned code = unsigned(mode - 1);
@@ -69,11 +68,11 @@ const Pattern* patternFor(int style)
     static const Pattern dashDot{{9, 6, 3, 6}, 4};
     static const Pattern dashDotDot{{9, 3, 3, 3, 3, 3}, 6};
     switch (style) {
-    case 1: return &dash;
-    case 2: return &dot;
-    case 3: return &dashDot;
-    case 4: return &dashDotDot;
-    default: return nullptr;
+        case 1: return &dash;
+        case 2: return &dot;
+        case 3: return &dashDot;
+        case 4: return &dashDotDot;
+        default: return nullptr;
     }
 }
 
@@ -86,7 +85,7 @@ QImage newImage(int w, int h, long back)
     return img;
 }
 
-} // namespace
+}  // namespace
 
 int Canvas::toPixel(double twips)
 {
@@ -194,13 +193,17 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
         const bool endClipped = t1 < 1;
         const int nx0 = int(std::lround(fx0 + t0 * dxf)), ny0 = int(std::lround(fy0 + t0 * dyf));
         const int nx1 = int(std::lround(fx0 + t1 * dxf)), ny1 = int(std::lround(fy0 + t1 * dyf));
-        x0 = nx0; y0 = ny0; x1 = nx1; y1 = ny1;
+        x0 = nx0;
+        y0 = ny0;
+        x1 = nx1;
+        y1 = ny1;
         if (endClipped) includeLast = true;
     }
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     long long steps = std::max<long long>(dx, -dy);
-    if (!includeLast && steps > 0) --steps; else if (steps == 0) steps = 0;
+    if (!includeLast && steps > 0) --steps;
+    else if (steps == 0) steps = 0;
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
@@ -217,12 +220,19 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
             runLeft = pat->runs[runIndex];
         }
         const long long e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x += sx; }
-        if (e2 <= dx) { err += dx; y += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
     }
 }
 
-template <class PaintFn> void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
+template <class PaintFn>
+void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
 {
     if (DrawMode == 13) {
         QPainter p(&img_);
@@ -262,7 +272,7 @@ QRect spanRect(double x0, double y0, double x1, double y1, int pen)
     return QRect(QPoint(int(std::clamp(l, -lim, lim)), int(std::clamp(t, -lim, lim))),
                  QPoint(int(std::clamp(r, -lim, lim)), int(std::clamp(b, -lim, lim))));
 }
-} // namespace
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Figures
@@ -272,7 +282,7 @@ bool finite4(double a, double b, double c, double d)
 {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
-} // namespace
+}  // namespace
 
 // Figures with a coordinate that is not a number (or infinite) are not drawn.
 
@@ -431,8 +441,8 @@ void Canvas::drawText(const QString& text)
     const double px = toPixel(CurrentX), py = toPixel(CurrentY);
     const QFontMetricsF fm0(f, &img_);
     const QRectF tb = fm0.boundingRect(text);
-    const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), fm0.horizontalAdvance(text)),
-                                  py + fm0.height(), 4);
+    const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py,
+                                  px + std::max(tb.right(), fm0.horizontalAdvance(text)), py + fm0.height(), 4);
     paintFigure(bounds, [&](QPainter& p, bool layer) {
         QFont font = f;
         if (layer) font.setStyleStrategy(QFont::NoAntialias);
@@ -460,8 +470,7 @@ double Canvas::TextWidth(const QString& text) const
 {
     const QFontMetricsF fm(mapFont(FontName, FontSize, FontBold), &img_);
     double w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        w = std::max(w, fm.horizontalAdvance(line));
+    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
     return std::round(w) * TwipsPerPixel;
 }
 
@@ -568,10 +577,10 @@ int CanvasWidget::vbShift(Qt::KeyboardModifiers m)
 int CanvasWidget::vbButton(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
     }
 }
 
@@ -586,33 +595,35 @@ int CanvasWidget::vbButtons(Qt::MouseButtons b)
 
 int CanvasWidget::vbKeyCode(int key)
 {
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;          // 65..90
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;          // 48..57
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;  // 65..90
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return key;  // 48..57
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Plus: return 107;
-    case Qt::Key_Minus: return 109;
-    default: break;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Pause: return 19;
+        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Space: return 32;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return 37;
+        case Qt::Key_Up: return 38;
+        case Qt::Key_Right: return 39;
+        case Qt::Key_Down: return 40;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return 46;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        default: break;
     }
     return (key > 0 && key < 128) ? key : 0;
 }
@@ -661,4 +672,4 @@ void CanvasWidget::resizeEvent(QResizeEvent* e)
     emit resized();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -130,7 +130,8 @@ private:
     void plotWide(int px, int py, unsigned rgb);
     void rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast);
     void fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb);
-    template <class PaintFn> void paintFigure(QRect bounds, PaintFn&& fn);
+    template <class PaintFn>
+    void paintFigure(QRect bounds, PaintFn&& fn);
     void drawText(const QString& text);
 };
 
@@ -178,4 +179,4 @@ private:
     qint64 settleUntil_ = 0;  // ms since the epoch: until then every refresh tick repaints
 };
 
-} // namespace platform
+}  // namespace platform

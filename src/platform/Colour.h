@@ -29,4 +29,4 @@ constexpr long vbMagenta = 0xFF00FF;
 constexpr long vbCyan = 0xFFFF00;
 constexpr long vbWhite = 0xFFFFFF;
 
-} // namespace platform
+}  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <vector>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,14 +15,16 @@ namespace platform {
 namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-} // namespace
+}  // namespace
 
 LeadingNumber ParseLeadingNumber(std::string_view t)
 {
     LeadingNumber r;
     const size_t n = t.size();
     size_t i = 0;
-    auto skip = [&] { while (i < n && isBlank(t[i])) ++i; };
+    auto skip = [&] {
+        while (i < n && isBlank(t[i])) ++i;
+    };
     skip();
     bool neg = false;
     if (i < n && (t[i] == '+' || t[i] == '-')) {
@@ -38,7 +40,7 @@ LeadingNumber ParseLeadingNumber(std::string_view t)
     while (i < n) {
         const char c = t[i];
         if (isDigit(c)) {
-            if (digits < 400) clean.push_back(c);  // more digits than a double can tell apart
+            if (digits < 400) clean.push_back(c);   // more digits than a double can tell apart
             else if (!point) clean.push_back('0');  // keep the magnitude of long integers
             ++digits;
             ++i;
@@ -89,8 +91,8 @@ LeadingNumber ParseLeadingNumber(std::string_view t)
         // Overflow gives the largest magnitude, underflow zero.
         const auto epos = clean.find('e');
         const bool tiny = epos != std::string::npos && clean[epos + 1] == '-';
-        bool allZero = clean.find_first_of("123456789") == std::string::npos
-                       || (epos != std::string::npos && clean.find_first_of("123456789") > epos);
+        bool allZero = clean.find_first_of("123456789") == std::string::npos ||
+                       (epos != std::string::npos && clean.find_first_of("123456789") > epos);
         v = (tiny || allZero) ? 0.0 : std::numeric_limits<double>::infinity();
     }
     r.value = neg ? -v : v;
@@ -187,7 +189,10 @@ Dec toDec(double v, int significant)
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, significant - 1);
     std::string s(buf, res.ptr);
     size_t i = 0;
-    if (s[0] == '-') { d.neg = true; i = 1; }
+    if (s[0] == '-') {
+        d.neg = true;
+        i = 1;
+    }
     const size_t epos = s.find('e');
     d.digits.clear();
     for (size_t k = i; k < epos; ++k)
@@ -205,7 +210,10 @@ Dec toDecSingle(float v)
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
     std::string s(buf, res.ptr);
     size_t i = 0;
-    if (s[0] == '-') { d.neg = true; i = 1; }
+    if (s[0] == '-') {
+        d.neg = true;
+        i = 1;
+    }
     const size_t epos = s.find('e');
     d.digits.clear();
     for (size_t k = i; k < epos; ++k)
@@ -221,12 +229,19 @@ void roundDecimals(Dec& d, int k)
     if (d.isZero()) return;
     const long keep = long(d.exp) + k + 1;  // digits that stay
     if (keep >= long(d.digits.size())) return;
-    if (keep < 0) { d.digits = "0"; d.exp = 0; return; }
+    if (keep < 0) {
+        d.digits = "0";
+        d.exp = 0;
+        return;
+    }
     const bool up = d.digits[size_t(keep)] >= '5';
     d.digits.resize(size_t(keep));
     if (up) {
         long i = keep - 1;
-        while (i >= 0 && d.digits[size_t(i)] == '9') { d.digits[size_t(i)] = '0'; --i; }
+        while (i >= 0 && d.digits[size_t(i)] == '9') {
+            d.digits[size_t(i)] = '0';
+            --i;
+        }
         if (i >= 0) {
             d.digits[size_t(i)]++;
         } else {
@@ -234,7 +249,11 @@ void roundDecimals(Dec& d, int k)
             d.exp += 1;
         }
     }
-    if (d.digits.empty()) { d.digits = "0"; d.exp = 0; return; }
+    if (d.digits.empty()) {
+        d.digits = "0";
+        d.exp = 0;
+        return;
+    }
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     if (d.digits == "0") d.exp = 0;
 }
@@ -301,7 +320,7 @@ QString nonFinite(double v)
 
 QString q(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
 
-} // namespace
+}  // namespace
 
 QString Trimmed(double v)
 {
@@ -350,12 +369,12 @@ namespace {
 
 struct Section {
     // Integer part
-    int intPlaces = 0;     // '0' and '#' before the point
-    int intZeros = 0;      // minimum integer digits
+    int intPlaces = 0;  // '0' and '#' before the point
+    int intZeros = 0;   // minimum integer digits
     bool group = false;
     bool hasPoint = false;
-    int decPlaces = 0;     // placeholders after the point
-    int decZeros = 0;      // minimum decimals (up to the last '0')
+    int decPlaces = 0;  // placeholders after the point
+    int decZeros = 0;   // minimum decimals (up to the last '0')
     bool hasExp = false;
     bool expAlwaysSign = false;
     bool expUpper = true;
@@ -394,16 +413,23 @@ Section parseSection(const std::string& p)
             if (seenZeroInt) ++s.intZeros;
             continue;
         }
-        if (c == ',' && state == Int) { s.group = true; continue; }
-        if (c == '.' && (state == Pre || state == Int)) { state = Dec; s.hasPoint = true; continue; }
+        if (c == ',' && state == Int) {
+            s.group = true;
+            continue;
+        }
+        if (c == '.' && (state == Pre || state == Int)) {
+            state = Dec;
+            s.hasPoint = true;
+            continue;
+        }
         if ((c == '0' || c == '#') && state == Dec) {
             ++s.decPlaces;
             ++decIndex;
             if (c == '0') s.decZeros = decIndex;
             continue;
         }
-        if ((c == 'E' || c == 'e') && (state == Int || state == Dec) && i + 1 < p.size()
-            && (p[i + 1] == '+' || p[i + 1] == '-')) {
+        if ((c == 'E' || c == 'e') && (state == Int || state == Dec) && i + 1 < p.size() &&
+            (p[i + 1] == '+' || p[i + 1] == '-')) {
             s.hasExp = true;
             s.expUpper = c == 'E';
             s.expAlwaysSign = p[i + 1] == '+';
@@ -482,7 +508,7 @@ std::string lower(std::string s)
     return s;
 }
 
-} // namespace
+}  // namespace
 
 QString Format(double v, const QString& pattern)
 {
@@ -502,8 +528,16 @@ QString Format(double v, const QString& pattern)
         for (size_t i = 0; i < p.size(); ++i) {
             const char c = p[i];
             if (c == '"') inQuote = !inQuote;
-            if (c == '\\' && i + 1 < p.size()) { cur.push_back(c); cur.push_back(p[++i]); continue; }
-            if (c == ';' && !inQuote) { sections.push_back(cur); cur.clear(); continue; }
+            if (c == '\\' && i + 1 < p.size()) {
+                cur.push_back(c);
+                cur.push_back(p[++i]);
+                continue;
+            }
+            if (c == ';' && !inQuote) {
+                sections.push_back(cur);
+                cur.clear();
+                continue;
+            }
             cur.push_back(c);
         }
         sections.push_back(cur);
@@ -540,4 +574,4 @@ QString PrintZones(const QStringList& items, int startColumn)
     return out;
 }
 
-} // namespace platform
+}  // namespace platform

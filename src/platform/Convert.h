@@ -33,15 +33,15 @@ double Val(std::string_view text);
 double Val(const QString& text);
 inline double Val(const char* text) { return Val(std::string_view(text ? text : "")); }
 
-int16_t CInt(double v);              // throws std::overflow_error
-int32_t CLng(double v);              // throws std::overflow_error
-bool tryCInt(double v, int16_t& out); // false when out of range (or NaN)
+int16_t CInt(double v);                // throws std::overflow_error
+int32_t CLng(double v);                // throws std::overflow_error
+bool tryCInt(double v, int16_t& out);  // false when out of range (or NaN)
 bool tryCLng(double v, int32_t& out);
 // The whole number nearest to v (halves to even) when it lies within lo .. hi (both included);
 // false, with `out` untouched, for anything else, NaN and the infinities among them.
 bool tryCLng(double v, int32_t& out, int32_t lo, int32_t hi);
-double Int(double v);                // floor
-double Fix(double v);                // truncation toward zero
+double Int(double v);  // floor
+double Fix(double v);  // truncation toward zero
 // Round half to even to a whole number, as a double (no range limit).
 double RoundHalfEven(double v);
 
@@ -83,10 +83,10 @@ int PaddingToNextZone(int column);
 // field from a zero.
 struct LeadingNumber {
     double value = 0;
-    int length = 0;   // characters consumed, leading blanks included
+    int length = 0;  // characters consumed, leading blanks included
     bool found = false;
 };
 LeadingNumber ParseLeadingNumber(std::string_view text);
 LeadingNumber ParseLeadingNumber(const QString& text);
 
-} // namespace platform
+}  // namespace platform

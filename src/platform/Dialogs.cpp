@@ -28,9 +28,9 @@ QString qtFilterFromWindows(const QString& windowsFilter)
         // Qt takes the patterns from the parentheses of the label; keep the label as the user
         // sees it and put the patterns where Qt looks for them.
         if (label.contains(QLatin1Char('(')))
-            out << label.left(label.indexOf(QLatin1Char('('))).trimmed() + QLatin1String(" (") + patterns.trimmed() + QLatin1Char(')');
-        else
-            out << label + QLatin1String(" (") + patterns.trimmed() + QLatin1Char(')');
+            out << label.left(label.indexOf(QLatin1Char('('))).trimmed() + QLatin1String(" (") + patterns.trimmed() +
+                       QLatin1Char(')');
+        else out << label + QLatin1String(" (") + patterns.trimmed() + QLatin1Char(')');
     }
     if (out.isEmpty() && !windowsFilter.isEmpty()) out << windowsFilter;
     return out.join(QLatin1String(";;"));
@@ -44,21 +44,28 @@ int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(messageText(prompt));
     switch (buttons & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+        case vbCritical: box.setIcon(QMessageBox::Critical); break;
+        case vbQuestion: box.setIcon(QMessageBox::Question); break;
+        case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case vbInformation: box.setIcon(QMessageBox::Information); break;
+        default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct B { QMessageBox::StandardButton qt; int vb; };
+    struct B {
+        QMessageBox::StandardButton qt;
+        int vb;
+    };
     std::vector<B> set;
     switch (buttons & 7) {
-    case vbOKCancel: set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbAbortRetryIgnore: set = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
-    case vbYesNoCancel: set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
-    case vbYesNo: set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: set = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: set = {{QMessageBox::Ok, vbOK}}; break;
+        case vbOKCancel: set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+        case vbAbortRetryIgnore:
+            set = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            break;
+        case vbYesNoCancel:
+            set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+            break;
+        case vbYesNo: set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+        case vbRetryCancel: set = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+        default: set = {{QMessageBox::Ok, vbOK}}; break;
     }
     QMessageBox::StandardButtons all;
     for (const B& b : set) all |= b.qt;
@@ -78,9 +85,9 @@ int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
 QString QtDialogs::InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(),
-                                            title.isEmpty() ? QApplication::applicationName() : title,
-                                            messageText(prompt), QLineEdit::Normal, defaultText, &ok);
+    const QString t =
+        QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? QApplication::applicationName() : title,
+                              messageText(prompt), QLineEdit::Normal, defaultText, &ok);
     return ok ? t : QString();
 }
 
@@ -96,7 +103,7 @@ QString startPath(const FileDialogOptions& o)
     if (o.initialDir.isEmpty() || QFileInfo(o.fileName).isAbsolute()) return o.fileName;
     return QDir(o.initialDir).filePath(o.fileName);
 }
-} // namespace
+}  // namespace
 
 std::optional<QString> QtDialogs::GetOpenFileName(const FileDialogOptions& o)
 {
@@ -143,9 +150,11 @@ int ScriptedDialogs::MsgBox(const QString& prompt, int buttons, const QString& t
         return a;
     }
     switch (buttons & 7) {
-    case vbYesNo: case vbYesNoCancel: return vbYes;
-    case vbRetryCancel: case vbAbortRetryIgnore: return vbRetry;
-    default: return vbOK;
+        case vbYesNo:
+        case vbYesNoCancel: return vbYes;
+        case vbRetryCancel:
+        case vbAbortRetryIgnore: return vbRetry;
+        default: return vbOK;
     }
 }
 
@@ -225,7 +234,7 @@ Dialogs& realDialogs()
     static QtDialogs real;
     return real;
 }
-} // namespace
+}  // namespace
 
 Dialogs& dialogs() { return g_current ? *g_current : realDialogs(); }
 void setDialogs(Dialogs* d) { g_current = d; }
@@ -233,4 +242,4 @@ void setDialogs(Dialogs* d) { g_current = d; }
 ScopedDialogs::ScopedDialogs() : previous_(g_current) { g_current = &scripted_; }
 ScopedDialogs::~ScopedDialogs() { g_current = previous_; }
 
-} // namespace platform
+}  // namespace platform

@@ -55,7 +55,7 @@ constexpr int vbNo = 7;
 
 struct FileDialogOptions {
     QString title;
-    QString filter;      // Windows form: "Text (*.txt)|*.txt|All (*.*)|*.*"
+    QString filter;  // Windows form: "Text (*.txt)|*.txt|All (*.*)|*.*"
     QString initialDir;
     QString defaultExt;  // without the dot; appended when the chosen name has no extension
     QString fileName;    // preset name
@@ -99,17 +99,17 @@ public:
     struct Call {
         Kind kind;
         QString title;
-        QString prompt;      // message / prompt text as given (char 13 line breaks kept)
-        int buttons = 0;     // MsgBox flags
-        QString filter;      // file dialogs
-        QDialog* dialog = nullptr; // ShowModal / ShowModeless
+        QString prompt;             // message / prompt text as given (char 13 line breaks kept)
+        int buttons = 0;            // MsgBox flags
+        QString filter;             // file dialogs
+        QDialog* dialog = nullptr;  // ShowModal / ShowModeless
     };
 
     std::vector<Call> calls;
-    std::deque<int> msgBoxAnswers;                 // default: vbOK, or vbYes for Yes/No boxes
-    std::deque<QString> inputAnswers;              // default: ""
-    std::deque<std::optional<QString>> fileAnswers; // default: nullopt (cancelled)
-    std::function<void(QDialog*)> onModal;         // default: hide the dialog
+    std::deque<int> msgBoxAnswers;                   // default: vbOK, or vbYes for Yes/No boxes
+    std::deque<QString> inputAnswers;                // default: ""
+    std::deque<std::optional<QString>> fileAnswers;  // default: nullopt (cancelled)
+    std::function<void(QDialog*)> onModal;           // default: hide the dialog
 
     int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString()) override;
     QString InputBox(const QString& prompt, const QString& title = QString(),
@@ -120,9 +120,9 @@ public:
     void ShowModeless(QDialog* dialog) override;
 
     // Conveniences for tests.
-    std::vector<Call> messages() const;        // MsgBox calls only
+    std::vector<Call> messages() const;  // MsgBox calls only
     int count(Kind k) const;
-    const Call* lastMessage() const;           // last MsgBox call or nullptr
+    const Call* lastMessage() const;  // last MsgBox call or nullptr
 };
 
 Dialogs& dialogs();
@@ -146,23 +146,22 @@ private:
 };
 
 namespace detail {
-template <class D, class = void> struct HasFormLoad : std::false_type {};
-template <class D> struct HasFormLoad<D, std::void_t<decltype(std::declval<D&>().Form_Load())>> : std::true_type {};
-} // namespace detail
+template <class D, class = void>
+struct HasFormLoad : std::false_type {};
+template <class D>
+struct HasFormLoad<D, std::void_t<decltype(std::declval<D&>().Form_Load())>> : std::true_type {};
+}  // namespace detail
 
 // Creates the dialog hidden on first use and runs its Form_Load(); see the header comment.
 template <class D, class Parent = std::nullptr_t>
 D& lazyDialog(std::unique_ptr<D>& slot, Parent parent = nullptr)
 {
     if (!slot) {
-        if constexpr (std::is_same_v<Parent, std::nullptr_t>)
-            slot = std::make_unique<D>();
-        else
-            slot = std::make_unique<D>(parent);
-        if constexpr (detail::HasFormLoad<D>::value)
-            slot->Form_Load();
+        if constexpr (std::is_same_v<Parent, std::nullptr_t>) slot = std::make_unique<D>();
+        else slot = std::make_unique<D>(parent);
+        if constexpr (detail::HasFormLoad<D>::value) slot->Form_Load();
     }
     return *slot;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -13,16 +13,12 @@ struct Entry {
 // "Small Fonts" were bitmap sans-serif faces, DejaVu Sans is the closest installed face at
 // small sizes.
 const Entry kTable[] = {
-    {"ms sans serif", "DejaVu Sans"},
-    {"small fonts", "DejaVu Sans"},
-    {"arial", "Liberation Sans"},
-    {"times new roman", "Liberation Serif"},
-    {"courier new", "Liberation Mono"},
-    {"courier", "Liberation Mono"},
-    {"symbol", "DejaVu Sans"},
-    {"ms serif", "DejaVu Serif"},
+    {"ms sans serif", "DejaVu Sans"},   {"small fonts", "DejaVu Sans"},
+    {"arial", "Liberation Sans"},       {"times new roman", "Liberation Serif"},
+    {"courier new", "Liberation Mono"}, {"courier", "Liberation Mono"},
+    {"symbol", "DejaVu Sans"},          {"ms serif", "DejaVu Serif"},
 };
-} // namespace
+}  // namespace
 
 QString mappedFamily(const QString& name)
 {
@@ -41,4 +37,4 @@ QFont mapFont(const QString& name, double size, bool bold)
     return f;
 }
 
-} // namespace platform
+}  // namespace platform

@@ -13,4 +13,4 @@ QFont mapFont(const QString& name, double size, bool bold);
 // The installed family used for a Windows font name.
 QString mappedFamily(const QString& name);
 
-} // namespace platform
+}  // namespace platform

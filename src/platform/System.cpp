@@ -39,7 +39,7 @@ void DoEvents()
 namespace {
 std::atomic<int> g_beeps{0};
 bool g_hourglass = false;
-} // namespace
+}  // namespace
 
 void Beep()
 {
@@ -94,4 +94,4 @@ QString ProgramFolder()
     return QDir::currentPath();
 }
 
-} // namespace platform
+}  // namespace platform

@@ -8,9 +8,9 @@
 
 namespace platform {
 
-double Timer();              // seconds since local midnight (with fractions)
-double MonotonicSeconds();   // steady clock, for every duration
-void DoEvents();             // process pending events
+double Timer();             // seconds since local midnight (with fractions)
+double MonotonicSeconds();  // steady clock, for every duration
+void DoEvents();            // process pending events
 void Beep();
 int BeepCount();             // beeps so far (tests look at it)
 void SetHourglass(bool on);  // on: wait cursor over the whole program; off: the normal arrow
@@ -18,6 +18,6 @@ QSize DisplaySizePixels();   // primary screen; 1024 x 768 when there is none
 QChar DecimalSymbol();       // of the system locale
 // Opens the help file with the desktop's viewer; a missing file gets a message naming its path.
 void ShowHelp(const QString& helpPath);
-QString ProgramFolder();     // folder of the executable, or the current folder without an app
+QString ProgramFolder();  // folder of the executable, or the current folder without an app
 
-} // namespace platform
+}  // namespace platform

@@ -15,4 +15,4 @@ QApplication& ensureApplication()
     return *app;
 }
 
-} // namespace platform
+}  // namespace platform

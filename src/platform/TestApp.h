@@ -9,4 +9,4 @@ namespace platform {
 
 QApplication& ensureApplication();
 
-} // namespace platform
+}  // namespace platform

@@ -9,11 +9,10 @@ namespace platform {
 
 namespace {
 // Unicode of the Windows-1252 bytes 0x80..0x9F (0 where the code page has no character).
-const char16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-} // namespace
+const char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                            0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                            0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
 
 QByteArray toWindows1252(const QString& text)
 {
@@ -27,7 +26,10 @@ QByteArray toWindows1252(const QString& text)
         }
         char b = '?';
         for (int i = 0; i < 32; ++i)
-            if (kHigh[i] != 0 && kHigh[i] == u) { b = char(0x80 + i); break; }
+            if (kHigh[i] != 0 && kHigh[i] == u) {
+                b = char(0x80 + i);
+                break;
+            }
         if (u >= 0x80 && u < 0xA0) b = char(u);  // C1 controls pass through as bytes
         out.push_back(b);
     }
@@ -104,7 +106,7 @@ void TextReader::skipLineEnd()
 namespace {
 bool blank(char c) { return c == ' ' || c == '\t'; }
 bool lineEnd(char c) { return c == '\r' || c == '\n'; }
-} // namespace
+}  // namespace
 
 std::optional<QString> TextReader::ReadItem()
 {
@@ -162,8 +164,8 @@ std::optional<double> TextReader::ReadNumber()
     if (trimmed.isEmpty()) return 0.0;  // an empty field reads as zero
     const LeadingNumber num = ParseLeadingNumber(std::string_view(trimmed.constData(), size_t(trimmed.size())));
     if (!num.found || num.length != trimmed.size()) {
-        error_ = QStringLiteral("Malformed number \"") + fromWindows1252(trimmed) + QStringLiteral("\" in line ")
-                 + QString::number(line);
+        error_ = QStringLiteral("Malformed number \"") + fromWindows1252(trimmed) + QStringLiteral("\" in line ") +
+                 QString::number(line);
         return std::nullopt;
     }
     return num.value;
@@ -281,4 +283,4 @@ void TextWriter::PrintLine(const QString& line)
 
 QString TextWriter::writeNumber(double v) { return PlainNumber(v); }
 
-} // namespace platform
+}  // namespace platform

@@ -83,28 +83,31 @@ public:
     void setCrlf(bool crlf) { crlf_ = crlf; }
 
     // The "Print #n, a; b" pieces.
-    void PrintText(const QString& text);   // text at the current column (";" adjacency)
-    void PrintNumber(double v);            // number in print form (" 5 ") at the current column
-    void Zone();                           // the "," separator: move to the next print zone
+    void PrintText(const QString& text);  // text at the current column (";" adjacency)
+    void PrintNumber(double v);           // number in print form (" 5 ") at the current column
+    void Zone();                          // the "," separator: move to the next print zone
     void EndLine();
-    void PrintLine(const QString& line);   // text then line end
+    void PrintLine(const QString& line);  // text then line end
 
     // "Print #n, a, b, c": items in print zones, then a line end. Numbers (arithmetic types) in
     // print form, texts as they stand.
-    template <class... A> void Print(const A&... items)
+    template <class... A>
+    void Print(const A&... items)
     {
         int i = 0;
         ((printAny(items, i++ > 0)), ...);
         EndLine();
     }
     // "Print #n, a; b; c": items adjacent, then a line end.
-    template <class... A> void PrintSemi(const A&... items)
+    template <class... A>
+    void PrintSemi(const A&... items)
     {
         (printAny(items, false), ...);
         EndLine();
     }
     // "Write #n, a, b": texts quoted, numbers in trimmed form, comma separated, then a line end.
-    template <class... A> void Write(const A&... items)
+    template <class... A>
+    void Write(const A&... items)
     {
         int i = 0;
         ((writeAny(items, i++ > 0)), ...);
@@ -123,13 +126,15 @@ private:
     QString error_;
 
     void raw(const QString& text);
-    template <class T> void printAny(const T& item, bool zoneBefore)
+    template <class T>
+    void printAny(const T& item, bool zoneBefore)
     {
         if (zoneBefore) Zone();
         if constexpr (std::is_arithmetic_v<T>) PrintNumber(double(item));
         else PrintText(QString(item));
     }
-    template <class T> void writeAny(const T& item, bool commaBefore)
+    template <class T>
+    void writeAny(const T& item, bool commaBefore)
     {
         if (commaBefore) raw(QStringLiteral(","));
         if constexpr (std::is_arithmetic_v<T>) raw(writeNumber(double(item)));
@@ -138,4 +143,4 @@ private:
     static QString writeNumber(double v);
 };
 
-} // namespace platform
+}  // namespace platform

@@ -2,7 +2,6 @@
 // The module-level variables of the main window that this folder owns.
 namespace rayoptics {
 
-struct State {
-};
+struct State {};
 
 }  // namespace rayoptics

@@ -41,7 +41,10 @@ void redimCurves(app::MainWindow& w, int n, bool withCurve7)
     if (withCurve7) w.Curve7.assign(std::size_t(n) + 1, 0.0);
 }
 
-void redimAmplitudes(numerics::AmplitudeArray& a, int n) { a.assign(std::size_t(n) + 1, numerics::ComplexPair{0.0, 0.0}); }
+void redimAmplitudes(numerics::AmplitudeArray& a, int n)
+{
+    a.assign(std::size_t(n) + 1, numerics::ComplexPair{0.0, 0.0});
+}
 
 void redimAngular(app::MainWindow& w, int n)
 {
@@ -151,8 +154,8 @@ void Array_Size(app::MainWindow& w)
     // 4. The Q impulse response.
     if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse) {
         const int f = bound(w.FftPoints);
-        for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6,
-                        &w.QImpulseCurve1, &w.QImpulseCurve2, &w.QImpulseCurve3})
+        for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6, &w.QImpulseCurve1,
+                        &w.QImpulseCurve2, &w.QImpulseCurve3})
             c->assign(std::size_t(f) + 1, 0.0);
         for (FloatGrid* m : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG}) m->redim(f, 0);
         for (FloatGrid* m : {&w.MapPerpB, &w.MapParB, &w.SunMapPerpR, &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG,

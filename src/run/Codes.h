@@ -30,11 +30,11 @@ enum CalcMethod : int {
 
 // PlotType: what the drawing code is doing.
 enum PlotMode : int {
-    PlotNothing = 0,   // nothing plotted yet
-    PlotNew = 1,       // a new plot
-    PlotOver = 2,      // an overplot (also from a results file)
-    PlotReplot = 3,    // a replot in progress (also the chromaticity-diagram zoom)
-    PlotStop = 4,      // stop requested: every calculation loop returns when it sees this
+    PlotNothing = 0,  // nothing plotted yet
+    PlotNew = 1,      // a new plot
+    PlotOver = 2,     // an overplot (also from a results file)
+    PlotReplot = 3,   // a replot in progress (also the chromaticity-diagram zoom)
+    PlotStop = 4,     // stop requested: every calculation loop returns when it sees this
 };
 
 }  // namespace run

@@ -34,10 +34,16 @@ bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->i
 struct Kept {
     double XMin, XMax, CalcXMin, CalcXMax, QscaResult, MaxBoth, MaxPerp, MaxPar, MaxUnpol;
     explicit Kept(const app::MainWindow& w)
-        : XMin(w.XMin), XMax(w.XMax), CalcXMin(w.CalcXMin), CalcXMax(w.CalcXMax), QscaResult(w.QscaResult),
-          MaxBoth(w.MaxBoth), MaxPerp(w.MaxPerp), MaxPar(w.MaxPar), MaxUnpol(w.MaxUnpol)
-    {
-    }
+        : XMin(w.XMin),
+          XMax(w.XMax),
+          CalcXMin(w.CalcXMin),
+          CalcXMax(w.CalcXMax),
+          QscaResult(w.QscaResult),
+          MaxBoth(w.MaxBoth),
+          MaxPerp(w.MaxPerp),
+          MaxPar(w.MaxPar),
+          MaxUnpol(w.MaxUnpol)
+    {}
     void restore(app::MainWindow& w) const
     {
         w.XMin = XMin;
@@ -77,7 +83,8 @@ bool refuseUnavailable(app::MainWindow& w)
         if (graph.isEmpty()) graph = QStringLiteral("This graph");
         if (w.NumWavelengths != 1 && w.GraphType == selection::FamilyAngle)
             graph = QStringLiteral("More than one wavelength");
-        platform::dialogs().MsgBox(graph + QStringLiteral(" is not available"), platform::vbOKOnly, QStringLiteral("Error"));
+        platform::dialogs().MsgBox(graph + QStringLiteral(" is not available"), platform::vbOKOnly,
+                                   QStringLiteral("Error"));
         return true;
     }
     return false;
@@ -243,8 +250,8 @@ void cmdOverPlot_Click(app::MainWindow& w)
 
 void cmdStop_Click(app::MainWindow& w)
 {
-    const int answer = platform::dialogs().MsgBox(QStringLiteral("Do you want to stop the calculation?"), platform::vbYesNo,
-                                                  QStringLiteral("Calculation in progress!"));
+    const int answer = platform::dialogs().MsgBox(QStringLiteral("Do you want to stop the calculation?"),
+                                                  platform::vbYesNo, QStringLiteral("Calculation in progress!"));
     if (answer != platform::vbYes) return;
     w.AngleLoop = w.PointsPer90;
     w.PlotType = PlotStop;

@@ -54,8 +54,8 @@ void endSteps(app::MainWindow& w)
         w.mnuFFT->setVisible(true);
     }
     if (w.CalcType == MethodCoatedSphere && w.ErrorFileWritten == 1)
-        platform::dialogs().MsgBox(QStringLiteral("Details are given in the file Orvalis-Error.txt"), platform::vbOKOnly,
-                                   QStringLiteral("Unreliable results from BHCOAT"));
+        platform::dialogs().MsgBox(QStringLiteral("Details are given in the file Orvalis-Error.txt"),
+                                   platform::vbOKOnly, QStringLiteral("Unreliable results from BHCOAT"));
 }
 
 void completion(app::MainWindow& w)
@@ -154,8 +154,8 @@ void completionAfterTime(app::MainWindow& w)
 void restoreBackgrounds(app::MainWindow& w)
 {
     const long white = platform::vbWhite, face = platform::ButtonFace();
-    for (QWidget* x : std::initializer_list<QWidget*>{w.cboYmax, w.cboYmin, w.cboStep, w.txtXmin, w.txtXmax, w.txtRadius,
-                                                      w.txtRmax, w.txtRstep, w.txtLambda, w.txtRefractReal,
+    for (QWidget* x : std::initializer_list<QWidget*>{w.cboYmax, w.cboYmin, w.cboStep, w.txtXmin, w.txtXmax,
+                                                      w.txtRadius, w.txtRmax, w.txtRstep, w.txtLambda, w.txtRefractReal,
                                                       w.txtRefractImag, w.txtRefractMedium, w.cboPol})
         app::SetBackColor(x, white);
     for (QWidget* x : std::initializer_list<QWidget*>{w.optLog, w.optLinear, w.optMono, w.optDisp})

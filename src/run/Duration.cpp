@@ -173,7 +173,8 @@ void Duration(app::MainWindow& w)
     // TODO(subsystem 14): no question either while the batch results are saved (SaveMode 3).
     if (T > 1800) {
         w.DurationMessage = hoursAndMinutes(T) + QString(3, QChar(13)) + QStringLiteral("Do you want to continue ?");
-        const int reply = platform::dialogs().MsgBox(w.DurationMessage, platform::vbYesNo, QStringLiteral("Long calculation !"));
+        const int reply =
+            platform::dialogs().MsgBox(w.DurationMessage, platform::vbYesNo, QStringLiteral("Long calculation !"));
         w.DurationReply = QString::number(reply);
         if (reply == platform::vbNo) w.ErrorFlag = 1;
     }

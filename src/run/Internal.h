@@ -2,7 +2,9 @@
 // The pieces of the driver the run code shares between its files.
 #include <optional>
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace run {
 

@@ -60,11 +60,25 @@ bool methodAvailable(int calcType) { return findMethod(calcType) != nullptr; }
 
 QString methodName(int calcType)
 {
-    static const char* const names[] = {"",          "Mie",          "Debye",          "Rayleigh",
-                                        "Diffraction", "Airy",       "Descartes",      "Young",
-                                        "Young mod", "Huygens",      "Aperture",       "Surface wave",
-                                        "van de Hulst", "Coated sphere", "Young + Airy", "Burgeroid",
-                                        "Heiligenschein", "Inhomogeneous sphere", "Multiple scattering"};
+    static const char* const names[] = {"",
+                                        "Mie",
+                                        "Debye",
+                                        "Rayleigh",
+                                        "Diffraction",
+                                        "Airy",
+                                        "Descartes",
+                                        "Young",
+                                        "Young mod",
+                                        "Huygens",
+                                        "Aperture",
+                                        "Surface wave",
+                                        "van de Hulst",
+                                        "Coated sphere",
+                                        "Young + Airy",
+                                        "Burgeroid",
+                                        "Heiligenschein",
+                                        "Inhomogeneous sphere",
+                                        "Multiple scattering"};
     if (calcType < MethodUnknown || calcType > MethodMultipleScattering) return QString();
     return QString::fromLatin1(names[calcType]);
 }
@@ -86,12 +100,11 @@ numerics::MieContext MakeMieContext(app::MainWindow& w)
     return ctx;
 }
 
-void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1,
-            numerics::AmplitudeArray& S2)
+void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
 {
     if (!app::PrepareMieCall(ctx, w.SizeParam, w.RelIndexReal, w.RelIndexImag)) return;
-    numerics::BHMIE(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult,
-                    w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
+    numerics::BHMIE(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
+                    w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     app::TakeMieResults(w, ctx);
 }
 

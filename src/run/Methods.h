@@ -8,12 +8,14 @@
 // it computes into QextResult, QscaResult, QbackResult, GResult. A routine that cannot run
 // reports in its own words and requests a stop (PlotStop).
 
-#include <functional>
 #include <QString>
+#include <functional>
 
 #include "numerics/ScatteringMethod.h"
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace run {
 
@@ -37,7 +39,9 @@ void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampli
 
 }  // namespace run
 
-namespace numerics { struct MieContext; }
+namespace numerics {
+struct MieContext;
+}
 
 namespace run {
 
@@ -45,7 +49,6 @@ namespace run {
 numerics::MieContext MakeMieContext(app::MainWindow& w);
 // Runs the Mie series on the window's current point with that context and keeps its series
 // limits (NTerms, NMx, NumSAngles) and the speed figure.
-void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1,
-            numerics::AmplitudeArray& S2);
+void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 
 }  // namespace run

@@ -44,7 +44,8 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
     const double n = app::SphereIndexRealInBox(w), k = app::SphereIndexImagInBox(w);
     const double xVacuum = app::RadiusFromSizeBox(w, lambda, 1.0) * numerics::kTwoPi / lambda;
     if (numerics::MieSeriesFits(ctx, xVacuum, n, k)) return w.txtRefractMedium;
-    if (numerics::MieSeriesFits(ctx, x, 1.0, 0.0)) return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
+    if (numerics::MieSeriesFits(ctx, x, 1.0, 0.0))
+        return std::fabs(k) > std::fabs(n) ? w.txtRefractImag : w.txtRefractReal;
     return w.txtRadius;
 }
 

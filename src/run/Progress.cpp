@@ -65,7 +65,8 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
             const double S = w.NumSizes;
             if (S * N == 0) return;
             if (w.CalcType == MethodMie && w.NTerms != 0)
-                w.ProgressPercent = float(std::floor((double(w.OrderLoop) / w.NTerms + S * (WI - 1) + w.SizeIndex - 1) * 100 / (S * N)));
+                w.ProgressPercent = float(
+                    std::floor((double(w.OrderLoop) / w.NTerms + S * (WI - 1) + w.SizeIndex - 1) * 100 / (S * N)));
             else if (w.CalcType != MethodMie)
                 w.ProgressPercent = float(std::floor((S * (WI - 1) + w.SizeIndex) / (S * N) * 100));
             return;
@@ -75,15 +76,13 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
                             ct == MethodYoungAiry;
         if (byDone) {
             if (w.ProgressTotal == 0 || N == 0) return;
-            p = N == 1 ? 100 * w.ProgressDone / w.ProgressTotal
-                       : (w.ProgressDone / w.ProgressTotal + WI - 1) * 100 / N;
+            p = N == 1 ? 100 * w.ProgressDone / w.ProgressTotal : (w.ProgressDone / w.ProgressTotal + WI - 1) * 100 / N;
         } else if (ct == MethodMie && app::IsChecked(w.mnuGaussian)) {
             if (w.NMx == 0 || N == 0) return;
             p = N == 1 ? double(w.OrderLoop) * 100 / w.NMx : ((w.OrderLoop - 1.0) / w.NMx + WI - 1) * 100 / N;
         } else if (ct == MethodMie) {
             if (w.NTerms == 0 || N == 0) return;
-            p = N == 1 ? 100.0 * w.OrderLoop / w.NTerms
-                       : (double(w.OrderLoop) / (w.NTerms * N) + (WI - 1) / N) * 100;
+            p = N == 1 ? 100.0 * w.OrderLoop / w.NTerms : (double(w.OrderLoop) / (w.NTerms * N) + (WI - 1) / N) * 100;
         } else if (ct == MethodCoatedSphere || ct == MethodInhomogeneous) {
             if (w.NMx == 0) return;
             p = double(w.OrderLoop) * 100 / w.NMx;
@@ -96,7 +95,8 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
     platform::DoEvents();
     drawBar(w, w.ProgressPercent);
     if (w.txtProgress)
-        w.txtProgress->setText(platform::Trimmed(std::floor(double(w.ProgressPercent) + 0.5)) + QStringLiteral("% complete"));
+        w.txtProgress->setText(platform::Trimmed(std::floor(double(w.ProgressPercent) + 0.5)) +
+                               QStringLiteral("% complete"));
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;
 }

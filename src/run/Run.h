@@ -3,7 +3,9 @@
 // code, the result-array sizing, the calculation driver, the progress display and the run-time
 // estimate. Every routine works on the main window's controls and state.
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace run {
 
@@ -25,9 +27,9 @@ void TypeCalc(app::MainWindow& w);
 void Array_Size(app::MainWindow& w);
 
 // ---- calculation drivers
-void Overplot(app::MainWindow& w);       // one run: set-up, family path, completion
-void Overplot2(app::MainWindow& w);      // several wavelengths with a size distribution
-void Overplot_Map(app::MainWindow& w);   // maps and the impulse response
+void Overplot(app::MainWindow& w);      // one run: set-up, family path, completion
+void Overplot2(app::MainWindow& w);     // several wavelengths with a size distribution
+void Overplot_Map(app::MainWindow& w);  // maps and the impulse response
 
 // ---- progress display: n12 = 1 a plain fraction n10 of n11; otherwise the method's counters.
 void Progress(app::MainWindow& w, double n10, double n11, int n12);

@@ -3,8 +3,8 @@
 // the method code, the shared loop counters, the angle grid and index ranges of the last run,
 // the sphere of the current point and the result arrays that every later reader uses.
 
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "numerics/ScatteringMethod.h"
@@ -47,11 +47,11 @@ struct DoubleGrid {
 
 struct State {
     // ---- plot mode and method code
-    int PlotType = PlotNothing;    // a PlotMode
-    int CalcType = MethodUnknown;  // a CalcMethod
-    int DiffractionMode = 0;       // diffraction variant (read only with MethodDiffraction)
-    bool RunInProgress = false;  // a New plot / Overplot run is going (the run-in-progress guard)
-    bool RunCompleted = false;   // the last driver run reached its completion without a stop
+    int PlotType = PlotNothing;              // a PlotMode
+    int CalcType = MethodUnknown;            // a CalcMethod
+    int DiffractionMode = 0;                 // diffraction variant (read only with MethodDiffraction)
+    bool RunInProgress = false;              // a New plot / Overplot run is going (the run-in-progress guard)
+    bool RunCompleted = false;               // the last driver run reached its completion without a stop
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
 
     // ---- shared loop counters and their end values
@@ -73,10 +73,10 @@ struct State {
     double ProgressDone = 0;
     double ProgressTotal = 0;
     float EstimatedDuration = 0;
-    float SpeedCalibration = 0;  // seconds of the first complete Mie order loop (0 until then)
-    QString DurationMessage;     // text of the last long-run question
-    QString DurationReply;       // its answer code as text
-    double RunStartTime = 0;     // timer (seconds since midnight) at the start of a run
+    float SpeedCalibration = 0;    // seconds of the first complete Mie order loop (0 until then)
+    QString DurationMessage;       // text of the last long-run question
+    QString DurationReply;         // its answer code as text
+    double RunStartTime = 0;       // timer (seconds since midnight) at the start of a run
     double RunStartMonotonic = 0;  // the same moment on the monotonic clock
 
     // ---- x range and index ranges
@@ -127,7 +127,7 @@ struct State {
 
     // ---- result arrays
     std::vector<double> Curve0, Curve1, Curve2, Curve3, Curve4, Curve5, Curve6, Curve7;
-    numerics::AmplitudeArray S1Amp, S2Amp;    // index j: (real, imaginary)
+    numerics::AmplitudeArray S1Amp, S2Amp;  // index j: (real, imaginary)
     numerics::AmplitudeArray S1Aux, S2Aux;
     numerics::AmplitudeArray SweepS1, SweepS2;
     std::vector<double> AngleMu, AnglePi, AnglePi0, AnglePi1, AngleTau;

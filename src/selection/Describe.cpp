@@ -33,9 +33,8 @@ QString signedForm(double v) { return platform::Str(v); }
 QString beamLine(app::MainWindow& w)
 {
     auto* b = w.dlogGaussianBeam;
-    return "x0 = " + b->txtBeamXF->text() + "   y0 = " + b->txtBeamYF->text() + "   z0 = " +
-           b->txtBeamZF->text() + "   w0 = " + b->txtBeamWo->text() + "  " + kTilt + " = " +
-           b->txtPhi->text() + kDegree;
+    return "x0 = " + b->txtBeamXF->text() + "   y0 = " + b->txtBeamYF->text() + "   z0 = " + b->txtBeamZF->text() +
+           "   w0 = " + b->txtBeamWo->text() + "  " + kTilt + " = " + b->txtPhi->text() + kDegree;
 }
 
 QString beamNote(app::MainWindow& w, bool mieTerms)
@@ -58,8 +57,7 @@ QString beamNote(app::MainWindow& w, bool mieTerms)
         if (w.mnuCentralBeam->isChecked()) note = "Central beam";
     }
     if (w.MmaxEdited == 1 || w.mnuDataVisible->isChecked())
-        note = "Lmax = " + signedForm(w.Lmax) + "  Mmax = " + signedForm(w.Mmax) +
-               "  Mmax1 = " + signedForm(w.Mmax1);
+        note = "Lmax = " + signedForm(w.Lmax) + "  Mmax = " + signedForm(w.Mmax) + "  Mmax1 = " + signedForm(w.Mmax1);
     return note;
 }
 
@@ -76,8 +74,7 @@ void mieLine(app::MainWindow& w)
     if (p->optAnX->isChecked()) line = "Mie: all values of An, except n = " + n;
     if (p->optBnX->isChecked()) line = "Mie: all values of Bn, except n = " + n;
     if (w.mnuGaussian->isChecked()) {
-        line = w.dlogGaussianBeam->chkTest->isChecked() ? "Mie (Gaussian beam) Approx."
-                                                         : "Mie (Gaussian beam) ";
+        line = w.dlogGaussianBeam->chkTest->isChecked() ? "Mie (Gaussian beam) Approx." : "Mie (Gaussian beam) ";
         line += CR + beamLine(w) + CR + beamNote(w, true);
     }
     w.lblDebyeRays->setText(line);
@@ -95,12 +92,9 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     const bool step = dp->chkMultStep->isChecked();
     if (!step) T += " (p = ";
     if (code == run::MethodSurfaceWave) {
-        if (w.mnuSurfaceBoth->isChecked())
-            T = "Surface wave: short + long paths (p = ";
-        else if (w.mnuSurfaceShort->isChecked())
-            T = "Surface wave: short path (p = ";
-        else if (w.mnuSurfaceLong->isChecked())
-            T = "Surface wave: long path (p = ";
+        if (w.mnuSurfaceBoth->isChecked()) T = "Surface wave: short + long paths (p = ";
+        else if (w.mnuSurfaceShort->isChecked()) T = "Surface wave: short path (p = ";
+        else if (w.mnuSurfaceLong->isChecked()) T = "Surface wave: long path (p = ";
     }
     auto& RayP = w.RayP;
     auto& RaySelected = w.RaySelected;
@@ -126,8 +120,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             T += box + ")";
         }
     } else if (step) {
-        T += ": Pmin = " + dp->txtPmin->text() + ", Pmax = " + dp->txtPmax->text() +
-             ", Step = " + dp->txtPstep->text();
+        T += ": Pmin = " + dp->txtPmin->text() + ", Pmax = " + dp->txtPmax->text() + ", Step = " + dp->txtPstep->text();
     } else {
         int k = 0;
         for (int p = 0; p <= 50 && p < int(RaySelected.size()); ++p) {
@@ -157,9 +150,9 @@ void coatedTexts(app::MainWindow& w)
     auto* c = w.dlogCoatedSphere;
     const int rec = w.CoatedRecursion;
     if (c->chkDebye->isChecked()) {
-        const QString tail = " = " + plain(platform::Val(c->cboR->currentText())) + ", A = " +
-                             plain(platform::Val(c->cboA->currentText())) + ", B = " +
-                             plain(platform::Val(c->cboB->currentText()));
+        const QString tail = " = " + plain(platform::Val(c->cboR->currentText())) +
+                             ", A = " + plain(platform::Val(c->cboA->currentText())) +
+                             ", B = " + plain(platform::Val(c->cboB->currentText()));
         if (rec == 1) w.lblDebyeRays->setText("Coated sphere 1: Debye N" + tail);
         if (rec == 2) w.lblDebyeRays->setText("Coated sphere 2: Debye N" + tail);
     } else if (ExpertMode(w)) {
@@ -243,14 +236,12 @@ void inhomogeneousTexts(app::MainWindow& w)
     const QString um = " " + kMicro + "m";
     const bool linear = d->optLinear->isChecked();
     if (linear || w.optCosine->isChecked()) {
-        w.setWindowTitle(linear ? "Coated sphere: linear transition"
-                                : "Coated sphere: sinusoidal transition");
+        w.setWindowTitle(linear ? "Coated sphere: linear transition" : "Coated sphere: sinusoidal transition");
         const double r1 = w.ProfileR1, r2 = w.ProfileR2;
         w.lblSphere->setText("n1 = " + plain(w.ProfileN1) +
                              " from r = 0 to r = " + plain(platform::RoundTo(r1 * a, 3)) + um);
-        w.lblRI_Medium->setText("n2 = " + plain(w.ProfileN2) + " from r = " +
-                                plain(platform::RoundTo(r2 * a, 3)) + um + " to r = " +
-                                plain(platform::RoundTo(a, 3)) + um);
+        w.lblRI_Medium->setText("n2 = " + plain(w.ProfileN2) + " from r = " + plain(platform::RoundTo(r2 * a, 3)) + um +
+                                " to r = " + plain(platform::RoundTo(a, 3)) + um);
     } else {
         w.lblRI_Medium->setText(QString());
         if (w.optExponential->isChecked()) {
@@ -270,8 +261,8 @@ void inhomogeneousTexts(app::MainWindow& w)
             w.lblSphere->setText("Modified Luneburg sphere: F = " + w.txtF->text());
         } else if (w.optSinusoidal->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: sinusoidal");
-            w.lblSphere->setText("J = " + w.txtJ2->text() + ", K = " + w.txtK2->text() +
-                                 ", L = " + w.txtL2->text() + ", M = " + w.txtM2->text());
+            w.lblSphere->setText("J = " + w.txtJ2->text() + ", K = " + w.txtK2->text() + ", L = " + w.txtL2->text() +
+                                 ", M = " + w.txtM2->text());
         }
     }
     w.lblDebyeRays->setText("Inhomogeneous (" + d->cboLayers->currentText() + " layers)");
@@ -297,12 +288,10 @@ void materialTexts(app::MainWindow& w)
     if (w.mnuRI_File1->isChecked()) w.lblSphere->setText("Sphere: " + Sphere);
     if (w.mnuRI_File2->isChecked()) w.lblRI_Medium->setText("Medium: " + Medium);
     if (w.mnuRI_Fixed1->isChecked()) {
-        const bool variable = g == FamilyRefractiveIndex ||
-                              (g == FamilyLeeDiagram && s == lee::RefractiveIndex) ||
+        const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && s == lee::RefractiveIndex) ||
                               (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) ||
                               (g >= FamilyMapQVsIndexAndSize && g <= FamilyMapTwoParameter);
-        w.lblSphere->setText(variable ? "Sphere: Variable refractive index"
-                                      : "Sphere: Fixed refractive index");
+        w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }
     if (w.mnuRI_Fixed2->isChecked()) {
@@ -381,15 +370,13 @@ void DebyeLabel(app::MainWindow& w)
         auto* p = w.dlogPartial;
         const QString n = p->txtN->text();
         const bool marked = p->chkExtend->isChecked();
-        if (p->optPartial->isChecked())
-            T = "Debye series: " + p->txtMin->text() + "x - " + p->txtMax->text() + "x";
+        if (p->optPartial->isChecked()) T = "Debye series: " + p->txtMin->text() + "x - " + p->txtMax->text() + "x";
         if (p->optAnONLY->isChecked()) T = "Debye series: An = " + n + (marked ? " only ** " : " only");
         if (p->optBnONLY->isChecked()) T = "Debye series: Bn = " + n + (marked ? " only ** " : " only");
         if (p->optAnX->isChecked()) T = "Debye series: all values of An, except n = " + n;
         if (p->optBnX->isChecked()) T = "Debye series: all values of Bn, except n = " + n;
     }
-    const bool direct = code == run::MethodRayleigh || code == run::MethodDiffraction ||
-                        code == run::MethodHuygens;
+    const bool direct = code == run::MethodRayleigh || code == run::MethodDiffraction || code == run::MethodHuygens;
     if (code == run::MethodRayleigh) T = "Rayleigh";
     if (code == run::MethodDiffraction) T = "Diffraction";
     if (code == run::MethodHuygens) T = "Huygens";
@@ -421,10 +408,8 @@ void DebyeLabel(app::MainWindow& w)
         if (w.dlogP->chkDiffraction->isChecked()) T += "+ Diffraction";
     }
     // Window caption (before this call's material texts).
-    if (w.RITyped != 0)
-        w.setWindowTitle(T);
-    else
-        w.setWindowTitle(T + " " + w.Sphere + " in " + w.Medium);
+    if (w.RITyped != 0) w.setWindowTitle(T);
+    else w.setWindowTitle(T + " " + w.Sphere + " in " + w.Medium);
 
     if (code == run::MethodCoatedSphere) {
         coatedTexts(w);
@@ -435,8 +420,8 @@ void DebyeLabel(app::MainWindow& w)
         return;
     }
     if (code == run::MethodHeiligenschein)
-        T = "Heiligenschein (L = " + w.txtDistance->text() + ", gamma = " +
-            w.dlogHeiligenschein->txtSlope->text() + kDegree + QChar(41);
+        T = "Heiligenschein (L = " + w.txtDistance->text() + ", gamma = " + w.dlogHeiligenschein->txtSlope->text() +
+            kDegree + QChar(41);
     if (beam) T = T + CR + line + CR + note;
     w.lblDebyeRays->setText(T);
     if (code >= run::MethodCoatedSphere) return;

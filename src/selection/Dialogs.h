@@ -8,8 +8,7 @@ class QWidget;
 namespace selection {
 
 // One instance of each dialog for the whole run, created hidden with the main window.
-struct DialogSet {
-};
+struct DialogSet {};
 
 void createDialogs(DialogSet& s, QWidget* parent);
 

@@ -63,8 +63,7 @@ void entryRecalcPending(Setup& s)
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
     w.txtLambda->setVisible(true);
-    show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10,
-          w.Label14},
+    show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10, w.Label14},
          w.CalcType != run::MethodInhomogeneous);
     show({w.Label4, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
     s.modal(w.dlogIntensity);

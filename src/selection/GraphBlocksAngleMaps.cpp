@@ -26,8 +26,7 @@ void mapIndexBlock(Setup& s)
         s.put(w.cboWave, "1");
         w.Frame4->setVisible(true);
         materials::mnuRI_Fixed1_Click(w);
-        if (st == mapIndex::Sphere)
-            s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
+        if (st == mapIndex::Sphere) s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
         else s.sphereCaption("Sphere: Fixed refractive index", "Sphere of fixed RI");
         materials::mnuRI_Fixed2_Click(w);
         if (st == mapIndex::Sphere) s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");

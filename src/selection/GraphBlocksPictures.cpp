@@ -47,8 +47,7 @@ void impulseBlock(Setup& s)
     w.cboWave->setEnabled(true);
     show({w.txtLambda, w.Frame3, w.optMono, w.optDisp}, true);
     w.Frame9->setVisible(true);
-    w.Frame9->setGeometry(platform::Canvas::toPixel(1080), 0, platform::Canvas::toPixel(1815),
-                          w.Frame9->height());
+    w.Frame9->setGeometry(platform::Canvas::toPixel(1080), 0, platform::Canvas::toPixel(1815), w.Frame9->height());
     s.timeAxis();
     if (w.PrevGraphType != FamilyImpulseResponse && s.defaults()) {
         s.range("120", "180", "1");

@@ -15,8 +15,8 @@ struct ScannedIndex {
 
 const ScannedIndex kRealPart{"Sphere: Variable refractive index", "Sphere of variable RI", "Imaginary part",
                              "Real part"};
-const ScannedIndex kImagPart{"Sphere: Variable imaginary part of RI",
-                             "Sphere with variable imaginary part of RI", "Real part", "Imaginary part"};
+const ScannedIndex kImagPart{"Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI",
+                             "Real part", "Imaginary part"};
 
 }  // namespace
 

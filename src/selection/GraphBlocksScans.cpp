@@ -57,9 +57,7 @@ void wavelengthBlock(Setup& s)
             s.phaseItems(false);
         }
         w.cboRays->setVisible(false);
-        show({w.Label8, w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag, w.Label14,
-              w.txtRefractMedium},
-             true);
+        show({w.Label8, w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag, w.Label14, w.txtRefractMedium}, true);
         show({w.Frame2, w.Frame6}, false);
         platform::dialogs().ShowModeless(w.dlogDebyeSeq);
         s.choose(w.optLog);
@@ -145,8 +143,8 @@ void refractiveIndexBlock(Setup& s)
         s.range("1.33", "1.34", "1E-05");
         s.choose(w.dlogIntensity->optWatts);
     }
-    show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8,
-          w.Label10, w.Frame3, w.optMono, w.optDisp},
+    show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8, w.Label10,
+          w.Frame3, w.optMono, w.optDisp},
          true);
     show({w.txtRefractReal, w.Label9}, false);
     s.monodisperse();
@@ -179,8 +177,8 @@ void convergenceBlock(Setup& s)
         if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
         s.oneWavelength(true);
         if (!s.keep()) s.put(w.txtLambda, "0.65");
-        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14,
-              w.Label4, w.Label6, w.Frame3, w.optMono},
+        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6,
+              w.Frame3, w.optMono},
              true);
         show({w.Label8, w.Label9, w.Label10, w.optDisp}, false);
         s.monodisperse();

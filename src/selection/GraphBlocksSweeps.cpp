@@ -10,10 +10,17 @@ const SizeAxis& efficiencyAxis(int st)
 {
     using namespace efficiencySize;
     switch (st) {
-    case QRadius: case CRadius: case QbackRadius: case QradarRadius: case CradarRadius: return kRadiusAxis;
-    case QSizeParameter: case CSizeParameter: case QbackSizeParameter: case QradarSizeParameter:
-    case CradarSizeParameter: return kSizeParameterAxis;
-    default: return kDiameterAxis;
+        case QRadius:
+        case CRadius:
+        case QbackRadius:
+        case QradarRadius:
+        case CradarRadius: return kRadiusAxis;
+        case QSizeParameter:
+        case CSizeParameter:
+        case QbackSizeParameter:
+        case QradarSizeParameter:
+        case CradarSizeParameter: return kSizeParameterAxis;
+        default: return kDiameterAxis;
     }
 }
 
@@ -50,12 +57,9 @@ void efficiencySizeBlock(Setup& s)
     show({w.optMono, w.optDisp, w.Frame3, w.Frame4, w.Label4, w.Label6, w.Label14}, true);
     show({w.txtRadius, w.Label7}, false);
     if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) {
-        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10,
-              w.Label11},
-             false);
+        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10, w.Label11}, false);
     } else {
-        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10},
-             true);
+        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10}, true);
     }
     show({w.Label12, w.cboPol}, false);
     s.put(w.cboPol, "All 3");
@@ -73,10 +77,8 @@ void efficiencyWavelengthBlock(Setup& s)
     s.put(w.cboWave, "1");
     w.NumWavelengths = 1;
     using namespace efficiencyWavelength;
-    if (st == Q || st == Qback || st == Qradar)
-        w.optLinear->setChecked(true);
-    else
-        s.choose(w.optLog);
+    if (st == Q || st == Qback || st == Qradar) w.optLinear->setChecked(true);
+    else s.choose(w.optLog);
     s.rangeCaptions("Wavelength scale", Unit::Nanometre);
     w.Frame2->setToolTip(QString());
     s.logSteps(true, true);

@@ -12,8 +12,7 @@ void closingSteps(Setup& s, bool bypass)
         if (g == FamilyMapQVsIndexAndSize || g == FamilyMapQVsImagIndexAndSize ||
             (g == FamilyMapTwoParameter && st == mapTwo::RealImag))
             w.cboType->setCurrentIndex(0);
-        else
-            w.cboType->setEnabled(true);
+        else w.cboType->setEnabled(true);
         // 2. The line graphs (the families below the Lee diagrams).
         if (g < FamilyLeeDiagram) {
             w.Label7->move(platform::Canvas::toPixel(120), platform::Canvas::toPixel(350));
@@ -111,11 +110,10 @@ void closingSteps(Setup& s, bool bypass)
     }
     // 12. Size box by method.
     if (w.CalcType == run::MethodInhomogeneous) {
-        const bool size = g < FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
-                          SweepAgainstWavelength(g, st) || g >= FamilyImpulseResponse;
+        const bool size = g < FamilyWavelength || g == FamilyEfficiencyVsWavelength || SweepAgainstWavelength(g, st) ||
+                          g >= FamilyImpulseResponse;
         show({w.txtRadius, w.Label7}, size);
-        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10, w.Label14},
-             false);
+        show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10, w.Label14}, false);
     } else if (g < FamilyWavelength || g >= FamilyImpulseResponse) {
         show({w.txtRadius, w.Label7}, true);
     }

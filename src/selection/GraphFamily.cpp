@@ -158,10 +158,7 @@ QStringList StandardGraphTexts()
     };
 }
 
-QStringList ExpertGraphTexts()
-{
-    return {"Debye analysis", "Mie An Bn", "Debye R121"};
-}
+QStringList ExpertGraphTexts() { return {"Debye analysis", "Mie An Bn", "Debye R121"}; }
 
 QStringList SpecialGraphTexts()
 {

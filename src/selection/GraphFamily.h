@@ -76,14 +76,14 @@ enum : int {
 }
 namespace efficiencySize {  // FamilyEfficiencyVsSize
 enum : int {
-    QRadius = 1,          // "Qext/Qsca/Qabs v. radius"
-    CRadius = 2,          // "Cext/Csca/Cabs v. radius"
-    QSizeParameter = 3,   // "Qext/Qsca/Qabs v. size x"
-    CSizeParameter = 4,   // "Cext/Csca/Cabs v. size x"
-    QDiameter = 5,        // "Qext/Qsca/Qabs v. diameter"
-    CDiameter = 6,        // "Cext/Csca/Cabs v. diameter"
-    QbackRadius = 7,      // "Qback v. radius"
-    QbackDiameter = 8,    // "Qback v. diameter"
+    QRadius = 1,               // "Qext/Qsca/Qabs v. radius"
+    CRadius = 2,               // "Cext/Csca/Cabs v. radius"
+    QSizeParameter = 3,        // "Qext/Qsca/Qabs v. size x"
+    CSizeParameter = 4,        // "Cext/Csca/Cabs v. size x"
+    QDiameter = 5,             // "Qext/Qsca/Qabs v. diameter"
+    CDiameter = 6,             // "Cext/Csca/Cabs v. diameter"
+    QbackRadius = 7,           // "Qback v. radius"
+    QbackDiameter = 8,         // "Qback v. diameter"
     QbackSizeParameter = 9,    // "Qback v. size x"
     QradarRadius = 10,         // "Qradar v. radius"
     QradarDiameter = 11,       // "Qradar v. diameter"
@@ -140,17 +140,17 @@ enum : int {
 }
 namespace mapQ {  // FamilyMapQVsIndexAndSize
 enum : int {
-    Q = 1,    // "Map: Q v. RI & size x"
-    Q1 = 2,   // "Map: Q1 v. RI and size x"
-    RI = 4,   // "Map: RI v. size x"
+    Q = 1,   // "Map: Q v. RI & size x"
+    Q1 = 2,  // "Map: Q1 v. RI and size x"
+    RI = 4,  // "Map: RI v. size x"
 };
 }
 namespace mapTwo {  // FamilyMapTwoParameter
 enum : int {
-    RealImag = 1,          // "Map: Q v. Real RI & Imag RI"
-    RadiusWavelength = 2,  // "Map: Q v. radius & wavelength"
-    RealVsImag = 3,        // "Map: real RI v. imag RI"
-    CRadiusWavelength = 5, // "Map: C v. radius & wavelength"
+    RealImag = 1,           // "Map: Q v. Real RI & Imag RI"
+    RadiusWavelength = 2,   // "Map: Q v. radius & wavelength"
+    RealVsImag = 3,         // "Map: real RI v. imag RI"
+    CRadiusWavelength = 5,  // "Map: C v. radius & wavelength"
 };
 }
 

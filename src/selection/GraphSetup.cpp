@@ -57,33 +57,31 @@ void familyBlocks(Setup& s)
     auto& w = s.w;
     const int g = w.GraphType;
     switch (g) {
-    case FamilyWavelength: wavelengthBlock(s); break;
-    case FamilySize: sizeBlock(s); break;
-    case FamilyRefractiveIndex: refractiveIndexBlock(s); break;
-    case FamilyConvergence: convergenceBlock(s); break;
-    case FamilyEfficiencyVsSize: efficiencySizeBlock(s); break;
-    case FamilyEfficiencyVsWavelength: efficiencyWavelengthBlock(s); break;
-    case FamilyAsymmetry:
-    case FamilyAlbedo: asymmetryAlbedoBlock(s); break;
-    default: break;
+        case FamilyWavelength: wavelengthBlock(s); break;
+        case FamilySize: sizeBlock(s); break;
+        case FamilyRefractiveIndex: refractiveIndexBlock(s); break;
+        case FamilyConvergence: convergenceBlock(s); break;
+        case FamilyEfficiencyVsSize: efficiencySizeBlock(s); break;
+        case FamilyEfficiencyVsWavelength: efficiencyWavelengthBlock(s); break;
+        case FamilyAsymmetry:
+        case FamilyAlbedo: asymmetryAlbedoBlock(s); break;
+        default: break;
     }
     if (g == FamilyScatteredPower) {
         powerBlock(s);
     } else {
         s.incidentDialogFor(false);
     }
-    if (g == FamilyImpulseResponse)
-        impulseBlock(s);
-    else if (!keepsSecondRange(g, w.GraphSubType))
-        secondRangeRestore(s);
+    if (g == FamilyImpulseResponse) impulseBlock(s);
+    else if (!keepsSecondRange(g, w.GraphSubType)) secondRangeRestore(s);
     switch (g) {
-    case FamilyLeeDiagram: leeBlock(s); break;
-    case FamilyInternalField: internalFieldBlock(s); break;
-    case FamilyMapAngleVsIndex: mapIndexBlock(s); break;
-    case FamilyMapAngleVsImagIndex: mapImagIndexBlock(s); break;
-    case FamilyMapAngleVsSize: mapSizeBlock(s); break;
-    case FamilyMapAngleVsWavelength: mapWavelengthBlock(s); break;
-    default: break;
+        case FamilyLeeDiagram: leeBlock(s); break;
+        case FamilyInternalField: internalFieldBlock(s); break;
+        case FamilyMapAngleVsIndex: mapIndexBlock(s); break;
+        case FamilyMapAngleVsImagIndex: mapImagIndexBlock(s); break;
+        case FamilyMapAngleVsSize: mapSizeBlock(s); break;
+        case FamilyMapAngleVsWavelength: mapWavelengthBlock(s); break;
+        default: break;
     }
     w.Frame8->setTitle("Horizontal scale");
     w.optXLinear->setEnabled(true);

@@ -43,10 +43,7 @@ inline void placeLeftWidth(QWidget* c, double left, double width)
     c->setGeometry(platform::Canvas::toPixel(left), c->y(), platform::Canvas::toPixel(width), c->height());
 }
 
-inline void setWidthTwips(QWidget* c, double width)
-{
-    c->resize(platform::Canvas::toPixel(width), c->height());
-}
+inline void setWidthTwips(QWidget* c, double width) { c->resize(platform::Canvas::toPixel(width), c->height()); }
 
 inline void setBackground(QWidget* box, long colour)
 {
@@ -68,12 +65,12 @@ struct SizeAxis {
     const char* hi;
 };
 
-inline const SizeAxis kRadiusAxis{"Radius", Unit::Micrometre, &app::MainWindow::mnuRadius, mnuRadius_Click,
-                                  "0.01", "100"};
+inline const SizeAxis kRadiusAxis{"Radius",        Unit::Micrometre, &app::MainWindow::mnuRadius,
+                                  mnuRadius_Click, "0.01",           "100"};
 inline const SizeAxis kSizeParameterAxis{"Size parameter x", Unit::None, &app::MainWindow::mnuRadiusX,
-                                         mnuRadiusX_Click, "0.1", "1000"};
-inline const SizeAxis kDiameterAxis{"Diameter", Unit::Micrometre, &app::MainWindow::mnuDiameter,
-                                    mnuDiameter_Click, "0.02", "200"};
+                                         mnuRadiusX_Click,   "0.1",      "1000"};
+inline const SizeAxis kDiameterAxis{"Diameter",        Unit::Micrometre, &app::MainWindow::mnuDiameter,
+                                    mnuDiameter_Click, "0.02",           "200"};
 
 // Below the maps, the graphs that use the second range frame: the efficiencies against
 // wavelength (the impulse response's time axis) and the scattered power (its angle range).
@@ -128,7 +125,7 @@ struct Setup {
     // Captions of the range frame: its title and the limit captions in the axis' unit.
     void limitCaptions(Unit unit) const
     {
-        const QString tail = unit == Unit::Micrometre ? " (" + kMicro + "m)"
+        const QString tail = unit == Unit::Micrometre  ? " (" + kMicro + "m)"
                              : unit == Unit::Nanometre ? QString(" (nm)")
                                                        : QString();
         w.Label2->setText("Maximum" + tail);
@@ -246,10 +243,8 @@ struct Setup {
     }
     void graphSizeReset() const
     {
-        if (w.ScreenWidthPx <= 1024)
-            graph::mnuLarge_Click(w);
-        else
-            graph::mnuVLarge_Click(w);
+        if (w.ScreenWidthPx <= 1024) graph::mnuLarge_Click(w);
+        else graph::mnuVLarge_Click(w);
     }
     void falseColourOn() const
     {
@@ -341,8 +336,8 @@ struct Setup {
     // The boxes and captions of the light frame's wavelength and the refractive indices.
     void lightBoxes(bool v) const
     {
-        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label4, w.Label6,
-              w.Label8, w.Label9, w.Label10, w.Label14},
+        show({w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label4, w.Label6, w.Label8,
+              w.Label9, w.Label10, w.Label14},
              v);
     }
 };
@@ -368,7 +363,7 @@ void mapIndexBlock(Setup& s);              // FamilyMapAngleVsIndex
 void mapImagIndexBlock(Setup& s);          // FamilyMapAngleVsImagIndex
 void mapSizeBlock(Setup& s);               // FamilyMapAngleVsSize
 void mapWavelengthBlock(Setup& s);         // FamilyMapAngleVsWavelength
-void mapQBlock(Setup& s);  // FamilyMapQVsIndexAndSize, FamilyMapQVsImagIndexAndSize, angle::Contour
+void mapQBlock(Setup& s);                  // FamilyMapQVsIndexAndSize, FamilyMapQVsImagIndexAndSize, angle::Contour
 void mapTwoBlock(Setup& s);                // FamilyMapTwoParameter
 void mobiusMapBlock(Setup& s);             // FamilyMapMobiusShift
 

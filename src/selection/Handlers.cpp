@@ -123,10 +123,7 @@ void mnuDiameter_Click(app::MainWindow& w)
     sizeEntryChanged(w, chooseSizeEntry(w, w.mnuDiameter, "Diameter (" + kMicro + "m)"));
 }
 
-void mnuRadiusX_Click(app::MainWindow& w)
-{
-    sizeEntryChanged(w, chooseSizeEntry(w, w.mnuRadiusX, "Size parameter x"));
-}
+void mnuRadiusX_Click(app::MainWindow& w) { sizeEntryChanged(w, chooseSizeEntry(w, w.mnuRadiusX, "Size parameter x")); }
 
 void txtRadius_Change(app::MainWindow& w)
 {
@@ -165,15 +162,9 @@ void cmdInfo_Click(app::MainWindow& w)
     w.cmdInfo->setText(show ? "Information OFF" : "Information ON");
 }
 
-void mnuKeepParameters_Click(app::MainWindow& w)
-{
-    w.mnuKeepParameters->setChecked(!w.mnuKeepParameters->isChecked());
-}
+void mnuKeepParameters_Click(app::MainWindow& w) { w.mnuKeepParameters->setChecked(!w.mnuKeepParameters->isChecked()); }
 
-void mnuConstantVolume_Click(app::MainWindow& w)
-{
-    w.mnuConstantVolume->setChecked(!w.mnuConstantVolume->isChecked());
-}
+void mnuConstantVolume_Click(app::MainWindow& w) { w.mnuConstantVolume->setChecked(!w.mnuConstantVolume->isChecked()); }
 
 void mnuSize_Click(app::MainWindow& w) { w.mnuSize->setChecked(!w.mnuSize->isChecked()); }
 

@@ -33,20 +33,15 @@ bool in(int v, std::initializer_list<int> set)
     return false;
 }
 
-void setHeightTwips(QWidget* w, double twips)
-{
-    w->resize(w->width(), int(twips / platform::TwipsPerPixel + 0.5));
-}
+void setHeightTwips(QWidget* w, double twips) { w->resize(w->width(), int(twips / platform::TwipsPerPixel + 0.5)); }
 
 // Plane wave for the methods that offer no illumination choice. A beam mark left from another
 // method would otherwise stay checked beside "Plane wave"; clearing it goes through the
 // plane-wave handler so that the group keeps one mark.
 void planeWaveOnly(app::MainWindow& w)
 {
-    if (w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked())
-        mnuPlaneWave_Click(w);
-    else
-        w.mnuPlaneWave->setChecked(true);
+    if (w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked()) mnuPlaneWave_Click(w);
+    else w.mnuPlaneWave->setChecked(true);
 }
 
 }  // namespace
@@ -67,9 +62,8 @@ void cboType_Click(app::MainWindow& w)
         w.cboRays->setVisible(false);
 
     // 4. Methods that work per Debye order p.
-    if (in(code, {run::MethodDebye, run::MethodAiry, run::MethodDescartes, run::MethodYoung,
-                   run::MethodYoungMod, run::MethodHuygens, run::MethodAperture, run::MethodSurfaceWave,
-                   run::MethodYoungAiry})) {
+    if (in(code, {run::MethodDebye, run::MethodAiry, run::MethodDescartes, run::MethodYoung, run::MethodYoungMod,
+                  run::MethodHuygens, run::MethodAperture, run::MethodSurfaceWave, run::MethodYoungAiry})) {
         if (code == run::MethodAiry && (w.cboRays->currentText() == "1" || w.cboRays->currentText() == "0") &&
             LoadingFile == 0)
             w.cboRays->setCurrentText("2");
@@ -101,8 +95,8 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 7. Illumination menu.
-    if (in(code, {run::MethodMie, run::MethodDebye, run::MethodYoungMod, run::MethodSurfaceWave,
-                   run::MethodYoungAiry})) {
+    if (in(code,
+           {run::MethodMie, run::MethodDebye, run::MethodYoungMod, run::MethodSurfaceWave, run::MethodYoungAiry})) {
         w.mnuIllumination->setVisible(true);
         if (code == run::MethodYoungMod || code == run::MethodYoungAiry) {
             // Top hat beams exist for "Young mod" only; the item is not offered where its
@@ -191,8 +185,7 @@ void cboType_Click(app::MainWindow& w)
         if (LoadingFile == 0) {
             dlogCoatedSphere_cboRIcore_Click(w);
             dlogCoatedSphere_cboRIshell_Click(w);
-            if (dlg->cboRImedium->currentText() != "Data from file ...")
-                dlogCoatedSphere_cboRImedium_Change(w);
+            if (dlg->cboRImedium->currentText() != "Data from file ...") dlogCoatedSphere_cboRImedium_Change(w);
             w.CoatedMaterialCore = dlg->lblCoreMaterial->text();
             w.CoatedMaterialShell = dlg->lblShellMaterial->text();
             w.CoatedMaterialMedium = dlg->lblMediumMaterial->text();
@@ -246,9 +239,8 @@ void cboType_Click(app::MainWindow& w)
         const bool size = g < FamilyWavelength || g > FamilyScatteredPower;
         w.Label7->setVisible(size);
         w.txtRadius->setVisible(size);
-        for (QWidget* c : std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10, w.Label14,
-                                                           w.txtRefractReal, w.txtRefractImag,
-                                                           w.txtRefractMedium})
+        for (QWidget* c : std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10, w.Label14, w.txtRefractReal,
+                                                          w.txtRefractImag, w.txtRefractMedium})
             c->setVisible(false);
         w.mnuRI->setVisible(false);
     } else {
@@ -262,8 +254,8 @@ void cboType_Click(app::MainWindow& w)
             bool sphere = true, medium = true;
             if (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) sphere = false;
             if (g == FamilyMapAngleVsIndex && s == mapIndex::Medium) medium = false;
-            for (QWidget* c : std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10,
-                                                               w.txtRefractReal, w.txtRefractImag})
+            for (QWidget* c :
+                 std::initializer_list<QWidget*>{w.Label8, w.Label9, w.Label10, w.txtRefractReal, w.txtRefractImag})
                 c->setVisible(sphere);
             w.Label14->setVisible(medium);
             w.txtRefractMedium->setVisible(medium);
@@ -277,8 +269,7 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 16. Multiple scattering.
-    if (code == run::MethodMultipleScattering && LoadingFile == 0)
-        platform::dialogs().ShowModal(w.dlogMultiple);
+    if (code == run::MethodMultipleScattering && LoadingFile == 0) platform::dialogs().ShowModal(w.dlogMultiple);
 
     // 17.
     w.mnuMobius->setVisible(code >= run::MethodAiry && code <= run::MethodYoungMod);

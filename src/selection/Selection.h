@@ -5,7 +5,9 @@
 //
 // Every routine takes the main window first and runs on the user-interface thread.
 
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace selection {
 

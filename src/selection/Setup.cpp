@@ -29,12 +29,11 @@ void connectMark(app::MainWindow& w, QAction* a, void (*handler)(app::MainWindow
 void setupControls(app::MainWindow& w)
 {
     // Check-mark items of this folder, and those of folders whose handlers are not built yet.
-    for (QAction* a : {w.mnuRadius, w.mnuDiameter, w.mnuRadiusX, w.mnuKeepParameters, w.mnuXStepLog,
-                       w.mnuMinorGridX, w.mnuMobius, w.mnuTopHat, w.mnuFalseColours, w.mnuTrueColour,
-                       w.mnuAmpPhase, w.mnuSurfaceBoth, w.mnuSurfaceLong, w.mnuSurfaceShort,
-                       w.mnuRI_Fixed1, w.mnuGaussian, w.mnuCentralBeam, w.mnuMultBeams,
-                       w.mnuMapNormalise, w.mnuDataVisible, w.mnuMieGConv, w.mnuConstantVolume,
-                       w.mnuSize, w.mnuSpectrumFlat})
+    for (QAction* a : {w.mnuRadius,     w.mnuDiameter,       w.mnuRadiusX,     w.mnuKeepParameters, w.mnuXStepLog,
+                       w.mnuMinorGridX, w.mnuMobius,         w.mnuTopHat,      w.mnuFalseColours,   w.mnuTrueColour,
+                       w.mnuAmpPhase,   w.mnuSurfaceBoth,    w.mnuSurfaceLong, w.mnuSurfaceShort,   w.mnuRI_Fixed1,
+                       w.mnuGaussian,   w.mnuCentralBeam,    w.mnuMultBeams,   w.mnuMapNormalise,   w.mnuDataVisible,
+                       w.mnuMieGConv,   w.mnuConstantVolume, w.mnuSize,        w.mnuSpectrumFlat})
         a->setCheckable(true);
     w.mnuRadius->setChecked(true);
 

@@ -52,8 +52,8 @@ void mnuGaussian_Click(app::MainWindow& w)
 void mnuTopHat_Click(app::MainWindow& w)
 {
     if (w.CalcType != run::MethodYoungMod) {
-        platform::dialogs().MsgBox("Top hat beams are not available for this calculation method",
-                                   platform::vbOKOnly, "Error");
+        platform::dialogs().MsgBox("Top hat beams are not available for this calculation method", platform::vbOKOnly,
+                                   "Error");
         return;
     }
     w.dlogGaussianBeam->setWindowTitle("Top hat beam");
@@ -86,9 +86,6 @@ void dlogCoatedSphere_cboRImedium_Change(app::MainWindow& w)
 void NonSpherical(app::MainWindow&) {}
 
 // TODO(subsystem 8): the flat spectrum.
-void mnuSpectrumFlat_Click(app::MainWindow& w)
-{
-    w.mnuSpectrumFlat->setChecked(true);
-}
+void mnuSpectrumFlat_Click(app::MainWindow& w) { w.mnuSpectrumFlat->setChecked(true); }
 
 }  // namespace selection

@@ -4,8 +4,7 @@ class QWidget;
 namespace simulation {
 
 // The main-window controls this folder owns (none yet).
-struct Controls {
-};
+struct Controls {};
 
 inline void createGeneratedControls(Controls&, QWidget*) {}
 

@@ -4,8 +4,7 @@
 namespace simulation {
 
 // The dialogs this folder owns (none yet).
-struct DialogSet {
-};
+struct DialogSet {};
 
 inline void createDialogs(DialogSet&, QWidget*) {}
 

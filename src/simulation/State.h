@@ -2,7 +2,6 @@
 // The module-level variables of the main window that this folder owns.
 namespace simulation {
 
-struct State {
-};
+struct State {};
 
 }  // namespace simulation

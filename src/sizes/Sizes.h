@@ -1,6 +1,8 @@
 #pragma once
 // Size distributions: the services the calculation drivers call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace sizes {
 

@@ -5,10 +5,10 @@
 namespace sizes {
 
 struct State {
-    int NumSizes = 5;                        // size samples of the distribution
-    double RelativeSD = 0.1;                 // relative standard deviation (cboSD / 100)
+    int NumSizes = 5;                                                  // size samples of the distribution
+    double RelativeSD = 0.1;                                           // relative standard deviation (cboSD / 100)
     std::vector<float> NormalDeviates = std::vector<float>(51, 0.0f);  // (0 to 50)
-    std::vector<double> SizeRadii, SizeWeights;  // samples 1 .. NumSizes
+    std::vector<double> SizeRadii, SizeWeights;                        // samples 1 .. NumSizes
     int DistFileRows = 0;
     int DistFileMode = 0;
     std::vector<float> DistFileRMin, DistFileRMid, DistFileWeight;

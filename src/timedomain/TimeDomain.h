@@ -1,6 +1,8 @@
 #pragma once
 // Time domain and Fourier analysis: the services the calculation drivers call.
-namespace app { class MainWindow; }
+namespace app {
+class MainWindow;
+}
 
 namespace timedomain {
 

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "fixture.h"
@@ -83,8 +83,8 @@ TEST_F(AppWindowTest, RestoreDefaultsBringsBackTheStartupMaterialsAndGraph)
     const QString caption = w->windowTitle();
 
     w->dlogTemp->txtTemp->setText("30");
-    materials::mnuRI_Formula_Click(*w);   // a Sellmeier glass sphere
-    materials::mnuRI_IAPWS2_Click(*w);    // in water
+    materials::mnuRI_Formula_Click(*w);  // a Sellmeier glass sphere
+    materials::mnuRI_IAPWS2_Click(*w);   // in water
     run::cmdNewPlot_Click(*w);
     ASSERT_NE(w->canvas().image(), startup);
     ASSERT_NE(w->Medium, "a vacuum");

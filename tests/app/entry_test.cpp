@@ -12,12 +12,12 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
 {
     struct Case {
         const char* text;
-        double flag;         // Value on entry
-        int mode;            // NError on entry
+        double flag;  // Value on entry
+        int mode;     // NError on entry
         bool planeWave;
-        int error;           // NError on return
-        double value;        // Value on return (when accepted)
-        const char* boxText; // the box afterwards
+        int error;            // NError on return
+        double value;         // Value on return (when accepted)
+        const char* boxText;  // the box afterwards
     };
     const Case cases[] = {
         {"+5", 0, 0, true, 0, 5, "5"},
@@ -97,12 +97,23 @@ TEST(AngleGrid, CoarsestGridHoldingTheAngle)
         int n, index;
     };
     const Case cases[] = {
-        {0, 1, 1},         {90, 1, 2},          {180, 1, 3},        {137.5, 36, 56},
-        {42, 15, 8},       {137, 90, 138},      {170, 9, 18},       {150, 3, 6},
-        {0.3, 300, 2},     {165.3, 300, 552},   {0.0005, 180000, 2},
+        {0, 1, 1},
+        {90, 1, 2},
+        {180, 1, 3},
+        {137.5, 36, 56},
+        {42, 15, 8},
+        {137, 90, 138},
+        {170, 9, 18},
+        {150, 3, 6},
+        {0.3, 300, 2},
+        {165.3, 300, 552},
+        {0.0005, 180000, 2},
         // Quotients a hair below a whole number count as well as those a hair above.
         // 45.123 is 15041 steps of 0.003 degrees.
-        {0.7, 900, 8},     {45.123, 30000, 15042}, {10.000000001, 9, 2}, {9.999999999, 9, 2},
+        {0.7, 900, 8},
+        {45.123, 30000, 15042},
+        {10.000000001, 9, 2},
+        {9.999999999, 9, 2},
     };
     for (const Case& c : cases) {
         int n = 0, index = 0;

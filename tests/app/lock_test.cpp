@@ -14,11 +14,12 @@ namespace {
 
 std::vector<QWidget*> lockedControls(app::MainWindow& w)
 {
-    return {w.cmdNewPlot, w.cmdReplot, w.cmdOverPlot, w.cboYmin, w.cboYmax, w.optXLog, w.optXLinear,
-            w.cboStep, w.txtXmin, w.txtXmax, w.txtRadius, w.txtLambda, w.optMono, w.optDisp,
-            w.cboDistrib, w.cboSD, w.cboN, w.cboWave, w.txtRefractReal, w.txtRefractImag,
-            w.txtRefractMedium, w.txtRmax, w.txtRstep, w.cboPol, w.cboBright, w.cboLee, w.cboGraph,
-            w.txtAngle, w.cboType, w.cboRays, w.cmdDefault, w.cmdExit};
+    return {w.cmdNewPlot,     w.cmdReplot,      w.cmdOverPlot,      w.cboYmin,  w.cboYmax,   w.optXLog,
+            w.optXLinear,     w.cboStep,        w.txtXmin,          w.txtXmax,  w.txtRadius, w.txtLambda,
+            w.optMono,        w.optDisp,        w.cboDistrib,       w.cboSD,    w.cboN,      w.cboWave,
+            w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.txtRmax,  w.txtRstep,  w.cboPol,
+            w.cboBright,      w.cboLee,         w.cboGraph,         w.txtAngle, w.cboType,   w.cboRays,
+            w.cmdDefault,     w.cmdExit};
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TEST_F(AppWindowTest, LockDisablesExactlyTheRunInputs)
     for (QWidget* c : lockedControls(*w)) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(w->cmdSimulation->isHidden());
     EXPECT_TRUE(w->cmdSimulation->isEnabled());  // hidden, not disabled
-    EXPECT_TRUE(w->cmdStop->isEnabled());         // the stop button and menus stay usable
+    EXPECT_TRUE(w->cmdStop->isEnabled());        // the stop button and menus stay usable
     EXPECT_TRUE(w->mnuRead->isEnabled());
     EXPECT_TRUE(w->cboQmin->isEnabled());
 
@@ -52,8 +53,8 @@ TEST_F(AppWindowTest, LockDisablesExactlyTheRunInputs)
 
 TEST_F(AppWindowTest, LockPairsNest)
 {
-    app::LockON(*w);   // the run
-    app::LockON(*w);   // a redraw inside it
+    app::LockON(*w);  // the run
+    app::LockON(*w);  // a redraw inside it
     app::LockOFF(*w);
     EXPECT_FALSE(w->cmdNewPlot->isEnabled());
     EXPECT_FALSE(w->txtRadius->isEnabled());
@@ -76,8 +77,8 @@ TEST_F(AppWindowTest, UnlockFollowsTheGraphFamily)
         int simulationTop;
     };
     const Case cases[] = {
-        {1, 1, 1, true, true, true, false, 1350},    {20, 1, 1, true, true, false, true, 1350},
-        {11, 1, 11, false, true, true, false, 970},  {26, 1, 1, false, false, false, true, 1350},
+        {1, 1, 1, true, true, true, false, 1350},   {20, 1, 1, true, true, false, true, 1350},
+        {11, 1, 11, false, true, true, false, 970}, {26, 1, 1, false, false, false, true, 1350},
         {1, 30, 1, true, true, false, true, 1350},
     };
     for (const Case& c : cases) {
@@ -107,14 +108,13 @@ TEST_F(AppWindowTest, UnlockFollowsTheGraphFamily)
 TEST_F(AppWindowTest, UnlockClearsOnlyTheValidationMarksItOwns)
 {
     const long red = platform::vbRed;
-    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays,
-                                            w->cboQmin, w->txtF9_max, w->cboSD, w->txtLambda,
-                                            w->txtRefractReal, w->cboYmax})
+    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays, w->cboQmin,
+                                            w->txtF9_max, w->cboSD, w->txtLambda, w->txtRefractReal, w->cboYmax})
         app::SetBackColor(c, red);
     app::LockON(*w);
     app::LockOFF(*w);
-    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays,
-                                            w->cboQmin, w->txtF9_max, w->cboSD})
+    for (QWidget* c : std::vector<QWidget*>{w->txtXmin, w->txtXmax, w->txtAngle, w->txtRadius, w->cboRays, w->cboQmin,
+                                            w->txtF9_max, w->cboSD})
         EXPECT_EQ(app::BackColorOf(c), platform::vbWhite) << c->objectName().toStdString();
     for (QWidget* c : std::vector<QWidget*>{w->txtLambda, w->txtRefractReal, w->cboYmax})
         EXPECT_EQ(app::BackColorOf(c), red) << c->objectName().toStdString();

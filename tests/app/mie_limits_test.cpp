@@ -45,7 +45,9 @@ protected:
 
 TEST_F(MieLimitsTest, TheJudgementAgreesWithTheSeriesAtBothLimits)
 {
-    struct Case { double x, m; };
+    struct Case {
+        double x, m;
+    };
     // |m x| + 20 and NStop + 20 on either side of 200000.
     const Case cases[] = {{1, 199979}, {1, 199981}, {199700, 1.0001}, {199730, 1.0001}, {0.5, 1.33}};
     for (const Case& c : cases) {
@@ -65,7 +67,10 @@ TEST_F(MieLimitsTest, TheJudgementAgreesWithTheSeriesAtBothLimits)
 TEST_F(MieLimitsTest, ASeriesNoIntegerHoldsIsRefusedWithOneMessage)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { const char* what; double x, m1, m2; };
+    struct Case {
+        const char* what;
+        double x, m1, m2;
+    };
     const Case cases[] = {
         {"a medium of index 1e10 around a 10 um drop", 9.67e11, 1.333e-10, 0},
         {"an infinite size parameter", inf, 1.33, 0},

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -19,8 +19,8 @@
 
 namespace {
 
-const QStringList kYLimits = {"Automatic", "1000000", "100000", "10000", "1000", "100", "10",
-                              "1", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
+const QStringList kYLimits = {"Automatic", "1000000", "100000", "10000", "1000",   "100",     "10",
+                              "1",         "0.1",     "0.01",   "0.001", "0.0001", "0.00001", "0.000001"};
 
 }  // namespace
 
@@ -56,8 +56,7 @@ TEST_F(AppWindowTest, StartupLeavesIdleStateAndCodes)
     EXPECT_EQ(w->Label6->text(), QString::fromUtf8("Wavelength (\u00B5m) in vacuo"));
     EXPECT_EQ(w->Label7->text(), QString::fromUtf8("Radius (\u00B5m)"));
     EXPECT_EQ(w->dlogGaussianBeam->Label4->text(), QString::fromUtf8("Tilt \u00D8\u00B0"));
-    EXPECT_EQ(w->Frame2->toolTip(),
-              QString::fromUtf8("Forward scattering = 0\u00B0, back-scattering = 180\u00B0"));
+    EXPECT_EQ(w->Frame2->toolTip(), QString::fromUtf8("Forward scattering = 0\u00B0, back-scattering = 180\u00B0"));
     EXPECT_EQ(w->txtLambda->text(), "0.65");
     EXPECT_EQ(w->txtRadius->text(), "10");
     EXPECT_EQ(w->txtProgress->text(), "0% complete");
@@ -102,8 +101,7 @@ TEST_F(AppWindowTest, StartupFillsTheMainWindowListsInOrder)
     EXPECT_EQ(w->cboStep->currentText(), "0.1");
     EXPECT_EQ(entries(w->cboPol), QStringList({"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"}));
     EXPECT_EQ(w->cboPol->currentText(), "Both");
-    EXPECT_EQ(entries(w->cboSD),
-              QStringList({"20", "10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"}));
+    EXPECT_EQ(entries(w->cboSD), QStringList({"20", "10", "5", "2", "1", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"}));
     EXPECT_EQ(w->cboSD->currentText(), "1");
     EXPECT_EQ(entries(w->cboN), QStringList({"5", "10", "20", "50"}));
     EXPECT_EQ(w->cboN->currentText(), "50");
@@ -112,8 +110,8 @@ TEST_F(AppWindowTest, StartupFillsTheMainWindowListsInOrder)
     EXPECT_EQ(w->dlogMultiModal->cboN1->currentText(), "50");
     EXPECT_TRUE(w->dlogMultiModal->chkDiscrete->isChecked());
     EXPECT_EQ(entries(w->cboDistrib),
-              QStringList({"Normal", "Log-normal", "Multimodal", "Gamma", "Weibull", "Marshall-Palmer",
-                           "Power law", "Cumulus cloud", "Haze", "Data from file"}));
+              QStringList({"Normal", "Log-normal", "Multimodal", "Gamma", "Weibull", "Marshall-Palmer", "Power law",
+                           "Cumulus cloud", "Haze", "Data from file"}));
     EXPECT_EQ(w->cboDistrib->currentText(), "Normal");
     EXPECT_EQ(w->cboBright->count(), 22);
     EXPECT_EQ(w->cboBright->itemText(12), "2.5");
@@ -204,8 +202,7 @@ TEST_F(AppWindowTest, StartupFillsTheDialogLists)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(app::dialogLabel(w->dlogMultiModal, QString("Label1_%1").arg(i))->text(),
                   QString::fromUtf8("Radius (\u00B5m)"));
-        EXPECT_EQ(app::dialogLabel(w->dlogMultiModal, QString("Label2_%1").arg(i))->text(),
-                  "Standard deviation (%)");
+        EXPECT_EQ(app::dialogLabel(w->dlogMultiModal, QString("Label2_%1").arg(i))->text(), "Standard deviation (%)");
     }
 }
 
@@ -229,11 +226,11 @@ TEST_F(AppWindowTest, BuiltInTablesHoldTheirReferenceValues)
     app::FillSpectralTables(*w);
     app::FillMaterialTables(*w);
     ASSERT_EQ(w->EyeSensitivityTable.size(), 89u);
-    EXPECT_FLOAT_EQ(w->EyeSensitivityTable[33], 0.999f);   // 555 nm
+    EXPECT_FLOAT_EQ(w->EyeSensitivityTable[33], 0.999f);        // 555 nm
     EXPECT_FLOAT_EQ(w->EyeSensitivityTable[88], 0.000000705f);  // 830 nm
     ASSERT_EQ(w->SunSpectrumLee.size(), 65u);
-    EXPECT_FLOAT_EQ(w->SunSpectrumLee[17], 1.0f);  // 465 nm
-    EXPECT_FLOAT_EQ(w->SunSpectrumLee[20], 1.0f);  // 480 nm
+    EXPECT_FLOAT_EQ(w->SunSpectrumLee[17], 1.0f);    // 465 nm
+    EXPECT_FLOAT_EQ(w->SunSpectrumLee[20], 1.0f);    // 480 nm
     EXPECT_FLOAT_EQ(w->SunSpectrumLee[64], 0.617f);  // 700 nm
     ASSERT_EQ(w->SunSpectrumWernand.size(), 131u);
     EXPECT_FLOAT_EQ(w->SunSpectrumWernand[26], 1.0f);  // 480 nm
@@ -277,10 +274,14 @@ TEST_F(AppWindowTest, DisplayCheckByWidthAndHeight)
         bool visibleDataShown;
     };
     const Case cases[] = {
-        {1023, 768, "Screen resolution warning", false}, {799, 600, "Screen resolution problem", true},
-        {800, 599, "Screen resolution problem", true},   {799, 1200, "Screen resolution problem", true},
-        {1000, 599, "Screen resolution problem", true},  {800, 600, "Screen resolution warning", false},
-        {1024, 500, nullptr, true},                      {1920, 1080, nullptr, true},
+        {1023, 768, "Screen resolution warning", false},
+        {799, 600, "Screen resolution problem", true},
+        {800, 599, "Screen resolution problem", true},
+        {799, 1200, "Screen resolution problem", true},
+        {1000, 599, "Screen resolution problem", true},
+        {800, 600, "Screen resolution warning", false},
+        {1024, 500, nullptr, true},
+        {1920, 1080, nullptr, true},
     };
     for (const Case& c : cases) {
         app::MainWindow window;
@@ -313,8 +314,9 @@ TEST_F(AppWindowTest, DisplayCheckByWidthAndHeight)
     app::DisplayCheck(window);
     EXPECT_EQ(scripted->messages().at(1).prompt,
               QString("Orvalis has been designed for displays with 1024 x 768 pixels (or higher resolution).") + CR +
-                  CR + "The basic features of Orvalis will work on your 1023 x 768 display, but much better "
-                       "results will be achieved with 1024 x 768 displays.");
+                  CR +
+                  "The basic features of Orvalis will work on your 1023 x 768 display, but much better "
+                  "results will be achieved with 1024 x 768 displays.");
 }
 
 TEST_F(AppWindowTest, CommaLocaleEndsStartupBeforeAnyList)
@@ -325,7 +327,8 @@ TEST_F(AppWindowTest, CommaLocaleEndsStartupBeforeAnyList)
     const auto* last = dialogs->lastMessage();
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->title, "Microsoft Windows: problem with International Settings");
-    EXPECT_TRUE(last->prompt.startsWith("Orvalis assumes that numbers will be entered in the form \"1.25\", not \"1,25\""));
+    EXPECT_TRUE(
+        last->prompt.startsWith("Orvalis assumes that numbers will be entered in the form \"1.25\", not \"1,25\""));
     EXPECT_TRUE(last->prompt.contains("and and then"));
     EXPECT_TRUE(last->prompt.endsWith("\"Decimal symbol\"\""));
     EXPECT_EQ(w->cboStep->currentText(), "0,1");

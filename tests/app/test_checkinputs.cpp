@@ -9,15 +9,15 @@
 #include <QRadioButton>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "app/App.h"
-#include "fixture.h"
 #include "app/CheckInputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "fixture.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -77,8 +77,7 @@ protected:
     void sphereModel(QAction* a)
     {
         for (QAction* m : {w->mnuRI_IAPWS, w->mnuRI_Segelstein, w->mnuRI_KayeLaby, w->mnuRI_Ray, w->mnuRI_Au,
-                           w->mnuRI_Ag, w->mnuRI_Cu, w->mnuRI_TiO2, w->mnuRI_File1, w->mnuRI_Formula,
-                           w->mnuRI_Fixed1})
+                           w->mnuRI_Ag, w->mnuRI_Cu, w->mnuRI_TiO2, w->mnuRI_File1, w->mnuRI_Formula, w->mnuRI_Fixed1})
             check(m, false);
         if (a) check(a, true);
     }
@@ -157,44 +156,72 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
     auto none = [] { return std::vector<QWidget*>{}; };
     const std::vector<Case> cases = {
         {"1 size parameter with several wavelengths",
-         [&] { check(w->mnuRadius, false); check(w->mnuRadiusX, true); SetText(w->cboWave, "3"); },
-         "Size parameter x is not compatible with multiple wavelength calculations" + CR + "  Please specify Radius or Diameter",
-         "Error", [&] { return std::vector<QWidget*>{w->txtRadius}; },
-         [&] { SetText(w->cboWave, "1"); }},
+         [&] {
+             check(w->mnuRadius, false);
+             check(w->mnuRadiusX, true);
+             SetText(w->cboWave, "3");
+         },
+         "Size parameter x is not compatible with multiple wavelength calculations" + CR +
+             "  Please specify Radius or Diameter",
+         "Error", [&] { return std::vector<QWidget*>{w->txtRadius}; }, [&] { SetText(w->cboWave, "1"); }},
         {"2 logarithmic x axis from a negative minimum",
-         [&] { w->optXLog->setChecked(true); w->txtXmin->setText("-1"); },
+         [&] {
+             w->optXLog->setChecked(true);
+             w->txtXmin->setText("-1");
+         },
          "Logarithmic plots cannot have zero as the minimum value ", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtXmin}; },
-         [&] { w->txtXmin->setText("0.0001"); }},
+         [&] { return std::vector<QWidget*>{w->txtXmin}; }, [&] { w->txtXmin->setText("0.0001"); }},
         {"3 coated sphere with equal radii",
-         [&] { w->CalcType = 13; w->dlogCoatedSphere->txtShellRadius->setText("5");
-               w->dlogCoatedSphere->txtCoreRadius->setText("5"); },
+         [&] {
+             w->CalcType = 13;
+             w->dlogCoatedSphere->txtShellRadius->setText("5");
+             w->dlogCoatedSphere->txtCoreRadius->setText("5");
+         },
          "The radius of the core must be less than the radius of the overall particle", "Input error",
          [&] { return std::vector<QWidget*>{w->dlogCoatedSphere->txtCoreRadius}; },
          [&] { w->dlogCoatedSphere->txtShellRadius->setText("6"); }},
         {"3 coated sphere, fixed core, scan from the core radius",
-         [&] { w->CalcType = 13; graph(11, 1); w->dlogCoatedSphere->optFixedCore->setChecked(true);
-               w->txtXmin->setText("5"); w->txtXmax->setText("20"); SetText(w->cboStep, "1"); },
+         [&] {
+             w->CalcType = 13;
+             graph(11, 1);
+             w->dlogCoatedSphere->optFixedCore->setChecked(true);
+             w->txtXmin->setText("5");
+             w->txtXmax->setText("20");
+             SetText(w->cboStep, "1");
+         },
          "The minimum radius must be greater than the core radius of 5 " + Mu + "m", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtXmin}; },
-         [&] { w->txtXmin->setText("5.5"); }},
+         [&] { return std::vector<QWidget*>{w->txtXmin}; }, [&] { w->txtXmin->setText("5.5"); }},
         {"4 inhomogeneous sphere graph type",
-         [&] { w->CalcType = 17; graph(12, 1); },
+         [&] {
+             w->CalcType = 17;
+             graph(12, 1);
+         },
          "Inhomogeneous sphere calculations are not available for graph type " + CR + "Intensity v. scattering angle",
-         "Error",
-         none, [&] { graph(1, 1); }},
+         "Error", none, [&] { graph(1, 1); }},
         {"5 efficiency graph over a gamma distribution",
-         [&] { graph(14, 1); w->txtXmin->setText("1"); w->txtXmax->setText("10"); w->optDisp->setChecked(true);
-               SetText(w->cboDistrib, "Gamma"); },
+         [&] {
+             graph(14, 1);
+             w->txtXmin->setText("1");
+             w->txtXmax->setText("10");
+             w->optDisp->setChecked(true);
+             SetText(w->cboDistrib, "Gamma");
+         },
          "Only Normal or Log-normal distributions are permissible for this graph type", "Error",
-         [&] { return std::vector<QWidget*>{w->cboDistrib}; },
-         [&] { SetText(w->cboDistrib, "Log-normal"); }},
+         [&] { return std::vector<QWidget*>{w->cboDistrib}; }, [&] { SetText(w->cboDistrib, "Log-normal"); }},
         {"7 Gaussian beam with the diffraction method",
-         [&] { w->CalcType = 4; check(w->mnuPlaneWave, false); check(w->mnuGaussian, true); },
-         "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod calculation methods",
+         [&] {
+             w->CalcType = 4;
+             check(w->mnuPlaneWave, false);
+             check(w->mnuGaussian, true);
+         },
+         "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod calculation "
+         "methods",
          "Error: Gaussian beam", none, [] {}},
         {"7 top hat beam with Mie",
-         [&] { check(w->mnuPlaneWave, false); check(w->mnuTopHat, true); },
+         [&] {
+             check(w->mnuPlaneWave, false);
+             check(w->mnuTopHat, true);
+         },
          "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
          "Error: Top hat beam", none, [] {}},
         {"8 negative imaginary index", [&] { w->txtRefractImag->setText("-0.001"); },
@@ -203,20 +230,35 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         {"9 unknown method", [&] { w->CalcType = 0; }, "Unknown calculation method", "Error",
          [&] { return std::vector<QWidget*>{w->cboType}; }, [&] { w->CalcType = 1; }},
         {"10 scattered power with half a logarithmic step",
-         [&] { graph(18, 1); w->txtXmin->setText("1"); w->txtXmax->setText("10"); check(w->mnuXStepLog, true);
-               SetText(w->cboStep, "0.5"); },
+         [&] {
+             graph(18, 1);
+             w->txtXmin->setText("1");
+             w->txtXmax->setText("10");
+             check(w->mnuXStepLog, true);
+             SetText(w->cboStep, "0.5");
+         },
          "Number of steps must be 1 or more", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
          [&] { SetText(w->cboStep, "20"); }},
         {"11 map with an empty scan range",
-         [&] { graph(27, 1); w->txtF9_min->setText("5"); w->txtF9_max->setText("5"); },
+         [&] {
+             graph(27, 1);
+             w->txtF9_min->setText("5");
+             w->txtF9_max->setText("5");
+         },
          "Minimum value must be less than maximum value", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtF9_min, w->txtF9_max}; },
+         [&] {
+             return std::vector<QWidget*>{w->txtF9_min, w->txtF9_max};
+         },
          [&] { w->txtF9_max->setText("10"); }},
         {"11 impulse response beyond the pulse's limit",
-         [&] { graph(19, 1); w->ImpulseFactor = 12.345f; w->SetupState = 1; w->txtF9_min->setText("-5");
-               w->txtF9_max->setText("12.36"); },
-         "Value must not be greater than 12.35 fs", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtF9_max}; },
+         [&] {
+             graph(19, 1);
+             w->ImpulseFactor = 12.345f;
+             w->SetupState = 1;
+             w->txtF9_min->setText("-5");
+             w->txtF9_max->setText("12.36");
+         },
+         "Value must not be greater than 12.35 fs", "Input error", [&] { return std::vector<QWidget*>{w->txtF9_max}; },
          [&] { w->txtF9_max->setText("12.35"); }},
         {"12 normal distribution with 7 samples", [&] { SetText(w->cboN, "7"); },
          "For Normal and Log-normal distributions, the only permitted values of N are 5, 10, 20 and 50", "Error",
@@ -225,37 +267,78 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          "For Normal and Log-normal distributions, the Standard Deviation must be positive", "Error",
          [&] { return std::vector<QWidget*>{w->cboSD}; }, [&] { SetText(w->cboSD, "5"); }},
         {"14 polar plot of part of the angles",
-         [&] { check(w->mnuPolarPlot, true); w->txtXmax->setText("179"); },
+         [&] {
+             check(w->mnuPolarPlot, true);
+             w->txtXmax->setText("179");
+         },
          "Polar plots are available only when scattering angles" + CR + "cover entire range from 0 to 180 degrees",
-         "Option not available", none, [&] { w->txtXmax->setText("180"); check(w->mnuPolarPlot, true); }},
+         "Option not available", none,
+         [&] {
+             w->txtXmax->setText("180");
+             check(w->mnuPolarPlot, true);
+         }},
         {"15 cubic interpolation of 7 wavelengths",
-         [&] { check(w->mnuInterpolate, true); SetText(w->cboWave, "7"); },
+         [&] {
+             check(w->mnuInterpolate, true);
+             SetText(w->cboWave, "7");
+         },
          "Cubic interpolation is implemented only for 1 wavelength or for more than 7 wavelengths", "Error", none,
-         [&] { SetText(w->cboWave, "10"); check(w->mnuInterpolate, true); }},
+         [&] {
+             SetText(w->cboWave, "10");
+             check(w->mnuInterpolate, true);
+         }},
         {"16 phase function with the Debye series",
-         [&] { graph(1, 2); w->CalcType = 2; }, "This graph type is available only for Mie calculations", "Error",
+         [&] {
+             graph(1, 2);
+             w->CalcType = 2;
+         },
+         "This graph type is available only for Mie calculations", "Error",
          [&] { return std::vector<QWidget*>{w->cboGraph}; }, [&] { w->CalcType = 1; }},
-        {"16 CIE plot with 9 wavelengths", [&] { graph(1, 8); SetText(w->cboWave, "9"); },
+        {"16 CIE plot with 9 wavelengths",
+         [&] {
+             graph(1, 8);
+             SetText(w->cboWave, "9");
+         },
          "This graph type requires at least 10 wavelengths ", "Error",
          [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "10"); }},
-        {"17 Kaye and Laby beyond the visible", [&] { sphereModel(w->mnuRI_KayeLaby); w->txtLambda->setText("0.8"); },
+        {"17 Kaye and Laby beyond the visible",
+         [&] {
+             sphereModel(w->mnuRI_KayeLaby);
+             w->txtLambda->setText("0.8");
+         },
          "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Mu + "m band",
          "Refractive index of water", [&] { return std::vector<QWidget*>{w->txtLambda}; },
          [&] { w->txtLambda->setText("0.5"); }},
         {"17 Lee's sunlight beyond its band",
-         [&] { SetText(w->cboWave, "10"); w->dlogSpectrumBand->txtSpectrumMin->setText("300");
-               w->dlogSpectrumBand->txtSpectrumMax->setText("800"); },
+         [&] {
+             SetText(w->cboWave, "10");
+             w->dlogSpectrumBand->txtSpectrumMin->setText("300");
+             w->dlogSpectrumBand->txtSpectrumMax->setText("800");
+         },
          "Lee's spectrum of sunlight is valid only for 380 nm to 700 nm band", "Spectrum of sunlight",
-         [&] { return std::vector<QWidget*>{w->dlogSpectrumBand->txtSpectrumMin, w->dlogSpectrumBand->txtSpectrumMax}; },
-         [&] { w->dlogSpectrumBand->txtSpectrumMin->setText("380"); w->dlogSpectrumBand->txtSpectrumMax->setText("700"); }},
+         [&] {
+             return std::vector<QWidget*>{w->dlogSpectrumBand->txtSpectrumMin, w->dlogSpectrumBand->txtSpectrumMax};
+         },
+         [&] {
+             w->dlogSpectrumBand->txtSpectrumMin->setText("380");
+             w->dlogSpectrumBand->txtSpectrumMax->setText("700");
+         }},
         {"17 gold beyond the metal table",
-         [&] { sphereModel(w->mnuRI_Au); w->Sphere = "Gold"; w->txtLambda->setText("1.938"); },
-         "The values for refractive index of Gold are valid only for the 188 - 1937 nm band", "Refractive index of Gold",
-         [&] { return std::vector<QWidget*>{w->txtLambda}; }, [&] { w->txtLambda->setText("1.937"); }},
-        {"18 zero radius", [&] { w->txtRadius->setText("0"); },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtRadius}; }, [&] { w->txtRadius->setText("10"); }},
-        {"18 zero wavelength with a fixed index", [&] { sphereModel(w->mnuRI_Fixed1); w->txtLambda->setText("0"); },
+         [&] {
+             sphereModel(w->mnuRI_Au);
+             w->Sphere = "Gold";
+             w->txtLambda->setText("1.938");
+         },
+         "The values for refractive index of Gold are valid only for the 188 - 1937 nm band",
+         "Refractive index of Gold", [&] { return std::vector<QWidget*>{w->txtLambda}; },
+         [&] { w->txtLambda->setText("1.937"); }},
+        {"18 zero radius", [&] { w->txtRadius->setText("0"); }, "    The red highlighted data entry is incorrect.    ",
+         "Input error", [&] { return std::vector<QWidget*>{w->txtRadius}; }, [&] { w->txtRadius->setText("10"); }},
+        {"18 zero wavelength with a fixed index",
+         [&] {
+             sphereModel(w->mnuRI_Fixed1);
+             w->txtLambda->setText("0");
+         },
          "    The red highlighted data entry is incorrect.    ", "Input error",
          [&] { return std::vector<QWidget*>{w->txtLambda}; }, [&] { w->txtLambda->setText("0.5"); }},
         {"18 negative medium index", [&] { w->txtRefractMedium->setText("-1"); },
@@ -271,12 +354,22 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          "    The red highlighted data entry is incorrect.    ", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractImag}; }, [&] { w->txtRefractImag->setText("0"); }},
         {"18 scattering angle beyond 180",
-         [&] { graph(11, 1); w->txtXmin->setText("1"); w->txtXmax->setText("11"); SetText(w->cboStep, "1");
-               w->txtAngle->setText("180.5"); },
+         [&] {
+             graph(11, 1);
+             w->txtXmin->setText("1");
+             w->txtXmax->setText("11");
+             SetText(w->cboStep, "1");
+             w->txtAngle->setText("180.5");
+         },
          "Scattering angle > 180 degrees", "Input error", [&] { return std::vector<QWidget*>{w->txtAngle}; },
          [&] { w->txtAngle->setText("180"); }},
         {"19 IAPWS below 200 nm on a wavelength axis",
-         [&] { graph(10, 1); w->txtXmin->setText("150"); w->txtXmax->setText("800"); SetText(w->cboStep, "10"); },
+         [&] {
+             graph(10, 1);
+             w->txtXmin->setText("150");
+             w->txtXmax->setText("800");
+             SetText(w->cboStep, "10");
+         },
          "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: Advanced -> Refractive "
          "index -> Sphere -> Water)",
          "Refractive index of water", [&] { return std::vector<QWidget*>{w->txtXmin}; },
@@ -286,74 +379,169 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "Minimum number of colors = 1", "Input error",
          [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
         {"21 Lee diagram over a normal distribution",
-         [&] { graph(20, 1); SetText(w->cboStep, "1"); w->optDisp->setChecked(true); },
+         [&] {
+             graph(20, 1);
+             SetText(w->cboStep, "1");
+             w->optDisp->setChecked(true);
+         },
          "Log-normal distribution must be used for Lee diagrams", "Input error",
          [&] { return std::vector<QWidget*>{w->cboDistrib}; }, [&] { SetText(w->cboDistrib, "Log-normal"); }},
         {"22 Rayleigh with an absorbing sphere",
-         [&] { w->CalcType = 3; w->txtRadius->setText("0.01"); w->txtRefractImag->setText("0.01"); },
+         [&] {
+             w->CalcType = 3;
+             w->txtRadius->setText("0.01");
+             w->txtRefractImag->setText("0.01");
+         },
          "Complex values of refractive index are not valid for this calculation method", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractImag}; }, [] {}},
         {"23 Debye series with strong absorption",
-         [&] { w->CalcType = 2; w->txtRadius->setText("20"); w->txtLambda->setText("0.5");
-               w->txtRefractImag->setText("0.5"); SetText(w->cboRays, "1"); },
+         [&] {
+             w->CalcType = 2;
+             w->txtRadius->setText("20");
+             w->txtLambda->setText("0.5");
+             w->txtRefractImag->setText("0.5");
+             SetText(w->cboRays, "1");
+         },
          "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large imaginary value of the "
          "refractive index",
-         "Debye series", [&] { return std::vector<QWidget*>{w->txtRefractImag}; },
-         [&] { SetText(w->cboRays, "0"); }},
-        {"23 Debye series without a term", [&] { w->CalcType = 2; SetText(w->cboRays, ""); }, "Specify a value for p",
-         "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; }, [&] { SetText(w->cboRays, "2"); }},
-        {"24 Airy theory for p = 1", [&] { w->CalcType = 5; SetText(w->cboRays, "1"); w->txtRefractImag->setText("0"); },
+         "Debye series", [&] { return std::vector<QWidget*>{w->txtRefractImag}; }, [&] { SetText(w->cboRays, "0"); }},
+        {"23 Debye series without a term",
+         [&] {
+             w->CalcType = 2;
+             SetText(w->cboRays, "");
+         },
+         "Specify a value for p", "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; },
+         [&] { SetText(w->cboRays, "2"); }},
+        {"24 Airy theory for p = 1",
+         [&] {
+             w->CalcType = 5;
+             SetText(w->cboRays, "1");
+             w->txtRefractImag->setText("0");
+         },
          "Airy theory is valid only for p > 1", "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; },
          [&] { SetText(w->cboRays, "2"); }},
         {"24 Airy theory with the term 0 among several",
-         [&] { w->CalcType = 5; SetText(w->cboRays, "Multiple"); w->txtRefractImag->setText("0"); w->RaySelected.assign(51, 0); w->RaySelected[0] = 1;
-               w->RaySelected[2] = 1; },
+         [&] {
+             w->CalcType = 5;
+             SetText(w->cboRays, "Multiple");
+             w->txtRefractImag->setText("0");
+             w->RaySelected.assign(51, 0);
+             w->RaySelected[0] = 1;
+             w->RaySelected[2] = 1;
+         },
          "Airy theory is valid only for p > 1", "Input error", [&] { return std::vector<QWidget*>{w->cboRays}; },
          [&] { w->RaySelected[0] = 0; }},
-        {"25 diffraction with an index of 1", [&] { w->CalcType = 4; w->txtRefractReal->setText("1"); },
+        {"25 diffraction with an index of 1",
+         [&] {
+             w->CalcType = 4;
+             w->txtRefractReal->setText("1");
+         },
          "Refractive index must be greater than 1 for this calculation method", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractReal}; }, [&] { w->txtRefractReal->setText("1.33"); }},
         {"26 surface waves with Jmin above Jmax",
-         [&] { w->CalcType = 11; SetText(w->cboRays, "1"); SetText(w->cboQmin, "3"); SetText(w->cboQmax, "2"); },
-         "Jmin > Jmax", "Input error", [&] { return std::vector<QWidget*>{w->cboQmin, w->cboQmax}; },
+         [&] {
+             w->CalcType = 11;
+             SetText(w->cboRays, "1");
+             SetText(w->cboQmin, "3");
+             SetText(w->cboQmax, "2");
+         },
+         "Jmin > Jmax", "Input error",
+         [&] {
+             return std::vector<QWidget*>{w->cboQmin, w->cboQmax};
+         },
          [&] { SetText(w->cboQmin, "1"); }},
         {"26 surface waves beyond 25 orders",
-         [&] { w->CalcType = 11; SetText(w->cboRays, "1"); SetText(w->cboQmax, "26"); }, "Jmax must be <=25",
-         "Input error", [&] { return std::vector<QWidget*>{w->cboQmax}; }, [&] { SetText(w->cboQmax, "25"); }},
+         [&] {
+             w->CalcType = 11;
+             SetText(w->cboRays, "1");
+             SetText(w->cboQmax, "26");
+         },
+         "Jmax must be <=25", "Input error", [&] { return std::vector<QWidget*>{w->cboQmax}; },
+         [&] { SetText(w->cboQmax, "25"); }},
         {"27 radius scan with too coarse a step",
-         [&] { graph(11, 1); w->txtXmin->setText("1"); w->txtXmax->setText("11"); SetText(w->cboStep, "4.6"); },
+         [&] {
+             graph(11, 1);
+             w->txtXmin->setText("1");
+             w->txtXmax->setText("11");
+             SetText(w->cboStep, "4.6");
+         },
          "Select a smaller step size", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
          [&] { SetText(w->cboStep, "4.5"); }},
         {"27 radius scan from 5 to 5",
-         [&] { graph(11, 1); w->txtXmin->setText("5"); w->txtXmax->setText("5"); SetText(w->cboStep, "1"); },
+         [&] {
+             graph(11, 1);
+             w->txtXmin->setText("5");
+             w->txtXmax->setText("5");
+             SetText(w->cboStep, "1");
+         },
          "Minimum value of radius must be less than maximum value", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtXmin, w->txtXmax}; }, [&] { w->txtXmax->setText("10"); }},
+         [&] {
+             return std::vector<QWidget*>{w->txtXmin, w->txtXmax};
+         },
+         [&] { w->txtXmax->setText("10"); }},
         {"27 size scan with a step of zero",
-         [&] { graph(11, 2); w->txtXmin->setText("1"); w->txtXmax->setText("11"); SetText(w->cboStep, "0"); },
+         [&] {
+             graph(11, 2);
+             w->txtXmin->setText("1");
+             w->txtXmax->setText("11");
+             SetText(w->cboStep, "0");
+         },
          "Step size must be greater than zero", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
          [&] { SetText(w->cboStep, "0.1"); }},
         {"28 wavelength scan from 400 to 400",
-         [&] { graph(10, 1); w->txtXmin->setText("400"); w->txtXmax->setText("400"); SetText(w->cboStep, "1"); },
+         [&] {
+             graph(10, 1);
+             w->txtXmin->setText("400");
+             w->txtXmax->setText("400");
+             SetText(w->cboStep, "1");
+         },
          "Minimum value of wavelength must be less than maximum value", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtXmin, w->txtXmax}; }, [&] { w->txtXmax->setText("700"); }},
+         [&] {
+             return std::vector<QWidget*>{w->txtXmin, w->txtXmax};
+         },
+         [&] { w->txtXmax->setText("700"); }},
         {"30 Mobius shifts with Mie",
-         [&] { graph(20, 3); SetText(w->cboType, "Mie"); w->CalcType = 1; },
+         [&] {
+             graph(20, 3);
+             SetText(w->cboType, "Mie");
+             w->CalcType = 1;
+         },
          "Mobius shifts are not valid for Mie calculations", "Input error",
          [&] { return std::vector<QWidget*>{w->cboType}; }, [&] { w->CalcType = 8; }},
-        {"30 Lee diagram with 401 steps", [&] { graph(20, 1); SetText(w->cboStep, "1"); w->txtRstep->setText("401"); },
+        {"30 Lee diagram with 401 steps",
+         [&] {
+             graph(20, 1);
+             SetText(w->cboStep, "1");
+             w->txtRstep->setText("401");
+         },
          "Maximum number of steps = 400", "Input error", [&] { return std::vector<QWidget*>{w->txtRstep}; },
          [&] { w->txtRstep->setText("400"); }},
-        {"30 Lee diagram of 3600 columns", [&] { graph(20, 1); SetText(w->cboStep, "0.05"); },
+        {"30 Lee diagram of 3600 columns",
+         [&] {
+             graph(20, 1);
+             SetText(w->cboStep, "0.05");
+         },
          "Increase the step size or reduce the maximum/minimum range", "Input error",
          [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "0.1"); }},
         {"31 efficiency scan ending at 0",
-         [&] { graph(15, 1); w->txtXmin->setText("400"); w->txtXmax->setText("0"); },
+         [&] {
+             graph(15, 1);
+             w->txtXmin->setText("400");
+             w->txtXmax->setText("0");
+         },
          "Value must be > 0", "Input error", [&] { return std::vector<QWidget*>{w->txtXmin}; },
          [&] { w->txtXmax->setText("700"); }},
-        {"32 sun with a coarse angle step", [&] { w->optSun->setChecked(true); SetText(w->cboStep, "0.25"); },
+        {"32 sun with a coarse angle step",
+         [&] {
+             w->optSun->setChecked(true);
+             SetText(w->cboStep, "0.25");
+         },
          "Sun requires angular resolution < 0.25 degrees", "Input error",
          [&] { return std::vector<QWidget*>{w->cboStep}; },
-         [&] { w->optSun->setChecked(true); SetText(w->cboStep, "0.2"); }},
+         [&] {
+             w->optSun->setChecked(true);
+             SetText(w->cboStep, "0.2");
+         }},
         {"34 angle step not dividing 90", [&] { SetText(w->cboStep, "0.7"); }, "Must be a sub-multiple of 90 degrees",
          "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "7.5"); }},
         {"34 angle step so fine the count of points is infinite", [&] { SetText(w->cboStep, "1e-310"); },
@@ -362,19 +550,44 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         {"34 plane wave beyond 180 degrees", [&] { w->txtXmax->setText("190"); }, "Maximum angle > 180 degrees",
          "Input error", [&] { return std::vector<QWidget*>{w->txtXmax}; }, [&] { w->txtXmax->setText("180"); }},
         {"34 Gaussian beam below -180 degrees",
-         [&] { check(w->mnuPlaneWave, false); check(w->mnuGaussian, true); w->txtXmin->setText("-200");
-               w->txtXmax->setText("0"); },
+         [&] {
+             check(w->mnuPlaneWave, false);
+             check(w->mnuGaussian, true);
+             w->txtXmin->setText("-200");
+             w->txtXmax->setText("0");
+         },
          "Minimum angle < -180 degrees", "Input error", [&] { return std::vector<QWidget*>{w->txtXmin}; },
          [&] { w->txtXmin->setText("-180"); }},
-        {"34 equal angle limits", [&] { w->txtXmin->setText("30"); w->txtXmax->setText("30"); },
+        {"34 equal angle limits",
+         [&] {
+             w->txtXmin->setText("30");
+             w->txtXmax->setText("30");
+         },
          "Minimum angle = Maximum angle", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtXmin, w->txtXmax}; }, [&] { w->txtXmax->setText("40"); }},
-        {"35 equal amplitude limits", [&] { SetText(w->cboYmin, "10"); SetText(w->cboYmax, "10"); },
+         [&] {
+             return std::vector<QWidget*>{w->txtXmin, w->txtXmax};
+         },
+         [&] { w->txtXmax->setText("40"); }},
+        {"35 equal amplitude limits",
+         [&] {
+             SetText(w->cboYmin, "10");
+             SetText(w->cboYmax, "10");
+         },
          "Minimum amplitude = Maximum amplitude", "Input error",
-         [&] { return std::vector<QWidget*>{w->cboYmax, w->cboYmin}; }, [&] { SetText(w->cboYmax, "100"); }},
-        {"35 amplitude limits in reverse order", [&] { SetText(w->cboYmin, "100"); SetText(w->cboYmax, "10"); },
+         [&] {
+             return std::vector<QWidget*>{w->cboYmax, w->cboYmin};
+         },
+         [&] { SetText(w->cboYmax, "100"); }},
+        {"35 amplitude limits in reverse order",
+         [&] {
+             SetText(w->cboYmin, "100");
+             SetText(w->cboYmax, "10");
+         },
          "Minimum amplitude > Maximum amplitude", "Input error",
-         [&] { return std::vector<QWidget*>{w->cboYmax, w->cboYmin}; }, [&] { SetText(w->cboYmin, "1"); }},
+         [&] {
+             return std::vector<QWidget*>{w->cboYmax, w->cboYmin};
+         },
+         [&] { SetText(w->cboYmin, "1"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,7 +607,6 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
         EXPECT_EQ(run(), 0) << prompts().join(" | ").toStdString() << redBoxes().toStdString();
     }
 }
-
 
 TEST_F(CheckInputsTest, OnlyTheFirstFaultIsReported)
 {
@@ -457,7 +669,10 @@ TEST_F(CheckInputsTest, NamedWavelengthCountsCountAsTheirWavelengths)
         QString message;
     };
     const std::vector<Refusal> refusals = {
-        {[&] { check(w->mnuRadius, false); check(w->mnuRadiusX, true); },
+        {[&] {
+             check(w->mnuRadius, false);
+             check(w->mnuRadiusX, true);
+         },
          "Size parameter x is not compatible with multiple wavelength calculations" + CR +
              "  Please specify Radius or Diameter"},
         {[&] { graph(1, 3); }, "This graph type is available only for single wavelength calculations"},

@@ -73,7 +73,13 @@ TEST_F(MieWindowTest, CaptionFollowsTheMethodAndTheMaterials)
 
 TEST_F(MieWindowTest, TheContextCarriesTheCaptionForEachMethodAndGraph)
 {
-    struct Case { const char* method; const char* rays; int graph; int typed; const char* caption; };
+    struct Case {
+        const char* method;
+        const char* rays;
+        int graph;
+        int typed;
+        const char* caption;
+    };
     const Case cases[] = {
         {"Mie", "1", 1, 0, "Mie scattering:  Water in air"},
         {"Mie", "1", 13, 0, "Mie scattering:  Water in air"},
@@ -107,12 +113,14 @@ TEST_F(MieWindowTest, TheContextCarriesTheCaptionForEachMethodAndGraph)
 
 TEST_F(MieWindowTest, TheContextCarriesProgressConvergenceAndDivisionByX)
 {
-    struct Case { int graph, sub; bool mono, size; bool progress, record, extend; };
+    struct Case {
+        int graph, sub;
+        bool mono, size;
+        bool progress, record, extend;
+    };
     const Case cases[] = {
-        {1, 1, true, false, true, false, false},
-        {1, 1, false, true, false, false, false},
-        {11, 1, true, false, false, false, false},
-        {13, 1, true, false, false, true, true},
+        {1, 1, true, false, true, false, false},   {1, 1, false, true, false, false, false},
+        {11, 1, true, false, false, false, false}, {13, 1, true, false, false, true, true},
         {13, 2, true, true, false, true, false},
     };
     for (const Case& c : cases) {
@@ -136,7 +144,7 @@ TEST_F(MieWindowTest, LimitsCoefficientsAndEfficienciesReachTheWindow)
 {
     run(10, 1.33);
     EXPECT_EQ(w->NTerms, 39);  // CLng(38.617)
-    EXPECT_GE(w->NMx, 59);  // the recurrence starts at least 20 orders above |m x| and NStop
+    EXPECT_GE(w->NMx, 59);     // the recurrence starts at least 20 orders above |m x| and NStop
     EXPECT_EQ(w->NumSAngles, 3);
     EXPECT_EQ(w->OrderLoop, 0);
     auto& m = w->Mie;
@@ -290,8 +298,8 @@ TEST_F(MieWindowTest, CoefficientDialogDefaultsAndHandlers)
         const char* text;
         bool accepted;
     };
-    for (const Case& c : {Case{"1.5", true}, Case{"1", false}, Case{"0", false}, Case{"-3", false},
-                          Case{"n", false}, Case{"110", true}}) {
+    for (const Case& c : {Case{"1.5", true}, Case{"1", false}, Case{"0", false}, Case{"-3", false}, Case{"n", false},
+                          Case{"110", true}}) {
         d->show();
         d->Text1->setText(c.text);
         const int modeless = dialogs->count(platform::ScriptedDialogs::Kind::Modeless);

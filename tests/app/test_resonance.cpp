@@ -176,7 +176,8 @@ TEST_F(ResonanceTest, FoundResonancesAreSignChangesInTheRangeAndAreMarked)
         const long colour = kind == numerics::kResonanceTE ? platform::RGB(255, 0, 0) : platform::RGB(0, 160, 0);
         const double X = screenX(x);
         bool found = false;
-        for (int dx = -15; dx <= 15 && !found; dx += 15) found = w->canvas().Point(X + dx, w->GraphTop + 700) != platform::vbWhite;
+        for (int dx = -15; dx <= 15 && !found; dx += 15)
+            found = w->canvas().Point(X + dx, w->GraphTop + 700) != platform::vbWhite;
         EXPECT_TRUE(found) << "no tick at x = " << x;
         (void)colour;
     }
@@ -273,7 +274,8 @@ TEST_F(ResonanceTest, PolarPlotGetsABlueBarForTEAndTicksForTM)
     const std::size_t points = std::size_t((w->XMax - w->XMin) / w->XStep) + 3;
     w->SweepS1.assign(points, numerics::ComplexPair{0, 0});
     w->SweepS2.assign(points, numerics::ComplexPair{0, 0});
-    for (std::size_t k = 0; k < points; ++k) w->SweepS1[k] = {double(k) / double(points), 1e-3 * double(k) / double(points)};
+    for (std::size_t k = 0; k < points; ++k)
+        w->SweepS1[k] = {double(k) / double(points), 1e-3 * double(k) / double(points)};
     w->PlotCurve = 1;
     w->PolarCentreX = 5000;
     w->PolarCentreY = 6000;
@@ -288,7 +290,8 @@ TEST_F(ResonanceTest, PolarPlotGetsABlueBarForTEAndTicksForTM)
         const auto k = std::size_t(std::floor((x - w->XMin) / w->XStep) + 1);
         const double X = w->PolarCentreX + w->PolarRadius * w->SweepS1[k + 1][0];
         const double Y = w->PolarCentreY - w->PolarRadius * w->SweepS1[k + 1][1];
-        blue = blue || w->canvas().Point(X, Y + 60) == platform::vbBlue || w->canvas().Point(X, Y - 60) == platform::vbBlue;
+        blue = blue || w->canvas().Point(X, Y + 60) == platform::vbBlue ||
+               w->canvas().Point(X, Y - 60) == platform::vbBlue;
     }
     EXPECT_TRUE(blue);
     EXPECT_EQ(w->canvas().ForeColor, platform::RGB(0, 160, 0)) << "last mark is a TM tick";

@@ -64,7 +64,8 @@ protected:
     int countColour(long colour) const
     {
         const QImage& img = w->canvas().image();
-        const unsigned want = 0xFF000000u | unsigned(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
+        const unsigned want =
+            0xFF000000u | unsigned(((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF));
         int n = 0;
         const int x0 = platform::Canvas::toPixel(w->GraphLeft) + 2, x1 = platform::Canvas::toPixel(w->GraphRight) - 2;
         const int y0 = platform::Canvas::toPixel(w->GraphTop) + 2, y1 = platform::Canvas::toPixel(w->GraphBottom) - 2;

@@ -66,9 +66,9 @@ TEST_F(ReplotSession, RangeBeyondTheRunBecomesANewPlot)
     EXPECT_DOUBLE_EQ(w->CalcXMax, 90);
     EXPECT_EQ(w->XLast, 601);
 
-    type(w->txtXmax, "90.1");  // one step beyond the run
+    type(w->txtXmax, "90.1");           // one step beyond the run
     ASSERT_DOUBLE_EQ(w->CalcXMax, 90);  // typing alone computes nothing
-    w->SetupState = 0;                   // as if only display settings had changed
+    w->SetupState = 0;                  // as if only display settings had changed
     graph::cmdReplot_Click(*w);
     EXPECT_DOUBLE_EQ(w->CalcXMax, 90.1);
     EXPECT_EQ(w->SetupState, 0);

@@ -87,12 +87,12 @@ TEST_F(Session, StartupDrawsTheFirstPlotOfTheWaterDrop)
 TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
 {
     start();
-    std::vector<QWidget*> needed = {w->txtRadius, w->txtRefractReal, w->txtRefractImag, w->txtRefractMedium,
-                                    w->txtLambda, w->cboWave, w->cboGraph, w->cboType, w->txtXmin, w->txtXmax,
-                                    w->cboStep, w->optLog, w->optLinear, w->cboYmax, w->cboYmin, w->cboPol,
-                                    w->optXLinear, w->optXLog, w->optMono, w->optDisp, w->cmdNewPlot,
-                                    w->cmdDefault, w->cmdExit, w->Label6, w->Label7, w->Label2, w->Label3,
-                                    w->Label5, w->lblSphere, w->lblRI_Medium};
+    std::vector<QWidget*> needed = {
+        w->txtRadius, w->txtRefractReal, w->txtRefractImag, w->txtRefractMedium, w->txtLambda,  w->cboWave,
+        w->cboGraph,  w->cboType,        w->txtXmin,        w->txtXmax,          w->cboStep,    w->optLog,
+        w->optLinear, w->cboYmax,        w->cboYmin,        w->cboPol,           w->optXLinear, w->optXLog,
+        w->optMono,   w->optDisp,        w->cmdNewPlot,     w->cmdDefault,       w->cmdExit,    w->Label6,
+        w->Label7,    w->Label2,         w->Label3,         w->Label5,           w->lblSphere,  w->lblRI_Medium};
     for (QWidget* c : needed) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
@@ -167,10 +167,11 @@ TEST_F(Session, OverplotAddsACurveAndReplotDoesNotRecalculate)
 
     // Replot with a linear axis: the stored results are drawn again, the series is not run.
     int mieCalls = 0;
-    run::registerMethod(1, [&mieCalls](app::MainWindow& win, numerics::AmplitudeArray& s1, numerics::AmplitudeArray& s2) {
-        ++mieCalls;
-        run::MieMethod(win, s1, s2);
-    });
+    run::registerMethod(1,
+                        [&mieCalls](app::MainWindow& win, numerics::AmplitudeArray& s1, numerics::AmplitudeArray& s2) {
+                            ++mieCalls;
+                            run::MieMethod(win, s1, s2);
+                        });
     const std::vector<double> curve = w->Curve1;
     w->optLinear->click();
     ASSERT_TRUE(w->cmdReplot->isEnabled());
@@ -219,7 +220,8 @@ TEST_F(Session, StopEndsALongRunWithinASecond)
     clock.start();
     run::cmdNewPlot_Click(*w);
     const qint64 endedAt = clock.elapsed();
-    for (const auto& m : dialogs->messages()) std::printf("[ message ] %s | %s\n", qPrintable(m.title), qPrintable(m.prompt));
+    for (const auto& m : dialogs->messages())
+        std::printf("[ message ] %s | %s\n", qPrintable(m.title), qPrintable(m.prompt));
     ASSERT_GE(stoppedAt, 0) << "the run let no events through";
     EXPECT_TRUE(stopSeen);
     EXPECT_LT(endedAt - stoppedAt, 1000);

@@ -6,15 +6,25 @@
 
 namespace {
 
-struct StepCase { double x1, x2, step, range, interval; };
+struct StepCase {
+    double x1, x2, step, range, interval;
+};
 
 TEST(GridxStep, StepLadderAndSpecialDecadeRule)
 {
     const StepCase cases[] = {
-        {0, 180, 20, 180, 60},   {0, 20, 1, 20, 5},        {0, 10, 1, 10, 5},
-        {0, 25, 5, 25, 15},      {0, 30, 5, 30, 15},       {0, 6000, 500, 6000, 1500},
-        {0, 50000, 5000, 50000, 15000}, {0, 9.996, 1, 10, 3}, {135, 145, 1, 10, 5},
-        {0, 0.6, 0.05, 0.6, 0.15}, {0, 0.61, 0.1, 0.61, 0.3}, {0, 1.5e-7, 2e-8, 1.5e-7, 6e-8},
+        {0, 180, 20, 180, 60},
+        {0, 20, 1, 20, 5},
+        {0, 10, 1, 10, 5},
+        {0, 25, 5, 25, 15},
+        {0, 30, 5, 30, 15},
+        {0, 6000, 500, 6000, 1500},
+        {0, 50000, 5000, 50000, 15000},
+        {0, 9.996, 1, 10, 3},
+        {135, 145, 1, 10, 5},
+        {0, 0.6, 0.05, 0.6, 0.15},
+        {0, 0.61, 0.1, 0.61, 0.3},
+        {0, 1.5e-7, 2e-8, 1.5e-7, 6e-8},
         {0, 1e-7, 1e-8, 1e-7, 3e-8},
     };
     for (const StepCase& k : cases) {
@@ -36,8 +46,11 @@ TEST(GridxStep, EmptyRangeGivesNoStep)
 
 TEST(TickLabelText, Forms)
 {
-    const struct { double v, d; const char* text; } cases[] = {
-        {0.5, 2, "0.5"}, {2.346, 2, "2.35"}, {0, 2, "0"},      {0.005, 2, "5.00E-03"},
+    const struct {
+        double v, d;
+        const char* text;
+    } cases[] = {
+        {0.5, 2, "0.5"},   {2.346, 2, "2.35"},  {0, 2, "0"},       {0.005, 2, "5.00E-03"},
         {-1.5, 1, "-1.5"}, {-0.25, 2, "-0.25"}, {-0.004, 2, "-0"}, {150, 4, "150"},
     };
     for (const auto& k : cases) EXPECT_EQ(graph::TickLabelText(k.v, k.d).toStdString(), k.text) << k.v;
@@ -48,9 +61,8 @@ class YLimitsTest : public GraphWindowTest {};
 TEST_F(YLimitsTest, LinearAutomaticTop)
 {
     w->optLinear->setChecked(true);
-    const double cases[][2] = {{0.35, 0.4}, {0.12, 0.13}, {0.5, 0.6}, {0.7, 0.8}, {1, 1.1},
-                               {2, 2.2},    {7.5, 8},     {8, 9},     {10, 11},  {15, 16},
-                               {45, 50},    {123, 130}};
+    const double cases[][2] = {{0.35, 0.4}, {0.12, 0.13}, {0.5, 0.6}, {0.7, 0.8}, {1, 1.1}, {2, 2.2},
+                               {7.5, 8},    {8, 9},       {10, 11},   {15, 16},   {45, 50}, {123, 130}};
     for (const auto& k : cases) {
         double max = k[0], top = -1;
         graph::GridYmax(*w, max, top);

@@ -53,8 +53,7 @@ TEST_F(DialogsTest, ControlsAndStartValues)
     EXPECT_EQ(di->windowTitle(), "Select units for \"intensity\"");
     EXPECT_TRUE(di->optStheta2->isChecked());
     EXPECT_EQ(di->optStheta2->text(), QStringLiteral("|S(0)| ") + QChar(0xB2));
-    EXPECT_EQ(di->optStheta2->toolTip(),
-              "This plots the square of the magnitude of the amplitude scattering function");
+    EXPECT_EQ(di->optStheta2->toolTip(), "This plots the square of the magnitude of the amplitude scattering function");
     EXPECT_EQ(di->optStheta->text(), "|S(0)|");
     EXPECT_EQ(di->optStheta->toolTip(), "Amplitude scattering function");
     EXPECT_EQ(di->optWatts->text(), "Watts/sq.m.");
@@ -69,10 +68,9 @@ TEST_F(DialogsTest, ControlsAndStartValues)
     auto* ta = w->dlogTwoAngle;
     EXPECT_EQ(ta->windowTitle(), "Two angle calculation");
     const std::pair<QLineEdit*, const char*> starts[] = {
-        {ta->txtAngle1min, "3"},  {ta->txtAngle1max, "5.5"}, {ta->txtAngle2min, "5.5"},
-        {ta->txtAngle2max, "10.5"}, {ta->txtRImin, "1.3"},   {ta->txtRImax, "1.4"},
-        {ta->txtRIstep, "0.025"}, {ta->txtRmin, "2"},        {ta->txtRmax, "3"},
-        {ta->txtRstep, "0.5"}};
+        {ta->txtAngle1min, "3"}, {ta->txtAngle1max, "5.5"}, {ta->txtAngle2min, "5.5"}, {ta->txtAngle2max, "10.5"},
+        {ta->txtRImin, "1.3"},   {ta->txtRImax, "1.4"},     {ta->txtRIstep, "0.025"},  {ta->txtRmin, "2"},
+        {ta->txtRmax, "3"},      {ta->txtRstep, "0.5"}};
     for (const auto& [box, start] : starts) {
         EXPECT_EQ(box->text(), start) << box->objectName().toStdString();
         EXPECT_TRUE(box->alignment() & Qt::AlignRight);
@@ -89,11 +87,15 @@ TEST_F(DialogsTest, ZoomDialogLayout)
 {
     auto* z = w->dlogZoom;
     EXPECT_EQ(z->windowTitle(), "Zoom");
-    struct { QWidget* c; const char* caption; int x, y, wd, h; } rows[] = {
-        {z->OKButton, "OK", 2520, 240, 1215, 375},     {z->CancelButton, "Cancel", 2520, 840, 1215, 375},
-        {z->Label1, "x0", 800, 400, 252, 252},         {z->cboX0, nullptr, 1080, 360, 1092, 288},
-        {z->Label2, "y0", 800, 1000, 252, 252},        {z->cboY0, nullptr, 1080, 960, 1092, 288},
-        {z->Label3, "r0", 800, 1600, 252, 252},        {z->cboR0, nullptr, 1080, 1560, 1092, 288},
+    struct {
+        QWidget* c;
+        const char* caption;
+        int x, y, wd, h;
+    } rows[] = {
+        {z->OKButton, "OK", 2520, 240, 1215, 375}, {z->CancelButton, "Cancel", 2520, 840, 1215, 375},
+        {z->Label1, "x0", 800, 400, 252, 252},     {z->cboX0, nullptr, 1080, 360, 1092, 288},
+        {z->Label2, "y0", 800, 1000, 252, 252},    {z->cboY0, nullptr, 1080, 960, 1092, 288},
+        {z->Label3, "r0", 800, 1600, 252, 252},    {z->cboR0, nullptr, 1080, 1560, 1092, 288},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.c->objectName().toStdString());
@@ -162,7 +164,11 @@ TEST_F(DialogsTest, IncidentIntensityOkAndCancel)
     EXPECT_EQ(w->lblWatts->text(), "Incident intensity = 1 Watts/sq m");
     EXPECT_FALSE(d->isVisible());
 
-    struct { const char* intensity; const char* distance; QLineEdit* red; } cases[] = {
+    struct {
+        const char* intensity;
+        const char* distance;
+        QLineEdit* red;
+    } cases[] = {
         {"0", "1", d->txtIncidentPD}, {"-3", "1", d->txtIncidentPD}, {"abc", "1", d->txtIncidentPD},
         {"2", "0", d->txtDistance},   {"2", "x", d->txtDistance},
     };
@@ -236,9 +242,13 @@ TEST_F(DialogsTest, TwoAngleRangesAreCheckedOnOk)
     EXPECT_FALSE(d->isVisible());
     EXPECT_TRUE(dialogs->messages().empty());
 
-    struct { QLineEdit* box; const char* text; QLineEdit* red; } cases[] = {
-        {d->txtRIstep, "0", d->txtRIstep},      {d->txtRstep, "-0.5", d->txtRstep},
-        {d->txtAngle1min, "6", d->txtAngle1min}, {d->txtRmin, "4", d->txtRmin},
+    struct {
+        QLineEdit* box;
+        const char* text;
+        QLineEdit* red;
+    } cases[] = {
+        {d->txtRIstep, "0", d->txtRIstep},         {d->txtRstep, "-0.5", d->txtRstep},
+        {d->txtAngle1min, "6", d->txtAngle1min},   {d->txtRmin, "4", d->txtRmin},
         {d->txtAngle2max, "ten", d->txtAngle2max},
     };
     for (const auto& c : cases) {

@@ -83,8 +83,7 @@ TEST_F(FrameTest, LinearAngleAxisTicksEveryTenLabelsEveryThirty)
 {
     frame(0, 180, 0, 1);
     const double below = w->GraphBottom + 60;
-    for (int t = 0; t <= 180; t += 10)
-        EXPECT_EQ(px(X(t, 0, 180), below), platform::vbBlack) << "tick at " << t;
+    for (int t = 0; t <= 180; t += 10) EXPECT_EQ(px(X(t, 0, 180), below), platform::vbBlack) << "tick at " << t;
     EXPECT_NE(px(X(15, 0, 180), below), platform::vbBlack);
     // Labels stand left of their tick, from GraphBottom + 150, 50 twips per character.
     const double top = w->GraphBottom + 150, bottom = w->GraphBottom + 330;
@@ -173,8 +172,8 @@ TEST_F(FrameTest, SeriesIsClippedAtTheTopEdge)
     graph::LineColour(*w);
     w->PlotCurve = 1;
     int n1 = 1, n2 = 1801;
-    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin,
-                w->XMax, w->YAxisMin, w->YAxisMax);
+    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin, w->XMax, w->YAxisMin,
+                w->YAxisMax);
     const double mid = X(45, 0, 180);
     EXPECT_GT(count(mid - 60, w->GraphTop, mid + 60, w->GraphBottom, platform::vbRed), 0);
     EXPECT_EQ(count(w->GraphLeft, w->GraphTop - 600, w->GraphRight, w->GraphTop - 15, platform::vbRed), 0);
@@ -192,8 +191,8 @@ TEST_F(FrameTest, SeriesShorterThanTheIndexRange)
     w->XStep = 0.1;
     graph::LineColour(*w);
     int n1 = 1, n2 = 1801;  // far beyond the series: drawing stops at its end
-    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin,
-                w->XMax, w->YAxisMin, w->YAxisMax);
+    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin, w->XMax, w->YAxisMin,
+                w->YAxisMax);
     SUCCEED();
 }
 
@@ -210,8 +209,8 @@ TEST_F(FrameTest, MarkersCircleFirstSeriesCrossSecond)
     graph::LineColour(*w);
     w->PlotCurve = 1;
     int n1 = 1, n2 = 19;
-    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin,
-                w->XMax, w->YAxisMin, w->YAxisMax);
+    graph::Plot(*w, n1, n2, e, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin, w->XMax, w->YAxisMin,
+                w->YAxisMax);
     const double y = (w->GraphTop + w->GraphBottom) / 2;
     const double x = X(90, 0, 180);
     // A circle of radius 70 around the point, hollow in the middle; no line between markers.
@@ -224,7 +223,7 @@ TEST_F(FrameTest, MarkersCircleFirstSeriesCrossSecond)
 
 TEST_F(FrameTest, LegendTextsByPolarisation)
 {
-    graph::PolarLabel(*w);  // "Both" at "Large": samples at 1400 and 6500, texts 100 beyond them
+    graph::PolarLabel(*w);                         // "Both" at "Large": samples at 1400 and 6500, texts 100 beyond them
     EXPECT_GT(count(2200, 3000, 4200, 3200), 20);  // "Perpendicular polarisation"
     EXPECT_GT(count(7300, 3000, 8800, 3200), 20);  // "Parallel polarisation"
     EXPECT_EQ(count(12800, 2900, 14000, 3250), 0);

@@ -25,8 +25,8 @@ protected:
     void SetUp() override
     {
         w = std::make_unique<app::MainWindow>();
-        const QStringList limits = {"Automatic", "1000000", "100000", "10000", "1000", "100", "10",
-                                    "1", "0.1", "0.01", "0.001", "0.0001", "0.00001", "0.000001"};
+        const QStringList limits = {"Automatic", "1000000", "100000", "10000", "1000",   "100",     "10",
+                                    "1",         "0.1",     "0.01",   "0.001", "0.0001", "0.00001", "0.000001"};
         w->cboYmax->clear();
         w->cboYmin->clear();
         w->cboYmax->addItems(limits);
@@ -73,8 +73,7 @@ protected:
             for (double x = x1; x <= x2; x += 15) {
                 const long p = px(x, y);
                 if (p < 0) continue;
-                if (colour >= 0 ? p == colour
-                                : platform::RedOf(p) + platform::GreenOf(p) + platform::BlueOf(p) < 300)
+                if (colour >= 0 ? p == colour : platform::RedOf(p) + platform::GreenOf(p) + platform::BlueOf(p) < 300)
                     ++n;
             }
         }
@@ -86,8 +85,8 @@ protected:
         w->XMax = x2;
         w->YAxisMin = y1;
         w->YAxisMax = y2;
-        graph::DrawGraphFrame(*w, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin,
-                              w->XMax, w->YAxisMin, w->YAxisMax);
+        graph::DrawGraphFrame(*w, w->GraphLeft, w->GraphRight, w->GraphTop, w->GraphBottom, w->XMin, w->XMax,
+                              w->YAxisMin, w->YAxisMax);
     }
 
     platform::ScopedDialogs dialogs;

@@ -166,7 +166,12 @@ TEST_F(MouseTest, SecondClickReplacesTheFirstReadout)
 
 TEST_F(MouseTest, AngleReadoutOnlyInMeasureModeOneWavelengthNoPendingChange)
 {
-    struct Case { const char* name; int measure; int setup; int wavelengths; };
+    struct Case {
+        const char* name;
+        int measure;
+        int setup;
+        int wavelengths;
+    };
     for (const Case& k : {Case{"measure mode off", 0, 0, 1}, Case{"input change pending", 1, 1, 1},
                           Case{"several wavelengths", 1, 0, 3}}) {
         SCOPED_TRACE(k.name);
@@ -207,7 +212,12 @@ TEST_F(MouseTest, AngleValuesFollowSubTypeAndUnit)
 {
     angleGraph(0.5);
     const std::size_t i = 2 * 30 + 1;  // 30 degrees
-    struct Case { int sub; QRadioButton* unit; const char* pol1; const char* pol2; };
+    struct Case {
+        int sub;
+        QRadioButton* unit;
+        const char* pol1;
+        const char* pol2;
+    };
     const Case cases[] = {
         {1, w->dlogIntensity->optStheta, "Pol 1: 2.00E+00", "Pol 2: 3.00E+00"},
         {2, w->dlogIntensity->optStheta, "Pol 1: 5.00E+00", "Pol 2: 1.00E+01"},
@@ -294,8 +304,7 @@ TEST_F(MouseTest, CanvasPressReachesTheHandler)
 class ScanTest : public MouseTest {
 protected:
     // Qext, Qsca, Qabs against radius, computed from `calcMin` in steps of `step`.
-    void scan(int family, int sub, double calcMin, double calcMax, double step, const char* xmin,
-              const char* xmax)
+    void scan(int family, int sub, double calcMin, double calcMax, double step, const char* xmin, const char* xmax)
     {
         w->GraphType = family;
         w->GraphSubType = sub;
@@ -308,8 +317,8 @@ protected:
         w->XStep = step;
         w->CalcXMin = calcMin;
         w->CalcXMax = calcMax;
-        const int points = w->mnuXStepLog->isChecked() ? int(step) + 1
-                                                       : int(std::lround((calcMax - calcMin) / step)) + 1;
+        const int points =
+            w->mnuXStepLog->isChecked() ? int(step) + 1 : int(std::lround((calcMax - calcMin) / step)) + 1;
         w->CalcFirst = 1;
         w->CalcLast = points;
         for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6})
@@ -365,9 +374,13 @@ TEST_F(ScanTest, LogarithmicStepsSnapHalfEvenInTheLogarithm)
     w->Curve1[3] = 100;
     w->GraphLeft = 1000;
     w->GraphRight = 9000;  // quarters land on whole twips
-    struct Case { double x; const char* radius; const char* pol1; };
-    for (const Case& k : {Case{3000, "Radius =  1 um", "Pol. 1:  1.00E+00"},       // ln between 1 and 10
-                          Case{7000, "Radius =  100 um", "Pol. 1:  1.00E+02"},     // between 10 and 100
+    struct Case {
+        double x;
+        const char* radius;
+        const char* pol1;
+    };
+    for (const Case& k : {Case{3000, "Radius =  1 um", "Pol. 1:  1.00E+00"},    // ln between 1 and 10
+                          Case{7000, "Radius =  100 um", "Pol. 1:  1.00E+02"},  // between 10 and 100
                           Case{3500, "Radius =  10 um", "Pol. 1:  1.00E+01"}}) {
         SCOPED_TRACE(k.x);
         const auto lines = graph::ScanReadout(*w, float(k.x), float(midY()));
@@ -403,7 +416,10 @@ TEST_F(ScanTest, ClickAboveErasesSideKeeps)
 
 TEST(ScanReadoutLines, TextsByFamilyAndSubType)
 {
-    struct Case { int g, sub; std::vector<const char*> texts; };
+    struct Case {
+        int g, sub;
+        std::vector<const char*> texts;
+    };
     const Case cases[] = {
         {10, 1, {"Wavelength =  2.5 nm", "Pol. 1:  1.00E+00", "Pol. 2:  2.00E+00"}},
         {11, 2, {"x =  2.5", "Pol. 1:  1.00E+00", "Pol. 2:  2.00E+00"}},
@@ -442,9 +458,12 @@ TEST_F(MouseTest, DistributionPanelOpensOnlyInsideForDataFromFile)
     w->cboDistrib->setCurrentText("Data from file");
     w->DistPanelLeft = 1000;
     w->GraphType = 2;  // no other reaction
-    struct Case { double x, y; int modal; };
-    for (const Case& k : {Case{1000, 100, 0}, Case{1001, 0, 0}, Case{4600, 100, 0}, Case{1001, 2699, 1},
-                          Case{4599, 1, 1}}) {
+    struct Case {
+        double x, y;
+        int modal;
+    };
+    for (const Case& k :
+         {Case{1000, 100, 0}, Case{1001, 0, 0}, Case{4600, 100, 0}, Case{1001, 2699, 1}, Case{4599, 1, 1}}) {
         dialogs->calls.clear();
         click(k.x, k.y);
         EXPECT_EQ(dialogs->count(platform::ScriptedDialogs::Kind::Modal), k.modal) << k.x << "," << k.y;
@@ -495,7 +514,10 @@ TEST_F(MouseTest, ImpulsePickFillsTheAngleListAndSelectsTheRow)
     w->txtF9_min->setText("-50");
     w->txtF9_max->setText("250");
     w->SetupState = app::GraphCurrent;  // typing the step asked for a new plot
-    struct Case { double y; int row; };
+    struct Case {
+        double y;
+        int row;
+    };
     const double h = w->GraphBottom - w->GraphTop;
     for (const Case& k : {Case{w->GraphTop + 1, 0}, Case{w->GraphTop + h / 2, 9}, Case{w->GraphTop + h * 0.48, 9},
                           Case{w->GraphBottom - 1, 18}}) {

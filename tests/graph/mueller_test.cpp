@@ -64,7 +64,9 @@ protected:
     }
 
     // Panel rectangles as the graph area is divided: 0 S11, 1 S12/S11, 2 S33/S11, 3 S34/S11.
-    struct Rect { double left, right, top, bottom; };
+    struct Rect {
+        double left, right, top, bottom;
+    };
     Rect panel(int p)
     {
         const double W = w->GraphRight - w->GraphLeft, H = w->GraphBottom - w->GraphTop;
@@ -102,13 +104,14 @@ protected:
 // S33 = Re(S1 S2*), S34 = Im(S2 S1*).
 TEST_F(MuellerTest, ElementsOfSimpleAmplitudes)
 {
-    struct Case { ComplexPair s1, s2; double s11, r12, r33, r34; };
+    struct Case {
+        ComplexPair s1, s2;
+        double s11, r12, r33, r34;
+    };
     const Case cases[] = {
-        {{1, 0}, {0, 1}, 1, 0, 0, 1},
-        {{1, 0}, {0, 0}, 0.5, -1, 0, 0},
-        {{0, 0}, {0, 2}, 2, 1, 0, 0},
-        {{0.3, -0.7}, {0.3, -0.7}, 0.58, 0, 1, 0},   // S1 = S2
-        {{2, 0}, {-2, 0}, 4, 0, -1, 0},              // S1 = -S2, as backwards from a sphere
+        {{1, 0}, {0, 1}, 1, 0, 0, 1},   {{1, 0}, {0, 0}, 0.5, -1, 0, 0},
+        {{0, 0}, {0, 2}, 2, 1, 0, 0},   {{0.3, -0.7}, {0.3, -0.7}, 0.58, 0, 1, 0},  // S1 = S2
+        {{2, 0}, {-2, 0}, 4, 0, -1, 0},  // S1 = -S2, as backwards from a sphere
         {{0, 1}, {1, 0}, 1, 0, 0, -1},
     };
     for (const Case& k : cases) {
@@ -177,9 +180,9 @@ TEST_F(MuellerTest, MieSphereSatisfiesTheMatrixIdentities)
 TEST_F(MuellerTest, DistributionNormalisesByTheForwardRatio)
 {
     w->optDisp->setChecked(true);
-    angles(6, {1, 0}, {1, 0});          // S1 S2* = 1 everywhere
-    w->MuellerS11.assign(7, 2.0);       // averaged intensity 2: undivided S33/S11 = 0.5
-    w->MuellerS11[1] = 4.0;             // forward ratio 1/4
+    angles(6, {1, 0}, {1, 0});     // S1 S2* = 1 everywhere
+    w->MuellerS11.assign(7, 2.0);  // averaged intensity 2: undivided S33/S11 = 0.5
+    w->MuellerS11[1] = 4.0;        // forward ratio 1/4
     run();
     EXPECT_DOUBLE_EQ(w->MuellerS33[1], 1);
     EXPECT_DOUBLE_EQ(w->MuellerS33[2], 2);

@@ -76,7 +76,8 @@ TEST_P(RuleTest, HandlerHasItsEffect)
 
     const bool redrawn = cv.Point(mx, my) != kMarker;
     const bool offered = w->cmdReplot->isVisibleTo(w.get()) && w->cmdReplot->isEnabled() && w->cmdReplot->isDefault();
-    const bool required = w->SetupState == app::RecalcNeeded && w->cmdNewPlot->isDefault() && !w->cmdReplot->isEnabled();
+    const bool required =
+        w->SetupState == app::RecalcNeeded && w->cmdNewPlot->isDefault() && !w->cmdReplot->isEnabled();
     switch (rc.effect) {
         case Effect::ReplotNow:
             EXPECT_TRUE(redrawn);
@@ -146,8 +147,7 @@ std::vector<RuleCase> ruleCases()
 
 INSTANTIATE_TEST_SUITE_P(Options, RuleTest, ::testing::ValuesIn(ruleCases()),
                          [](const ::testing::TestParamInfo<RuleCase>& i) {
-                             std::string s = std::string(i.param.handler) + "_S" +
-                                             std::to_string(i.param.setupState);
+                             std::string s = std::string(i.param.handler) + "_S" + std::to_string(i.param.setupState);
                              for (char& ch : s)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return s;
@@ -353,9 +353,11 @@ TEST_F(OptionsTest, LogarithmicStepsWriteTheStepBox)
     EXPECT_TRUE(w->mnuAverage->isEnabled());
 
     // The step label by graph type when switching off, and the Lee diagram when switching on.
-    struct { int type, sub; const char* label; } offCases[] = {
-        {10, 1, "Step (nm)"}, {15, 1, "Step (nm)"}, {16, 3, "Step (nm)"}, {18, 3, "Step (nm)"},
-        {25, 1, "kept"}, {16, 1, nullptr}, {14, 3, nullptr}};
+    struct {
+        int type, sub;
+        const char* label;
+    } offCases[] = {{10, 1, "Step (nm)"}, {15, 1, "Step (nm)"}, {16, 3, "Step (nm)"}, {18, 3, "Step (nm)"},
+                    {25, 1, "kept"},      {16, 1, nullptr},     {14, 3, nullptr}};
     for (const auto& oc : offCases) {
         SCOPED_TRACE(oc.type);
         w->GraphType = oc.type;

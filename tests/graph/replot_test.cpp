@@ -5,8 +5,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QSignalBlocker>
 #include <QGroupBox>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <functional>
@@ -43,8 +43,8 @@ protected:
     // The results of a plane-wave run over lo..hi degrees with step 0.1: perpendicular and
     // parallel intensities perp(theta), par(theta) (theta in radians) and amplitudes whose
     // squared moduli are those intensities; the whole 0..180 grid is held, zero outside lo..hi.
-    void storedRun(const std::function<double(double)>& perp, const std::function<double(double)>& par,
-                   double lo = 0, double hi = 180)
+    void storedRun(const std::function<double(double)>& perp, const std::function<double(double)>& par, double lo = 0,
+                   double hi = 180)
     {
         const double step = 0.1;
         w->XStep = step;
@@ -146,10 +146,13 @@ TEST_F(ReplotTest, ReplotDrawsTheStoredCurvesAndEndsTidy)
 
 TEST_F(ReplotTest, PointRangeOfTheTypedAngles)
 {
-    struct Case { double lo, hi; int first, last, calcFirst, calcLast; };
+    struct Case {
+        double lo, hi;
+        int first, last, calcFirst, calcLast;
+    };
     const Case cases[] = {
         {10, 20, 101, 201, 99, 203},
-        {0, 180, 1, 1801, 1, 1801},   // both ends clamped to the grid
+        {0, 180, 1, 1801, 1, 1801},  // both ends clamped to the grid
         {0.1, 179.9, 2, 1800, 1, 1801},
     };
     for (const Case& k : cases) {
@@ -189,7 +192,7 @@ TEST_F(ReplotTest, TypedRangeBeyondTheComputedOneRunsNewPlot)
     storedRun([](double) { return 1.0; }, [](double) { return 1.0; }, 0, 90);
     const QString untouched = "kept";  // New plot names its error file first thing; a replot never does
     w->ErrorFileName = untouched;
-    replot(0, 90);    // equal to the computed range: a replot
+    replot(0, 90);  // equal to the computed range: a replot
     EXPECT_EQ(w->ErrorFileName, untouched);
     EXPECT_EQ(w->SetupState, 0);
 
@@ -276,7 +279,7 @@ TEST_F(ReplotTest, ScatteredPowerOfAConstantIntensity)
 {
     w->GraphSubType = selection::angle::Watts;
     w->dlogIncident->txtIncidentPD->setText("2");
-    w->dlogIncident->txtDistance->setText("2");   // factor P / R^2 / k^2 = 0.5
+    w->dlogIncident->txtDistance->setText("2");  // factor P / R^2 / k^2 = 0.5
     replot(0, 180);
     EXPECT_NEAR(w->Curve6[500], 0.5, 1e-12);
     EXPECT_NEAR(w->ScatteredPowerSum, 4 * kPi * 0.5, 1e-4);
@@ -296,7 +299,8 @@ TEST_F(ReplotTest, ScatteredPowerOfAConstantIntensity)
 TEST_F(ReplotTest, PolarisationLowerPanel)
 {
     // Perpendicular 1, parallel cos^2: polarisation sin^2 / (1 + cos^2); both 0 at the end.
-    storedRun([](double t) { return t < 3.1 ? 1.0 : 0.0; }, [](double t) { return t < 3.1 ? std::cos(t) * std::cos(t) : 0.0; });
+    storedRun([](double t) { return t < 3.1 ? 1.0 : 0.0; },
+              [](double t) { return t < 3.1 ? std::cos(t) * std::cos(t) : 0.0; });
     w->mnuIntPol->setChecked(true);
     w->mnuAmpPhase->setChecked(true);  // with both, the polarisation is shown
     replot(0, 180);
@@ -321,7 +325,11 @@ TEST_F(ReplotTest, PhaseLowerPanel)
 TEST_F(ReplotTest, SplitPanelsByGraphSize)
 {
     w->mnuIntPol->setChecked(true);
-    struct Case { void (*size)(app::MainWindow&); double lowerTop, lowerBottomShift; const char* name; };
+    struct Case {
+        void (*size)(app::MainWindow&);
+        double lowerTop, lowerBottomShift;
+        const char* name;
+    };
     const Case cases[] = {
         {graph::mnuLarge_Click, 0.55, 0.0, "large"},
         {graph::mnuMedium_Click, 0.6, 0.05, "medium"},

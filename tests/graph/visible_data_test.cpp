@@ -30,8 +30,8 @@ protected:
         w->XMax = 180;
         w->PointsPer90 = 91;
         w->S1Amp.assign(182, numerics::ComplexPair{0, 0});
-        w->S1Amp[1] = {300, 400};   // |S1|^2 = 250000 at 0 degrees
-        w->S1Amp[181] = {3, 4};     // 25 at 180 degrees
+        w->S1Amp[1] = {300, 400};  // |S1|^2 = 250000 at 0 degrees
+        w->S1Amp[181] = {3, 4};    // 25 at 180 degrees
     }
 
     OverlayPlan plan() { return graph::VisibleDataPlan(*w); }
@@ -63,8 +63,8 @@ TEST_F(VisibleDataTest, EfficiencyColumn)
 {
     const OverlayPlan p = plan();
     ASSERT_TRUE(p.draws);
-    const QStringList expected = {"Qext = 2.1", "Qsca = 2", "Qabs = 0.1", "Qback = 0.5", "Qradar = 6.283185",
-                                  "g =  .812346 "};
+    const QStringList expected = {"Qext = 2.1",  "Qsca = 2",          "Qabs = 0.1",
+                                  "Qback = 0.5", "Qradar = 6.283185", "g =  .812346 "};
     const double ys[] = {200, 400, 600, 800, 1000, 1200};
     ASSERT_GE(p.lines.size(), 6u);
     for (int i = 0; i < 6; ++i) {
@@ -153,8 +153,8 @@ TEST_F(VisibleDataTest, GaussianBeamTimings)
     w->mnuPlaneWave->setChecked(false);
     w->mnuGaussian->setChecked(true);
     w->TimeStageStart = 100;
-    w->TimeBesselDone = 0;          // not timed
-    w->TimeBeamShapeDone = 101.5;   // its predecessor is missing: no time
+    w->TimeBesselDone = 0;         // not timed
+    w->TimeBeamShapeDone = 101.5;  // its predecessor is missing: no time
     w->TimeRiccatiDone = 102.25;
     w->TimeScatteringDone = 104.125;
     w->mnuSpecial->setVisible(false);

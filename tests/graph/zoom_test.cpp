@@ -20,7 +20,13 @@ protected:
 
 TEST_F(ZoomTest, OkMovesTheChosenPointToTheZoomedCentre)
 {
-    struct Case { const char* x0; const char* y0; const char* r0; const char* X; const char* Y; };
+    struct Case {
+        const char* x0;
+        const char* y0;
+        const char* r0;
+        const char* X;
+        const char* Y;
+    };
     const Case cases[] = {
         {"18000", "6840", "1", " 12000", " 7000"},
         {"19000", "6840", "2", " 10000", " 7000"},

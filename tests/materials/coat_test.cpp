@@ -10,10 +10,14 @@ using namespace materials;
 TEST(CoatMaterials, SilicaTableRows)
 {
     const SilicaTableData& t = SilicaTable();
-    struct Row { int i; float lambda; double n; };
-    const Row rows[] = {{0, 0.198f, 1.650902}, {1, 0.2166f, 1.627298}, {20, 0.569f, 1.545065},
+    struct Row {
+        int i;
+        float lambda;
+        double n;
+    };
+    const Row rows[] = {{0, 0.198f, 1.650902},   {1, 0.2166f, 1.627298}, {20, 0.569f, 1.545065},
                         {21, 0.5876f, 1.544275}, {50, 1.126f, 1.533261}, {61, 1.33f, 1.530607},
-                        {99, 2.035f, 1.520355}, {100, 2.053f, 1.520050}};
+                        {99, 2.035f, 1.520355},  {100, 2.053f, 1.520050}};
     for (const Row& r : rows) {
         EXPECT_FLOAT_EQ(t.lambda[size_t(r.i)], r.lambda) << r.i;
         EXPECT_NEAR(t.index[size_t(r.i)], r.n, 1e-6) << r.i;
@@ -55,7 +59,12 @@ protected:
 
 TEST_F(CoatRegionTest, RegionMaterialsAgainstReferenceValues)
 {
-    struct Case { int n1; double lambda; const char* material; double n, k, tol; };
+    struct Case {
+        int n1;
+        double lambda;
+        const char* material;
+        double n, k, tol;
+    };
     const Case cases[] = {
         {1, 0.589, "Water", 1.334271, -2, 6e-7},  // IAPWS at 5 C; k from the Segelstein table
         {2, 0.5876, "Silica", 1.544275, 0, 1e-6},

@@ -50,7 +50,8 @@ TEST(RixFile, RefusesBadFilesWithTheirMessages)
     };
     const Case cases[] = {
         {"bad_first_line.rix", RixFirstLineMessage::Full,
-         QString(CR) + CR + "The first line of this file should be \"Orvalis 300\"" + CR + "but it reads \"orvalis 300\""},
+         QString(CR) + CR + "The first line of this file should be \"Orvalis 300\"" + CR +
+             "but it reads \"orvalis 300\""},
         {"bad_first_line.rix", RixFirstLineMessage::NameOnly, ""},
         {"bad_unit.rix", RixFirstLineMessage::Full,
          QString(CR) + CR + "Line 14 must specify the units of wavelength (m or mm or um or nm)"},
@@ -95,8 +96,7 @@ TEST(RixFile, RefusesNumbersOutOfRangeWithTheirLine)
          "Data row 1 (line 17) must begin with a wavelength greater than 0 but reads \"-500, 1.33, 0\""},
         {"wavelength_overflow.rix",
          "Data row 1 (line 17) begins with a wavelength too large to be used but reads \"1E303, 1.33\""},
-        {"index_infinite.rix",
-         "Data row 2 (line 18) must hold two numbers (wavelength, n) but reads \"0.6, 1E999\""},
+        {"index_infinite.rix", "Data row 2 (line 18) must hold two numbers (wavelength, n) but reads \"0.6, 1E999\""},
         {"index_nan.rix",
          "Data row 1 (line 17) must hold three numbers (wavelength, n, k) but reads \"0.5, 1.33, nan\""},
     };

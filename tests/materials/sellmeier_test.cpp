@@ -20,7 +20,9 @@ QByteArray listFile(const QStringList& records, const char* format = "4000")
 
 QString record(const char* name, const char* b1, const char* lo = "0", const char* hi = "0")
 {
-    return QString("%1\r\n %2 \r\n .2317923 \r\n 1.010469 \r\n 6.000699E-03 \r\n 2.001791E-02 \r\n 103.5607 \r\n %3 \r\n %4 \r\n\r\n")
+    return QString(
+               "%1\r\n %2 \r\n .2317923 \r\n 1.010469 \r\n 6.000699E-03 \r\n 2.001791E-02 \r\n 103.5607 \r\n %3 \r\n "
+               "%4 \r\n\r\n")
         .arg(name, b1, lo, hi);
 }
 
@@ -43,9 +45,10 @@ class SellmeierListTest : public MaterialsWindowTest {
 protected:
     SellmeierListTest()
     {
-        write(list(), listFile({record("Schott BK7", "1.039612"), record("Crown", "1.1", "0.3", "2"),
-                                record("Flint", "1.2")}));
-        write(dir.path() + "/DispersionBackup.rxi", listFile({record("Schott BK7", "1.039612"), record("Fused", "0.6961663")}));
+        write(list(),
+              listFile({record("Schott BK7", "1.039612"), record("Crown", "1.1", "0.3", "2"), record("Flint", "1.2")}));
+        write(dir.path() + "/DispersionBackup.rxi",
+              listFile({record("Schott BK7", "1.039612"), record("Fused", "0.6961663")}));
     }
     QString programFolder() const override { return dir.path(); }
     QString list() const { return dir.path() + "/Dispersion.rxi"; }
@@ -86,8 +89,9 @@ TEST_F(SellmeierListTest, AddRemoveAndRestoreRewriteTheFile)
     // with the boxes' texts as typed.
     QByteArray expected = before;
     expected.replace("\r\n 3 \r\n", "\r\n 4 \r\n");
-    expected += "Heavy flint\r\n 1.03961212 \r\n 2.31792344E-01 \r\n 1.01046945E+00 \r\n 6.00069867E-03 \r\n"
-                " 2.00179144E-02 \r\n 1.03560653E+02 \r\n 0 \r\n 0 \r\n\r\n";
+    expected +=
+        "Heavy flint\r\n 1.03961212 \r\n 2.31792344E-01 \r\n 1.01046945E+00 \r\n 6.00069867E-03 \r\n"
+        " 2.00179144E-02 \r\n 1.03560653E+02 \r\n 0 \r\n 0 \r\n\r\n";
     EXPECT_EQ(read(list()), expected);
     EXPECT_EQ(names().back(), "Heavy flint");
     EXPECT_FALSE(d()->cmdSave->isEnabled());

@@ -34,8 +34,8 @@ TEST_F(MaterialsWindowTest, MenusGiveTheModelsIndexAtTheWavelength)
         double tol;
     };
     const Case cases[] = {
-        {materials::mnuRI_IAPWS_Click, "0.589", 1.334271, 6e-7},     // IAPWS, 5 C
-        {materials::mnuRI_KayeLaby_Click, "0.589", 1.33300, 6e-6},   // Kaye + Laby
+        {materials::mnuRI_IAPWS_Click, "0.589", 1.334271, 6e-7},    // IAPWS, 5 C
+        {materials::mnuRI_KayeLaby_Click, "0.589", 1.33300, 6e-6},  // Kaye + Laby
         {materials::mnuRI_TiO2_Click, "0.5", 2.71135, 6e-6},
         {materials::mnuRI_Formula_Click, "0.5876", 1.51680, 6e-6},  // BK7 d line
     };

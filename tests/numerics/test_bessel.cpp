@@ -27,7 +27,8 @@ const Row kModified[] = {
 
 }  // namespace
 
-TEST(BesselJn, PublishedValuesAtOneAndTwenty) {
+TEST(BesselJn, PublishedValuesAtOneAndTwenty)
+{
     for (const auto& r : kOrdinary) {
         double v[4];
         BesselJn(r.x, 1, v[0], v[1], v[2], v[3]);
@@ -40,7 +41,8 @@ TEST(BesselJn, PublishedValuesAtOneAndTwenty) {
     }
 }
 
-TEST(BesselJn, ZeroArgumentIsEvaluatedNearZero) {
+TEST(BesselJn, ZeroArgumentIsEvaluatedNearZero)
+{
     double j0, j1, y0, y1;
     BesselJn(0.0, 1, j0, j1, y0, y1);
     EXPECT_NEAR(j0, 1.0, 1e-15);
@@ -58,10 +60,11 @@ TEST(BesselJn, ZeroArgumentIsEvaluatedNearZero) {
     EXPECT_NEAR(y0, std::cyl_neumann(0.0, 1e-8), 1e-8);
 }
 
-TEST(BesselJn, AgreesToOneInAHundredMillionAcrossItsRegions) {
+TEST(BesselJn, AgreesToOneInAHundredMillionAcrossItsRegions)
+{
     // Dense around the region bound 0.6 t = 11.0524 and the K0 switch at 1.5, sparse elsewhere.
-    std::vector<double> xs = {0.01, 0.1, 0.5, 1.49, 1.499999, 1.5, 1.51, 3, 7.3, 11.0, 11.05, 11.0524084,
-                              11.0524085, 11.06, 11.1, 15, 30, 75, 200};
+    std::vector<double> xs = {0.01,  0.1,        0.5,        1.49,  1.499999, 1.5, 1.51, 3,  7.3, 11.0,
+                              11.05, 11.0524084, 11.0524085, 11.06, 11.1,     15,  30,   75, 200};
     for (double x = 0.05; x < 40; x += 0.2371) xs.push_back(x);
     for (double x : xs) {
         double j0, j1, y0, y1;
@@ -79,7 +82,8 @@ TEST(BesselJn, AgreesToOneInAHundredMillionAcrossItsRegions) {
     }
 }
 
-TEST(BesselJYn, TablesOfOrdersBelowAndAboveTheAsymptoticSwitch) {
+TEST(BesselJYn, TablesOfOrdersBelowAndAboveTheAsymptoticSwitch)
+{
     std::vector<double> J, Jp, Y, Yp;
     for (double x : {0.7, 5.0, 42.0, 350.0}) {
         const int N = 30;
@@ -96,7 +100,8 @@ TEST(BesselJYn, TablesOfOrdersBelowAndAboveTheAsymptoticSwitch) {
     }
 }
 
-TEST(BesselJYn, TinyArgument) {
+TEST(BesselJYn, TinyArgument)
+{
     std::vector<double> J, Jp, Y, Yp;
     BesselJYn(3, 1e-101, J, Jp, Y, Yp);
     EXPECT_EQ(J[0], 1.0);
@@ -116,7 +121,8 @@ TEST(BesselJYn, TinyArgument) {
     EXPECT_NEAR(J[1], std::cyl_bessel_j(1, 2.0), 1e-14);
 }
 
-TEST(BesselMiller, FirstFiveOrders) {
+TEST(BesselMiller, FirstFiveOrders)
+{
     double J[5] = {};
     BesselMiller(40, 3.3, J);
     for (int k = 0; k < 5; ++k) EXPECT_NEAR(J[k], std::cyl_bessel_j(k, 3.3), 1e-14) << k;
@@ -126,15 +132,15 @@ TEST(BesselMiller, FirstFiveOrders) {
     for (int k = 0; k < 5; ++k) EXPECT_EQ(K[k], k + 1.0);
 }
 
-TEST(BesselI, ComplexArgument) {
+TEST(BesselI, ComplexArgument)
+{
     std::vector<ComplexPair> I;
     // Real argument against the library; negative real part through I_k(-z) = (-1)^k I_k(z).
     int nm = BesselI(6, 2.5, 0.0, I);
     ASSERT_EQ(nm, 6);
     for (int k = 0; k <= 6; ++k) EXPECT_NEAR(I[k][0] / std::cyl_bessel_i(k, 2.5), 1.0, 1e-13) << k;
     BesselI(6, -2.5, 0.0, I);
-    for (int k = 0; k <= 6; ++k)
-        EXPECT_NEAR(I[k][0] / (std::cyl_bessel_i(k, 2.5) * (k % 2 ? -1 : 1)), 1.0, 1e-13) << k;
+    for (int k = 0; k <= 6; ++k) EXPECT_NEAR(I[k][0] / (std::cyl_bessel_i(k, 2.5) * (k % 2 ? -1 : 1)), 1.0, 1e-13) << k;
     // I_0(i y) = J_0(y), I_1(i y) = i J_1(y).
     BesselI(3, 0.0, 4.0, I);
     EXPECT_NEAR(I[0][0], std::cyl_bessel_j(0, 4.0), 1e-13);
@@ -148,7 +154,8 @@ TEST(BesselI, ComplexArgument) {
     EXPECT_EQ(I[3][0], 0.0);
 }
 
-TEST(BesselStartOrders, ReachTheAskedMagnitudeAndPrecision) {
+TEST(BesselStartOrders, ReachTheAskedMagnitudeAndPrecision)
+{
     // envj(N, x) approximates -log10 |J_N(x)|: at the magnitude start order J is about 1e-200.
     for (double x : {1.0, 10.0, 100.0}) {
         const double m = RecurrenceStartMagnitude(x, 200);

@@ -10,14 +10,15 @@
 
 using namespace numerics;
 
-TEST(ComplexDiv, ScaledRuleCases) {
+TEST(ComplexDiv, ScaledRuleCases)
+{
     struct Case {
         double ar, ai, br, bi, cr, ci;
     };
     const std::vector<Case> cases = {
-        {1, 2, 3, 4, 0.44, 0.08},         // |bi| > |br|, r <> 0
-        {1, 0, 0, 2, 0, -0.5},            // |bi| > |br|, r = 0
-        {5, -3, 2, 0, 2.5, -1.5},         // |bi| <= |br|, r = 0
+        {1, 2, 3, 4, 0.44, 0.08},               // |bi| > |br|, r <> 0
+        {1, 0, 0, 2, 0, -0.5},                  // |bi| > |br|, r = 0
+        {5, -3, 2, 0, 2.5, -1.5},               // |bi| <= |br|, r = 0
         {1, 1, 1e200, 1e-200, 1e-200, 1e-200},  // ratio underflows, result stays finite
         {-7, 2, -0.5, 3, 1.027027027027027, 2.1621621621621623},
     };
@@ -34,7 +35,8 @@ TEST(ComplexDiv, ScaledRuleCases) {
     }
 }
 
-TEST(ComplexDiv, ZeroDivisorReportsOnceAndLeavesOutputs) {
+TEST(ComplexDiv, ZeroDivisorReportsOnceAndLeavesOutputs)
+{
     std::vector<std::string> texts, titles;
     ScopedComplexErrorSink sink([&](const std::string& text, const std::string& title) {
         texts.push_back(text);
@@ -52,7 +54,8 @@ TEST(ComplexDiv, ZeroDivisorReportsOnceAndLeavesOutputs) {
     EXPECT_EQ(LastComplexErrorText(), texts[0]);
 }
 
-TEST(ComplexDiv, MessageNumbersUseGeneralForm) {
+TEST(ComplexDiv, MessageNumbersUseGeneralForm)
+{
     EXPECT_EQ(GeneralNumberText(1e-20), "1E-20");
     EXPECT_EQ(GeneralNumberText(2.5e20), "2.5E+20");
     EXPECT_EQ(GeneralNumberText(-0.0), "0");
@@ -61,7 +64,8 @@ TEST(ComplexDiv, MessageNumbersUseGeneralForm) {
     EXPECT_EQ(GeneralNumberText(1.0 / 3.0), "0.333333333333333");
 }
 
-TEST(ComplexElementary, AgreeWithStdComplex) {
+TEST(ComplexElementary, AgreeWithStdComplex)
+{
     const std::vector<std::complex<double>> zs = {{0.3, -1.2}, {-2.5, 0.7}, {1.0, 0.0}, {0.0, 3.0}, {4.0, -20.0}};
     for (auto z : zs) {
         double re, im;
@@ -84,7 +88,8 @@ TEST(ComplexElementary, AgreeWithStdComplex) {
     }
 }
 
-TEST(ComplexPow, BranchAndRescaledPath) {
+TEST(ComplexPow, BranchAndRescaledPath)
+{
     double re, im;
     const double two = 2, zero = 0;
     ComplexPow(two, zero, 2, re, im);
@@ -106,7 +111,8 @@ TEST(ComplexPow, BranchAndRescaledPath) {
     EXPECT_NEAR(im, want.imag(), 1e-13);
 }
 
-TEST(ComplexPowScaled, MantissaAndExponent) {
+TEST(ComplexPowScaled, MantissaAndExponent)
+{
     double re, im, k;
     ComplexPowScaled(10, 0, 3, re, im, k);
     EXPECT_EQ(k, 6);
@@ -119,7 +125,8 @@ TEST(ComplexPowScaled, MantissaAndExponent) {
     EXPECT_LT(std::hypot(re, im), std::exp(1.0));
 }
 
-TEST(PolarForms, AngleConventions) {
+TEST(PolarForms, AngleConventions)
+{
     struct Case {
         double x, y, rt, angle, degrees;
     };
@@ -151,7 +158,8 @@ TEST(PolarForms, AngleConventions) {
     EXPECT_DOUBLE_EQ(y, 2);
 }
 
-TEST(ScalarHelpers, RoundingLogAndChoice) {
+TEST(ScalarHelpers, RoundingLogAndChoice)
+{
     EXPECT_EQ(RoundTo(2.5, 0), 3);
     EXPECT_EQ(RoundTo(-2.5, 0), -2);
     EXPECT_EQ(RoundTo(123.4, -1), 120);

@@ -9,7 +9,8 @@
 
 using namespace numerics;
 
-TEST(ComplexContinuedFraction, KnownValuesAndIterationCounts) {
+TEST(ComplexContinuedFraction, KnownValuesAndIterationCounts)
+{
     ComplexPair r{};
     auto st = ComplexContinuedFraction(0, 2.5, 0.0, r);
     EXPECT_NEAR(r[0], 0.2393888576415826, 1e-16);  // sin 2.5 / 2.5
@@ -41,7 +42,8 @@ TEST(ComplexContinuedFraction, KnownValuesAndIterationCounts) {
     EXPECT_EQ(st.iterations, 308);
 }
 
-TEST(ComplexContinuedFraction, AgreesWithTheLibraryAndTheClosedForm) {
+TEST(ComplexContinuedFraction, AgreesWithTheLibraryAndTheClosedForm)
+{
     for (int n : {1, 2, 7, 15, 40}) {
         for (double x : {0.5, 3.0, 12.0, 33.0}) {
             ComplexPair r{};
@@ -59,14 +61,16 @@ TEST(ComplexContinuedFraction, AgreesWithTheLibraryAndTheClosedForm) {
     EXPECT_NEAR(r[1], ref.imag(), 1e-13);
 }
 
-TEST(ComplexContinuedFraction, ZeroArgumentOfHigherOrderGivesZero) {
+TEST(ComplexContinuedFraction, ZeroArgumentOfHigherOrderGivesZero)
+{
     ComplexPair r{9, 9};
     EXPECT_TRUE(ComplexContinuedFraction(3, 0.0, 0.0, r).converged);
     EXPECT_EQ(r[0], 0.0);
     EXPECT_EQ(r[1], 0.0);
 }
 
-TEST(ComplexContinuedFraction, IterationIsCappedAndReported) {
+TEST(ComplexContinuedFraction, IterationIsCappedAndReported)
+{
     // A large argument with a tiny order makes the recurrence contract only beyond |z|:
     // it still converges within the cap, which grows with |z|.
     ComplexPair r{};

@@ -14,7 +14,8 @@ namespace {
 constexpr double kTau = 6.283185307179586;
 }
 
-TEST(FourierTransform, TwoPoints) {
+TEST(FourierTransform, TwoPoints)
+{
     const double re[2] = {1, 2}, im[2] = {0, 0};
     double ro[2], io[2];
     ASSERT_TRUE(FourierTransform(2, re, im, ro, io, false));
@@ -24,7 +25,8 @@ TEST(FourierTransform, TwoPoints) {
     EXPECT_EQ(io[1], 0);
 }
 
-TEST(FourierTransform, DeltaAndCosineSpectra) {
+TEST(FourierTransform, DeltaAndCosineSpectra)
+{
     const int n = 64;
     std::vector<double> re(n, 0), im(n, 0), ro(n), io(n);
     // A unit impulse at 1: X[m] = e^(+2 pi i m / N).
@@ -51,7 +53,8 @@ TEST(FourierTransform, DeltaAndCosineSpectra) {
     for (int m = 0; m < n; ++m) EXPECT_NEAR(std::hypot(ro[m], io[m]), m == 3 ? n : 0.0, 1e-10) << m;
 }
 
-TEST(FourierTransform, ForwardThenInverseReturnsTheInput) {
+TEST(FourierTransform, ForwardThenInverseReturnsTheInput)
+{
     const int n = 1024;
     std::vector<double> re(n), im(n), fr(n), fi(n), br(n), bi(n);
     for (int k = 0; k < n; ++k) {
@@ -73,7 +76,8 @@ TEST(FourierTransform, ForwardThenInverseReturnsTheInput) {
     }
 }
 
-TEST(FourierTransform, InvalidSizeGivesTheMessageAndChangesNothing) {
+TEST(FourierTransform, InvalidSizeGivesTheMessageAndChangesNothing)
+{
     std::vector<std::string> texts, titles;
     auto sink = [&](const std::string& t, const std::string& ti) {
         texts.push_back(t);
@@ -89,12 +93,15 @@ TEST(FourierTransform, InvalidSizeGivesTheMessageAndChangesNothing) {
         }
     }
     ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[3], "Error in procedure Fourier:\r\n NumSamples is 6, which is not a positive integer power of two.");
-    EXPECT_EQ(texts[2], "Error in procedure Fourier:\r\n NumSamples is -4, which is not a positive integer power of two.");
+    EXPECT_EQ(texts[3],
+              "Error in procedure Fourier:\r\n NumSamples is 6, which is not a positive integer power of two.");
+    EXPECT_EQ(texts[2],
+              "Error in procedure Fourier:\r\n NumSamples is -4, which is not a positive integer power of two.");
     EXPECT_EQ(titles[0], "Error!");
 }
 
-TEST(FourierHelpers, BitsAndFrequencies) {
+TEST(FourierHelpers, BitsAndFrequencies)
+{
     EXPECT_EQ(ReverseBits(1, 3), 4);
     EXPECT_EQ(ReverseBits(6, 3), 3);
     EXPECT_FALSE(IsPowerOfTwo(0));

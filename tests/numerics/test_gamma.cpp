@@ -9,23 +9,23 @@
 
 using namespace numerics;
 
-TEST(GammaFunction, PublishedValues) {
+TEST(GammaFunction, PublishedValues)
+{
     struct Case {
         double x, value;
     };
     const Case cases[] = {
-        {0.5, 1.7724538509055160273},    // sqrt(pi)
-        {2.5, 1.3293403881791355},       // 3 sqrt(pi) / 4
-        {3.7, 4.1706517837966037},
-        {-0.5, -3.5449077018110320546},  // -2 sqrt(pi)
-        {-1.5, 2.3632718012073547031},   // 4 sqrt(pi) / 3
-        {0.1, 9.5135076986687318},
-        {10.5, 1133278.3889487856},
+        {0.5, 1.7724538509055160273},                                   // sqrt(pi)
+        {2.5, 1.3293403881791355},                                      // 3 sqrt(pi) / 4
+        {3.7, 4.1706517837966037},     {-0.5, -3.5449077018110320546},  // -2 sqrt(pi)
+        {-1.5, 2.3632718012073547031},                                  // 4 sqrt(pi) / 3
+        {0.1, 9.5135076986687318},     {10.5, 1133278.3889487856},
     };
     for (const auto& c : cases) EXPECT_NEAR(GammaFunction(c.x), c.value, 2e-14 * std::fabs(c.value)) << c.x;
 }
 
-TEST(GammaFunction, WholeNumbersAndPoles) {
+TEST(GammaFunction, WholeNumbersAndPoles)
+{
     EXPECT_EQ(GammaFunction(5), 24.0);
     EXPECT_EQ(GammaFunction(1), 1.0);
     EXPECT_EQ(GammaFunction(2), 1.0);
@@ -34,7 +34,8 @@ TEST(GammaFunction, WholeNumbersAndPoles) {
     EXPECT_EQ(GammaFunction(1e300), HUGE_VAL);  // beyond the double range, at once
 }
 
-TEST(GammaFunction, AgreesWithLibraryOverARange) {
+TEST(GammaFunction, AgreesWithLibraryOverARange)
+{
     // Below -1 the reflection formula uses the program's 15-digit pi, whose error of 3e-15
     // grows near the poles as 1 / |sin(pi x)|.
     for (double x = -9.95; x < 30; x += 0.173) {
@@ -45,7 +46,8 @@ TEST(GammaFunction, AgreesWithLibraryOverARange) {
     }
 }
 
-TEST(ArcSinArcCos, ClampedInverses) {
+TEST(ArcSinArcCos, ClampedInverses)
+{
     EXPECT_EQ(ArcSin(1.0), 1.570796326794895);
     EXPECT_EQ(ArcSin(1.5), 1.570796326794895);
     EXPECT_EQ(ArcSin(-2.0), -1.570796326794895);

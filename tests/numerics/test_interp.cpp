@@ -9,7 +9,8 @@
 
 using namespace numerics;
 
-TEST(CubicInterpolate, ReproducesACubicInsideAndOutsideTheNodes) {
+TEST(CubicInterpolate, ReproducesACubicInsideAndOutsideTheNodes)
+{
     auto p = [](double x) { return 2 * x * x * x - 3 * x * x + 0.5 * x - 7; };
     const double xs[4] = {0.3, 1.1, 2.0, 3.7};
     for (double x : {-1.0, 0.3, 0.9, 1.5, 3.7, 5.0}) {
@@ -23,7 +24,8 @@ TEST(CubicInterpolate, ReproducesACubicInsideAndOutsideTheNodes) {
     EXPECT_EQ(y, 8.125);
 }
 
-TEST(CubicInterpolate, EqualAbscissaeReportAndKeepTheOutput) {
+TEST(CubicInterpolate, EqualAbscissaeReportAndKeepTheOutput)
+{
     std::vector<std::string> texts, titles;
     auto sink = [&](const std::string& t, const std::string& ti) {
         texts.push_back(t);
@@ -44,17 +46,18 @@ TEST(CubicInterpolate, EqualAbscissaeReportAndKeepTheOutput) {
     EXPECT_EQ(titles[0], "Error in input data");
 }
 
-TEST(CubicPeakInterpolate, Cases) {
+TEST(CubicPeakInterpolate, Cases)
+{
     struct Case {
         double y[4], t, peak, tol;
     };
     const Case cases[] = {
-        {{0, 1, 1, 0}, 0.5, 1.125, 1e-15},     // A = 0 branch
+        {{0, 1, 1, 0}, 0.5, 1.125, 1e-15},  // A = 0 branch
         {{0, 2, 3, 1}, 0.94338, 3.00469, 1e-5},
-        {{3, 1, 2, 5}, 0, 0, 0},               // a valley
+        {{3, 1, 2, 5}, 0, 0, 0},  // a valley
         {{1, 1, 1, 1}, 0, 0, 0},
         {{1, 2, 3, 4}, 0, 0, 0},
-        {{1, 0, 0, 1}, 0.5, -0.125, 1e-15},    // A = 0 branch does not test for a minimum
+        {{1, 0, 0, 1}, 0.5, -0.125, 1e-15},  // A = 0 branch does not test for a minimum
     };
     for (const auto& c : cases) {
         double t = -9, peak = -9;

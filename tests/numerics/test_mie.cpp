@@ -22,7 +22,8 @@ struct MieRun {
     int NANG = 0;
 };
 
-MieRun runMie(double x, double m1, double m2, int NANG, MieContext& ctx, int nMin = 1, int nMax = -1) {
+MieRun runMie(double x, double m1, double m2, int NANG, MieContext& ctx, int nMin = 1, int nMax = -1)
+{
     MieRun r;
     r.NANG = NANG;
     if (nMax < 0) nMax = 2 * std::max(NANG, 2) - 1;
@@ -30,13 +31,15 @@ MieRun runMie(double x, double m1, double m2, int NANG, MieContext& ctx, int nMi
     return r;
 }
 
-MieRun runMie(double x, double m1, double m2, int NANG) {
+MieRun runMie(double x, double m1, double m2, int NANG)
+{
     MieContext ctx;
     return runMie(x, m1, m2, NANG, ctx);
 }
 
 // Relative difference within `sig` significant figures (half a unit in the last).
-::testing::AssertionResult sameFigures(double got, double want, int sig) {
+::testing::AssertionResult sameFigures(double got, double want, int sig)
+{
     const double tol = 0.5 * std::pow(10.0, 1 - sig) * std::fabs(want);
     if (std::fabs(got - want) <= tol) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", want " << want << " to " << sig << " figures";
@@ -56,11 +59,24 @@ struct ReferenceCase {
 }  // namespace
 
 // Independent values from a different, well-tested Mie code.
-TEST(BhmieReference, EfficienciesAndIntensitiesMatchIndependentValues) {
+TEST(BhmieReference, EfficienciesAndIntensitiesMatchIndependentValues)
+{
     const std::vector<ReferenceCase> cases = {
-        {1.55, 0.0, 5.213, 3.104996, 3.104996, 0.2327012, 0.6331044,
+        {1.55,
+         0.0,
+         5.213,
+         3.104996,
+         3.104996,
+         0.2327012,
+         0.6331044,
          {{0, 518.5678, 518.5678}, {90, 7.953639, 4.973292}, {180, 19.86662, 19.86662}}},
-        {1.33, 0.0, 10, 2.206549, 2.206549, 0.04465724, 0.7124593,
+        {1.33,
+         0.0,
+         10,
+         2.206549,
+         2.206549,
+         0.04465724,
+         0.7124593,
          {{90, 2.442286, 14.32228}, {180, 14.02949, 14.02949}}},
         {1.5, 0.1, 10, 2.459791, 1.235144, 0.007378984, 0.9223496, {{90, 1.999434, 1.671692}}},
         {1.5, 0.0, 0.1, 2.308409e-05, 2.308409e-05, 2.742474e-06, 0.001981774, {{90, 8.6565e-08, 1.933646e-14}}},
@@ -85,12 +101,13 @@ TEST(BhmieReference, EfficienciesAndIntensitiesMatchIndependentValues) {
     }
 }
 
-TEST(BhmieIdentities, HoldOverSizesAndIndices) {
+TEST(BhmieIdentities, HoldOverSizesAndIndices)
+{
     struct Case {
         double x, m1, m2;
     };
-    for (const Case& c : std::vector<Case>{{0.7, 1.33, 0}, {3.7, 1.6, 0}, {55, 1.33, 0}, {420, 1.5, 0},
-                                           {12, 1.5, 0.3}, {80, 1.2, 0.01}}) {
+    for (const Case& c : std::vector<Case>{
+             {0.7, 1.33, 0}, {3.7, 1.6, 0}, {55, 1.33, 0}, {420, 1.5, 0}, {12, 1.5, 0.3}, {80, 1.2, 0.01}}) {
         SCOPED_TRACE("x = " + std::to_string(c.x));
         MieContext ctx;
         MieCoefficients coef;
@@ -116,7 +133,8 @@ TEST(BhmieIdentities, HoldOverSizesAndIndices) {
     }
 }
 
-TEST(BhmieAngles, MirroredHalfEqualsDirectComputation) {
+TEST(BhmieAngles, MirroredHalfEqualsDirectComputation)
+{
     // The back half of a symmetric grid shares its angular functions with the
     // front half; a grid that is not symmetric computes every angle directly.
     const double step = GridAngleStep(901);
@@ -134,7 +152,8 @@ TEST(BhmieAngles, MirroredHalfEqualsDirectComputation) {
     }
 }
 
-TEST(BhmieAngles, OnlyTheRequestedRangeIsFilled) {
+TEST(BhmieAngles, OnlyTheRequestedRangeIsFilled)
+{
     MieContext ctx;
     // NANG = 1 is raised to 2 in the caller's variable: indices 0..3.
     MieRun r = runMie(5, 1.33, 0, 1, ctx, 2, 2);
@@ -160,7 +179,8 @@ TEST(BhmieAngles, OnlyTheRequestedRangeIsFilled) {
     EXPECT_NEAR(r.Qext, full.Qext, 1e-12);
 }
 
-TEST(BhmiePartialWaves, MasksTable) {
+TEST(BhmiePartialWaves, MasksTable)
+{
     struct Case {
         PartialWaveOption option;
         double min, max, N;
@@ -169,8 +189,14 @@ TEST(BhmiePartialWaves, MasksTable) {
         int nTerms;
     };
     const std::vector<Case> cases = {
-        {PartialWaveOption::Partial, 0.2, 0.4, 110, false, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
-         {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, -1},
+        {PartialWaveOption::Partial,
+         0.2,
+         0.4,
+         110,
+         false,
+         {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         -1},
         {PartialWaveOption::Partial, 0.4, 0.2, 110, false, {}, {}, -1},
         {PartialWaveOption::AnOnly, 0.2, 0.4, 110, false, {}, {}, -1},
         {PartialWaveOption::BnOnly, 0.2, 0.4, 3, false, {}, {3}, -1},
@@ -206,7 +232,8 @@ TEST(BhmiePartialWaves, MasksTable) {
     }
 }
 
-TEST(BhmieConvergence, CurvesFollowThePartialSums) {
+TEST(BhmieConvergence, CurvesFollowThePartialSums)
+{
     MieContext ctx;
     MieCoefficients coef;
     ctx.coefficients = &coef;
@@ -256,7 +283,8 @@ TEST(BhmieConvergence, CurvesFollowThePartialSums) {
     EXPECT_EQ(ctx.lastErrorText, "Reduce radius or increase wavelength");
 }
 
-TEST(BhmieErrors, SizeBeyondTheLargestOrderStopsTheRun) {
+TEST(BhmieErrors, SizeBeyondTheLargestOrderStopsTheRun)
+{
     struct Case {
         double x, m;
     };
@@ -266,7 +294,9 @@ TEST(BhmieErrors, SizeBeyondTheLargestOrderStopsTheRun) {
         int stops = 0;
         std::vector<std::string> shown;
         ctx.requestStop = [&] { ++stops; };
-        ctx.reportError = [&](const std::string& text, const std::string& title) { shown.push_back(text + "|" + title); };
+        ctx.reportError = [&](const std::string& text, const std::string& title) {
+            shown.push_back(text + "|" + title);
+        };
         const MieRun r = runMie(c.x, c.m, 0, 3, ctx);
         EXPECT_EQ(stops, 1);
         ASSERT_EQ(shown.size(), 1u);
@@ -280,7 +310,8 @@ TEST(BhmieErrors, SizeBeyondTheLargestOrderStopsTheRun) {
     }
 }
 
-TEST(BhmieErrors, ZeroDivisorReportsOnceAndStops) {
+TEST(BhmieErrors, ZeroDivisorReportsOnceAndStops)
+{
     MieContext ctx;
     int stops = 0;
     std::vector<std::string> shown;
@@ -299,7 +330,8 @@ TEST(BhmieErrors, ZeroDivisorReportsOnceAndStops) {
     for (const ComplexPair& s : r.S1) EXPECT_EQ(norm2(s), 0);
 }
 
-TEST(BhmieRunProtocol, StopEndsTheSeriesWithinOneOrder) {
+TEST(BhmieRunProtocol, StopEndsTheSeriesWithinOneOrder)
+{
     MieContext ctx;
     MieCoefficients coef;
     ctx.coefficients = &coef;
@@ -322,7 +354,8 @@ TEST(BhmieRunProtocol, StopEndsTheSeriesWithinOneOrder) {
     EXPECT_EQ(before.S1.size(), 7u);
 }
 
-TEST(BhmieRunProtocol, SpeedProgressCaptionAndSize) {
+TEST(BhmieRunProtocol, SpeedProgressCaptionAndSize)
+{
     MieContext ctx;
     ctx.reportProgress = true;
     std::vector<double> percents;
@@ -364,11 +397,12 @@ TEST(BhmieRunProtocol, SpeedProgressCaptionAndSize) {
     EXPECT_TRUE(percents.empty());
 }
 
-TEST(BhmieRunProtocol, GaussianBeamHandOff) {
+TEST(BhmieRunProtocol, GaussianBeamHandOff)
+{
     MieContext ctx;
     int calls = 0;
-    ctx.MIE_Gaussian = [&](double x, double, double, int& NANG, AmplitudeArray&, AmplitudeArray&, double& Qext,
-                           double&, double&, double&, int nMin1, int nMax1) {
+    ctx.MIE_Gaussian = [&](double x, double, double, int& NANG, AmplitudeArray&, AmplitudeArray&, double& Qext, double&,
+                           double&, double&, int nMin1, int nMax1) {
         ++calls;
         EXPECT_EQ(x, 7);
         EXPECT_EQ(NANG, 1);  // handed over unchanged
@@ -390,7 +424,8 @@ TEST(BhmieRunProtocol, GaussianBeamHandOff) {
 // the upward recurrence, which loses everything there for x << 1. Independent
 // values from a 60-digit evaluation of the series (mpmath), at the angles of
 // the grid (index 2 of NANG = 2 lies at cos = 1.6e-15, not exactly 90 degrees).
-TEST(BhmieSmallSpheres, RayleighLimitAndIndependentValues) {
+TEST(BhmieSmallSpheres, RayleighLimitAndIndependentValues)
+{
     struct Case {
         double m1, m2, x;
         double Qext, Qsca, g, s1sq, s2sq;  // s at index 2 ("90 degrees")
@@ -398,18 +433,58 @@ TEST(BhmieSmallSpheres, RayleighLimitAndIndependentValues) {
         double tol;  // relative; b_n carries a cancellation of relative size 1e-16 / x^2
     };
     const std::vector<Case> cases = {
-        {1.5, 0.0, 1e-4, 2.3068050766e-17, 2.3068050766e-17, 1.98333333176e-9, 8.65051903725e-26, 1.92902554919e-44,
-         {3.84467512767e-26, -1.96078431442e-13}, {7.71604937904e-44, -2.77777777712e-22},
-         {1.23456789888e-44, -1.11111111005e-22}, {6.29881581563e-63, -7.9365079321e-32}, 1e-5},
-        {1.5, 0.0, 1e-3, 2.3068052378e-13, 2.3068052378e-13, 1.98333317564e-7, 8.65051964177e-20, 1.92901293696e-34,
-         {3.84467539634e-20, -1.96078438293e-10}, {7.71604901529e-34, -2.77777771164e-17},
-         {1.23456766608e-34, -1.11111100529e-17}, {6.29881512276e-49, -7.93650749559e-25}, 1e-7},
-        {1.5, 0.1, 1e-4, 1.99251700297e-5, 2.40223752455e-17, 1.9797509029e-9, 9.00839071707e-26, 2.09087018723e-44,
-         {3.32086166199e-14, -1.97318219782e-13}, {6.66666667289e-23, -2.75555555468e-22},
-         {1.77587088625e-23, -1.11941429303e-22}, {1.90476190474e-32, -7.87301586835e-32}, 1e-5},
-        {1.5, 0.1, 1e-3, 1.99251811668e-4, 2.40223769934e-13, 1.97975074399e-7, 9.00839137253e-20, 2.09085715419e-34,
-         {3.32086256515e-11, -1.97318225644e-10}, {6.66666728889e-18, -2.75555546828e-17},
-         {1.77587080378e-18, -1.11941418654e-17}, {1.90476190307e-25, -7.87301540673e-25}, 1e-7},
+        {1.5,
+         0.0,
+         1e-4,
+         2.3068050766e-17,
+         2.3068050766e-17,
+         1.98333333176e-9,
+         8.65051903725e-26,
+         1.92902554919e-44,
+         {3.84467512767e-26, -1.96078431442e-13},
+         {7.71604937904e-44, -2.77777777712e-22},
+         {1.23456789888e-44, -1.11111111005e-22},
+         {6.29881581563e-63, -7.9365079321e-32},
+         1e-5},
+        {1.5,
+         0.0,
+         1e-3,
+         2.3068052378e-13,
+         2.3068052378e-13,
+         1.98333317564e-7,
+         8.65051964177e-20,
+         1.92901293696e-34,
+         {3.84467539634e-20, -1.96078438293e-10},
+         {7.71604901529e-34, -2.77777771164e-17},
+         {1.23456766608e-34, -1.11111100529e-17},
+         {6.29881512276e-49, -7.93650749559e-25},
+         1e-7},
+        {1.5,
+         0.1,
+         1e-4,
+         1.99251700297e-5,
+         2.40223752455e-17,
+         1.9797509029e-9,
+         9.00839071707e-26,
+         2.09087018723e-44,
+         {3.32086166199e-14, -1.97318219782e-13},
+         {6.66666667289e-23, -2.75555555468e-22},
+         {1.77587088625e-23, -1.11941429303e-22},
+         {1.90476190474e-32, -7.87301586835e-32},
+         1e-5},
+        {1.5,
+         0.1,
+         1e-3,
+         1.99251811668e-4,
+         2.40223769934e-13,
+         1.97975074399e-7,
+         9.00839137253e-20,
+         2.09085715419e-34,
+         {3.32086256515e-11, -1.97318225644e-10},
+         {6.66666728889e-18, -2.75555546828e-17},
+         {1.77587080378e-18, -1.11941418654e-17},
+         {1.90476190307e-25, -7.87301540673e-25},
+         1e-7},
     };
     auto close = [](double got, double want, double tol) -> ::testing::AssertionResult {
         if (std::fabs(got - want) <= tol * std::fabs(want)) return ::testing::AssertionSuccess();
@@ -460,7 +535,8 @@ TEST(BhmieSmallSpheres, RayleighLimitAndIndependentValues) {
 }
 
 // Far above x psi_n underflows and chi_n overflows: those coefficients are 0.
-TEST(BhmieSmallSpheres, CoefficientsBeyondTheRangeOfDoublesAreZero) {
+TEST(BhmieSmallSpheres, CoefficientsBeyondTheRangeOfDoublesAreZero)
+{
     MieContext ctx;
     MieCoefficients coef;
     ctx.coefficients = &coef;

@@ -12,7 +12,8 @@
 using namespace numerics;
 
 namespace {
-MieCoefficients fullSeries(double x, double m1, double m2) {
+MieCoefficients fullSeries(double x, double m1, double m2)
+{
     MieContext ctx;
     MieCoefficients coef;
     ctx.coefficients = &coef;
@@ -24,13 +25,14 @@ MieCoefficients fullSeries(double x, double m1, double m2) {
 }
 }  // namespace
 
-TEST(MieAnBn, EqualsTheFullSeriesForEveryOrder) {
+TEST(MieAnBn, EqualsTheFullSeriesForEveryOrder)
+{
     struct Case {
         double x, m1, m2;
     };
     // |m x| below and above NStop, real and absorbing spheres.
-    for (const Case& c : std::vector<Case>{{10, 1.33, 0}, {0.1, 1.5, 0}, {25, 1.5, 0.1}, {1000, 1.33, 0},
-                                           {300, 2.5, 1e-3}}) {
+    for (const Case& c :
+         std::vector<Case>{{10, 1.33, 0}, {0.1, 1.5, 0}, {25, 1.5, 0.1}, {1000, 1.33, 0}, {300, 2.5, 1e-3}}) {
         SCOPED_TRACE("x = " + std::to_string(c.x));
         const MieCoefficients coef = fullSeries(c.x, c.m1, c.m2);
         const int nTerms = static_cast<int>(coef.MieAn.size()) - 1;
@@ -43,7 +45,8 @@ TEST(MieAnBn, EqualsTheFullSeriesForEveryOrder) {
     }
 }
 
-TEST(MieAnBn, OrderIsRoundedHalfToEven) {
+TEST(MieAnBn, OrderIsRoundedHalfToEven)
+{
     const MieCoefficients coef = fullSeries(10, 1.33, 0);
     ComplexPair an{}, bn{};
     ASSERT_TRUE(Mie_An_Bn(10, 1.33, 0, 2.5, an, bn));
@@ -52,11 +55,14 @@ TEST(MieAnBn, OrderIsRoundedHalfToEven) {
     EXPECT_EQ(bn, coef.MieBn[4]);
 }
 
-TEST(MieAnBn, OrderAboveTheLimitIsRefusedAndLeavesTheResults) {
+TEST(MieAnBn, OrderAboveTheLimitIsRefusedAndLeavesTheResults)
+{
     MieAnBnContext ctx;
     std::vector<std::string> messages;
     int marked = 0;
-    ctx.reportError = [&](const std::string& text, const std::string& title) { messages.push_back(text + "|" + title); };
+    ctx.reportError = [&](const std::string& text, const std::string& title) {
+        messages.push_back(text + "|" + title);
+    };
     ctx.markOrderInvalid = [&] { ++marked; };
     ComplexPair an{1, 2}, bn{3, 4};
     // x = 10: NStop 39, so order 59 is still accepted and 60 is not.
@@ -81,7 +87,8 @@ TEST(MieAnBn, OrderAboveTheLimitIsRefusedAndLeavesTheResults) {
     EXPECT_EQ(bn, (ComplexPair{3, 4}));
 }
 
-TEST(MieAnBn, StartOrderFollowsTheSizeOfMx) {
+TEST(MieAnBn, StartOrderFollowsTheSizeOfMx)
+{
     // Deep enough above |m x| for large spheres, above NStop for small ones.
     EXPECT_GE(MieStartOrder(1060, 1330), 1330 + 150);
     EXPECT_GE(MieStartOrder(10106, 13300), 13300 + 300);
@@ -95,7 +102,8 @@ TEST(MieAnBn, StartOrderFollowsTheSizeOfMx) {
 
 // Small spheres: psi_n above n = x comes from the stable downward ratios in
 // both routines, bit for bit alike, and matches independent values (mpmath).
-TEST(MieAnBn, EqualsTheFullSeriesAtSmallSizes) {
+TEST(MieAnBn, EqualsTheFullSeriesAtSmallSizes)
+{
     struct Case {
         double x, m1, m2;
     };
@@ -123,7 +131,8 @@ TEST(MieAnBn, EqualsTheFullSeriesAtSmallSizes) {
     }
 }
 
-TEST(MieAnBn, CoefficientsBeyondTheRangeOfDoublesAreZeroNotNaN) {
+TEST(MieAnBn, CoefficientsBeyondTheRangeOfDoublesAreZeroNotNaN)
+{
     // x = 1e-7, orders up to 40: chi_n overflows, psi_n underflows.
     for (double m2 : {0.0, 0.1}) {
         for (int n : {20, 39, 40}) {

@@ -15,7 +15,8 @@ struct Grid {
     double Qsca = 0;
 };
 
-Grid mieGrid(double x, double m, int N) {
+Grid mieGrid(double x, double m, int N)
+{
     Grid g;
     double Qext, Qback, Gsca;
     int NANG = N;
@@ -24,7 +25,8 @@ Grid mieGrid(double x, double m, int N) {
 }
 }  // namespace
 
-TEST(CrossSection, ApproachesQscaAsTheGridIsRefined) {
+TEST(CrossSection, ApproachesQscaAsTheGridIsRefined)
+{
     // A sphere of x = 5.213 in water: lambda 0.5 um, n_medium 1.333.
     const double x = 5.213, lambda = 0.5, nMedium = 1.333;
     const double radius = x * lambda / (kTwoPi * nMedium);
@@ -61,7 +63,8 @@ TEST(CrossSection, ApproachesQscaAsTheGridIsRefined) {
     EXPECT_LT(previousError, 1e-5 * qsca);
 }
 
-TEST(CrossSection, EndsOfTheGridCarryNoWeightAndNinetyDegreesCountsOnce) {
+TEST(CrossSection, EndsOfTheGridCarryNoWeightAndNinetyDegreesCountsOnce)
+{
     const int N = 91;
     AmplitudeArray S1(2 * N, ComplexPair{0, 0}), S2(2 * N, ComplexPair{0, 0});
     S1[1] = {1e6, 0};          // 0 degrees

@@ -12,7 +12,8 @@
 
 using namespace numerics;
 
-TEST(ResonanceAsymptotic, KnownPositions) {
+TEST(ResonanceAsymptotic, KnownPositions)
+{
     struct Case {
         int n, l;
         double m, te, tm;
@@ -37,7 +38,8 @@ TEST(ResonanceAsymptotic, KnownPositions) {
             << l;
 }
 
-TEST(ResonanceLabelDecimals, FollowsTheRangeWithinFourToTen) {
+TEST(ResonanceLabelDecimals, FollowsTheRangeWithinFourToTen)
+{
     EXPECT_EQ(ResonanceLabelDecimals(40, 42), 5);
     EXPECT_EQ(ResonanceLabelDecimals(40, 40.1), 6);
     EXPECT_EQ(ResonanceLabelDecimals(40, 40.01), 7);
@@ -45,7 +47,8 @@ TEST(ResonanceLabelDecimals, FollowsTheRangeWithinFourToTen) {
     EXPECT_EQ(ResonanceLabelDecimals(40, 1040), 4);
 }
 
-TEST(MieResonance, WaterDropletOrderFiftyModeOne) {
+TEST(MieResonance, WaterDropletOrderFiftyModeOne)
+{
     ResonanceSearch s;
     s.refRel1 = 1.33;
     s.x1 = 41.5;
@@ -93,7 +96,8 @@ namespace {
 
 // A criterion whose sign changes exactly at the asymptotic position of every (n, l):
 // the signed distance to the nearest mode position of the order.
-ResonanceContext ExactCriterion() {
+ResonanceContext ExactCriterion()
+{
     auto cache = std::make_shared<std::map<std::pair<std::int64_t, int>, std::vector<double>>>();
     ResonanceContext ctx;
     ctx.debyeR11 = [cache](double x, double m, double, std::int64_t n, int pol, double& re, double& im) {
@@ -112,7 +116,8 @@ ResonanceContext ExactCriterion() {
 
 }  // namespace
 
-TEST(MieResonance, ListIsNotLimitedAndModesBeyondTheTableAreReal) {
+TEST(MieResonance, ListIsNotLimitedAndModesBeyondTheTableAreReal)
+{
     ResonanceSearch s;
     s.refRel1 = 2.5;
     s.x1 = 300.0;
@@ -136,7 +141,8 @@ TEST(MieResonance, ListIsNotLimitedAndModesBeyondTheTableAreReal) {
     EXPECT_TRUE(sawHighMode);
 }
 
-TEST(MieResonance, StopRequestEndsTheSearch) {
+TEST(MieResonance, StopRequestEndsTheSearch)
+{
     ResonanceSearch s;
     s.refRel1 = 2.5;
     s.x1 = 300.0;
@@ -156,7 +162,8 @@ TEST(MieResonance, StopRequestEndsTheSearch) {
     for (const auto& e : r.entries) EXPECT_EQ(e.r121, 0.0);  // unlabelled
 }
 
-TEST(MieResonance, NoSignChangeEndsAfterTheWideningCap) {
+TEST(MieResonance, NoSignChangeEndsAfterTheWideningCap)
+{
     ResonanceSearch s;
     s.refRel1 = 1.33;
     s.x1 = 41.5;
@@ -176,7 +183,8 @@ TEST(MieResonance, NoSignChangeEndsAfterTheWideningCap) {
     EXPECT_LT(calls, 2L * 2 * 60 * 4 * (kResonanceMaxWidening + 2));
 }
 
-TEST(MieResonance, SettingsThatSearchNothing) {
+TEST(MieResonance, SettingsThatSearchNothing)
+{
     ResonanceSearch s;
     s.refRel1 = 1.33;
     s.x1 = 41.5;
@@ -198,7 +206,8 @@ TEST(MieResonance, SettingsThatSearchNothing) {
     EXPECT_TRUE(r.entries.empty());
 }
 
-TEST(MieResonance, PolarisationAndSingleOrderChoices) {
+TEST(MieResonance, PolarisationAndSingleOrderChoices)
+{
     ResonanceSearch s;
     s.refRel1 = 1.33;
     s.x1 = 41.5;

@@ -9,4 +9,4 @@ public:
     void SetUp() override { platform::ensureApplication(); }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-} // namespace
+}  // namespace

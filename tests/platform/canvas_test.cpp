@@ -22,7 +22,7 @@ int countColour(const Canvas& c, long colour)
         for (int x = 0; x < c.image().width(); ++x) n += px(c, x, y) == colour;
     return n;
 }
-} // namespace
+}  // namespace
 
 TEST(Canvas, SizeInTwipsAndClear)
 {

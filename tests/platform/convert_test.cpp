@@ -1,5 +1,5 @@
-#include "platform/Colour.h"
 #include "platform/Convert.h"
+#include "platform/Colour.h"
 #include "qstring_print.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +11,15 @@ using namespace platform;
 
 TEST(Val, LeadingNumberRule)
 {
-    struct Case { const char* text; double value; };
+    struct Case {
+        const char* text;
+        double value;
+    };
     const Case cases[] = {
-        {"12abc", 12}, {"", 0}, {" 1 2", 12}, {"1e3", 1000}, {"1D2", 100}, {"-.5x", -0.5},
-        {"+-5", 0}, {"abc", 0}, {"  \t7.25 m", 7.25}, {"1.2.3", 1.2}, {"1e", 1}, {"2E-x", 2},
-        {"3.5d-1", 0.35}, {"- 4", -4}, {"1 e 2", 100}, {".", 0}, {"1,5", 1}, {"0.1", 0.1},
-        {"6.02E+23", 6.02e23},
+        {"12abc", 12},  {"", 0},     {" 1 2", 12},     {"1e3", 1000},         {"1D2", 100},
+        {"-.5x", -0.5}, {"+-5", 0},  {"abc", 0},       {"  \t7.25 m", 7.25},  {"1.2.3", 1.2},
+        {"1e", 1},      {"2E-x", 2}, {"3.5d-1", 0.35}, {"- 4", -4},           {"1 e 2", 100},
+        {".", 0},       {"1,5", 1},  {"0.1", 0.1},     {"6.02E+23", 6.02e23},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.text)), c.value) << '"' << c.text << '"';
@@ -61,14 +64,28 @@ TEST(WholeNumbers, HalvesToEvenAndOverflowReported)
 // nothing beyond them (NaN, infinities, 1e308) converted at all.
 TEST(WholeNumbers, CheckedConversionWithinLimits)
 {
-    struct Case { double v; int32_t lo, hi; bool ok; int32_t value; };
+    struct Case {
+        double v;
+        int32_t lo, hi;
+        bool ok;
+        int32_t value;
+    };
     const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {10, 0, 10, true, 10},       {10.5, 0, 10, true, 10},     {11.5, 0, 10, false, 0},
-        {-0.5, 0, 10, true, 0},      {-0.6, 0, 10, false, 0},     {1, 1, 32767, true, 1},
-        {32767.4, 1, 32767, true, 32767}, {1e308, 1, 32767, false, 0}, {-1e308, INT32_MIN, INT32_MAX, false, 0},
-        {inf, 0, INT32_MAX, false, 0}, {-inf, INT32_MIN, 0, false, 0}, {std::nan(""), INT32_MIN, INT32_MAX, false, 0},
-        {2147483647.4, 0, INT32_MAX, true, INT32_MAX}, {1e10, 0, INT32_MAX, false, 0},
+        {10, 0, 10, true, 10},
+        {10.5, 0, 10, true, 10},
+        {11.5, 0, 10, false, 0},
+        {-0.5, 0, 10, true, 0},
+        {-0.6, 0, 10, false, 0},
+        {1, 1, 32767, true, 1},
+        {32767.4, 1, 32767, true, 32767},
+        {1e308, 1, 32767, false, 0},
+        {-1e308, INT32_MIN, INT32_MAX, false, 0},
+        {inf, 0, INT32_MAX, false, 0},
+        {-inf, INT32_MIN, 0, false, 0},
+        {std::nan(""), INT32_MIN, INT32_MAX, false, 0},
+        {2147483647.4, 0, INT32_MAX, true, INT32_MAX},
+        {1e10, 0, INT32_MAX, false, 0},
     };
     for (const Case& c : cases) {
         int32_t out = -7;
@@ -93,7 +110,11 @@ TEST(RoundTo, HalvesUpwardsForBothSigns)
 
 TEST(NumberTexts, Forms)
 {
-    struct Case { double v; const char* str; const char* plain; };
+    struct Case {
+        double v;
+        const char* str;
+        const char* plain;
+    };
     const Case cases[] = {
         {5, " 5", "5"},
         {-5, "-5", "-5"},
@@ -140,7 +161,11 @@ TEST(NumberTexts, Scientific)
 
 TEST(Format, PatternsOfTheProgram)
 {
-    struct Case { double v; const char* pattern; const char* text; };
+    struct Case {
+        double v;
+        const char* pattern;
+        const char* text;
+    };
     const Case cases[] = {
         {1234.56789, "#,##0.####", "1,234.5679"},
         {0.5, "#,##0.####", "0.5"},

@@ -14,8 +14,9 @@ TEST(ScriptedDialogs, RecordsMessagesAndAnswersFromTheScript)
 {
     ScopedDialogs scripted;
     scripted->msgBoxAnswers = {vbNo};
-    const int a = dialogs().MsgBox(QStringLiteral("Reduce radius") + QChar(13) + QChar(13) + QStringLiteral("or increase"),
-                                   vbYesNo + vbQuestion, QStringLiteral("Warning"));
+    const int a =
+        dialogs().MsgBox(QStringLiteral("Reduce radius") + QChar(13) + QChar(13) + QStringLiteral("or increase"),
+                         vbYesNo + vbQuestion, QStringLiteral("Warning"));
     EXPECT_EQ(a, vbNo);
     EXPECT_EQ(dialogs().MsgBox(QStringLiteral("Second"), vbYesNo), vbYes);  // default answer
     EXPECT_EQ(dialogs().MsgBox(QStringLiteral("Third")), vbOK);
@@ -83,12 +84,16 @@ namespace {
 struct LoadCounting {
     static inline int loads = 0;
     int value = 0;
-    void Form_Load() { ++loads; value = 7; }
+    void Form_Load()
+    {
+        ++loads;
+        value = 7;
+    }
 };
 struct NoLoad {
     int value = 3;
 };
-} // namespace
+}  // namespace
 
 TEST(LazyDialog, CreatedOnFirstUseAndLoadedOnce)
 {

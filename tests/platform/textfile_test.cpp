@@ -21,12 +21,14 @@ void writeAll(const QString& path, const QByteArray& bytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-} // namespace
+}  // namespace
 
 TEST(TextReader, ItemsCommasQuotesAndEmptyLines)
 {
     TextReader r;
-    r.openBytes("Orvalis 300\r\n\"Water, 20 \xB0" "C\",  1.333 ,x\r\n\r\nlast\n");
+    r.openBytes(
+        "Orvalis 300\r\n\"Water, 20 \xB0"
+        "C\",  1.333 ,x\r\n\r\nlast\n");
     EXPECT_EQ(r.ReadItem(), QStringLiteral("Orvalis 300"));
     EXPECT_EQ(r.ReadItem(), QString::fromUtf8("Water, 20 °C"));
     EXPECT_EQ(r.ReadItem(), QStringLiteral("1.333"));
@@ -58,7 +60,7 @@ TEST(TextReader, MalformedAndTruncatedFilesAreReported)
     EXPECT_EQ(r.ReadNumber(), 1.5);
     EXPECT_EQ(r.ReadNumber(), std::nullopt);
     EXPECT_TRUE(r.error().contains(QStringLiteral("abc")));
-    EXPECT_EQ(r.ReadNumber(), 2.0);  // the reader stays usable after a reported error
+    EXPECT_EQ(r.ReadNumber(), 2.0);           // the reader stays usable after a reported error
     EXPECT_EQ(r.ReadNumber(), std::nullopt);  // past the end
     EXPECT_EQ(r.ReadLine(), std::nullopt);
 
@@ -101,11 +103,10 @@ TEST(TextWriter, Windows1252AndCrlf)
         EXPECT_TRUE(w.commit());
     }
     const QByteArray bytes = readAll(path);
-    EXPECT_EQ(bytes,
-              QByteArray("? in \xB5m\xB2\r\n"
-                         "a              .5           -2 \r\n"
-                         "x =  3 \r\n"
-                         "\"Water, 20\",1.5\r\n"));
+    EXPECT_EQ(bytes, QByteArray("? in \xB5m\xB2\r\n"
+                                "a              .5           -2 \r\n"
+                                "x =  3 \r\n"
+                                "\"Water, 20\",1.5\r\n"));
     TextReader r(path);
     EXPECT_EQ(r.ReadLine(), QString::fromUtf8("? in µm²"));
     EXPECT_EQ(r.ReadItem(), QStringLiteral("a              .5           -2"));

@@ -39,7 +39,7 @@ TEST_F(ArraySizeTest, AngleMapIndexRangeWithTheSunMargin)
         EXPECT_EQ(w().CalcFirst, c.calcFirst) << c.xmin << " " << c.step;
         EXPECT_EQ(w().CalcLast, c.calcLast) << c.xmin << " " << c.step;
         EXPECT_EQ(w().MapPerp.rows, c.calcLast - c.calcFirst + 2);  // rows 0 .. Rows
-        EXPECT_EQ(w().MapPar.cols, 21);                              // columns 0 .. 20
+        EXPECT_EQ(w().MapPar.cols, 21);                             // columns 0 .. 20
         EXPECT_EQ(w().MapColumnInfo.rows, 21);
     }
 }
@@ -92,7 +92,7 @@ TEST_F(ArraySizeTest, AStepThatMakesNoGridAllocatesNothingHuge)
     w().txtF9_step->setText("20");
     for (const char* step : {"0", "1e-310", "1e-300"}) {
         range("10", "180", step);
-        run::Array_Size(w());  // must neither crash nor try to allocate an unbounded grid
+        run::Array_Size(w());              // must neither crash nor try to allocate an unbounded grid
         EXPECT_EQ(w().XFirst, 0) << step;  // no index range
         EXPECT_EQ(w().XLast, 0) << step;
         EXPECT_EQ(w().SunHalfWidth, 0) << step;

@@ -1,13 +1,13 @@
 #pragma once
 // A main window with the start-up inputs of the first plot, scripted dialogs, and no drawing
 // other than onto its offscreen canvas.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/MainWindow.h"

@@ -22,7 +22,8 @@ inline MieAmplitudes IndependentMie(double x, std::complex<double> m, double the
     const C mx = m * x;
     const int nStart = int(std::max<double>(nStop, std::abs(mx))) + 30 + 3 * extraTerms;
     std::vector<C> D(std::size_t(nStart) + 2, C(0, 0));
-    for (int n = nStart; n >= 1; --n) D[std::size_t(n) - 1] = double(n) / mx - 1.0 / (D[std::size_t(n)] + double(n) / mx);
+    for (int n = nStart; n >= 1; --n)
+        D[std::size_t(n) - 1] = double(n) / mx - 1.0 / (D[std::size_t(n)] + double(n) / mx);
 
     const double mu = std::cos(thetaRad);
     double piPrev = 0, piCur = 1;

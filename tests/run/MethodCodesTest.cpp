@@ -20,11 +20,25 @@ class TypeCalcTest : public WindowTest {};
 TEST_F(TypeCalcTest, ExactTextsGiveTheirCodes)
 {
     const CodeCase cases[] = {
-        {"Mie", 1, -1},           {"Debye", 2, -1},          {"Rayleigh", 3, -1},    {"Diffraction", 4, 0},
-        {"Diffraction new", 4, 1}, {"Resonant waves", 4, 2}, {"Airy", 5, -1},        {"Descartes", 6, -1},
-        {"Young", 7, -1},         {"Young mod", 8, -1},     {"Huygens", 9, -1},      {"Aperture", 10, -1},
-        {"Surface wave", 11, -1}, {"van de Hulst", 12, -1}, {"Coated sphere", 13, -1}, {"Young + Airy", 14, -1},
-        {"Burgeroid", 15, -1},    {"Heiligenschein", 16, -1}, {"Inhomogeneous sphere", 17, -1},
+        {"Mie", 1, -1},
+        {"Debye", 2, -1},
+        {"Rayleigh", 3, -1},
+        {"Diffraction", 4, 0},
+        {"Diffraction new", 4, 1},
+        {"Resonant waves", 4, 2},
+        {"Airy", 5, -1},
+        {"Descartes", 6, -1},
+        {"Young", 7, -1},
+        {"Young mod", 8, -1},
+        {"Huygens", 9, -1},
+        {"Aperture", 10, -1},
+        {"Surface wave", 11, -1},
+        {"van de Hulst", 12, -1},
+        {"Coated sphere", 13, -1},
+        {"Young + Airy", 14, -1},
+        {"Burgeroid", 15, -1},
+        {"Heiligenschein", 16, -1},
+        {"Inhomogeneous sphere", 17, -1},
         {"Multiple scattering", 18, -1},
     };
     for (const CodeCase& c : cases) {

@@ -124,17 +124,17 @@ TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
     w().txtRadius->setText("1000");  // about 9800 orders
     int stopSeen = 0;
     int ordersAtStop = -1;
-    run::registerMethod(run::MethodMie, [&](app::MainWindow& win, numerics::AmplitudeArray& S1,
-                                            numerics::AmplitudeArray& S2) {
-        numerics::MieContext ctx = run::MakeMieContext(win);
-        auto inner = ctx.stopRequested;
-        ctx.stopRequested = [&, inner] {
-            const bool stop = inner();
-            if (stop) ++stopSeen;
-            return stop;
-        };
-        run::RunMie(win, ctx, S1, S2);
-    });
+    run::registerMethod(run::MethodMie,
+                        [&](app::MainWindow& win, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2) {
+                            numerics::MieContext ctx = run::MakeMieContext(win);
+                            auto inner = ctx.stopRequested;
+                            ctx.stopRequested = [&, inner] {
+                                const bool stop = inner();
+                                if (stop) ++stopSeen;
+                                return stop;
+                            };
+                            run::RunMie(win, ctx, S1, S2);
+                        });
     // Presses "Stop calculation" from the event loop once the series is under way.
     QTimer timer;
     timer.setInterval(0);

@@ -36,7 +36,7 @@ TEST_F(ProgressTest, PlainFractionDrawsOnlyWhenTwoPercentMore)
     run::Progress(w(), 1, 2, 1);
     EXPECT_FLOAT_EQ(w().ProgressDrawn, 50);
     EXPECT_EQ(w().txtProgress->text(), "50% complete");
-    EXPECT_TRUE(barAt(13470));   // the bar reaches x 13500
+    EXPECT_TRUE(barAt(13470));  // the bar reaches x 13500
     EXPECT_FALSE(barAt(13560));
 
     run::Progress(w(), 51, 100, 1);  // 51 < 50 + 2: nothing drawn

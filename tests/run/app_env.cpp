@@ -1,6 +1,6 @@
 // A QApplication for the window tests (run with QT_QPA_PLATFORM=offscreen).
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -37,10 +37,9 @@ struct SelectionWindow {
         m.cboGraph->addItems(selection::SpecialGraphTexts());
         m.cboGraph->addItems(selection::ExpertGraphTexts());
         m.cboType->clear();
-        m.cboType->addItems({"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young",
-                             "Young mod", "Young + Airy", "Surface wave", "Coated sphere",
-                             "Inhomogeneous sphere", "van de Hulst", "Aperture", "Huygens",
-                             "Diffraction new", "Resonant waves", "Multiple scattering"});
+        m.cboType->addItems({"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young", "Young mod",
+                             "Young + Airy", "Surface wave", "Coated sphere", "Inhomogeneous sphere", "van de Hulst",
+                             "Aperture", "Huygens", "Diffraction new", "Resonant waves", "Multiple scattering"});
         ensureItems(m.cboPol, {"Perpendicular", "Parallel", "Both", "Unpolarised", "All 3"}, false);
         ensureItems(m.cboLee, {"Normalised", "Absolute"}, false);
         ensureItems(m.cboDistrib, {"Log-normal", "Normal", "Marshall-Palmer"}, false);
@@ -67,9 +66,7 @@ struct SelectionWindow {
     {
         const int i = w->cboGraph->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
-        if (w->cboGraph->currentIndex() == i)
-            selection::cboGraph_Click(*w);
-        else
-            w->cboGraph->setCurrentIndex(i);
+        if (w->cboGraph->currentIndex() == i) selection::cboGraph_Click(*w);
+        else w->cboGraph->setCurrentIndex(i);
     }
 };

@@ -11,40 +11,82 @@ using selection::MatchGraphText;
 
 TEST(GraphFamilies, EveryKnownTextGivesItsPair)
 {
-    struct Row { const char* text; int family; int sub; };
+    struct Row {
+        const char* text;
+        int family;
+        int sub;
+    };
     // "Intensity v. refractive index" and the "Vol:" texts take sub-type 1 whatever came before.
     const Row rows[] = {
-        {"Intensity v. scattering angle", 1, 1}, {"Watts/sq. m. v. scattering angle", 1, 3},
-        {"Phase function", 1, 2}, {"CPDF", 1, 7}, {"Scattering matrix", 1, 6},
-        {"Scattering matrix: wavelength", 10, 2}, {"Scattered power v. radius", 18, 1},
-        {"Scattered power v. diameter", 18, 2}, {"Scattered power v. wavelength", 18, 3},
-        {"Intensity v. wavelength", 10, 1}, {"Intensity v. radius", 11, 1},
-        {"Intensity v. diameter", 11, 3}, {"Intensity v. size parameter x", 11, 2},
-        {"Intensity v. refractive index", 12, 1}, {"Lee diagram: radius", 20, 1},
-        {"Lee diagram: refractive index", 20, 2}, {"Qext/Qsca/Qabs v. radius", 14, 1},
-        {"Cext/Csca/Cabs v. radius", 14, 2}, {"Qext/Qsca/Qabs v. diameter", 14, 5},
-        {"Cext/Csca/Cabs v. diameter", 14, 6}, {"Qext/Qsca/Qabs v. size x", 14, 3},
-        {"Cext/Csca/Cabs v. size x", 14, 4}, {"Qext/Qsca/Qabs v. wavelength", 15, 1},
-        {"Cext/Csca/Cabs v. wavelength", 15, 2}, {"Qback v. radius", 14, 7},
-        {"Qback v. diameter", 14, 8}, {"Qback v. size x", 14, 9}, {"Qback v. wavelength", 15, 9},
-        {"Qradar v. radius", 14, 10}, {"Qradar v. diameter", 14, 11}, {"Qradar v. size x", 14, 12},
-        {"Qradar v. wavelength", 15, 12}, {"Cradar v. radius", 14, 14},
-        {"Cradar v. diameter", 14, 15}, {"Cradar v. size x", 14, 16},
-        {"Cradar v. wavelength", 15, 16}, {"Asymmetry g v. radius", 16, 1},
-        {"Asymmetry g v. size x", 16, 2}, {"Asymmetry g v. wavelength", 16, 3},
-        {"Albedo v. radius", 17, 1}, {"Albedo v. size x", 17, 2}, {"Albedo v. wavelength", 17, 3},
-        {"Map: angle v. RI of sphere", 22, 1}, {"Map: angle v. RI of medium", 22, 2},
-        {"Map: angle v. imaginary RI", 23, 1}, {"Map: angle v. radius", 24, 1},
-        {"Map: angle v. diameter", 24, 2}, {"Map: angle v. size x", 24, 3},
-        {"Map: angle v. wavelength", 25, 1}, {"Map: real RI v. imag RI", 28, 3},
-        {"Map: RI v. size x", 26, 4}, {"Map: Q v. RI & size x", 26, 1},
-        {"Map: Q v. Imag RI & size x", 27, 1}, {"Map: Q v. Real RI & Imag RI", 28, 1},
-        {"Map: Q v. radius & wavelength", 28, 2}, {"Impulse response", 19, 1}, {"CIE plot", 1, 8},
-        {"Debye analysis", 10, 10}, {"Mie An Bn", 13, 2}, {"Debye R121", 13, 3},
-        {"Internal field", 21, 1}, {"Lee diagram: Mobius az", 20, 3}, {"Lee diagram: Mobius h", 20, 4},
-        {"Map: Mobius shift v. h & az", 29, 1}, {"Contour 2-angle", 1, 5},
-        {"Differential cross-section v. angle", 1, 4}, {"Map: Q1 v. RI and size x", 26, 2},
-        {"Convergence", 13, 1}, {"Qext/Qsca/Qabs impulse response", 15, 13},
+        {"Intensity v. scattering angle", 1, 1},
+        {"Watts/sq. m. v. scattering angle", 1, 3},
+        {"Phase function", 1, 2},
+        {"CPDF", 1, 7},
+        {"Scattering matrix", 1, 6},
+        {"Scattering matrix: wavelength", 10, 2},
+        {"Scattered power v. radius", 18, 1},
+        {"Scattered power v. diameter", 18, 2},
+        {"Scattered power v. wavelength", 18, 3},
+        {"Intensity v. wavelength", 10, 1},
+        {"Intensity v. radius", 11, 1},
+        {"Intensity v. diameter", 11, 3},
+        {"Intensity v. size parameter x", 11, 2},
+        {"Intensity v. refractive index", 12, 1},
+        {"Lee diagram: radius", 20, 1},
+        {"Lee diagram: refractive index", 20, 2},
+        {"Qext/Qsca/Qabs v. radius", 14, 1},
+        {"Cext/Csca/Cabs v. radius", 14, 2},
+        {"Qext/Qsca/Qabs v. diameter", 14, 5},
+        {"Cext/Csca/Cabs v. diameter", 14, 6},
+        {"Qext/Qsca/Qabs v. size x", 14, 3},
+        {"Cext/Csca/Cabs v. size x", 14, 4},
+        {"Qext/Qsca/Qabs v. wavelength", 15, 1},
+        {"Cext/Csca/Cabs v. wavelength", 15, 2},
+        {"Qback v. radius", 14, 7},
+        {"Qback v. diameter", 14, 8},
+        {"Qback v. size x", 14, 9},
+        {"Qback v. wavelength", 15, 9},
+        {"Qradar v. radius", 14, 10},
+        {"Qradar v. diameter", 14, 11},
+        {"Qradar v. size x", 14, 12},
+        {"Qradar v. wavelength", 15, 12},
+        {"Cradar v. radius", 14, 14},
+        {"Cradar v. diameter", 14, 15},
+        {"Cradar v. size x", 14, 16},
+        {"Cradar v. wavelength", 15, 16},
+        {"Asymmetry g v. radius", 16, 1},
+        {"Asymmetry g v. size x", 16, 2},
+        {"Asymmetry g v. wavelength", 16, 3},
+        {"Albedo v. radius", 17, 1},
+        {"Albedo v. size x", 17, 2},
+        {"Albedo v. wavelength", 17, 3},
+        {"Map: angle v. RI of sphere", 22, 1},
+        {"Map: angle v. RI of medium", 22, 2},
+        {"Map: angle v. imaginary RI", 23, 1},
+        {"Map: angle v. radius", 24, 1},
+        {"Map: angle v. diameter", 24, 2},
+        {"Map: angle v. size x", 24, 3},
+        {"Map: angle v. wavelength", 25, 1},
+        {"Map: real RI v. imag RI", 28, 3},
+        {"Map: RI v. size x", 26, 4},
+        {"Map: Q v. RI & size x", 26, 1},
+        {"Map: Q v. Imag RI & size x", 27, 1},
+        {"Map: Q v. Real RI & Imag RI", 28, 1},
+        {"Map: Q v. radius & wavelength", 28, 2},
+        {"Impulse response", 19, 1},
+        {"CIE plot", 1, 8},
+        {"Debye analysis", 10, 10},
+        {"Mie An Bn", 13, 2},
+        {"Debye R121", 13, 3},
+        {"Internal field", 21, 1},
+        {"Lee diagram: Mobius az", 20, 3},
+        {"Lee diagram: Mobius h", 20, 4},
+        {"Map: Mobius shift v. h & az", 29, 1},
+        {"Contour 2-angle", 1, 5},
+        {"Differential cross-section v. angle", 1, 4},
+        {"Map: Q1 v. RI and size x", 26, 2},
+        {"Convergence", 13, 1},
+        {"Qext/Qsca/Qabs impulse response", 15, 13},
         {"Map: C v. radius & wavelength", 28, 5},
     };
     SelectionWindow sw;
@@ -111,8 +153,8 @@ namespace {
 
 struct BlockCase {
     const char* graph;
-    const char* xmin;          // nullptr: not checked
-    const char* frameTitle;    // range frame caption, nullptr: not checked
+    const char* xmin;        // nullptr: not checked
+    const char* frameTitle;  // range frame caption, nullptr: not checked
     bool sizeBoxShown;
     bool angleBoxShown;
     bool methodListEnabled;
@@ -219,8 +261,8 @@ TEST(GraphSetup, WhileAFileLoadsNoDefaultsAndNoModalDialog)
     w.LoadingFile = 1;
     w.txtXmin->setText("7");
     w.txtRadius->setText("3");
-    for (const char* g : {"Intensity v. scattering angle", "Intensity v. wavelength",
-                          "Scattered power v. radius", "Map: Q v. RI & size x", "Convergence"}) {
+    for (const char* g : {"Intensity v. scattering angle", "Intensity v. wavelength", "Scattered power v. radius",
+                          "Map: Q v. RI & size x", "Convergence"}) {
         sw.selectGraph(g);
         EXPECT_EQ(w.txtXmin->text(), "7") << g;
         EXPECT_EQ(w.txtRadius->text(), "3") << g;
@@ -321,8 +363,7 @@ TEST(DebyeLabel, AllOrdersUpToK)
     w.RITyped = 0;
     w.cboRays->setCurrentText("-3");
     selection::DebyeLabel(w);
-    EXPECT_TRUE(w.lblDebyeRays->text().startsWith("Debye series (p = 0 to 3)"))
-        << w.lblDebyeRays->text().toStdString();
+    EXPECT_TRUE(w.lblDebyeRays->text().startsWith("Debye series (p = 0 to 3)")) << w.lblDebyeRays->text().toStdString();
     EXPECT_EQ(w.windowTitle(), "Debye series (p = 0 to 3) Water in a vacuum");
     EXPECT_EQ(w.RayCount, 4);
     EXPECT_EQ(w.RayP, 3);

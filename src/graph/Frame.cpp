@@ -728,30 +728,18 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     c.ForeColor = area;
     // 6: logo insets by size (the last checked one wins).
     double ri = 3000, ai = 80, bi = 450;
-    if (IsChecked(w.mnuVLarge)) {
-        ri = 3500;
-        ai = 80;
-        bi = 450;
-    }
-    if (IsChecked(w.mnuLarge)) {
-        ri = 3000;
-        ai = 80;
-        bi = 450;
-    }
-    if (IsChecked(w.mnuMedium)) {
-        ri = 1850;
-        ai = 80;
-        bi = 300;
-    }
-    if (IsChecked(w.mnuSmall)) {
-        ri = 1650;
-        ai = 80;
-        bi = 300;
-    }
-    if (IsChecked(w.mnuSizeVariable)) {
-        ri = 3500;
-        ai = 80;
-        bi = 450;
+    struct Inset {
+        const QAction* item;
+        double ri, ai, bi;
+    };
+    for (const Inset& inset :
+         {Inset{w.mnuVLarge, 3500, 80, 450}, Inset{w.mnuLarge, 3000, 80, 450}, Inset{w.mnuMedium, 1850, 80, 300},
+          Inset{w.mnuSmall, 1650, 80, 300}, Inset{w.mnuSizeVariable, 3500, 80, 450}}) {
+        if (IsChecked(inset.item)) {
+            ri = inset.ri;
+            ai = inset.ai;
+            bi = inset.bi;
+        }
     }
     // 7: polar geometry under "Very large".
     if (IsChecked(w.mnuVLarge)) {

@@ -45,24 +45,20 @@ void PolarLabel(app::MainWindow& w)
     if (w.NumWavelengths == 1) {
         c.ForeColor = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
         c.FilledBox(1200, 2800, 15000, 3300);
+        // Legend positions by graph size ("Very large" and "Large" keep the first).
         double x1 = 1400, x2 = 6500, x3 = 12000, L = 700;
-        if (IsChecked(w.mnuVLarge) || IsChecked(w.mnuLarge)) {
-            x1 = 1400;
-            x2 = 6500;
-            x3 = 12000;
-            L = 700;
-        }
-        if (IsChecked(w.mnuMedium)) {
-            x1 = 1200;
-            x2 = 4300;
-            x3 = 7600;
-            L = 600;
-        }
-        if (IsChecked(w.mnuSmall)) {
-            x1 = 1200;
-            x2 = 3800;
-            x3 = 6600;
-            L = 400;
+        struct Spots {
+            const QAction* item;
+            double x1, x2, x3, L;
+        };
+        for (const Spots& spots :
+             {Spots{w.mnuMedium, 1200, 4300, 7600, 600}, Spots{w.mnuSmall, 1200, 3800, 6600, 400}}) {
+            if (IsChecked(spots.item)) {
+                x1 = spots.x1;
+                x2 = spots.x2;
+                x3 = spots.x3;
+                L = spots.L;
+            }
         }
         c.FontBold = true;
         const bool width2 = IsChecked(w.mnuDrawWidth2), markers = IsChecked(w.mnuDrawWidth0);

@@ -8,18 +8,7 @@
 
 namespace {
 
-class CieLocusTest : public AppWindowTest {
-protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QTemporaryDir dir;
-};
+using CieLocusTest = DataFileTest;
 
 TEST_F(CieLocusTest, APointOutOfRangeRefusesTheFileWithItsLine)
 {

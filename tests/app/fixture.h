@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QComboBox>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -43,4 +46,18 @@ protected:
 
     platform::ScopedDialogs dialogs;
     std::unique_ptr<app::MainWindow> w;
+};
+
+// The same window with a temporary folder for the data files a test writes.
+class DataFileTest : public AppWindowTest {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir;
 };

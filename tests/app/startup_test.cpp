@@ -351,19 +351,6 @@ TEST_F(AppWindowTest, StartupOnNarrowDisplayUsesTheLargeSize)
 
 // ---- data files of the program folder
 
-class DataFileTest : public AppWindowTest {
-protected:
-    QString write(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path;
-    }
-    QTemporaryDir dir;
-};
-
 TEST_F(DataFileTest, SellmeierListNamesAndItsRefusals)
 {
     const QByteArray head = "Orvalis: Coefficients for Sellmeier equation\r\n**** comment\r\n";

@@ -5,7 +5,6 @@
 class QAction;
 class QCheckBox;
 class QLineEdit;
-class QRadioButton;
 class QWidget;
 
 namespace rayoptics {
@@ -15,15 +14,6 @@ struct Controls {
     QAction* mnuKhare = nullptr;
     QAction* mnuLock = nullptr;
     QAction* mnuNussenzveig = nullptr;
-    QRadioButton* optALL = nullptr;
-    QRadioButton* optGouyBC = nullptr;
-    QRadioButton* optGouyC = nullptr;
-    QRadioButton* optGouyNone = nullptr;
-    QRadioButton* optRayA = nullptr;
-    QRadioButton* optRayB = nullptr;
-    QRadioButton* optRayC = nullptr;
-    QRadioButton* optRayD = nullptr;
-    QRadioButton* optRaysAB = nullptr;
     QLineEdit* txtSWAmp = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "app/MieWindow.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
+#include "rayoptics/RayMethods.h"
 #include "run/Codes.h"
 #include "run/Run.h"
 
@@ -24,9 +25,22 @@ std::map<int, MethodRoutine>& table()
     return t;
 }
 
+std::map<int, MethodCheck>& checks()
+{
+    static std::map<int, MethodCheck> c;
+    return c;
+}
+
 void registerBuiltInMethods()
 {
     registerMethod(MethodMie, &MieMethod);
+    registerMethod(MethodRayleigh, &rayoptics::RayleighMethod);
+    registerMethod(MethodDiffraction, &rayoptics::DiffractionMethod);
+    registerMethod(MethodDescartes, &rayoptics::GOMethod);
+    registerMethod(MethodYoung, &rayoptics::GOMethod);
+    registerMethod(MethodAperture, &rayoptics::ApertureMethod);
+    registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
+    registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }
@@ -54,6 +68,19 @@ const MethodRoutine* findMethod(int calcType)
     auto& t = registry();
     auto it = t.find(calcType);
     return it == t.end() || !it->second ? nullptr : &it->second;
+}
+
+void registerMethodCheck(int calcType, const MethodCheck& check)
+{
+    (void)registry();
+    checks()[calcType] = check;
+}
+
+bool MethodInputsValid(app::MainWindow& w)
+{
+    (void)registry();
+    auto it = checks().find(w.CalcType);
+    return it == checks().end() || !it->second || it->second(w);
 }
 
 bool methodAvailable(int calcType) { return findMethod(calcType) != nullptr; }

@@ -24,6 +24,12 @@ using MethodRoutine =
 
 // Registers (or replaces) the routine of a method code.
 void registerMethod(int calcType, const MethodRoutine& routine);
+// A method's own check of its inputs before a run: false refuses the run (the check has shown
+// its message and marked its box).
+using MethodCheck = std::function<bool(app::MainWindow& w)>;
+void registerMethodCheck(int calcType, const MethodCheck& check);
+// The check of CalcType's method; true when it has none.
+bool MethodInputsValid(app::MainWindow& w);
 // The routine of a code, or nullptr when none is registered.
 const MethodRoutine* findMethod(int calcType);
 bool methodAvailable(int calcType);

@@ -59,6 +59,7 @@ void RefuseAngleGrid(app::MainWindow& w)
 
 bool RunPossible(app::MainWindow& w)
 {
+    if (!MethodInputsValid(w)) return false;
     // The paths built so far: the angle graphs of one wavelength (PathAvailable).
     if (w.GraphType != selection::FamilyAngle || w.GraphSubType == selection::angle::Contour) return true;
 

@@ -396,12 +396,12 @@ void DebyeLabel(app::MainWindow& w)
             if (w.mnuTopHat->isChecked()) T += " (Top hat)";
         }
         if (ExpertMode(w) && code >= run::MethodDescartes && code <= run::MethodYoungMod) {
-            if (w.optALL->isChecked()) T += " (All rays)";
-            if (w.optRayA->isChecked()) T += " (Type A)";
-            if (w.optRayB->isChecked()) T += " (Type B)";
-            if (w.optRayC->isChecked()) T += " (Type C)";
-            if (w.optRayD->isChecked()) T += " (Type D)";
-            if (w.optRaysAB->isChecked()) T += " (Type A + B)";
+            if (w.dlogGO->optALL->isChecked()) T += " (All rays)";
+            if (w.dlogGO->optRayA->isChecked()) T += " (Type A)";
+            if (w.dlogGO->optRayB->isChecked()) T += " (Type B)";
+            if (w.dlogGO->optRayC->isChecked()) T += " (Type C)";
+            if (w.dlogGO->optRayD->isChecked()) T += " (Type D)";
+            if (w.dlogGO->optRaysAB->isChecked()) T += " (Type A + B)";
         }
         orderPart(w, code, T);
         mobiusPart(w, code, T);

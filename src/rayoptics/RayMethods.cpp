@@ -1,0 +1,244 @@
+#include "rayoptics/RayMethods.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "debye/Debye.h"
+#include "numerics/Bessel.h"
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "rayoptics/RayOptics.h"
+#include "run/Codes.h"
+#include "run/Run.h"
+
+namespace rayoptics {
+
+namespace {
+
+void writeCaption(app::MainWindow& w, const QString& method)
+{
+    if (w.RITyped != 0) w.setWindowTitle(method);
+    else w.setWindowTitle(method + QStringLiteral(":  ") + w.Sphere + QStringLiteral(" in ") + w.Medium);
+}
+
+ApproxContext approxContext(app::MainWindow& w)
+{
+    ApproxContext ctx;
+    ctx.angleStep = w.AngleStep;
+    ctx.diffractionMode = w.DiffractionMode;
+    ctx.indexComplex = app::ValueOf(w.txtRefractImag) != 0;
+    ctx.angleLoop = &w.AngleLoop;
+    ctx.orderLoop = &w.OrderLoop;
+    return ctx;
+}
+
+Families familiesChosen(const app::MainWindow& w)
+{
+    const dlogGO* d = w.dlogGO;
+    if (!d) return Families::All;
+    if (app::IsChecked(d->optRayA)) return Families::A;
+    if (app::IsChecked(d->optRayB)) return Families::B;
+    if (app::IsChecked(d->optRayC)) return Families::C;
+    if (app::IsChecked(d->optRayD)) return Families::D;
+    if (app::IsChecked(d->optRaysAB)) return Families::AB;
+    return Families::All;
+}
+
+// The source count of the aperture model as its box gives it; false when it is no count.
+bool sourceCount(const app::MainWindow& w, int& n)
+{
+    int32_t v = 0;
+    if (!platform::tryCLng(app::ValueOf(w.txtAngle), v, 1, 2147483647)) return false;
+    n = v;
+    return true;
+}
+
+}  // namespace
+
+std::vector<int> SelectedOrders(const app::MainWindow& w)
+{
+    std::vector<int> orders;
+    const QString text = app::TextOf(w.cboRays);
+    if (text == QLatin1String("Multiple")) {
+        const int top = std::min<int>(w.RayP, int(w.RaySelected.size()) - 1);
+        for (int p = 0; p <= top; ++p)
+            if (w.RaySelected[std::size_t(p)] == 1) orders.push_back(p);
+        return orders;
+    }
+    int32_t v = 0;
+    if (!platform::tryCLng(platform::Val(text), v, -1000000, 1000000)) return orders;
+    if (v >= 0) {
+        orders.push_back(v);
+    } else {
+        for (int p = 0; p <= -v; ++p) orders.push_back(p);
+    }
+    return orders;
+}
+
+void RayleighMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    ApproxContext ctx = approxContext(w);
+    writeCaption(w, QStringLiteral("Rayleigh scattering"));
+    Rayleigh(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
+             w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, w.AngleMu, ctx);
+    w.NumSAngles = ctx.numSAngles;
+    w.Theta = ctx.theta;
+}
+
+void DiffractionMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    ApproxContext ctx = approxContext(w);
+    writeCaption(w, QStringLiteral("Diffraction"));
+    Diffraction(w.SizeParam, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst,
+                w.CalcLast, ctx);
+    w.NumSAngles = ctx.numSAngles;
+    w.Theta = ctx.theta;
+    if (w.DiffractionMode == 1) w.NTerms = ctx.nTerms;
+}
+
+void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    debye::RaysCheck(w);
+    GOContext ctx;
+    ctx.phased = w.CalcType != run::MethodDescartes;
+    ctx.m = w.RelIndexReal;
+    ctx.kappa = w.RelIndexImag;
+    ctx.meanRadius = w.MeanRadius;
+    ctx.wavelength = w.Wavelength;
+    ctx.mediumRI = w.MediumRI;
+    ctx.indexComplex = app::ValueOf(w.txtRefractImag) != 0;
+    ctx.angleStep = w.AngleStep;
+    ctx.xMin = w.XMin;
+    ctx.firstAngleZero = app::ValueOf(w.txtXmin) == 0;
+    ctx.lastAngle180 = app::ValueOf(w.txtXmax) == 180;
+    ctx.orders = SelectedOrders(w);
+    const bool multiple = app::TextOf(w.cboRays) == QLatin1String("Multiple");
+    ctx.multipleWithNone = multiple && ctx.orders.empty();
+    ctx.diffraction = w.dlogP && app::IsChecked(w.dlogP->chkDiffraction);
+    ctx.families = familiesChosen(w);
+    ctx.planeWave = app::IsChecked(w.mnuPlaneWave);
+    ctx.gaussian = app::IsChecked(w.mnuGaussian);
+    ctx.topHat = app::IsChecked(w.mnuTopHat);
+    ctx.multipleBeams = app::IsChecked(w.mnuMultBeams);
+    ctx.centralBeam = app::IsChecked(w.mnuCentralBeam);
+    if (const auto* b = w.dlogGaussianBeam) {
+        ctx.beamX0 = app::ValueOf(b->txtBeamXF);
+        ctx.beamY0 = app::ValueOf(b->txtBeamYF);
+        ctx.beamZ0 = app::ValueOf(b->txtBeamZF);
+        ctx.beamW0 = app::ValueOf(b->txtBeamWo);
+        ctx.beamTiltDeg = app::ValueOf(b->txtPhi);
+    }
+    ctx.mobius = app::IsChecked(w.mnuMobius);
+    if (const auto* d = w.dlogMobius) {
+        ctx.sunElevationDeg = app::ValueOf(d->txtSunElevation);
+        ctx.azimuthDeg = app::ValueOf(d->txtAzimuth);
+    }
+    ctx.angleLoop = &w.AngleLoop;
+    ctx.orderLoop = &w.OrderLoop;
+    ctx.yield = [] { platform::DoEvents(); };
+    ctx.progress = [&w](double done, double total) {
+        w.ProgressDone = done;
+        w.ProgressTotal = total;
+        run::Progress(w, done, total, 0);
+    };
+    w.ProgressDone = 0;
+    w.ProgressTotal = double(ctx.orders.size()) * (w.CalcLast - w.CalcFirst + 1);
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbBlack;
+    c.CurrentY = 6000;
+
+    const bool traced = GO(w.SizeParam, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult,
+                           w.CalcFirst, w.CalcLast, ctx);
+    if (ctx.gaussian || ctx.topHat || ctx.multipleBeams) {
+        w.x0 = ctx.x0;
+        w.y0 = ctx.y0;
+        w.z0 = ctx.z0;
+        w.w0 = ctx.w0;
+        if (!ctx.multipleBeams) w.BeamPhi = ctx.beamPhi;
+    }
+    if (!traced) {
+        platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
+        w.PlotType = run::PlotStop;
+        return;
+    }
+    w.CurrentP = ctx.currentP;
+    w.Theta = ctx.theta;
+    w.ThetaDeg = ctx.thetaDeg;
+    w.NumSAngles = ctx.numSAngles;
+}
+
+bool ApertureInputsValid(app::MainWindow& w)
+{
+    if (w.CalcType != run::MethodAperture) return true;
+    int n = 0;
+    if (sourceCount(w, n)) return true;
+    app::SetBackColor(w.txtAngle, platform::vbRed);
+    platform::dialogs().MsgBox(QStringLiteral("The number of sources must be at least 1"), platform::vbOKOnly,
+                               QStringLiteral("Input error"));
+    w.ErrorFlag = 1;
+    return false;
+}
+
+void ApertureMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    int n = 0;
+    if (!sourceCount(w, n)) {
+        // Refused before the run; a count that no longer holds stops it.
+        w.PlotType = run::PlotStop;
+        return;
+    }
+    ApproxContext ctx = approxContext(w);
+    Aperture(w.SizeParam, n, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst,
+             w.CalcLast, ctx);
+    w.NumSAngles = ctx.numSAngles;
+    w.Theta = ctx.theta;
+}
+
+void VanDeHulstMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    ApproxContext ctx = approxContext(w);
+    vdh(S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, w.XStep, ctx);
+}
+
+QStringList BesselTable(double x)
+{
+    double J0 = 0, J1 = 0, Y0 = 0, Y1 = 0, I0 = 0, I1 = 0, K0 = 0, K1 = 0;
+    numerics::BesselJn(x, 1, J0, J1, Y0, Y1);
+    numerics::BesselJn(x, -1, I0, I1, K0, K1);
+    const auto line = [x](double a, double b, double c, double d) {
+        return platform::PrintZones({platform::PrintForm(x), platform::PrintForm(a), platform::PrintForm(b),
+                                     platform::PrintForm(c), platform::PrintForm(d)});
+    };
+    return {line(J0, J1, Y0, Y1), line(I0, I1, K0, K1)};
+}
+
+void cmdBessel_Click(app::MainWindow& w)
+{
+    platform::Canvas& c = w.canvas();
+    // The round trip of (1, angle) through rectangular coordinates, every 10 degrees.
+    for (int deg = 0; deg <= 360; deg += 10) {
+        double px = 0, py = 0, r = 0, back = 0;
+        numerics::PolarRectangular(1, deg * numerics::kPi / 180, px, py);
+        numerics::RectangularPolar(px, py, r, back);
+        c.Print(platform::PrintZones({platform::PrintForm(deg), platform::PrintForm(back * 180 / numerics::kPi)}));
+    }
+    c.Cls();
+    const double x = app::ValueOf(w.txtRadius);
+    c.CurrentX = 0;
+    c.CurrentY = 3000;
+    for (const QString& l : BesselTable(x)) c.Print(l);
+}
+
+}  // namespace rayoptics

@@ -1,0 +1,400 @@
+#include "rayoptics/RayOptics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/Bessel.h"
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
+#include "numerics/Trig.h"
+
+namespace rayoptics {
+
+using numerics::AmplitudeArray;
+using numerics::ComplexPair;
+using numerics::kPi;
+using numerics::kTwoPi;
+
+namespace {
+
+bool inRange(int j, int lo, int hi) { return j >= lo && j <= hi; }
+
+void clearTo(AmplitudeArray& S, int upper) { S.assign(std::size_t(std::max(upper, 0)) + 1, ComplexPair{0.0, 0.0}); }
+
+// Makes S hold indices 0 .. upper, keeping what it holds.
+void reach(AmplitudeArray& S, int upper)
+{
+    if (upper >= 0 && S.size() < std::size_t(upper) + 1) S.resize(std::size_t(upper) + 1, ComplexPair{0.0, 0.0});
+}
+
+void setCounter(int* counter, int v)
+{
+    if (counter) *counter = v;
+}
+
+struct Cx {
+    double re = 0, im = 0;
+};
+
+Cx mul(Cx a, Cx b)
+{
+    Cx c;
+    numerics::ComplexMul(a.re, a.im, b.re, b.im, c.re, c.im);
+    return c;
+}
+
+Cx div(Cx a, Cx b)
+{
+    Cx c;
+    numerics::ComplexDiv(a.re, a.im, b.re, b.im, c.re, c.im);
+    return c;
+}
+
+Cx scale(Cx a, double f) { return {a.re * f, a.im * f}; }
+
+// (1 - r^2) (-r)^(p - 1), the power in polar form.
+Cx transmitted(Cx r, int p)
+{
+    double rho = 0, beta = 0, pr = 0, pi = 0;
+    numerics::RectangularPolar(-r.re, -r.im, rho, beta);
+    numerics::PolarRectangular(std::pow(rho, p - 1), (p - 1) * beta, pr, pi);
+    const Cx r2 = mul(r, r);
+    return mul({1 - r2.re, -r2.im}, {pr, pi});
+}
+
+// S += -i (u + iv) e^(-i phi), or with the central beam S += i (u + iv) e^(i phi).
+void addRay(ComplexPair& S, Cx a, double phi, bool central)
+{
+    const double c = std::cos(phi), s = std::sin(phi);
+    if (!central) {
+        S[0] += a.im * c - a.re * s;
+        S[1] -= a.re * c + a.im * s;
+    } else {
+        S[0] -= a.re * s + a.im * c;
+        S[1] += a.re * c - a.im * s;
+    }
+}
+
+// The Moebius shift of the rainbow of order p for an oblate drop.
+double mobiusShiftOf(GOContext& ctx, int p)
+{
+    const double m = ctx.m;
+    const double rm = numerics::ArcSin(ctx.g.RainbowSinI / m);
+    const double e = ctx.sunElevationDeg * kPi / 180, alpha = ctx.azimuthDeg * kPi / 180;
+    ctx.dropDistortion = float(0.05 * (ctx.meanRadius / 1000) * (ctx.meanRadius / 1000));
+    ctx.apparentDistortion =
+        float((1 - std::sin(alpha) * std::sin(alpha) * std::cos(e) * std::cos(e)) * ctx.dropDistortion);
+    const double d = ctx.apparentDistortion;
+    const double psi = std::atan(std::tan(e) / std::cos(alpha));
+    const double s = std::sin(rm), c = std::cos(rm), C = std::cos(2 * rm);
+    const double K = std::cos(2 * psi + ctx.g.RainbowDeviation);
+    const double sc3 = s * c * c * c;
+    if (m <= 1) return 0;
+    switch (p) {
+        case 2: return -16 * d * sc3 * K;
+        case 3: return 64 * d * sc3 * C * K;
+        case 4: return -32 * d * sc3 * (6 * C * C - 1) * K;
+        case 5: return 64 * d * sc3 * C * (8 * C * C - 3) * K;
+        case 6: return -48 * d * sc3 * ((80.0 / 3) * C * C * C * C - 16 * C * C + 1) * K;
+        default: return 0;
+    }
+}
+
+void familyRange(Families f, int count, int& first, int& last)
+{
+    switch (f) {
+        case Families::All: first = 0, last = count; return;
+        case Families::A: first = last = 0; return;
+        case Families::B: first = last = 1; return;
+        case Families::C: first = last = 2; return;
+        case Families::D: first = last = 3; return;
+        case Families::AB: first = 0, last = 1; return;
+    }
+}
+
+}  // namespace
+
+void Rayleigh(double x, double RefRel1, double RefRel2, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
+              double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, std::vector<double>& angleMu,
+              ApproxContext& ctx)
+{
+    ctx.numSAngles = 2 * NANG - 1;
+    angleMu.assign(std::size_t(std::max(NANG, 0)) + 1, 0.0);
+    clearTo(S1, ctx.numSAngles);
+    clearTo(S2, ctx.numSAngles);
+
+    // K = (m^2 - 1)/(m^2 + 2) of the complex index.
+    Cx m2 = mul({RefRel1, RefRel2}, {RefRel1, RefRel2});
+    const Cx K = div({m2.re - 1, m2.im}, {m2.re + 2, m2.im});
+    const double x3 = x * x * x;
+    const Cx A{x3 * K.im, -x3 * K.re};  // -i x^3 K
+
+    for (int j = 1; j <= NANG; ++j) {
+        ctx.theta = (j - 1) * ctx.angleStep;
+        angleMu[std::size_t(j)] = std::cos(ctx.theta);
+    }
+    for (int j = 1; j <= NANG; ++j) {
+        if (!inRange(j, nMin1, nMax1)) continue;
+        const double mu = angleMu[std::size_t(j)];
+        S1[std::size_t(j)] = {A.re, A.im};
+        S2[std::size_t(j)] = {mu * A.re, mu * A.im};
+    }
+    for (int j = 1; j <= NANG - 1; ++j) {
+        const int jj = 2 * NANG - j;
+        if (!inRange(jj, nMin1, nMax1)) continue;
+        const double mu = angleMu[std::size_t(j)];
+        S1[std::size_t(jj)] = {A.re, A.im};
+        S2[std::size_t(jj)] = {-mu * A.re, -mu * A.im};
+    }
+    setCounter(ctx.angleLoop, NANG + 1);
+
+    const double K2 = K.re * K.re + K.im * K.im;
+    const double x4 = x3 * x;
+    Qsca = 8.0 / 3.0 * x4 * K2;
+    Qext = Qsca + 4 * x * K.im;
+    Qback = x4 * K2 / kPi;
+    Gsca = 0;
+}
+
+void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
+                 double& Gsca, int nMin1, int nMax1, ApproxContext& ctx)
+{
+    ctx.numSAngles = 2 * NANG - 1;
+    clearTo(S1, ctx.numSAngles);
+    clearTo(S2, ctx.numSAngles);
+    const int last = ctx.numSAngles;
+    const int mode = ctx.diffractionMode;
+    const double peak = x * x / 2;
+    for (int j = 1; j <= last; ++j) {
+        if (!inRange(j, nMin1, nMax1)) continue;
+        const double theta = (j - 1) * ctx.angleStep;
+        ctx.theta = theta;
+        const double s = std::sin(theta), c = std::cos(theta), u = x * s;
+        ComplexPair& a1 = S1[std::size_t(j)];
+        ComplexPair& a2 = S2[std::size_t(j)];
+        // On the axis the formulas are 0/0: the forward peak, and a backward one 100 times weaker.
+        if (mode < 2 && (j == 1 || j == last || s == 0)) {
+            a1 = {theta > 3 ? 0.01 * peak : peak, 0.0};
+            a2 = a1;
+            continue;
+        }
+        if (mode == 0) {
+            double J0 = 0, J1 = 0, Y0 = 0, Y1 = 0;
+            numerics::BesselJn(u, 1, J0, J1, Y0, Y1);
+            const double A = (2 * J1 / s) * (x / 4);
+            a1 = {(1 + c) * A, 0.0};
+            a2 = {(c * c + c) * A, 0.0};
+        } else if (mode == 1) {
+            ctx.nTerms = numerics::CLng(x + 4 * std::pow(x, 0.3333) + 2);
+            double re = 0, im = 0;
+            const double sa = std::fabs(s);
+            for (int n = 1; n <= ctx.nTerms; ++n) {
+                const double an = 0.5 * std::sqrt((n + 0.5) / (sa * kTwoPi));
+                const double psi = kPi / 4 - (n + 0.5) * theta;
+                re += an * std::cos(psi);
+                im += an * std::sin(psi);
+            }
+            setCounter(ctx.orderLoop, ctx.nTerms + 1);
+            a1 = {re, im};
+            a2 = a1;
+        } else {
+            a1 = {2 * std::cos(theta * 110 * x / 98.19319), 0.0};
+            a2 = {0.0, 0.0};
+        }
+    }
+    setCounter(ctx.angleLoop, last + 1);
+    Qback = 0;
+    Gsca = 0;
+    if (ctx.indexComplex) {
+        Qext = Qsca = 0;
+        return;
+    }
+    Qext = 4 / (x * x) * S1[1][0];
+    Qsca = Qext;
+}
+
+void Aperture(double x, int N, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca,
+              double& Qback, double& Gsca, int first, int last, ApproxContext& ctx)
+{
+    Qext = Qsca = Qback = Gsca = 0;
+    ctx.numSAngles = 2 * NANG - 1;
+    if (N < 1) return;
+    // Source k sits at (k + 1/2)/N of the diameter; phases are measured from the source CLng(N/2).
+    const auto position = [N](int k) { return k * (1.0 / N) + 1.0 / (2.0 * N); };
+    const double u0 = position(numerics::CLng(N / 2.0));
+    const int top = int(std::min(S1.size(), S2.size())) - 1;
+    const double peak = x * x / 2;
+    for (int j = 1; j <= std::min(NANG, top); ++j) {
+        if (!inRange(j, first, last)) continue;
+        ctx.theta = (j - 1) * ctx.angleStep;
+        const double s = std::sin(ctx.theta);
+        double re = 0, im = 0;
+        for (int k = 0; k < N; ++k) {
+            const double psi = s * (position(k) - u0) * 2 * x;
+            re += std::cos(psi);
+            im += std::sin(psi);
+        }
+        S1[std::size_t(j)][0] += peak * re;
+        S1[std::size_t(j)][1] += peak * im;
+        S2[std::size_t(j)] = S1[std::size_t(j)];
+        setCounter(ctx.orderLoop, N + 1);
+    }
+    setCounter(ctx.angleLoop, NANG + 1);
+    for (int j = 0; j <= std::min(last, top); ++j)
+        for (int k = 0; k < 2; ++k) {
+            S1[std::size_t(j)][std::size_t(k)] /= N;
+            S2[std::size_t(j)][std::size_t(k)] /= N;
+        }
+}
+
+void vdh(AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int first,
+         int last, double xStepDeg, ApproxContext& ctx)
+{
+    Qext = Qsca = Qback = Gsca = 0;
+    const int top = int(std::min(S1.size(), S2.size())) - 1;
+    for (int j = std::max(first, 0); j <= std::min(last, top); ++j) {
+        const double deg = (j - 1) * xStepDeg;
+        const double phi1 = float(kPi * ((deg - 60) * 360 * 2) / 180);
+        const double phi2 = float(kPi * ((deg - 60) * 360 * (-3)) / 180);
+        S1[std::size_t(j)] = {std::cos(phi1) + 0.8 * std::cos(phi2), std::sin(phi1) + 0.8 * std::sin(phi2)};
+        S2[std::size_t(j)] = {0.0, 0.0};
+    }
+    setCounter(ctx.angleLoop, last + 1);
+}
+
+bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
+        double& Gsca, int nMin1, int nMax1, GOContext& ctx)
+{
+    const double m = ctx.m, kappa = ctx.kappa;
+    const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
+    double b0 = 0;
+    if (ctx.gaussian || ctx.topHat) {
+        ctx.x0 = ctx.beamX0;
+        ctx.y0 = -ctx.beamY0;
+        ctx.z0 = ctx.beamZ0;
+        ctx.w0 = ctx.beamW0;
+        ctx.beamPhi = ctx.beamTiltDeg * kPi / 180;
+        b0 = ctx.y0 / a;
+        ctx.beamHalfWidthRel = ctx.w0 / a;
+    }
+    if (ctx.multipleBeams) {
+        ctx.x0 = ctx.y0 = 0;
+        ctx.w0 = 2;
+        b0 = 0;
+        ctx.beamHalfWidthRel = 2 / a;
+    }
+    const int upper = std::max(nMax1, 2 * NANG - 1);
+    if (!ctx.centralBeam) {
+        clearTo(S1, upper);
+        clearTo(S2, upper);
+    } else {
+        reach(S1, upper);
+        reach(S2, upper);
+    }
+    Qext = Qsca = Qback = Gsca = 0;
+    if (ctx.yield) ctx.yield();
+    const double total = double(ctx.orders.size()) * (nMax1 - nMin1 + 1);
+    double done = 0;
+    if (ctx.multipleWithNone && !ctx.diffraction) return false;
+
+    if (ctx.diffraction) {
+        ApproxContext d;
+        d.angleStep = ctx.angleStep;
+        d.diffractionMode = 0;
+        d.indexComplex = ctx.indexComplex;
+        d.angleLoop = ctx.angleLoop;
+        d.orderLoop = ctx.orderLoop;
+        Diffraction(x, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1, d);
+        reach(S1, upper);
+        reach(S2, upper);
+    }
+    RayGeometry& g = ctx.g;
+    g.BeamRayMode = ctx.planeWave ? 0 : 1;
+    const bool beam = g.BeamRayMode == 1;
+    const bool central = ctx.centralBeam;
+    int localAngle = 0, localOrder = 0;
+    int& angleLoop = ctx.angleLoop ? *ctx.angleLoop : localAngle;
+    int& orderLoop = ctx.orderLoop ? *ctx.orderLoop : localOrder;
+
+    for (const int p : ctx.orders) {
+        if (ctx.yield) ctx.yield();
+        ctx.currentP = p;
+        BuildBranchTable(g, p, m);
+        ctx.numSAngles = NANG;
+        ctx.mobiusShift = ctx.mobius ? mobiusShiftOf(ctx, p) : 0;
+        for (angleLoop = nMin1; angleLoop <= nMax1; ++angleLoop) {
+            const int j = angleLoop;
+            double theta = (j - 1) * ctx.angleStep;
+            if (!beam) ctx.thetaDeg = float(theta * 180 / kPi);
+            else if (ctx.xMin < 0) theta -= kPi;
+            if (beam) ctx.thetaDeg = float(numerics::ArcCos(std::cos(theta)) * 180 / kPi);
+            theta -= ctx.mobiusShift;
+            if (std::fabs(std::sin(theta)) < 0.0001) theta += 0.0001;
+            int first = 0, last = 0;
+            familyRange(ctx.families, g.RayFamilyCount, first, last);
+            for (orderLoop = first; orderLoop <= last; ++orderLoop) {
+                if (!LocateRay(g, orderLoop, p, m, theta)) continue;
+                const double i = g.IncidenceAngle, r = g.RefractionAngle;
+                const double ci = std::cos(i), cr = std::cos(r);
+                const Cx mt{m, kappa};
+                const Cx mcr = scale(mt, cr), mci = scale(mt, ci);
+                const Cx rPerp = div({ci - mcr.re, -mcr.im}, {ci + mcr.re, mcr.im});
+                const Cx rPar = div({mci.re - cr, mci.im}, {mci.re + cr, mci.im});
+                Cx perp, par;
+                if (p == 0) {
+                    perp = {-rPerp.re, -rPerp.im};
+                    par = rPar;
+                } else {
+                    perp = transmitted(rPerp, p);
+                    par = transmitted(rPar, p);
+                }
+                const double G = i != 0 ? (2 * p * std::tan(r) / std::tan(i) - 2) * 2 * std::sin(theta) : 0;
+                const double F = G != 0 ? x * std::sqrt(std::fabs(std::sin(2 * i) / G)) : 1e-6;
+                perp = scale(perp, F);
+                par = scale(par, F);
+                if (kappa > 0) {
+                    const double att = std::exp(-2 * x * p * kappa * cr);
+                    perp = scale(perp, att);
+                    par = scale(par, att);
+                }
+                ComplexPair& s1 = S1[std::size_t(j)];
+                ComplexPair& s2 = S2[std::size_t(j)];
+                if (!ctx.phased) {
+                    s1 = {std::sqrt(s1[0] * s1[0] + perp.re * perp.re + perp.im * perp.im), 0.0};
+                    s2 = {std::sqrt(s2[0] * s2[0] + par.re * par.re + par.im * par.im), 0.0};
+                    continue;
+                }
+                const double phi = 2 * x * (ci - p * m * cr);
+                const double phiPar = p == 0 ? phi + kPi : phi;
+                const double b = g.RayImpact;
+                if (ctx.gaussian && !central) {
+                    const double q = (b - b0) / ctx.beamHalfWidthRel;
+                    const double f = std::exp(-q * q);
+                    perp = scale(perp, f);
+                    par = scale(par, f);
+                }
+                if (ctx.topHat && std::fabs(b - b0) > ctx.beamHalfWidthRel) perp = par = Cx{};
+                addRay(s1, perp, phi, central);
+                addRay(s2, par, phiPar, central);
+            }
+            ctx.theta = theta;
+            done += 1;
+            if (ctx.progress) ctx.progress(done, total);
+        }
+        if (ctx.firstAngleZero) {
+            S1[0] = S1[1];
+            S2[0] = S2[1];
+        }
+        if (ctx.lastAngle180 && nMax1 >= 1 && std::size_t(nMax1) < S1.size()) {
+            S1[std::size_t(nMax1)] = S1[std::size_t(nMax1) - 1];
+            S2[std::size_t(nMax1)] = S2[std::size_t(nMax1) - 1];
+        }
+    }
+    Qext = Qsca = Qback = Gsca = 0;
+    if (ctx.indexComplex) return true;
+    Qext = 4 / (x * x) * S1[1][0];
+    Qsca = Qext;
+    return true;
+}
+
+}  // namespace rayoptics

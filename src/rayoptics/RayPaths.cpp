@@ -19,6 +19,10 @@ struct Entry {
     double b, D;
 };
 
+// The scattering angle 0 .. pi of a deflection: ArcCos(cos D), formed as the distance of D from
+// the nearest whole turn, which costs no trigonometry in the bisection's inner loop.
+double foldedAngle(double D) { return std::fabs(D - kTwoPi * std::nearbyint(D / kTwoPi)); }
+
 double deflectionAt(int p, double m, double b) { return RayDeflection(p, ArcSin(b), ArcSin(b / m)); }
 
 // The ray of raw deflection target between a (larger deflection) and c.
@@ -107,7 +111,7 @@ void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& Impac
         // A collapsed bracket ends the search, also one whose midpoint is one of its ends.
         if (ImpactA == ImpactB || Impact == ImpactA || Impact == ImpactB) break;
         double D = RayDeflection(p, i1, r1);
-        if (p > 0 && k1 == 1 && FlagG <= 0) D = ArcCos(std::cos(D));
+        if (p > 0 && k1 == 1 && FlagG <= 0) D = foldedAngle(D);
         DeviationAngle = D;
         if (std::fabs(D - Deflection0) < 1e-9) break;
         if (!(D - Deflection0 < 0)) ImpactA = Impact;

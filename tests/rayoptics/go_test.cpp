@@ -168,3 +168,48 @@ TEST(GeometricalOptics, RealIndexEfficiencyFromTheForwardAmplitude)
 }
 
 }  // namespace
+
+namespace {
+
+// A beam: signed deflections on the grid of 0 to 360 degrees (NANG points per 180 degrees).
+rayoptics::GOContext beamOf(bool gaussian, double y0Box, double w0Box)
+{
+    auto c = water(true, 1);
+    c.planeWave = false;
+    c.gaussian = gaussian;
+    c.topHat = !gaussian;
+    c.beamY0 = y0Box;
+    c.beamW0 = w0Box;
+    return c;
+}
+
+TEST(GeometricalOpticsBeam, AWideBeamLightsBothSidesAsAPlaneWaveDoes)
+{
+    const Traced plane = trace(water(true, 1));
+    const int beamNang = 1801, top = 3601;
+    Traced b;
+    auto c = beamOf(true, 0, 1e7);
+    ASSERT_TRUE(rayoptics::GO(1000, beamNang, b.S1, b.S2, b.Qext, b.Qsca, b.Qback, b.g, 1, top, c));
+    const double expected = intensity(plane.S1, indexOf(30));
+    EXPECT_NEAR(intensity(b.S1, indexOf(30)), expected, 1e-6 * expected);   // rays above the axis
+    EXPECT_NEAR(intensity(b.S1, indexOf(330)), expected, 1e-6 * expected);  // and below it
+    EXPECT_EQ(c.y0, 0);
+}
+
+TEST(GeometricalOpticsBeam, ABeamThatMissesTheSphereLightsNoRay)
+{
+    // The beam centre 400 um off the axis, half-width 20 um, sphere radius about 103 um.
+    const int beamNang = 1801, top = 3601;
+    for (const bool gaussian : {false, true}) {
+        SCOPED_TRACE(gaussian ? "Gaussian" : "top hat");
+        Traced b;
+        auto c = beamOf(gaussian, -400, 20);
+        rayoptics::GO(1000, beamNang, b.S1, b.S2, b.Qext, b.Qsca, b.Qback, b.g, 1, top, c);
+        double most = 0;
+        for (int j = 1; j <= top; ++j) most = std::max(most, intensity(b.S1, j));
+        EXPECT_LT(most, 1e-100);
+        EXPECT_EQ(c.y0, 400);  // the box's negative, as the beam routines keep it
+    }
+}
+
+}  // namespace

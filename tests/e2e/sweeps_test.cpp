@@ -23,6 +23,7 @@
 #include "numerics/Mie.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"
+#include "run/Internal.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 
@@ -358,6 +359,186 @@ TEST_F(Sweeps, ContourDrawsTheDefaultNet)
         p += std::norm(runtest::IndependentMie(x, {1.4, 0}, th).S1) * std::sin(th) * (kPi / 2 / 900);
     }
     EXPECT_NEAR(w->ColourSumPerp(40, 2) / (p * kPi / (k * k)), 1, 1e-6);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The driver run straight from the boxes (past the input checks, which want a positive x
+// minimum), to look at the points a sweep computes.
+class SweepPoints : public Sweeps {
+protected:
+    void drive()
+    {
+        w->PlotType = run::PlotNew;
+        w->ErrorFlag = 0;
+        run::Overplot(*w);
+    }
+};
+
+TEST_F(SweepPoints, FirstAndLastPointsOfEachKindOfSweep)
+{
+    start();
+    // From x 0 the zero size is not computed.
+    chooseGraph("Qext/Qsca/Qabs v. size x");
+    range("0", "10", "1");
+    drive();
+    EXPECT_EQ(w->CalcFirst, 2);
+    EXPECT_EQ(w->Curve1[1], 0);
+    EXPECT_GT(w->Curve1[2], 0);
+
+    // A diameter sweep ends at half its last diameter.
+    chooseGraph("Qext/Qsca/Qabs v. diameter");
+    range("10", "20", "5");
+    drive();
+    EXPECT_EQ(w->XLast, 3);
+    EXPECT_DOUBLE_EQ(w->MeanRadius, 10);
+
+    // 400 to 700 nm in steps of 80: the efficiencies clamp the fifth point to 700 nm, the
+    // intensity computes it at 720 nm.
+    chooseGraph("Qext/Qsca/Qabs v. wavelength");
+    range("400", "700", "80");
+    drive();
+    EXPECT_EQ(w->XLast, 5);
+    EXPECT_NEAR(w->Wavelength, 0.7, 1e-12);
+    chooseGraph("Intensity v. wavelength");
+    range("400", "700", "80");
+    drive();
+    EXPECT_EQ(w->XLast, 5);
+    EXPECT_NEAR(w->Wavelength, 0.72, 1e-12);
+
+    // Logarithmic steps: radius 1 to 100 in 2 steps.
+    chooseGraph("Intensity v. radius");
+    range("1", "100", "2");
+    w->mnuXStepLog->setChecked(true);
+    drive();
+    EXPECT_EQ(w->XLast, 3);
+    EXPECT_NEAR(w->StepRatio, 10, 1e-12);
+    EXPECT_NEAR(w->MeanRadius, 100, 1e-9);
+    w->mnuXStepLog->setChecked(false);
+
+    // The scattered power at 1 degree steps from 0 to 180 degrees.
+    chooseGraph("Scattered power v. radius");
+    app::SetText(w->txtF9_min, "0");
+    app::SetText(w->txtF9_max, "180");
+    app::SetText(w->txtF9_step, "1");
+    range("5", "10", "5");
+    drive();
+    EXPECT_EQ(w->PointsPer90, 91);
+    EXPECT_EQ(w->SelAngleFirst, 1);
+    EXPECT_EQ(w->SelAngleLast, 181);
+    EXPECT_GE(w->S1Amp.size(), 182u);
+
+    // "Convergence" is one point.
+    w->GraphType = selection::FamilyConvergence;  // an entry of the expert mode
+    w->GraphSubType = selection::convergence::Series;
+    drive();
+    EXPECT_EQ(w->SweepLoop, 2);  // the loop ran for point 1 alone
+}
+
+TEST_F(SweepPoints, ConstantVolumeOfAnEmptySphereAndPolarisationOfNoLightStoreZero)
+{
+    start();
+    chooseGraph("Qext/Qsca/Qabs v. radius");
+    w->mnuConstantVolume->setCheckable(true);
+    w->mnuConstantVolume->setChecked(true);
+    range("0", "2", "1");
+    drive();
+    for (int k = 1; k <= w->XLast; ++k) ASSERT_TRUE(std::isfinite(w->Curve1[std::size_t(k)])) << k;
+    w->mnuConstantVolume->setChecked(false);
+    // Intensity + Polarisation of a sphere of radius 0: no light, degree 0.
+    chooseGraph("Intensity v. radius");
+    w->mnuIntPol->setCheckable(true);
+    w->mnuIntPol->setChecked(true);
+    range("0", "1", "1");
+    drive();
+    EXPECT_EQ(w->Curve1[1], 0);
+    EXPECT_EQ(w->Curve4[1], 0);
+}
+
+class ContourRuns : public Sweeps {
+protected:
+    void contour(run::PlotMode mode)
+    {
+        w->GraphType = selection::FamilyAngle;
+        w->GraphSubType = selection::angle::Contour;
+        w->PlotType = mode;
+        w->ErrorFlag = 0;
+        run::Overplot(*w);
+    }
+};
+
+TEST_F(ContourRuns, AnOverplotDrawsIntoTheSameFrameAndScale)
+{
+    start();
+    contour(run::PlotNew);
+    const double scale = w->YAxisMax;
+    const int blue = countColour(platform::vbBlue);
+    w->dlogTwoAngle->txtRstep->setText("0.4");  // blue curves at 2, 2.4, 2.8 and 3.2 um
+    contour(run::PlotOver);
+    EXPECT_EQ(w->YAxisMax, scale);
+    EXPECT_EQ(w->MapPowerPerp.cols, 4);
+    EXPECT_NEAR(w->MeanRadius, 3.2, 1e-6);
+    EXPECT_GT(countColour(platform::vbBlue), blue);
+    savePicture("contour_overplot.png");
+}
+
+TEST_F(ContourRuns, StopEndsTheNetWithinASecond)
+{
+    start();
+    w->dlogTwoAngle->txtRstep->setText("0.01");  // 10 000 cells and more
+    w->SetupState = 1;
+    w->GraphType = selection::FamilyAngle;
+    w->GraphSubType = selection::angle::Contour;
+    qint64 stoppedAt = -1;
+    QElapsedTimer clock;
+    QTimer::singleShot(20, w.get(), [&] {
+        stoppedAt = clock.elapsed();
+        w->cmdStop->click();
+    });
+    clock.start();
+    w->PlotType = run::PlotNew;
+    w->cmdStop->setVisible(true);
+    w->cmdStop->setEnabled(true);
+    run::Overplot(*w);
+    const qint64 endedAt = clock.elapsed();
+    ASSERT_GE(stoppedAt, 0);
+    EXPECT_LT(endedAt - stoppedAt, 1000);
+    EXPECT_FALSE(w->RunCompleted);
+    std::printf("[ figure ] stop to end of contour: %lld ms\n", (long long)(endedAt - stoppedAt));
+}
+
+TEST_F(ContourRuns, BadRangesAreRefusedWithOneMessage)
+{
+    start();
+    // Offered only in the special mode: the refusal is judged by the run's own check.
+    w->GraphType = selection::FamilyAngle;
+    w->GraphSubType = selection::angle::Contour;
+    const struct {
+        const char* what;
+        QLineEdit* graph::dlogTwoAngle::*box;
+        const char* text;
+    } table[] = {
+        {"index step 0", &graph::dlogTwoAngle::txtRIstep, "0"},
+        {"radius step negative", &graph::dlogTwoAngle::txtRstep, "-1"},
+        {"range 2 before range 1", &graph::dlogTwoAngle::txtAngle2min, "1"},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.what);
+        QLineEdit* box = w->dlogTwoAngle->*t.box;
+        const QString keep = box->text();
+        box->setText(t.text);
+        dialogs->calls.clear();
+        w->ErrorFlag = 0;
+        EXPECT_FALSE(run::RunPossible(*w));
+        EXPECT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(w->ErrorFlag, 1);
+        EXPECT_EQ(app::BackColorOf(box), platform::vbRed);
+        box->setText(keep);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "numerics/Constants.h"
@@ -89,14 +91,25 @@ void BM_SweepQextSizeX(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
+// The index the sweep used: the material model of the window at its wavelength.
+std::pair<double, double> indexOfSweep(int family, int sub, const char* lo, const char* hi, const char* step)
+{
+    auto w = sweepWindow(family, sub, lo, hi, step);
+    platform::ScopedDialogs dialogs;
+    runDriver(*w);
+    return {w->RelIndexReal, w->RelIndexImag};
+}
+
 void BM_MieQextSizeX(benchmark::State& state)
 {
     numerics::AmplitudeArray s1(4), s2(4);
+    const auto m =
+        indexOfSweep(selection::FamilyEfficiencyVsSize, selection::efficiencySize::QSizeParameter, "1", "2", "1");
     for (auto _ : state) {
         for (int x = 1; x <= 1000; ++x) {
             int nang = 2;
             double qext = 0, qsca = 0, qback = 0, g = 0;
-            numerics::BHMIE(x, 1.33, 0, nang, s1, s2, qext, qsca, qback, g, 1, 3);
+            numerics::BHMIE(x, m.first, m.second, nang, s1, s2, qext, qsca, qback, g, 1, 3);
             benchmark::DoNotOptimize(qext);
         }
     }
@@ -117,12 +130,20 @@ void BM_SweepIntensityWavelength(benchmark::State& state)
 void BM_MieIntensityWavelength(benchmark::State& state)
 {
     numerics::AmplitudeArray s1(4), s2(4);
+    // The indices of the material model at each wavelength of the sweep.
+    std::vector<std::pair<double, double>> m;
+    for (int k = 0; k <= 30; ++k) {
+        const QByteArray nm = QByteArray::number(400 + 10 * k);
+        m.push_back(indexOfSweep(selection::FamilyWavelength, selection::wavelength::Intensity, nm.constData(),
+                                 nm.constData(), "10"));
+    }
     for (auto _ : state) {
         for (int k = 0; k <= 30; ++k) {
             const double lambda = (400 + 10 * k) / 1000.0;
             int nang = 2;
             double qext = 0, qsca = 0, qback = 0, g = 0;
-            numerics::BHMIE(100 * numerics::kTwoPi / lambda, 1.33, 0, nang, s1, s2, qext, qsca, qback, g, 2, 2);
+            numerics::BHMIE(100 * numerics::kTwoPi / lambda, m[std::size_t(k)].first, m[std::size_t(k)].second, nang,
+                            s1, s2, qext, qsca, qback, g, 2, 2);
             benchmark::DoNotOptimize(s1.data());
         }
     }

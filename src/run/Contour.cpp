@@ -43,23 +43,30 @@ ContourInput ContourInputOf(const app::MainWindow& w)
 namespace {
 
 constexpr double kHalfPi = 1.570796326794895;
+constexpr double kYieldInterval = 0.01;
 
 struct Net {
     app::MainWindow& w;
     ContourGrid grid;
     double F = 0;  // P0 pi / k^2: the power of |S|^2 sin(theta) d(theta) in watts
     double lastYield = 0;
+    // The series' link to the window, made once: every cell has the same options.
+    numerics::MieContext base;
 
     // The powers of one cell (index n relative to the medium already in RelIndexReal).
     bool cell(int i, int m)
     {
-        numerics::MieContext ctx = MakeMieContext(w);
-        const int first = w.CalcFirst, last = w.CalcLast;
+        numerics::MieContext ctx = base;
         RunMie(w, ctx, w.S1Amp, w.S2Amp);
-        w.CalcFirst = first;
-        w.CalcLast = last;
-        // The cell yields once, so that "Stop calculation" is seen within a cell.
-        platform::DoEvents();
+        // The caption is set by the first cell.
+        base.caption.clear();
+        // Each cell lets the events through (at most every 10 ms), so that "Stop calculation"
+        // is seen within a cell or two.
+        const double now = platform::MonotonicSeconds();
+        if (now - lastYield > kYieldInterval) {
+            platform::DoEvents();
+            lastYield = now;
+        }
         if (w.PlotType == PlotStop) return false;
         auto sum = [this](int from, int to, double& perp, double& par) {
             perp = par = 0;
@@ -148,6 +155,8 @@ void TwoAngleContour(app::MainWindow& w)
     const double P0 = w.dlogIncident ? app::ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
     // A power does not depend on where it is measured: the distance does not enter.
     net.F = w.WaveNumberSq != 0 ? P0 * numerics::kPi / w.WaveNumberSq : 0;
+    net.base = MakeMieContext(w);
+    net.lastYield = platform::MonotonicSeconds();
 
     // First pass: curves of constant index, the radius in tenths of its step.
     net.redim(Nn, 10 * Nr);

@@ -292,10 +292,6 @@ void Overplot(app::MainWindow& w)
 
 // ---- paths of later graph families ----------------------------------------------------------
 
-// TODO(subsystem 3): the two-angle contour graph.
-void TwoAngleContour(app::MainWindow& w) { (void)w; }
-// TODO(subsystem 3): sweeps over wavelength, size, refractive index and series order.
-void ParameterSweep(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): angle graphs over several wavelengths, Lee-diagram columns, angle maps.
 void SeveralWavelengths(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): efficiency maps, angle maps and the impulse response.
@@ -305,10 +301,16 @@ void Overplot2(app::MainWindow& w) { (void)w; }
 
 bool PathAvailable(const app::MainWindow& w)
 {
-    const int g = w.GraphType;
-    if (g != selection::FamilyAngle) return false;
-    if (w.GraphSubType == selection::angle::Contour) return false;
-    return w.NumWavelengths == 1;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
+    if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
+    // The coefficient graphs, the Debye analysis and the efficiency impulse response draw with
+    // routines not built yet.
+    if (g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis) return false;
+    if (g == selection::FamilyConvergence && sub != selection::convergence::Series) return false;
+    if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse)
+        return false;
+    return true;
 }
 
 }  // namespace run

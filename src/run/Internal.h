@@ -23,6 +23,9 @@ bool AngleCompute(app::MainWindow& w);
 void AngleDraw(app::MainWindow& w);
 void TwoAngleContour(app::MainWindow& w);
 void ParameterSweep(app::MainWindow& w);
+// The ranges of the two-angle contour graph as its dialog holds them.
+struct ContourInput;
+ContourInput ContourInputOf(const app::MainWindow& w);
 void SeveralWavelengths(app::MainWindow& w);
 
 // True when the path of the current graph family (and wavelength count) is built.

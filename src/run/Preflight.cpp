@@ -11,10 +11,12 @@
 
 #include <cmath>
 
+#include "app/App.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
+#include "graph/Dialogs.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Colour.h"
@@ -23,6 +25,7 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/Sweep.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -49,6 +52,108 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
     return w.txtRadius;
 }
 
+constexpr const char* kInputError = "Input error";
+
+// A sweep needs a range and a step that make points, a selected angle on the grid of the angle
+// box (or, for the scattered power, an angular band inside 0 to 180 degrees) and a method that
+// computes a point.
+bool sweepPossible(app::MainWindow& w)
+{
+    const int g = w.GraphType;
+    const int ct = w.CalcType;
+    if (ct == MethodUnknown || ct == MethodAperture || ct == MethodVanDeHulst || ct == MethodBurgeroid ||
+        ct == MethodHeiligenschein) {
+        refuseAtBox(w, w.cboType, methodName(ct) + QStringLiteral(" is not available for this graph"),
+                    QStringLiteral("Error"));
+        return false;
+    }
+    const bool logSteps = app::IsChecked(w.mnuXStepLog) && g != selection::FamilyRefractiveIndex;
+    SweepRangeFault fault = SweepRangeFault::None;
+    if (g != selection::FamilyConvergence &&
+        !SweepPointsOf(logSteps, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax), app::ValueOf(w.cboStep), &fault)) {
+        switch (fault) {
+            case SweepRangeFault::StepNotPositive:
+                refuseAtBox(w, w.cboStep,
+                            logSteps ? QStringLiteral("Number of steps must be greater than 0")
+                                     : QStringLiteral("Step size must be greater than 0"),
+                            kInputError);
+                break;
+            case SweepRangeFault::ReversedRange:
+                refuseAtBox(w, w.txtXmax, QStringLiteral("Minimum value must be less than maximum value"), kInputError);
+                break;
+            case SweepRangeFault::LogMinimumNotPositive:
+                refuseAtBox(w, w.txtXmin, QStringLiteral("Logarithmic steps need a minimum value greater than 0"),
+                            kInputError);
+                break;
+            default:
+                refuseAtBox(w, w.cboStep, QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
+                            kInputError);
+                break;
+        }
+        return false;
+    }
+    if (g == selection::FamilyScatteredPower) {
+        const double step = app::ValueOf(w.txtF9_step);
+        if (!(step > 0) || !(90 / step <= kMaxAngleIndex / 2)) {
+            refuseAtBox(w, w.txtF9_step, QStringLiteral("Angle step must be greater than 0"), kInputError);
+            return false;
+        }
+        const double lo = app::ValueOf(w.txtF9_min), hi = app::ValueOf(w.txtF9_max);
+        if (!(lo >= 0) || !(hi <= 180) || !(lo <= hi)) {
+            refuseAtBox(w, lo <= hi ? (lo < 0 ? w.txtF9_min : w.txtF9_max) : w.txtF9_max,
+                        QStringLiteral("Angles must run from 0 to 180 degrees, minimum first"), kInputError);
+            return false;
+        }
+        return true;
+    }
+    // The angle of the box must lie on a grid within 0 to 180 degrees.
+    const double theta = app::ValueOf(w.txtAngle);
+    int n = 0, index = 0;
+    if (!(theta >= 0 && theta <= 180) || !app::FindAngleGrid(theta, n, index)) {
+        refuseAtBox(w, w.txtAngle, QStringLiteral("Scattering angle must be from 0 to 180 degrees"), kInputError);
+        return false;
+    }
+    return true;
+}
+
+// The contour's ranges: positive steps, ranges in order, angle range 1 then range 2.
+bool contourPossible(app::MainWindow& w)
+{
+    ContourFault fault = ContourFault::None;
+    if (ContourGridOf(ContourInputOf(w), &fault)) return true;
+    const auto* d = w.dlogTwoAngle;
+    QWidget* box = nullptr;
+    QString text;
+    switch (fault) {
+        case ContourFault::IndexStep:
+            box = d ? d->txtRIstep : nullptr;
+            text = QStringLiteral("Step size of refractive index must be greater than 0");
+            break;
+        case ContourFault::RadiusStep:
+            box = d ? d->txtRstep : nullptr;
+            text = QStringLiteral("Step size of radius must be greater than 0");
+            break;
+        case ContourFault::IndexRange:
+            box = d ? d->txtRImax : nullptr;
+            text = QStringLiteral("Minimum refractive index must be above 0 and not above the maximum");
+            break;
+        case ContourFault::RadiusRange:
+            box = d ? d->txtRmax : nullptr;
+            text = QStringLiteral("Minimum radius must not be above the maximum");
+            break;
+        case ContourFault::AngleRanges:
+            box = d ? d->txtAngle2min : nullptr;
+            text = QStringLiteral("Angle range 1 must come before angle range 2, within 0 to 180 degrees");
+            break;
+        default:
+            box = d ? d->txtRIstep : nullptr;
+            text = QStringLiteral("Increase the step sizes or reduce the ranges");
+            break;
+    }
+    refuseAtBox(w, box, text, kInputError);
+    return false;
+}
+
 }  // namespace
 
 void RefuseAngleGrid(app::MainWindow& w)
@@ -60,8 +165,10 @@ void RefuseAngleGrid(app::MainWindow& w)
 bool RunPossible(app::MainWindow& w)
 {
     if (!MethodInputsValid(w)) return false;
-    // The paths built so far: the angle graphs of one wavelength (PathAvailable).
-    if (w.GraphType != selection::FamilyAngle || w.GraphSubType == selection::angle::Contour) return true;
+    if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour) return contourPossible(w);
+    if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)
+        return sweepPossible(w);
+    if (w.GraphType != selection::FamilyAngle) return true;
 
     if (!AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax),
                      app::ValueOf(w.cboStep))) {

@@ -130,9 +130,15 @@ struct State {
     numerics::AmplitudeArray S1Amp, S2Amp;  // index j: (real, imaginary)
     numerics::AmplitudeArray S1Aux, S2Aux;
     numerics::AmplitudeArray SweepS1, SweepS2;
+    // Per sweep point: the sphere's index (real, imaginary) and the medium's index.
+    numerics::AmplitudeArray SweepSphereRI;
+    std::vector<double> SweepMediumRI;
     std::vector<double> AngleMu, AnglePi, AnglePi0, AnglePi1, AngleTau;
     std::vector<double> SunKernel;
     DoubleGrid ColourSumUnpol, ColourSumPerp, ColourSumPar;
+    // The two-angle contour graph: power into angle range 2 by polarisation (range 1 is held in
+    // ColourSumPerp and ColourSumPar), indexed (index step, radius step).
+    DoubleGrid MapPowerPerp, MapPowerPar;
     FloatGrid MapPerp, MapPar, MapPerpG, MapParG, MapPerpB, MapParB;
     FloatGrid SunMapPerpR, SunMapParR, SunMapPerpG, SunMapParG, SunMapPerpB, SunMapParB;
     FloatGrid MapColumnInfo;

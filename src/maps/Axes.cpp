@@ -341,7 +341,8 @@ private:
         if (family == sel::FamilyImpulseResponse ||
             (family >= sel::FamilyMapAngleVsIndex && family <= sel::FamilyMapTwoParameter))
             linearLabels();
-        // H7: the end ticks.
+        // H7: the end ticks, on a range that can carry an axis.
+        if (!convergence() && !(leeRadius() ? logRange() : linearRange())) return;
         hTick(L, special ? 150 : 100);
         hTick(R, special ? 150 : 100);
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "maps/Dialogs.h"
 #include "maps/Maps.h"
 
 namespace maps {
@@ -31,7 +32,12 @@ public:
     {
         if (event->type() == QEvent::Show) {
             if (watched == w_.dlogMobius) dlogMobius_Opened(w_);
-            else if (watched == w_.dlogFFT2) dlogFFT2_Opened(w_);
+            else if (watched == w_.dlogFFT2) {
+                dlogFFT2_Opened(w_);
+                // OK is the default button; the main window's default-button changes reach
+                // into its dialogs, so the choice is renewed at every showing.
+                w_.dlogFFT2->OKButton->setDefault(true);
+            }
         }
         return false;
     }

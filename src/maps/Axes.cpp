@@ -6,12 +6,12 @@
 #include <QRadioButton>
 
 #include <cmath>
-#include <functional>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "maps/Maps.h"
 #include "maps/Marks.h"
+#include "maps/Steps.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -29,20 +29,7 @@ constexpr int kOrderMapSubType = 3;
 
 namespace {
 
-// Tick runs longer than this are not drawn: such a range cannot be read as an axis anyway.
-constexpr double kMaxTicks = 100000;
-
-// Calls f(v) for v = start, start + step, ... while v <= end. The values are formed as
-// start + i * step, and the end is reached within a millionth of a step (sums of steps such as
-// 0.1 or 0.02 fall a hair beyond it). Runs nothing for an empty or reversed range, a step that
-// is not positive, or more than kMaxTicks values.
-void forSteps(double start, double end, double step, const std::function<void(double)>& f)
-{
-    if (!(step > 0) || !(end >= start) || !std::isfinite(start) || !std::isfinite(end)) return;
-    const double n = std::floor((end - start) / step + 1e-6);
-    if (!(n <= kMaxTicks)) return;
-    for (int i = 0; i <= int(n); ++i) f(start + i * step);
-}
+using detail::forSteps;
 
 // Comparisons of a range with a table's limits, forgiving the last bits of a difference.
 bool atLeast(double r, double limit) { return r >= limit * (1 - 1e-9); }

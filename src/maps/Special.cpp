@@ -15,6 +15,7 @@
 #include "app/Widgets.h"
 #include "maps/Maps.h"
 #include "maps/Marks.h"
+#include "maps/Steps.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -24,6 +25,8 @@
 namespace maps {
 
 using app::IsChecked;
+
+using detail::forSteps;
 
 namespace {
 
@@ -44,17 +47,6 @@ Steps axisSteps(double d)
     if (d > 200) return {20, 5};
     if (d > 100) return {10, 2};
     return {5, 1};
-}
-
-// v = from, from + step, ... while v <= to, formed as from + i * step (to within a millionth
-// of a step).
-template <class F>
-void forSteps(double from, double to, double step, F&& f)
-{
-    if (!(step > 0) || !(to >= from)) return;
-    const double n = std::floor((to - from) / step + 1e-6);
-    if (!(n <= kMaxCells)) return;
-    for (int i = 0; i <= int(n); ++i) f(from + i * step);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
     const double R = (yMax0 - yMin0) / yStep0;
     const double D = xMax0 - xMin0;
     const bool drawable = std::isfinite(R) && R > 0 && R <= kMaxCells && std::isfinite(D) && D > 0 && D <= kMaxCells &&
-                          std::isfinite(xMin0);
+                          std::fabs(xMin0) <= kMaxCells && std::fabs(xMax0) <= kMaxCells;
     if (drawable) {
         const int Rn = int(platform::RoundHalfEven(R));
         const int Kmin = int(platform::RoundHalfEven(xMin0)), Kmax = int(platform::RoundHalfEven(xMax0));

@@ -24,6 +24,7 @@
 #include "graph/Derived.h"
 #include "graph/Internal.h"
 #include "graph/StandIns.h"
+#include "maps/Maps.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -80,7 +81,7 @@ double elem(const std::vector<std::vector<double>>& a, int i, int j)
 // Before such a run the arrays are empty and the maps show zeros.
 void copyConvergence(app::MainWindow& w, int rows)
 {
-    run::FloatGrid& conv = MapConvOf(w);
+    run::FloatGrid& conv = w.MapConv;
     const int cols = std::max(0, w.Mmax);
     rows = std::max(0, rows);
     w.MapPerp.redim(rows, cols);
@@ -434,14 +435,14 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     }
     if (IsChecked(w.mnuMieGConv)) {
         copyConvergence(w, w.Lmax);
-        PlotLeeSpecial(w, 0, w.Mmax, 1, 0, w.Lmax, 1, 0, 0, QStringLiteral("Term 1"), QStringLiteral("Term 2"),
-                       QStringLiteral("Term 3"), QStringLiteral("M"), QStringLiteral("L"));
+        maps::PlotLeeSpecial(w, 0, w.Mmax, 1, 0, w.Lmax, 1, 0, 0, QStringLiteral("Term 1"), QStringLiteral("Term 2"),
+                             QStringLiteral("Term 3"), QStringLiteral("M"), QStringLiteral("L"));
         return Ending::End;
     }
     if (IsChecked(w.mnuMieGConv2)) {
         copyConvergence(w, w.NumSAngles);
-        PlotLeeSpecial(w, 0, w.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, QStringLiteral("Term 1"),
-                       QStringLiteral("Term 2"), QStringLiteral("Term 3"), QStringLiteral("M"), QString());
+        maps::PlotLeeSpecial(w, 0, w.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, QStringLiteral("Term 1"),
+                             QStringLiteral("Term 2"), QStringLiteral("Term 3"), QStringLiteral("M"), QString());
         return Ending::End;
     }
     if (g == selection::FamilyConvergence &&

@@ -90,20 +90,8 @@ void PlotDots(app::MainWindow&, double, std::vector<double>&, std::vector<double
 // TODO(subsystem 13): the three-panel maps.
 void PlotLee(app::MainWindow&) {}
 
-// TODO(subsystem 13): the convergence maps.
-void PlotLeeSpecial(app::MainWindow&, double, double, double, double, double, double, int, int, const QString&,
-                    const QString&, const QString&, const QString&, const QString&)
-{}
-
 // TODO(subsystem 13): the labels of the map maxima.
 void Map_Maxima(app::MainWindow&) {}
-
-// TODO(subsystem 13): MapConv belongs with MapPerp and MapPar in the map folder's state.
-run::FloatGrid& MapConvOf(app::MainWindow&)
-{
-    static run::FloatGrid grid;
-    return grid;
-}
 
 // TODO(subsystem 17): the Fourier spectrum.
 void FFTcalc(app::MainWindow&) {}

@@ -29,25 +29,11 @@ double BeamAzimuthDegOf(app::MainWindow& w);
 // The order n typed in the coefficient-plot dialog's box Text1, as typed (Mie core).
 QString MieAnBnOrderText(app::MainWindow& w);
 
-}  // namespace graph
-
-namespace run {
-struct FloatGrid;
-}
-
-namespace graph {
-
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 // Maps and Lee diagrams (subsystem 13): the three-panel maps of families 19, 20 and 22..29.
 void PlotLee(app::MainWindow& w);
-// A three-panel false-colour map of MapPerp, MapPar and MapConv with the given axes.
-void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double xStep0, double yMin0, double yMax0,
-                    double yStep0, int xLogLin, int yLogLin, const QString& Label1a, const QString& Label1b,
-                    const QString& Label1c, const QString& xLabel, const QString& yLabel);
 // Labels of the largest Qext, Qsca and Qabs on the maps against radius and wavelength.
 void Map_Maxima(app::MainWindow& w);
-// The third map grid of the convergence maps (held with the other map grids by subsystem 13).
-run::FloatGrid& MapConvOf(app::MainWindow& w);
 // Time domain (subsystem 17): the Fourier spectrum of the current pattern and its plot.
 void FFTcalc(app::MainWindow& w);
 // Colour (subsystem 8): the colour values of the angle in AngleLoop (raising the colour maxima)

@@ -1,94 +1,95 @@
 #include "maps/Dialogs.h"
 
-#include <QComboBox>
-#include <QDialog>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace maps {
+
+namespace {
+
+template <class T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QRadioButton* option(QGroupBox* frame, const char* name, const QString& caption, bool checked)
+{
+    auto* b = named(new QRadioButton(caption, frame), name);
+    b->setChecked(checked);
+    frame->layout()->addWidget(b);
+    return b;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* f = named(new QGroupBox(caption, parent), name);
+    new QVBoxLayout(f);
+    return f;
+}
+
+}  // namespace
 
 dlogFFT2::dlogFFT2(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogFFT2");
-    auto* form = new QFormLayout(this);
-    cboBright = new QComboBox(this);
-    cboBright->setObjectName("cboBright");
-    form->addRow(cboBright);
-    cboLee = new QComboBox(this);
-    cboLee->setObjectName("cboLee");
-    form->addRow(cboLee);
-    cmdOverPlot = new QPushButton(this);
-    cmdOverPlot->setObjectName("cmdOverPlot");
-    form->addRow(cmdOverPlot);
-    optBlack = new QRadioButton(this);
-    optBlack->setObjectName("optBlack");
-    form->addRow(optBlack);
-    optFalseColour = new QRadioButton(this);
-    optFalseColour->setObjectName("optFalseColour");
-    form->addRow(optFalseColour);
-    optLinear = new QRadioButton(this);
-    optLinear->setObjectName("optLinear");
-    form->addRow(optLinear);
-    optLog = new QRadioButton(this);
-    optLog->setObjectName("optLog");
-    form->addRow(optLog);
-    optRaisedCosine = new QRadioButton(this);
-    optRaisedCosine->setObjectName("optRaisedCosine");
-    form->addRow(optRaisedCosine);
-    optRectangular = new QRadioButton(this);
-    optRectangular->setObjectName("optRectangular");
-    form->addRow(optRectangular);
-    optTrueColour = new QRadioButton(this);
-    optTrueColour->setObjectName("optTrueColour");
-    form->addRow(optTrueColour);
-    txtFmax = new QLineEdit(this);
-    txtFmax->setObjectName("txtFmax");
-    form->addRow(txtFmax);
+    setWindowTitle("FFT map");
+    auto* grid = new QGridLayout(this);
+    lblFmax = named(new QLabel("Maximum frequency", this), "lblFmax");
+    txtFmax = named(new QLineEdit("10", this), "txtFmax");
+    grid->addWidget(lblFmax, 0, 0);
+    grid->addWidget(txtFmax, 0, 1);
+
+    fraWindow = frame(this, "fraWindow", "Window function");
+    optRectangular = option(fraWindow, "optRectangular", "Rectangular", false);
+    optRaisedCosine = option(fraWindow, "optRaisedCosine", "Raised-cosine", true);
+    fraDisplay = frame(this, "fraDisplay", "Display");
+    optLinear = option(fraDisplay, "optLinear", "Linear", false);
+    optLog = option(fraDisplay, "optLog", "Logarithmic", true);
+    fraColour = frame(this, "fraColour", "Colour");
+    optBlack = option(fraColour, "optBlack", "Black", false);
+    optTrueColour = option(fraColour, "optTrueColour", "True colour", false);
+    optFalseColour = option(fraColour, "optFalseColour", "False colour", true);
+    grid->addWidget(fraWindow, 1, 0);
+    grid->addWidget(fraDisplay, 1, 1);
+    grid->addWidget(fraColour, 2, 0, 1, 2);
+
+    auto* buttons = new QHBoxLayout;
+    OKButton = named(new QPushButton("OK", this), "OKButton");
+    OKButton->setDefault(true);
+    CancelButton = named(new QPushButton("Cancel", this), "CancelButton");
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    grid->addLayout(buttons, 3, 0, 1, 2);
 }
 
 dlogMobius::dlogMobius(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogMobius");
-    auto* form = new QFormLayout(this);
-    Frame9 = new QGroupBox(this);
-    Frame9->setObjectName("Frame9");
-    form->addRow(Frame9);
-    Label1 = new QLabel("Elevatiion of sun (deg.)", this);
-    Label1->setObjectName("Label1");
-    form->addRow(Label1);
-    Label1->hide();
-    Label2 = new QLabel("Scattering azimuth (deg.)", this);
-    Label2->setObjectName("Label2");
-    form->addRow(Label2);
-    Label2->hide();
-    cmdSimulation = new QPushButton(this);
-    cmdSimulation->setObjectName("cmdSimulation");
-    form->addRow(cmdSimulation);
-    txtAngle = new QLineEdit(this);
-    txtAngle->setObjectName("txtAngle");
-    form->addRow(txtAngle);
-    txtAzimuth = new QLineEdit(this);
-    txtAzimuth->setObjectName("txtAzimuth");
-    form->addRow(txtAzimuth);
-    txtProgress = new QLineEdit(this);
-    txtProgress->setObjectName("txtProgress");
-    form->addRow(txtProgress);
-    txtRadius = new QLineEdit(this);
-    txtRadius->setObjectName("txtRadius");
-    form->addRow(txtRadius);
-    txtRmax = new QLineEdit(this);
-    txtRmax->setObjectName("txtRmax");
-    form->addRow(txtRmax);
-    txtRstep = new QLineEdit(this);
-    txtRstep->setObjectName("txtRstep");
-    form->addRow(txtRstep);
-    txtSunElevation = new QLineEdit(this);
-    txtSunElevation->setObjectName("txtSunElevation");
-    form->addRow(txtSunElevation);
+    setWindowTitle("Mobius shift");
+    auto* grid = new QGridLayout(this);
+    Label1 = named(new QLabel("Elevatiion of sun (deg.)", this), "Label1");
+    txtSunElevation = named(new QLineEdit("30", this), "txtSunElevation");
+    Label2 = named(new QLabel("Scattering azimuth (deg.)", this), "Label2");
+    txtAzimuth = named(new QLineEdit("0", this), "txtAzimuth");
+    txtAzimuth->setToolTip("Top of rainbow = 0 Bottom of rainbow = 180");
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(txtSunElevation, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(txtAzimuth, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    OKButton = named(new QPushButton("OK", this), "OKButton");
+    CancelButton = named(new QPushButton("Cancel", this), "CancelButton");
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    grid->addLayout(buttons, 2, 0, 1, 2);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -13,38 +12,38 @@ class QRadioButton;
 
 namespace maps {
 
+// "FFT map": the maximum frequency, window function, display scale and colours of Fourier maps.
 class dlogFFT2 : public QDialog {
     Q_OBJECT
 public:
     explicit dlogFFT2(QWidget* parent = nullptr);
-    QComboBox* cboBright = nullptr;
-    QComboBox* cboLee = nullptr;
-    QPushButton* cmdOverPlot = nullptr;
-    QRadioButton* optBlack = nullptr;
-    QRadioButton* optFalseColour = nullptr;
+    QLabel* lblFmax = nullptr;
+    QLineEdit* txtFmax = nullptr;  // cycles per degree
+    QGroupBox* fraWindow = nullptr;
+    QRadioButton* optRectangular = nullptr;
+    QRadioButton* optRaisedCosine = nullptr;
+    QGroupBox* fraDisplay = nullptr;
     QRadioButton* optLinear = nullptr;
     QRadioButton* optLog = nullptr;
-    QRadioButton* optRaisedCosine = nullptr;
-    QRadioButton* optRectangular = nullptr;
+    QGroupBox* fraColour = nullptr;
+    QRadioButton* optBlack = nullptr;
     QRadioButton* optTrueColour = nullptr;
-    QLineEdit* txtFmax = nullptr;
+    QRadioButton* optFalseColour = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
+// "Mobius shift": the sun elevation and the scattering azimuth, in degrees.
 class dlogMobius : public QDialog {
     Q_OBJECT
 public:
     explicit dlogMobius(QWidget* parent = nullptr);
-    QGroupBox* Frame9 = nullptr;
     QLabel* Label1 = nullptr;  // caption of txtSunElevation
-    QLabel* Label2 = nullptr;  // caption of txtAzimuth
-    QPushButton* cmdSimulation = nullptr;
-    QLineEdit* txtAngle = nullptr;
-    QLineEdit* txtAzimuth = nullptr;
-    QLineEdit* txtProgress = nullptr;
-    QLineEdit* txtRadius = nullptr;
-    QLineEdit* txtRmax = nullptr;
-    QLineEdit* txtRstep = nullptr;
     QLineEdit* txtSunElevation = nullptr;
+    QLabel* Label2 = nullptr;  // caption of txtAzimuth
+    QLineEdit* txtAzimuth = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

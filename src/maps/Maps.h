@@ -1,12 +1,106 @@
 #pragma once
-// Maps and Lee diagrams: the services the calculation drivers call.
+// Maps and Lee diagrams: the building blocks every map draws with (false-colour scales, the
+// colour legend, the panel frame and axes, minor ticks), the three-panel maps of arrays that a
+// caller fills, and the services the calculation drivers call.
+//
+// Drawing is on the main window's canvas, in twips with y growing downwards. Panel p (0, 1, 2)
+// of a map spans x from p * PanelWidth + GraphLeft to (p + 1) * PanelWidth and y from GraphTop
+// to GraphHeight (the y of the bottom edge, not a height).
+
+#include <QString>
+
 namespace app {
 class MainWindow;
 }
 
 namespace maps {
 
+// ---- false-colour scales ------------------------------------------------------------------
+
+// The scales ColourScale knows, passed as its Mode.
+enum ColourScaleMode : int {
+    ScaleLogarithmic = 1,  // white at 0 (a normalised logarithm), through red, yellow, green, cyan,
+                           // blue and magenta, to black at -2.4 (light grey with "Grey")
+    ScaleLinear = 2,       // black at 0, blue, cyan, yellow, red, white at 4
+    ScalePhase = 3,        // phase wheel in degrees: white 0, red 90, green 180, blue 270, white 360
+    ScaleFft = 5,          // the FFT-map scale chosen in "FFT map" ("True colour" or "Black")
+};
+
+// Colours the value in w.ColourValue on the scale `Mode`: leaves the components (0..255, not
+// rounded) in w.ColourRed, w.ColourGreen and w.ColourBlue and makes their rounded colour the
+// canvas's drawing colour (ForeColor). Some modes overwrite ColourValue (floors, logarithm).
+// `linearInput`: the value is a plain 0..1 quantity that mode 1 first turns into its base-10
+// logarithm; only the FFT map with "False colour" and "Linear" asks for it.
+void ColourScale(app::MainWindow& w, int Mode, bool linearInput = false);
+
+// The six-band scale of the Mobius-shift map: t10 on the range f3minmin..f3maxmax. Writes the
+// components and the drawing colour as ColourScale does. A value at or below the minimum, and
+// every value of a picture of one value only, is black.
+void ColourScale2(app::MainWindow& w, double t10, double f3maxmax, double f3minmin);
+
+// The legend of a false-colour or FFT map: a strip above the third panel with its frame, ticks
+// and labels. Mode_1 "False" (mode 1 colours), "Black" or "True" (mode 5); Mode_2 "Linear"
+// (0 to 1) or "Log" (powers of ten over 2.8 * Brightness decades); any other Mode_2 draws the
+// strip and its frame only. Reads w.Brightness. Leaves the drawing colour black.
+void ColourScaleBox(app::MainWindow& w, const QString& Mode_1, const QString& Mode_2);
+
+// ---- panel frame and axes -----------------------------------------------------------------
+
+// The frame of one map panel: background, a light-yellow box 12 twips wider and 15 taller than
+// the panel (its bottom edge kept in w.ColourBarY), the vertical axis over yStart..yEnd, the
+// horizontal axis over xStart..xEnd of the swept parameter and its title, by graph family.
+// For "Lee diagram: radius" the range is taken from the radius boxes and written to
+// w.ScanMin / w.ScanMax. A range that cannot carry an axis (empty, reversed, or not positive
+// where a logarithm is taken) draws the frame box without ticks for that axis.
+void DrawMapAxes(app::MainWindow& w, double xLeft, double xRight, double yTop, double yBottom, double xStart,
+                 double xEnd, double yStart, double yEnd);
+
+// The scale of the axis a caller draws ticks on.
+enum class AxisScale { Linear, Logarithmic };
+
+// One row of minor ticks along a horizontal axis whose data range x21..x22 spans xmin1..xmax1
+// twips, each from y = yMax1 down to yMax1 + yDiff2.
+// Logarithmic: ticks at t1, t1 + t3, ... up to t2, where they lie within x21..x22 (inclusive).
+// Linear: ticks every t1 (when t1 / t3 is whole, else every Int(t1 / t3)) from x21 to x22; a row
+// whose ticks would stand closer than 15 twips is not drawn.
+void GridLeeTicks(app::MainWindow& w, AxisScale scale, double t1, double t2, double t3, double x21, double x22,
+                  double xmin1, double xmax1, double yMax1, double yDiff2);
+
+// ---- maps of caller-supplied arrays -------------------------------------------------------
+
+// Three side-by-side false-colour maps of w.MapPerp, w.MapPar and w.MapConv (row i counted from
+// 0 stands for yMin0 + i * yStep0; columns are the whole numbers xMin0..xMax0), with their own
+// axes, a colour strip with its scale, the scale maximum and the titles. Cells are coloured by
+// mode 1 of lg(value / maximum) / Brightness; values of 0 and below are grey (192, 192, 192).
+// xStep0 is not read; xLogLin and yLogLin are 0 (linear) for every caller.
+void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double xStep0, double yMin0, double yMax0,
+                    double yStep0, int xLogLin, int yLogLin, const QString& Label1a, const QString& Label1b,
+                    const QString& Label1c, const QString& xLabel, const QString& yLabel);
+
+// ---- services of the drivers --------------------------------------------------------------
+
 // The logo text on a Lee diagram or map.
 void LogoLee(app::MainWindow& w);
+
+// ---- map options (handlers of the main window and the map dialogs) ------------------------
+
+void cboLee_Click(app::MainWindow& w);
+void mnuFalseColours_Click(app::MainWindow& w);
+void mnuMapNormalise_Click(app::MainWindow& w);
+void txtF9_fixed_Change(app::MainWindow& w);
+void txtF9_min_Change(app::MainWindow& w);
+void txtF9_max_Change(app::MainWindow& w);
+void txtF9_step_Change(app::MainWindow& w);
+void mnuMobius_Click(app::MainWindow& w);
+// "Mobius shift" dialog: OK keeps the typed values, Cancel restores those shown when it opened.
+void dlogMobius_OKButton_Click(app::MainWindow& w);
+void dlogMobius_CancelButton_Click(app::MainWindow& w);
+// "FFT map" dialog: OK accepts the settings when "Maximum frequency" is a number above 0 (else
+// the box turns red, one message, the dialog stays); Cancel restores the settings it opened with.
+void dlogFFT2_OKButton_Click(app::MainWindow& w);
+void dlogFFT2_CancelButton_Click(app::MainWindow& w);
+// Notes the settings of a map dialog as it is shown, for its Cancel.
+void dlogMobius_Opened(app::MainWindow& w);
+void dlogFFT2_Opened(app::MainWindow& w);
 
 }  // namespace maps

@@ -197,3 +197,21 @@ TEST(CoatedSeries, ExtremeSpheresStayFinite)
     EXPECT_TRUE(std::isfinite(b.eff.Qext) && std::isfinite(b.eff.Qback));
     EXPECT_NEAR(b.eff.Qext, 2, 0.05);  // a large opaque sphere: the extinction paradox
 }
+
+// A stop request ends both series after the current order and is reported.
+TEST(CoatedSeries, StopEndsTheSeries)
+{
+    int asked = 0;
+    coated::SeriesContext ctx;
+    ctx.stopRequested = [&] { return ++asked > 3; };
+    numerics::AmplitudeArray S1, S2;
+    coated::CoatedSettings s;
+    coated::CoatedSphereDebye(7.5, 1.5, 2.5, 1.3333, 0.65, 91, S1, S2, 1, 181, s, ctx);
+    EXPECT_TRUE(ctx.stopped);
+    EXPECT_EQ(asked, 4);
+    coated::SeriesContext c2;
+    asked = 0;
+    c2.stopRequested = [&] { return ++asked > 3; };
+    coated::BHCOAT(3, 4, {1.5, 0.01}, {1.33, 0}, 91, S1, S2, 1, 181, c2);
+    EXPECT_TRUE(c2.stopped);
+}

@@ -14,11 +14,15 @@ class QRadioButton;
 
 namespace coated {
 
+// "Coated sphere": radii, materials and indices of core, coating and medium, how the radii follow
+// a varying size, the recursion and the ray-path decomposition.
 class dlogCoatedSphere : public QDialog {
     Q_OBJECT
 public:
     explicit dlogCoatedSphere(QWidget* parent = nullptr);
     QGroupBox* Frame1 = nullptr;  // "Recursion type", offered in the expert mode
+    QGroupBox* Frame2 = nullptr;  // "Ray paths", shown while "Debye?" is ticked
+    QGroupBox* Frame3 = nullptr;  // "Variation of radius"
     QGroupBox* Frame6 = nullptr;
     QComboBox* cboA = nullptr;
     QComboBox* cboB = nullptr;
@@ -28,13 +32,20 @@ public:
     QComboBox* cboQ = nullptr;
     QComboBox* cboR = nullptr;
     QComboBox* cboRAB = nullptr;
+    QComboBox* cboRays = nullptr;
     QComboBox* cboRIcore = nullptr;
     QComboBox* cboRImedium = nullptr;
     QComboBox* cboRIshell = nullptr;
     QCheckBox* chkDebye = nullptr;
+    QCheckBox* chkDegeneracy = nullptr;
+    QCheckBox* chkMult = nullptr;
+    QCheckBox* chkThinFilm = nullptr;
     QLabel* lblCoreMaterial = nullptr;
     QLabel* lblMediumMaterial = nullptr;
     QLabel* lblShellMaterial = nullptr;
+    QRadioButton* optAuto = nullptr;
+    QRadioButton* optCoatMie = nullptr;
+    QRadioButton* optCoatMie2 = nullptr;
     QRadioButton* optFixedCore = nullptr;
     QRadioButton* optFixedRatio = nullptr;
     QRadioButton* optFixedShell = nullptr;
@@ -55,6 +66,7 @@ public:
     QLineEdit* txtRefractMedium = nullptr;
     QLineEdit* txtShellRadius = nullptr;
     QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

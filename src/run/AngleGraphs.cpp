@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
@@ -112,8 +113,14 @@ bool AngleCompute(app::MainWindow& w)
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
     colour::SunCorrection(w);
 
-    // 7. TODO(subsystem 12): the coated sphere's radii and materials (the coated-sphere method is refused
-    // before the run until it is registered).
+    // 7. The coated sphere: its radii from the coated-sphere dialog; the method takes the materials.
+    if (w.CalcType == MethodCoatedSphere) {
+        app::ReadWavelength(w);
+        w.MediumRI = app::ValueOf(w.txtRefractMedium);
+        w.CoreRadius = app::ValueOf(w.dlogCoatedSphere->txtCoreRadius);
+        w.ShellRadius = app::ValueOf(w.dlogCoatedSphere->txtShellRadius);
+        w.WaveNumberSq = 1;
+    }
 
     // 8. A size distribution at one wavelength.
     if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp)) {

@@ -54,8 +54,8 @@ void endSteps(app::MainWindow& w)
         w.mnuFFT->setVisible(true);
     }
     if (w.CalcType == MethodCoatedSphere && w.ErrorFileWritten == 1)
-        platform::dialogs().MsgBox(QStringLiteral("Details are given in the file Orvalis-Error.txt"),
-                                   platform::vbOKOnly, QStringLiteral("Unreliable results from BHCOAT"));
+        platform::dialogs().MsgBox("Details are given in the file " + w.ErrorFileName, platform::vbOKOnly,
+                                   QStringLiteral("Unreliable results from BHCOAT"));
 }
 
 void completion(app::MainWindow& w)

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
+#include "coated/Window.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
 #include "rayoptics/RayMethods.h"
@@ -41,6 +42,7 @@ void registerBuiltInMethods()
     registerMethod(MethodAperture, &rayoptics::ApertureMethod);
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
+    registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

@@ -2,6 +2,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "coated/Window.h"
 #include "debye/Debye.h"
 #include "materials/Materials.h"
 #include "platform/Canvas.h"
@@ -183,9 +184,9 @@ void cboType_Click(app::MainWindow& w)
             (g == FamilyMapTwoParameter && (s == mapTwo::RadiusWavelength || s == mapTwo::CRadiusWavelength));
         setHeightTwips(dlg, (bySize || ExpertMode(w)) ? 5000 : 3435);
         if (LoadingFile == 0) {
-            dlogCoatedSphere_cboRIcore_Click(w);
-            dlogCoatedSphere_cboRIshell_Click(w);
-            if (dlg->cboRImedium->currentText() != "Data from file ...") dlogCoatedSphere_cboRImedium_Change(w);
+            coated::dlogCoatedSphere_cboRIcore_Click(w);
+            coated::dlogCoatedSphere_cboRIshell_Click(w);
+            if (dlg->cboRImedium->currentText() != "Data from file ...") coated::dlogCoatedSphere_cboRImedium_Change(w);
             w.CoatedMaterialCore = dlg->lblCoreMaterial->text();
             w.CoatedMaterialShell = dlg->lblShellMaterial->text();
             w.CoatedMaterialMedium = dlg->lblMediumMaterial->text();

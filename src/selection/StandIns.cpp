@@ -64,24 +64,6 @@ void mnuTopHat_Click(app::MainWindow& w)
     w.SetupState = app::RecalcNeeded;
 }
 
-// TODO(subsystem 12): the coated-sphere dialog's material handlers.
-void dlogCoatedSphere_cboRIcore_Click(app::MainWindow& w)
-{
-    w.dlogCoatedSphere->lblCoreMaterial->setText(w.dlogCoatedSphere->cboRIcore->currentText());
-}
-
-void dlogCoatedSphere_cboRIshell_Click(app::MainWindow& w)
-{
-    w.dlogCoatedSphere->lblShellMaterial->setText(w.dlogCoatedSphere->cboRIshell->currentText());
-}
-
-void dlogCoatedSphere_cboRImedium_Change(app::MainWindow& w)
-{
-    auto* d = w.dlogCoatedSphere;
-    if (d->cboRImedium->currentText() == "Vacuum") d->txtRImedium->setText("1");
-    d->lblMediumMaterial->setText(d->cboRImedium->currentText());
-}
-
 // TODO(subsystem 18): the drop outline of the non-spherical particle.
 void NonSpherical(app::MainWindow&) {}
 

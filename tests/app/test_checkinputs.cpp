@@ -56,8 +56,8 @@ protected:
         fill(w->txtF9_step, "5");
         fill(w->dlogSpectrumBand->txtSpectrumMin, "380");
         fill(w->dlogSpectrumBand->txtSpectrumMax, "700");
-        fill(w->dlogCoatedSphere->txtCoreRadius, "5");
-        fill(w->dlogCoatedSphere->txtShellRadius, "6");
+        w->dlogCoatedSphere->txtCoreRadius->setText("5");
+        w->dlogCoatedSphere->txtShellRadius->setText("6");
         if (!anySphereModel()) check(w->mnuRI_IAPWS, true);
         check(w->mnuSpectrumLee, true);
     }

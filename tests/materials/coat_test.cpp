@@ -42,7 +42,7 @@ protected:
         d = w->dlogCoatedSphere;
         d->txtCoreRadius->setText("0.01");
         d->txtShellRadius->setText("0.5");
-        w->chkThinFilm->setChecked(false);
+        w->dlogCoatedSphere->chkThinFilm->setChecked(false);
     }
     // n, k of region n1 for `material` at lambda, starting from the values passed.
     std::pair<double, double> eval(int n1, double lambda, const char* material, double n0 = -1, double k0 = -1)
@@ -106,7 +106,7 @@ TEST_F(CoatRegionTest, NothingHappensForOtherMethods)
 TEST_F(CoatRegionTest, ThinFilmCorrectionUsesTheRegionsThickness)
 {
     const auto bulk = eval(1, 0.6, "Gold");
-    w->chkThinFilm->setChecked(true);
+    w->dlogCoatedSphere->chkThinFilm->setChecked(true);
     const auto thin = eval(1, 0.6, "Gold");
     // Extra damping of a 10 nm film: more absorption in the Drude term, so n rises.
     EXPECT_GT(thin.first, bulk.first + 1e-3);

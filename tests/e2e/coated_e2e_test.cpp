@@ -1,0 +1,167 @@
+// "Coated sphere" from the method list through "New plot": the default sphere by the core-shell
+// series, an absorbing core by the layered series, and a dialog entry that is refused.
+
+#include "fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <QPushButton>
+#include <tuple>
+
+#include "app/Widgets.h"
+#include "coated/Window.h"
+#include "platform/Colour.h"
+
+namespace e2e {
+namespace {
+
+class CoatedSession : public Session {
+protected:
+    void newPlot()
+    {
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        ASSERT_EQ(w->SetupState, 0) << "the run did not complete";
+    }
+    double forward() const { return w->S1Amp[1][0] * w->S1Amp[1][0] + w->S1Amp[1][1] * w->S1Amp[1][1]; }
+};
+
+TEST_F(CoatedSession, DefaultSphereDrawsByTheCoreShellSeries)
+{
+    start();
+    choose(w->cboType, "Coated sphere");
+    ASSERT_EQ(w->CalcType, 13);
+    newPlot();
+    EXPECT_TRUE(w->CoatedRecursion == 1 || w->CoatedRecursion == 2);
+    // Core 7.5, overall 10 micrometres at 0.65: |S1|^2 forward of an independent code.
+    EXPECT_NEAR(forward(), 21379665.9, 1e-6 * 21379665.9);
+    EXPECT_NEAR(w->QscaResult, 1.97480645, 1e-6);
+    EXPECT_GT(countColour(platform::vbRed) + countColour(platform::vbBlack), 0);
+    savePicture("coated_default.png");
+}
+
+TEST_F(CoatedSession, AbsorbingCoreDrawsByTheLayeredSeries)
+{
+    start();
+    choose(w->cboType, "Coated sphere");
+    w->dlogCoatedSphere->txtRIcoreImag->setText("0.01");
+    newPlot();
+    EXPECT_EQ(w->CoatedRecursion, 3);
+    EXPECT_GT(w->QextResult, w->QscaResult);
+    EXPECT_GT(forward(), 0);
+    EXPECT_EQ(w->ErrorFileWritten, 0);
+    savePicture("coated_absorbing.png");
+}
+
+// OK refuses a core as large as the sphere: one red box, one message, the main window's radius
+// untouched, the dialog open.
+TEST_F(CoatedSession, OkRefusesACoreAsLargeAsTheSphere)
+{
+    start();
+    auto* d = w->dlogCoatedSphere;
+    const QString radius = w->txtRadius->text();
+    d->txtCoreRadius->setText("10");
+    dialogs->calls.clear();
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->lastMessage()->prompt,
+              "The radius of the core must be less than the radius of the overall particle");
+    EXPECT_EQ(app::BackColorOf(d->txtCoreRadius), platform::vbRed);
+    EXPECT_EQ(w->txtRadius->text(), radius);
+    d->txtCoreRadius->setText("7.5");
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    EXPECT_EQ(app::BackColorOf(d->txtCoreRadius), platform::vbWhite);
+    EXPECT_EQ(w->txtRadius->text(), "10");
+}
+
+TEST_F(CoatedSession, RayPathChoicesAndTheirDegeneracy)
+{
+    start();
+    auto* d = w->dlogCoatedSphere;
+    EXPECT_EQ(d->cboRAB->currentText(), "1-2-2");
+    EXPECT_TRUE(d->optRAB->isChecked());
+    struct Pick {
+        const char* code;
+        const char *N, *A, *B, *degen;
+    };
+    for (const Pick& p : {Pick{"3-6-2", "3", "6", "2", "3"},
+                          {"0-0-0", "0", "0", "0", "1"},
+                          {"12-14-11", "12", "14", "11", "1764"},
+                          {"12-12-13", "12", "12", "13", "792"},
+                          {"2-4-3", "2", "4", "3", "2"},
+                          {"11-12-0", "11", "12", "0", "1"}}) {
+        d->optPQ->setChecked(true);
+        choose(d->cboRAB, p.code);
+        EXPECT_EQ(d->cboR->currentText(), p.N) << p.code;
+        EXPECT_EQ(d->cboA->currentText(), p.A) << p.code;
+        EXPECT_EQ(d->cboB->currentText(), p.B) << p.code;
+        EXPECT_TRUE(d->optRAB->isChecked()) << p.code;
+        EXPECT_EQ(d->txtDegen->text(), p.degen) << p.code;
+    }
+    // Typed texts that are no valid code, or no exact number, count 1.
+    for (auto [N, A, B] : {std::tuple{"2", "4", "2"}, {"3", "4", "3"}, {"02", "4", "3"}, {"13", "14", "11"}}) {
+        d->cboR->setEditText(N);
+        d->cboA->setEditText(A);
+        d->cboB->setEditText(B);
+        d->txtDegen->setText("1");
+        coated::Degeneracy(*w);
+        EXPECT_EQ(d->txtDegen->text(), "1") << N << "-" << A << "-" << B;
+    }
+    // "Mult?" swaps the code list for the N range; a minimum above the maximum raises it.
+    d->chkMult->setChecked(true);
+    EXPECT_TRUE(d->cboRAB->isHidden());
+    EXPECT_TRUE(d->txtDegen->isHidden());
+    EXPECT_FALSE(d->cboMin->isHidden());
+    choose(d->cboMin, "9");
+    EXPECT_EQ(d->cboMax->currentText(), "9");
+    d->chkMult->setChecked(false);
+    // "P and Q" hides the degeneracy; P 0 hides Q and sets it to 0.
+    d->optPQ->click();
+    EXPECT_TRUE(d->txtDegen->isHidden());
+    EXPECT_EQ(d->txtDegen->text(), "1");
+    choose(d->cboP, "0");
+    EXPECT_TRUE(d->cboQ->isHidden());
+    EXPECT_EQ(d->cboQ->currentText(), "0");
+    // A metal coating shows the thin-film box for good.
+    choose(d->cboRIshell, "Gold");
+    EXPECT_FALSE(d->chkThinFilm->isHidden());
+    choose(d->cboRIshell, "Fixed");
+    EXPECT_FALSE(d->chkThinFilm->isHidden());
+}
+
+TEST_F(CoatedSession, OkChecksTheDebyeChoice)
+{
+    start();
+    auto* d = w->dlogCoatedSphere;
+    d->chkDebye->setChecked(true);
+    choose(d->cboRAB, "4-6-3");
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    EXPECT_EQ(w->dlogTimePlot->txtRaysGO->text(), "4");
+    EXPECT_EQ(w->dlogTimePlot->txtQ->text(), "6");
+    EXPECT_EQ(w->dlogTimePlot->txtB->text(), "3");
+    // An absorbing core clears "Debye?"; a negative imaginary part passes.
+    for (auto [k, kept] : {std::pair{"-0.1", true}, {"0.001", false}}) {
+        d->chkDebye->setChecked(true);
+        d->txtRIcoreImag->setText(k);
+        dialogs->calls.clear();
+        coated::dlogCoatedSphere_OKButton_Click(*w);
+        EXPECT_EQ(d->chkDebye->isChecked(), kept) << k;
+        EXPECT_EQ(dialogs->messages().size(), kept ? 0u : 1u) << k;
+    }
+    // "P and Q" with Q above 1 names no path: refused.
+    d->txtRIcoreImag->setText("0");
+    d->chkDebye->setChecked(true);
+    d->optPQ->click();
+    choose(d->cboP, "2");
+    choose(d->cboQ, "2");
+    dialogs->calls.clear();
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    EXPECT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(app::BackColorOf(d->cboQ), platform::vbRed);
+}
+
+}  // namespace
+}  // namespace e2e

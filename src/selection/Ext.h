@@ -13,9 +13,6 @@ bool SpecialMode(app::MainWindow& w);  // the menu "Special" is on
 
 // ---- stand-ins for routines of subsystems that are not built yet (TODO(subsystem N)) ----
 void cborays_Click(app::MainWindow& w);                        // TODO(subsystem 7)
-void mnuPlaneWave_Click(app::MainWindow& w);                   // TODO(subsystem 11)
-void mnuGaussian_Click(app::MainWindow& w);                    // TODO(subsystem 11)
-void mnuTopHat_Click(app::MainWindow& w);                      // TODO(subsystem 11)
 void dlogCoatedSphere_cboRIcore_Click(app::MainWindow& w);     // TODO(subsystem 12)
 void dlogCoatedSphere_cboRIshell_Click(app::MainWindow& w);    // TODO(subsystem 12)
 void dlogCoatedSphere_cboRImedium_Change(app::MainWindow& w);  // TODO(subsystem 12)

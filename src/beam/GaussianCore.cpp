@@ -200,6 +200,8 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     LogFactorialCache lf;
     double fact[99];
     for (int k = 0; k < 99; ++k) fact[k] = Factorial(k);
+    std::vector<Cplx> uv(99 * 99);
+    std::vector<char> known(99 * 99, 0);
 
     // T(j, nu) = t^j v^(j - sigma) u^sigma / ((j - sigma)! sigma!), sigma = (j - nu) / 2.
     auto term = [&](int j, int nu) -> Cplx {
@@ -207,8 +209,14 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
         const int a = j - sigma;
         if (!scaled) {
             if (sigma >= 99 || a >= 99) return {0, 0};
-            const Cplx V = vp.d(a) / (fact[a] * fact[sigma]);
-            return (up.d(sigma) * V) * tp.d(j);
+            // u^sigma v^a / (a! sigma!) does not depend on l: formed once per call.
+            const std::size_t k = std::size_t(a) * 99 + std::size_t(sigma);
+            if (!known[k]) {
+                const Cplx V = vp.d(a) / (fact[a] * fact[sigma]);
+                uv[k] = up.d(sigma) * V;
+                known[k] = 1;
+            }
+            return uv[k] * tp.d(j);
         }
         double fa = 0, fb = 0;
         std::int32_t Na = 0, Nb = 0;
@@ -452,6 +460,77 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         }
     }
     using Conv = SeriesOptions::Convergence;
+    // Direct arithmetic without convergence recording: the associated functions are run up in
+    // n for each m and summed as they come, with the recurrence factors of the call and the
+    // four coefficients of (l, m) side by side in m-major order.
+    if (!L.scaled() && o.convergence == Conv::Off) {
+        struct K4 {
+            Cplx a2, b2, a3, b3;
+        };
+        const std::size_t rows = std::size_t(Lmax) + 1;
+        std::vector<K4> K(rows * cols);
+        std::vector<double> ra(rows * cols), rb(rows * cols), start(cols);
+        for (int m = 1; m <= Mmax; ++m) {
+            start[std::size_t(m)] = Factorial2(2 * m - 1);
+            for (int l = m; l <= Lmax; ++l) {
+                const std::size_t k = std::size_t(m) * rows + std::size_t(l),
+                                  q = std::size_t(l) * cols + std::size_t(m);
+                K[k] = {o.skipS1 || !o.term2 ? Cplx{0, 0} : k2a[q], o.skipS2 || !o.term2 ? Cplx{0, 0} : k2b[q],
+                        o.skipS1 || !o.term3 ? Cplx{0, 0} : k3a[q], o.skipS2 || !o.term3 ? Cplx{0, 0} : k3b[q]};
+                ra[k] = double(2 * l + 1) / (l - m + 1);
+                rb[k] = double(l + m) / (l - m + 1);
+            }
+        }
+        for (int j = nMin; j <= nMax; ++j) {
+            if (hooks.progress) hooks.progress(j - nMin, nMax - nMin);
+            double theta = (j - 1) * o.angleStep;
+            if (o.shifted) theta -= numerics::kPi;
+            const double sn = std::sin(theta), c = std::cos(theta);
+            Cplx s1{0, 0}, s2{0, 0};
+            if (o.term1) {
+                double Ep = 1, Ec = c, Fp = 0;  // P_(n-1), P_n, P'_(n-1)
+                for (int l = 1; l <= Lmax; ++l) {
+                    const double Fc = l * Ep + c * Fp;
+                    const double En = (double(2 * l + 1) / (l + 1)) * c * Ec - (double(l) / (l + 1)) * Ep;
+                    const double tau = -sn * Fc;
+                    if (!o.skipS1) s1 += k1a[std::size_t(l)] * tau;
+                    if (!o.skipS2) s2 += k1b[std::size_t(l)] * tau;
+                    Ep = Ec;
+                    Ec = En;
+                    Fp = Fc;
+                }
+            }
+            if (o.term2 || o.term3) {
+                double s1r = 0, s1i = 0, s2r = 0, s2i = 0;
+                for (int m = 1; m <= Mmax; ++m) {
+                    double gp = 0, gc = start[std::size_t(m)] * (m == 1 ? 1.0 : std::pow(sn, m - 1));
+                    const std::size_t base = std::size_t(m) * rows;
+                    for (int l = m; l <= Lmax; ++l) {
+                        const std::size_t k = base + std::size_t(l);
+                        const double tau = l * c * gc - (l + m) * gp;
+                        const double pi = gc;
+                        const K4& q = K[k];
+                        s1r += q.a2.real() * pi + q.a3.real() * tau;
+                        s1i += q.a2.imag() * pi + q.a3.imag() * tau;
+                        s2r += q.b2.real() * tau + q.b3.real() * pi;
+                        s2i += q.b2.imag() * tau + q.b3.imag() * pi;
+                        const double gn = ra[k] * c * gc - rb[k] * gp;
+                        gp = gc;
+                        gc = gn;
+                    }
+                }
+                s1 += Cplx(s1r, s1i);
+                s2 += Cplx(s2r, s2i);
+            }
+            S1[std::size_t(j)][0] += s1.real();
+            S1[std::size_t(j)][1] += s1.imag();
+            S2[std::size_t(j)][0] += s2.real();
+            S2[std::size_t(j)][1] += s2.imag();
+            if (hooks.yield) hooks.yield();
+            if (hooks.stopRequested && hooks.stopRequested()) return false;
+        }
+        return true;
+    }
     AngularTables t;
     for (int j = nMin; j <= nMax; ++j) {
         if (hooks.progress) hooks.progress(j - nMin, nMax - nMin);

@@ -460,6 +460,15 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         }
     }
     using Conv = SeriesOptions::Convergence;
+    // The sums of one angle go into the amplitudes; then the window may run and stop the loop.
+    auto finishAngle = [&](int j, Cplx s1, Cplx s2) {
+        S1[std::size_t(j)][0] += s1.real();
+        S1[std::size_t(j)][1] += s1.imag();
+        S2[std::size_t(j)][0] += s2.real();
+        S2[std::size_t(j)][1] += s2.imag();
+        if (hooks.yield) hooks.yield();
+        return !(hooks.stopRequested && hooks.stopRequested());
+    };
     // Direct arithmetic without convergence recording: the associated functions are run up in
     // n for each m and summed as they come, with the recurrence factors of the call and the
     // four coefficients of (l, m) side by side in m-major order.
@@ -522,12 +531,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                 s1 += Cplx(s1r, s1i);
                 s2 += Cplx(s2r, s2i);
             }
-            S1[std::size_t(j)][0] += s1.real();
-            S1[std::size_t(j)][1] += s1.imag();
-            S2[std::size_t(j)][0] += s2.real();
-            S2[std::size_t(j)][1] += s2.imag();
-            if (hooks.yield) hooks.yield();
-            if (hooks.stopRequested && hooks.stopRequested()) return false;
+            if (!finishAngle(j, s1, s2)) return false;
         }
         return true;
     }
@@ -597,12 +601,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                 ratio(term, m, p, q);
             }
         }
-        S1[std::size_t(j)][0] += s1.real();
-        S1[std::size_t(j)][1] += s1.imag();
-        S2[std::size_t(j)][0] += s2.real();
-        S2[std::size_t(j)][1] += s2.imag();
-        if (hooks.yield) hooks.yield();
-        if (hooks.stopRequested && hooks.stopRequested()) return false;
+        if (!finishAngle(j, s1, s2)) return false;
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
+#include "beam/Beam.h"
 #include "materials/Materials.h"
 #include "selection/Ext.h"
 #include "selection/Selection.h"
@@ -205,14 +206,14 @@ bool sphereMethodIllumination(Run& r)
                "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod "
                "calculation methods",
                "Error: Gaussian beam");
-        selection::mnuPlaneWave_Click(w);
+        beam::mnuPlaneWave_Click(w);
         return true;
     }
     if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
         r.fail({},
                "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
                "Error: Top hat beam");
-        selection::mnuPlaneWave_Click(w);
+        beam::mnuPlaneWave_Click(w);
         return true;
     }
 

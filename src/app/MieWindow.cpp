@@ -11,6 +11,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "beam/Beam.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -51,8 +52,11 @@ QString MieCaption(const MainWindow& w)
 void FillMieContext(MainWindow& w, numerics::MieContext& ctx)
 {
     ctx.GaussianBeam = IsChecked(w.mnuGaussian);
-    // TODO(subsystem 11): ctx.MIE_Gaussian hands the call to the Gaussian-beam method once it
-    // exists; until then the run refuses a beam before it starts.
+    ctx.MIE_Gaussian = [&w](double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
+                            numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca,
+                            int nMin1, int nMax1) {
+        beam::MIE_Gaussian(w, x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1);
+    };
 
     ctx.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
     ctx.requestStop = [&w] { w.PlotType = run::PlotStop; };

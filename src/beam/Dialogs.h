@@ -27,12 +27,21 @@ public:
     QCheckBox* chkTerm1 = nullptr;
     QCheckBox* chkTerm2 = nullptr;
     QCheckBox* chkTerm3 = nullptr;
+    QCheckBox* chkTerm4 = nullptr;
+    QCheckBox* chkTerm5 = nullptr;
+    QCheckBox* chkTerm6 = nullptr;
+    QCheckBox* chkTerm7 = nullptr;
+    QCheckBox* chkTerm8 = nullptr;
     QCheckBox* chkTerm9 = nullptr;
     QCheckBox* chkTermA = nullptr;
+    QCheckBox* chkTermB = nullptr;
+    QCheckBox* chkTermC = nullptr;
     QCheckBox* chkTermD = nullptr;
+    QCheckBox* chkTermE = nullptr;
     QCheckBox* chkTermF = nullptr;
     QCheckBox* chkTest = nullptr;
     QPushButton* cmdCancel = nullptr;
+    QPushButton* OKButton = nullptr;
     QLabel* lblWarning = nullptr;
     QRadioButton* optXLog = nullptr;
     QRadioButton* opt_23Aug = nullptr;
@@ -49,6 +58,8 @@ class dlogMmax : public QDialog {
     Q_OBJECT
 public:
     explicit dlogMmax(QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;  // heading
+    QPushButton* OKButton = nullptr;
     QLineEdit* txtError = nullptr;
     QLineEdit* txtJmax1 = nullptr;
     QLineEdit* txtLmax = nullptr;

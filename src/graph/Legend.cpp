@@ -165,7 +165,7 @@ void PolarLabel(app::MainWindow& w)
             platform::PrintForm(w.y0) + micro + QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
             QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro + QStringLiteral("m,  phi = ") +
             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / numerics::kPi, 2)) + degree +
-            QStringLiteral(",  phi0 = ") + platform::PlainNumber(numerics::RoundTo(BeamAzimuthDegOf(w), 2)) + degree;
+            QStringLiteral(",  phi0 = ") + platform::PlainNumber(numerics::RoundTo(w.BeamAzimuthDeg, 2)) + degree;
         c.Print(line);
     }
     c.FontBold = false;

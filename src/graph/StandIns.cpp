@@ -74,9 +74,6 @@ double ModelAngleMinOf(app::MainWindow&) { return 150; }
 double ModelAngleMaxOf(app::MainWindow&) { return 180; }
 double MultipleAngleStepOf(app::MainWindow& w) { return ValueOf(w.cboStep); }
 
-// TODO(subsystem 11): the beam azimuth.
-double BeamAzimuthDegOf(app::MainWindow&) { return 0; }
-
 // The coefficient dialog's order box.
 QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text(); }
 

@@ -24,8 +24,6 @@ int FftPointsUsedOf(app::MainWindow& w);
 double ModelAngleMinOf(app::MainWindow& w);
 double ModelAngleMaxOf(app::MainWindow& w);
 double MultipleAngleStepOf(app::MainWindow& w);
-// Beam azimuth in degrees (Gaussian beams).
-double BeamAzimuthDegOf(app::MainWindow& w);
 // The order n typed in the coefficient-plot dialog's box Text1, as typed (Mie core).
 QString MieAnBnOrderText(app::MainWindow& w);
 

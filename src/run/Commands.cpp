@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/State.h"
 #include "app/Widgets.h"
+#include "beam/Beam.h"
 #include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "platform/Canvas.h"
@@ -73,11 +74,7 @@ bool refuseUnavailable(app::MainWindow& w)
                                    QStringLiteral("Error"));
         return true;
     }
-    if (w.CalcType == MethodMie && app::IsChecked(w.mnuGaussian)) {
-        platform::dialogs().MsgBox(QStringLiteral("Gaussian beam is not available"), platform::vbOKOnly,
-                                   QStringLiteral("Error"));
-        return true;
-    }
+    if (beam::RefuseBeamRun(w)) return true;
     if (!PathAvailable(w)) {
         QString graph = app::TextOf(w.cboGraph);
         if (graph.isEmpty()) graph = QStringLiteral("This graph");

@@ -122,8 +122,7 @@ bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampl
 
 numerics::MieContext MakeMieContext(app::MainWindow& w)
 {
-    // TODO(subsystem 11): the Gaussian-beam hand-off (MIE_Gaussian) once that method exists;
-    // until then a beam run is refused before it starts.
+    // FillMieContext also fills the hand-off to the Gaussian-beam method.
     numerics::MieContext ctx;
     app::FillMieContext(w, ctx);
     return ctx;

@@ -13,9 +13,6 @@ bool SpecialMode(app::MainWindow& w);  // the menu "Special" is on
 
 // ---- stand-ins for routines of subsystems that are not built yet (TODO(subsystem N)) ----
 void cborays_Click(app::MainWindow& w);          // TODO(subsystem 7)
-void mnuPlaneWave_Click(app::MainWindow& w);     // TODO(subsystem 11)
-void mnuGaussian_Click(app::MainWindow& w);      // TODO(subsystem 11)
-void mnuTopHat_Click(app::MainWindow& w);        // TODO(subsystem 11)
 void NonSpherical(app::MainWindow& w);           // TODO(subsystem 18)
 void mnuSpectrumFlat_Click(app::MainWindow& w);  // TODO(subsystem 8)
 

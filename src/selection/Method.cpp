@@ -2,6 +2,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "beam/Beam.h"
 #include "coated/Window.h"
 #include "debye/Debye.h"
 #include "materials/Materials.h"
@@ -41,7 +42,7 @@ void setHeightTwips(QWidget* w, double twips) { w->resize(w->width(), int(twips 
 // plane-wave handler so that the group keeps one mark.
 void planeWaveOnly(app::MainWindow& w)
 {
-    if (w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked()) mnuPlaneWave_Click(w);
+    if (w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked()) beam::mnuPlaneWave_Click(w);
     else w.mnuPlaneWave->setChecked(true);
 }
 
@@ -106,9 +107,9 @@ void cboType_Click(app::MainWindow& w)
             if (w.mnuTopHat->isChecked()) {
                 if (code == run::MethodYoungMod) {
                     w.dlogGaussianBeam->setWindowTitle("Top hat beam");
-                    mnuTopHat_Click(w);
+                    beam::mnuTopHat_Click(w);
                 } else {
-                    mnuPlaneWave_Click(w);
+                    beam::mnuPlaneWave_Click(w);
                 }
             }
             if (w.mnuGaussian->isChecked()) {
@@ -117,15 +118,15 @@ void cboType_Click(app::MainWindow& w)
                 w.dlogGaussianBeam->chkOrthogonal->setVisible(false);
                 w.dlogGaussianBeam->setWindowTitle("Gaussian beam");
                 w.dlogGaussianBeam->txtPhi->setText("90");
-                mnuGaussian_Click(w);
+                beam::mnuGaussian_Click(w);
             }
         } else {
             w.mnuTopHat->setVisible(false);
             if (w.mnuGaussian->isChecked()) {
                 w.dlogGaussianBeam->chkLock->setVisible(true);
-                mnuGaussian_Click(w);
+                beam::mnuGaussian_Click(w);
             } else {
-                mnuPlaneWave_Click(w);
+                beam::mnuPlaneWave_Click(w);
             }
         }
         if (SpecialMode(w) && code == run::MethodSurfaceWave) {
@@ -148,7 +149,7 @@ void cboType_Click(app::MainWindow& w)
         w.mnuSurfaceLong->setChecked(false);
         w.mnuSurfaceWave->setVisible(true);
         debye::RaysCheck(w);
-        mnuPlaneWave_Click(w);
+        beam::mnuPlaneWave_Click(w);
         w.txtSWAmp->setVisible(true);
         w.lblSWFactor->setText("Factor");
         w.lblSWFactor->setVisible(true);
@@ -207,7 +208,7 @@ void cboType_Click(app::MainWindow& w)
     if (code == run::MethodHeiligenschein) {
         if (LoadingFile == 0) {
             platform::dialogs().ShowModal(w.dlogHeiligenschein);
-            mnuPlaneWave_Click(w);
+            beam::mnuPlaneWave_Click(w);
         }
         w.cboRays->setVisible(false);
     }
@@ -215,7 +216,7 @@ void cboType_Click(app::MainWindow& w)
     // 13. Inhomogeneous sphere.
     if (code == run::MethodInhomogeneous) {
         if (LoadingFile == 0) {
-            mnuPlaneWave_Click(w);
+            beam::mnuPlaneWave_Click(w);
             platform::dialogs().ShowModal(w.dlogInhomSphere);
             int16_t layers = 0;
             if (platform::tryCInt(platform::Val(w.dlogInhomSphere->cboLayers->currentText()), layers))

@@ -27,41 +27,6 @@ void cborays_Click(app::MainWindow& w)
     w.SetupState = app::RecalcNeeded;
 }
 
-// TODO(subsystem 11): the illumination handlers.
-void mnuPlaneWave_Click(app::MainWindow& w)
-{
-    w.mnuPlaneWave->setChecked(true);
-    w.mnuCentralBeam->setChecked(false);
-    w.mnuMultBeams->setChecked(false);
-    w.mnuGaussian->setChecked(false);
-    w.mnuTopHat->setChecked(false);
-    DebyeLabel(w);
-    InputChangeIlluminationForm(w);
-}
-
-void mnuGaussian_Click(app::MainWindow& w)
-{
-    w.mnuPlaneWave->setChecked(false);
-    w.mnuTopHat->setChecked(false);
-    w.mnuGaussian->setChecked(true);
-    w.dlogGaussianBeam->setWindowTitle("Gaussian beam");
-    InputChangeIlluminationForm(w);
-    if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogGaussianBeam);
-}
-
-void mnuTopHat_Click(app::MainWindow& w)
-{
-    if (w.CalcType != run::MethodYoungMod) {
-        platform::dialogs().MsgBox("Top hat beams are not available for this calculation method", platform::vbOKOnly,
-                                   "Error");
-        return;
-    }
-    w.dlogGaussianBeam->setWindowTitle("Top hat beam");
-    w.mnuPlaneWave->setChecked(false);
-    w.mnuGaussian->setChecked(false);
-    w.mnuTopHat->setChecked(true);
-    if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogGaussianBeam);
-    w.SetupState = app::RecalcNeeded;
 }
 
 // TODO(subsystem 18): the drop outline of the non-spherical particle.

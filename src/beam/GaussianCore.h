@@ -1,0 +1,142 @@
+// The generalised Mie series of a sphere in a focused, possibly off-axis Gaussian beam
+// (localized approximation of the beam-shape coefficients). Pure numerics: every length in
+// micrometres, angles in radians; what the series needs of the window comes in a hooks struct.
+#pragma once
+
+#include <complex>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "numerics/ScatteringMethod.h"
+
+namespace beam {
+
+using Cplx = std::complex<double>;
+
+// The beam as the series sees it.
+struct BeamGeometry {
+    double x0 = 0, y0 = 0, z0 = 0;  // focus position relative to the sphere's centre
+    double w0 = 20;                 // half-width at the focus
+    double phi = 0;                 // polarisation tilt
+    double wavelength = 0.65;       // in vacuum
+    double mediumIndex = 1;         // the beam travels in the medium: k = 2 pi n / lambda
+};
+
+// Azimuth of the focus, 0 <= phi0 < 2 pi; a focus on the axis gives 3 pi / 2.
+double BeamAzimuthOf(double x0, double y0);
+
+// Quantities derived from the beam and the size parameter.
+struct BeamDerived {
+    double k = 0;     // wave number in the medium
+    double s = 0;     // confinement factor 1 / (k w0)
+    double rho0 = 0;  // distance of the focus from the axis
+    double azimuth = 0;
+    Cplx Q{1, 0};  // 1 / (1 - 2 i s z0 / w0)
+    int NStop = 0;
+    int Lmax = 0;
+    int Mmax = 7;
+    std::vector<Cplx> BesselArg;  // a_l = (l + 1/2) (2 s rho0 / w0) Q, l = 0 .. Lmax (a_0 = 0)
+};
+
+// k, s, Q, the series length CLng(x + 4.05 x^(1/3) + 2) and the azimuthal limit.
+BeamDerived DeriveBeam(const BeamGeometry& b, double x);
+// a_l for l = 1 .. Lmax with the factor g = 2 s rho0 / w0 of `d`.
+void FillBesselArg(BeamDerived& d, const BeamGeometry& b, int Lmax);
+// The azimuthal limit from the Bessel argument at the highest order.
+int MmaxOf(Cplx aTop);
+
+// The two validity warnings of a beam: too narrow a focus (s > 0.1) and a beam that spreads
+// within the sphere of radius `radius`.
+struct BeamWarnings {
+    bool confinement = false;
+    double recommendedLow = 0, recommendedHigh = 0;  // 5 and 7.5 lambda_medium / pi
+    bool spreading = false;
+    double minimumW0 = 0;  // sqrt(a lambda_medium / pi)
+};
+BeamWarnings CheckBeam(const BeamGeometry& b, double radius);
+
+// The truncation of the series.
+struct SeriesLimits {
+    int NStop = 0;
+    int Lmax = 0;
+    int Mmax = 0;
+    int Mmax1 = 70;    // scaled arithmetic from this azimuthal order on
+    int Jmax1 = 1000;  // cap on the terms of each beam-shape series
+    double cutoff = 1e-20;
+    int Jmax = 0;  // out: index at which the last beam-shape series stopped (0: ran to Jmax1)
+    bool scaled() const { return Mmax >= Mmax1; }
+};
+
+// C_l = F exp(-Q ((l + 1/2) s)^2), F = Q exp(-Q rho0^2 / w0^2) exp(-i k z0), l = 0 .. Lmax.
+std::vector<Cplx> BeamOrderFactors(const BeamGeometry& b, const BeamDerived& d, int Lmax);
+
+// Beam-shape coefficients, each indexed [l * (Mmax + 2) + m]; the Neg tables hold order -m
+// at index m >= 1.
+struct BeamShapeCoefficients {
+    int Lmax = 0, Mmax = 0;
+    std::vector<Cplx> Sum, Diff, SumNeg, DiffNeg;
+    std::size_t at(int l, int m) const { return std::size_t(l) * std::size_t(Mmax + 2) + std::size_t(m); }
+};
+BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
+                                      SeriesLimits& L);
+
+// The angular functions of one angle: P_n, dP_n/dx (x = cos theta), and, without the
+// Condon-Shortley sign, G = P_n^m / sin theta and I = dP_n^m / dtheta (column m = 0 of I is
+// -sin theta P_n'). In the scaled form G and I are mantissas with exponents H, J of e.
+struct AngularTables {
+    int Lmax = 0, Mmax = 0;
+    bool scaled = false;
+    double SinTheta = 0, CosTheta = 1;
+    std::vector<double> E, F;  // 0 .. Lmax + 1
+    std::vector<double> G, I;  // [n * (Mmax + 2) + m], n = 0 .. Lmax + 1
+    std::vector<std::int32_t> H, J;
+    std::size_t at(int n, int m) const { return std::size_t(n) * std::size_t(Mmax + 2) + std::size_t(m); }
+    double g(int n, int m) const { return scaled ? G[at(n, m)] * std::exp(double(H[at(n, m)])) : G[at(n, m)]; }
+    double i(int n, int m) const { return scaled ? I[at(n, m)] * std::exp(double(J[at(n, m)])) : I[at(n, m)]; }
+};
+void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t);
+
+// Spherical Bessel functions j_n(x), y_n(x), n = 0 .. N: j by the normalised downward
+// recurrence started at `startOrder`, y upward.
+void Besh(double x, int N, int startOrder, std::vector<double>& j, std::vector<double>& y);
+
+// Mie coefficients a_n, b_n (n = 1 .. Lmax; index 0 stays 0) of a sphere of size parameter x
+// and relative index m.
+void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std::vector<Cplx>& bn);
+
+// What the angle loop tells its caller and asks of it.
+struct SeriesHooks {
+    std::function<void()> yield;                              // let the window breathe
+    std::function<bool()> stopRequested;                      // asked after each angle
+    std::function<void(double done, double total)> progress;  // once per angle (may be empty)
+};
+
+// Options of the sum.
+struct SeriesOptions {
+    bool term1 = true, term2 = true, term3 = true;
+    bool lock = false;  // the other polarisation convention
+    bool skipS1 = false, skipS2 = false;
+    double angleStep = 0;  // radians per angle index
+    bool shifted = false;  // index 1 at -pi
+    // Convergence recording: per (row, m) modulus of contributions (LvM: row = l, S1 or S2
+    // contribution by `convPerp`), or per (angle row, m) ratio of the term's sum to the
+    // amplitude (AngleVM). Null tables are not filled.
+    enum class Convergence { Off, LvM, AngleVM } convergence = Convergence::Off;
+    bool convPerp = true;
+    bool convLvMRecords = true;  // LvM: false when the polarisation records nothing
+    std::vector<std::vector<double>>* conv[3] = {nullptr, nullptr, nullptr};
+};
+
+// Adds the series into S1, S2 for the angle indices nMin .. nMax. True when it ran to the end,
+// false when a stop was requested.
+bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShapeCoefficients& B,
+                    const std::vector<Cplx>& an, const std::vector<Cplx>& bn, const SeriesOptions& o, int nMin,
+                    int nMax, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const SeriesHooks& hooks);
+
+// The whole calculation for a beam with computed limits (no dialogs, no warnings): the
+// amplitudes at indices nMin .. nMax on a grid of `angleStep`. For tests and benchmarks.
+void GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
+                        numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, bool lock = false, int Mmax1 = 70);
+
+}  // namespace beam

@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
 #include "materials/Materials.h"
+#include "particles/Particles.h"
 #include "selection/Ext.h"
 #include "selection/Selection.h"
 #include "sizes/Sizes.h"
@@ -173,6 +174,10 @@ bool sphereMethodIllumination(Run& r)
             materials::txtLambda_change(w);
             return true;
         }
+        QWidget* box = nullptr;
+        QString message;
+        if (particles::InhomSettingsRefused(w, box, message))
+            return box ? r.fail({box}, message, "Input error") : r.fail({}, message, "Input error");
     }
 
     // 5. Efficiency graphs over a distribution.

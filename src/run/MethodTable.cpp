@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "numerics/Mie.h"
+#include "particles/Particles.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
 #include "run/Run.h"
@@ -27,6 +28,7 @@ std::map<int, MethodRoutine>& table()
 void registerBuiltInMethods()
 {
     registerMethod(MethodMie, &MieMethod);
+    registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "numerics/Complex.h"
@@ -74,6 +75,20 @@ inline double chiDeriv1(double z)
     return c / (c / z + s) - 1 / z;
 }
 
+// The derivative tables of the last call, kept for the next one: fresh pages for every call cost
+// more than the series itself. A block four times larger than a call needs is given back.
+double* workspace(std::size_t cells)
+{
+    thread_local std::unique_ptr<double[]> block;
+    thread_local std::size_t held = 0;
+    if (cells > held || held > 4 * cells) {
+        block.reset();
+        block.reset(new double[cells]);
+        held = cells;
+    }
+    return block.get();
+}
+
 }  // namespace
 
 bool LayerCountValid(long n) { return n >= 2 && n <= 8192 && (n & (n - 1)) == 0; }
@@ -126,10 +141,20 @@ bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeAr
 
     // Downward recurrence of D_n = psi_n'/psi_n for every argument at once, from one start above
     // the series length and above the largest argument by the margin the recurrence needs to
-    // converge; rows 1 .. NS are kept, order-major so that each order reads one contiguous row.
+    // converge. Only every K-th row (and row NS) is kept; the order loop recomputes the K rows of
+    // each block downward from the kept row above it, which gives the same numbers with a table
+    // of about 2 sqrt(NS) rows in place of NS.
     const int start = int(std::floor(std::max(double(NS), zmax))) + numerics::CLng(15.0 * std::cbrt(zmax)) + 20;
     const std::size_t row = std::size_t(N);
-    std::vector<double> Du((std::size_t(NS) + 1) * row), Dv((std::size_t(NS) + 1) * row);
+    const int K = std::max(1, int(std::ceil(std::sqrt(double(NS)))));
+    const int kept = NS / K + 1;  // rows K, 2K, ..., and NS
+    // Every element is written before it is read: no clearing pass.
+    double* const table = workspace(2 * row * (std::size_t(kept) + std::size_t(K)));
+    double* const keptU = table;
+    double* const keptV = keptU + row * std::size_t(kept);
+    double* const blockU = keptV + row * std::size_t(kept);
+    double* const blockV = blockU + row * std::size_t(K);
+    auto keptIndex = [&](int order) { return order == NS && NS % K != 0 ? kept - 1 : order / K - 1; };
     std::vector<double> invU(row), invV(row);
     for (std::size_t k = 0; k < row; ++k) {
         invU[k] = 1 / u[k];
@@ -143,12 +168,34 @@ bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeAr
                 cu[k] = nu - 1 / (nu + cu[k]);
                 cv[k] = nv - 1 / (nv + cv[k]);
             }
-            if (n - 1 <= NS) {
-                std::copy(cu.begin(), cu.end(), Du.begin() + std::ptrdiff_t(std::size_t(n - 1) * row));
-                std::copy(cv.begin(), cv.end(), Dv.begin() + std::ptrdiff_t(std::size_t(n - 1) * row));
+            const int order = n - 1;
+            if (order == NS || (order <= NS && order % K == 0)) {
+                const std::size_t at = std::size_t(keptIndex(order)) * row;
+                std::copy(cu.begin(), cu.end(), keptU + at);
+                std::copy(cv.begin(), cv.end(), keptV + at);
             }
         }
     }
+    // Fills the rows of orders lo .. hi (hi a kept order) into the block buffer, row n - lo.
+    auto fillBlock = [&](int lo, int hi) {
+        double* topU = blockU + std::size_t(hi - lo) * row;
+        double* topV = blockV + std::size_t(hi - lo) * row;
+        const std::size_t at = std::size_t(keptIndex(hi)) * row;
+        std::copy(keptU + at, keptU + at + row, topU);
+        std::copy(keptV + at, keptV + at + row, topV);
+        for (int n = hi; n > lo; --n) {
+            const double* au = blockU + std::size_t(n - lo) * row;
+            const double* av = blockV + std::size_t(n - lo) * row;
+            double* bu = blockU + std::size_t(n - 1 - lo) * row;
+            double* bv = blockV + std::size_t(n - 1 - lo) * row;
+            for (std::size_t k = 0; k < row; ++k) {
+                const double nu = n * invU[k], nv = n * invV[k];
+                bu[k] = nu - 1 / (nu + au[k]);
+                bv[k] = nv - 1 / (nv + av[k]);
+            }
+        }
+    };
+    int blockLo = 1, blockHi = 0;
 
     // Upward quantities kept for the current order: G_n = chi_n'/chi_n of every argument, the
     // layer ratios Q of shells 2 .. N (index i - 1 for shell i) and the outer ratio T.
@@ -174,8 +221,13 @@ bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeAr
             return true;
         }
         if (ctx.progress) ctx.progress(n, NS);
-        const double* du = Du.data() + std::size_t(n) * row;
-        const double* dv = Dv.data() + std::size_t(n) * row;
+        if (n > blockHi) {
+            blockLo = n;
+            blockHi = std::min(NS, (n - 1) / K * K + K);
+            fillBlock(blockLo, blockHi);
+        }
+        const double* du = blockU + std::size_t(n - blockLo) * row;
+        const double* dv = blockV + std::size_t(n - blockLo) * row;
 
         // chi-type derivatives, layer ratios and the outer ratio of order n.
         if (n == 1) {

@@ -15,6 +15,7 @@
 #include "app/StandIns.h"
 #include "beam/Beam.h"
 #include "materials/Materials.h"
+#include "particles/Particles.h"
 #include "selection/Ext.h"
 #include "selection/Selection.h"
 #include "sizes/Sizes.h"
@@ -174,6 +175,10 @@ bool sphereMethodIllumination(Run& r)
             materials::txtLambda_change(w);
             return true;
         }
+        QWidget* box = nullptr;
+        QString message;
+        if (particles::InhomSettingsRefused(w, box, message))
+            return box ? r.fail({box}, message, "Input error") : r.fail({}, message, "Input error");
     }
 
     // 5. Efficiency graphs over a distribution.

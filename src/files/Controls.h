@@ -24,16 +24,10 @@ struct Controls {
     QAction* mnuSaveText = nullptr;
     QAction* mnuSphere = nullptr;
     QAction* mnuSurround = nullptr;
-    QRadioButton* opt3Layer = nullptr;
     QRadioButton* optBinLinear = nullptr;
     QRadioButton* optBinLog = nullptr;
-    QRadioButton* optCosine = nullptr;
     QRadioButton* optDistribGamma = nullptr;
     QRadioButton* optDistribLogNormal = nullptr;
-    QRadioButton* optExponential = nullptr;
-    QRadioButton* optLuneburg = nullptr;
-    QRadioButton* optPolynomial = nullptr;
-    QRadioButton* optSinusoidal = nullptr;
     QLineEdit* txt3N1 = nullptr;
     QLineEdit* txt3N2 = nullptr;
     QLineEdit* txt3N3 = nullptr;

@@ -4,20 +4,224 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+
 namespace particles {
+
+namespace {
+
+// Controls placed at twips positions within their parent (frame or dialog).
+template <class T>
+T* placed(T* c, const char* name, double left, double top, double width, double height)
+{
+    c->setObjectName(name);
+    platform::placeTwips(c, left, top, width, height);
+    return c;
+}
+
+QLineEdit* box(QWidget* parent, const char* name, const QString& text, double left, double top)
+{
+    auto* e = placed(new QLineEdit(text, parent), name, left, top, 495, 285);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QLabel* label(QWidget* parent, const QString& text, double left, double top, double width = 500)
+{
+    auto* l = new QLabel(text, parent);
+    platform::placeTwips(l, left, top, width, 255);
+    return l;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& text, double left, double top,
+                     double width = 3000)
+{
+    return placed(new QRadioButton(text, parent), name, left, top, width, 255);
+}
+
+QCheckBox* check(QWidget* parent, const char* name, const QString& text, bool on, double left, double top)
+{
+    auto* c = placed(new QCheckBox(text, parent), name, left, top, 1300, 255);
+    c->setChecked(on);
+    return c;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& title, double left, double top, double width,
+                 double height)
+{
+    return placed(new QGroupBox(title, parent), name, left, top, width, height);
+}
+
+// An equation label across the top of a parameter frame.
+QLabel* equation(QWidget* parent, const char* name, double left, double top, bool wrap)
+{
+    auto* l = placed(new QLabel(parent), name, left, top, 2500, wrap ? 500 : 255);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    l->setWordWrap(wrap);
+    return l;
+}
+
+// A parameter frame of four boxes under their symbols.
+void fourBoxes(QGroupBox* f, const char* const names[4], const char* const symbols[4], const char* const texts[4],
+               const double lefts[4], double top, QLineEdit** out[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        label(f, symbols[i], lefts[i], top - 270, 495)->setAlignment(Qt::AlignHCenter);
+        *out[i] = box(f, names[i], texts[i], lefts[i], top);
+    }
+}
+
+}  // namespace
 
 dlogBurgeroid::dlogBurgeroid(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogBurgeroid");
-    auto* form = new QFormLayout(this);
-    cboShape = new QComboBox(this);
-    cboShape->setObjectName("cboShape");
-    form->addRow(cboShape);
+    setWindowTitle("Burgeroid");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(3600 / platform::TwipsPerPixel, 1500 / platform::TwipsPerPixel);
+    Label1 = label(this, "Drop shape", 240, 120, 1800);
+    Label1->setObjectName("Label1");
+    cboShape = placed(new QComboBox(this), "cboShape", 240, 420, 1800, 315);
+    cboShape->setEditable(true);
+    // The list as the dialog's load makes it: the first item selected.
+    cboShape->addItems({"Beard & Chuang", "Ellipsoid", "Sphere"});
+    cboShape->setCurrentIndex(0);
+    OKButton = placed(new QPushButton("OK", this), "OKButton", 2280, 120, 1095, 375);
+    OKButton->setDefault(true);
+    CancelButton = placed(new QPushButton("Cancel", this), "CancelButton", 2280, 600, 1095, 375);
+}
+
+platform::Canvas& dlogInhomSphere::canvas() { return surface->canvas(); }
+
+dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("dlogInhomSphere");
+    setWindowTitle("Inhomogeneous sphere");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    resize(6408 / platform::TwipsPerPixel, 6500 / platform::TwipsPerPixel);
+    // The drawing covers the whole window, also the part the developer mode brings into view.
+    surface = new platform::CanvasWidget(this);
+    surface->setObjectName("surface");
+    platform::placeTwips(surface, 0, 0, 6408, 8000);
+    surface->canvas().Resize(6408, 8000);
+    surface->canvas().BackColor = platform::ButtonFace();
+    surface->canvas().Cls();
+    surface->lower();
+
+    Frame1 = frame(this, "Frame1", "Refractive index equation", 120, 0, 3375, 3015);
+    optLinear = option(Frame1, "optLinear", "Coated sphere (linear transition)", 240, 300);
+    optCosine = option(Frame1, "optCosine", "Coated sphere (sinusoidal transition)", 240, 600);
+    opt3Layer = option(Frame1, "opt3Layer", "3-layer (sinusoidal transitions)", 240, 900);
+    optLuneburg = option(Frame1, "optLuneburg", "Luneburg: Sqrt [2 B - C r^2 ]", 240, 1200);
+    // The formula the profile computes: index 1 at the surface for every F.
+    OptModLuneburg = option(Frame1, "OptModLuneburg", "Mod. Luneburg: Sqrt [1 + F^2 - r^2] / F", 240, 1500);
+    optPolynomial = option(Frame1, "optPolynomial", "Polynomial:  J + K r + L r^2 + M r^3", 240, 1800);
+    optExponential = option(Frame1, "optExponential", "Exponential:  J + K r^L", 240, 2100);
+    optSinusoidal = option(Frame1, "optSinusoidal", "Sinusoidal: J + K sin[2 L pi (r/a) + M]", 240, 2400);
+    OptTanh = option(Frame1, "OptTanh", "Coated sphere (tanh transition)", 240, 2640);
+    OptTanh->hide();
+    optLinear->setChecked(true);
+
+    Frame3 = frame(this, "Frame3", "No. of layers", 3720, 120, 1215, 735);
+    cboLayers = placed(new QComboBox(Frame3), "cboLayers", 240, 300, 735, 315);
+    cboLayers->setEditable(true);
+
+    OKButton = placed(new QPushButton("OK", this), "OKButton", 5160, 100, 1095, 375);
+    OKButton->setDefault(true);
+    CancelButton = placed(new QPushButton("Cancel", this), "CancelButton", 5160, 600, 1095, 375);
+    chkGraphUpdate = check(this, "chkGraphUpdate", "Graph update", true, 3600, 1080);
+    chkGraphUpdate->hide();
+    chkSpecial = check(this, "chkSpecial", "Special?", false, 5040, 1080);
+    chkSpecial->hide();
+    chkTimePlot = check(this, "chkTimePlot", "Time plot?", false, 5040, 1440);
+    chkTimePlot->hide();
+
+    Frame2 = frame(this, "Frame2", "Coated sphere: transition points", 3600, 1680, 2655, 1335);
+    label(Frame2, "r1  <", 120, 420);
+    label(Frame2, "n1", 1320, 420);
+    label(Frame2, "r2  >", 120, 820);
+    label(Frame2, "n2", 1320, 820);
+    txtR1 = box(Frame2, "txtR1", "0.4", 600, 400);
+    txtN1 = box(Frame2, "txtN1", "1.5", 1800, 400);
+    txtR2 = box(Frame2, "txtR2", "0.7", 600, 800);
+    txtN2 = box(Frame2, "txtN2", "1.3333", 1800, 800);
+
+    Frame9 = frame(this, "Frame9", "3-layer sphere: transition points", 3600, 960, 2655, 2055);
+    {
+        const char* const rNames[] = {"txt3R1", "txt3R2", "txt3R3", "txt3R4"};
+        const char* const nNames[] = {"txt3N1", "txt3N2", "txt3N3", "txt3N4"};
+        const char* const rTexts[] = {"0.1", "0.3", "0.6", "0.8"};
+        const char* const nTexts[] = {"1.8", "1.6", "1.3", "1.7"};
+        const char* const rLabels[] = {"r1  <", "r2", "r3", "r4  >"};
+        QLineEdit** rs[] = {&txt3R1, &txt3R2, &txt3R3, &txt3R4};
+        QLineEdit** ns[] = {&txt3N1, &txt3N2, &txt3N3, &txt3N4};
+        for (int i = 0; i < 4; ++i) {
+            const double top = 400 + 400 * i;
+            label(Frame9, rLabels[i], 120, top + 20);
+            *rs[i] = box(Frame9, rNames[i], rTexts[i], 600, top);
+            label(Frame9, QString("n%1").arg(i + 1), 1320, top + 20);
+            *ns[i] = box(Frame9, nNames[i], nTexts[i], 1750, top);
+        }
+    }
+
+    Frame8 = frame(this, "Frame8", "Luneburg sphere", 3600, 1680, 2655, 1335);
+    Label18 = equation(Frame8, "Label18", 80, 300, false);
+    Label18->setText("Label18");
+    label(Frame8, "B", 600, 570, 495)->setAlignment(Qt::AlignHCenter);
+    txtLB = box(Frame8, "txtLB", "1", 600, 840);
+    label(Frame8, "C", 1560, 570, 495)->setAlignment(Qt::AlignHCenter);
+    txtLC = box(Frame8, "txtLC", "0.7", 1560, 840);
+
+    Frame7 = frame(this, "Frame7", "Modified Luneburg sphere", 3600, 1680, 2655, 1335);
+    Label17 = equation(Frame7, "Label17", 80, 300, false);
+    label(Frame7, "F", 960, 570, 495)->setAlignment(Qt::AlignHCenter);
+    txtF = box(Frame7, "txtF", "1", 960, 840);
+
+    Frame5 = frame(this, "Frame5", "Polynomial", 3600, 1680, 2655, 1335);
+    Label10 = equation(Frame5, "Label10", 80, 300, true);
+    {
+        const char* const names[] = {"txtJ1", "txtK1", "txtL1", "txtM1"};
+        const char* const symbols[] = {"J", "K", "L", "M"};
+        const char* const texts[] = {"1.5", "-1", "3", "-2"};
+        const double lefts[] = {200, 800, 1400, 2000};
+        QLineEdit** out[] = {&txtJ1, &txtK1, &txtL1, &txtM1};
+        fourBoxes(Frame5, names, symbols, texts, lefts, 870, out);
+    }
+
+    Frame4 = frame(this, "Frame4", "Exponential", 3600, 1680, 2655, 1335);
+    Label9 = equation(Frame4, "Label9", 75, 240, true);
+    {
+        const char* const names[] = {"txtJ", "txtK", "txtL", "txtnMax"};
+        const char* const symbols[] = {"J", "K", "L", "n Max"};
+        const char* const texts[] = {"0.3333", "1", "-0.2", "10"};
+        const double lefts[] = {100, 780, 1400, 2050};
+        QLineEdit** out[] = {&txtJ, &txtK, &txtL, &txtnMax};
+        fourBoxes(Frame4, names, symbols, texts, lefts, 870, out);
+    }
+
+    Frame10 = frame(this, "Frame10", "Sinusoidal", 3600, 3480, 2655, 1335);
+    equation(Frame10, "Label19", 80, 300, false);
+    {
+        const char* const names[] = {"txtJ2", "txtK2", "txtL2", "txtM2"};
+        const char* const symbols[] = {"J", "K", "L", "M"};
+        const char* const texts[] = {"1.3333", "0.3333", "2", "0"};
+        const double lefts[] = {100, 780, 1515, 2040};
+        QLineEdit** out[] = {&txtJ2, &txtK2, &txtL2, &txtM2};
+        fourBoxes(Frame10, names, symbols, texts, lefts, 870, out);
+    }
+
+    Frame6 = frame(this, "Frame6", "Version", 1680, 6500, 4575, 495);
+    optOldCode = option(Frame6, "optOldCode", "Old code", 960, 180, 1300);
+    optNewCode = option(Frame6, "optNewCode", "New code", 2400, 180, 1300);
+    optNewCode->setChecked(true);
+    chkOverwrite = check(this, "chkOverwrite", "Overwite?", true, 240, 6500);
 }
 
 dlogHeiligenschein::dlogHeiligenschein(QWidget* parent) : QDialog(parent)
@@ -30,40 +234,6 @@ dlogHeiligenschein::dlogHeiligenschein(QWidget* parent) : QDialog(parent)
     txtSlope = new QLineEdit(this);
     txtSlope->setObjectName("txtSlope");
     form->addRow(txtSlope);
-}
-
-dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
-{
-    setObjectName("dlogInhomSphere");
-    auto* form = new QFormLayout(this);
-    cboLayers = new QComboBox(this);
-    cboLayers->setObjectName("cboLayers");
-    form->addRow(cboLayers);
-    chkGraphUpdate = new QCheckBox(this);
-    chkGraphUpdate->setObjectName("chkGraphUpdate");
-    form->addRow(chkGraphUpdate);
-    chkSpecial = new QCheckBox(this);
-    chkSpecial->setObjectName("chkSpecial");
-    form->addRow(chkSpecial);
-    chkTimePlot = new QCheckBox(this);
-    chkTimePlot->setObjectName("chkTimePlot");
-    form->addRow(chkTimePlot);
-    optLinear = new QRadioButton("Coated sphere (linear transition)", this);
-    optLinear->setObjectName("optLinear");
-    form->addRow(optLinear);
-    optLinear->hide();
-    OptModLuneburg = new QRadioButton("Mod. Luneburg: Sqrt [1 + F -  F r^2]", this);
-    OptModLuneburg->setObjectName("OptModLuneburg");
-    form->addRow(OptModLuneburg);
-    OptModLuneburg->hide();
-    Label9 = new QLabel(this);
-    Label9->setObjectName("Label9");
-    form->addRow(Label9);
-    Label9->hide();
-    Label10 = new QLabel(this);
-    Label10->setObjectName("Label10");
-    form->addRow(Label10);
-    Label10->hide();
 }
 
 dlogMultiple::dlogMultiple(QWidget* parent) : QDialog(parent)

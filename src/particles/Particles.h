@@ -1,5 +1,12 @@
 #pragma once
 // Other particle and scene models: the services the calculation drivers call.
+#include <QString>
+
+#include "numerics/ScatteringMethod.h"
+#include "particles/Profiles.h"
+
+class QWidget;
+
 namespace app {
 class MainWindow;
 }
@@ -10,5 +17,40 @@ namespace particles {
 void Multiple(app::MainWindow& w);
 // The "Vol:" graphs of a line of scatterers (families 30 to 33).
 void Volume1(app::MainWindow& w);
+
+// ---- the inhomogeneous sphere -------------------------------------------------------------
+// The selected profile and the numbers of its boxes in the dialog, read now.
+ProfileParams ReadProfile(app::MainWindow& w);
+// The index at relative radius t1 for the dialog's profile (lambda is not read). Where the
+// profile has no value n keeps what it held. The transition and 3-layer profiles copy their r1,
+// r2, n1, n2 into ProfileR1, ProfileR2, ProfileN1, ProfileN2.
+void RefractiveIndex(app::MainWindow& w, double t1, double& n, double lambda);
+// The settings a run cannot take: F not above 0 for the modified Luneburg profile, a layer count
+// that is not a power of two from 2 to 8192, a shell index that is not positive. Gives the box
+// to mark (or nullptr) and the message; false when the settings are usable, and then InhomLayers
+// takes the dialog's count.
+bool InhomSettingsRefused(app::MainWindow& w, QWidget*& box, QString& message);
+// The method's own call form: the sphere of radius a20 with nLayers shells at wavelength lambda,
+// over the angle indices nMin1 .. nMax1 of a grid of NANG points per 90 degrees; the efficiencies
+// go into QextResult, QscaResult, QbackResult, GResult, normalised by a20.
+void Inhomogeneous(app::MainWindow& w, double a20, int nLayers, double lambda, numerics::AmplitudeArray& S1,
+                   numerics::AmplitudeArray& S2, int NANG, int nMin1, int nMax1);
+// The registered routine of method 17: the window's sphere, layer count, wavelength and grid.
+void InhomogeneousMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+// The dialog's procedures and handlers.
+void dlogInhomSphere_Form_Load(app::MainWindow& w);
+void dlogInhomSphere_OKButton_Click(app::MainWindow& w);
+void dlogInhomSphere_CancelButton_Click(app::MainWindow& w);
+void GraphPlot(app::MainWindow& w);
+void Equation1(app::MainWindow& w);
+void Equation2(app::MainWindow& w);
+void Equation3(app::MainWindow& w);
+void Equation4(app::MainWindow& w);
+
+// ---- the non-spherical drop -----------------------------------------------------------------
+// The outline of the drop of radius txtRadius for the shape of dlogBurgeroid.
+void NonSpherical(app::MainWindow& w);
+void dlogBurgeroid_OKButton_Click(app::MainWindow& w);
 
 }  // namespace particles

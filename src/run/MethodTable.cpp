@@ -11,6 +11,7 @@
 #include "app/MieWindow.h"
 #include "coated/Window.h"
 #include "numerics/Mie.h"
+#include "particles/Particles.h"
 #include "platform/Dialogs.h"
 #include "rayoptics/RayMethods.h"
 #include "run/Codes.h"
@@ -43,6 +44,7 @@ void registerBuiltInMethods()
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
+    registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

@@ -70,14 +70,7 @@ struct Controls {
     QAction* mnuXStepLog = nullptr;
     QRadioButton* opt709 = nullptr;
     QRadioButton* optWatts = nullptr;
-    QLineEdit* txtF = nullptr;
     QLineEdit* txtF9_fixed = nullptr;
-    QLineEdit* txtJ2 = nullptr;
-    QLineEdit* txtK2 = nullptr;
-    QLineEdit* txtL2 = nullptr;
-    QLineEdit* txtLB = nullptr;
-    QLineEdit* txtLC = nullptr;
-    QLineEdit* txtM2 = nullptr;
     QLineEdit* txtRadius = nullptr;
 };
 

@@ -235,7 +235,7 @@ void inhomogeneousTexts(app::MainWindow& w)
     const double a = w.MeanRadius;
     const QString um = " " + kMicro + "m";
     const bool linear = d->optLinear->isChecked();
-    if (linear || w.optCosine->isChecked()) {
+    if (linear || d->optCosine->isChecked()) {
         w.setWindowTitle(linear ? "Coated sphere: linear transition" : "Coated sphere: sinusoidal transition");
         const double r1 = w.ProfileR1, r2 = w.ProfileR2;
         w.lblSphere->setText("n1 = " + plain(w.ProfileN1) +
@@ -244,25 +244,25 @@ void inhomogeneousTexts(app::MainWindow& w)
                                 " to r = " + plain(platform::RoundTo(a, 3)) + um);
     } else {
         w.lblRI_Medium->setText(QString());
-        if (w.optExponential->isChecked()) {
+        if (d->optExponential->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: exponential");
             w.lblSphere->setText(d->Label9->text());
-        } else if (w.optPolynomial->isChecked()) {
+        } else if (d->optPolynomial->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: polynomial");
             w.lblSphere->setText(d->Label10->text());
-        } else if (w.opt3Layer->isChecked()) {
+        } else if (d->opt3Layer->isChecked()) {
             w.setWindowTitle("3-layer sphere: sinusoidal transitions");
             w.lblSphere->setText(QString());
-        } else if (w.optLuneburg->isChecked()) {
+        } else if (d->optLuneburg->isChecked()) {
             w.setWindowTitle("Luneburg sphere");
-            w.lblSphere->setText("Luneburg sphere: B = " + w.txtLB->text() + ", C = " + w.txtLC->text());
+            w.lblSphere->setText("Luneburg sphere: B = " + d->txtLB->text() + ", C = " + d->txtLC->text());
         } else if (d->OptModLuneburg->isChecked()) {
             w.setWindowTitle("Modified Luneburg sphere");
-            w.lblSphere->setText("Modified Luneburg sphere: F = " + w.txtF->text());
-        } else if (w.optSinusoidal->isChecked()) {
+            w.lblSphere->setText("Modified Luneburg sphere: F = " + d->txtF->text());
+        } else if (d->optSinusoidal->isChecked()) {
             w.setWindowTitle("Inhomogeneous sphere: sinusoidal");
-            w.lblSphere->setText("J = " + w.txtJ2->text() + ", K = " + w.txtK2->text() + ", L = " + w.txtL2->text() +
-                                 ", M = " + w.txtM2->text());
+            w.lblSphere->setText("J = " + d->txtJ2->text() + ", K = " + d->txtK2->text() + ", L = " + d->txtL2->text() +
+                                 ", M = " + d->txtM2->text());
         }
     }
     w.lblDebyeRays->setText("Inhomogeneous (" + d->cboLayers->currentText() + " layers)");

@@ -13,7 +13,6 @@ bool SpecialMode(app::MainWindow& w);  // the menu "Special" is on
 
 // ---- stand-ins for routines of subsystems that are not built yet (TODO(subsystem N)) ----
 void cborays_Click(app::MainWindow& w);          // TODO(subsystem 7)
-void NonSpherical(app::MainWindow& w);           // TODO(subsystem 18)
 void mnuSpectrumFlat_Click(app::MainWindow& w);  // TODO(subsystem 8)
 
 }  // namespace selection

@@ -6,6 +6,7 @@
 #include "coated/Window.h"
 #include "debye/Debye.h"
 #include "materials/Materials.h"
+#include "particles/Particles.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -201,7 +202,7 @@ void cboType_Click(app::MainWindow& w)
     if (code == run::MethodBurgeroid) {
         if (LoadingFile == 0) platform::dialogs().ShowModal(w.dlogBurgeroid);
         w.cboRays->setVisible(false);
-        NonSpherical(w);
+        particles::NonSpherical(w);
     }
 
     // 12. Heiligenschein.

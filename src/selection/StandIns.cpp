@@ -27,11 +27,6 @@ void cborays_Click(app::MainWindow& w)
     w.SetupState = app::RecalcNeeded;
 }
 
-}
-
-// TODO(subsystem 18): the drop outline of the non-spherical particle.
-void NonSpherical(app::MainWindow&) {}
-
 // TODO(subsystem 8): the flat spectrum.
 void mnuSpectrumFlat_Click(app::MainWindow& w) { w.mnuSpectrumFlat->setChecked(true); }
 

@@ -613,18 +613,16 @@ TEST(DebyeLabel, CoatedCoreIndexAndInhomogeneousProfiles)
     auto* d = w.dlogInhomSphere;
     w.CalcType = run::MethodInhomogeneous;
     w.MeanRadius = 10;
-    w.ProfileN1 = 1.5;
-    w.ProfileN2 = 1.33;
-    w.ProfileR1 = 0.4;
-    w.ProfileR2 = 0.6;
+    d->optExponential->setChecked(true);
     d->Label9->setText("n = 1.2 + 0.3 r^2");
-    w.optExponential->setChecked(true);
     selection::DebyeLabel(w);
     EXPECT_EQ(w.windowTitle(), "Inhomogeneous sphere: exponential");
     EXPECT_EQ(w.lblSphere->text(), "n = 1.2 + 0.3 r^2");
     EXPECT_EQ(w.lblRI_Medium->text(), "");
 
-    // The transition profiles come first, whatever else is marked.
+    // The transition profiles come first; the profile's evaluation keeps their values.
+    d->txtN2->setText("1.33");
+    d->txtR2->setText("0.6");
     d->optLinear->setChecked(true);
     selection::DebyeLabel(w);
     EXPECT_EQ(w.windowTitle(), "Coated sphere: linear transition");

@@ -47,7 +47,7 @@ void releaseConvergence(app::MainWindow& w)
     for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3}) t->assign(2, std::vector<double>(2, 0.0));
     w.MapPerp.redim(1, 1);
     w.MapPar.redim(1, 1);
-    graph::MapConvOf(w).redim(1, 1);
+    w.MapConv.redim(1, 1);
 }
 
 void tick(std::initializer_list<QCheckBox*> boxes)

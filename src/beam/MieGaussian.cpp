@@ -17,6 +17,7 @@
 #include "beam/Beam.h"
 #include "beam/GaussianCore.h"
 #include "graph/StandIns.h"
+#include "maps/Maps.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
 #include "numerics/MieAnBn.h"
@@ -362,13 +363,13 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     if (lvm) {
         copyMap(w.MieGConv1, w.MapPerp);
         copyMap(w.MieGConv2, w.MapPar);
-        copyMap(w.MieGConv3, graph::MapConvOf(w));
-        graph::PlotLeeSpecial(w, 0, L.Mmax, 1, 0, L.Lmax, 1, 0, 0, "Term 1", "Term 2", "Term 3", "M", "L");
+        copyMap(w.MieGConv3, w.MapConv);
+        maps::PlotLeeSpecial(w, 0, L.Mmax, 1, 0, L.Lmax, 1, 0, 0, "Term 1", "Term 2", "Term 3", "M", "L");
     } else if (avm) {
         copyMap(w.MieGConv1, w.MapPerp);
         copyMap(w.MieGConv2, w.MapPar);
-        copyMap(w.MieGConv3, graph::MapConvOf(w));
-        graph::PlotLeeSpecial(w, 0, L.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, "Term 1", "Term 2", "Term 3", "M", "");
+        copyMap(w.MieGConv3, w.MapConv);
+        maps::PlotLeeSpecial(w, 0, L.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, "Term 1", "Term 2", "Term 3", "M", "");
     }
     w.TimeScatteringDone = seconds();
     platform::DoEvents();

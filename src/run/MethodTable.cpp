@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
+#include "debye/Debye.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
@@ -27,6 +28,7 @@ std::map<int, MethodRoutine>& table()
 void registerBuiltInMethods()
 {
     registerMethod(MethodMie, &MieMethod);
+    registerMethod(MethodDebye, &debye::DebyeMethod);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

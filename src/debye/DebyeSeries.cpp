@@ -155,33 +155,60 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
         wB[n] = {w * sumB[n][0], w * sumB[n][1]};
     }
     const double angleStep = ctx.AngleStep > 0 ? ctx.AngleStep : numerics::GridAngleStep(NANG);
+    const int first = std::max(1, nMin1);
     const int last = std::min({nMax1, numSAngles, int(S1.size()) - 1});
+    // On the symmetric grid index 2 NANG - j lies at 180 degrees - theta_j, where
+    // pi_n(-mu) = (-1)^(n-1) pi_n(mu) and tau_n(-mu) = (-1)^n tau_n(mu): one pass over the orders
+    // gives both angles.
+    const bool symmetric = std::fabs(angleStep - numerics::GridAngleStep(NANG)) <= 1e-15 * angleStep;
+    std::vector<double> c1(std::size_t(nTerms) + 1, 0.0), c2(std::size_t(nTerms) + 1, 0.0);
+    for (int n = 2; n <= nTerms; ++n) {
+        c1[n] = (2.0 * n - 1) / (n - 1);
+        c2[n] = double(n) / (n - 1);
+    }
+    auto inRange = [&](int j) { return j >= first && j <= last; };
+    auto count = [&] {
+        if (ctx.ProgressDone) *ctx.ProgressDone += termsDone;
+        if (ctx.reportProgress && ctx.Progress && ctx.ProgressDone)
+            ctx.Progress(*ctx.ProgressDone, ctx.ProgressTotal, 1);
+    };
     if (termsDone > 0) {
-        for (int j = std::max(1, nMin1); j <= last; ++j) {
+        for (int j = first; j <= last; ++j) {
+            const int mirror = 2 * NANG - j;
+            const bool fold = symmetric && mirror != j && inRange(mirror);
+            if (fold && mirror < j) continue;  // done with its partner
             if (stopping(ctx)) return;
             const double mu = std::cos((j - 1) * angleStep);
-            double s1r = 0, s1i = 0, s2r = 0, s2i = 0;
+            // Sums over even (e) and odd (o) orders, so that the mirror angle follows by signs.
+            double ae1r = 0, ae1i = 0, ao1r = 0, ao1i = 0, be1r = 0, be1i = 0, bo1r = 0, bo1i = 0;
+            double ae2r = 0, ae2i = 0, ao2r = 0, ao2i = 0, be2r = 0, be2i = 0, bo2r = 0, bo2i = 0;
             double pim1 = 0.0, pin = 1.0;  // pi_0, pi_1
             for (int n = 1; n <= nTerms; ++n) {
                 if (n >= 2) {
-                    const double dn = double(n);
-                    const double pnew = ((2 * dn - 1) / (dn - 1)) * mu * pin - (dn / (dn - 1)) * pim1;
+                    const double pnew = c1[n] * mu * pin - c2[n] * pim1;
                     pim1 = pin;
                     pin = pnew;
                 }
                 const double tau = n * mu * pin - (n + 1) * pim1;
                 const ComplexPair& a = wA[n];
                 const ComplexPair& b = wB[n];
-                s1r += a[0] * pin + b[0] * tau;
-                s1i += a[1] * pin + b[1] * tau;
-                s2r += a[0] * tau + b[0] * pin;
-                s2i += a[1] * tau + b[1] * pin;
+                if (n & 1) {  // pi even in the fold, tau odd
+                    ao1r += a[0] * pin, ao1i += a[1] * pin, bo1r += b[0] * tau, bo1i += b[1] * tau;
+                    ao2r += a[0] * tau, ao2i += a[1] * tau, bo2r += b[0] * pin, bo2i += b[1] * pin;
+                } else {
+                    ae1r += a[0] * pin, ae1i += a[1] * pin, be1r += b[0] * tau, be1i += b[1] * tau;
+                    ae2r += a[0] * tau, ae2i += a[1] * tau, be2r += b[0] * pin, be2i += b[1] * pin;
+                }
             }
-            S1[std::size_t(j)] = {s1r, s1i};
-            S2[std::size_t(j)] = {s2r, s2i};
-            if (ctx.ProgressDone) *ctx.ProgressDone += termsDone;
-            if (ctx.reportProgress && ctx.Progress && ctx.ProgressDone)
-                ctx.Progress(*ctx.ProgressDone, ctx.ProgressTotal, 1);
+            S1[std::size_t(j)] = {ao1r + ae1r + bo1r + be1r, ao1i + ae1i + bo1i + be1i};
+            S2[std::size_t(j)] = {ao2r + ae2r + bo2r + be2r, ao2i + ae2i + bo2i + be2i};
+            count();
+            if (fold) {
+                // Mirror: pi_n gets (-1)^(n-1) (odd n: +), tau_n gets (-1)^n (odd n: -).
+                S1[std::size_t(mirror)] = {ao1r - ae1r - bo1r + be1r, ao1i - ae1i - bo1i + be1i};
+                S2[std::size_t(mirror)] = {-ao2r + ae2r + bo2r - be2r, -ao2i + ae2i + bo2i - be2i};
+                count();
+            }
         }
     }
 

@@ -139,6 +139,9 @@ bool methodLimits(Run& r)
                           "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
                           "Debye series");
+        QWidget* box = nullptr;
+        QString text, title;
+        if (debye::TermsRefused(w, box, text, title)) return r.fail({box}, text, title);
     }
 
     // 24. Airy theory.

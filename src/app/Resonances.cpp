@@ -10,6 +10,8 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "debye/Debye.h"
+#include "debye/DebyeSeries.h"
 #include "numerics/Complex.h"
 #include "numerics/Resonance.h"
 #include "platform/Canvas.h"
@@ -137,17 +139,7 @@ ResonanceList& Resonances(MainWindow& w)
     return h->list;
 }
 
-QLineEdit* PartialLmaxBox(MainWindow& w)
-{
-    if (!w.dlogPartial) return nullptr;
-    if (auto* e = w.dlogPartial->findChild<QLineEdit*>("txtLmax")) return e;
-    // TODO(subsystem 7): the partial-wave dialog's own "Max L" box; until then one is kept here.
-    auto* e = new QLineEdit(w.dlogPartial);
-    e->setObjectName("txtLmax");
-    e->setText("4");
-    e->hide();
-    return e;
-}
+QLineEdit* PartialLmaxBox(MainWindow& w) { return w.dlogPartial ? w.dlogPartial->txtLmax : nullptr; }
 
 numerics::ResonanceSearch ResonanceSettings(MainWindow& w)
 {
@@ -169,9 +161,6 @@ numerics::ResonanceSearch ResonanceSettings(MainWindow& w)
     }
     s.criterion =
         d && checked(d->optAnBn) ? numerics::ResonanceCriterion::Coefficients : numerics::ResonanceCriterion::R11;
-    // TODO(subsystem 7): the R11 criterion needs Debye_R11; until it exists the coefficient
-    // criterion stands in for it.
-    s.criterion = numerics::ResonanceCriterion::Coefficients;
     const QString pol = polText(w);
     const auto* p = w.dlogPartial;
     const bool anOnly = p && checked(p->optAnONLY);
@@ -189,7 +178,12 @@ void MarkResonances(MainWindow& w)
     const numerics::ResonanceSearch s = ResonanceSettings(w);
     const int decimals = numerics::ResonanceLabelDecimals(s.x1, s.x2);
     numerics::ResonanceContext ctx;
-    // TODO(subsystem 7): ctx.debyeR11 wraps Debye_R11 once the Debye series exists.
+    ctx.debyeR11 = [&w](double x, double m1, double m2, std::int64_t n, int pol, double& re, double& im) {
+        if (n < 1 || n > debye::kDebyeMaxOrder) return false;
+        double t23 = 0, t24 = 0, t25 = 0, t26 = 0;
+        debye::Debye_R11(w, x, m1, m2, int(n), re, im, t23, t24, t25, t26, pol);
+        return std::isfinite(re) && std::isfinite(im);
+    };
     ctx.onFound = [&w, &s, decimals](const numerics::ResonanceEntry& e, std::size_t, double r121) {
         return DrawResonance(w, e, r121, s.x1, s.x2, decimals);
     };

@@ -1,12 +1,46 @@
 #pragma once
-// Debye series: the services the calculation drivers and the run-time estimate call.
+// Debye series: the window side of the term selection, of the Debye method and of the
+// single-order coefficients.
+#include "numerics/ScatteringMethod.h"
+
+#include <QString>
+
+class QWidget;
+
 namespace app {
 class MainWindow;
 }
 
 namespace debye {
 
-// Fills the selection of Debye terms from cboRays (RayCount is what the estimate reads).
+struct CoefficientContext;
+
+// Refreshes RayCount and, for "Multiple", RayP, the flags and the Step values from the term box
+// and the "Multiple ray paths" dialog. Shows nothing; a Step range outside 0 .. kMaxDebyeTerm
+// or a step below 1 selects nothing.
 void RaysCheck(app::MainWindow& w);
+
+// The term box's handler: rebuilds the selection, showing "Multiple ray paths" for "Multiple".
+void cborays_Click(app::MainWindow& w);
+// The term box's Change: nothing while a file sets the controls.
+void cboRays_Change(app::MainWindow& w);
+
+// The term of the term box as a whole number (halves to even; 0 when there is no number).
+double TermBoxValue(const app::MainWindow& w);
+
+// The checks of the term selection before a Debye run. On a refusal: the box to mark, the
+// message and its title, and true.
+bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& title);
+
+// The options of "Full or partial waves" and "Partial - Internal fields" for the coefficient
+// routines.
+void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx);
+
+// The Debye method (method code 2) for the window's sphere, grid and results.
+void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+// R11, T21, T12 of one order for the window (its tables are rebuilt).
+void Debye_R11(app::MainWindow& w, double x, double RefRel1, double RefRel2, int nt1, double& t21, double& t22,
+               double& t23, double& t24, double& t25, double& t26, int t30);
 
 }  // namespace debye

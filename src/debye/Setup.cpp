@@ -1,11 +1,19 @@
+#include <QComboBox>
+
 #include "app/MainWindow.h"
+#include "debye/Debye.h"
 
 namespace debye {
 
 // Places, fills and shows this folder's controls on the main window.
 void setupControls(app::MainWindow& w) { (void)w; }
 
-// Connects this folder's controls to their handlers.
-void connectControls(app::MainWindow& w) { (void)w; }
+// Connects this folder's controls to their handlers: every change of the term box's text, typed
+// or chosen from its list, rebuilds the selection.
+void connectControls(app::MainWindow& w)
+{
+    if (!w.cboRays) return;
+    QObject::connect(w.cboRays, &QComboBox::editTextChanged, &w, [&w] { cboRays_Change(w); });
+}
 
 }  // namespace debye

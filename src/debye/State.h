@@ -2,12 +2,19 @@
 // The module-level variables of the main window that this folder owns.
 #include <vector>
 
+#include "debye/Coefficients.h"
+
 namespace debye {
 
 struct State {
+    // ---- the selection of Debye terms
     int RayP = 0;                                            // highest Debye term p the calculations visit
-    int RayCount = 1;                                        // number of selected Debye terms
-    std::vector<int> RaySelected = std::vector<int>(51, 0);  // by Debye term p (0 to 50): 1 = selected
+    int RayCount = 0;                                        // number of selected Debye terms
+    std::vector<int> RaySelected = std::vector<int>(51, 0);  // by Debye term p (0 .. max(50, RayP)): 1 = selected
+    int RayPMin = 0, RayPStep = 0, RayPMax = 0;              // first term, step and last term of the Step mode
+
+    // ---- the per-order tables of the last Debye coefficient routine
+    DebyeTables DebyeTable;
 };
 
 }  // namespace debye

@@ -171,12 +171,19 @@ void Overplot(app::MainWindow& w)
 
     if (w.ErrorFlag == 1) return endSteps(w);
     selection::DebyeLabel(w);
-    if (hiddenMode(w) && w.dlogPartial && app::IsChecked(w.dlogPartial->chkShowAgain) && w.CalcType < MethodRayleigh)
+    if (hiddenMode(w) && w.dlogPartial && app::IsChecked(w.dlogPartial->chkShowAgain) && w.CalcType < MethodRayleigh) {
+        w.dlogPartial->chkCancel->setChecked(false);
         platform::dialogs().ShowModal(w.dlogPartial);
-    if (w.dlogPartial && app::IsChecked(w.dlogPartial->chkCancel)) return endSteps(w);
+        // "Cancel" skips the run the dialog was shown for, and only that one.
+        if (app::IsChecked(w.dlogPartial->chkCancel)) {
+            w.dlogPartial->chkCancel->setChecked(false);
+            return endSteps(w);
+        }
+    }
     c.DrawMode = platform::vbCopyPen;
     w.RubberBandState = 0;
-    // TODO(subsystem 7): empty the Debye-series work tables once they exist.
+    w.DebyeTable = debye::DebyeTables{};
+    w.ProgressDone = 0;
     if (app::IsChecked(w.mnuFFT)) timedomain::mnuFFT_Click(w);
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "coated/Window.h"
+#include "debye/Debye.h"
 #include "numerics/Mie.h"
 #include "particles/Particles.h"
 #include "platform/Dialogs.h"
@@ -45,6 +46,7 @@ void registerBuiltInMethods()
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
+    registerMethod(MethodDebye, &debye::DebyeMethod);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

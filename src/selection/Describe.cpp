@@ -3,6 +3,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "debye/DebyeSeries.h"
 #include "platform/Convert.h"
 #include "run/Codes.h"
 #include "selection/Ext.h"
@@ -102,7 +103,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     const QString box = w.cboRays->currentText();
     if (box != "Multiple") {
         double v = platform::RoundHalfEven(platform::Val(box));
-        if (!std::isfinite(v) || std::fabs(v) > 1e6) v = 0;  // an absurd order selects nothing huge
+        if (!std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm) v = 0;  // refused before a run
         RayP = int(v);
         if (RayP < 0) {
             const int k = -RayP;

@@ -72,7 +72,7 @@ void cboType_Click(app::MainWindow& w)
             w.cboRays->setCurrentText("2");
         w.cboRays->setVisible(true);
         w.cboType->resize(int(1744.0 / platform::TwipsPerPixel + 0.5), w.cboType->height());
-        if (LoadingFile == 0) cborays_Click(w);
+        if (LoadingFile == 0) debye::cborays_Click(w);
     }
 
     // 5. The "Diffraction" option of the multiple-ray-paths dialog.

@@ -4,7 +4,6 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
-#include "debye/Debye.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
@@ -17,15 +16,6 @@
 #include <QPushButton>
 
 namespace selection {
-
-// TODO(subsystem 7): the order box's handler.
-void cborays_Click(app::MainWindow& w)
-{
-    w.cboRays->setVisible(w.cboType->currentText() != "Mie");
-    debye::RaysCheck(w);
-    DebyeLabel(w);
-    w.SetupState = app::RecalcNeeded;
-}
 
 // TODO(subsystem 8): the flat spectrum.
 void mnuSpectrumFlat_Click(app::MainWindow& w) { w.mnuSpectrumFlat->setChecked(true); }

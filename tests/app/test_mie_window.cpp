@@ -102,7 +102,9 @@ TEST_F(MieWindowTest, TheContextCarriesTheCaptionForEachMethodAndGraph)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " p " + c.rays + " graph " + std::to_string(c.graph));
         setList(w->cboType, c.method);
-        w->cboRays->setEditText(c.rays);
+        w->cboRays->setEditText(c.rays);  // rebuilds the description, and with it the names
+        w->Sphere = "Water";
+        w->Medium = "air";
         w->GraphType = c.graph;
         w->RITyped = c.typed;
         numerics::MieContext ctx;

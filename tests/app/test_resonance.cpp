@@ -149,6 +149,7 @@ TEST_F(ResonanceTest, ModeLimitTextsThatSearchNothing)
 
 TEST_F(ResonanceTest, FoundResonancesAreSignChangesInTheRangeAndAreMarked)
 {
+    w->dlogResonance->optAnBn->setChecked(true);  // the coefficient criterion
     app::MarkResonances(*w);
     const auto& r = app::Resonances(*w);
     ASSERT_GT(r.count, 1);
@@ -211,8 +212,8 @@ TEST_F(ResonanceTest, PolarisationChoiceDecidesWhatIsSearchedAndDrawn)
         for (double X = w->GraphLeft; X < w->GraphRight && !ink; X += 15)
             ink = w->canvas().Point(X, w->GraphTop + 700) != platform::vbWhite;
         EXPECT_EQ(ink, c.drawn) << c.pol;
-        // R121 is recorded only for labelled entries; without the Debye series it stays 0.
-        for (int i = 1; i <= r.count; ++i) EXPECT_EQ(r.ResonanceR121[std::size_t(i)], 0.0);
+        // R121 is an internal reflection coefficient of a real index: |R121| <= 1.
+        for (int i = 1; i <= r.count; ++i) EXPECT_LE(std::fabs(r.ResonanceR121[std::size_t(i)]), 1.0 + 1e-12);
     }
 }
 

@@ -76,8 +76,8 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
         const char* method;
         const char* message;
     };
-    for (const Refusal r : {Refusal{"mie", "Unknown calculation method"}, Refusal{"Debye", "Debye is not available"},
-                            Refusal{"Rayleigh", nullptr}}) {
+    for (const Refusal r :
+         {Refusal{"mie", "Unknown calculation method"}, Refusal{"Rayleigh", nullptr}, Refusal{"Airy", nullptr}}) {
         runtest::setCombo(w().cboType, r.method);
         run::TypeCalc(w());  // as the list's own handler does on a choice
         {

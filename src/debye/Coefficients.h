@@ -1,0 +1,95 @@
+// The per-order tables of the Debye series of a homogeneous sphere: Riccati-Bessel and
+// Riccati-Hankel functions of x and m x, the reflection and transmission coefficients of both
+// polarisations, and the partial-wave coefficients a_n, b_n, c_n, d_n.
+//
+// Pure mathematics: what the routines need of the window (the term of the term box, the
+// internal-field equation set, the partial-wave rule) comes in a CoefficientContext.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "numerics/Complex.h"
+#include "numerics/Mie.h"
+
+namespace debye {
+
+using numerics::ComplexPair;
+using ComplexTable = std::vector<ComplexPair>;  // by order n = 0 .. nStop, (real, imaginary)
+
+// Every table one run of a coefficient routine leaves behind, orders 0 .. nStop.
+// Suffix m: the TE wave (builds b_n); suffix e: the TM wave (builds a_n).
+struct DebyeTables {
+    int nStop = 0;
+    // Functions of the real argument x.
+    std::vector<double> JnX, YnX;   // j_n(x), y_n(x)
+    std::vector<double> PsiX;       // psi_n(x) = x j_n(x)
+    std::vector<double> ChiX;       // psi'_n(x)
+    std::vector<double> XYnX;       // x y_n(x)          (real-index routine only)
+    std::vector<double> XYnDerivX;  // d/dx [x y_n(x)]   (real-index routine only; order 0 stays 0)
+    // Functions of z = m x (imaginary parts 0 from the real-index routine). For |Im z| above 300
+    // the complex-index routine holds every function of z multiplied by zScale = e^-|Im z|.
+    double zScale = 1.0;
+    ComplexTable JnMX, YnMX, PsiMX, ChiMX;
+    // Riccati-Hankel functions: A xi_n(x), C xi'_n(x), E zeta_n(x), G zeta'_n(x),
+    // B xi_n(z), D xi'_n(z), F zeta_n(z), H zeta'_n(z); xi = psi + i t y_n, zeta = psi - i t y_n.
+    ComplexTable DebyeCplxA, DebyeCplxB, DebyeCplxC, DebyeCplxD;
+    ComplexTable DebyeCplxE, DebyeCplxF, DebyeCplxG, DebyeCplxH;
+    // Reflection (R11 internal, R22 external) and transmission (T21 into, T12 out of the sphere).
+    ComplexTable R11m, R22m, T21m, T12m;
+    ComplexTable R11e, R22e, T21e, T12e;
+    // Partial-wave coefficients of the last call.
+    ComplexTable MieAn, MieBn, MieCn, MieDn;
+    int OrderLoop = 0;  // the order counter as the last routine left it
+};
+
+// The equation sets of "Partial - Internal fields".
+enum class InternalEquations {
+    BH456,        // "B+H 4.56"
+    Grandy522,    // "Grandy 5.22"
+    Grandy388,    // "Grandy 3.88"
+    Grandy3132,   // "Grandy 3.132"
+    Lock215,      // "Lock 2.15"
+    Lock418,      // "Lock 4.18": no equation set; the coefficients stay 0
+    LockJOSAA,    // "Lock JOSAA 1998"
+    ArrudaJOSAA,  // "Arruda JOSAA 2010"
+};
+
+// The rule of "Full or partial waves" for one pair of coefficients.
+struct PartialWaveRule {
+    numerics::PartialWaveOption option = numerics::PartialWaveOption::Full;
+    double from = 0.2;     // "Partial": orders from round(x from) ..
+    double to = 0.4;       // .. to round(x to)
+    double order = 110.0;  // N of "An only" .. "Except Bn" (exact match with n)
+    int PartialNMin = 0;   // out: the last "Partial" range (x times a fraction, clamped to
+    int PartialNMax = 0;   // the 32-bit range)
+};
+
+// Applies the rule at order n of a series for size parameter x to (first, second).
+void ApplyPartialWaveRule(PartialWaveRule& rule, double x, int n, ComplexPair& first, ComplexPair& second);
+
+struct CoefficientContext {
+    // The Debye method is running: the real-index routine forms the term coefficients of
+    // termP; otherwise it forms the whole-sphere coefficients by `equations`.
+    bool debyeMethod = true;
+    int termP = 0;  // the term of the term box (rounded; 0 for "Multiple")
+    InternalEquations equations = InternalEquations::Grandy388;
+    PartialWaveRule partial;
+};
+
+// Real relative index m = RefRel1 > 1 (RefRel2 = 0): tables of orders 0 .. nStop (>= 2).
+void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
+                             CoefficientContext& ctx);
+// Every other index (absorbing, or real and not above 1): tables of orders 0 .. nStop (>= 2).
+// c_n and d_n stay 0.
+void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
+                                CoefficientContext& ctx);
+// The routine the Debye method and the internal field choose for m.
+inline bool UsesRealRoutine(double RefRel1, double RefRel2) { return RefRel2 == 0 && RefRel1 > 1; }
+
+// R11, T21 and T12 of order nt1 (>= 1) for polarisation t30 (0 TE, 1 TM; any other leaves the
+// outputs), from the complex-index routine with orders up to nt1 + 10.
+void Debye_R11(double x, double RefRel1, double RefRel2, int nt1, double& t21, double& t22, double& t23, double& t24,
+               double& t25, double& t26, int t30, DebyeTables& t, CoefficientContext& ctx);
+
+}  // namespace debye

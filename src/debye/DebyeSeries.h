@@ -1,0 +1,90 @@
+// The Debye-series scattering method of a homogeneous sphere in a plane wave: the amplitudes
+// and efficiencies of the selected Debye terms p (0 external reflection, 1 direct transmission,
+// p >= 2 transmission after p - 1 internal reflections), in the form of the Mie method.
+//
+// Pure mathematics: the window state it reads and what it reports go through a DebyeContext.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "debye/Coefficients.h"
+#include "numerics/ScatteringMethod.h"
+
+namespace debye {
+
+// Highest Debye term the selection accepts.
+inline constexpr int kMaxDebyeTerm = 100000;
+// Largest |m x| and series length of the Debye method.
+inline constexpr int kDebyeMaxOrder = 200000;
+inline constexpr const char* kDebyeSizeErrorText = "Reduce radius or increase wavelength";
+inline constexpr const char* kDebyeSizeErrorTitle = "Error";
+
+struct DebyeContext {
+    // ---- Gaussian-beam hand-off: with GaussianBeam set the whole call goes to the hook.
+    bool GaussianBeam = false;
+    numerics::ScatteringMethod DebyeGaussian;
+
+    // ---- Mie shortcut: the term box reads exactly "0" (p = 0 alone); for x Im m above 700 the
+    // full Mie series (which the p = 0 term equals there) is returned instead.
+    bool termBoxIsZero = false;
+    numerics::ScatteringMethod Mie;
+
+    // ---- term selection: flags by p (1 = selected), visited for p = 0 .. RayP.
+    int RayP = 0;
+    const std::vector<int>* RaySelected = nullptr;
+
+    // ---- angle grid step in radians (0: the grid of NANG points per 90 degrees).
+    double AngleStep = 0.0;
+
+    // ---- progress: ProgressDone grows by one per computed angle and term; Progress is called
+    // with (ProgressDone, ProgressTotal, 1) when reportProgress is set (the angle graphs).
+    bool reportProgress = false;
+    double ProgressTotal = 1.0;
+    double* ProgressDone = nullptr;
+    std::function<void(double done, double total, int mode)> Progress;
+    // Asked once per term, order block and angle: true ends the call (the run is stopping).
+    std::function<bool()> stopRequested;
+    std::function<void()> requestStop;
+
+    // ---- drawing of the term being summed ("Visible data").
+    std::function<void(int p)> markTerm;
+
+    // ---- the "Convergence" graph: the series runs to round(1.2 NStop) orders, the amplitudes
+    // are sized 0 .. max(NTerms, 2 NANG - 1), the curves receive |A_n|^2, |B_n|^2 and their mean
+    // of the last term, setXmaxText the number of orders.
+    bool convergence = false;
+    std::array<std::vector<double>*, 7> Curve{};
+    std::function<void(const std::string&)> setXmaxText;
+
+    // ---- single-order graphs: for p >= 1 the call ends at order singleOrderN with the term's
+    // coefficients of that order in MieAn, MieBn.
+    bool singleOrderGraph = false;
+    double singleOrderN = 110.0;
+
+    // ---- partial waves on the term coefficients; the coefficient routines' context.
+    CoefficientContext coefficients;
+
+    // ---- messages (text, title).
+    std::function<void(const std::string&, const std::string&)> reportError;
+
+    // ---- tables and results besides the ScatteringMethod arguments.
+    DebyeTables* tables = nullptr;  // required
+    int NStop = 0;
+    int NMx = 0;
+    int NTerms = 0;
+    int NumSAngles = 0;
+    int OrderLoop = 0;
+    bool returnedEarly = false;  // single-order exit taken
+};
+
+// NStop = round(x + 4 x^0.3333 + 20), halves to even.
+int DebyeNStop(double x);
+
+void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
+                  numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1,
+                  int nMax1, DebyeContext& ctx);
+
+}  // namespace debye

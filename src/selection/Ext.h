@@ -20,6 +20,5 @@ void dlogCoatedSphere_cboRIcore_Click(app::MainWindow& w);     // TODO(subsystem
 void dlogCoatedSphere_cboRIshell_Click(app::MainWindow& w);    // TODO(subsystem 12)
 void dlogCoatedSphere_cboRImedium_Change(app::MainWindow& w);  // TODO(subsystem 12)
 void NonSpherical(app::MainWindow& w);                         // TODO(subsystem 18)
-void mnuSpectrumFlat_Click(app::MainWindow& w);                // TODO(subsystem 8)
 
 }  // namespace selection

@@ -85,7 +85,4 @@ void dlogCoatedSphere_cboRImedium_Change(app::MainWindow& w)
 // TODO(subsystem 18): the drop outline of the non-spherical particle.
 void NonSpherical(app::MainWindow&) {}
 
-// TODO(subsystem 8): the flat spectrum.
-void mnuSpectrumFlat_Click(app::MainWindow& w) { w.mnuSpectrumFlat->setChecked(true); }
-
 }  // namespace selection

@@ -5,6 +5,7 @@
 
 #include "app/CheckInputsInternal.h"
 #include "app/StandIns.h"
+#include "colour/Colour.h"
 
 namespace app::checks {
 
@@ -89,7 +90,7 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
     if (marksFirst) marks();
     r.message(text, title);
     if (!marksFirst) marks();
-    if (j.bandBoxes) mnuSpectrumBand_Click(w);
+    if (j.bandBoxes) colour::mnuSpectrumBand_Click(w);
     r.errorFlag = 1;
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
+#include "colour/Colour.h"
 #include "app/Widgets.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
@@ -26,11 +27,11 @@ void cmdDefault_Click(MainWindow& w)
 {
     SetText(w.dlogSpectrumBand->txtSpectrumMin, "380");
     SetText(w.dlogSpectrumBand->txtSpectrumMax, "700");
-    mnuSpectrumBand_Click(w);
+    colour::mnuSpectrumBand_Click(w);
     SetText(w.dlogTemp->txtTemp, "5");
     materials::mnuRI_IAPWS_Click(w);
     materials::mnuRI_Vacuum2_Click(w);
-    mnuSpectrumLee_Click(w);
+    colour::mnuSpectrumLee_Click(w);
     SetText(w.cboWave, "1");
     SetText(w.txtLambda, "0.65");
     if (!w.mnuRadius->isChecked()) selection::mnuRadius_Click(w);

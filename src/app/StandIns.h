@@ -6,8 +6,6 @@ namespace app {
 
 class MainWindow;
 
-// Light source (subsystem 8): builds the wavelength set; start-up relies on nothing of it.
-void lambdaN(MainWindow& w);
 // Chromaticity diagram (subsystem 8): redraw and zoom to a rubber-band selection.
 void CIEgrid(MainWindow& w, int& CIEnMax, double& x0, double& y0, double& rt1, float& xMin2, float& yMin2, float& xMax2,
              float& yMax2);
@@ -20,9 +18,7 @@ void CCF(MainWindow& w);
 
 namespace app {
 
-// Light source (subsystem 8): the spectrum band dialog, the spectrum "Sun (Lee)", saturation "Photo".
-void mnuSpectrumBand_Click(MainWindow& w);
-void mnuSpectrumLee_Click(MainWindow& w);
+// Light source (subsystem 8): saturation "Photo".
 void mnuPhoto_Click(MainWindow& w);
 
 }  // namespace app

@@ -25,6 +25,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
+#include "colour/Colour.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "platform/Canvas.h"
@@ -257,7 +258,7 @@ void formLoad(W& w)
 
     // 6. The wavelength set: nothing in start-up reads it and the first "New plot" builds it
     // again.
-    lambdaN(w);
+    colour::lambdaN(w);
 
     // 7. Metal and silica tables.
     FillMaterialTables(w);

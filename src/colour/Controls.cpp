@@ -13,9 +13,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.cboBright = new QComboBox(parent);
     c.cboBright->setObjectName("cboBright");
     c.cboBright->hide();
-    c.cboBright_click = new QComboBox(parent);
-    c.cboBright_click->setObjectName("cboBright_click");
-    c.cboBright_click->hide();
     c.cboPolarisation = new QComboBox(parent);
     c.cboPolarisation->setObjectName("cboPolarisation");
     c.cboPolarisation->hide();
@@ -50,6 +47,8 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuSpectrumBand->setObjectName("mnuSpectrumBand");
     c.mnuSpectrumBlackBody = new QAction(parent);
     c.mnuSpectrumBlackBody->setObjectName("mnuSpectrumBlackBody");
+    c.mnuSun = new QAction(parent);
+    c.mnuSun->setObjectName("mnuSun");
     c.opt2020 = new QRadioButton(parent);
     c.opt2020->setObjectName("opt2020");
     c.opt2020->hide();

@@ -13,7 +13,6 @@ namespace colour {
 
 struct Controls {
     QComboBox* cboBright = nullptr;
-    QComboBox* cboBright_click = nullptr;
     QComboBox* cboPolarisation = nullptr;
     QComboBox* cboWave = nullptr;
     QLabel* lblSpectrum = nullptr;
@@ -29,6 +28,7 @@ struct Controls {
     QAction* mnuSetNormal = nullptr;
     QAction* mnuSpectrumBand = nullptr;
     QAction* mnuSpectrumBlackBody = nullptr;
+    QAction* mnuSun = nullptr;
     QRadioButton* opt2020 = nullptr;
     QRadioButton* optMono = nullptr;
     QRadioButton* optNone = nullptr;

@@ -1,21 +1,51 @@
 #include "colour/Dialogs.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace colour {
 
+namespace {
+
+// Dialogs with a fixed frame: no minimise or maximise buttons.
+void fixedFrame(QDialog* d, const QString& caption)
+{
+    d->setWindowTitle(caption);
+    d->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+QLineEdit* box(QWidget* parent, const char* name, const char* text, bool right)
+{
+    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
+    e->setObjectName(name);
+    if (right) e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
 dlogBlackBody::dlogBlackBody(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogBlackBody");
+    fixedFrame(this, "Black body radiation");
     auto* form = new QFormLayout(this);
-    txtBlackBody = new QLineEdit(this);
-    txtBlackBody->setObjectName("txtBlackBody");
-    form->addRow(txtBlackBody);
+    txtBlackBody = box(this, "txtBlackBody", "6000", true);
+    form->addRow("Black body temperature K", txtBlackBody);
+    OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
+    form->addRow(OKButton);
 }
 
 dlogCIE::dlogCIE(QWidget* parent) : QDialog(parent)
@@ -39,37 +69,42 @@ dlogCIE::dlogCIE(QWidget* parent) : QDialog(parent)
 dlogSpectrumBand::dlogSpectrumBand(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogSpectrumBand");
+    fixedFrame(this, "Spectrum limits");
     auto* form = new QFormLayout(this);
-    cboWave = new QComboBox(this);
-    cboWave->setObjectName("cboWave");
-    form->addRow(cboWave);
-    lblSpectrumBand = new QLabel(this);
-    lblSpectrumBand->setObjectName("lblSpectrumBand");
-    form->addRow(lblSpectrumBand);
-    txtSpectrumMax = new QLineEdit(this);
-    txtSpectrumMax->setObjectName("txtSpectrumMax");
-    form->addRow(txtSpectrumMax);
-    txtSpectrumMin = new QLineEdit(this);
-    txtSpectrumMin->setObjectName("txtSpectrumMin");
-    form->addRow(txtSpectrumMin);
+    txtSpectrumMin = box(this, "txtSpectrumMin", "380", false);
+    form->addRow("Lower limit (nm)", txtSpectrumMin);
+    txtSpectrumMax = box(this, "txtSpectrumMax", "700", false);
+    form->addRow("Upper limit (nm)", txtSpectrumMax);
+    OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
+    CancelButton = button(this, "CancelButton", "Cancel");
+    form->addRow(OKButton, CancelButton);
 }
 
 dlogSpectrumFile::dlogSpectrumFile(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogSpectrumFile");
-    new QFormLayout(this);  // its controls come with the dialog's own work
+    fixedFrame(this, "Spectrum data");
+    auto* form = new QFormLayout(this);
+    auto* question =
+        new QLabel("Do you want to read data from a new file or use the data from the file used earlier?", this);
+    question->setWordWrap(true);
+    form->addRow(question);
+    OKButton = button(this, "OKButton", "New file");
+    CancelButton = button(this, "CancelButton", "Existing data");
+    form->addRow(OKButton, CancelButton);
 }
 
 dlogWernand::dlogWernand(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogWernand");
+    fixedFrame(this, "Sun elevation");
     auto* form = new QFormLayout(this);
-    lblSpectrum = new QLabel(this);
-    lblSpectrum->setObjectName("lblSpectrum");
-    form->addRow(lblSpectrum);
-    txtElevation = new QLineEdit(this);
-    txtElevation->setObjectName("txtElevation");
+    txtElevation = box(this, "txtElevation", "30", true);
     form->addRow(txtElevation);
+    OKButton = button(this, "OKButton", "OK");
+    CancelButton = button(this, "CancelButton", "Cancel");
+    form->addRow(OKButton, CancelButton);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -4,9 +4,9 @@
 
 #include <QDialog>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace colour {
@@ -16,6 +16,7 @@ class dlogBlackBody : public QDialog {
 public:
     explicit dlogBlackBody(QWidget* parent = nullptr);
     QLineEdit* txtBlackBody = nullptr;
+    QPushButton* OKButton = nullptr;
 };
 
 class dlogCIE : public QDialog {
@@ -32,24 +33,29 @@ class dlogSpectrumBand : public QDialog {
     Q_OBJECT
 public:
     explicit dlogSpectrumBand(QWidget* parent = nullptr);
-    QComboBox* cboWave = nullptr;
-    QLabel* lblSpectrumBand = nullptr;
     QLineEdit* txtSpectrumMax = nullptr;
     QLineEdit* txtSpectrumMin = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QString openedMin, openedMax;  // the texts the dialog was opened with (Cancel restores them)
 };
 
 class dlogSpectrumFile : public QDialog {
     Q_OBJECT
 public:
     explicit dlogSpectrumFile(QWidget* parent = nullptr);
+    QPushButton* OKButton = nullptr;      // "New file"
+    QPushButton* CancelButton = nullptr;  // "Existing data"
 };
 
 class dlogWernand : public QDialog {
     Q_OBJECT
 public:
     explicit dlogWernand(QWidget* parent = nullptr);
-    QLabel* lblSpectrum = nullptr;
     QLineEdit* txtElevation = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QString openedElevation;  // the text the dialog was opened with (Cancel restores it)
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

@@ -1,11 +1,130 @@
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "app/MainWindow.h"
+#include "app/Menus.h"
+#include "colour/Colour.h"
+#include "platform/Canvas.h"
 
 namespace colour {
 
+namespace {
+
+void item(app::MainWindow& w, const QString& path, QAction* a, const QString& caption, bool checked,
+          bool visible = true)
+{
+    if (!a) return;
+    app::addToMenu(w, path, a, caption);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    a->setVisible(visible);
+}
+
+}  // namespace
+
 // Places, fills and shows this folder's controls on the main window.
-void setupControls(app::MainWindow& w) { (void)w; }
+void setupControls(app::MainWindow& w)
+{
+    const QString spectrum = QStringLiteral("&Advanced/Spectrum");
+    app::bindSubmenu(w, spectrum, w.mnuSpectrum);
+    item(w, spectrum, w.mnuSpectrumLee, "Sun (Lee)", true);
+    item(w, spectrum, w.mnuSpectrumWernand2, "Sun (elevation)", false, false);
+    item(w, spectrum, w.mnuSpectrumWernand, "Sun (Wernand)", false);
+    item(w, spectrum, w.mnuSpectrumFlat, "Flat", false);
+    item(w, spectrum, w.mnuSpectrumBlackBody, "Black body 6000 K", false);
+    item(w, spectrum, w.mnuSpectrumFile, "Spectrum from file", false);
+    item(w, spectrum, w.mnuSpectrumBand, "380 - 700 nm band", true);
+    item(w, spectrum, w.mnuEyeSensitivity, "Eye sensitivity", false, false);
+    if (w.mnuEyeSensitivity) w.mnuEyeSensitivity->setEnabled(false);
+    item(w, QStringLiteral("Hidden"), w.mnuSun, "Sun Rectangular", false);
+
+    // The light source: a point or the sun's disc.
+    if (w.optPoint && w.optSun && w.canvasWidget) {
+        auto* frame = new QGroupBox(QStringLiteral("Light source"), w.canvasWidget);
+        frame->setObjectName("fraLightSource");
+        platform::placeTwips(frame, 4450, 1900, 4300, 600);
+        frame->lower();
+        frame->show();
+        w.optPoint->setText("Point");
+        w.optPoint->setToolTip("Calculation for a point source of light");
+        w.optSun->setText("Sun");
+        w.optSun->setToolTip("Calculation for a light source with diameter 0.5 degrees");
+        platform::placeTwips(w.optPoint, 4570, 2150, 1800, 300);
+        platform::placeTwips(w.optSun, 6500, 2150, 1800, 300);
+        auto* group = new QButtonGroup(&w);
+        for (QRadioButton* b : {w.optPoint, w.optSun}) {
+            b->setAutoExclusive(false);
+            group->addButton(b);
+            b->show();
+            b->raise();
+        }
+        w.optPoint->setChecked(true);
+    }
+    if (w.cboWave) w.cboWave->setEditable(true);
+    // The colour swatch of the single wavelength (or the white point), beside its box.
+    if (w.Label4) {
+        platform::placeTwips(w.Label4, 8620, 300, 110, 300);
+        w.Label4->setAutoFillBackground(true);
+    }
+}
 
 // Connects this folder's controls to their handlers.
-void connectControls(app::MainWindow& w) { (void)w; }
+void connectControls(app::MainWindow& w)
+{
+    app::MainWindow* pw = &w;
+    auto click = [pw](QAction* a, void (*handler)(app::MainWindow&)) {
+        if (a) QObject::connect(a, &QAction::triggered, pw, [pw, handler] { handler(*pw); });
+    };
+    auto button = [pw](QPushButton* b, void (*handler)(app::MainWindow&)) {
+        if (b) QObject::connect(b, &QPushButton::clicked, pw, [pw, handler] { handler(*pw); });
+    };
+    auto chosen = [pw](QRadioButton* b, void (*handler)(app::MainWindow&)) {
+        if (b)
+            QObject::connect(b, &QRadioButton::toggled, pw, [pw, handler](bool on) {
+                if (on) handler(*pw);
+            });
+    };
+    // A choice from the list or typing in the box (texts set by code call the handler themselves).
+    if (w.cboWave) {
+        QObject::connect(w.cboWave, &QComboBox::activated, pw, [pw] { cboWave_Click(*pw); });
+        if (w.cboWave->lineEdit())
+            QObject::connect(w.cboWave->lineEdit(), &QLineEdit::textEdited, pw, [pw] { cboWave_Change(*pw); });
+    }
+    if (w.chkComponents) QObject::connect(w.chkComponents, &QCheckBox::clicked, pw, [pw] { chkComponents_Click(*pw); });
+    click(w.mnuSpectrumLee, mnuSpectrumLee_Click);
+    click(w.mnuSpectrumWernand2, mnuSpectrumWernand2_Click);
+    click(w.mnuSpectrumWernand, mnuSpectrumWernand_Click);
+    click(w.mnuSpectrumFlat, mnuSpectrumFlat_Click);
+    click(w.mnuSpectrumBlackBody, mnuSpectrumBlackBody_Click);
+    click(w.mnuSpectrumFile, mnuSpectrumFile_Click);
+    click(w.mnuSpectrumBand, mnuSpectrumBand_Click);
+    click(w.mnuEyeSensitivity, mnuEyeSensitivity_Click);
+    click(w.mnuSun, mnuSun_Click);
+    chosen(w.optSun, optSun_Click);
+    chosen(w.optPoint, optPoint_Click);
+
+    button(w.dlogBlackBody->OKButton, dlogBlackBody_OKButton_Click);
+    button(w.dlogSpectrumBand->OKButton, dlogSpectrumBand_OKButton_Click);
+    button(w.dlogSpectrumBand->CancelButton, dlogSpectrumBand_CancelButton_Click);
+    button(w.dlogSpectrumFile->OKButton, dlogSpectrumFile_OKButton_Click);
+    button(w.dlogSpectrumFile->CancelButton, dlogSpectrumFile_CancelButton_Click);
+    button(w.dlogWernand->OKButton, dlogWernand_OKButton_Click);
+    button(w.dlogWernand->CancelButton, dlogWernand_CancelButton_Click);
+    // Closing a dialog by its frame or Escape is its Cancel.
+    QObject::connect(w.dlogSpectrumBand, &QDialog::rejected, pw, [pw] {
+        auto* d = pw->dlogSpectrumBand;
+        d->txtSpectrumMin->setText(d->openedMin);
+        d->txtSpectrumMax->setText(d->openedMax);
+    });
+    QObject::connect(w.dlogWernand, &QDialog::rejected, pw,
+                     [pw] { pw->dlogWernand->txtElevation->setText(pw->dlogWernand->openedElevation); });
+}
 
 }  // namespace colour

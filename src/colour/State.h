@@ -1,13 +1,43 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <QString>
+
 #include <vector>
 
 namespace colour {
 
+// The wavelength arrays hold elements 0..2001: at most 2000 wavelengths, element 0 unused.
+constexpr int kMaxWavelengths = 2000;
+
 struct State {
+    // ---- the wavelength set of a run
     int NumWavelengths = 1;  // number of wavelengths of a run (from cboWave)
-    float BandMin = 0.38f;   // spectrum band, micrometres
+    std::vector<double> Wavelengths = std::vector<double>(kMaxWavelengths + 2, 0.0);  // um
+    std::vector<float> SpectrumWeight = std::vector<float>(kMaxWavelengths + 2, 0.0f);
+    std::vector<double> SpectrumWeightD = std::vector<double>(kMaxWavelengths + 2, 0.0);
+    std::vector<float> WavelengthRGB = std::vector<float>(kMaxWavelengths + 2, 0.0f);  // packed colours
+    std::vector<double> WavelengthR = std::vector<double>(kMaxWavelengths + 2, 0.0);   // colour fractions
+    std::vector<double> WavelengthG = std::vector<double>(kMaxWavelengths + 2, 0.0);
+    std::vector<double> WavelengthB = std::vector<double>(kMaxWavelengths + 2, 0.0);
+    float BandMin = 0.38f;  // spectrum band, micrometres
     float BandMax = 0.70f;
+    float BlackBodyTemp = 6000;  // kelvin
+
+    // ---- the spectrum read from a file
+    QString SpecFileTitle;
+    int SpecFileNonUniform = 0;
+    float SpecFileMinNm = 0, SpecFileMaxNm = 0;
+    int SpecFileRows = 0;
+    std::vector<double> SpecFileLambda;  // rows 1..SpecFileRows, nm (element 0 unused)
+    std::vector<double> SpecFileValue;
+    int SpectrumFileLoaded = 0;       // 1 once a spectrum file was read without error
+    bool SpectrumReadFailed = false;  // the last choice of a spectrum file was cancelled or refused
+
+    // ---- a typed number of wavelengths the arrays cannot hold (its box is red)
+    bool WaveCountRefused = false;
+    bool SpectralLayout = false;  // the window shows the spectral layout
+
+    // ---- the sun's disc (SunHalfWidth and SunKernel are kept with the result arrays)
     double SunKernelSum = 1;  // sum of the sun-disc weights (centre 1 + twice each side weight)
 };
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "colour/Colour.h"
 #include "graph/Internal.h"
 #include "graph/StandIns.h"
 #include "platform/Canvas.h"
@@ -156,7 +157,7 @@ void mnuDrawwidth2_Click(app::MainWindow& w)
 void LineColour(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
-    if (IsChecked(w.mnuTrueColour)) colRGB2(w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
+    if (IsChecked(w.mnuTrueColour)) colour::colRGB2(w, w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
     struct Fixed {
         QAction* item;
         double r, g, b;

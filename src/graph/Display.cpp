@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "app/MainWindow.h"
+#include "colour/Colour.h"
 #include "graph/Internal.h"
 #include "graph/StandIns.h"
 #include "numerics/Complex.h"
@@ -198,7 +199,10 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
 
     // 4: the series.
     const bool single = w.NumWavelengths == 1 || intPol;
-    auto ownColour = [&]() { c.ForeColor = WavelengthRGBOf(w, w.WavelengthIndex); };
+    auto ownColour = [&]() {
+        const int i = w.WavelengthIndex;
+        c.ForeColor = i >= 0 && i < int(w.WavelengthRGB.size()) ? long(w.WavelengthRGB[std::size_t(i)]) : 0;
+    };
     const bool firstOnlySeries =
         (w.RelIndexImag == 0 && (g == selection::FamilyEfficiencyVsSize ||
                                  g == selection::FamilyEfficiencyVsWavelength || g == selection::FamilyAsymmetry)) ||

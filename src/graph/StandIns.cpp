@@ -24,48 +24,6 @@ using namespace detail;
 
 // ---- values of other subsystems ----------------------------------------------------------
 
-// TODO(subsystem 8): the run's own table of wavelength colours.
-long WavelengthRGBOf(app::MainWindow& w, int)
-{
-    double r = 0, g = 0, b = 0;
-    colRGB2(w.Wavelength, r, g, b);
-    return platform::RGB(r, g, b);
-}
-
-// TODO(subsystem 8): the colour subsystem's own colRGB2.
-void colRGB2(double wavelength, double& r, double& g, double& b)
-{
-    const double nm = 1000 * wavelength;
-    if (nm <= 440) {
-        r = 1.25 * (440 - nm) * 0.016666;
-        g = 0;
-        b = 1;
-    } else if (nm <= 490) {
-        r = 0;
-        g = (nm - 440) * 0.02;
-        b = 1;
-    } else if (nm < 510) {
-        r = 0;
-        g = 1;
-        b = (510 - nm) * 0.05;
-    } else if (nm < 580) {
-        r = (nm - 510) * 0.0142857;
-        g = 1;
-        b = 0;
-    } else if (nm < 645) {
-        r = 1;
-        g = (645 - nm) * 0.015384;
-        b = 0;
-    } else {
-        r = 1;
-        g = 0;
-        b = 0;
-    }
-    r *= 255;
-    g *= 255;
-    b *= 255;
-}
-
 // TODO(subsystem 17): FftPointsUsed of the Fourier tools.
 int FftPointsUsedOf(app::MainWindow&) { return 0; }
 

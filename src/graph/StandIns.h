@@ -14,10 +14,6 @@ class MainWindow;
 
 namespace graph {
 
-// Packed screen colour of wavelength `index` of the run (colour subsystem).
-long WavelengthRGBOf(app::MainWindow& w, int index);
-// Display colour components of a wavelength in micrometres, not clipped (colour subsystem).
-void colRGB2(double wavelength, double& r, double& g, double& b);
 // N of the spectrum being plotted (time-domain subsystem).
 int FftPointsUsedOf(app::MainWindow& w);
 // Angle range and step of the multiple-scattering graph (particle models).

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
+#include "colour/Colour.h"
 #include "app/Widgets.h"
 #include "graph/StandIns.h"
 #include "materials/Internal.h"
@@ -414,7 +415,7 @@ void txtLambda_change(app::MainWindow& w)
     if (w.Label4) {
         app::SetBackColor(w.Label4, platform::vbWhite);
         w.Label4->setText("     ");
-        graph::colRGB2(w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
+        colour::colRGB2(w, w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
         auto limit = [](double c) { return c > 255 ? 255.0 : c; };
         app::SetBackColor(w.Label4, platform::RGB(limit(w.LineRed), limit(w.LineGreen), limit(w.LineBlue)));
         if (w.Wavelength < 0.38) {

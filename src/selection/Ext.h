@@ -11,7 +11,4 @@ namespace selection {
 bool ExpertMode(app::MainWindow& w);   // the menu "Hidden" is visible
 bool SpecialMode(app::MainWindow& w);  // the menu "Special" is on
 
-// ---- stand-ins for routines of subsystems that are not built yet (TODO(subsystem N)) ----
-void mnuSpectrumFlat_Click(app::MainWindow& w);  // TODO(subsystem 8)
-
 }  // namespace selection

@@ -1,6 +1,8 @@
 // Graph set-up: the maps of angle against a second variable (families 22 to 25).
 #include "selection/GraphSetup.h"
 
+#include "colour/Colour.h"
+
 namespace selection::setup {
 
 namespace {
@@ -148,7 +150,7 @@ void mapWavelengthBlock(Setup& s)
     s.offerLogSteps(false);
     s.angleMapClose();
     w.mnuSpectrum->setVisible(true);
-    mnuSpectrumFlat_Click(w);
+    colour::mnuSpectrumFlat_Click(w);
 }
 
 }  // namespace selection::setup

@@ -44,6 +44,8 @@ void registerBuiltInMethods()
     registerMethod(MethodAperture, &rayoptics::ApertureMethod);
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
+    registerMethod(MethodAiry, &rayoptics::AiryMethod);
+    registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     registerMethod(MethodDebye, &debye::DebyeMethod);

@@ -49,6 +49,8 @@ void registerBuiltInMethods()
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     registerMethod(MethodDebye, &debye::DebyeMethod);
+    registerMethod(MethodHeiligenschein, &particles::HeiligenscheinMethod);
+    registerMethodCheck(MethodHeiligenschein, &particles::HeiligenscheinInputsValid);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

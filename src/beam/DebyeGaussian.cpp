@@ -189,42 +189,14 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
 
         // The angles of this pass: the caller's range, or the one angle of the L v M display.
         int nMin = nMin1, nMax = nMax1;
-        using Conv = SeriesOptions::Convergence;
-        SeriesOptions o;
-        o.term1 = app::IsChecked(bd->chkTerm1);
-        o.term2 = app::IsChecked(bd->chkTerm2);
-        o.term3 = app::IsChecked(bd->chkTerm3);
-        o.lock = lock;
-        o.skipS1 = w.SinPhiZero == 1;
-        o.skipS2 = w.CosPhiZero == 1;
-        o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(NANG);
-        o.shifted = w.XMin < 0;
-        const QString pol = app::TextOf(w.cboPol);
-        const bool lvm = app::IsChecked(w.mnuMieGConv), avm = app::IsChecked(w.mnuMieGConv2);
-        o.convPerp = pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both");
-        if (lvm) {
-            // The step is refused before the run unless it is above 0.
-            const double step = app::ValueOf(w.cboStep);
-            double j0 = app::ValueOf(w.txtAngle) / step + 1;
-            if (!std::isfinite(j0) || j0 < 1 || j0 >= double(S1.size())) j0 = 1;
-            nMin = nMax = numerics::CLng(j0);
-            w.XFirst = w.XLast = nMin;
-            o.convergence = Conv::LvM;
-            o.convLvMRecords = o.convPerp || pol == QLatin1String("Parallel");
-        } else if (avm) {
-            o.convergence = Conv::AngleVM;
-        }
+        SeriesOptions o = seriesOptionsOf(w, lock, NANG, S1.size(), nMin, nMax);
+        const bool lvm = o.convergence == SeriesOptions::Convergence::LvM;
+        const bool avm = o.convergence == SeriesOptions::Convergence::AngleVM;
+        if (lvm) w.XFirst = w.XLast = nMin;
         nMin = std::max(nMin, 1);
         nMax = std::min(nMax, int(S1.size()) - 1);
         w.NumSAngles = std::max(nMax - nMin + 1, 0);
-        if (lvm || avm) {
-            const int rows = lvm ? L.Lmax : w.NumSAngles;
-            for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3})
-                t->assign(std::size_t(rows) + 1, std::vector<double>(std::size_t(L.Mmax) + 1, 0.0));
-            o.conv[0] = &w.MieGConv1;
-            o.conv[1] = &w.MieGConv2;
-            o.conv[2] = &w.MieGConv3;
-        }
+        if (lvm || avm) prepareConvergenceTables(w, o, lvm ? L.Lmax : w.NumSAngles, L.Mmax);
 
         const std::vector<Cplx> C = BeamOrderFactors(b, d, L.Lmax);
         const double mx = std::abs(m * x);

@@ -194,6 +194,43 @@ void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to)
         for (int c = 0; c < cols; ++c) to(r, c) = float(from[std::size_t(r)][std::size_t(c)]);
 }
 
+SeriesOptions seriesOptionsOf(app::MainWindow& w, bool lock, int NANG, std::size_t tableSize, int& nMin, int& nMax)
+{
+    using Conv = SeriesOptions::Convergence;
+    auto* bd = w.dlogGaussianBeam;
+    SeriesOptions o;
+    o.term1 = app::IsChecked(bd->chkTerm1);
+    o.term2 = app::IsChecked(bd->chkTerm2);
+    o.term3 = app::IsChecked(bd->chkTerm3);
+    o.lock = lock;
+    o.skipS1 = w.SinPhiZero == 1;
+    o.skipS2 = w.CosPhiZero == 1;
+    o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(NANG);
+    o.shifted = w.XMin < 0;
+    const QString pol = app::TextOf(w.cboPol);
+    o.convPerp = pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both");
+    if (app::IsChecked(w.mnuMieGConv)) {
+        const double step = app::ValueOf(w.cboStep);
+        double first = step != 0 ? app::ValueOf(w.txtAngle) / step + 1 : 1;
+        if (!std::isfinite(first) || first < 1 || first >= double(tableSize)) first = 1;
+        nMin = nMax = numerics::CLng(first);
+        o.convergence = Conv::LvM;
+        o.convLvMRecords = o.convPerp || pol == QLatin1String("Parallel");
+    } else if (app::IsChecked(w.mnuMieGConv2)) {
+        o.convergence = Conv::AngleVM;
+    }
+    return o;
+}
+
+void prepareConvergenceTables(app::MainWindow& w, SeriesOptions& o, int rows, int Mmax)
+{
+    for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3})
+        t->assign(std::size_t(rows) + 1, std::vector<double>(std::size_t(Mmax) + 1, 0.0));
+    o.conv[0] = &w.MieGConv1;
+    o.conv[1] = &w.MieGConv2;
+    o.conv[2] = &w.MieGConv3;
+}
+
 // The approximate sum with the dialog's type, terms and parts and the partial-wave mask.
 void approximateSum(app::MainWindow& w, double x, double m, int nMin, int nMax, numerics::AmplitudeArray& S1,
                     numerics::AmplitudeArray& S2)
@@ -338,38 +375,11 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     if (app::IsChecked(w.mnuDataVisible)) readOut(w, d.s, b.w0, aTop);
 
     // The convergence displays: L v M at the one angle of the angle box, or Angle v M.
-    using Conv = SeriesOptions::Convergence;
-    SeriesOptions o;
-    o.term1 = app::IsChecked(bd->chkTerm1);
-    o.term2 = app::IsChecked(bd->chkTerm2);
-    o.term3 = app::IsChecked(bd->chkTerm3);
-    o.lock = lock;
-    o.skipS1 = w.SinPhiZero == 1;
-    o.skipS2 = w.CosPhiZero == 1;
-    o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(NANG);
-    o.shifted = w.XMin < 0;
-    const QString pol = app::TextOf(w.cboPol);
-    const bool lvm = app::IsChecked(w.mnuMieGConv), avm = app::IsChecked(w.mnuMieGConv2);
-    o.convPerp = pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both");
-    if (lvm) {
-        const double step = app::ValueOf(w.cboStep);
-        double first = step != 0 ? app::ValueOf(w.txtAngle) / step + 1 : 1;
-        if (!std::isfinite(first) || first < 1 || first >= double(S1.size())) first = 1;
-        nMin = nMax = numerics::CLng(first);
-        o.convergence = Conv::LvM;
-        o.convLvMRecords = o.convPerp || pol == QLatin1String("Parallel");
-    } else if (avm) {
-        o.convergence = Conv::AngleVM;
-    }
+    SeriesOptions o = seriesOptionsOf(w, lock, NANG, S1.size(), nMin, nMax);
+    const bool lvm = o.convergence == SeriesOptions::Convergence::LvM;
+    const bool avm = o.convergence == SeriesOptions::Convergence::AngleVM;
     w.NumSAngles = nMax - nMin + 2;
-    if (lvm || avm) {
-        const int rows = lvm ? L.Lmax : w.NumSAngles;
-        for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3})
-            t->assign(std::size_t(rows) + 1, std::vector<double>(std::size_t(L.Mmax) + 1, 0.0));
-        o.conv[0] = &w.MieGConv1;
-        o.conv[1] = &w.MieGConv2;
-        o.conv[2] = &w.MieGConv3;
-    }
+    if (lvm || avm) prepareConvergenceTables(w, o, lvm ? L.Lmax : w.NumSAngles, L.Mmax);
 
     // Stage 1: the per-order beam factors; stage 2: the beam-shape coefficients; stage 3: a_l, b_l.
     w.TimeStageStart = seconds();

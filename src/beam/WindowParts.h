@@ -25,5 +25,10 @@ void readOut(app::MainWindow& w, double s, double w0, Cplx a);
 double seconds();
 std::vector<numerics::ComplexPair> pairs(const std::vector<Cplx>& v);
 void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to);
+// The series options of the window: the terms, Lock, the skipped amplitudes, the grid, and the
+// convergence display; in the L v M display nMin = nMax = the one angle of the angle box.
+SeriesOptions seriesOptionsOf(app::MainWindow& w, bool lock, int NANG, std::size_t tableSize, int& nMin, int& nMax);
+// The three convergence tables of a display of `rows` rows, handed to the series.
+void prepareConvergenceTables(app::MainWindow& w, SeriesOptions& o, int rows, int Mmax);
 
 }  // namespace beam::detail

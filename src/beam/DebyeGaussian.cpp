@@ -150,17 +150,7 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
     for (int pass = 0; pass < (twoBeams ? 2 : 1); ++pass) {
         BeamGeometry b = first;
         if (pass == 1) b.x0 = -b.x0, b.y0 = -b.y0;
-        w.x0 = b.x0;
-        w.y0 = b.y0;
-        w.z0 = b.z0;
-        w.w0 = b.w0;
-        w.BeamPhi = b.phi;
-        BeamDerived d = DeriveBeam(b, x);
-        w.Rho0 = d.rho0;
-        w.BeamAzimuth = d.azimuth;
-        w.BeamAzimuthDeg = d.azimuth * 180 / numerics::kPi;
-        w.BeamK = d.k;
-        w.BeamS = d.s;
+        BeamDerived d = publishBeam(w, b, x);
         SeriesLimits L;
         L.Lmax = DebyeBeamLmax(x);
         FillBesselArg(d, b, L.Lmax);

@@ -194,6 +194,22 @@ void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to)
         for (int c = 0; c < cols; ++c) to(r, c) = float(from[std::size_t(r)][std::size_t(c)]);
 }
 
+BeamDerived publishBeam(app::MainWindow& w, const BeamGeometry& b, double x)
+{
+    w.x0 = b.x0;
+    w.y0 = b.y0;
+    w.z0 = b.z0;
+    w.w0 = b.w0;
+    w.BeamPhi = b.phi;
+    const BeamDerived d = DeriveBeam(b, x);
+    w.Rho0 = d.rho0;
+    w.BeamAzimuth = d.azimuth;
+    w.BeamAzimuthDeg = d.azimuth * 180 / numerics::kPi;
+    w.BeamK = d.k;
+    w.BeamS = d.s;
+    return d;
+}
+
 SeriesOptions seriesOptionsOf(app::MainWindow& w, bool lock, int NANG, std::size_t tableSize, int& nMin, int& nMax)
 {
     using Conv = SeriesOptions::Convergence;
@@ -338,17 +354,7 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
 
     BeamGeometry b;
     if (!settleBeam(w, b)) return;
-    w.x0 = b.x0;
-    w.y0 = b.y0;
-    w.z0 = b.z0;
-    w.w0 = b.w0;
-    w.BeamPhi = b.phi;
-    BeamDerived d = DeriveBeam(b, x);
-    w.Rho0 = d.rho0;
-    w.BeamAzimuth = d.azimuth;
-    w.BeamAzimuthDeg = d.azimuth * 180 / numerics::kPi;
-    w.BeamK = d.k;
-    w.BeamS = d.s;
+    BeamDerived d = publishBeam(w, b, x);
     w.SinPhiZero = w.CosPhiZero = 0;
     auto* bd = w.dlogGaussianBeam;
     const bool lock = app::IsChecked(bd->chkLock);

@@ -25,6 +25,8 @@ void readOut(app::MainWindow& w, double s, double w0, Cplx a);
 double seconds();
 std::vector<numerics::ComplexPair> pairs(const std::vector<Cplx>& v);
 void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to);
+// The beam and its derived quantities written into the window state for the read-outs.
+BeamDerived publishBeam(app::MainWindow& w, const BeamGeometry& b, double x);
 // The series options of the window: the terms, Lock, the skipped amplitudes, the grid, and the
 // convergence display; in the L v M display nMin = nMax = the one angle of the angle box.
 SeriesOptions seriesOptionsOf(app::MainWindow& w, bool lock, int NANG, std::size_t tableSize, int& nMin, int& nMax);

@@ -25,6 +25,13 @@ struct State {
     double CloudSourceStep = 0;
     double CloudDrawnMin = 0, CloudDrawnMax = 0;
     int CloudDrawnLast = -1;
+    // The line of scatterers: per element its position along the line, its distances from the
+    // source and to the observer (metres) and its scattering angle (degrees); for the count
+    // graph the particle counts, for the test profile its abscissa. VolumeCount is the upper
+    // index of these arrays, VolumeRowCount the number of rows of the count graph or profile.
+    std::vector<float> VolumeXPart, VolumeD1, VolumeD2, VolumeTheta;
+    int VolumeCount = 0;
+    double VolumeRowCount = 0;
 };
 
 }  // namespace particles

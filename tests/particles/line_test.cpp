@@ -1,0 +1,208 @@
+// The line of scatterers: the geometry of its elements, the concentration sweep, the test profile,
+// and the window side that refuses curves not covering the observer's angles.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <cmath>
+
+#include "app/MainWindow.h"
+#include "particles/LineOfScatterers.h"
+#include "particles/Particles.h"
+#include "run/Run.h"
+#include "selection/GraphFamily.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// Observer at 170 degrees on the unit circle round the origin, source at (-1, 0): the angle
+// between the ray from the source and the ray to the observer at position x on the axis.
+double scatteringAngle(double x)
+{
+    const double ox = std::cos(170 * kPi / 180), oy = std::sin(170 * kPi / 180);
+    const double cosA = (ox - x) / std::hypot(ox - x, oy);  // the incoming ray runs along +x
+    return std::acos(cosA) * 180 / kPi;
+}
+
+TEST(LineOfScatterers, ElementsSeeTheirGeometricAngle)
+{
+    const auto els = particles::LineElements();
+    ASSERT_EQ(els.size(), 2000u);
+    const struct {
+        std::size_t i;
+        double x, theta;
+        bool weighted;
+    } cases[] = {
+        {999, -0.0005, 169.9955, true},   // the element nearest the origin
+        {1999, 0.9995, 174.9987, false},  // the far end: more than 4 degrees from 170
+        {0, -0.9995, 85.16, false},       // between the source and the observer's foot point
+    };
+    for (const auto& c : cases) {
+        const auto& el = els[c.i];
+        EXPECT_NEAR(el.x, c.x, 1e-4) << c.i;  // single-precision steps
+        EXPECT_NEAR(el.theta, scatteringAngle(el.x), 1e-4) << c.i;
+        EXPECT_NEAR(el.theta, c.theta, c.i == 0 ? 0.01 : 1e-3) << c.i;
+        EXPECT_NEAR(el.d1, el.x + 1, 1e-6) << c.i;
+        if (c.weighted) EXPECT_NEAR(el.weight, 1, 1e-5) << c.i;
+        else EXPECT_EQ(el.weight, 0) << c.i;
+    }
+    for (const auto& el : els) {
+        if (el.x < -0.98481) {
+            EXPECT_GT(el.theta, 85);
+            EXPECT_LE(el.theta, 90);
+        }
+        if (std::fabs(el.theta - 170) > 4) EXPECT_EQ(el.weight, 0) << el.x;
+    }
+}
+
+// Light curves on a 0.1-degree grid: S1 constant, S2 growing linearly with the index (which the
+// interpolation must reproduce exactly), S3 constant.
+struct Source {
+    double step = 0.1 * kPi / 180;
+    std::vector<double> S1 = std::vector<double>(1802, 2.0), S2, S3 = std::vector<double>(1802, 5.0);
+    Source()
+    {
+        for (int j = 0; j < 1802; ++j) S2.push_back(j);
+    }
+    particles::LineOutput run(particles::LineResult kind, double radius) const
+    {
+        particles::LineInput in;
+        in.kind = kind;
+        in.radius = radius;
+        in.angleStep = step;
+        in.S1 = &S1;
+        in.S2 = &S2;
+        in.S3 = &S3;
+        particles::LineOutput out;
+        particles::LineOfScatterers(in, out);
+        return out;
+    }
+};
+
+TEST(LineOfScatterers, ElementContributionsFollowTheInverseSquareAndTheAttenuation)
+{
+    const Source src;
+    const auto out = src.run(particles::LineResult::PerElement, 10);
+    EXPECT_EQ(out.count, 2001);
+    ASSERT_EQ(out.C1.size(), 2002u);
+    const double beta = 100 * 1e6 * 2 * kPi * 1e-10;
+    const double nEl = 100 * 1e6 * 1e-3 * kPi * 1e-6;
+    for (int i : {990, 1000, 1010, 1300}) {
+        const double theta = out.theta[std::size_t(i)], d1 = out.d1[std::size_t(i)], d2 = out.d2[std::size_t(i)];
+        const double c = std::cos(kPi / 4 * std::fabs(theta - 170) / 2);
+        const double geom = c * c * nEl * std::exp(-beta * (d1 + d2)) / (d2 * d2);
+        EXPECT_NEAR(out.C1[std::size_t(i)] / (2 * geom), 1, 1e-5) << i;
+        // Element j of the linear curve holds j, the grid index of (j - 1) steps.
+        EXPECT_NEAR(out.C2[std::size_t(i)] / ((theta * kPi / 180 / src.step + 1) * geom), 1, 1e-5) << i;
+        EXPECT_NEAR(out.d2[std::size_t(i)],
+                    std::hypot(out.xPart[std::size_t(i)] - std::cos(170 * kPi / 180), std::sin(170 * kPi / 180)), 1e-6);
+    }
+    EXPECT_EQ(out.C1[2000], 0);
+    EXPECT_EQ(out.C1[0], 0);
+    EXPECT_EQ(out.C1[2001], 0);
+}
+
+TEST(LineOfScatterers, ConcentrationSweepTotalsTheElements)
+{
+    const Source src;
+    const auto sweep = src.run(particles::LineResult::TotalVsConcentration, 10);
+    EXPECT_EQ(sweep.rowCount, 71);
+    for (int k = 0; k <= 70; ++k)
+        EXPECT_NEAR(sweep.xPart[std::size_t(k)] / (0.001 * std::pow(10.0, k / 10.0)), 1, 1e-6) << k;
+    // 100 per cm3 is k = 50: the sum of the per-element graph's light.
+    const auto elements = src.run(particles::LineResult::PerElement, 10);
+    double total = 0;
+    for (double v : elements.C3) total += v;
+    EXPECT_NEAR(sweep.C3[50] / total, 1, 1e-9);
+    // Without extinction the received light grows as the concentration; with it, the cloud
+    // ends up dimming itself.
+    const auto clear = src.run(particles::LineResult::TotalVsConcentration, 0);
+    for (int k : {0, 35, 70}) EXPECT_NEAR(clear.C1[std::size_t(k)] / clear.C1[0] / std::pow(10.0, k / 10.0), 1, 1e-9);
+    EXPECT_LT(sweep.C1[70], sweep.C1[60]);
+}
+
+TEST(LineOfScatterers, TestProfile)
+{
+    const auto out = Source().run(particles::LineResult::TestProfile, 10);
+    EXPECT_EQ(out.rowCount, 201);
+    ASSERT_EQ(out.C1.size(), 202u);
+    ASSERT_EQ(out.xPart.size(), 202u);
+    EXPECT_EQ(out.C1[0], 0);
+    EXPECT_EQ(out.C1[1], 0);
+    EXPECT_EQ(out.xPart[1], 0);
+    EXPECT_EQ(out.xPart[2], 0);
+    EXPECT_EQ(out.C1[2], 1);
+    EXPECT_NEAR(out.xPart[201], 19.9, 1e-5);
+    EXPECT_NEAR(out.C1[201] / std::exp(-7.96), 1, 1e-9);
+    EXPECT_NEAR(out.C1[201], 3.4915e-4, 1e-8);
+}
+
+class LineWindow : public ParticlesWindow {
+protected:
+    // What an angle run over 0 to `last` degrees on a 0.1-degree grid leaves.
+    void angleRun(double last)
+    {
+        w->AngleStep = 0.1 * kPi / 180;
+        w->XFirst = 1;
+        w->XLast = int(std::lround(last * 10)) + 1;
+        for (auto* c : {&w->Curve4, &w->Curve5, &w->Curve6}) c->assign(std::size_t(w->XLast) + 1, 3.0);
+    }
+};
+
+TEST_F(LineWindow, RefusesCurvesThatMissTheObserversAngles)
+{
+    w->GraphType = selection::FamilyVolPosition;
+    w->Curve1.assign(5, 7.0);
+    for (double last : {-1.0, 90.0, 172.0}) {
+        if (last < 0) {
+            for (auto* c : {&w->Curve4, &w->Curve5, &w->Curve6}) c->clear();
+        } else {
+            angleRun(last);
+        }
+        const auto n = dialogs->messages().size();
+        particles::Volume1(*w);
+        ASSERT_EQ(dialogs->messages().size(), n + 1) << last;
+        EXPECT_EQ(dialogs->messages().back().prompt, "Run an angle graph over 166 to 174 degrees first");
+        EXPECT_EQ(w->Curve1, std::vector<double>(5, 7.0)) << last;
+        EXPECT_EQ(w->VolumeCount, 0);
+    }
+    // The test profile reads no curves.
+    w->GraphType = selection::FamilyVolRadius;
+    particles::Volume1(*w);
+    EXPECT_EQ(w->VolumeRowCount, 201);
+}
+
+TEST_F(LineWindow, EachGraphFillsItsResultsAndSaysTheReportIsMissing)
+{
+    angleRun(180);
+    w->txtRadius->setText("10");
+    w->mnuHideLogo->setChecked(false);
+    for (int g : {selection::FamilyVolPosition, selection::FamilyVolCount, selection::FamilyVolTime,
+                  selection::FamilyVolRadius}) {
+        w->GraphType = g;
+        w->SaveMode = 0;
+        const auto n = dialogs->messages().size();
+        run::Overplot(*w);
+        ASSERT_EQ(dialogs->messages().size(), n + 1) << g;
+        EXPECT_EQ(dialogs->messages().back().prompt, "The volume report is not available in this version.");
+        EXPECT_EQ(w->SaveMode, 4);
+        EXPECT_EQ(w->VolumeCount, 2001);
+        if (g == selection::FamilyVolPosition || g == selection::FamilyVolTime) {
+            EXPECT_GT(w->Curve1[1000], 0) << g;
+            EXPECT_NEAR(w->VolumeTheta[1000], 169.9955, 1e-3);
+            EXPECT_TRUE(w->mnuHideLogo->isChecked());
+        } else if (g == selection::FamilyVolCount) {
+            EXPECT_EQ(w->VolumeRowCount, 71);
+            EXPECT_NEAR(w->VolumeXPart[70], 1e4, 1e-1);
+        } else {
+            EXPECT_EQ(w->VolumeRowCount, 201);
+            EXPECT_EQ(w->Curve1.size(), 202u);
+        }
+    }
+    // The Vol graphs leave the curves they read as they were.
+    EXPECT_EQ(w->Curve4, std::vector<double>(1802, 3.0));
+}
+
+}  // namespace

@@ -25,8 +25,9 @@
 
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
-#include "colour/Colour.h"
 #include "app/Widgets.h"
+#include "coated/Coated.h"
+#include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -67,14 +68,8 @@ const QStringList& methodListEntries()
 
 QStringList coatedPathClasses()
 {
-    QStringList list{"0-0-0"};
-    for (int n = 0; n <= 12; ++n) {
-        for (int a = 2; a <= 2 * n + 2; a += 2) {
-            if (n % 2 == 1 && a == n + 1) list << QString("%1-%2-0").arg(n).arg(a);
-            for (int b = std::abs(a - (n + 2)) + 1; b <= n + 1; b += 2)
-                list << QString("%1-%2-%3").arg(n).arg(a).arg(b);
-        }
-    }
+    QStringList list;
+    for (const auto& c : coated::PathCodes()) list << QString("%1-%2-%3").arg(c[0]).arg(c[1]).arg(c[2]);
     return list;
 }
 

@@ -16,6 +16,12 @@ namespace coated {
 
 using cplx = std::complex<double>;
 
+// One ray path by its counts and the factor its amplitudes take.
+struct PathCode {
+    double N = 0, A = 0, B = 0;
+    double factor = 1;
+};
+
 // What a series needs of its caller, besides its arguments.
 struct SeriesContext {
     std::function<bool()> stopRequested;            // asked once per order and per path
@@ -26,6 +32,10 @@ struct SeriesContext {
     bool recordOrders = false;
     int recordIndex = 1;
     std::array<std::vector<double>*, 3> curves{};
+    // Called before each path of a range of ray paths is added, with its position k in the range
+    // (the caller may show the path and let events through); a stop request asked after it ends
+    // the range.
+    std::function<void(std::size_t k, const PathCode& code)> onPath;
     // Every amplitude divided by this at the end (0: none); the efficiencies do not change.
     double divideBy = 0;
     // Out: true when the series ended on a stop request.
@@ -74,12 +84,6 @@ BhcoatResult BHCOAT(double Xc, double Yc, cplx RFREL1, cplx RFREL2, int NANG, nu
 // ---- real indices: the core-shell recursion and its ray paths ------------------------------
 
 enum class PathKind { Full, Named, PQ, NAB };
-
-// One ray path by its counts and the factor its amplitudes take.
-struct PathCode {
-    double N = 0, A = 0, B = 0;
-    double factor = 1;
-};
 
 struct CoatedSettings {
     int recursion = 1;  // 1 upwards, 2 downwards (the first-kind functions at the core boundary)

@@ -3,6 +3,7 @@
 // b_n either whole or as the terms of the Debye ray paths. Every function value is held as a
 // mantissa and a binary exponent, so that y_n of a small core (which grows past any double) and
 // j_n (which shrinks below any) still give finite products and ratios.
+#include <algorithm>
 #include <cmath>
 
 #include "coated/Coated.h"
@@ -341,14 +342,54 @@ cplx PathTerm(const CoatedSettings& s, const PathCode& code, const Interfaces& f
     return 0.0;
 }
 
+namespace {
+
+// The coefficients of a range of "N, A, B" paths taken one path after the other: the interface
+// coefficients of every order once, then each path's terms added with its factor. The sum per
+// order is the one the order loop forms, path by path in the same order.
+Coefficients PathRangeCoefficients(const CoatedSizes& z, double mCore, double mShell, const CoatedSettings& s,
+                                   SeriesContext& ctx)
+{
+    CoatedSettings none = s;
+    none.nab.clear();
+    std::vector<std::array<Interfaces, 2>> f;
+    Coefficients c = CoreShellCoefficients(z.xCore, z.xOuter, mCore, mShell, z.NLast, s.recursion, none, &f, &ctx);
+    if (ctx.stopped) return c;
+    const std::size_t last = std::min(c.a.size(), f.size());
+    std::vector<cplx> ta(last, 0.0), tb(last, 0.0);
+    for (std::size_t k = 0; k < s.nab.size(); ++k) {
+        const PathCode& code = s.nab[k];
+        ctx.onPath(k, code);
+        if (ctx.stopRequested && ctx.stopRequested()) {
+            ctx.stopped = true;
+            return c;
+        }
+        for (std::size_t n = 1; n < last; ++n) {
+            ta[n] += code.factor * PathTerm(s, code, f[n][0]);
+            tb[n] += code.factor * PathTerm(s, code, f[n][1]);
+        }
+    }
+    for (std::size_t n = 1; n < last; ++n) {
+        c.a[n] = 0.5 * ta[n];
+        c.b[n] = 0.5 * tb[n];
+    }
+    return c;
+}
+
+}  // namespace
+
 CoatedResult CoatedSphereDebye(double CoreRadiusMed, double RelRefCore, double ShellThickMed, double RelRefShell,
                                double lambda, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2,
                                int v1, int v2, const CoatedSettings& s, SeriesContext& ctx)
 {
     CoatedResult r;
     r.sizes = CoatedSizesOf(CoreRadiusMed, ShellThickMed, lambda, s.extendSeries);
-    r.coef = CoreShellCoefficients(r.sizes.xCore, r.sizes.xOuter, RelRefCore, RelRefShell, r.sizes.NLast, s.recursion,
-                                   s, nullptr, &ctx);
+    if (s.kind == PathKind::NAB && ctx.onPath) {
+        r.coef = PathRangeCoefficients(r.sizes, RelRefCore, RelRefShell, s, ctx);
+    } else {
+        r.coef = CoreShellCoefficients(r.sizes.xCore, r.sizes.xOuter, RelRefCore, RelRefShell, r.sizes.NLast,
+                                       s.recursion, s, nullptr, &ctx);
+    }
     if (ctx.stopped) {
         S1.assign(std::size_t(2 * std::max(NANG, 2)), numerics::ComplexPair{0.0, 0.0});
         S2 = S1;

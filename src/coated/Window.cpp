@@ -19,6 +19,8 @@
 #include "coated/Coated.h"
 #include "materials/Materials.h"
 #include "numerics/Constants.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
@@ -108,6 +110,11 @@ CoatedSettings readSettings(app::MainWindow& w, double mCore, double mShell)
     return s;
 }
 
+QString pathText(double N, double A, double B)
+{
+    return "N = " + shortest(N) + ", A = " + shortest(A) + ", B = " + shortest(B);
+}
+
 QString captionOf(app::MainWindow& w, const CoatedSettings& s)
 {
     const QString head = s.recursion == 2 ? "Coated sphere 2" : "Coated sphere 1";
@@ -118,10 +125,45 @@ QString captionOf(app::MainWindow& w, const CoatedSettings& s)
         case PathKind::PQ: return head + ": Debye p = " + shortest(s.P) + " q = " + shortest(s.Q);
         case PathKind::NAB: {
             const PathCode& c = s.nab.back();
-            return head + ": Debye N = " + shortest(c.N) + ", A = " + shortest(c.A) + ", B = " + shortest(c.B);
+            return head + ": Debye " + pathText(c.N, c.A, c.B);
         }
     }
     return head;
+}
+
+// The time-delay plot follows the path in the dialog's N, A and B boxes.
+void pathToTimePlot(app::MainWindow& w)
+{
+    auto* d = w.dlogCoatedSphere;
+    auto* t = w.dlogTimePlot;
+    if (!t) return;
+    if (t->txtQ) t->txtQ->setVisible(true);
+    if (t->txtB) t->txtB->setVisible(true);
+    if (t->txtRaysGO) t->txtRaysGO->setText(TextOf(d->cboR));
+    if (t->txtQ) t->txtQ->setText(TextOf(d->cboA));
+    if (t->txtB) t->txtB->setText(TextOf(d->cboB));
+}
+
+// One path of a "Mult?" range as it is reached: its entry in the path list (whose handling fills
+// the N, A, B and degeneracy boxes), the caption, the time-delay boxes, and its counts printed on
+// the window over the previous path's.
+void showPath(app::MainWindow& w, int listIndex, int recursion)
+{
+    auto* d = w.dlogCoatedSphere;
+    if (d->cboRAB->currentIndex() == listIndex) dlogCoatedSphere_cboRAB_Click(w);
+    else d->cboRAB->setCurrentIndex(listIndex);
+    const QString text = pathText(ValueOf(d->cboR), ValueOf(d->cboA), ValueOf(d->cboB));
+    pathToTimePlot(w);
+    if (w.lblDebyeRays)
+        w.lblDebyeRays->setText((recursion == 2 ? "Coated sphere 2: Debye " : "Coated sphere 1: Debye ") + text);
+    platform::DoEvents();
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::ButtonFace();
+    c.FilledBox(16000, 3000, 18000, 3200);
+    c.ForeColor = platform::vbBlack;
+    c.CurrentX = 16000;
+    c.CurrentY = 3000;
+    c.Print(text);
 }
 
 void writeReport(app::MainWindow& w, double x, double y, cplx m1, cplx m2, double Qext, double Qsca)
@@ -214,15 +256,13 @@ void CoatedSphereDebye(app::MainWindow& w, double CoreRadiusMed, double RelRefCo
     const CoatedSettings s = readSettings(w, RelRefCore, RelRefShell);
     w.CoatedRecursion = s.recursion;
     if (w.lblDebyeRays) w.lblDebyeRays->setText(captionOf(w, s));
-    if (s.kind == PathKind::NAB && !IsChecked(d->chkMult) && w.dlogTimePlot) {
-        auto* t = w.dlogTimePlot;
-        if (t->txtQ) t->txtQ->setVisible(true);
-        if (t->txtB) t->txtB->setVisible(true);
-        if (t->txtRaysGO) t->txtRaysGO->setText(TextOf(d->cboR));
-        if (t->txtQ) t->txtQ->setText(TextOf(d->cboA));
-        if (t->txtB) t->txtB->setText(TextOf(d->cboB));
-    }
+    const bool range = s.kind == PathKind::NAB && IsChecked(d->chkMult);
+    if (s.kind == PathKind::NAB && !range) pathToTimePlot(w);
     SeriesContext ctx = windowContext(w, nMin1, w.GraphType == selection::FamilyAngle && w.NumWavelengths == 1);
+    if (range) {
+        const int first = rangeIndex(TextOf(d->cboMin), kFirstOfN), recursion = s.recursion;
+        ctx.onPath = [&w, first, recursion](std::size_t k, const PathCode&) { showPath(w, first + int(k), recursion); };
+    }
     const CoatedResult r = coated::CoatedSphereDebye(CoreRadiusMed, RelRefCore, ShellThickMed, RelRefShell, lambda,
                                                      NANG, S1, S2, nMin1, nMax1, s, ctx);
     if (s.extendSeries && w.txtXmax) app::SetText(w.txtXmax, QString::number(r.sizes.NLast));

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "coated/Coated.h"
+#include "numerics/ScatteringMethod.h"
 
 using coated::cplx;
 using coated::PathKind;
@@ -157,4 +158,55 @@ TEST(PathCodes, ListAndDegeneracies)
         EXPECT_EQ(coated::PathDegeneracy(r.N, r.A, r.B), r.D) << r.N << "-" << r.A << "-" << r.B;
     EXPECT_FALSE(coated::ValidPath(3, 4, 3));
     EXPECT_FALSE(coated::ValidPath(2, 4, 2));
+}
+
+// A range of codes taken one path after the other, each shown to the caller before it is added,
+// gives the amplitudes of the range summed order by order; a stop asked while a path is shown
+// ends the range there.
+TEST(RayPaths, RangeTakenPathByPath)
+{
+    coated::CoatedSettings range;
+    range.kind = PathKind::NAB;
+    const auto codes = coated::PathCodes();
+    for (std::size_t i = 0; i <= 74; ++i)
+        range.nab.push_back({double(codes[i][0]), double(codes[i][1]), double(codes[i][2]),
+                             double(coated::PathDegeneracy(codes[i][0], codes[i][1], codes[i][2]))});
+    auto run = [&](coated::SeriesContext& ctx, numerics::AmplitudeArray& S1) {
+        numerics::AmplitudeArray S2;
+        return coated::CoatedSphereDebye(1.2, 1.5, 0.4, 1.3333, 0.65, 46, S1, S2, 1, 91, range, ctx);
+    };
+    coated::SeriesContext together;
+    numerics::AmplitudeArray want;
+    const auto a = run(together, want);
+
+    std::vector<std::size_t> shown;
+    bool stop = false;
+    coated::SeriesContext oneByOne;
+    oneByOne.onPath = [&](std::size_t k, const coated::PathCode& c) {
+        EXPECT_EQ(c.N, codes[k][0]);
+        EXPECT_EQ(c.B, codes[k][2]);
+        shown.push_back(k);
+    };
+    numerics::AmplitudeArray got;
+    const auto b = run(oneByOne, got);
+    ASSERT_EQ(shown.size(), 75u);
+    EXPECT_EQ(shown.back(), 74u);
+    EXPECT_FALSE(oneByOne.stopped);
+    EXPECT_GT(std::hypot(want[1][0], want[1][1]), 0);
+    for (std::size_t j : {1u, 30u, 91u}) {
+        EXPECT_EQ(got[j][0], want[j][0]) << j;
+        EXPECT_EQ(got[j][1], want[j][1]) << j;
+    }
+    EXPECT_EQ(a.eff.Qsca, b.eff.Qsca);
+
+    shown.clear();
+    coated::SeriesContext stopped;
+    stopped.onPath = [&](std::size_t k, const coated::PathCode&) {
+        shown.push_back(k);
+        stop = k == 3;
+    };
+    stopped.stopRequested = [&] { return stop; };
+    run(stopped, got);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(shown.size(), 4u);
 }

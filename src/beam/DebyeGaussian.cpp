@@ -213,7 +213,8 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
             return;
         }
         L.cutoff = app::ValueOf(dm->txtError);
-        const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L);
+        const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
+        const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
         w.TimeBeamShapeDone = seconds();
         platform::DoEvents();
         DebyeBeamTables t;

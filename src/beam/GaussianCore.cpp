@@ -182,7 +182,7 @@ std::vector<Cplx> BeamOrderFactors(const BeamGeometry& b, const BeamDerived& d, 
 }
 
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
-                                      SeriesLimits& L)
+                                      SeriesLimits& L, const BeamShapeProgress* progress)
 {
     BeamShapeCoefficients B;
     B.Lmax = L.Lmax;
@@ -278,7 +278,9 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
                     B.DiffNeg[B.at(l, am)] = diff;
                 }
             }
+            if (progress && progress->orderDone) progress->orderDone(pass, l, L.Jmax);
         }
+        if (progress && progress->passDone) progress->passDone(pass, L.Jmax);
     }
     return B;
 }

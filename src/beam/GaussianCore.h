@@ -78,8 +78,15 @@ struct BeamShapeCoefficients {
     std::vector<Cplx> Sum, Diff, SumNeg, DiffNeg;
     std::size_t at(int l, int m) const { return std::size_t(l) * std::size_t(Mmax + 2) + std::size_t(m); }
 };
+// What a caller sees of the beam-shape series while they run: after each order l of a pass
+// (pass 0 takes m = 0 .. Mmax, pass 1 m = -1 .. -Mmax) and after each pass, with the Jmax of the
+// last series summed.
+struct BeamShapeProgress {
+    std::function<void(int pass, int l, int Jmax)> orderDone;
+    std::function<void(int pass, int Jmax)> passDone;
+};
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
-                                      SeriesLimits& L);
+                                      SeriesLimits& L, const BeamShapeProgress* progress = nullptr);
 
 // The angular functions of one angle: P_n, dP_n/dx (x = cos theta), and, without the
 // Condon-Shortley sign, G = P_n^m / sin theta and I = dP_n^m / dtheta (column m = 0 of I is

@@ -173,6 +173,46 @@ void readOut(app::MainWindow& w, double s, double w0, Cplx a)
                   platform::PrintForm(numerics::RoundTo(a.imag(), 4)));
 }
 
+BeamShapeProgress beamShapeReadOuts(app::MainWindow& w, const SeriesLimits& L)
+{
+    BeamShapeProgress p;
+    // One line per pass under the graph, each printed over the one before.
+    auto line = [&w](int pass, const QString& text) {
+        platform::Canvas& c = w.canvas();
+        const double X = w.GraphLeft + 2000, Y = w.GraphHeight + (pass == 0 ? 1000 : 1200);
+        c.FilledBox(X, Y, X + 6000, Y + 200, platform::ButtonFace());
+        c.ForeColor = platform::vbBlack;
+        c.CurrentX = X;
+        c.CurrentY = Y;
+        c.Print(text);
+    };
+    using platform::PrintForm;
+    const int Mmax = L.Mmax, Jmax1 = L.Jmax1;
+    const double eps = L.cutoff;
+    // The order and azimuthal index as they stand when the order's m loop has run out.
+    if (selection::SpecialMode(w))
+        p.orderDone = [line, Mmax](int pass, int l, int Jmax) {
+            line(pass, "L = " + PrintForm(pass == 0 ? l : l - 1) + "  M = " + PrintForm(pass == 0 ? Mmax + 1 : -Mmax) +
+                           "  Jmax = " + PrintForm(Jmax));
+        };
+    if (app::IsChecked(w.mnuDataVisible))
+        p.passDone = [line, Jmax1, eps](int pass, int Jmax) {
+            line(pass,
+                 "Jmax = " + PrintForm(Jmax) + "  Jmax1 = " + PrintForm(Jmax1) + "  Min Value = " + PrintForm(eps));
+        };
+    return p;
+}
+
+void stageLine(app::MainWindow& w, double y, const QString& label, double secondsTaken, bool clear)
+{
+    platform::Canvas& c = w.canvas();
+    if (clear) c.FilledBox(20000, 0, 24000, 2000, platform::ButtonFace());
+    c.ForeColor = platform::vbBlack;
+    c.CurrentX = 20000;
+    c.CurrentY = y;
+    c.Print(label + platform::PrintForm(numerics::RoundTo(secondsTaken, 2)));
+}
+
 double seconds()
 {
     using namespace std::chrono;
@@ -388,17 +428,23 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     if (lvm || avm) prepareConvergenceTables(w, o, lvm ? L.Lmax : w.NumSAngles, L.Mmax);
 
     // Stage 1: the per-order beam factors; stage 2: the beam-shape coefficients; stage 3: a_l, b_l.
+    // While the "Special" menu is on, each stage's time is printed as it ends.
+    const bool special = selection::SpecialMode(w);
     w.TimeStageStart = seconds();
     const std::vector<Cplx> C = BeamOrderFactors(b, d, L.Lmax);
     platform::DoEvents();
     w.TimeBesselDone = seconds();
+    if (special) stageLine(w, 200, "Modified Bessel functions: ", w.TimeBesselDone - w.TimeStageStart, true);
     L.cutoff = app::ValueOf(dm->txtError);
-    const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L);
+    const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
+    const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
     w.TimeBeamShapeDone = seconds();
+    if (special) stageLine(w, 400, "Beam shape coefficients: ", w.TimeBeamShapeDone - w.TimeBesselDone, false);
     platform::DoEvents();
     std::vector<Cplx> an, bn;
     ChenAnBn(x, m, L.NStop, L.Lmax, an, bn);
     w.TimeRiccatiDone = seconds();
+    if (special) stageLine(w, 600, "Riccati-Bessel functions: ", w.TimeRiccatiDone - w.TimeBeamShapeDone, false);
 
     w.NStop = L.NStop;
     w.Lmax = L.Lmax;
@@ -444,6 +490,13 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
         maps::PlotLeeSpecial(w, 0, L.Mmax, 1, w.XMin, w.XMax, w.XStep, 0, 0, "Term 1", "Term 2", "Term 3", "M", "");
     }
     w.TimeScatteringDone = seconds();
+    if (special) {
+        stageLine(w, 800, "Scattering calculations: ", w.TimeScatteringDone - w.TimeRiccatiDone, false);
+        platform::Canvas& c = w.canvas();
+        c.CurrentX = 20000;
+        c.CurrentY = 1400;
+        c.Print("jMax = " + platform::PrintForm(w.Jmax));
+    }
     platform::DoEvents();
 }
 

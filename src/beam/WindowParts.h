@@ -23,6 +23,11 @@ QString integerText(long v);
 void takeEditedLimits(app::MainWindow& w, SeriesLimits& L);
 void readOut(app::MainWindow& w, double s, double w0, Cplx a);
 double seconds();
+// The developer read-outs of the beam-shape series: the per-order lines while the "Special" menu
+// is on, the per-pass lines while "Visible data" is ticked (L's limits and cut-off as set).
+BeamShapeProgress beamShapeReadOuts(app::MainWindow& w, const SeriesLimits& L);
+// One stage-timing line at (20000, y), the block cleared first when asked.
+void stageLine(app::MainWindow& w, double y, const QString& label, double secondsTaken, bool clear);
 std::vector<numerics::ComplexPair> pairs(const std::vector<Cplx>& v);
 void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to);
 // The beam and its derived quantities written into the window state for the read-outs.

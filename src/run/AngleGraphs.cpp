@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -47,7 +49,10 @@ std::optional<AngleGrid> AngleGridOf(bool planeWave, int calcType, double xMin, 
     if (planeWave) {
         ok = gridIndex(90 / step + 1, g.PointsPer90) && gridIndex(xMin / step + 1, g.XFirst) &&
              gridIndex(xMax / step + 1, g.XLast);
-        upperIndex = calcType == MethodHeiligenschein ? g.XLast + 100.0 : 2.0 * g.PointsPer90 - 1;
+        // The heiligenschein model writes 100 points past the graph, and the 180-degree index is
+        // read after every run, so its arrays reach whichever lies further.
+        upperIndex = 2.0 * g.PointsPer90 - 1;
+        if (calcType == MethodHeiligenschein) upperIndex = std::max(upperIndex, g.XLast + 100.0);
     } else {
         const double shift = xMin < 0 ? 180 : 0;
         g.CalcXMin = xMin < 0 ? -180 : 0;

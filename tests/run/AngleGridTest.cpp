@@ -28,7 +28,9 @@ TEST(AngleGraphGrid, CountsOfTheGridAndNoneBeyondTheArrays)
         // A beam's grid spans the circle: 181 points per 180 degrees, from -180 degrees on.
         {"beam from -180", false, 1, -180, 180, 1, true, 181, 1, 361, 362, -180},
         {"beam from 0", false, 1, 0, 360, 1, true, 181, 1, 361, 362, 0},
-        {"heiligenschein margin", true, 16, 0, 10, 1, true, 91, 1, 11, 111, 0},
+        // The heiligenschein arrays reach 100 points past the graph, and never stop short of 180 degrees.
+        {"heiligenschein up to 180 degrees", true, 16, 0, 10, 1, true, 91, 1, 11, 181, 0},
+        {"heiligenschein margin", true, 16, 0, 170, 1, true, 91, 1, 171, 271, 0},
         {"zero step", true, 1, 0, 180, 0, false, 0, 0, 0, 0, 0},
         {"negative step", true, 1, 0, 180, -0.1, false, 0, 0, 0, 0, 0},
         {"step with an infinite count", true, 1, 0, 180, 1e-310, false, 0, 0, 0, 0, 0},

@@ -58,6 +58,15 @@ Families familiesChosen(const app::MainWindow& w)
     return Families::All;
 }
 
+GouyTable gouyChosen(const app::MainWindow& w)
+{
+    const dlogGO* d = w.dlogGO;
+    if (!d) return GouyTable::None;
+    if (app::IsChecked(d->optGouyC)) return GouyTable::C;
+    if (app::IsChecked(d->optGouyBC)) return GouyTable::BC;
+    return GouyTable::None;
+}
+
 // The source count of the aperture model as its box gives it; false when it is no count.
 bool sourceCount(const app::MainWindow& w, int& n)
 {
@@ -115,6 +124,9 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
     debye::RaysCheck(w);
     GOContext ctx;
     ctx.phased = w.CalcType != run::MethodDescartes;
+    ctx.youngMod = w.CalcType == run::MethodYoungMod;
+    ctx.youngAiry = w.CalcType == run::MethodYoungAiry;
+    ctx.gouy = gouyChosen(w);
     ctx.m = w.RelIndexReal;
     ctx.kappa = w.RelIndexImag;
     ctx.meanRadius = w.MeanRadius;

@@ -7,6 +7,7 @@
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
 #include "numerics/Trig.h"
+#include "rayoptics/RainbowAiry.h"
 
 namespace rayoptics {
 
@@ -98,6 +99,22 @@ double mobiusShiftOf(GOContext& ctx, int p)
         case 6: return -48 * d * sc3 * ((80.0 / 3) * C * C * C * C - 16 * C * C + 1) * K;
         default: return 0;
     }
+}
+
+// The first correction in 1/x of the reflected wave, S (1 + iE/(2x)), applied only while it is
+// a correction: near the Brewster direction E2 grows without bound and the factor is left out.
+void reflectedWaveFactor(ComplexPair& s1, ComplexPair& s2, double theta, double m, double x)
+{
+    double E1 = 0, E2 = 0;
+    ReflectedWaveCoefficients(theta, m, E1, E2);
+    const auto apply = [x](ComplexPair& s, double E) {
+        const double e = E / (2 * x);
+        if (!(std::fabs(e) <= 0.1)) return;
+        const double u = s[0], v = s[1];
+        s = {u - v * e, v + u * e};
+    };
+    apply(s1, E1);
+    apply(s2, E2);
 }
 
 void familyRange(Families f, int count, int& first, int& last)
@@ -330,6 +347,14 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
             if (beam) ctx.thetaDeg = float(numerics::ArcCos(std::cos(theta)) * 180 / kPi);
             theta -= ctx.mobiusShift;
             if (std::fabs(std::sin(theta)) < 0.0001) theta += 0.0001;
+            if (ctx.youngAiry && p >= 2 &&
+                AiryZoneAmplitude(x, m, p, theta, ctx.meanRadius, ctx.wavelength, S1[std::size_t(j)],
+                                  S2[std::size_t(j)])) {
+                ctx.theta = theta;
+                done += 1;
+                if (ctx.progress) ctx.progress(done, total);
+                continue;
+            }
             int first = 0, last = 0;
             familyRange(ctx.families, g.RayFamilyCount, first, last);
             for (orderLoop = first; orderLoop <= last; ++orderLoop) {
@@ -364,7 +389,13 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
                     s2 = {std::sqrt(s2[0] * s2[0] + par.re * par.re + par.im * par.im), 0.0};
                     continue;
                 }
-                const double phi = 2 * x * (ci - p * m * cr);
+                double phi = 2 * x * (ci - p * m * cr);
+                if (ctx.youngMod) {
+                    const double D = p == 0 ? 2 * i - kPi : 2 * i - 2 * p * r + (p - 1) * kPi;
+                    const int lastEntry = beam && p >= 1 ? 2 * g.NumRays : g.NumRays;
+                    const double gouy = GouyCorrectionDeg(ctx.gouy, ctx.thetaDeg, x, g.RayImpact, g, lastEntry);
+                    phi += (QuarterPeriods(p, D, g.RayImpact, g.RainbowSinI, m) - gouy / 90) * kPi / 2;
+                }
                 const double phiPar = p == 0 ? phi + kPi : phi;
                 const double b = g.RayImpact;
                 if (ctx.gaussian && !central) {
@@ -376,6 +407,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
                 if (ctx.topHat && std::fabs(b - b0) > ctx.beamHalfWidthRel) perp = par = Cx{};
                 addRay(s1, perp, phi, central);
                 addRay(s2, par, phiPar, central);
+                if (ctx.youngMod && p == 0 && m > 1 && ctx.thetaDeg > 60) reflectedWaveFactor(s1, s2, theta, m, x);
             }
             ctx.theta = theta;
             done += 1;

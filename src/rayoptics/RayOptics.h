@@ -9,6 +9,7 @@
 
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/RayPaths.h"
+#include "rayoptics/YoungPhases.h"
 
 namespace rayoptics {
 
@@ -58,6 +59,12 @@ enum class Families { All, A, B, C, D, AB };
 struct GOContext {
     bool phased = false;  // add complex amplitudes with the optical-path phase ("Young"); else
                           // the intensities in quadrature ("Descartes")
+    // "Young mod": quarter-period phases of focal lines and reflections, the Gouy table chosen
+    // and the 1/x correction of the reflected wave.
+    bool youngMod = false;
+    GouyTable gouy = GouyTable::None;
+    // "Young + Airy": near each rainbow the Airy amplitude replaces the rays of its order.
+    bool youngAiry = false;
     // The sphere: real and imaginary part of the relative index, the radius in micrometres.
     double m = 1.333, kappa = 0;
     double meanRadius = 0, wavelength = 0.65, mediumRI = 1;

@@ -41,6 +41,8 @@ void registerBuiltInMethods()
     registerMethod(MethodDiffraction, &rayoptics::DiffractionMethod);
     registerMethod(MethodDescartes, &rayoptics::GOMethod);
     registerMethod(MethodYoung, &rayoptics::GOMethod);
+    registerMethod(MethodYoungMod, &rayoptics::GOMethod);
+    registerMethod(MethodYoungAiry, &rayoptics::GOMethod);
     registerMethod(MethodAperture, &rayoptics::ApertureMethod);
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);

@@ -111,4 +111,14 @@ struct GOContext {
 bool GO(double x, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, double& Qext, double& Qsca,
         double& Qback, double& Gsca, int nMin1, int nMax1, GOContext& ctx);
 
+// The ray amplitudes of the selected Debye terms for the comparison with the partial-wave series,
+// added into S3 and S4 (never cleared here; the diffraction pattern, when ticked, re-creates them
+// first): every ray of every branch with its complex Debye coefficient, its divergence and the
+// phase of "Young mod", the axial rays at 0 and 180 degrees with their ray limit
+// x |C| / |dD/db| at b = 0. A plane wave; the top-hat window is the only beam option read. The
+// forward half runs up from 0, the backward half down from 180. False (nothing added) when
+// "Multiple" has no order ticked and no diffraction.
+bool GO2(double x, int NANG, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4, double& Qext, double& Qsca,
+         double& Qback, double& Gsca, int nMin1, int nMax1, GOContext& ctx);
+
 }  // namespace rayoptics

@@ -48,6 +48,10 @@ void registerBuiltInMethods()
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodAiry, &rayoptics::AiryMethod);
     registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
+    registerMethod(MethodSurfaceWave, &rayoptics::SurfaceWaveMethod);
+    registerMethod(MethodHuygens, &rayoptics::HuygensMethod);
+    registerMethodCheck(MethodHuygens, &rayoptics::HuygensInputsValid);
+    registerMethodCheck(MethodSurfaceWave, &rayoptics::SurfaceWaveInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     registerMethod(MethodDebye, &debye::DebyeMethod);

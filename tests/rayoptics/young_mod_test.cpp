@@ -74,6 +74,19 @@ TEST_P(YoungModAgainstDebye, AmplitudeAndPhaseOfTheTerm)
     expectClose(at(r.S2, j), c.S2, "S2");
 }
 
+// The rays of the comparison routine: subtracted from the term they leave less than 1 % of it.
+TEST_P(YoungModAgainstDebye, ComparisonRaysLeaveLittleOfTheTerm)
+{
+    const DebyeTerm& c = GetParam();
+    rayoptics::GOContext ctx = youngMod(c.p);
+    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    ASSERT_TRUE(rayoptics::GO2(1000, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx));
+    const int j = indexOf(c.deg);
+    EXPECT_LT(std::abs(c.S1 - at(S3, j)), 0.01 * std::abs(c.S1)) << at(S3, j);
+    EXPECT_LT(std::abs(c.S2 - at(S4, j)), 0.01 * std::abs(c.S2)) << at(S4, j);
+}
+
 INSTANTIATE_TEST_SUITE_P(Water, YoungModAgainstDebye,
                          ::testing::Values(DebyeTerm{0, 60, {140.041, 95.7046}, {26.9862, 18.7241}},
                                            DebyeTerm{0, 90, {54.8609, 101.181}, {-12.6938, -23.2555}},
@@ -190,6 +203,62 @@ TEST(YoungAiry, OrdersWithoutARainbowAreTraced)
     numerics::ComplexPair s1{0, 0}, s2{0, 0};
     EXPECT_FALSE(rayoptics::AiryZoneAmplitude(1000, 0.9, 2, 2.4, 100, 0.65, s1, s2));
     EXPECT_EQ(s1[0], 0);
+}
+
+TEST(GO2, AxialRaysTakeTheirRayLimit)
+{
+    // x |C| / |dD/db| at b = 0: p = 1 and 3 forward, p = 0 backward; equal moduli in both
+    // polarisations, S4 = S3 forward and S4 = -S3 backward.
+    struct Axis {
+        int p, j;
+        double perX;
+    };
+    const double x = 3000;
+    for (const Axis& c : {Axis{1, 1, 1.96072}, Axis{3, 1, 0.0079797}, Axis{0, kLast, 0.071367}}) {
+        rayoptics::GOContext ctx = youngMod(c.p);
+        AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+        double qe = 0, qs = 0, qb = 0, g = 0;
+        rayoptics::GO2(x, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx);
+        EXPECT_NEAR(std::abs(at(S3, c.j)) / x, c.perX, 1e-5 * c.perX) << c.p;
+        const cd want4 = c.j == 1 ? at(S3, c.j) : -at(S3, c.j);
+        EXPECT_NEAR(std::abs(at(S4, c.j) - want4), 0, 1e-9 * x) << c.p;
+    }
+    // The grazing reflected ray at 0 degrees: x/2.
+    rayoptics::GOContext ctx = youngMod(0);
+    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    rayoptics::GO2(x, NANG, S3, S4, qe, qs, qb, g, 1, 1, ctx);
+    EXPECT_NEAR(std::abs(at(S3, 1)), x / 2, 1e-6 * x);
+}
+
+TEST(GO2, AddsIntoTheArraysAndRefusesAnEmptySelection)
+{
+    rayoptics::GOContext ctx = youngMod(2);
+    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{1, 2}), S4 = S3;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    rayoptics::GO2(1000, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx);
+    EXPECT_EQ(at(S3, indexOf(100)), cd(1, 2));  // the dark band of the primary bow: no ray
+    EXPECT_NE(at(S3, indexOf(150)), cd(1, 2));
+    rayoptics::GOContext none = youngMod(2);
+    none.orders.clear();
+    none.multipleWithNone = true;
+    AmplitudeArray T3(kLast + 1, numerics::ComplexPair{0, 0}), T4 = T3;
+    EXPECT_FALSE(rayoptics::GO2(1000, NANG, T3, T4, qe, qs, qb, g, 1, kLast, none));
+    EXPECT_EQ(at(T3, indexOf(150)), cd(0, 0));
+}
+
+TEST(GO2, ComplexIndexKeepsTheSignOfTheParallelCoefficient)
+{
+    // Beyond the Brewster angle the parallel reflection changes sign; with a tiny imaginary part
+    // the result must stay that of the real index (no modulus of the coefficient).
+    rayoptics::GOContext real = youngMod(0), cplx = youngMod(0);
+    cplx.kappa = 1e-12;
+    AmplitudeArray A3(kLast + 1, numerics::ComplexPair{0, 0}), A4 = A3, B3 = A3, B4 = A3;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    rayoptics::GO2(1000, NANG, A3, A4, qe, qs, qb, g, 1, kLast, real);
+    rayoptics::GO2(1000, NANG, B3, B4, qe, qs, qb, g, 1, kLast, cplx);
+    for (const double deg : {30.0, 60.0, 120.0})
+        EXPECT_NEAR(std::abs(at(A4, indexOf(deg)) - at(B4, indexOf(deg))), 0, 1e-6) << deg;
 }
 
 }  // namespace

@@ -22,9 +22,11 @@ struct Waves {
     AmplitudeArray S1, S2;
 };
 
-Waves run(SurfaceModel model, SurfacePaths paths, int p = 2, double factor = 1, int jMin = 1, int jMax = 10)
+Waves run(SurfaceModel model, SurfacePaths paths, int p = 2, double factor = 1, int jMin = 1, int jMax = 10,
+          bool phaseCorrection = false)
 {
     rayoptics::SurfaceWaveContext c;
+    c.phaseCorrection = phaseCorrection;
     c.p = p;
     c.model = model;
     c.paths = paths;
@@ -109,6 +111,21 @@ TEST(SurfaceWave, FactorScalesKhareOnly)
         EXPECT_NEAR(k2.S1[j][0], 2 * k1.S1[j][0], 1e-12 * mod(k2.S1, j));
         EXPECT_NEAR(k2.S2[j][1], 2 * k1.S2[j][1], 1e-12 * mod(k2.S2, j));
         EXPECT_EQ(l2.S1[j], l1.S1[j]);
+    }
+}
+
+TEST(SurfaceWave, PhaseCorrectionKeepsEachPathsModulusInKhareOnly)
+{
+    for (const SurfaceModel model : {SurfaceModel::Lock, SurfaceModel::Nussenzveig}) {
+        const Waves a = run(model, SurfacePaths::Both), b = run(model, SurfacePaths::Both, 2, 1, 1, 10, true);
+        for (const int j : {100, 170}) EXPECT_EQ(a.S1[j], b.S1[j]);
+    }
+    // One path: the corrected amplitude has the modulus of the uncorrected one.
+    const Waves k = run(SurfaceModel::Khare, SurfacePaths::Long),
+                kc = run(SurfaceModel::Khare, SurfacePaths::Long, 2, 1, 1, 10, true);
+    for (const int j : {60, 120, 170}) {
+        EXPECT_NEAR(mod(kc.S1, j), mod(k.S1, j), 1e-12 * mod(k.S1, j));
+        EXPECT_NEAR(mod(kc.S2, j), mod(k.S2, j), 1e-12 * mod(k.S2, j));
     }
 }
 

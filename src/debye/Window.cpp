@@ -20,6 +20,7 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "rayoptics/RayMethods.h"
 #include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/Ext.h"
@@ -195,10 +196,6 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
         text = QStringLiteral("The comparison GO-Debye is not available");
         return true;
     }
-    if (app::IsChecked(w.mnuSWsub)) {
-        text = QStringLiteral("Surface wave subtraction is not available");
-        return true;
-    }
     return false;
 }
 
@@ -297,6 +294,9 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     DebyeComplex(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
                  w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     w.CalcType = run::MethodDebye;
+    // The developer comparison: what the rays of the same terms do not describe.
+    if (app::IsChecked(w.mnuSWsub) && !ctx.GaussianBeam && ctx.NTerms > 0 && w.PlotType != run::PlotStop)
+        rayoptics::SurfaceWaveSubtraction(w, S1, S2);
     if (ctx.NTerms > 0) {
         w.NTerms = ctx.NTerms;
         w.NMx = ctx.NMx;

@@ -25,6 +25,22 @@ void reflection(double m, double b, double& rPerp, double& rPar)
 // The Fresnel product (1 - r^2)(-r)^(p - 1): in, p - 1 internal reflections, out.
 double fresnelProduct(double r, int p) { return (1 - r * r) * std::pow(-r, p - 1); }
 
+// The parallel Fresnel product of the rainbow ray and its slope in the impact parameter, each
+// over the perpendicular product: the parallel amplitude of the bow is built from them (the
+// Brewster angle lies near the rainbow ray, so the slope matters).
+void parallelRatios(double m, int p, double sinI, double& ratio, double& slope)
+{
+    double rPerp = 0, rPar = 0;
+    reflection(m, sinI, rPerp, rPar);
+    const double fPerp = fresnelProduct(rPerp, p), fPar = fresnelProduct(rPar, p);
+    const double db = 1e-6 * std::min(sinI, 1 - sinI);
+    double rPlus = 0, rMinus = 0, dummy = 0;
+    reflection(m, sinI + db, dummy, rPlus);
+    reflection(m, sinI - db, dummy, rMinus);
+    ratio = fPar / fPerp;
+    slope = (fresnelProduct(rPlus, p) - fresnelProduct(rMinus, p)) / (2 * db) / fPerp;
+}
+
 // The Moebius shift of the rainbow of order p for an oblate drop of radius a (micrometres);
 // orders above 6 have no shift.
 double mobiusShift(AiryContext& ctx, double m, int p, double sinI, double thetaR, double a)
@@ -113,18 +129,10 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
         const double rho =
             std::pow(x, 1.0 / 6) * a * std::sqrt(kTwoPi * g.sinI / std::sin(double(thetaR))) / std::cbrt(g.h);
         const double A = kTwoPi * ePerp * rho / lambda;
-        // The parallel amplitude from the Fresnel products of the rainbow ray and the slope of
-        // the parallel one across the rainbow (its Brewster angle lies near).
-        double rPerp = 0, rPar = 0;
-        reflection(m, g.sinI, rPerp, rPar);
-        const double fPerp = fresnelProduct(rPerp, p), fPar = fresnelProduct(rPar, p);
-        const double db = 1e-6 * std::min(g.sinI, 1 - g.sinI);
-        double rPlus = 0, rMinus = 0, dummy = 0;
-        reflection(m, g.sinI + db, dummy, rPlus);
-        reflection(m, g.sinI - db, dummy, rMinus);
-        const double fParSlope = (fresnelProduct(rPlus, p) - fresnelProduct(rMinus, p)) / (2 * db);
+        double ratio = 0, slope = 0;
+        parallelRatios(m, p, g.sinI, ratio, slope);
         const double beta = 1 / std::cbrt(x * g.h);
-        const double real2 = A * fPar / fPerp, imag2 = A * beta * fParSlope / fPerp;
+        const double real2 = A * ratio, imag2 = A * beta * slope;
         const double zScale = g.side * std::pow(x, 2.0 / 3) / std::cbrt(g.h);
         forEachAngle(NANG, nMin1, nMax1, ctx.angleLoop, [&](int j) {
             const double theta = (j - 1) * ctx.angleStep;
@@ -185,6 +193,41 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
             if (ctx.progress) ctx.progress(done, ctx.progressTotal);
         });
     }
+}
+
+bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double lambda, numerics::ComplexPair& s1,
+                       numerics::ComplexPair& s2)
+{
+    if (!(m > 1 && m < p)) return false;
+    const RainbowRay g = RainbowRayOf(m, p);
+    const double h = g.h;
+    const double z = (theta - double(g.angle)) * g.side * std::pow(x, 2.0 / 3) / std::cbrt(h);
+    const double zt = p <= 3 ? -1.5 : (p == 4 ? -0.9 : -0.7);
+    if (!(z > zt)) return false;
+    const double rp = std::sin(g.tau - g.tauPrime) / std::sin(g.tau + g.tauPrime);
+    const double ePerp = (1 - rp * rp) * std::pow(rp, p - 1);
+    const double q = std::cbrt(a * a * lambda / (kTwoPi * h));
+    const double F = 7 * ePerp * ePerp * std::cos(g.tau) *
+                     std::pow(81 / (157.91367041742942 * h * h * h * h), 1.0 / 6) / std::sin(double(g.angle));
+    const double A1 = std::sqrt(kTwoPi) * std::sqrt(std::fabs(F)) * std::cbrt(h) * std::sqrt(a) / std::pow(lambda, 1.5);
+    const double K1 = A1 * kTwoPi * q;
+    double ai = 0, aip = 0;
+    numerics::AiryAi(z, ai, aip);
+    double ratio = 0, slope = 0;
+    parallelRatios(m, p, g.sinI, ratio, slope);
+    const double beta = 1 / std::cbrt(x * h);
+    // The zone carries the rainbow ray's own phase, -i e^(-i phi), so that it interferes with
+    // the other orders as their rays do.
+    const double iR = numerics::ArcSin(g.sinI), rR = numerics::ArcSin(g.sinI / m);
+    const double phi = 2 * x * (std::cos(iR) - p * m * std::cos(rR));
+    const double fr = -std::sin(phi), fi = -std::cos(phi);  // -i e^(-i phi)
+    const double u1 = K1 * ai;
+    const double u2 = K1 * ratio * ai, v2 = K1 * beta * slope * aip;
+    s1[0] += u1 * fr;
+    s1[1] += u1 * fi;
+    s2[0] += u2 * fr - v2 * fi;
+    s2[1] += u2 * fi + v2 * fr;
+    return true;
 }
 
 }  // namespace rayoptics

@@ -56,4 +56,12 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
 void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numerics::AmplitudeArray& S1,
              numerics::AmplitudeArray& S2, int nMin1, int nMax1, AiryContext& ctx);
 
+// The Airy amplitude of the rainbow zone of order p at the angle theta (radians) for a ray run:
+// when the Airy argument lies above the zone's threshold (-1.5 for p = 2 and 3, -0.9 for p = 4,
+// -0.7 beyond) it adds the bow's amplitudes, with the rainbow ray's phase, into s1 and s2 and
+// returns true; otherwise (also for an order without a rainbow, m <= 1 or m >= p) it adds
+// nothing and returns false, and the rays of the order are traced. a and lambda in micrometres.
+bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double lambda, numerics::ComplexPair& s1,
+                       numerics::ComplexPair& s2);
+
 }  // namespace rayoptics

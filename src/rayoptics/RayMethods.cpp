@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "debye/Debye.h"
+#include "numerics/Airy.h"
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
@@ -56,6 +57,15 @@ Families familiesChosen(const app::MainWindow& w)
     if (app::IsChecked(d->optRayD)) return Families::D;
     if (app::IsChecked(d->optRaysAB)) return Families::AB;
     return Families::All;
+}
+
+GouyTable gouyChosen(const app::MainWindow& w)
+{
+    const dlogGO* d = w.dlogGO;
+    if (!d) return GouyTable::None;
+    if (app::IsChecked(d->optGouyC)) return GouyTable::C;
+    if (app::IsChecked(d->optGouyBC)) return GouyTable::BC;
+    return GouyTable::None;
 }
 
 // The source count of the aperture model as its box gives it; false when it is no count.
@@ -110,11 +120,16 @@ void DiffractionMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numeric
     if (w.DiffractionMode == 1) w.NTerms = ctx.nTerms;
 }
 
-void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+namespace {
+
+// The geometrical-optics context of the window's current point (RaysCheck has run).
+GOContext goContextOf(app::MainWindow& w)
 {
-    debye::RaysCheck(w);
     GOContext ctx;
     ctx.phased = w.CalcType != run::MethodDescartes;
+    ctx.youngMod = w.CalcType == run::MethodYoungMod;
+    ctx.youngAiry = w.CalcType == run::MethodYoungAiry;
+    ctx.gouy = gouyChosen(w);
     ctx.m = w.RelIndexReal;
     ctx.kappa = w.RelIndexImag;
     ctx.meanRadius = w.MeanRadius;
@@ -157,12 +172,12 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
     };
     w.ProgressDone = 0;
     w.ProgressTotal = double(ctx.orders.size()) * (w.CalcLast - w.CalcFirst + 1);
-    platform::Canvas& c = w.canvas();
-    c.ForeColor = platform::vbBlack;
-    c.CurrentY = 6000;
+    return ctx;
+}
 
-    const bool traced = GO(w.SizeParam, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult,
-                           w.CalcFirst, w.CalcLast, ctx);
+// The beam values a ray run leaves in the window.
+void keepBeamValues(app::MainWindow& w, const GOContext& ctx)
+{
     if (ctx.gaussian || ctx.topHat || ctx.multipleBeams) {
         w.x0 = ctx.x0;
         w.y0 = ctx.y0;
@@ -170,6 +185,21 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
         w.w0 = ctx.w0;
         if (!ctx.multipleBeams) w.BeamPhi = ctx.beamPhi;
     }
+}
+
+}  // namespace
+
+void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    debye::RaysCheck(w);
+    GOContext ctx = goContextOf(w);
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbBlack;
+    c.CurrentY = 6000;
+
+    const bool traced = GO(w.SizeParam, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult,
+                           w.CalcFirst, w.CalcLast, ctx);
+    keepBeamValues(w, ctx);
     if (!traced) {
         platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
         w.PlotType = run::PlotStop;
@@ -179,6 +209,43 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
     w.Theta = ctx.theta;
     w.ThetaDeg = ctx.thetaDeg;
     w.NumSAngles = ctx.numSAngles;
+}
+
+void GO2Method(app::MainWindow& w, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4)
+{
+    debye::RaysCheck(w);
+    GOContext ctx = goContextOf(w);
+    ctx.planeWave = true;
+    ctx.gaussian = false;
+    w.canvas().ForeColor = platform::vbBlack;
+    double qe = w.QextResult, qs = w.QscaResult, qb = w.QbackResult, g = w.GResult;
+    const bool traced = GO2(w.SizeParam, w.PointsPer90, S3, S4, qe, qs, qb, g, w.CalcFirst, w.CalcLast, ctx);
+    keepBeamValues(w, ctx);
+    if (!traced) {
+        platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
+        w.PlotType = run::PlotStop;
+        return;
+    }
+    w.CurrentP = ctx.currentP;
+    w.Theta = ctx.theta;
+    w.NumSAngles = ctx.numSAngles;
+}
+
+void SurfaceWaveSubtraction(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    const int top = std::max(w.CalcLast, 2 * w.PointsPer90 - 1);
+    numerics::AmplitudeArray S1Aux(std::size_t(std::max(top, 0)) + 1, numerics::ComplexPair{0, 0});
+    numerics::AmplitudeArray S2Aux = S1Aux;
+    const int code = w.CalcType;
+    w.CalcType = run::MethodYoungMod;
+    GO2Method(w, S1Aux, S2Aux);
+    w.CalcType = code;
+    const int last = std::min({w.CalcLast, int(S1.size()) - 1, int(S2.size()) - 1, int(S1Aux.size()) - 1});
+    for (int j = std::max(w.CalcFirst, 0); j <= last; ++j)
+        for (int k = 0; k < 2; ++k) {
+            S1[std::size_t(j)][std::size_t(k)] -= S1Aux[std::size_t(j)][std::size_t(k)];
+            S2[std::size_t(j)][std::size_t(k)] -= S2Aux[std::size_t(j)][std::size_t(k)];
+        }
 }
 
 namespace {
@@ -273,6 +340,20 @@ void VanDeHulstMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics
 {
     ApproxContext ctx = approxContext(w);
     vdh(S1, S2, w.QextResult, w.QscaResult, w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, w.XStep, ctx);
+}
+
+void AiryExerciseGrid(void (*evaluate)(double, double&, double&))
+{
+    for (double x = -10; x <= 10; x += 1) {
+        double ai = 0, aip = 0;
+        evaluate(x, ai, aip);
+    }
+}
+
+void cmdAiry_Click(app::MainWindow& w)
+{
+    (void)w;
+    AiryExerciseGrid(&numerics::AiryAi);
 }
 
 QStringList BesselTable(double x)

@@ -7,6 +7,7 @@
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
 #include "numerics/Trig.h"
+#include "rayoptics/RainbowAiry.h"
 
 namespace rayoptics {
 
@@ -98,6 +99,22 @@ double mobiusShiftOf(GOContext& ctx, int p)
         case 6: return -48 * d * sc3 * ((80.0 / 3) * C * C * C * C - 16 * C * C + 1) * K;
         default: return 0;
     }
+}
+
+// The first correction in 1/x of the reflected wave, S (1 + iE/(2x)), applied only while it is
+// a correction: near the Brewster direction E2 grows without bound and the factor is left out.
+void reflectedWaveFactor(ComplexPair& s1, ComplexPair& s2, double theta, double m, double x)
+{
+    double E1 = 0, E2 = 0;
+    ReflectedWaveCoefficients(theta, m, E1, E2);
+    const auto apply = [x](ComplexPair& s, double E) {
+        const double e = E / (2 * x);
+        if (!(std::fabs(e) <= 0.1)) return;
+        const double u = s[0], v = s[1];
+        s = {u - v * e, v + u * e};
+    };
+    apply(s1, E1);
+    apply(s2, E2);
 }
 
 void familyRange(Families f, int count, int& first, int& last)
@@ -330,6 +347,14 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
             if (beam) ctx.thetaDeg = float(numerics::ArcCos(std::cos(theta)) * 180 / kPi);
             theta -= ctx.mobiusShift;
             if (std::fabs(std::sin(theta)) < 0.0001) theta += 0.0001;
+            if (ctx.youngAiry && p >= 2 &&
+                AiryZoneAmplitude(x, m, p, theta, ctx.meanRadius, ctx.wavelength, S1[std::size_t(j)],
+                                  S2[std::size_t(j)])) {
+                ctx.theta = theta;
+                done += 1;
+                if (ctx.progress) ctx.progress(done, total);
+                continue;
+            }
             int first = 0, last = 0;
             familyRange(ctx.families, g.RayFamilyCount, first, last);
             for (orderLoop = first; orderLoop <= last; ++orderLoop) {
@@ -364,7 +389,13 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
                     s2 = {std::sqrt(s2[0] * s2[0] + par.re * par.re + par.im * par.im), 0.0};
                     continue;
                 }
-                const double phi = 2 * x * (ci - p * m * cr);
+                double phi = 2 * x * (ci - p * m * cr);
+                if (ctx.youngMod) {
+                    const double D = p == 0 ? 2 * i - kPi : 2 * i - 2 * p * r + (p - 1) * kPi;
+                    const int lastEntry = beam && p >= 1 ? 2 * g.NumRays : g.NumRays;
+                    const double gouy = GouyCorrectionDeg(ctx.gouy, ctx.thetaDeg, x, g.RayImpact, g, lastEntry);
+                    phi += (QuarterPeriods(p, D, g.RayImpact, g.RainbowSinI, m) - gouy / 90) * kPi / 2;
+                }
                 const double phiPar = p == 0 ? phi + kPi : phi;
                 const double b = g.RayImpact;
                 if (ctx.gaussian && !central) {
@@ -376,6 +407,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
                 if (ctx.topHat && std::fabs(b - b0) > ctx.beamHalfWidthRel) perp = par = Cx{};
                 addRay(s1, perp, phi, central);
                 addRay(s2, par, phiPar, central);
+                if (ctx.youngMod && p == 0 && m > 1 && ctx.thetaDeg > 60) reflectedWaveFactor(s1, s2, theta, m, x);
             }
             ctx.theta = theta;
             done += 1;
@@ -394,6 +426,118 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
     if (ctx.indexComplex) return true;
     Qext = 4 / (x * x) * S1[1][0];
     Qsca = Qext;
+    return true;
+}
+
+bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qext, double& Qsca, double& Qback,
+         double& Gsca, int nMin1, int nMax1, GOContext& ctx)
+{
+    const double m = ctx.m, kappa = ctx.kappa;
+    const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
+    if (ctx.topHat || ctx.gaussian) {
+        ctx.x0 = ctx.beamX0;
+        ctx.y0 = ctx.beamY0;
+        ctx.z0 = ctx.beamZ0;
+        ctx.w0 = ctx.beamW0;
+        ctx.beamPhi = ctx.beamTiltDeg * kPi / 180;
+        ctx.beamHalfWidthRel = ctx.w0 / a;
+    }
+    if (ctx.multipleBeams) {
+        ctx.x0 = ctx.y0 = 0;
+        ctx.w0 = 2;
+        ctx.beamHalfWidthRel = 2 / a;
+    }
+    const int last = 2 * NANG - 1;
+    ctx.numSAngles = last;
+    if (ctx.yield) ctx.yield();
+    const double total = double(ctx.orders.size()) * (nMax1 - nMin1 + 1);
+    double done = 0;
+    if (ctx.progress) ctx.progress(done, total);
+    if (ctx.multipleWithNone && !ctx.diffraction) return false;
+    if (ctx.diffraction) {
+        ApproxContext d;
+        d.angleStep = ctx.angleStep;
+        d.indexComplex = ctx.indexComplex;
+        d.angleLoop = ctx.angleLoop;
+        d.orderLoop = ctx.orderLoop;
+        Diffraction(x, NANG, S3, S4, Qext, Qsca, Qback, Gsca, nMin1, nMax1, d);
+    }
+    reach(S3, std::max(nMax1, 0));
+    reach(S4, std::max(nMax1, 0));
+    RayGeometry& g = ctx.g;
+    g.BeamRayMode = 0;
+    int localAngle = 0, localOrder = 0;
+    int& angleLoop = ctx.angleLoop ? *ctx.angleLoop : localAngle;
+    int& orderLoop = ctx.orderLoop ? *ctx.orderLoop : localOrder;
+    const Cx mt{m, kappa};
+
+    for (const int p : ctx.orders) {
+        ctx.currentP = p;
+        BuildBranchTable(g, p, m);
+        // The slope of the deflection at the axis, for the ray limit of the axial rays.
+        const double slopeAtAxis = p == 0 ? 2 : std::fabs(2 - 2.0 * p / m);
+        // One angle: every piece that holds a ray there adds it; strictLower leaves out a ray at
+        // a piece's lower end (the backward half), axis says which axial value the angle takes.
+        const auto angle = [&](int j, bool strictLower, int axis) {
+            const double theta = (j - 1) * ctx.angleStep;
+            ctx.theta = theta;
+            for (orderLoop = 0; orderLoop < g.NumRays; ++orderLoop) {
+                const int k = orderLoop;
+                const double D0 = g.BranchDeflection[std::size_t(k)], D1 = g.BranchDeflection[std::size_t(k) + 1];
+                const double lo = std::min(D0, D1), hi = std::max(D0, D1);
+                if (theta > hi || theta < lo || (strictLower && theta == lo)) continue;
+                double A = D0 < D1 ? g.BranchImpact[std::size_t(k) + 1] : g.BranchImpact[std::size_t(k)];
+                double B = D0 < D1 ? g.BranchImpact[std::size_t(k)] : g.BranchImpact[std::size_t(k) + 1];
+                int flag = 0;
+                GOAngleCalc(1, p, m, theta, A, B, g.RayImpact, g.IncidenceAngle, g.RefractionAngle, flag,
+                            g.DeviationAngle);
+                const double i = g.IncidenceAngle, r = g.RefractionAngle, b = g.RayImpact;
+                const double ci = std::cos(i), cr = std::cos(r);
+                const double G = 2 * std::sin(theta) * (2 * p * std::tan(r) / std::tan(i) - 2);
+                double A0 = G != 0 ? x * std::sqrt(std::fabs(std::sin(2 * i) / G)) : 1e-6;
+                const Cx mcr = scale(mt, cr), mci = scale(mt, ci);
+                const Cx rPerp = div({ci - mcr.re, -mcr.im}, {ci + mcr.re, mcr.im});
+                const Cx rPar = div({mci.re - cr, mci.im}, {mci.re + cr, mci.im});
+                Cx cPerp = p == 0 ? Cx{-rPerp.re, -rPerp.im} : transmitted(rPerp, p);
+                Cx cPar = p == 0 ? Cx{-rPar.re, -rPar.im} : transmitted(rPar, p);
+                const bool grazingForward = axis == 1 && p == 0 && b > 1 - 1e-6;
+                const bool axialRay = ((axis == 1 && p % 2 == 1) || (axis == 2 && p % 2 == 0)) && std::fabs(b) < 1e-6;
+                if (grazingForward || axialRay) {
+                    // The ray limit on the axis, the same for both polarisations: S4 = S3 forward,
+                    // S4 = -S3 backward, as the partial-wave terms have it.
+                    A0 = grazingForward ? x / 2 : x / slopeAtAxis;
+                    cPar = axis == 1 ? cPerp : Cx{-cPerp.re, -cPerp.im};
+                }
+                Cx aPerp = scale(cPerp, A0), aPar = scale(cPar, A0);
+                if (kappa != 0) {
+                    const double att = std::exp(-2 * x * p * kappa * cr);
+                    aPerp = scale(aPerp, att);
+                    aPar = scale(aPar, att);
+                }
+                const double D = 2 * i - 2 * p * r + (p - 1) * kPi;
+                const double phi = 2 * x * (ci - p * m * cr) + QuarterPeriods(p, D, b, g.RainbowSinI, m) * kPi / 2;
+                if (ctx.topHat && b > ctx.beamHalfWidthRel) aPerp = aPar = Cx{};
+                addRay(S3[std::size_t(j)], aPerp, phi, ctx.centralBeam);
+                addRay(S4[std::size_t(j)], aPar, phi, ctx.centralBeam);
+            }
+            done += 1;
+            if (ctx.progress) ctx.progress(done, total);
+        };
+        for (angleLoop = 1; angleLoop <= NANG; ++angleLoop)
+            if (angleLoop >= nMin1 && angleLoop <= nMax1) angle(angleLoop, false, angleLoop == 1 ? 1 : 0);
+        for (angleLoop = 1; angleLoop <= NANG - 1; ++angleLoop) {
+            const int j = 2 * NANG - angleLoop;
+            if (j >= nMin1 && j <= nMax1) angle(j, true, angleLoop == 1 ? 2 : 0);
+        }
+        if (ctx.firstAngleZero && S3.size() > 1) {
+            S3[0] = S3[1];
+            S4[0] = S4[1];
+        }
+        if (ctx.lastAngle180 && std::size_t(last) < S3.size() && std::size_t(last) < S4.size()) {
+            S3[std::size_t(last)] = S3[std::size_t(last) - 1];
+            S4[std::size_t(last)] = S4[std::size_t(last) - 1];
+        }
+    }
     return true;
 }
 

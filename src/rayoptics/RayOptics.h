@@ -9,6 +9,7 @@
 
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/RayPaths.h"
+#include "rayoptics/YoungPhases.h"
 
 namespace rayoptics {
 
@@ -58,6 +59,12 @@ enum class Families { All, A, B, C, D, AB };
 struct GOContext {
     bool phased = false;  // add complex amplitudes with the optical-path phase ("Young"); else
                           // the intensities in quadrature ("Descartes")
+    // "Young mod": quarter-period phases of focal lines and reflections, the Gouy table chosen
+    // and the 1/x correction of the reflected wave.
+    bool youngMod = false;
+    GouyTable gouy = GouyTable::None;
+    // "Young + Airy": near each rainbow the Airy amplitude replaces the rays of its order.
+    bool youngAiry = false;
     // The sphere: real and imaginary part of the relative index, the radius in micrometres.
     double m = 1.333, kappa = 0;
     double meanRadius = 0, wavelength = 0.65, mediumRI = 1;
@@ -103,5 +110,15 @@ struct GOContext {
 // no order ticked and no diffraction.
 bool GO(double x, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, double& Qext, double& Qsca,
         double& Qback, double& Gsca, int nMin1, int nMax1, GOContext& ctx);
+
+// The ray amplitudes of the selected Debye terms for the comparison with the partial-wave series,
+// added into S3 and S4 (never cleared here; the diffraction pattern, when ticked, re-creates them
+// first): every ray of every branch with its complex Debye coefficient, its divergence and the
+// phase of "Young mod", the axial rays at 0 and 180 degrees with their ray limit
+// x |C| / |dD/db| at b = 0. A plane wave; the top-hat window is the only beam option read. The
+// forward half runs up from 0, the backward half down from 180. False (nothing added) when
+// "Multiple" has no order ticked and no diffraction.
+bool GO2(double x, int NANG, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4, double& Qext, double& Qsca,
+         double& Qback, double& Gsca, int nMin1, int nMax1, GOContext& ctx);
 
 }  // namespace rayoptics

@@ -41,11 +41,17 @@ void registerBuiltInMethods()
     registerMethod(MethodDiffraction, &rayoptics::DiffractionMethod);
     registerMethod(MethodDescartes, &rayoptics::GOMethod);
     registerMethod(MethodYoung, &rayoptics::GOMethod);
+    registerMethod(MethodYoungMod, &rayoptics::GOMethod);
+    registerMethod(MethodYoungAiry, &rayoptics::GOMethod);
     registerMethod(MethodAperture, &rayoptics::ApertureMethod);
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodAiry, &rayoptics::AiryMethod);
     registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
+    registerMethod(MethodSurfaceWave, &rayoptics::SurfaceWaveMethod);
+    registerMethod(MethodHuygens, &rayoptics::HuygensMethod);
+    registerMethodCheck(MethodHuygens, &rayoptics::HuygensInputsValid);
+    registerMethodCheck(MethodSurfaceWave, &rayoptics::SurfaceWaveInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     registerMethod(MethodDebye, &debye::DebyeMethod);

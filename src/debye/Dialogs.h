@@ -25,8 +25,22 @@ public:
     QLabel* Label14 = nullptr;
     QLabel* Label8 = nullptr;  // "Size parameter x"
     QLabel* Label9 = nullptr;
-    QComboBox* cboN2 = nullptr;
+    QComboBox* cboN1 = nullptr;  // the lowest term of the analysis
+    QComboBox* cboN2 = nullptr;  // the highest term
     QLineEdit* txtRefractReal = nullptr;
+    // The plot: the rectangular graph, the dots, their labels and colours, the sums.
+    QComboBox* cboGraph = nullptr;  // "Amp v Phase", "Amp v p", "Phase v p"
+    QCheckBox* chkVector = nullptr;
+    QCheckBox* chkRelativePhase = nullptr;
+    QCheckBox* chkLabels = nullptr;
+    QRadioButton* optN = nullptr;
+    QRadioButton* optIntensity = nullptr;
+    QLineEdit* txtLabelN = nullptr;
+    QCheckBox* chkSquareSum = nullptr;
+    QCheckBox* chkSum = nullptr;
+    QComboBox* cboN3 = nullptr;  // step of the vector chain
+    QCheckBox* chkColors = nullptr;  // "Repeated colours?"
+    QCheckBox* chkLog = nullptr;     // "Log colours?"
     QLineEdit* txtSizeX = nullptr;
     QPushButton* OKButton = nullptr;
 

@@ -35,11 +35,6 @@ double MultipleAngleStepOf(app::MainWindow& w) { return ValueOf(w.cboStep); }
 // The coefficient dialog's order box.
 QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text(); }
 
-// ---- this folder's routines built later ---------------------------------------------------
-
-// TODO(subsystem 4): the Debye-analysis dot plot.
-void PlotDots(app::MainWindow&, double, std::vector<double>&, std::vector<double>&, double, double) {}
-
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 
 // TODO(subsystem 13): the three-panel maps.
@@ -68,9 +63,6 @@ void PlotN(app::MainWindow& w)
 void PlotNColour(app::MainWindow&) {}
 
 // ---- this folder's pictures built later --------------------------------------------------
-
-// TODO(subsystem 4): the Debye-analysis dot plot over the stored amplitudes.
-void PlotDots(app::MainWindow&, double, numerics::AmplitudeArray&, numerics::AmplitudeArray&, double, double) {}
 
 // TODO(subsystem 4): the chromaticity diagram and its enlarged view.
 void ReplotChromaticity(app::MainWindow&) {}

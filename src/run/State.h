@@ -129,6 +129,8 @@ struct State {
     std::vector<double> Curve0, Curve1, Curve2, Curve3, Curve4, Curve5, Curve6, Curve7;
     numerics::AmplitudeArray S1Amp, S2Amp;  // index j: (real, imaginary)
     numerics::AmplitudeArray S1Aux, S2Aux;
+    // The term range of the last Debye analysis (S1Aux entry p + 1 is term p).
+    double DebyeAnalysisN1 = 0, DebyeAnalysisN2 = 0;
     numerics::AmplitudeArray SweepS1, SweepS2;
     // Per sweep point: the sphere's index (real, imaginary) and the medium's index.
     numerics::AmplitudeArray SweepSphereRI;

@@ -81,10 +81,10 @@ dlogDebyeSeq::dlogDebyeSeq(QWidget* parent) : QDialog(parent)
     chkSquareSum = make<QCheckBox>(this, "chkSquareSum", "Square sum", 6300, 120, 1800, 255);
     chkSum = make<QCheckBox>(this, "chkSum", "Sum", 6300, 480, 1800, 255);
     cboN3 = make<QComboBox>(this, "cboN3", QString(), 6300, 780, 1000, 315);
-    app::AddItems(cboN3, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
-                          QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
-                          QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"),
-                          QStringLiteral("5000")});
+    app::AddItems(cboN3,
+                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
+                   QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+                   QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("5000")});
     app::SelectIndex(cboN3, 0);
     chkColors = make<QCheckBox>(this, "chkColors", "Repeated colours?", 4200, 1740, 2000, 255);
     chkLog = make<QCheckBox>(this, "chkLog", "Log colours?", 6300, 1740, 1800, 255);
@@ -239,7 +239,7 @@ void dlogPartial::CancelButton_Click()
 dlogPartialInternal::dlogPartialInternal(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogPartialInternal");
-    fixedDialog(this, "Partial - Internal fields", 3600, 3600);
+    fixedDialog(this, "Partial - Internal fields", 6000, 3600);
     Frame1 = make<QGroupBox>(this, "Frame1", "Equations", 120, 120, 2400, 2700);
     const char* const names[] = {"optBH",      "optGrandy522", "optGrandy388", "optGrandy3132",
                                  "optLock215", "optLock418",   "optLockJOSAA", "optArruda"};
@@ -250,11 +250,22 @@ dlogPartialInternal::dlogPartialInternal(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 8; ++i)
         *members[i] = make<QRadioButton>(Frame1, names[i], captions[i], 120, 280 + i * 290, 2200, 255);
     optGrandy388->setChecked(true);
+    Frame2 = make<QGroupBox>(this, "Frame2", "Field equations", 2640, 720, 3200, 900);
+    optArrudaField = make<QRadioButton>(Frame2, "optArrudaField", "Arruda", 120, 280, 1400, 255);
+    optLockField = make<QRadioButton>(Frame2, "optLockField", "Lock", 1620, 280, 1400, 255);
+    optArrudaField->setChecked(true);
+    Frame3 = make<QGroupBox>(this, "Frame3", "Frame2", 2640, 1740, 3200, 1200);
+    optTerm1 = make<QRadioButton>(Frame3, "optTerm1", "Term 1", 120, 280, 1400, 255);
+    optTerm2 = make<QRadioButton>(Frame3, "optTerm2", "Term 2", 1620, 280, 1400, 255);
+    optTerm1_2 = make<QRadioButton>(Frame3, "optTerm1_2", "Terms 1 and 2", 120, 640, 2000, 255);
+    optTerm1->setChecked(true);
+    chkTest = make<QCheckBox>(this, "chkTest", "Test", 2640, 3060, 1400, 255);
     txtF9_fixed = make<QLineEdit>(this, "txtF9_fixed", QString(), 0, 0, 10, 10);
     txtF9_fixed->hide();
-    OKButton = make<QPushButton>(this, "OKButton", "OK", 2640, 120, 900, 375);
+    OKButton = make<QPushButton>(this, "OKButton", "OK", 2640, 120, 1215, 375);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { hide(); });
+    CancelButton = make<QPushButton>(this, "CancelButton", "Cancel", 4000, 120, 1215, 375);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -38,7 +38,7 @@ public:
     QLineEdit* txtLabelN = nullptr;
     QCheckBox* chkSquareSum = nullptr;
     QCheckBox* chkSum = nullptr;
-    QComboBox* cboN3 = nullptr;  // step of the vector chain
+    QComboBox* cboN3 = nullptr;      // step of the vector chain
     QCheckBox* chkColors = nullptr;  // "Repeated colours?"
     QCheckBox* chkLog = nullptr;     // "Log colours?"
     QLineEdit* txtSizeX = nullptr;
@@ -129,7 +129,16 @@ public:
     QRadioButton* optLock418 = nullptr;
     QRadioButton* optLockJOSAA = nullptr;
     QRadioButton* optArruda = nullptr;
+    QGroupBox* Frame2 = nullptr;  // "Field equations"
+    QRadioButton* optArrudaField = nullptr;
+    QRadioButton* optLockField = nullptr;
+    QGroupBox* Frame3 = nullptr;  // the terms summed
+    QRadioButton* optTerm1 = nullptr;
+    QRadioButton* optTerm2 = nullptr;
+    QRadioButton* optTerm1_2 = nullptr;
+    QCheckBox* chkTest = nullptr;  // "Test": the coefficients only, nothing drawn
     QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

@@ -84,16 +84,16 @@ long DebyeDotColour(double nt, double n2, bool repeated, bool logColours)
         return c >= 0 && c <= 8 ? table[int(c)] : RGB(0, 0, 0);
     }
     if (!logColours) {
-        static const long table[] = {RGB(255, 0, 0), RGB(255, 128, 0), RGB(255, 255, 0),
-                                     RGB(0, 255, 0), RGB(0, 255, 255), RGB(0, 0, 255),
+        static const long table[] = {RGB(255, 0, 0),   RGB(255, 128, 0), RGB(255, 255, 0),
+                                     RGB(0, 255, 0),   RGB(0, 255, 255), RGB(0, 0, 255),
                                      RGB(192, 0, 192), RGB(255, 0, 255), RGB(192, 192, 192)};
         for (int i = 0; i < 9; ++i)
             if (nt < 0.1 * (i + 1) * n2) return table[i];
         return RGB(0, 0, 0);
     }
     static const double bounds[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5};
-    static const long table[] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0),
-                                 RGB(0, 255, 255), RGB(0, 0, 255), RGB(255, 0, 255)};
+    static const long table[] = {RGB(255, 0, 0),   RGB(255, 255, 0), RGB(0, 255, 0),
+                                 RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255)};
     for (int i = 0; i < 6; ++i)
         if (nt < bounds[i] * n2) return table[i];
     return RGB(0, 0, 0);
@@ -136,9 +136,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
     const double span = nt2 + 1;
     // A scale the callers should not pass draws the frame and no entry.
     const bool scaleOk = y2 > y1 && (!logScale || y1 > 0);
-    auto f = [&](double v) {
-        return logScale ? std::log(v / y1) / std::log(y2 / y1) : (v - y1) / (y2 - y1);
-    };
+    auto f = [&](double v) { return logScale ? std::log(v / y1) / std::log(y2 / y1) : (v - y1) / (y2 - y1); };
 
     // 1. Polar geometry.
     double cx = 18000, cy = 6840, R = 4000;
@@ -168,8 +166,8 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
     w.PolarRadius = R;
 
     // 2. Bands and the sector sums.
-    const double B = logScale ? (scaleOk ? numerics::Log10Safe(y2 / y1) : 0)
-                              : std::pow(10.0, std::floor(numerics::Log10Safe(y2)));
+    const double B =
+        logScale ? (scaleOk ? numerics::Log10Safe(y2 / y1) : 0) : std::pow(10.0, std::floor(numerics::Log10Safe(y2)));
     const int bands = scaleOk ? DebyeBandCount(logScale, y1, y2) : 0;
     w.SweepS1.assign(std::size_t(12 * (bands + 1)), numerics::ComplexPair{0.0, 0.0});
     auto cell = [&](int s, int b) -> numerics::ComplexPair& { return w.SweepS1[std::size_t(b * 12 + s)]; };
@@ -409,8 +407,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
             x = cx + R * re / y2;
             y = cy - R * im / y2;
         }
-        const bool labelled = st.labels && k >= 1 &&
-                              (st.byN ? k <= st.labelN : A / y2 >= std::pow(10.0, -st.labelN));
+        const bool labelled = st.labels && k >= 1 && (st.byN ? k <= st.labelN : A / y2 >= std::pow(10.0, -st.labelN));
         if (labelled && logScale) {
             c.ForeColor = black;
             c.CurrentX = x;
@@ -419,10 +416,8 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         }
         double X = 0, Y = 0;
         if (!zoom) {
-            if (st.graph == QLatin1String("Amp v Phase"))
-                X = kRectLeft + 12000 * (st.relative ? ph + 180 : ph) / 360;
-            else
-                X = kRectLeft + 12000 * k / span;
+            if (st.graph == QLatin1String("Amp v Phase")) X = kRectLeft + 12000 * (st.relative ? ph + 180 : ph) / 360;
+            else X = kRectLeft + 12000 * k / span;
             Y = st.graph == QLatin1String("Phase v p") ? kRectTop + 6500 * ph / 360 : kRectBottom - 6500 * f(A);
             if (st.graph == QLatin1String("Amp v Phase")) {
                 if (labelled) {

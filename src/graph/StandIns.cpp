@@ -62,10 +62,4 @@ void PlotNColour(app::MainWindow&) {}
 // TODO(subsystem 4): the chromaticity diagram and its enlarged view.
 void ReplotChromaticity(app::MainWindow&) {}
 
-// TODO(subsystem 4): the internal-field picture; the information frame is shown after it.
-void InternalFieldPicture(app::MainWindow& w)
-{
-    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
-}
-
 }  // namespace graph

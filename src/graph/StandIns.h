@@ -35,7 +35,5 @@ void PlotNColour(app::MainWindow& w);
 // The chromaticity diagram of a run over several wavelengths, with the enlarged view of a
 // selected region.
 void ReplotChromaticity(app::MainWindow& w);
-// The false-colour picture of the field inside the sphere.
-void InternalFieldPicture(app::MainWindow& w);
 
 }  // namespace graph

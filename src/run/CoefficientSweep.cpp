@@ -63,8 +63,8 @@ void CoefficientPoint(app::MainWindow& w, int k, double x, bool& refused)
     }
     const int order = int(platform::RoundHalfEven(n));
     if (order < 1) return;
-    debye::Debye_R11(w, x, w.RelIndexReal, w.RelIndexImag, order, w.CoefCurveRe[i], w.CoefCurveIm[i],
-                     w.T21CurveRe[i], w.T21CurveIm[i], w.T12CurveRe[i], w.T12CurveIm[i], te ? 0 : 1);
+    debye::Debye_R11(w, x, w.RelIndexReal, w.RelIndexImag, order, w.CoefCurveRe[i], w.CoefCurveIm[i], w.T21CurveRe[i],
+                     w.T21CurveIm[i], w.T12CurveRe[i], w.T12CurveIm[i], te ? 0 : 1);
 }
 
 }  // namespace run

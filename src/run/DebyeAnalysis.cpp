@@ -76,8 +76,8 @@ void DebyeAnalysis(app::MainWindow& w)
     for (double p = N1; p <= N2; p += 1) {
         if (w.PlotType == PlotStop) break;
         app::SetText(w.cboRays, platform::Str(p));
-        if (every > 0 && std::floor(p / every) == p / every) Progress(w, p - N1, N2 - N1, 1);
-        else if (every <= 0) Progress(w, p - N1, std::max(1.0, N2 - N1), 1);
+        // With N2 = 0 every term is shown; a single term counts as a total of one.
+        if (every <= 0 || std::floor(p / every) == p / every) Progress(w, p - N1, std::max(1.0, N2 - N1), 1);
         atSelectedAngle(w);
         // A term the stop cut short is not a result.
         if (w.PlotType == PlotStop) break;

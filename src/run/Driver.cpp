@@ -309,6 +309,7 @@ void Overplot2(app::MainWindow& w) { (void)w; }
 bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
     if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
     // The coefficient graphs and the efficiency impulse response draw with routines not built

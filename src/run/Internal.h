@@ -31,6 +31,14 @@ void DebyeAnalysis(app::MainWindow& w);
 bool CoefficientSweep(const app::MainWindow& w);
 void SizeCoefficientCurves(app::MainWindow& w, std::size_t n);
 void CoefficientPoint(app::MainWindow& w, int k, double x, bool& refused);
+// The pictures "New plot" computes without the driver: the field inside the sphere and the
+// Mobius-shift map. DirectRun runs the one of the current graph and is false for any other.
+void InternalFieldRun(app::MainWindow& w);
+void MobiusMapRun(app::MainWindow& w);
+bool DirectRun(app::MainWindow& w);
+// Their refusals before anything is cleared: one message and the box in red (true for any
+// other graph).
+bool DirectRunPossible(app::MainWindow& w);
 // The ranges of the two-angle contour graph as its dialog holds them.
 struct ContourInput;
 ContourInput ContourInputOf(const app::MainWindow& w);

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/Dialogs.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -26,7 +27,6 @@
 #include "run/Methods.h"
 #include "run/Run.h"
 #include "run/Sweep.h"
-#include "app/Dialogs.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
 
@@ -568,7 +568,8 @@ void drawSweep(app::MainWindow& w)
         std::vector<double> none;
         const auto* d = w.dlogMieAnBn;
         if (!d) return;
-        if (app::IsChecked(d->optAnBn) || app::IsChecked(d->optR121)) graph::Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+        if (app::IsChecked(d->optAnBn) || app::IsChecked(d->optR121))
+            graph::Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
         if (app::IsChecked(d->optT21)) graph::Display(w, w.T21CurveRe, w.T21CurveIm, none);
         if (app::IsChecked(d->optT12)) graph::Display(w, w.T12CurveRe, w.T12CurveIm, none);
         return;

@@ -22,6 +22,11 @@ protected:
     void analysis(const QString& x, const QString& angle, const QString& n2)
     {
         start();
+        // The analysis is listed in the expert mode.
+        for (int code : w->ExpertKeyTable) {
+            int k = code, shift = 0;
+            app::Form_KeyDown(*w, k, shift);
+        }
         choose(w->cboGraph, "Debye analysis");
         type(w->dlogDebyeSeq->txtSizeX, x);
         w->dlogDebyeSeq->OKButton_Click();
@@ -29,10 +34,7 @@ protected:
         w->dlogDebyeSeq->cboN1->setEditText("0");
         w->dlogDebyeSeq->cboN2->setEditText(n2);
     }
-    double s1(int entry) const
-    {
-        return std::hypot(w->S1Aux[std::size_t(entry)][0], w->S1Aux[std::size_t(entry)][1]);
-    }
+    double s1(int entry) const { return std::hypot(w->S1Aux[std::size_t(entry)][0], w->S1Aux[std::size_t(entry)][1]); }
 };
 
 TEST_F(DebyeAnalysisSession, TermAmplitudesOfAWaterDropAtBackscatter)

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "Fixture.h"
+#include "app/App.h"
 #include "app/Dialogs.h"
 #include "app/MainWindow.h"
-#include "app/App.h"
-#include "Fixture.h"
 #include "platform/Dialogs.h"
 #include "run/Internal.h"
 #include "selection/Selection.h"
@@ -17,12 +17,12 @@
 
 namespace {
 
-class CoefficientSweepTest : public ::testing::Test {
+class CoefficientSweepTest : public runtest::WindowTest {
 protected:
     void SetUp() override
     {
-        w = std::make_unique<app::MainWindow>();
-        app::Form_Load(*w);
+        WindowTest::SetUp();
+        w = win.get();
     }
     void sweep(int sub, const QString& n, const QString& x1, const QString& x2, const QString& step, bool te)
     {
@@ -36,22 +36,26 @@ protected:
         w->txtRefractMedium->setText("1");
         w->txtXmin->setText(x1);
         w->txtXmax->setText(x2);
+        // New plot takes the range from the boxes before the sweep starts.
+        w->XMin = x1.toDouble();
+        w->XMax = x2.toDouble();
         runtest::setCombo(w->cboStep, step);
         w->PlotType = run::PlotNew;
         run::ParameterSweep(*w);
     }
-    platform::ScopedDialogs dialogs;
-    std::unique_ptr<app::MainWindow> w;
+    app::MainWindow* w = nullptr;
 };
 
 TEST_F(CoefficientSweepTest, ImaginaryR11ChangesSignAtTheResonance)
 {
     sweep(selection::convergence::DebyeR121, "50", "42.0", "42.1", "0.0001", true);
     const auto& im = w->CoefCurveIm;
-    ASSERT_GT(w->XLast, 100);
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    // Points 1 .. 1001 at x = 42.0, 42.0001, ..., 42.1.
+    ASSERT_EQ(im.size(), 1002u);
     int crossings = 0;
     double at = 0;
-    for (int k = 1; k < w->XLast; ++k)
+    for (int k = 1; k + 1 < int(im.size()); ++k)
         if (im[std::size_t(k)] * im[std::size_t(k + 1)] <= 0) {
             ++crossings;
             at = 42.0 + (k - 1) * 0.0001;
@@ -64,7 +68,8 @@ TEST_F(CoefficientSweepTest, OrderAboveTheLimitIsToldOnceAndLeavesPointsEmpty)
 {
     sweep(selection::convergence::MieAnBn, "110", "10", "11", "0.25", false);
     EXPECT_EQ(dialogs->messages().size(), 1u);
-    for (int k = 1; k <= w->XLast; ++k) {
+    ASSERT_EQ(w->CoefCurveRe.size(), 6u);
+    for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(w->CoefCurveRe[std::size_t(k)], 0.0);
         EXPECT_EQ(w->CoefCurveIm[std::size_t(k)], 0.0);
     }

@@ -62,7 +62,7 @@ TEST_F(SpecialPictures, FieldOfTheDefaultDropIsDrawnMirrorSymmetric)
     int coloured = 0, asymmetric = 0;
     for (int i = 0; i < 601; ++i)
         for (int k = 0; k < 300; ++k) {
-            // Rows below 500 only: the captions stand in the lower left.
+            // Rows 0 .. 100 mirror onto the rows where the captions stand; they are left out.
             if ((img.pixel(i, k) | 0xFF000000u) != black) ++coloured;
             if (k > 100 && img.pixel(i, k) != img.pixel(i, 600 - k)) ++asymmetric;
         }

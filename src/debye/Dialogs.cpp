@@ -54,15 +54,41 @@ app::MainWindow* ownerWindow(QWidget* dialog)
 dlogDebyeSeq::dlogDebyeSeq(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogDebyeSeq");
-    fixedDialog(this, "Debye analysis", 4200, 2400);
+    fixedDialog(this, "Debye analysis", 8400, 3000);
     Label8 = make<QLabel>(this, "Label8", "Size parameter x", 120, 120, 1800, 255);
     txtSizeX = make<QLineEdit>(this, "txtSizeX", "98.1932", 2040, 120, 1000, 285);
     Label9 = make<QLabel>(this, "Label9", QString(), 120, 480, 1800, 255);
     txtRefractReal = make<QLineEdit>(this, "txtRefractReal", QString(), 2040, 480, 1000, 285);
     Label10 = make<QLabel>(this, "Label10", QString(), 120, 840, 1800, 255);
     cboN2 = make<QComboBox>(this, "cboN2", QString(), 2040, 840, 1000, 315);
-    Label14 = make<QLabel>(this, "Label14", QString(), 120, 1200, 3000, 255);
-    OKButton = make<QPushButton>(this, "OKButton", "OK", 2880, 1800, 1215, 375);
+    Label14 = make<QLabel>(this, "Label14", QString(), 120, 1560, 3000, 255);
+    cboN1 = make<QComboBox>(this, "cboN1", QString(), 2040, 1200, 1000, 315);
+    cboN1->setEditable(true);
+    cboN1->setEditText(QStringLiteral("0"));
+    cboN2->setEditable(true);
+    if (cboN2->currentText().isEmpty()) cboN2->setEditText(QStringLiteral("1000"));
+    cboGraph = make<QComboBox>(this, "cboGraph", QString(), 4200, 120, 1800, 315);
+    app::AddItems(cboGraph, {QStringLiteral("Amp v Phase"), QStringLiteral("Amp v p"), QStringLiteral("Phase v p")});
+    app::SelectIndex(cboGraph, 0);
+    chkVector = make<QCheckBox>(this, "chkVector", "Vector", 4200, 480, 1800, 255);
+    chkRelativePhase = make<QCheckBox>(this, "chkRelativePhase", "Relative phase?", 4200, 780, 1800, 255);
+    chkLabels = make<QCheckBox>(this, "chkLabels", "Labels?", 4200, 1080, 1800, 255);
+    chkLabels->setChecked(true);
+    optN = make<QRadioButton>(this, "optN", "N", 4200, 1380, 700, 255);
+    optIntensity = make<QRadioButton>(this, "optIntensity", "Intensity", 4950, 1380, 1200, 255);
+    optN->setChecked(true);
+    txtLabelN = make<QLineEdit>(this, "txtLabelN", "50", 6200, 1380, 700, 285);
+    chkSquareSum = make<QCheckBox>(this, "chkSquareSum", "Square sum", 6300, 120, 1800, 255);
+    chkSum = make<QCheckBox>(this, "chkSum", "Sum", 6300, 480, 1800, 255);
+    cboN3 = make<QComboBox>(this, "cboN3", QString(), 6300, 780, 1000, 315);
+    app::AddItems(cboN3,
+                  {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("10"),
+                   QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+                   QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("5000")});
+    app::SelectIndex(cboN3, 0);
+    chkColors = make<QCheckBox>(this, "chkColors", "Repeated colours?", 4200, 1740, 2000, 255);
+    chkLog = make<QCheckBox>(this, "chkLog", "Log colours?", 6300, 1740, 1800, 255);
+    OKButton = make<QPushButton>(this, "OKButton", "OK", 7000, 2400, 1215, 375);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
 }
@@ -213,7 +239,7 @@ void dlogPartial::CancelButton_Click()
 dlogPartialInternal::dlogPartialInternal(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogPartialInternal");
-    fixedDialog(this, "Partial - Internal fields", 3600, 3600);
+    fixedDialog(this, "Partial - Internal fields", 6000, 3600);
     Frame1 = make<QGroupBox>(this, "Frame1", "Equations", 120, 120, 2400, 2700);
     const char* const names[] = {"optBH",      "optGrandy522", "optGrandy388", "optGrandy3132",
                                  "optLock215", "optLock418",   "optLockJOSAA", "optArruda"};
@@ -224,11 +250,22 @@ dlogPartialInternal::dlogPartialInternal(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 8; ++i)
         *members[i] = make<QRadioButton>(Frame1, names[i], captions[i], 120, 280 + i * 290, 2200, 255);
     optGrandy388->setChecked(true);
+    Frame2 = make<QGroupBox>(this, "Frame2", "Field equations", 2640, 720, 3200, 900);
+    optArrudaField = make<QRadioButton>(Frame2, "optArrudaField", "Arruda", 120, 280, 1400, 255);
+    optLockField = make<QRadioButton>(Frame2, "optLockField", "Lock", 1620, 280, 1400, 255);
+    optArrudaField->setChecked(true);
+    Frame3 = make<QGroupBox>(this, "Frame3", "Frame2", 2640, 1740, 3200, 1200);
+    optTerm1 = make<QRadioButton>(Frame3, "optTerm1", "Term 1", 120, 280, 1400, 255);
+    optTerm2 = make<QRadioButton>(Frame3, "optTerm2", "Term 2", 1620, 280, 1400, 255);
+    optTerm1_2 = make<QRadioButton>(Frame3, "optTerm1_2", "Terms 1 and 2", 120, 640, 2000, 255);
+    optTerm1->setChecked(true);
+    chkTest = make<QCheckBox>(this, "chkTest", "Test", 2640, 3060, 1400, 255);
     txtF9_fixed = make<QLineEdit>(this, "txtF9_fixed", QString(), 0, 0, 10, 10);
     txtF9_fixed->hide();
-    OKButton = make<QPushButton>(this, "OKButton", "OK", 2640, 120, 900, 375);
+    OKButton = make<QPushButton>(this, "OKButton", "OK", 2640, 120, 1215, 375);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, [this] { hide(); });
+    CancelButton = make<QPushButton>(this, "CancelButton", "Cancel", 4000, 120, 1215, 375);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -25,8 +25,22 @@ public:
     QLabel* Label14 = nullptr;
     QLabel* Label8 = nullptr;  // "Size parameter x"
     QLabel* Label9 = nullptr;
-    QComboBox* cboN2 = nullptr;
+    QComboBox* cboN1 = nullptr;  // the lowest term of the analysis
+    QComboBox* cboN2 = nullptr;  // the highest term
     QLineEdit* txtRefractReal = nullptr;
+    // The plot: the rectangular graph, the dots, their labels and colours, the sums.
+    QComboBox* cboGraph = nullptr;  // "Amp v Phase", "Amp v p", "Phase v p"
+    QCheckBox* chkVector = nullptr;
+    QCheckBox* chkRelativePhase = nullptr;
+    QCheckBox* chkLabels = nullptr;
+    QRadioButton* optN = nullptr;
+    QRadioButton* optIntensity = nullptr;
+    QLineEdit* txtLabelN = nullptr;
+    QCheckBox* chkSquareSum = nullptr;
+    QCheckBox* chkSum = nullptr;
+    QComboBox* cboN3 = nullptr;      // step of the vector chain
+    QCheckBox* chkColors = nullptr;  // "Repeated colours?"
+    QCheckBox* chkLog = nullptr;     // "Log colours?"
     QLineEdit* txtSizeX = nullptr;
     QPushButton* OKButton = nullptr;
 
@@ -115,7 +129,16 @@ public:
     QRadioButton* optLock418 = nullptr;
     QRadioButton* optLockJOSAA = nullptr;
     QRadioButton* optArruda = nullptr;
+    QGroupBox* Frame2 = nullptr;  // "Field equations"
+    QRadioButton* optArrudaField = nullptr;
+    QRadioButton* optLockField = nullptr;
+    QGroupBox* Frame3 = nullptr;  // the terms summed
+    QRadioButton* optTerm1 = nullptr;
+    QRadioButton* optTerm2 = nullptr;
+    QRadioButton* optTerm1_2 = nullptr;
+    QCheckBox* chkTest = nullptr;  // "Test": the coefficients only, nothing drawn
     QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

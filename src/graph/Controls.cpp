@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Canvas.h"
+
 #include <type_traits>
 
 namespace graph {
@@ -28,6 +30,12 @@ void create(T*& control, QWidget* parent, const char* name)
 
 void createGeneratedControls(Controls& c, QWidget* parent)
 {
+    // One pixel per point of the field grid, at its place on the window.
+    create(c.Picture4, parent, "Picture4");
+    platform::placeTwips(c.Picture4, 5000, 4000, 601.0 * platform::TwipsPerPixel, 601.0 * platform::TwipsPerPixel);
+    c.Picture4->canvas().Resize(601.0 * platform::TwipsPerPixel, 601.0 * platform::TwipsPerPixel);
+    c.Picture4->canvas().BackColor = 0;
+    c.Picture4->canvas().Cls();
     create(c.cboN2, parent, "cboN2");
     create(c.cboN3, parent, "cboN3");
     create(c.cboPol, parent, "cboPol");

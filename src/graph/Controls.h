@@ -10,10 +10,15 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
+namespace platform {
+class CanvasWidget;
+}
 
 namespace graph {
 
 struct Controls {
+    // The internal-field picture box: 601 x 601 pixels, one pixel per field point.
+    platform::CanvasWidget* Picture4 = nullptr;
     QComboBox* cboN2 = nullptr;
     QComboBox* cboN3 = nullptr;
     QComboBox* cboPol = nullptr;

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+#include "numerics/ScatteringMethod.h"
+
 namespace app {
 class MainWindow;
 }
@@ -110,7 +112,16 @@ void mnuDataVisible_Click(app::MainWindow& w);
 void cmdReplot_Click(app::MainWindow& w);
 // The scattering-matrix graph and the Debye-analysis dot plot.
 void Mueller(app::MainWindow& w);
-void PlotDots(app::MainWindow& w, double nt2, std::vector<double>& S3, std::vector<double>& S4, double y1, double y2);
+// The Debye analysis up to term nt2 from the amplitudes as the driver stores them (entry 0 the
+// whole series, entry p + 1 term p); the colour of entry nt by the dialog's colour rule.
+void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4, double y1,
+              double y2);
+void PlotDotColours(app::MainWindow& w, double nt);
+// The colour rule itself for entry nt of an analysis up to n2; the sector (0 .. 11) of a phase
+// in degrees; the highest amplitude band of the sector sums.
+long DebyeDotColour(double nt, double n2, bool repeated, bool logColours);
+int DebyeSector(double phase, bool relative);
+int DebyeBandCount(bool logScale, double y1, double y2);
 // The three ways a display change takes effect.
 void OfferReplot(app::MainWindow& w);     // "Replot" enabled, visible and the default button
 void RequireNewPlot(app::MainWindow& w);  // "New plot" the default button

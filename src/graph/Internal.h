@@ -29,6 +29,8 @@ void connectMouse(app::MainWindow& w);
 // Connects a menu item whose handler keeps its own check mark: the toolkit's automatic toggle
 // is undone first, so the handler sees the mark as the user saw it.
 void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&));
+// The false-colour picture of the field inside the sphere in Picture4, with its colour bar.
+void InternalFieldPicture(app::MainWindow& w);
 }  // namespace graph
 
 namespace graph::detail {

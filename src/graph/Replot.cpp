@@ -465,8 +465,7 @@ Ending replotBody(app::MainWindow& w, ReplotLock& lock)
     if (debyeAnalysis(g, sub)) {
         GridYmax(w, w.YDataMax, w.YAxisMax);
         GridYmin(w, w.YDataMin, w.YAxisMin);
-        const double n2 = w.dlogDebyeSeq ? ValueOf(w.dlogDebyeSeq->cboN2) : 0;
-        PlotDots(w, n2, w.S1Aux, w.S2Aux, w.YAxisMin, w.YAxisMax);
+        PlotDots(w, w.DebyeAnalysisN2, w.S1Aux, w.S2Aux, w.YAxisMin, w.YAxisMax);
         return Ending::End;
     }
     if (g < selection::FamilyImpulseResponse || g > selection::FamilyMapMobiusShift) return lineGraph(w, lock);

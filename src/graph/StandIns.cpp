@@ -30,11 +30,6 @@ int FftPointsUsedOf(app::MainWindow&) { return 0; }
 // The coefficient dialog's order box.
 QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text(); }
 
-// ---- this folder's routines built later ---------------------------------------------------
-
-// TODO(subsystem 4): the Debye-analysis dot plot.
-void PlotDots(app::MainWindow&, double, std::vector<double>&, std::vector<double>&, double, double) {}
-
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 
 // TODO(subsystem 13): the three-panel maps.
@@ -64,16 +59,7 @@ void PlotNColour(app::MainWindow&) {}
 
 // ---- this folder's pictures built later --------------------------------------------------
 
-// TODO(subsystem 4): the Debye-analysis dot plot over the stored amplitudes.
-void PlotDots(app::MainWindow&, double, numerics::AmplitudeArray&, numerics::AmplitudeArray&, double, double) {}
-
 // TODO(subsystem 4): the chromaticity diagram and its enlarged view.
 void ReplotChromaticity(app::MainWindow&) {}
-
-// TODO(subsystem 4): the internal-field picture; the information frame is shown after it.
-void InternalFieldPicture(app::MainWindow& w)
-{
-    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
-}
 
 }  // namespace graph

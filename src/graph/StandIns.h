@@ -32,14 +32,8 @@ void PlotN(app::MainWindow& w);
 void PlotNColour(app::MainWindow& w);
 
 // ---- this folder's pictures built later --------------------------------------------------
-// The Debye-analysis dot plot from the per-term amplitudes as the driver stores them
-// (entry k: (real, imaginary)); Graph.h declares it over plain series.
-void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, numerics::AmplitudeArray& S4, double y1,
-              double y2);
 // The chromaticity diagram of a run over several wavelengths, with the enlarged view of a
 // selected region.
 void ReplotChromaticity(app::MainWindow& w);
-// The false-colour picture of the field inside the sphere.
-void InternalFieldPicture(app::MainWindow& w);
 
 }  // namespace graph

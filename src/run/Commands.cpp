@@ -69,7 +69,10 @@ struct RunGuard {
 // The method and the path must exist before anything is computed.
 bool refuseUnavailable(app::MainWindow& w)
 {
-    if (w.CalcType != MethodMultipleScattering && !methodAvailable(w.CalcType)) {
+    // The field picture and the Mobius map call no scattering method.
+    const bool methodFree =
+        w.GraphType == selection::FamilyInternalField || w.GraphType == selection::FamilyMapMobiusShift;
+    if (!methodFree && w.CalcType != MethodMultipleScattering && !methodAvailable(w.CalcType)) {
         platform::dialogs().MsgBox(methodName(w.CalcType) + QStringLiteral(" is not available"), platform::vbOKOnly,
                                    QStringLiteral("Error"));
         return true;
@@ -184,7 +187,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
         if (w.cmdExit) w.cmdExit->setDefault(false);
         w.PlotType = PlotNew;
         w.WavelengthIndex = 1;
-        Overplot(w);
+        if (!DirectRun(w)) Overplot(w);
         if (w.GraphType < selection::FamilyWavelength) {
             // A stop on an angle graph is over once the run has ended.
             if (w.PlotType == PlotStop) w.RunCompleted = false;

@@ -309,13 +309,15 @@ void Overplot2(app::MainWindow& w) { (void)w; }
 bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
     if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
-    // The coefficient graphs, the Debye analysis and the efficiency impulse response draw with
-    // routines not built yet.
-    if (g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis) return false;
-    if (g == selection::FamilyConvergence && sub != selection::convergence::Series) return false;
+    // The coefficient graphs and the efficiency impulse response draw with routines not built
+    // yet.
+    if (g == selection::FamilyConvergence && sub != selection::convergence::Series &&
+        sub != selection::convergence::MieAnBn && sub != selection::convergence::DebyeR121)
+        return false;
     if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse)
         return false;
     return true;

@@ -23,6 +23,22 @@ bool AngleCompute(app::MainWindow& w);
 void AngleDraw(app::MainWindow& w);
 void TwoAngleContour(app::MainWindow& w);
 void ParameterSweep(app::MainWindow& w);
+// The Debye analysis at one size parameter and angle (a section of the sweep family 10).
+void DebyeAnalysis(app::MainWindow& w);
+// The coefficient graphs of one order against the size parameter: whether the graph is one,
+// the curves sized for n points, and point k at size parameter x (`refused` carries an order
+// refusal over the run, so that it is told once).
+bool CoefficientSweep(const app::MainWindow& w);
+void SizeCoefficientCurves(app::MainWindow& w, std::size_t n);
+void CoefficientPoint(app::MainWindow& w, int k, double x, bool& refused);
+// The pictures "New plot" computes without the driver: the field inside the sphere and the
+// Mobius-shift map. DirectRun runs the one of the current graph and is false for any other.
+void InternalFieldRun(app::MainWindow& w);
+void MobiusMapRun(app::MainWindow& w);
+bool DirectRun(app::MainWindow& w);
+// Their refusals before anything is cleared: one message and the box in red (true for any
+// other graph).
+bool DirectRunPossible(app::MainWindow& w);
 // The ranges of the two-angle contour graph as its dialog holds them.
 struct ContourInput;
 ContourInput ContourInputOf(const app::MainWindow& w);

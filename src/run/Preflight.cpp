@@ -164,6 +164,9 @@ void RefuseAngleGrid(app::MainWindow& w)
 
 bool RunPossible(app::MainWindow& w)
 {
+    // The field picture and the Mobius map call no scattering method: only their own inputs count.
+    if (w.GraphType == selection::FamilyInternalField || w.GraphType == selection::FamilyMapMobiusShift)
+        return DirectRunPossible(w);
     if (!MethodInputsValid(w)) return false;
     if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour) return contourPossible(w);
     if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)

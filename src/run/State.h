@@ -4,6 +4,7 @@
 // the sphere of the current point and the result arrays that every later reader uses.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -129,6 +130,8 @@ struct State {
     std::vector<double> Curve0, Curve1, Curve2, Curve3, Curve4, Curve5, Curve6, Curve7;
     numerics::AmplitudeArray S1Amp, S2Amp;  // index j: (real, imaginary)
     numerics::AmplitudeArray S1Aux, S2Aux;
+    // The term range of the last Debye analysis (S1Aux entry p + 1 is term p).
+    double DebyeAnalysisN1 = 0, DebyeAnalysisN2 = 0;
     numerics::AmplitudeArray SweepS1, SweepS2;
     // Per sweep point: the sphere's index (real, imaginary) and the medium's index.
     numerics::AmplitudeArray SweepSphereRI;
@@ -147,6 +150,12 @@ struct State {
     std::vector<double> CoefCurveRe, CoefCurveIm, T21CurveRe, T21CurveIm, T12CurveRe, T12CurveIm;
     // Colour maxima of a run over several wavelengths.
     double f3maxmax = 0, f3maxmax3 = 0;
+    // The field inside the sphere on the picture grid: point (i across 0 .. 600, k from the
+    // centre line outwards 0 .. 300) at index i * 301 + k holds the field's two parts and its
+    // magnitude; points outside the sphere stay 0. Empty before the first picture.
+    std::vector<std::array<double, 3>> InternalField;
+    // The Mobius shift of the rainbow in degrees (rows: sun elevation, columns: azimuth).
+    DoubleGrid MobiusMap;
 };
 
 }  // namespace run

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "app/Dialogs.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -563,6 +564,16 @@ void drawSweep(app::MainWindow& w)
         layout.keepAxisTop = true;
         graph::SplitPanels(w, layout);
     };
+    if (CoefficientSweep(w)) {
+        std::vector<double> none;
+        const auto* d = w.dlogMieAnBn;
+        if (!d) return;
+        if (app::IsChecked(d->optAnBn) || app::IsChecked(d->optR121))
+            graph::Display(w, w.CoefCurveRe, w.CoefCurveIm, none);
+        if (app::IsChecked(d->optT21)) graph::Display(w, w.T21CurveRe, w.T21CurveIm, none);
+        if (app::IsChecked(d->optT12)) graph::Display(w, w.T12CurveRe, w.T12CurveIm, none);
+        return;
+    }
     if (g == selection::FamilyWavelength) {
         if (sub == selection::wavelength::Intensity) {
             if (twoPanels) split();
@@ -583,6 +594,7 @@ void drawSweep(app::MainWindow& w)
 void ParameterSweep(app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis) return DebyeAnalysis(w);
     const bool logSteps = logStepsFor(w);
     const double xMin = app::ValueOf(w.txtXmin), xMax = app::ValueOf(w.txtXmax);
 
@@ -597,7 +609,8 @@ void ParameterSweep(app::MainWindow& w)
     w.StepRatio = logSteps ? points->StepRatio : w.StepRatio;
     w.CalcXMin = w.XMin;
     w.CalcXMax = w.XMax;
-    if (g == selection::FamilyConvergence) w.XLast = 1;
+    const bool coefficients = CoefficientSweep(w);
+    if (g == selection::FamilyConvergence && !coefficients) w.XLast = 1;
     if (g == selection::FamilyEfficiencyVsSize && w.XMin == 0) w.XFirst = 2;
     if (!app::AngleDelta(w)) return;
     w.CalcFirst = w.XFirst;
@@ -609,6 +622,8 @@ void ParameterSweep(app::MainWindow& w)
         w.SelAngleLast = int(platform::RoundHalfEven(app::ValueOf(w.txtF9_max) / w.XStep + 1));
     }
     sizeArrays(w);
+    if (coefficients) SizeCoefficientCurves(w, std::size_t(std::max(w.XLast, 1)) + 1);
+    bool orderRefused = false;
     if (g == selection::FamilyScatteredPower) {
         const std::size_t t = std::size_t(2 * w.PointsPer90 - 1) + 1;
         for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3})
@@ -631,7 +646,12 @@ void ParameterSweep(app::MainWindow& w)
         Progress(w, w.SweepLoop - w.XFirst, double(w.XLast) - w.XFirst, 1);
         if (w.PlotType == PlotStop) continue;
         const int i = int(w.SweepLoop);
-        point.set(SweepValue(logSteps, w.XMin, app::ValueOf(w.cboStep), w.StepRatio, i));
+        const double v = SweepValue(logSteps, w.XMin, app::ValueOf(w.cboStep), w.StepRatio, i);
+        if (coefficients) {
+            CoefficientPoint(w, i, v, orderRefused);
+            continue;
+        }
+        point.set(v);
         calculate(w, i);
         // A point the stop cut short is not a result.
         if (w.PlotType == PlotStop) continue;

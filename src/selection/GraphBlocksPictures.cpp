@@ -182,7 +182,7 @@ void internalFieldBlock(Setup& s)
     w.optDisp->setEnabled(false);
     w.lblLogo->setVisible(false);
     w.mnuRadiusX->setVisible(true);
-    // TODO(subsystem 4): show the internal-field picture box Picture4 once the graph folder builds it.
+    w.Picture4->setVisible(true);
     w.cboBright->setVisible(true);
 }
 

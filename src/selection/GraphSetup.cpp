@@ -18,7 +18,7 @@ void standardReset(Setup& s)
     platform::Canvas& cv = w.canvas();
     cv.ForeColor = platform::ButtonFace();
     cv.FilledBox(9000, 450, 12000, 2000, platform::ButtonFace());
-    show({w.Picture1, w.Picture2, w.Picture3}, false);
+    show({w.Picture1, w.Picture2, w.Picture3, w.Picture4}, false);
     w.mnuRadiusDiameter->setEnabled(true);
     w.mnuRadiusDiameter->setVisible(true);
     w.mnuDiameter->setVisible(true);

@@ -109,7 +109,7 @@ void coefficientGraphs(app::MainWindow& w)
 
 void lookAtMaps(app::MainWindow& w)
 {
-    PlotLee(w);
+    graph::PlotLee(w);
     if (w.GraphType != selection::FamilyImpulseResponse || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
         !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
         return;
@@ -481,7 +481,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
     lock.release();
     if (g == selection::FamilyMapTwoParameter &&
         (sub == selection::mapTwo::RadiusWavelength || sub == selection::mapTwo::CRadiusWavelength))
-        Map_Maxima(w);
+        graph::Map_Maxima(w);
     if (!debyeAnalysis(g, sub)) {
         PolarLabel(w);
         if (!convergenceMap(w)) VisibleData(w);

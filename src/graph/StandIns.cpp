@@ -42,12 +42,6 @@ void PlotDots(app::MainWindow&, double, std::vector<double>&, std::vector<double
 
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 
-// TODO(subsystem 13): the three-panel maps.
-void PlotLee(app::MainWindow&) {}
-
-// TODO(subsystem 13): the labels of the map maxima.
-void Map_Maxima(app::MainWindow&) {}
-
 // TODO(subsystem 17): the Fourier spectrum.
 void FFTcalc(app::MainWindow&) {}
 

@@ -170,6 +170,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
         go = false;
     }
     if (go && refuseUnavailable(w)) go = false;
+    if (go && MapRunRefused(w)) go = false;
     if (go && !RunPossible(w)) go = false;
     if (go) {
         const bool several = w.NumWavelengths != 1;
@@ -184,7 +185,8 @@ void cmdNewPlot_Click(app::MainWindow& w)
         if (w.cmdExit) w.cmdExit->setDefault(false);
         w.PlotType = PlotNew;
         w.WavelengthIndex = 1;
-        Overplot(w);
+        if (MapFamily(w.GraphType)) NewPlotMaps(w);
+        else Overplot(w);
         if (w.GraphType < selection::FamilyWavelength) {
             // A stop on an angle graph is over once the run has ended.
             if (w.PlotType == PlotStop) w.RunCompleted = false;

@@ -82,8 +82,9 @@ void qLegend(app::MainWindow& w)
         cv.Print(t);
         cv.ForeColor = platform::vbBlack;
     }
-    const QString sm = QStringLiteral("Scale maximum = ") +
-                       (top > 1 ? shortest(numerics::RoundTo(top, 3)) : platform::Format(top, QStringLiteral("scientific")));
+    const QString sm =
+        QStringLiteral("Scale maximum = ") +
+        (top > 1 ? shortest(numerics::RoundTo(top, 3)) : platform::Format(top, QStringLiteral("scientific")));
     cv.CurrentY = GT - 1200;
     cv.CurrentX = 3 * PW - 80 * sm.size();
     cv.Print(sm);
@@ -110,8 +111,7 @@ void MapLegend(app::MainWindow& w)
             }
             cv.ForeColor = platform::vbBlack;
             draw::box(cv, 2 * PW + GL, GT - 600, 3 * PW, GT - 400);
-        } else if (!fft && w.f3maxmax > 0)
-            ColourScaleBox(w, QStringLiteral("False"), QStringLiteral("Log"));
+        } else if (!fft && w.f3maxmax > 0) ColourScaleBox(w, QStringLiteral("False"), QStringLiteral("Log"));
     } else if (!fft) {
         cv.FilledBox(2 * w.PanelWidth + w.GraphLeft, w.GraphTop - 700, 3 * w.PanelWidth + w.GraphLeft, w.GraphTop - 400,
                      platform::ButtonFace());
@@ -182,6 +182,34 @@ double LabelBoxWidth(const QString& a, const QString& b, const QString& c)
     return 95.0 * std::max({a.size(), b.size(), c.size()});
 }
 
+QString MapValueLine(const app::MainWindow& w, int p, double value)
+{
+    static const char* const q[3] = {"Qext = ", "Qsca = ", "Qabs = "};
+    static const char* const c[3] = {"Cext = ", "Csca = ", "Cabs = "};
+    // Cross-sections in square metres are far below a thousandth: they keep their digits.
+    if (w.GraphType == selection::FamilyMapTwoParameter && w.GraphSubType == selection::mapTwo::CRadiusWavelength)
+        return QString::fromLatin1(c[p]) + platform::Format(value, QStringLiteral("scientific"));
+    return QString::fromLatin1(q[p]) + shortest(numerics::RoundTo(value, 3));
+}
+
+void MarkMapCell(app::MainWindow& w, double X, double Y, const QString& l1, const QString& l2, const QString& l3)
+{
+    platform::Canvas& cv = w.canvas();
+    cv.DrawMode = platform::vbInvert;
+    cv.Line(X - 100, Y, X + 100, Y);
+    cv.Line(X, Y - 100, X, Y + 100);
+    cv.DrawMode = platform::vbCopyPen;
+    cv.FontBold = true;
+    const double W = LabelBoxWidth(l1, l2, l3);
+    cv.FilledBox(X + 50, Y + 50, X + W, Y + 700, platform::vbWhite);
+    cv.ForeColor = platform::vbBlack;
+    cv.CurrentY = Y + 70;
+    for (const QString& l : {l1, l2, l3}) {
+        cv.CurrentX = X + 70;
+        cv.Print(l);
+    }
+}
+
 void Map_Maxima(app::MainWindow& w)
 {
     platform::Canvas& cv = w.canvas();
@@ -193,37 +221,19 @@ void Map_Maxima(app::MainWindow& w)
         return;
     const double q = std::pow(w.CalcXMin / w.CalcXMax, 1.0 / t);
     const double PW = w.PanelWidth, GL = w.GraphLeft, GT = w.GraphTop, GB = w.GraphHeight;
-    const bool cross = w.GraphSubType == selection::mapTwo::CRadiusWavelength;
     const int rows[3] = {w.QextPeakRow, w.QscaPeakRow, w.QabsPeakRow};
     const int cols[3] = {w.QextPeakCol, w.QscaPeakCol, w.QabsPeakCol};
-    const QString names[2][3] = {{QStringLiteral("Qext = "), QStringLiteral("Qsca = "), QStringLiteral("Qabs = ")},
-                                 {QStringLiteral("Cext = "), QStringLiteral("Csca = "), QStringLiteral("Cabs = ")}};
-    cv.FontBold = true;
     for (int p = 0; p < 3; ++p) {
         const int r = rows[p], c = cols[p];
         const double lambda = lMin + (lMax - lMin) * c / m;
         w.MarkerX = int(std::nearbyint(GL + (lambda - lMin) / (lMax - lMin) * (PW - GL)));
         const double rho = w.CalcXMax * std::pow(q, r);
         w.MarkerY = int(std::nearbyint(GT + (GB - GT) * std::log(rho / w.XMax) / std::log(w.XMin / w.XMax)));
-        const double X = w.MarkerX + p * PW, Y = w.MarkerY;
-        cv.DrawMode = platform::vbInvert;
-        cv.Line(X - 100, Y, X + 100, Y);
-        cv.Line(X, Y - 100, X, Y + 100);
-        cv.DrawMode = platform::vbCopyPen;
         const double e = w.MapPerp.inside(r, c) ? w.MapPerp(r, c) : 0;
         const double s = w.MapPar.inside(r, c) ? w.MapPar(r, c) : 0;
         const double value = p == 0 ? e : (p == 1 ? s : e - s);
-        const QString l1 = names[cross ? 1 : 0][p] +
-                           (cross ? platform::Format(value, QStringLiteral("scientific")) : shortest(numerics::RoundTo(value, 3)));
-        const QString l2 = WavelengthLabel(lambda), l3 = RadiusLabel(rho);
-        const double W = LabelBoxWidth(l1, l2, l3);
-        cv.FilledBox(X + 50, Y + 50, X + W, Y + 700, platform::vbWhite);
-        cv.ForeColor = platform::vbBlack;
-        cv.CurrentY = Y + 70;
-        for (const QString& l : {l1, l2, l3}) {
-            cv.CurrentX = X + 70;
-            cv.Print(l);
-        }
+        MarkMapCell(w, w.MarkerX + p * PW, w.MarkerY, MapValueLine(w, p, value), WavelengthLabel(lambda),
+                    RadiusLabel(rho));
     }
     cv.FontBold = false;
     cv.DrawMode = platform::vbCopyPen;

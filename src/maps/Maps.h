@@ -102,6 +102,9 @@ void PlotLee(app::MainWindow& w);
 // Draws column c of the three panels of a running map from the grids, on the maxima so far.
 void DrawMapColumn(app::MainWindow& w, int c);
 // The legend above the third panel after the cells.
+// The Fourier spectra of the angle-map columns (FftMapA..C) in place of the map cells, with
+// their legend and the frequency captions.
+void FFT_Map(app::MainWindow& w);
 void MapLegend(app::MainWindow& w);
 
 // ---- labels of the largest Qext, Qsca and Qabs ----------------------------------------------
@@ -113,6 +116,11 @@ void Map_Maxima(app::MainWindow& w);
 QString WavelengthLabel(double nm);
 QString RadiusLabel(double um);
 double LabelBoxWidth(const QString& a, const QString& b, const QString& c);
+// The first label line of panel p (0 extinction, 1 scattering, 2 absorption): "Qext = 2.101",
+// or for the cross-section map "Cext = " in scientific notation.
+QString MapValueLine(const app::MainWindow& w, int p, double value);
+// The inverted cross at (X, Y) and the white box beside it with three bold lines.
+void MarkMapCell(app::MainWindow& w, double X, double Y, const QString& l1, const QString& l2, const QString& l3);
 
 // ---- map options (handlers of the main window and the map dialogs) ------------------------
 

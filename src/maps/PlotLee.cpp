@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "app/MainWindow.h"
 #include "app/State.h"
 #include "app/Widgets.h"
+#include "colour/Colour.h"
+#include "maps/Dialogs.h"
 #include "maps/Maps.h"
 #include "maps/Marks.h"
 #include "numerics/Complex.h"
@@ -22,6 +25,7 @@
 #include "platform/Convert.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
@@ -77,7 +81,8 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
 {
     platform::Canvas& cv = w.canvas();
     const double PW = w.PanelWidth, GL = w.GraphLeft;
-    for (int p = 0; p < 3; ++p) DrawMapAxes(w, p * PW + GL, (p + 1) * PW, w.GraphTop, w.GraphHeight, xStart, xEnd, yStart, yEnd);
+    for (int p = 0; p < 3; ++p)
+        DrawMapAxes(w, p * PW + GL, (p + 1) * PW, w.GraphTop, w.GraphHeight, xStart, xEnd, yStart, yEnd);
 
     // The vertical titles left of the panels.
     const int g = w.GraphType, sub = w.GraphSubType;
@@ -109,7 +114,7 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
     cv.FontBold = true;
     cv.ForeColor = platform::vbBlack;
     for (int p = 0; p < 3; ++p) {
-        if (p == 2 && w.mnuSpecial && w.mnuSpecial->isVisible()) break;
+        if (p == 2 && selection::SpecialMode(w)) break;
         cv.CurrentX = p * PW + (PW + GL) / 2 - cv.TextWidth(titles[p]) / 2;
         cv.CurrentY = w.GraphTop - 200 - cv.TextHeight(titles[p]) / 2;
         cv.Print(titles[p]);
@@ -157,107 +162,313 @@ void CellColour(app::MainWindow& w, double red, double green, double blue, doubl
 
 namespace {
 
-// The true colour of a cell: each channel scaled to 255 at the normaliser; a channel above 255
-// scales the three down together, keeping the hue.
+// The true colour of a cell: each channel scaled to 255 * brightness at the normaliser, a
+// channel above 255 held at 255.
 long trueColour(const app::MainWindow& w, double r, double g, double b, double normaliser)
 {
     if (!(normaliser > 0)) return platform::vbBlack;
-    const double k = std::max(1.0f, w.Brightness) * 255 / normaliser;
-    double c[3] = {std::max(0.0, r * k), std::max(0.0, g * k), std::max(0.0, b * k)};
-    const double top = std::max({c[0], c[1], c[2]});
-    if (top > 255)
-        for (double& x : c) x *= 255 / top;
+    const double k = double(w.Brightness) * 255 / normaliser;
+    double c[3] = {r * k, g * k, b * k};
+    for (double& x : c) x = std::clamp(std::isfinite(x) ? x : 0.0, 0.0, 255.0);
     return platform::RGB(int(std::nearbyint(c[0])), int(std::nearbyint(c[1])), int(std::nearbyint(c[2])));
 }
 
-struct Geometry {
-    int rows = 0;       // grid rows drawn: 0 .. rows - 1
-    int firstCol = 0;   // first column number
-    int lastCol = 0;    // last column number
-    bool logRows = false;
-};
-
-Geometry geometryOf(const app::MainWindow& w)
+bool effFamily(int g)
 {
-    Geometry gm;
-    gm.rows = w.MapPerp.rows;
-    gm.lastCol = std::max(0, w.MapPerp.cols - 1);
-    const int g = w.GraphType;
-    gm.logRows = (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
-                  g == selection::FamilyMapTwoParameter) &&
-                 !(g == selection::FamilyMapQVsIndexAndSize && w.GraphSubType == mq::RI && !IsChecked(w.optXLog));
-    return gm;
+    return g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
+           g == selection::FamilyMapTwoParameter;
 }
 
-// The x span of column c of n + 1 columns within the first panel: columns centred on their
-// positions, the two end columns half wide, one column filling the panel.
-void columnSpan(const app::MainWindow& w, int c, int n, double& x1, double& x2)
+// The rows and columns a redraw walks: absolute rows j = xFirst..xLast (grid row j - calcFirst)
+// and column numbers k = c0..cLast (grid column gridColumn(k)).
+struct Range {
+    int xFirst = 0, xLast = -1, calcFirst = 0;
+    int c0 = 0, cLast = -1;
+    int wrap = 0;  // the circular time axis of the impulse response (0: none)
+    int gridColumn(int k) const
+    {
+        if (wrap <= 0) return k;
+        const int m = k % wrap;
+        return m < 0 ? m + wrap : m;
+    }
+};
+
+int clng(double v)
+{
+    if (!std::isfinite(v)) return 0;
+    return int(std::nearbyint(std::clamp(v, -2e9, 2e9)));
+}
+
+// The row range the stored grids were computed over, as the run left it.
+Range rangeOf(const app::MainWindow& w)
+{
+    Range rg;
+    const int g = w.GraphType;
+    if (effFamily(g)) {
+        rg.xFirst = rg.calcFirst = 1;
+        rg.xLast = clng(1 + w.MapXStep);
+    } else {
+        rg.xFirst = w.XFirst;
+        rg.xLast = w.XLast;
+        rg.calcFirst = w.CalcFirst;
+    }
+    rg.c0 = 0;
+    rg.cLast = clng(w.NumColumns);
+    return rg;
+}
+
+// The x span of column k within the first panel: columns centred on their positions, the two
+// end columns half wide; a single column fills the panel.
+void columnSpan(const app::MainWindow& w, const Range& rg, int k, double& x1, double& x2)
 {
     const double GL = w.GraphLeft, PW = w.PanelWidth;
+    const int n = rg.cLast - rg.c0;
     if (n <= 0) {
         x1 = GL, x2 = PW;
         return;
     }
     const double cw = (PW - GL) / n;
-    x1 = GL + (c - 0.5) * cw;
+    x1 = (k - rg.c0 - 0.5) * cw + GL;
     x2 = x1 + cw;
-    if (c == 0) x1 = GL, x2 = GL + cw / 2;
-    if (c == n) x1 = PW - cw / 2, x2 = PW;
+    if (k == rg.c0) x1 = GL, x2 = GL + cw / 2;
+    if (k == rg.cLast) x1 = PW - cw / 2, x2 = PW;
 }
 
-// The bottom edge of grid row r of `rows`.
-double rowBottom(const app::MainWindow& w, const Geometry& gm, int r)
+// The bottom edge of absolute row j.
+double rowBottom(const app::MainWindow& w, const Range& rg, int j)
 {
     const double GT = w.GraphTop, GB = w.GraphHeight;
-    if (r >= gm.rows - 1) return GB;
-    if (gm.logRows && w.MapXStep > 0) {
-        // Rows run from the largest value down, at the ratio q between neighbours.
-        const double t = (r + 0.5) / w.MapXStep;
-        return GT + (GB - GT) * t;
+    if (j >= rg.xLast) return GB;
+    if (w.GraphType == selection::FamilyLeeDiagram && (IsChecked(w.mnuXStepLog) || IsChecked(w.optXLog)) &&
+        w.XMin > 0 && w.XMax > w.XMin) {
+        const double v = (j - rg.xFirst) * w.XStep + w.XMin;
+        if (v > 0) return GT + (GB - GT) * std::log(v / w.XMin) / std::log(w.XMax / w.XMin);
     }
-    const double n = std::max(1, gm.rows - 1);
-    return GT + (r + 0.5) * (GB - GT) / n;
+    const double n = rg.xLast - rg.xFirst;
+    return n > 0 ? GT + (j + 0.5 - rg.xFirst) * (GB - GT) / n : GB;
 }
 
-// Draws one column of the three panels from the grids, on the normalisers given.
-void drawColumn(app::MainWindow& w, const Geometry& gm, int c, double norm12, double norm3, bool falseColour)
+const run::FloatGrid* rawGrid(const app::MainWindow& w, int i)
+{
+    const run::FloatGrid* g[6] = {&w.MapPerp, &w.MapPerpG, &w.MapPerpB, &w.MapPar, &w.MapParG, &w.MapParB};
+    return g[i];
+}
+run::FloatGrid* sunGrid(app::MainWindow& w, int i)
+{
+    run::FloatGrid* g[6] = {&w.SunMapPerpR, &w.SunMapPerpG, &w.SunMapPerpB,
+                            &w.SunMapParR,  &w.SunMapParG,  &w.SunMapParB};
+    return g[i];
+}
+
+// The six display values of a cell and its three panels (red, green, blue each).
+void panelValues(const app::MainWindow& w, bool qLayout, int r, int c, double v[3][3])
+{
+    const run::FloatGrid* d[6] = {&w.SunMapPerpR, &w.SunMapPerpG, &w.SunMapPerpB,
+                                  &w.SunMapParR,  &w.SunMapParG,  &w.SunMapParB};
+    for (int k = 0; k < 3; ++k) {
+        v[0][k] = cell(*d[k], r, c);
+        v[1][k] = cell(*d[3 + k], r, c);
+        v[2][k] = qLayout ? v[0][k] - v[1][k] : (v[0][k] + v[1][k]) * 0.5;
+    }
+}
+
+// The display copies from the stored grids, smoothed over the sun's disc when "Sun" is chosen:
+// neighbours beyond 0 or 180 degrees are mirrored back (index below 1 -> 2 - index, above the
+// 180-degree index m -> 2m - index) and held inside the computed rows.
+void sunSmoothing(app::MainWindow& w, const Range& rg)
+{
+    const bool sun = IsChecked(w.optSun);
+    const bool impulse = w.GraphType == selection::FamilyImpulseResponse;
+    const int rows = w.MapPerp.rows;
+    const int m = 2 * w.PointsPer90 - 1;
+    auto gridRow = [&](int J) {
+        if (J < 1) J = 2 - J;
+        if (m > 1 && J > m) J = 2 * m - J;
+        return std::clamp(J - rg.calcFirst, 0, std::max(0, rows - 1));
+    };
+    for (int k = rg.c0; k <= rg.cLast; ++k) {
+        const int c = rg.gridColumn(k);
+        for (int j = rg.xFirst; j <= rg.xLast; ++j) {
+            const int r = j - rg.calcFirst;
+            if (!w.MapPerp.inside(r, c)) continue;
+            double sum[6];
+            for (int i = 0; i < 6; ++i) sum[i] = cell(*rawGrid(w, i), r, c);
+            if (sun && !effFamily(w.GraphType)) {
+                double ks = 1;
+                for (int i = 1; i <= w.SunHalfWidth && i < int(w.SunKernel.size()); ++i) {
+                    const double kw = w.SunKernel[std::size_t(i)];
+                    const int u = gridRow(j + i), l = gridRow(j - i);
+                    ks += 2 * kw;
+                    for (int q = 0; q < 6; ++q)
+                        sum[q] += kw * (cell(*rawGrid(w, q), u, c) + cell(*rawGrid(w, q), l, c));
+                }
+                for (double& x : sum) x /= ks;
+                w.SunKernelSum = ks;
+            }
+            if (impulse) sum[1] = sum[4] = 0;
+            for (int i = 0; i < 6; ++i) {
+                if (impulse && (i == 1 || i == 4)) continue;
+                run::FloatGrid& d = *sunGrid(w, i);
+                if (d.inside(r, c)) d(r, c) = float(sum[i]);
+            }
+        }
+    }
+    platform::DoEvents();
+}
+
+// The Gaussian weights of neighbouring columns for a size distribution; the number of weights
+// used, or -1 when the columns make no distribution (equal radii, no spread).
+int sizeWeights(app::MainWindow& w)
+{
+    w.RelativeSD = float(app::ValueOf(w.cboSD) / 100);
+    const double s = w.RelativeSD;
+    if (!(w.StepRatio > 1) || !(s > 0) || !(w.NumColumns > 0)) return -1;
+    double n = 3 * s / (w.StepRatio - 1);
+    platform::Canvas& cv = w.canvas();
+    cv.Line(1000, 3100, 1000 + 4000 * n / w.NumColumns, 3100);
+    cv.Line(1000, 3000, 1000 + 4000 * n / (3 * w.NumColumns), 3000);
+    n = std::min(n, 100.0);
+    const int K = clng(n);
+    for (int i = 0; i <= K; ++i)
+        w.LeeSizeWeights[std::size_t(i)] = float(std::exp(-std::pow(std::pow(w.StepRatio, i) - 1, 2) / (2 * s * s)) /
+                                                 (s * std::sqrt(6.28318530717958)));
+    return K;
+}
+
+// Each display column becomes the weighted mean of its neighbours, those that exist only. The
+// weights act on the unsmoothed columns, so the smoothing is the same from either side.
+void sizeSmoothing(app::MainWindow& w, const Range& rg, int K)
+{
+    for (int i = 0; i < 6; ++i) {
+        run::FloatGrid& d = *sunGrid(w, i);
+        const run::FloatGrid copy = d;
+        for (int k = rg.c0; k <= rg.cLast; ++k) {
+            const int c = rg.gridColumn(k);
+            for (int j = rg.xFirst; j <= rg.xLast; ++j) {
+                const int r = j - rg.calcFirst;
+                if (!d.inside(r, c)) continue;
+                const double w0 = w.LeeSizeWeights[0];
+                double v = w0 * copy(r, c), S = w0;
+                for (int q = 1; q <= K; ++q) {
+                    const double wq = w.LeeSizeWeights[std::size_t(q)];
+                    if (c - q >= 0 && copy.inside(r, c - q)) v += wq * copy(r, c - q), S += wq;
+                    if (c + q <= clng(w.NumColumns) && copy.inside(r, c + q)) v += wq * copy(r, c + q), S += wq;
+                }
+                if (S > 0) d(r, c) = float(v / S);
+            }
+        }
+        platform::DoEvents();
+    }
+}
+
+struct Maxima {
+    double perp = 0, par = 0;  // the map's own overall maxima of the two polarisation panels
+};
+
+// Column and overall maxima of the display copies, then "Map normalise".
+Maxima mapMaxima(app::MainWindow& w, const Range& rg, bool qLayout)
+{
+    Maxima mx;
+    w.f3maxmax3 = 0;
+    if (w.MapColumnInfo.rows < rg.cLast + 1 || w.MapColumnInfo.cols < 4)
+        w.MapColumnInfo.redim(std::max(rg.cLast, w.MapColumnInfo.rows - 1), 3);
+    for (int k = rg.c0; k <= rg.cLast; ++k) {
+        const int c = rg.gridColumn(k);
+        w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        for (int j = rg.xFirst; j <= rg.xLast; ++j) {
+            double v[3][3];
+            panelValues(w, qLayout, j - rg.calcFirst, c, v);
+            for (int q = 0; q < 3; ++q) {
+                if (v[0][q] > w.MaxPerp) w.MaxPerp = v[0][q];
+                if (v[1][q] > w.MaxPar) w.MaxPar = v[1][q];
+                if (v[2][q] > w.MaxUnpol) w.MaxUnpol = v[2][q];
+            }
+        }
+        if (w.MapColumnInfo.inside(c, 3)) {
+            w.MapColumnInfo(c, 1) = float(w.MaxPerp);
+            w.MapColumnInfo(c, 2) = float(w.MaxPar);
+            w.MapColumnInfo(c, 3) = float(w.MaxUnpol);
+        }
+        if (w.MaxPerp > mx.perp) mx.perp = w.MaxPerp;
+        if (w.MaxPar > mx.par) mx.par = w.MaxPar;
+        if (w.MaxUnpol > w.f3maxmax3) w.f3maxmax3 = w.MaxUnpol;
+    }
+    w.f3maxmax = std::max(mx.perp, mx.par);
+    platform::DoEvents();
+
+    platform::Canvas& cv = w.canvas();
+    if (IsChecked(w.mnuMapNormalise)) {
+        cv.ForeColor = platform::vbBlack;
+        if (IsChecked(w.mnuDataVisible)) {
+            cv.CurrentX = 2000;
+            cv.CurrentY = w.GraphHeight + 800;
+            cv.Print(QStringLiteral("f3maxmax = ") + platform::Str(w.f3maxmax) + QStringLiteral("   f3maxmaxOLD = ") +
+                     platform::Str(w.f3maxmaxOLD));
+            cv.CurrentX = 2000;
+            cv.CurrentY = w.GraphHeight + 1000;
+            cv.Print(QStringLiteral("f3maxmax3 = ") + platform::Str(w.f3maxmax3) +
+                     QStringLiteral("   f3maxmax3OLD = ") + platform::Str(w.f3maxmax3OLD));
+        }
+        w.CurrentMapMax = w.f3maxmax;
+        w.f3maxmax = w.f3maxmaxOLD;
+        w.f3maxmax3 = w.f3maxmax3OLD;
+    } else {
+        w.f3maxmaxOLD = w.f3maxmax;
+        w.f3maxmax3OLD = w.f3maxmax3;
+    }
+    return mx;
+}
+
+// Draws column k of the three panels from the display copies, on the normalisers given.
+// False when a stop request ended it.
+bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour)
 {
     platform::Canvas& cv = w.canvas();
     const bool qLayout = QMapLayout(w);
+    const bool saturated = IsChecked(w.mnuSaturated);
+    const int c = rg.gridColumn(k);
     double x1, x2;
-    columnSpan(w, c - gm.firstCol, gm.lastCol - gm.firstCol, x1, x2);
+    columnSpan(w, rg, k, x1, x2);
     double y1 = w.GraphTop;
-    for (int r = 0; r < gm.rows; ++r) {
-        if (w.PlotType == run::PlotStop) return;
-        const double y2 = rowBottom(w, gm, r);
-        const double perp = cell(w.MapPerp, r, c), par = cell(w.MapPar, r, c);
-        const double perpG = cell(w.MapPerpG, r, c), parG = cell(w.MapParG, r, c);
-        const double perpB = cell(w.MapPerpB, r, c), parB = cell(w.MapParB, r, c);
-        const bool mono = qLayout || w.GraphType != selection::FamilyLeeDiagram;
-        double v[3][3] = {{perp, mono ? 0 : perpG, mono ? 0 : perpB},
-                          {par, mono ? 0 : parG, mono ? 0 : parB},
-                          {0, 0, 0}};
-        for (int k = 0; k < 3; ++k) v[2][k] = qLayout ? v[0][k] - v[1][k] : (v[0][k] + v[1][k]) * 0.5;
+    for (int j = rg.xFirst; j <= rg.xLast; ++j) {
+        if (w.PlotType == run::PlotStop) return false;
+        const double y2 = rowBottom(w, rg, j);
+        double v[3][3];
+        panelValues(w, qLayout, j - rg.calcFirst, c, v);
         for (int p = 0; p < 3; ++p) {
-            const double n = p == 2 ? norm3 : norm12;
-            if (falseColour) CellColour(w, v[p][0], v[p][1], v[p][2], n);
+            double n = p == 2 ? norm3 : norm12;
+            if (saturated) n = std::max({v[p][0], v[p][1], v[p][2]});
+            if (falseColour) CellColour(w, v[p][0], v[p][1], v[p][2], saturated ? n : w.f3maxmax);
             else cv.ForeColor = trueColour(w, v[p][0], v[p][1], v[p][2], n);
-            cv.FilledBox(x1 + p * w.PanelWidth, y1, x2 + p * w.PanelWidth, y2);
+            draw::filledBox(cv, x1 + p * w.PanelWidth, y1, x2 + p * w.PanelWidth, y2);
         }
         y1 = y2;
     }
+    return true;
 }
 
 }  // namespace
 
 void DrawMapColumn(app::MainWindow& w, int c)
 {
-    const Geometry gm = geometryOf(w);
-    const bool q = QMapLayout(w);
-    double norm = std::max(w.MaxPerp, w.MaxPar);
-    if (!q) norm = w.f3maxmax;
-    const double norm3 = q ? norm : norm;
-    drawColumn(w, gm, c, norm, norm3, true);
+    // A running map: the column as computed, on the maxima reached so far.
+    const Range rg = rangeOf(w);
+    for (int i = 0; i < 6; ++i) {
+        const run::FloatGrid& s = *rawGrid(w, i);
+        run::FloatGrid& d = *sunGrid(w, i);
+        for (int j = rg.xFirst; j <= rg.xLast; ++j) {
+            const int r = j - rg.calcFirst;
+            if (s.inside(r, c) && d.inside(r, c)) d(r, c) = s(r, c);
+        }
+    }
+    const bool q = QMapScale(w) || QMapLayout(w);
+    const double norm = q ? std::max(w.MaxPerp, w.MaxPar) : w.f3maxmax;
+    const double saved = w.f3maxmax;
+    w.f3maxmax = norm;
+    w.Brightness = float(std::fabs(valueOf(w.cboBright)));
+    if (w.Brightness == 0) w.Brightness = 1;
+    drawColumn(w, rg, c, norm, q ? std::max(w.MaxUnpol, norm) : norm, IsChecked(w.mnuFalseColours) || q);
+    w.f3maxmax = saved;
 }
 
 void PlotLee(app::MainWindow& w)
@@ -266,67 +477,101 @@ void PlotLee(app::MainWindow& w)
     platform::Canvas& cv = w.canvas();
     cv.Cls();
     cv.FontBold = false;
-    const int g = w.GraphType;
-    if (g != selection::FamilyImpulseResponse && g != selection::FamilyLeeDiagram) {
+    w.f3maxmax = 0;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g != selection::FamilyLeeDiagram) {
         w.ScanMin = float(valueOf(w.txtF9_min));
         w.ScanMax = float(valueOf(w.txtF9_max));
         w.NumColumns = valueOf(w.txtF9_step);
     }
+    const float keptMin = float(w.CalcXMin);
     MapLayout(w);
     MapFrames(w, w.ScanMin, w.ScanMax, valueOf(w.txtXmin), valueOf(w.txtXmax));
-
-    const Geometry gm = geometryOf(w);
-    const bool qLayout = QMapLayout(w);
-    // The display copies and the maxima: both polarisation panels set the scale, the third
-    // panel its own.
-    double aPerp = 0, aPar = 0, a3 = 0;
-    if (w.MapColumnInfo.rows < gm.lastCol + 1) w.MapColumnInfo.redim(gm.lastCol, 3);
-    for (int c = gm.firstCol; c <= gm.lastCol; ++c) {
-        double mPerp = 0, mPar = 0, m3 = 0;
-        for (int r = 0; r < gm.rows; ++r) {
-            const double vals[3][3] = {
-                {cell(w.MapPerp, r, c), cell(w.MapPerpG, r, c), cell(w.MapPerpB, r, c)},
-                {cell(w.MapPar, r, c), cell(w.MapParG, r, c), cell(w.MapParB, r, c)},
-                {0, 0, 0}};
-            for (int k = 0; k < 3; ++k) {
-                mPerp = std::max(mPerp, vals[0][k]);
-                mPar = std::max(mPar, vals[1][k]);
-                m3 = std::max(m3, qLayout ? vals[0][k] - vals[1][k] : (vals[0][k] + vals[1][k]) * 0.5);
-            }
-        }
-        w.MapColumnInfo(c, 1) = float(mPerp);
-        w.MapColumnInfo(c, 2) = float(mPar);
-        w.MapColumnInfo(c, 3) = float(m3);
-        aPerp = std::max(aPerp, mPerp);
-        aPar = std::max(aPar, mPar);
-        a3 = std::max(a3, m3);
+    const bool angleRows = !effFamily(g);
+    const bool fft =
+        g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && IsChecked(w.mnuFFT);
+    if (angleRows && valueOf(w.cboStep) > 0) {
+        w.PointsPer90 = clng(90 / valueOf(w.cboStep) + 1);
+        colour::SunCorrection(w);
     }
-    w.f3maxmax = std::max(aPerp, aPar);
-    w.f3maxmax3 = a3;
-    const double b = valueOf(w.cboBright);
-    w.Brightness = float(std::fabs(b));
-    const bool falseColour = IsChecked(w.mnuFalseColours);
-    const bool normalised = w.cboLee && w.cboLee->currentText() == QLatin1String("Normalised");
-    for (int c = gm.firstCol; c <= gm.lastCol; ++c) {
-        if (w.PlotType == run::PlotStop) break;
-        double n12 = w.f3maxmax, n3 = qLayout ? w.f3maxmax : w.f3maxmax3;
-        if (normalised) {
-            n12 = std::max(w.MapColumnInfo(c, 1), w.MapColumnInfo(c, 2));
-            n3 = qLayout ? n12 : w.MapColumnInfo(c, 3);
+    int K = -1;
+    if (IsChecked(w.optDisp)) K = sizeWeights(w);
+
+    if (fft) {
+        FFT_Map(w);
+    } else {
+        // The row range.
+        if (angleRows) {
+            w.XMin = valueOf(w.txtXmin);
+            w.XMax = valueOf(w.txtXmax);
+            w.XStep = valueOf(w.cboStep);
+            if (w.XStep > 0) {
+                w.XFirst = clng(w.XMin / w.XStep + 1);
+                w.XLast = clng(w.XMax / w.XStep + 1);
+                const int from = float(w.XMin) > keptMin ? clng(keptMin / w.XStep + 1) : w.XFirst;
+                if (g == selection::FamilyImpulseResponse) {
+                    w.CalcFirst = from;
+                    w.CalcLast = w.XLast;
+                } else {
+                    w.CalcFirst = std::max(1, from - w.SunHalfWidth);
+                    w.CalcLast = std::min(w.XLast + w.SunHalfWidth, 2 * w.PointsPer90 - 1);
+                }
+            }
+        } else {
+            w.MapXStep = valueOf(w.cboStep);
         }
-        drawColumn(w, gm, c, n12, n3, falseColour);
         platform::DoEvents();
+        Range rg = rangeOf(w);
+        if (g == selection::FamilyImpulseResponse && w.TimeStep > 0) {
+            w.Wavelength = valueOf(w.txtLambda);
+            rg.c0 = int(std::floor(valueOf(w.txtF9_min) / w.TimeStep));
+            w.NumColumns = std::floor(valueOf(w.txtF9_max) / w.TimeStep);
+            rg.cLast = clng(w.NumColumns);
+            rg.wrap = std::max(1, w.MapPerp.cols);
+            // One turn of the circular time axis at most.
+            if (rg.cLast - rg.c0 >= rg.wrap) rg.cLast = rg.c0 + rg.wrap - 1;
+        }
+        if (w.CalcFirst < 0) w.CalcFirst = 0;
+
+        const bool qLayout = QMapLayout(w);
+        sunSmoothing(w, rg);
+        if (K >= 0) sizeSmoothing(w, rg, K);
+        const Maxima own = mapMaxima(w, rg, qLayout);
+        w.Brightness = float(std::fabs(valueOf(w.cboBright)));
+        if (w.Brightness == 0) w.Brightness = 1;  // a brightness of 0 would blank every scale
+        const bool falseColour = IsChecked(w.mnuFalseColours);
+        const bool normalised = w.cboLee && w.cboLee->currentText() == QLatin1String("Normalised");
+        for (int k = rg.c0; k <= rg.cLast; ++k) {
+            const int c = rg.gridColumn(k);
+            double n3 = w.f3maxmax3;
+            if (normalised && w.MapColumnInfo.inside(c, 3)) {
+                w.MaxPerp = w.MapColumnInfo(c, 1);
+                w.MaxPar = w.MapColumnInfo(c, 2);
+                w.MaxUnpol = w.MapColumnInfo(c, 3);
+                w.ColourMax = std::max(w.MaxPerp, w.MaxPar);
+                n3 = w.MaxUnpol;
+            } else {
+                w.ColourMax = std::max(own.perp, own.par);
+            }
+            if (!drawColumn(w, rg, k, w.ColourMax, n3, falseColour)) break;
+            platform::DoEvents();
+        }
     }
     cv.ForeColor = platform::vbBlack;
     MapLegend(w);
     LogoLee(w);
-    if (w.cboBright) {
-        w.cboBright->setVisible(true);
-        w.cboBright->setEnabled(true);
-    }
+    for (QWidget* x : std::initializer_list<QWidget*>{w.optMono, w.optDisp, w.cboBright})
+        if (x) x->setVisible(true);
+    if (w.mnuMapNormalise) w.mnuMapNormalise->setVisible(true);
+    if (w.cboBright) w.cboBright->setEnabled(!(fft && w.dlogFFT2 && IsChecked(w.dlogFFT2->optLinear)));
     w.LoadingFile = 0;
     w.SetupState = app::GraphCurrent;
     app::LockOFF(w);
+    if (g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH) &&
+        w.cmdSimulation) {
+        w.cmdSimulation->setEnabled(true);
+        w.cmdSimulation->setVisible(true);
+    }
 }
 
 }  // namespace maps

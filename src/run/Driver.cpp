@@ -308,7 +308,7 @@ bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
-    if (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter) return true;
+    if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
     // The coefficient graphs, the Debye analysis and the efficiency impulse response draw with
     // routines not built yet.

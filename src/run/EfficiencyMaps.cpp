@@ -3,8 +3,8 @@
 // finished map drawn by Replot.
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 #include <vector>
@@ -15,14 +15,14 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "coated/Dialogs.h"
-#include "maps/Maps.h"
-#include "platform/Dialogs.h"
 #include "graph/Graph.h"
+#include "maps/Maps.h"
 #include "materials/RefRel.h"
 #include "numerics/Constants.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
+#include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Internal.h"
@@ -86,8 +86,7 @@ void stepLine(app::MainWindow& w, int g, int c)
     QString t = QStringLiteral("Step: ") + platform::Str(c) + QStringLiteral(" ");
     if (g == selection::FamilyMapQVsIndexAndSize)
         t += QStringLiteral("   Relative RI = ") + platform::Format(w.RelIndexReal, QStringLiteral("#,##0.####"));
-    else
-        t += QStringLiteral("   Imaginary RI = ") + platform::Format(w.RelIndexImag, QStringLiteral("#,##0.######"));
+    else t += QStringLiteral("   Imaginary RI = ") + platform::Format(w.RelIndexImag, QStringLiteral("#,##0.######"));
     cv.Print(t);
 }
 
@@ -196,35 +195,35 @@ void efficiencyMap(app::MainWindow& w)
             Cell& cell = column[std::size_t(k)];
             const double qext = w.QextResult, qsca = w.QscaResult;
             switch (kind) {
-            case CellKind::Efficiency:
-            case CellKind::CrossSection: {
-                double e = qext, s = qsca;
-                if (kind == CellKind::CrossSection) {
-                    const double area = numerics::kPi * w.MeanRadius * w.MeanRadius * 1e-12;
-                    e *= area;
-                    s *= area;
+                case CellKind::Efficiency:
+                case CellKind::CrossSection: {
+                    double e = qext, s = qsca;
+                    if (kind == CellKind::CrossSection) {
+                        const double area = numerics::kPi * w.MeanRadius * w.MeanRadius * 1e-12;
+                        e *= area;
+                        s *= area;
+                    }
+                    cell = {e, s};
+                    const double ab = e - s;
+                    if (e > maxPerp) maxPerp = e, peaks[0] = k, peaks[1] = c;
+                    if (s > maxPar) maxPar = s, peaks[2] = k, peaks[3] = c;
+                    if (ab > maxUnpol) maxUnpol = ab, peaks[4] = k, peaks[5] = c;
+                    break;
                 }
-                cell = {e, s};
-                const double ab = e - s;
-                if (e > maxPerp) maxPerp = e, peaks[0] = k, peaks[1] = c;
-                if (s > maxPar) maxPar = s, peaks[2] = k, peaks[3] = c;
-                if (ab > maxUnpol) maxUnpol = ab, peaks[4] = k, peaks[5] = c;
-                break;
-            }
-            case CellKind::Q1:
-                cell = {qext / w.SizeParam, (1 - w.GResult) * qsca};
-                if (qsca > maxBoth) maxBoth = qsca;
-                break;
-            case CellKind::FixedAngle: {
-                const std::size_t i = std::size_t(std::max(0, w.CalcFirst));
-                if (i >= w.S1Amp.size() || i >= w.S2Amp.size()) break;
-                const double ip = w.S1Amp[i][0] * w.S1Amp[i][0] + w.S1Amp[i][1] * w.S1Amp[i][1];
-                const double il = w.S2Amp[i][0] * w.S2Amp[i][0] + w.S2Amp[i][1] * w.S2Amp[i][1];
-                cell = {ip, il};
-                if (ip > maxBoth) maxBoth = ip;
-                if (il > maxBoth) maxBoth = il;
-                break;
-            }
+                case CellKind::Q1:
+                    cell = {qext / w.SizeParam, (1 - w.GResult) * qsca};
+                    if (qsca > maxBoth) maxBoth = qsca;
+                    break;
+                case CellKind::FixedAngle: {
+                    const std::size_t i = std::size_t(std::max(0, w.CalcFirst));
+                    if (i >= w.S1Amp.size() || i >= w.S2Amp.size()) break;
+                    const double ip = w.S1Amp[i][0] * w.S1Amp[i][0] + w.S1Amp[i][1] * w.S1Amp[i][1];
+                    const double il = w.S2Amp[i][0] * w.S2Amp[i][0] + w.S2Amp[i][1] * w.S2Amp[i][1];
+                    cell = {ip, il};
+                    if (ip > maxBoth) maxBoth = ip;
+                    if (il > maxBoth) maxBoth = il;
+                    break;
+                }
             }
         }
         if (stopped) break;
@@ -257,32 +256,46 @@ void efficiencyMap(app::MainWindow& w)
 
 bool MapRunRefused(app::MainWindow& w)
 {
-    const int g = w.GraphType;
-    if (g < selection::FamilyMapQVsIndexAndSize || g > selection::FamilyMapTwoParameter) return false;
+    const int g = w.GraphType, sub = w.GraphSubType;
     auto refuse = [&](QWidget* box, const QString& text) {
         if (box) app::SetBackColor(box, platform::RGB(255, 0, 0));
         platform::dialogs().MsgBox(text, platform::vbOKOnly, QStringLiteral("Error"));
         w.ErrorFlag = 1;
         return true;
     };
+    const bool fixedShell =
+        w.CalcType == MethodCoatedSphere && w.dlogCoatedSphere && app::IsChecked(w.dlogCoatedSphere->optFixedShell);
+    auto coating = [&] {
+        const auto* d = w.dlogCoatedSphere;
+        return app::ValueOf(d->txtShellRadius) - app::ValueOf(d->txtCoreRadius);
+    };
+    // The Mobius Lee diagrams step their angle by the step box: no step, no columns.
+    if (g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH) &&
+        !(app::ValueOf(w.txtRstep) > 0))
+        return refuse(w.txtRstep, QStringLiteral("The step must be greater than zero"));
+    // The angle maps over radius or diameter: the smallest sphere must keep a core.
+    if (g == selection::FamilyMapAngleVsSize && fixedShell && sub != selection::mapSize::SizeParameter) {
+        const double lo = std::min(app::ValueOf(w.txtF9_min), app::ValueOf(w.txtF9_max));
+        const double radius = sub == selection::mapSize::Diameter ? lo / 2 : lo;
+        if (radius - coating() <= 0)
+            return refuse(w.txtF9_min, QStringLiteral("The core radius must be greater than zero"));
+    }
+    if (g < selection::FamilyMapQVsIndexAndSize || g > selection::FamilyMapTwoParameter) return false;
     switch (w.CalcType) {
-    case MethodUnknown:
-    case MethodAperture:
-    case MethodVanDeHulst:
-    case MethodBurgeroid:
-    case MethodHeiligenschein:
-    case MethodMultipleScattering:
-        return refuse(w.cboType, methodName(w.CalcType) + QStringLiteral(" cannot calculate this map"));
-    default:
-        break;
+        case MethodUnknown:
+        case MethodAperture:
+        case MethodVanDeHulst:
+        case MethodBurgeroid:
+        case MethodHeiligenschein:
+        case MethodMultipleScattering:
+            return refuse(w.cboType, methodName(w.CalcType) + QStringLiteral(" cannot calculate this map"));
+        default: break;
     }
     if (app::ValueOf(w.txtXmin) <= 0)
         return refuse(w.txtXmin, QStringLiteral("The minimum value must be greater than zero"));
-    if (w.CalcType == MethodCoatedSphere && w.dlogCoatedSphere && app::IsChecked(w.dlogCoatedSphere->optFixedShell)) {
-        const auto* d = w.dlogCoatedSphere;
-        const double coating = app::ValueOf(d->txtShellRadius) - app::ValueOf(d->txtCoreRadius);
+    if (fixedShell && byRadiusAndWavelength(g, sub)) {
         const double smallest = std::min(app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax));
-        if (byRadiusAndWavelength(g, w.GraphSubType) && smallest - coating <= 0)
+        if (smallest - coating() <= 0)
             return refuse(w.txtXmin, QStringLiteral("The core radius must be greater than zero"));
     }
     return false;
@@ -302,6 +315,7 @@ void Overplot_Map(app::MainWindow& w)
     w.f3maxmax = w.f3maxmax3 = 0;
     // The impulse response fills its grid in the time-domain tools.
     if (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter) efficiencyMap(w);
+    else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) AngleMapRun(w);
 
     platform::Canvas& cv = w.canvas();
     cv.ForeColor = platform::vbBlack;

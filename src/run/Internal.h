@@ -36,6 +36,8 @@ bool MapFamily(int graphType);
 void NewPlotMaps(app::MainWindow& w);
 // The refusals of a map run before anything is computed (one message, the box marked red).
 bool MapRunRefused(app::MainWindow& w);
+// The angle maps, column by column, between the entry and the completion of the map driver.
+void AngleMapRun(app::MainWindow& w);
 // The elapsed time of a map run, in red under the panels.
 void PrintMapElapsed(app::MainWindow& w);
 

@@ -90,7 +90,8 @@ void leeSteps(app::MainWindow& w)
         } else if (sub == lee::MobiusH) {
             w.MobiusElevation = w.SecondStepB * c + w.SecondMinB;
             if (w.dlogMobius) w.dlogMobius->txtSunElevation->setText(platform::Str(w.MobiusElevation).trimmed());
-            line = QStringLiteral("   Elevation = ") + platform::Format(w.MobiusElevation, QStringLiteral("#,##0.####"));
+            line =
+                QStringLiteral("   Elevation = ") + platform::Format(w.MobiusElevation, QStringLiteral("#,##0.####"));
         }
         if (sub != lee::RefractiveIndex) {
             cv.FilledBox(9200, 2700, 13000, 3100, platform::ButtonFace());

@@ -149,7 +149,7 @@ struct State {
     double f3maxmax = 0, f3maxmax3 = 0;
     // ---- two-parameter maps: the last column index of the run, the cells of the largest
     // Qext, Qsca and Qabs (row, column), and the last row counted by the fixed-angle maps.
-    int ColumnLast = 0;
+    int ColumnFirst = 0, ColumnLast = 0;
     int QextPeakRow = 0, QextPeakCol = 0, QscaPeakRow = 0, QscaPeakCol = 0, QabsPeakRow = 0, QabsPeakCol = 0;
     int MapMarkCount = -1;
 };

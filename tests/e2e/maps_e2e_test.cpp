@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <cmath>
 
 #include "app/Widgets.h"
 #include "fixture.h"
+#include "graph/Mouse.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"
@@ -23,6 +25,11 @@ namespace {
 
 class Maps : public Session {
 protected:
+    void SetUp() override
+    {
+        Session::SetUp();
+        start();
+    }
     void chooseGraph(const QString& text)
     {
         const int i = w->cboGraph->findText(text);
@@ -101,16 +108,17 @@ TEST_F(Maps, StepCountsRoundAndRowsAreNotRounded)
     EXPECT_NEAR(w->MapTickStep, std::pow(100.0, 1 / 10.4), 1e-12);
 }
 
-// A stop requested between columns keeps exactly the completed columns.
+// "Stop calculation" answered Yes during column 10 keeps exactly the completed columns.
 TEST_F(Maps, StopKeepsOnlyCompletedColumns)
 {
     qMap("1.1", "1.5", "40", "10");
-    int seen = -1;
+    int stoppedIn = -1;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (w->ColumnLoop >= 10 && seen < 0 && w->cmdStop->isVisible()) {
-            seen = w->ColumnLoop;
-            w->PlotType = run::PlotStop;
+        if (w->ColumnLoop >= 10 && stoppedIn < 0 && !w->cmdStop->isHidden()) {
+            stoppedIn = w->ColumnLoop;
+            dialogs->msgBoxAnswers.push_back(platform::vbYes);
+            w->cmdStop->click();
         }
     });
     poll.start(0);
@@ -118,13 +126,15 @@ TEST_F(Maps, StopKeepsOnlyCompletedColumns)
     t.start();
     w->cmdNewPlot->click();
     poll.stop();
-    EXPECT_LT(t.elapsed(), 1000 + 1000);
-    ASSERT_GE(seen, 10);
-    // Columns before the stop are filled; none from the stop on.
-    for (int c = 0; c < w->MapPerp.cols; ++c) {
-        const bool filled = w->MapPerp(0, c) != 0;
-        EXPECT_EQ(filled, c < w->ColumnLoop) << "column " << c;
-    }
+    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_GE(stoppedIn, 10);
+    ASSERT_EQ(w->MapPerp.cols, 41);
+    // The columns computed before the stop are kept; the one it came in is not stored.
+    int filled = 0;
+    while (filled < w->MapPerp.cols && w->MapPerp(0, filled) != 0) ++filled;
+    EXPECT_EQ(filled, stoppedIn);
+    for (int c = filled; c < w->MapPerp.cols; ++c)
+        for (int r = 0; r < w->MapPerp.rows; ++r) ASSERT_EQ(w->MapPerp(r, c), 0.f) << r << "," << c;
 }
 
 // Refused before anything is computed: one message, the previous map kept.
@@ -140,6 +150,111 @@ TEST_F(Maps, RefusalsKeepThePreviousMap)
     w->cmdNewPlot->click();
     EXPECT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(w->MapPerp(0, 0), before);
+}
+
+// "Map: angle v. radius": a water-like sphere (1.33) in vacuum at 0.65 µm, 10 to 100 µm in 5
+// steps, 60 to 70 degrees every 0.01 degree. Independent Mie values of |S1|^2 and |S2|^2 at 65
+// degrees for r = 10 and 28 µm.
+TEST_F(Maps, AngleMapColumnsAgainstMieValues)
+{
+    chooseGraph(QStringLiteral("Map: angle v. radius"));
+    w->mnuRI_Fixed1->trigger();
+    type(w->txtRefractReal, "1.33");
+    type(w->txtRefractImag, "0");
+    type(w->txtRefractMedium, "1");
+    type(w->txtLambda, "0.65");
+    type(w->txtF9_min, "10");
+    type(w->txtF9_max, "100");
+    type(w->txtF9_step, "5");
+    type(w->txtXmin, "60");
+    type(w->txtXmax, "70");
+    setStep("0.01");
+    w->optPoint->click();
+    w->mnuRedLine->trigger();
+    const int pulsePoints = w->FftPoints;
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    ASSERT_EQ(w->MapPerp.cols, 6);
+    const int r = 6501 - w->CalcFirst;
+    ASSERT_TRUE(w->MapPerp.inside(r, 1));
+    struct Expect {
+        int column;
+        double perp, par;
+    };
+    for (const Expect& e : {Expect{0, 977.7938, 979.2786}, Expect{1, 2271.299, 5352.070}}) {
+        SCOPED_TRACE(e.column);
+        EXPECT_NEAR(w->MapPerp(r, e.column), e.perp, 2e-6 * e.perp);
+        EXPECT_NEAR(w->MapPar(r, e.column), e.par, 2e-6 * e.par);
+        EXPECT_EQ(w->MapPerpG(r, e.column), 0.f);  // a red line: no green or blue
+    }
+    // The last column computed is r = 100 µm; the map's Fourier window is its own.
+    EXPECT_NEAR(w->MeanRadius, 100, 1e-9);
+    EXPECT_EQ(w->FftPoints, pulsePoints);
+    EXPECT_EQ(w->MapFftPoints, 1024);  // 1050 rows with the sun margin: 2^10
+    EXPECT_EQ(w->FftMapA.rows, 1025);
+    savePicture("map_angle_radius.png");
+    for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 1000) << "panel " << p;
+}
+
+// "Map: Q v. radius & wavelength" and its cross-section twin over the same cells: the wavelength
+// of each column, C = pi r^2 Q, the labels and the click read-out leaving the map's counts alone.
+TEST_F(Maps, RadiusWavelengthMapsAndReadOut)
+{
+    // The cross-section map is an entry of the developer's list.
+    if (w->cboGraph->findText(QStringLiteral("Map: C v. radius & wavelength")) < 0)
+        w->cboGraph->addItem(QStringLiteral("Map: C v. radius & wavelength"));
+    auto radiusMap = [&](const QString& graph) {
+        chooseGraph(graph);
+        type(w->txtF9_min, "350");
+        type(w->txtF9_max, "450");
+        type(w->txtF9_step, "4");
+        type(w->txtXmin, "0.1");
+        type(w->txtXmax, "1");
+        setStep("5");
+        w->cmdNewPlot->click();
+        for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+        dialogs->calls.clear();
+    };
+    radiusMap(QStringLiteral("Map: Q v. radius & wavelength"));
+    ASSERT_EQ(w->MapPerp.cols, 5);
+    ASSERT_EQ(w->MapPerp.rows, 6);
+    EXPECT_NEAR(w->Wavelength, 0.45, 1e-12);
+    const run::FloatGrid q = w->MapPerp;
+    const double numColumns = w->NumColumns, xStep = w->XStep, ratio = w->StepRatio;
+    w->cmdReplot->click();  // the labels of the maxima are drawn again
+    EXPECT_EQ(w->NumColumns, numColumns);
+    EXPECT_EQ(w->StepRatio, ratio);
+
+    // A click in the second panel reads the same cell as in the first, and leaves the counts.
+    const double PW = w->PanelWidth, GL = w->GraphLeft;
+    float x = float(GL + 0.5 * (PW - GL)), y = float((w->GraphTop + w->GraphHeight) / 2);
+    graph::MapReadout(*w, 1, x, y);
+    const int mx = w->MarkerX, my = w->MarkerY;
+    EXPECT_EQ(w->MarkerShown, 1);
+    EXPECT_NEAR(mx, GL + 0.5 * (PW - GL), 1);  // column 2 of 0..4 is mid-panel
+    x = float(GL + 0.5 * (PW - GL) + PW);
+    graph::MapReadout(*w, 1, x, y);
+    EXPECT_EQ(w->MarkerX, mx);
+    EXPECT_EQ(w->MarkerY, my);
+    EXPECT_NEAR(x, GL + 0.5 * (PW - GL), 1);
+    EXPECT_EQ(w->NumColumns, numColumns);
+    EXPECT_EQ(w->XStep, xStep);
+    EXPECT_EQ(w->StepRatio, ratio);
+    const QImage marked = w->canvas().image().copy();
+    // Between the panels a click only erases the read-out.
+    x = float(PW + GL / 2);
+    graph::MapReadout(*w, 1, x, y);
+    EXPECT_FALSE(w->canvas().image() == marked);
+    savePicture("map_q_radius_wavelength.png");
+
+    radiusMap(QStringLiteral("Map: C v. radius & wavelength"));
+    const double k = std::pow(0.1, 1.0 / 5);
+    for (int r = 0; r <= 5; ++r)
+        for (int c = 0; c <= 4; ++c) {
+            const double rho = std::pow(k, r);
+            EXPECT_NEAR(w->MapPerp(r, c), 3.14159265358979 * rho * rho * 1e-12 * q(r, c), 1e-5 * w->MapPerp(r, c))
+                << r << "," << c;
+        }
 }
 
 }  // namespace

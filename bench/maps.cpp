@@ -63,8 +63,9 @@ double seconds(const std::chrono::steady_clock::time_point& t0)
 
 void BM_QMapPerCell(benchmark::State& state)
 {
-    auto w = startedWindow();
     platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    dialogs->calls.clear();
     chooseGraph(*w, QStringLiteral("Map: Q v. RI & size x"));
     type(w->txtF9_min, "1.1");
     type(w->txtF9_max, "1.5");
@@ -99,8 +100,9 @@ BENCHMARK(BM_QMapPerCell)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_AngleMapPerColumn(benchmark::State& state)
 {
-    auto w = startedWindow();
     platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    dialogs->calls.clear();
     chooseGraph(*w, QStringLiteral("Map: angle v. radius"));
     type(w->txtRefractReal, "1.33");
     type(w->txtRefractImag, "0");
@@ -136,8 +138,9 @@ BENCHMARK(BM_AngleMapPerColumn)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlotLeePerCell(benchmark::State& state)
 {
-    auto w = startedWindow();
     platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    dialogs->calls.clear();
     chooseGraph(*w, QStringLiteral("Map: angle v. radius"));
     type(w->txtF9_min, "10");
     type(w->txtF9_max, "100");

@@ -176,7 +176,8 @@ void efficiencyMap(app::MainWindow& w)
                 w.RelIndexReal = w.SphereRIReal / w.MediumRI;
                 w.RelIndexImag = w.SphereRIImag / w.MediumRI;
             }
-            if (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize)
+            // The step line names the column only: the same text for every row is drawn once.
+            if (k == 0 && (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize))
                 stepLine(w, g, c);
             if (kind != CellKind::FixedAngle) w.CalcFirst = w.CalcLast = 1;
             if (w.CalcType == MethodCoatedSphere && w.dlogCoatedSphere) {

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/Widgets.h"
+#include "coated/Dialogs.h"
 #include "fixture.h"
 #include "graph/Mouse.h"
 #include "platform/Canvas.h"
@@ -111,30 +112,43 @@ TEST_F(Maps, StepCountsRoundAndRowsAreNotRounded)
 // "Stop calculation" answered Yes during column 10 keeps exactly the completed columns.
 TEST_F(Maps, StopKeepsOnlyCompletedColumns)
 {
-    qMap("1.1", "1.5", "40", "10");
-    int stoppedIn = -1;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (w->ColumnLoop >= 10 && stoppedIn < 0 && !w->cmdStop->isHidden()) {
-            stoppedIn = w->ColumnLoop;
-            dialogs->msgBoxAnswers.push_back(platform::vbYes);
-            w->cmdStop->click();
+    for (int angleMap = 0; angleMap < 2; ++angleMap) {
+        SCOPED_TRACE(angleMap);
+        if (angleMap) {
+            chooseGraph(QStringLiteral("Map: angle v. radius"));
+            type(w->txtF9_min, "10");
+            type(w->txtF9_max, "50");
+            type(w->txtF9_step, "40");
+            type(w->txtXmin, "0");
+            type(w->txtXmax, "180");
+            setStep("0.5");
+        } else {
+            qMap("1.1", "1.5", "40", "10");
         }
-    });
-    poll.start(0);
-    QElapsedTimer t;
-    t.start();
-    w->cmdNewPlot->click();
-    poll.stop();
-    EXPECT_LT(t.elapsed(), 1000);
-    ASSERT_GE(stoppedIn, 10);
-    ASSERT_EQ(w->MapPerp.cols, 41);
-    // The columns computed before the stop are kept; the one it came in is not stored.
-    int filled = 0;
-    while (filled < w->MapPerp.cols && w->MapPerp(0, filled) != 0) ++filled;
-    EXPECT_EQ(filled, stoppedIn);
-    for (int c = filled; c < w->MapPerp.cols; ++c)
-        for (int r = 0; r < w->MapPerp.rows; ++r) ASSERT_EQ(w->MapPerp(r, c), 0.f) << r << "," << c;
+        int stoppedIn = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (w->ColumnLoop >= 10 && stoppedIn < 0 && !w->cmdStop->isHidden()) {
+                stoppedIn = w->ColumnLoop;
+                dialogs->msgBoxAnswers.push_back(platform::vbYes);
+                w->cmdStop->click();
+            }
+        });
+        poll.start(0);
+        QElapsedTimer t;
+        t.start();
+        w->cmdNewPlot->click();
+        poll.stop();
+        EXPECT_LT(t.elapsed(), 1000);
+        ASSERT_GE(stoppedIn, 10);
+        ASSERT_EQ(w->MapPerp.cols, 41);
+        // The columns computed before the stop are kept; the one it came in is not stored.
+        int filled = 0;
+        while (filled < w->MapPerp.cols && w->MapPerp(0, filled) != 0) ++filled;
+        EXPECT_EQ(filled, stoppedIn);
+        for (int c = filled; c < w->MapPerp.cols; ++c)
+            for (int r = 0; r < w->MapPerp.rows; ++r) ASSERT_EQ(w->MapPerp(r, c), 0.f) << r << "," << c;
+    }
 }
 
 // Refused before anything is computed: one message, the previous map kept.
@@ -255,6 +269,84 @@ TEST_F(Maps, RadiusWavelengthMapsAndReadOut)
             EXPECT_NEAR(w->MapPerp(r, c), 3.14159265358979 * rho * rho * 1e-12 * q(r, c), 1e-5 * w->MapPerp(r, c))
                 << r << "," << c;
         }
+}
+
+// Every map and Lee-diagram entry either draws its three panels or refuses with one message.
+TEST_F(Maps, EveryMapEntryDrawsOrRefusesOnce)
+{
+    const char* entries[] = {"Lee diagram: radius",         "Lee diagram: refractive index",
+                             "Map: angle v. RI of sphere",  "Map: angle v. RI of medium",
+                             "Map: angle v. imaginary RI",  "Map: angle v. radius",
+                             "Map: angle v. diameter",      "Map: angle v. size x",
+                             "Map: angle v. wavelength",    "Map: Q v. RI & size x",
+                             "Map: RI v. size x",           "Map: Q v. Imag RI & size x",
+                             "Map: Q v. Real RI & Imag RI", "Map: Q v. radius & wavelength",
+                             "Map: real RI v. imag RI"};
+    for (const char* e : entries) {
+        SCOPED_TRACE(e);
+        const QString text = QString::fromUtf8(e);
+        if (w->cboGraph->findText(text) < 0) continue;
+        chooseGraph(text);
+        const bool angle = text.startsWith("Map: angle") || text.startsWith("Lee");
+        const bool wavelength = text.contains("wavelength");
+        type(w->txtF9_min, wavelength ? "400" : (text.contains("imag") ? "0.001" : "1.2"));
+        type(w->txtF9_max, wavelength ? "700" : (text.contains("imag") ? "0.01" : "1.5"));
+        if (text.contains("radius") || text.contains("diameter") || text.contains("size x")) {
+            type(w->txtF9_min, angle ? "5" : w->txtF9_min->text());
+            type(w->txtF9_max, angle ? "10" : w->txtF9_max->text());
+        }
+        type(w->txtF9_step, "3");
+        type(w->txtF9_fixed, text.contains("Real RI") || text.contains("real RI") ? "10" : "0");
+        type(w->txtAngle, angle ? "5" : "30");
+        // The rows are the imaginary index on the maps against real and imaginary index.
+        const bool imagRows = text.endsWith("Imag RI") || text.endsWith("imag RI");
+        type(w->txtXmin, angle ? "0" : (imagRows ? "0.001" : "1"));
+        type(w->txtXmax, angle ? "180" : (imagRows ? "0.1" : "10"));
+        setStep(angle ? "1" : "4");
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+        const auto messages = dialogs->messages();
+        if (!messages.empty()) {
+            EXPECT_EQ(messages.size(), 1u) << messages.front().prompt.toStdString();
+            continue;
+        }
+        for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 100) << "panel " << p;
+    }
+}
+
+// A coated sphere whose core would vanish, and a method that has no map routine, are refused
+// before anything is computed, with one message each; the map drawn before stays.
+TEST_F(Maps, CoatedCoreAndMethodRefusals)
+{
+    chooseGraph(QStringLiteral("Map: Q v. radius & wavelength"));
+    type(w->txtF9_min, "400");
+    type(w->txtF9_max, "700");
+    type(w->txtF9_step, "3");
+    type(w->txtXmin, "0.1");
+    type(w->txtXmax, "1");
+    setStep("4");
+    w->cmdNewPlot->click();
+    ASSERT_TRUE(dialogs->messages().empty());
+    const run::FloatGrid before = w->MapPerp;
+    struct Case {
+        const char* method;
+        bool coatedThin;
+    };
+    for (const Case& c : {Case{"Van de Hulst", false}, Case{"Coated sphere", true}}) {
+        SCOPED_TRACE(c.method);
+        const int i = w->cboType->findText(QString::fromUtf8(c.method));
+        if (i < 0) continue;
+        w->cboType->setCurrentIndex(i);
+        if (c.coatedThin) {
+            w->dlogCoatedSphere->optFixedShell->setChecked(true);
+            type(w->dlogCoatedSphere->txtCoreRadius, "0.5");
+            type(w->dlogCoatedSphere->txtShellRadius, "1");  // a coating of 0.5 µm: the 0.1 µm rows have no core
+        }
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+        EXPECT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(w->MapPerp.data, before.data);
+    }
 }
 
 }  // namespace

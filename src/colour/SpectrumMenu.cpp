@@ -20,6 +20,7 @@
 #include "files/Files.h"
 #include "graph/Graph.h"
 #include "graph/StandIns.h"
+#include "maps/Maps.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -275,7 +276,7 @@ void redrawForSource(app::MainWindow& w)
     if (w.SetupState != app::GraphCurrent) return;
     const int g = w.GraphType;
     if (g < selection::FamilyWavelength) graph::cmdReplot_Click(w);
-    else if (g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift) graph::PlotLee(w);
+    else if (g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift) maps::PlotLee(w);
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ void CieSelectionPress(app::MainWindow&, int, float, float) {}
 void CieSelectionMove(app::MainWindow&, int, float, float) {}
 void CieSelectionRelease(app::MainWindow&, int, float, float) {}
 
-// TODO(subsystem 4): the two-variable map read-out.
-void MapReadout(app::MainWindow&, int, float&, float&) {}
-
 // TODO(subsystem 17): the impulse-response window; here only its time axis, its angle list and
 // a redraw that takes the selected row.
 ImpulsePlotWindow::ImpulsePlotWindow(QWidget* parent) : QDialog(parent)

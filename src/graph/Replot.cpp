@@ -109,7 +109,7 @@ void coefficientGraphs(app::MainWindow& w)
 
 void lookAtMaps(app::MainWindow& w)
 {
-    PlotLee(w);
+    maps::PlotLee(w);
     if (w.GraphType != selection::FamilyImpulseResponse || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
         !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
         return;
@@ -480,7 +480,7 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
     lock.release();
     if (g == selection::FamilyMapTwoParameter &&
         (sub == selection::mapTwo::RadiusWavelength || sub == selection::mapTwo::CRadiusWavelength))
-        Map_Maxima(w);
+        maps::Map_Maxima(w);
     // The convergence maps carry their panel titles where the polarisation label would go.
     if (!debyeAnalysis(g, sub) && !convergenceMap(w)) {
         PolarLabel(w);

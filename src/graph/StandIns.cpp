@@ -32,12 +32,6 @@ QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text
 
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 
-// TODO(subsystem 13): the three-panel maps.
-void PlotLee(app::MainWindow&) {}
-
-// TODO(subsystem 13): the labels of the map maxima.
-void Map_Maxima(app::MainWindow&) {}
-
 // TODO(subsystem 17): the Fourier spectrum.
 void FFTcalc(app::MainWindow&) {}
 

@@ -20,10 +20,6 @@ int FftPointsUsedOf(app::MainWindow& w);
 QString MieAnBnOrderText(app::MainWindow& w);
 
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
-// Maps and Lee diagrams (subsystem 13): the three-panel maps of families 19, 20 and 22..29.
-void PlotLee(app::MainWindow& w);
-// Labels of the largest Qext, Qsca and Qabs on the maps against radius and wavelength.
-void Map_Maxima(app::MainWindow& w);
 // Time domain (subsystem 17): the Fourier spectrum of the current pattern and its plot.
 void FFTcalc(app::MainWindow& w);
 // Colour (subsystem 8): the colour values of the angle in AngleLoop (raising the colour maxima)

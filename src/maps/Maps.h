@@ -79,8 +79,48 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double xStep
 
 // ---- services of the drivers --------------------------------------------------------------
 
-// The logo text on a Lee diagram or map.
+// The logo text in the chosen corner of each panel of a Lee diagram or map (families 19 and up).
 void LogoLee(app::MainWindow& w);
+
+// ---- the stored map drawn anew --------------------------------------------------------------
+
+// The map families whose panels are Qext, Qsca and Qabs (the third panel the difference of the
+// first two), and those of them coloured on the Q scale.
+bool QMapLayout(const app::MainWindow& w);
+bool QMapScale(const app::MainWindow& w);
+// GraphLeft, PanelWidth and GraphTop from the graph-size menu.
+void MapLayout(app::MainWindow& w);
+// The three panel frames with their axes over xStart..xEnd and yStart..yEnd, the vertical
+// titles and the panel titles.
+void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, double yEnd);
+// Makes the false colour of one panel of one cell (its red, green and blue values) the drawing
+// colour, on the scale maximum `normaliser`; a maximum of 0 or less, or a cell of 0 or less on
+// a logarithmic scale, is black.
+void CellColour(app::MainWindow& w, double red, double green, double blue, double normaliser);
+// Redraws the whole stored map of the current family from the result grids.
+void PlotLee(app::MainWindow& w);
+// Draws column c of the three panels of a running map from the grids, on the maxima so far.
+void DrawMapColumn(app::MainWindow& w, int c);
+// The legend above the third panel after the cells.
+// The Fourier spectra of the angle-map columns (FftMapA..C) in place of the map cells, with
+// their legend and the frequency captions.
+void FFT_Map(app::MainWindow& w);
+void MapLegend(app::MainWindow& w);
+
+// ---- labels of the largest Qext, Qsca and Qabs ----------------------------------------------
+
+// The cross and the white label box at each peak of the maps against radius and wavelength.
+void Map_Maxima(app::MainWindow& w);
+// The label lines: a wavelength in nm ("550 nm"), a radius in µm ("r = 2.5 µm", "r = 52.3 nm"),
+// and the width of the box for the longest of three lines (95 twips a character).
+QString WavelengthLabel(double nm);
+QString RadiusLabel(double um);
+double LabelBoxWidth(const QString& a, const QString& b, const QString& c);
+// The first label line of panel p (0 extinction, 1 scattering, 2 absorption): "Qext = 2.101",
+// or for the cross-section map "Cext = " in scientific notation.
+QString MapValueLine(const app::MainWindow& w, int p, double value);
+// The inverted cross at (X, Y) and the white box beside it with three bold lines.
+void MarkMapCell(app::MainWindow& w, double X, double Y, const QString& l1, const QString& l2, const QString& l3);
 
 // ---- map options (handlers of the main window and the map dialogs) ------------------------
 

@@ -1,6 +1,7 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
 #include <QString>
+#include <vector>
 
 #include "run/State.h"
 
@@ -26,6 +27,18 @@ struct State {
     QString FftMaxShown;
     bool FftRaisedCosineShown = true, FftLogShown = true;
     int FftColourShown = 2;  // 0 "Black", 1 "True colour", 2 "False colour"
+    // The Fourier spectra of the angle-map columns, indexed (frequency bin 0..MapFftPoints,
+    // column), and the angle window they were taken over (indices MapFftFirst..MapFftLast).
+    // They are the map's own: a map run leaves the pulse's transform length and arrays alone.
+    run::FloatGrid FftMapA, FftMapB, FftMapC;
+    int MapFftPoints = 0;
+    double MapFftFirst = 0, MapFftLast = 0;
+    // The scale maxima of the map drawn last with "Map normalise" off, and the normaliser of the
+    // first two panels of the column being drawn.
+    double f3maxmaxOLD = 0, f3maxmax3OLD = 0;
+    double ColourMax = 0;
+    // Gaussian weights of neighbouring Lee-diagram columns for a size distribution.
+    std::vector<float> LeeSizeWeights = std::vector<float>(101, 0.0f);
 };
 
 }  // namespace maps

@@ -137,7 +137,9 @@ bool AngleCompute(app::MainWindow& w)
     // 9. Several wavelengths, Lee diagrams and angle maps.
     if (g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift) {
         if (w.cboLee) w.cboLee->setCurrentText(QStringLiteral("Normalised"));
-        SeveralWavelengths(w);
+        // The angle maps run their columns in the map driver, whatever the wavelength count.
+        if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) Overplot_Map(w);
+        else SeveralWavelengths(w);
         return false;
     }
     if (w.NumWavelengths != 1) {

@@ -173,6 +173,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
         go = false;
     }
     if (go && refuseUnavailable(w)) go = false;
+    if (go && MapRunRefused(w)) go = false;
     if (go && !RunPossible(w)) go = false;
     if (go) {
         const bool several = w.NumWavelengths != 1;
@@ -187,7 +188,13 @@ void cmdNewPlot_Click(app::MainWindow& w)
         if (w.cmdExit) w.cmdExit->setDefault(false);
         w.PlotType = PlotNew;
         w.WavelengthIndex = 1;
-        if (!DirectRun(w)) Overplot(w);
+        if (DirectRun(w)) {
+            // the field picture and the Mobius map draw themselves
+        } else if (MapFamily(w.GraphType)) {
+            NewPlotMaps(w);
+        } else {
+            Overplot(w);
+        }
         if (w.GraphType < selection::FamilyWavelength) {
             // A stop on an angle graph is over once the run has ended.
             if (w.PlotType == PlotStop) w.RunCompleted = false;

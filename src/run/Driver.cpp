@@ -301,8 +301,6 @@ void Overplot(app::MainWindow& w)
 
 // TODO(subsystem 3): angle graphs over several wavelengths, Lee-diagram columns, angle maps.
 void SeveralWavelengths(app::MainWindow& w) { (void)w; }
-// TODO(subsystem 3): efficiency maps, angle maps and the impulse response.
-void Overplot_Map(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): several wavelengths with a size distribution.
 void Overplot2(app::MainWindow& w) { (void)w; }
 
@@ -312,6 +310,7 @@ bool PathAvailable(const app::MainWindow& w)
     if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
     if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
+    if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
     // The coefficient graphs and the efficiency impulse response draw with routines not built
     // yet.

@@ -149,7 +149,10 @@ void Duration(app::MainWindow& w)
         if (app::IsChecked(w.optXLog)) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
         T = 0;
         if (mieOrDebye) {
-            const double r = std::sqrt(double(w.ScanMin) * w.ScanMax) * 2.2;
+            // Only the radius diagram sweeps the radius; the others sweep an index or an angle
+            // for the sphere in the radius box of their own.
+            const double r = w.GraphSubType == selection::lee::Radius ? std::sqrt(double(w.ScanMin) * w.ScanMax) * 2.2
+                                                                      : app::ValueOf(w.txtAngle);
             T = planeWave(w, r);
             T = w.NumColumns * T;
             if (w.CalcType == MethodDebye) {

@@ -46,6 +46,16 @@ void SeveralWavelengths(app::MainWindow& w);
 
 // True when the path of the current graph family (and wavelength count) is built.
 bool PathAvailable(const app::MainWindow& w);
+// The two-dimensional families that "New plot" starts with the map panels (19, 20, 22 to 28).
+bool MapFamily(int graphType);
+// "New plot" of those families: the panels, then the whole map or the Lee diagram's columns.
+void NewPlotMaps(app::MainWindow& w);
+// The refusals of a map run before anything is computed (one message, the box marked red).
+bool MapRunRefused(app::MainWindow& w);
+// The angle maps, column by column, between the entry and the completion of the map driver.
+void AngleMapRun(app::MainWindow& w);
+// The elapsed time of a map run, in red under the panels.
+void PrintMapElapsed(app::MainWindow& w);
 
 // The angle grid of an angle graph at one wavelength, from the range and step in degrees.
 // Its arrays run from 0 to `top`; no grid has more than kMaxAngleIndex, well beyond the full

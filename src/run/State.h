@@ -156,6 +156,11 @@ struct State {
     std::vector<std::array<double, 3>> InternalField;
     // The Mobius shift of the rainbow in degrees (rows: sun elevation, columns: azimuth).
     DoubleGrid MobiusMap;
+    // ---- two-parameter maps: the last column index of the run, the cells of the largest
+    // Qext, Qsca and Qabs (row, column), and the last row counted by the fixed-angle maps.
+    int ColumnFirst = 0, ColumnLast = 0;
+    int QextPeakRow = 0, QextPeakCol = 0, QscaPeakRow = 0, QscaPeakCol = 0, QabsPeakRow = 0, QabsPeakCol = 0;
+    int MapMarkCount = -1;
 };
 
 }  // namespace run

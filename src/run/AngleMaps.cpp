@@ -1,0 +1,350 @@
+// The angle maps: one column per step of a second variable (an index, a radius, a wavelength),
+// one row per angle of the grid. Each column runs the method over the whole angle grid, and is
+// stored and drawn only once it is complete.
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/Inputs.h"
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "coated/Dialogs.h"
+#include "colour/Colour.h"
+#include "graph/Graph.h"
+#include "maps/Maps.h"
+#include "materials/RefRel.h"
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/System.h"
+#include "run/AngleMapMath.h"
+#include "run/Codes.h"
+#include "run/Internal.h"
+#include "run/Methods.h"
+#include "run/Run.h"
+#include "selection/GraphFamily.h"
+#include "selection/Selection.h"
+
+namespace run {
+
+namespace {
+
+using app::IsChecked;
+namespace ms = selection::mapSize;
+
+double roundEven(double v) { return std::nearbyint(v); }
+
+// The codes whose routine draws an angle-map column; the others leave it dark.
+bool computesAngleColumn(int code)
+{
+    switch (code) {
+        case MethodMie:
+        case MethodDebye:
+        case MethodRayleigh:
+        case MethodAiry:
+        case MethodDiffraction:
+        case MethodDescartes:
+        case MethodYoung:
+        case MethodYoungMod:
+        case MethodYoungAiry:
+        case MethodAperture:
+        case MethodSurfaceWave:
+        case MethodCoatedSphere:
+        case MethodInhomogeneous: return true;
+        default: return false;
+    }
+}
+
+void progressStep(app::MainWindow& w)
+{
+    const int span = w.ColumnLast - w.ColumnFirst;
+    const double p = span > 0 ? std::floor(100.0 * (w.ColumnLoop - w.ColumnFirst) / span) : 100;
+    w.ProgressPercent = float(p);
+    if (p <= w.ProgressDrawn + 1) return;
+    platform::Canvas& cv = w.canvas();
+    cv.ForeColor = platform::RGB(0, 255, 192);
+    if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
+    cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
+    cv.ForeColor = platform::vbBlack;
+    w.ProgressDrawn = float(p);
+}
+
+// The sphere, medium and wavelength of column value v.
+void setColumn(app::MainWindow& w, double v)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g == selection::FamilyMapAngleVsIndex) {
+        if (sub == selection::mapIndex::Sphere) {
+            w.SphereRIReal = v;
+            w.SphereRIImag = app::ValueOf(w.txtF9_fixed);
+            w.MediumRI = app::ValueOf(w.txtRefractMedium);
+        } else {
+            w.MediumRI = v;
+            w.SphereRIReal = app::ValueOf(w.txtRefractReal);
+            w.SphereRIImag = app::ValueOf(w.txtRefractImag);
+        }
+    } else if (g == selection::FamilyMapAngleVsImagIndex) {
+        w.SphereRIImag = v;
+        w.SphereRIReal = app::ValueOf(w.txtF9_fixed);
+        w.MediumRI = app::ValueOf(w.txtRefractMedium);
+    } else if (g == selection::FamilyMapAngleVsSize) {
+        if (sub == ms::Radius) w.MeanRadius = v;
+        else if (sub == ms::Diameter) w.MeanRadius = v / 2;
+        else w.MeanRadius = v * w.Wavelength / (numerics::kTwoPi * w.MediumRI);
+    } else if (g == selection::FamilyMapAngleVsWavelength) {
+        w.Wavelength = v / 1000;
+        w.MeanRadius = app::ValueOf(w.txtAngle);
+        if (w.CalcType < MethodCoatedSphere) {
+            w.RelIndexReal = materials::RefRel(w, w.Wavelength);
+            w.RelIndexImag = w.RefRelImag;
+        }
+    }
+    if (g == selection::FamilyMapAngleVsIndex || g == selection::FamilyMapAngleVsImagIndex) {
+        w.RelIndexReal = w.SphereRIReal / w.MediumRI;
+        w.RelIndexImag = w.SphereRIImag / w.MediumRI;
+    }
+    w.SizeParam = w.MeanRadius * numerics::kTwoPi / w.Wavelength * w.MediumRI;
+    w.WaveNumber = w.MediumRI * numerics::kTwoPi / (w.Wavelength * 1e-6);
+    w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+}
+
+void stepLine(app::MainWindow& w)
+{
+    platform::Canvas& cv = w.canvas();
+    cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
+    cv.ForeColor = platform::vbBlack;
+    cv.CurrentX = 9200;
+    cv.CurrentY = 2700;
+    const QString mu = QString(QChar(0xB5)) + QStringLiteral("m");
+    QString t = QStringLiteral("Step: ") + platform::Str(w.ColumnLoop) + QStringLiteral(" ");
+    switch (w.GraphType) {
+        case selection::FamilyMapAngleVsWavelength:
+            t += QStringLiteral("   Wavelength = ") + platform::Format(w.Wavelength, QStringLiteral("#,##0.######")) +
+                 QStringLiteral(" ") + mu;
+            break;
+        case selection::FamilyMapAngleVsIndex:
+            t += QStringLiteral("   Ref Index = ") + platform::Format(w.RelIndexReal, QStringLiteral("#,##0.####"));
+            break;
+        case selection::FamilyMapAngleVsImagIndex:
+            t +=
+                QStringLiteral("   Imaginary RI = ") + platform::Format(w.RelIndexImag, QStringLiteral("#,##0.######"));
+            break;
+        default:
+            t += QStringLiteral("   Radius = ") + platform::Format(w.MeanRadius, QStringLiteral("#,##0.######")) +
+                 QStringLiteral(" ") + mu;
+            break;
+    }
+    cv.Print(t);
+}
+
+// The coated sphere's radii for the column: its radius is the outer one.
+void coatedRadii(app::MainWindow& w)
+{
+    if (w.CalcType != MethodCoatedSphere || !w.dlogCoatedSphere) return;
+    const auto* d = w.dlogCoatedSphere;
+    const double core = app::ValueOf(d->txtCoreRadius), shell = app::ValueOf(d->txtShellRadius);
+    w.ShellRadius = w.MeanRadius;
+    if (IsChecked(d->optFixedShell)) w.CoreRadius = w.MeanRadius - (shell - core);
+    else if (IsChecked(d->optFixedRatio)) w.CoreRadius = shell != 0 ? w.MeanRadius * core / shell : 0;
+    else if (IsChecked(d->optFixedCore)) w.CoreRadius = core;
+}
+
+// The method over the angle grid; false when a stop cut it short.
+bool runColumnMethod(app::MainWindow& w)
+{
+    if (!computesAngleColumn(w.CalcType)) return true;
+    coatedRadii(w);
+    CallMethod(w, w.S1Amp, w.S2Amp);
+    if (w.PlotType == PlotStop) return false;
+    if (w.CalcType == MethodDebye && (IsChecked(w.mnuMieDebye) || IsChecked(w.mnuGODebye))) {
+        // The difference map: the full solution less the Debye terms chosen.
+        w.CalcType = IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
+        w.S1Aux.assign(w.S1Amp.size(), numerics::ComplexPair{0.0, 0.0});
+        w.S2Aux.assign(w.S2Amp.size(), numerics::ComplexPair{0.0, 0.0});
+        CallMethod(w, w.S1Aux, w.S2Aux);
+        w.CalcType = MethodDebye;
+        if (w.PlotType == PlotStop) return false;
+        const int last = std::min<int>(w.CalcLast, int(w.S1Aux.size()) - 1);
+        for (int j = w.CalcFirst; j <= last; ++j)
+            for (std::size_t k = 0; k < 2; ++k) {
+                w.S1Amp[std::size_t(j)][k] = w.S1Aux[std::size_t(j)][k] - w.S1Amp[std::size_t(j)][k];
+                w.S2Amp[std::size_t(j)][k] = w.S2Aux[std::size_t(j)][k] - w.S2Amp[std::size_t(j)][k];
+            }
+    }
+    return true;
+}
+
+// The weight of the column's wavelength in the spectrum the menu chooses; `current` when none
+// is chosen.
+double spectralWeight(const app::MainWindow& w, double current)
+{
+    const double l = w.Wavelength;
+    if (IsChecked(w.mnuSpectrumLee)) return SunLeeWeight(w.SunSpectrumLee, l);
+    if (IsChecked(w.mnuSpectrumWernand)) return SunWernandWeight(w.SunSpectrumWernand, l);
+    if (IsChecked(w.mnuSpectrumFile)) return SpectrumFileWeight(w.SpecFileLambda, w.SpecFileValue, w.SpecFileRows, l);
+    if (IsChecked(w.mnuSpectrumFlat)) return 1;
+    if (IsChecked(w.mnuSpectrumBlackBody)) return BlackBodyWeight(l, w.BlackBodyTemp);
+    return current;
+}
+
+struct LineWeights {
+    double r = 1, g = 1, b = 1;
+};
+
+// The line colour the map columns are shown in; black or grey lines would leave the map dark,
+// so they show it in white.
+LineWeights lineWeights(app::MainWindow& w)
+{
+    graph::LineColour(w);
+    LineWeights lw{w.LineRed / 255, w.LineGreen / 255, w.LineBlue / 255};
+    if (IsChecked(w.mnuBlackLine) || IsChecked(w.mnuGreyLine) || (lw.r <= 0 && lw.g <= 0 && lw.b <= 0)) lw = {1, 1, 1};
+    w.canvas().ForeColor = platform::vbBlack;
+    return lw;
+}
+
+}  // namespace
+
+void AngleMapRun(app::MainWindow& w)
+{
+    platform::Canvas& cv = w.canvas();
+    const int g = w.GraphType;
+    const bool phase = IsChecked(w.mnuAmpPhase);
+    const bool sun = IsChecked(w.optSun);
+
+    if (g == selection::FamilyMapAngleVsWavelength && w.lblSpectrumBand)
+        w.lblSpectrumBand->setText(app::TextOf(w.txtF9_min) + QStringLiteral(" - ") + app::TextOf(w.txtF9_max) +
+                                   QStringLiteral(" nm"));
+
+    // The angle grid.
+    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
+    w.XStep = app::ValueOf(w.cboStep);
+    if (!(w.XStep > 0)) return;
+    w.PointsPer90 = int(roundEven(90 / w.XStep + 1));
+    w.AngleStep = w.XStep * numerics::kPi / 180;
+    w.CalcXMin = w.XMin;
+    w.CalcXMax = w.XMax;
+    w.XFirst = int(roundEven(w.XMin / w.XStep + 1));
+    w.XLast = int(roundEven(w.XMax / w.XStep + 1));
+    w.ColumnFirst = 0;
+    if (sun) {
+        colour::SunCorrection(w);
+        w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
+        w.CalcLast = std::min(w.XLast + w.SunHalfWidth, 2 * w.PointsPer90 - 1);
+    }
+
+    // The map's own Fourier window and spectra, cleared.
+    Array_Size(w);
+    const MapFftWindow win = MapFftWindowOf(w.CalcFirst, w.CalcLast);
+    w.MapFftPoints = win.points;
+    w.MapFftFirst = win.first;
+    w.MapFftLast = win.last;
+    const int lastColumn = int(roundEven(w.NumColumns));
+    for (FloatGrid* f : {&w.FftMapA, &w.FftMapB, &w.FftMapC}) f->redim(w.MapFftPoints, std::max(0, lastColumn));
+
+    const std::size_t size = std::max<std::size_t>(std::size_t(std::max(w.CalcLast, 0)) + 1, w.S1Amp.size());
+    if (g == selection::FamilyMapAngleVsWavelength) {
+        w.Curve1.assign(size, 0.0);
+        w.Curve2.assign(size, 0.0);
+    }
+    w.ColourSumPerp.redim(1, w.CalcLast + 1);
+    w.ColourSumPar.redim(1, w.CalcLast + 1);
+    const LineWeights lw = lineWeights(w);
+
+    w.ProgressDrawn = 0;
+    if (w.txtProgress) {
+        w.txtProgress->setText(QStringLiteral("0% complete"));
+        w.txtProgress->setVisible(true);
+    }
+    cv.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
+
+    const double fMin0 = app::ValueOf(w.txtF9_min);
+    double weight = 0;
+    std::vector<double> perp(size), par(size);
+    const int last = w.ColumnLast;
+    for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
+        progressStep(w);
+        platform::DoEvents();
+        // A stop keeps the completed columns; the one it interrupts is never stored.
+        if (w.PlotType == PlotStop) break;
+        const int c = w.ColumnLoop;
+        const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
+        const double v = last > 0 ? fMin + (fMax - fMin) * c / last : fMin0;
+        setColumn(w, v);
+        w.S1Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
+        w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        stepLine(w);
+        if (!runColumnMethod(w)) break;
+
+        const int top = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
+        if (g == selection::FamilyMapAngleVsWavelength) {
+            weight = spectralWeight(w, weight);
+            std::vector<double> a1(size, 0.0), a2(size, 0.0);
+            for (int j = w.CalcFirst; j <= top; ++j) {
+                numerics::ComplexAbs(w.S1Amp[std::size_t(j)][0], w.S1Amp[std::size_t(j)][1], a1[std::size_t(j)]);
+                numerics::ComplexAbs(w.S2Amp[std::size_t(j)][0], w.S2Amp[std::size_t(j)][1], a2[std::size_t(j)]);
+            }
+            if (sun) {
+                a1 = SmoothComputedRows(a1, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
+                a2 = SmoothComputedRows(a2, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
+            }
+            w.Curve1 = a1;
+            w.Curve2 = a2;
+        }
+        for (int j = w.CalcFirst; j <= top; ++j) {
+            const auto& s1 = w.S1Amp[std::size_t(j)];
+            const auto& s2 = w.S2Amp[std::size_t(j)];
+            double a = 0, b = 0;
+            if (g == selection::FamilyMapAngleVsWavelength) {
+                a = w.Curve1[std::size_t(j)] * w.Curve1[std::size_t(j)] * weight / w.WaveNumberSq;
+                b = w.Curve2[std::size_t(j)] * w.Curve2[std::size_t(j)] * weight / w.WaveNumberSq;
+            } else if (phase) {
+                numerics::PolarAngleDeg(s1[0], s1[1], a);
+                numerics::PolarAngleDeg(s1[0] + s2[0], s1[1] + s2[1], b);
+            } else {
+                a = s1[0] * s1[0] + s1[1] * s1[1];
+                b = s2[0] * s2[0] + s2[1] * s2[1];
+            }
+            perp[std::size_t(j)] = a;
+            par[std::size_t(j)] = b;
+        }
+
+        // The column is complete: store it, raise the maxima and draw it.
+        for (int j = w.CalcFirst; j <= top; ++j) {
+            const double a = perp[std::size_t(j)], b = par[std::size_t(j)];
+            w.ColourSumPerp(1, j) = a;
+            w.ColourSumPar(1, j) = b;
+            w.MaxPerp = std::max(w.MaxPerp, a);
+            w.MaxPar = std::max(w.MaxPar, b);
+            w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
+            w.MaxBoth = std::max({w.MaxBoth, a, b});
+            const int r = j - w.CalcFirst;
+            if (!w.MapPerp.inside(r, c)) continue;
+            w.MapPerp(r, c) = float(a * lw.r);
+            w.MapPerpG(r, c) = float(a * lw.g);
+            w.MapPerpB(r, c) = float(a * lw.b);
+            w.MapPar(r, c) = float(b * lw.r);
+            w.MapParG(r, c) = float(b * lw.g);
+            w.MapParB(r, c) = float(b * lw.b);
+        }
+        w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
+        if (phase) w.MaxBoth = 360;
+        maps::DrawMapColumn(w, c);
+    }
+
+    if (w.txtProgress) w.txtProgress->setVisible(false);
+    cv.FilledBox(12000, 1900, 15000, 2000, cv.BackColor);
+    cv.ForeColor = platform::vbBlack;
+}
+
+}  // namespace run

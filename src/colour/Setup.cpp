@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
 #include "colour/Colour.h"
+#include "colour/Render.h"
 #include "platform/Canvas.h"
 
 namespace colour {
@@ -107,6 +109,18 @@ void connectControls(app::MainWindow& w)
     click(w.mnuSpectrumBand, mnuSpectrumBand_Click);
     click(w.mnuEyeSensitivity, mnuEyeSensitivity_Click);
     click(w.mnuSun, mnuSun_Click);
+    click(w.mnuPhoto, mnuPhoto_Click);
+    click(w.mnuFreeze, mnuFreeze_Click);
+    click(w.mnuPeakWhite, mnuPeakWhite_Click);
+    click(w.mnuGammaNone, mnuGammaNone_Click);
+    click(w.mnuGammaA, mnuGammaA_Click);
+    click(w.mnuGammaB, mnuGammaB_Click);
+    click(w.mnuSaturated, mnuSaturated_Click);
+    click(w.mnuSetNormal, mnuSetNormal_Click);
+    if (w.mnuGamma && w.mnuGamma->menu())
+        QObject::connect(w.mnuGamma->menu(), &QMenu::aboutToShow, pw, [pw] { mnuGamma_Click(*pw); });
+    // The brightness redraws at every change of its text, typed or set by code.
+    if (w.cboBright) QObject::connect(w.cboBright, &QComboBox::currentTextChanged, pw, [pw] { cboBright_Change(*pw); });
     chosen(w.optSun, optSun_Click);
     chosen(w.optPoint, optPoint_Click);
 

@@ -30,10 +30,6 @@ void PlotLee(app::MainWindow& w);
 void Map_Maxima(app::MainWindow& w);
 // Time domain (subsystem 17): the Fourier spectrum of the current pattern and its plot.
 void FFTcalc(app::MainWindow& w);
-// Colour (subsystem 8): the colour values of the angle in AngleLoop (raising the colour maxima)
-// and the multi-wavelength graph with its colour strip.
-void PlotN(app::MainWindow& w);
-void PlotNColour(app::MainWindow& w);
 
 // ---- this folder's pictures built later --------------------------------------------------
 // The Debye-analysis dot plot from the per-term amplitudes as the driver stores them

@@ -299,8 +299,6 @@ void Overplot(app::MainWindow& w)
 
 // ---- paths of later graph families ----------------------------------------------------------
 
-// TODO(subsystem 3): angle graphs over several wavelengths, Lee-diagram columns, angle maps.
-void SeveralWavelengths(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): efficiency maps, angle maps and the impulse response.
 void Overplot_Map(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): several wavelengths with a size distribution.
@@ -309,7 +307,9 @@ void Overplot2(app::MainWindow& w) { (void)w; }
 bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
-    if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
+    if (g == selection::FamilyAngle)
+        return sub == selection::angle::Contour || w.NumWavelengths == 1 ||
+               (sub != selection::angle::Cie && !app::IsChecked(w.optDisp));
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
     // The coefficient graphs, the Debye analysis and the efficiency impulse response draw with
     // routines not built yet.

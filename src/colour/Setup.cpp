@@ -81,8 +81,15 @@ void setupControls(app::MainWindow& w)
 void connectControls(app::MainWindow& w)
 {
     app::MainWindow* pw = &w;
+    // A user's click toggles a checkable item before `triggered`; the handlers set the marks
+    // themselves ("Set normalisation" and "Saturated colours" test the mark they find), so the
+    // click's own toggle is undone first.
     auto click = [pw](QAction* a, void (*handler)(app::MainWindow&)) {
-        if (a) QObject::connect(a, &QAction::triggered, pw, [pw, handler] { handler(*pw); });
+        if (a)
+            QObject::connect(a, &QAction::triggered, pw, [pw, a, handler] {
+                if (a->isCheckable()) a->setChecked(!a->isChecked());
+                handler(*pw);
+            });
     };
     auto button = [pw](QPushButton* b, void (*handler)(app::MainWindow&)) {
         if (b) QObject::connect(b, &QPushButton::clicked, pw, [pw, handler] { handler(*pw); });

@@ -8,6 +8,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
@@ -100,11 +103,24 @@ void connectControls(app::MainWindow& w)
                 if (on) handler(*pw);
             });
     };
-    // A choice from the list or typing in the box (texts set by code call the handler themselves).
+    // Every change of the text runs the handler: typing, a choice from the list, and the texts
+    // start-up, the graph set-up and the input check put there (they rely on the layout that
+    // follows). A choice of the entry already shown changes no text and runs it through
+    // `activated`; a choice that changes the text is not run a second time.
     if (w.cboWave) {
-        QObject::connect(w.cboWave, &QComboBox::activated, pw, [pw] { cboWave_Click(*pw); });
-        if (w.cboWave->lineEdit())
-            QObject::connect(w.cboWave->lineEdit(), &QLineEdit::textEdited, pw, [pw] { cboWave_Change(*pw); });
+        auto changedNow = std::make_shared<bool>(false);
+        QObject::connect(w.cboWave, &QComboBox::editTextChanged, pw, [pw, changedNow] {
+            *changedNow = true;
+            QTimer::singleShot(0, pw, [changedNow] { *changedNow = false; });
+            cboWave_Change(*pw);
+        });
+        QObject::connect(w.cboWave, &QComboBox::activated, pw, [pw, changedNow] {
+            if (*changedNow) {
+                *changedNow = false;
+                return;
+            }
+            cboWave_Click(*pw);
+        });
     }
     if (w.chkComponents) QObject::connect(w.chkComponents, &QCheckBox::clicked, pw, [pw] { chkComponents_Click(*pw); });
     click(w.mnuSpectrumLee, mnuSpectrumLee_Click);

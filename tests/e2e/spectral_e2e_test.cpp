@@ -3,6 +3,7 @@
 // that keep the previous graph, and Stop in a long spectral run.
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,7 +77,9 @@ TEST_F(Spectral, ThreeWavelengthSumsMatchAnIndependentMieSeries)
         const int j = int(std::lround(r.deg / 0.1)) + 1;
         for (int s = 1; s <= 3; ++s) {
             EXPECT_NEAR(w->ColourSumPerp(s, j) / r.perp[s - 1], 1, 1e-5) << r.deg << " slot " << s;
-            if (r.par[s - 1] > 0) EXPECT_NEAR(w->ColourSumPar(s, j) / r.par[s - 1], 1, 1e-5) << r.deg << " slot " << s;
+            if (r.par[s - 1] > 0) {
+                EXPECT_NEAR(w->ColourSumPar(s, j) / r.par[s - 1], 1, 1e-5) << r.deg << " slot " << s;
+            }
         }
         // The totals the graph shows are the sums over the slots.
         EXPECT_DOUBLE_EQ(w->ColourSumPerp(0, j),
@@ -134,7 +137,9 @@ TEST_F(Spectral, NarrowRangeAndMethodsWithoutASpectralCallAreRefused)
     const QImage picture = w->canvas().image().copy();
     auto refusedOnce = [&](QWidget* red) {
         EXPECT_EQ(dialogs->messages().size(), 1u) << messages();
-        if (red) EXPECT_EQ(app::BackColorOf(red), platform::vbRed);
+        if (red) {
+            EXPECT_EQ(app::BackColorOf(red), platform::vbRed);
+        }
         EXPECT_EQ(w->Curve1, curve);
         EXPECT_TRUE(w->canvas().image() == picture);
     };
@@ -186,6 +191,39 @@ TEST_F(Spectral, StopEndsAThousandWavelengthRunWithinASecond)
     wavelengths("3");
     EXPECT_TRUE(press()) << messages();
     EXPECT_GT(w->ColourSumPerp(0, 901), 0);
+}
+
+// The number of wavelengths set by code (start-up, the graph set-up) switches the layout as a
+// user's change does, and the captions it shows have their places.
+TEST_F(Spectral, CodeSettingTheWavelengthCountSwitchesTheLayout)
+{
+    start();
+    const std::vector<QWidget*> captions = {w->Label8, w->Label9, w->Label10, w->Label14, w->Label27};
+    for (QWidget* c : captions) {
+        EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
+        EXPECT_FALSE(c->x() == 0 && c->y() == 0) << c->objectName().toStdString();
+    }
+    EXPECT_EQ(w->Label9->text(), "Real");
+    EXPECT_EQ(w->Label10->text(), "Imaginary");
+    w->grab().save(outputDir() + "/startup-controls.png");
+    w->cboWave->setCurrentText("30");
+    EXPECT_EQ(w->NumWavelengths, 30);
+    EXPECT_FALSE(w->txtLambda->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->Label8->isVisibleTo(w.get()));  // the sphere is not of fixed index
+    EXPECT_TRUE(w->lblSpectrum->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->cboBright->isVisibleTo(w.get()));
+    w->cboWave->setCurrentText("1");
+    EXPECT_EQ(w->NumWavelengths, 1);
+    EXPECT_TRUE(w->txtLambda->isVisibleTo(w.get()));
+    for (QWidget* c : captions) EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
+    // The chromaticity graph puts "30" into the box as it sets itself up.
+    const int cie = w->cboGraph->findText("CIE plot");
+    if (cie >= 0) {
+        w->cboGraph->setCurrentIndex(cie);
+        EXPECT_EQ(w->cboWave->currentText(), "30");
+        EXPECT_EQ(w->NumWavelengths, 30);
+        EXPECT_FALSE(w->txtLambda->isVisibleTo(w.get()));
+    }
 }
 
 }  // namespace

@@ -481,6 +481,7 @@ TEST_F(ReplotTest, ThreeWavelengthsEndWithTheTotalsInTheCurves)
 {
     w->cboWave->setCurrentText("RGB");
     w->NumWavelengths = 3;
+    w->SetupState = 0;  // as the run that left the sums below ended
     w->ColourSumPerp.redim(7, 1801);
     w->ColourSumPar.redim(7, 1801);
     for (int j = 1; j <= 1801; ++j)

@@ -226,5 +226,51 @@ TEST_F(Spectral, CodeSettingTheWavelengthCountSwitchesTheLayout)
     }
 }
 
+// "Sun" on the angle graph at step 0.1: the drawn curve is the point-source curve smoothed over
+// the disc, K(1) = sqrt(0.84), K(2) = 0.6. A large drop on a narrow range makes neighbouring
+// points differ enough for the smoothing to move the curve by many pixels.
+TEST_F(Spectral, SunSmoothsTheAngleGraph)
+{
+    start();
+    type(w->txtRadius, "1000");
+    type(w->txtXmin, "100");
+    type(w->txtXmax, "101");
+    w->optLinear->click();
+    choose(w->cboPol, "Perpendicular");
+    w->optSun->click();
+    ASSERT_TRUE(w->optSun->isChecked());
+    ASSERT_TRUE(press()) << messages();
+    ASSERT_EQ(w->SunHalfWidth, 2);
+    savePicture("sun-smoothed.png");
+    const std::vector<double> v = w->Curve1;
+    const double k1 = std::sqrt(0.84), k2 = 0.6, sum = 1 + 2 * (k1 + k2);
+    const QImage& img = w->canvas().image();
+    auto yOf = [&](double value) {
+        return w->GraphBottom + (w->GraphTop - w->GraphBottom) * (value - w->YAxisMin) / (w->YAxisMax - w->YAxisMin);
+    };
+    int moved = 0;
+    for (int j : {1003, 1006, 1009}) {
+        SCOPED_TRACE(j);
+        const double s = (v[j] + k1 * (v[j + 1] + v[j - 1]) + k2 * (v[j + 2] + v[j - 2])) / sum;
+        const int x = platform::Canvas::toPixel(w->GraphLeft + (w->GraphRight - w->GraphLeft) * (j - w->XFirst) /
+                                                                   double(w->XLast - w->XFirst));
+        const int want = platform::Canvas::toPixel(yOf(s)), raw = platform::Canvas::toPixel(yOf(v[j]));
+        if (std::abs(want - raw) > 6) ++moved;
+        int best = 1 << 20, bestRaw = 1 << 20;
+        for (int y = platform::Canvas::toPixel(w->GraphTop); y <= platform::Canvas::toPixel(w->GraphBottom); ++y) {
+            const QRgb p = img.pixel(x, y);
+            if (qRed(p) > 100 && qGreen(p) < 60 && qBlue(p) < 60) {
+                best = std::min(best, std::abs(y - want));
+                bestRaw = std::min(bestRaw, std::abs(y - raw));
+            }
+        }
+        EXPECT_LE(best, 2) << "smoothed at pixel " << want << ", unsmoothed at " << raw;
+        if (std::abs(want - raw) > 6) {
+            EXPECT_GT(bestRaw, 3) << "the unsmoothed point is drawn";
+        }
+    }
+    EXPECT_GE(moved, 1) << "the smoothing moved no point: the check would not see it";
+}
+
 }  // namespace
 }  // namespace e2e

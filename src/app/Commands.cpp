@@ -10,8 +10,9 @@
 
 #include "app/MainWindow.h"
 #include "app/StandIns.h"
-#include "colour/Colour.h"
 #include "app/Widgets.h"
+#include "colour/Colour.h"
+#include "colour/Render.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
@@ -37,7 +38,7 @@ void cmdDefault_Click(MainWindow& w)
     if (!w.mnuRadius->isChecked()) selection::mnuRadius_Click(w);
     SetText(w.txtRadius, "10");
     graph::mnuTrueColour_Click(w);
-    mnuPhoto_Click(w);
+    colour::mnuPhoto_Click(w);
     if (w.mnuNormalised->isChecked()) graph::mnuNormalised_Click(w);
     if (w.OverplotFlag == 1) files::mnuOverplot_Click(w);
     if (w.mnuInterpolate->isChecked()) graph::mnuInterpolate_Click(w);

@@ -66,16 +66,23 @@ QGroupBox* newFrame(MainWindow& w, const QString& name, const QString& title, do
 
 void layoutMainWindow(MainWindow& w)
 {
-    constexpr double row1 = 300, row2 = 680, row3 = 1060, row4 = 1440, h = 300, hl = 315;
+    constexpr double row1 = 300, row2 = 680, row3 = 1060, h = 300, hl = 315;
 
     // Sphere: radius, refractive index of the sphere, mono- or polydisperse.
     frame(w.Frame3, "Particle size", 60, 0, 4300, 1850);
     if (w.Label7 && w.Label7->text().isEmpty()) w.Label7->setText("Radius (" + kMicro + "m)");
     put(w.Label7, 180, row1 + 30, 2200, 250);
     put(w.txtRadius, 2500, row1, 1000, h);
-    newCaption(w, "lblLayoutSphereRI", "Refractive index n + ik", 180, row2 + 30, 2300);
-    put(w.txtRefractReal, 2500, row2, 850, h);
-    put(w.txtRefractImag, 3400, row2, 850, h);
+    // The sphere's index: "Real" and "Imaginary" above their boxes, the caption of the pair
+    // beside them; the rows below move down by the height of the small captions.
+    constexpr double riCaps = 630, riBoxes = 850, sizeRow = 1190, distRow = 1520;
+    if (w.Label9 && w.Label9->text().isEmpty()) w.Label9->setText("Real");
+    if (w.Label10 && w.Label10->text().isEmpty()) w.Label10->setText("Imaginary");
+    put(w.Label9, 2500, riCaps, 850, 220);
+    put(w.Label10, 3400, riCaps, 850, 220);
+    caption(w.Label8, "Refractive index (sphere)", 180, riBoxes + 30, 2300);
+    put(w.txtRefractReal, 2500, riBoxes, 850, h);
+    put(w.txtRefractImag, 3400, riBoxes, 850, h);
     if (w.optMono && w.optMono->text().isEmpty()) w.optMono->setText("Monodisperse");
     if (w.optDisp && w.optDisp->text().isEmpty()) w.optDisp->setText("Disperse");
     if (w.optMono && w.optDisp && !w.optMono->group()) {
@@ -88,16 +95,16 @@ void layoutMainWindow(MainWindow& w)
     }
     // A single sphere size until the user asks for a distribution.
     if (w.optMono && w.optDisp && !w.optMono->isChecked() && !w.optDisp->isChecked()) w.optMono->setChecked(true);
-    put(w.optMono, 180, row3, 1900, h);
-    put(w.optDisp, 2150, row3, 1900, h);
+    put(w.optMono, 180, sizeRow, 1900, h);
+    put(w.optDisp, 2150, sizeRow, 1900, h);
     // The distribution boxes: start-up hides them while the sphere is monodisperse.
-    put(w.cboDistrib, 180, row4, 1500, hl, false);
-    caption(w.Label11, "Std Dev %", 1750, row4 + 30, 900);
+    put(w.cboDistrib, 180, distRow, 1500, hl, false);
+    caption(w.Label11, "Std Dev %", 1750, distRow + 30, 900);
     w.Label11->hide();
-    put(w.cboSD, 2650, row4, 700, hl, false);
-    caption(w.Label13, "N", 3400, row4 + 30, 250);
+    put(w.cboSD, 2650, distRow, 700, hl, false);
+    caption(w.Label13, "N", 3400, distRow + 30, 250);
     w.Label13->hide();
-    put(w.cboN, 3650, row4, 620, hl, false);
+    put(w.cboN, 3650, distRow, 620, hl, false);
     // The fixed scattering angle of the sweeps over size, wavelength or index.
     put(w.txtAngle, 2580, 2700, 1000, h, false);
 
@@ -106,9 +113,9 @@ void layoutMainWindow(MainWindow& w)
     if (w.Label6 && w.Label6->text().isEmpty()) w.Label6->setText("Wavelength (" + kMicro + "m) in vacuo");
     put(w.Label6, 4570, row1 + 30, 2600, 250);
     put(w.txtLambda, 7250, row1, 1350, h);
-    newCaption(w, "lblLayoutMediumRI", "Refractive index of medium", 4570, row2 + 30, 2600);
+    caption(w.Label14, "Refractive index (medium)", 4570, row2 + 30, 2600);
     put(w.txtRefractMedium, 7250, row2, 1350, h);
-    newCaption(w, "lblLayoutWave", "Number of wavelengths", 4570, row3 + 30, 2600);
+    caption(w.Label27, "Number of wavelengths", 4570, row3 + 30, 2600);
     put(w.cboWave, 7250, row3, 1350, hl);
 
     // Graph type and method, and the run buttons below them.

@@ -16,23 +16,3 @@ void CIEgrid_Zoom(MainWindow& w, int&, int&, int&, int&, double&, double&, doubl
 void CCF(MainWindow&) {}  // TODO(subsystem 17)
 
 }  // namespace app
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include "platform/Convert.h"
-#include "platform/Dialogs.h"
-
-namespace app {
-
-void mnuPhoto_Click(MainWindow& w)  // TODO(subsystem 8)
-{
-    w.mnuFreeze->setChecked(false);
-    w.mnuPeakWhite->setChecked(false);
-    w.mnuPhoto->setCheckable(true);
-    w.mnuPhoto->setChecked(true);
-}
-
-}  // namespace app

@@ -15,10 +15,3 @@ void CIEgrid_Zoom(MainWindow& w, int& xx1, int& yy1, int& xx3, int& yy3, double&
 void CCF(MainWindow& w);
 
 }  // namespace app
-
-namespace app {
-
-// Light source (subsystem 8): saturation "Photo".
-void mnuPhoto_Click(MainWindow& w);
-
-}  // namespace app

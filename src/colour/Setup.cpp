@@ -5,12 +5,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
 #include "colour/Colour.h"
+#include "colour/Render.h"
 #include "platform/Canvas.h"
 
 namespace colour {
@@ -79,8 +84,15 @@ void setupControls(app::MainWindow& w)
 void connectControls(app::MainWindow& w)
 {
     app::MainWindow* pw = &w;
+    // A user's click toggles a checkable item before `triggered`; the handlers set the marks
+    // themselves ("Set normalisation" and "Saturated colours" test the mark they find), so the
+    // click's own toggle is undone first.
     auto click = [pw](QAction* a, void (*handler)(app::MainWindow&)) {
-        if (a) QObject::connect(a, &QAction::triggered, pw, [pw, handler] { handler(*pw); });
+        if (a)
+            QObject::connect(a, &QAction::triggered, pw, [pw, a, handler] {
+                if (a->isCheckable()) a->setChecked(!a->isChecked());
+                handler(*pw);
+            });
     };
     auto button = [pw](QPushButton* b, void (*handler)(app::MainWindow&)) {
         if (b) QObject::connect(b, &QPushButton::clicked, pw, [pw, handler] { handler(*pw); });
@@ -91,11 +103,24 @@ void connectControls(app::MainWindow& w)
                 if (on) handler(*pw);
             });
     };
-    // A choice from the list or typing in the box (texts set by code call the handler themselves).
+    // Every change of the text runs the handler: typing, a choice from the list, and the texts
+    // start-up, the graph set-up and the input check put there (they rely on the layout that
+    // follows). A choice of the entry already shown changes no text and runs it through
+    // `activated`; a choice that changes the text is not run a second time.
     if (w.cboWave) {
-        QObject::connect(w.cboWave, &QComboBox::activated, pw, [pw] { cboWave_Click(*pw); });
-        if (w.cboWave->lineEdit())
-            QObject::connect(w.cboWave->lineEdit(), &QLineEdit::textEdited, pw, [pw] { cboWave_Change(*pw); });
+        auto changedNow = std::make_shared<bool>(false);
+        QObject::connect(w.cboWave, &QComboBox::editTextChanged, pw, [pw, changedNow] {
+            *changedNow = true;
+            QTimer::singleShot(0, pw, [changedNow] { *changedNow = false; });
+            cboWave_Change(*pw);
+        });
+        QObject::connect(w.cboWave, &QComboBox::activated, pw, [pw, changedNow] {
+            if (*changedNow) {
+                *changedNow = false;
+                return;
+            }
+            cboWave_Click(*pw);
+        });
     }
     if (w.chkComponents) QObject::connect(w.chkComponents, &QCheckBox::clicked, pw, [pw] { chkComponents_Click(*pw); });
     click(w.mnuSpectrumLee, mnuSpectrumLee_Click);
@@ -107,6 +132,18 @@ void connectControls(app::MainWindow& w)
     click(w.mnuSpectrumBand, mnuSpectrumBand_Click);
     click(w.mnuEyeSensitivity, mnuEyeSensitivity_Click);
     click(w.mnuSun, mnuSun_Click);
+    click(w.mnuPhoto, mnuPhoto_Click);
+    click(w.mnuFreeze, mnuFreeze_Click);
+    click(w.mnuPeakWhite, mnuPeakWhite_Click);
+    click(w.mnuGammaNone, mnuGammaNone_Click);
+    click(w.mnuGammaA, mnuGammaA_Click);
+    click(w.mnuGammaB, mnuGammaB_Click);
+    click(w.mnuSaturated, mnuSaturated_Click);
+    click(w.mnuSetNormal, mnuSetNormal_Click);
+    if (w.mnuGamma && w.mnuGamma->menu())
+        QObject::connect(w.mnuGamma->menu(), &QMenu::aboutToShow, pw, [pw] { mnuGamma_Click(*pw); });
+    // The brightness redraws at every change of its text, typed or set by code.
+    if (w.cboBright) QObject::connect(w.cboBright, &QComboBox::currentTextChanged, pw, [pw] { cboBright_Change(*pw); });
     chosen(w.optSun, optSun_Click);
     chosen(w.optPoint, optPoint_Click);
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "run/State.h"
+
 namespace colour {
 
 // The wavelength arrays hold elements 0..2001: at most 2000 wavelengths, element 0 unused.
@@ -39,6 +41,18 @@ struct State {
 
     // ---- the sun's disc (SunHalfWidth and SunKernel are kept with the result arrays)
     double SunKernelSum = 1;  // sum of the sun-disc weights (centre 1 + twice each side weight)
+
+    // ---- how the colour sums of the last spectral run are laid out
+    bool SumsPerWavelength = false;  // slot w holds wavelength w (else slots 1..3 are R, G, B)
+    int SumsWavelengths = 0;         // wavelengths of the per-wavelength layout
+
+    // ---- normalisation of the colour pictures
+    double FixedMaxPerp = 0, FixedMaxPar = 0, FixedMaxUnpol = 0;  // frozen by "Set normalisation"
+    double ColourMax = 0;                                         // normaliser last used
+    float MapColumnWidth = 0;
+    double LeeMaxUnpol = 0;  // largest unpolarised maximum of the columns of a Lee diagram so far
+    // The finished colours of the last strips, for the sky window: (0..8, row).
+    run::FloatGrid ColourTable;
 };
 
 }  // namespace colour

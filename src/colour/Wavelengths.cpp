@@ -66,8 +66,6 @@ void show(QWidget* c, bool on)
     if (c) c->setVisible(on);
 }
 
-QLabel* caption(app::MainWindow& w, const char* name) { return w.findChild<QLabel*>(QLatin1String(name)); }
-
 // The colour of wavelength i of the set: packed colour and fractions.
 void setColour(app::MainWindow& w, int i, double lambda)
 {
@@ -122,11 +120,12 @@ void spectralLayout(app::MainWindow& w, const QString& t)
     show(w.Label6, false);
     show(w.txtLambda, false);
     const bool sphereFixed = IsChecked(w.mnuRI_Fixed1), mediumFixed = IsChecked(w.mnuRI_Fixed2);
-    show(w.txtRefractReal, sphereFixed);
-    show(w.txtRefractImag, sphereFixed);
-    show(caption(w, "lblLayoutSphereRI"), sphereFixed);
+    for (QWidget* c :
+         {static_cast<QWidget*>(w.txtRefractReal), static_cast<QWidget*>(w.txtRefractImag),
+          static_cast<QWidget*>(w.Label8), static_cast<QWidget*>(w.Label9), static_cast<QWidget*>(w.Label10)})
+        show(c, sphereFixed);
     show(w.txtRefractMedium, mediumFixed);
-    show(caption(w, "lblLayoutMediumRI"), false);
+    show(w.Label14, false);
     if (w.cboBright) {
         app::SetText(w.cboBright, "1");
         w.cboBright->setVisible(true);
@@ -159,8 +158,8 @@ void singleLayout(app::MainWindow& w)
     if (w.SpectralLayout) {
         for (QWidget* c :
              {static_cast<QWidget*>(w.txtRefractReal), static_cast<QWidget*>(w.txtRefractImag),
-              static_cast<QWidget*>(w.txtRefractMedium), static_cast<QWidget*>(caption(w, "lblLayoutSphereRI")),
-              static_cast<QWidget*>(caption(w, "lblLayoutMediumRI"))})
+              static_cast<QWidget*>(w.txtRefractMedium), static_cast<QWidget*>(w.Label8),
+              static_cast<QWidget*>(w.Label9), static_cast<QWidget*>(w.Label10), static_cast<QWidget*>(w.Label14)})
             show(c, true);
     }
     w.SpectralLayout = false;
@@ -260,7 +259,7 @@ void cboWave_Click(app::MainWindow& w)
         }
         if (w.GraphSubType == selection::lee::RefractiveIndex) {
             show(w.txtRefractReal, false);
-            show(caption(w, "lblLayoutSphereRI"), false);
+            show(w.Label9, false);
         }
         if (t == QLatin1String("1")) {
             show(w.txtLambda, true);

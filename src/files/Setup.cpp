@@ -102,8 +102,8 @@ void setupControls(app::MainWindow& w)
     QMenu* special = w.mnuSpecial->menu() ? w.mnuSpecial->menu() : app::bindSubmenu(w, "Special", w.mnuSpecial);
     orphan(special, w.mnuSize, "Size", true, false);
     QMenu* gamma = app::bindSubmenu(w, "Special/Gamma", w.mnuGamma);
-    orphan(gamma, w.mnuGammaNone, "None", true, true);
-    orphan(gamma, w.mnuGammaA, "Individual RGB", true, false);
+    orphan(gamma, w.mnuGammaNone, "None", true, false);
+    orphan(gamma, w.mnuGammaA, "Individual RGB", true, true);
     orphan(gamma, w.mnuGammaB, "Group RGB", true, false);
     orphan(special, w.mnuSetNormal, "Set normalisation", true, false);
     orphan(special, w.mnuShowData, "Show data", true, false);

@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
+#include "colour/Render.h"
 #include "debye/Debye.h"
 #include "files/Files.h"
 #include "graph/Derived.h"
@@ -278,7 +279,7 @@ void severalWavelengths(app::MainWindow& w)
         }
         if (j >= w.XFirst && j <= w.XLast) {
             w.AngleLoop = j;
-            PlotN(w);
+            colour::PlotN(w);
         }
     }
     w.YDataMin = std::min(min1, min2);
@@ -297,7 +298,7 @@ void severalWavelengths(app::MainWindow& w)
         w.canvas().Cls();
         frame(w);
     }
-    PlotNColour(w);
+    colour::PlotNColour(w);
 }
 
 // The point-index range of the typed x range (the computed range is never changed here).

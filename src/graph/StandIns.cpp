@@ -35,22 +35,6 @@ QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text
 // TODO(subsystem 17): the Fourier spectrum.
 void FFTcalc(app::MainWindow&) {}
 
-// TODO(subsystem 8): the colour of the angle from the colour sums with the sun-disc weighting;
-// here only the maxima are raised from the totals in slot 0.
-void PlotN(app::MainWindow& w)
-{
-    const int j = w.AngleLoop;
-    const double perp = w.ColourSumPerp.inside(0, j) ? w.ColourSumPerp(0, j) : 0;
-    const double par = w.ColourSumPar.inside(0, j) ? w.ColourSumPar(0, j) : 0;
-    w.MaxPerp = std::max(w.MaxPerp, perp);
-    w.MaxPar = std::max(w.MaxPar, par);
-    w.MaxUnpol = std::max(w.MaxUnpol, (perp + par) * 0.5);
-    w.MaxBoth = std::max({w.MaxBoth, perp, par});
-}
-
-// TODO(subsystem 8): the coloured curves and the colour strip.
-void PlotNColour(app::MainWindow&) {}
-
 // ---- this folder's pictures built later --------------------------------------------------
 
 // TODO(subsystem 4): the chromaticity diagram and its enlarged view.

@@ -22,10 +22,6 @@ QString MieAnBnOrderText(app::MainWindow& w);
 // ---- routines of other subsystems that "Replot" hands over to ----------------------------
 // Time domain (subsystem 17): the Fourier spectrum of the current pattern and its plot.
 void FFTcalc(app::MainWindow& w);
-// Colour (subsystem 8): the colour values of the angle in AngleLoop (raising the colour maxima)
-// and the multi-wavelength graph with its colour strip.
-void PlotN(app::MainWindow& w);
-void PlotNColour(app::MainWindow& w);
 
 // ---- this folder's pictures built later --------------------------------------------------
 // The chromaticity diagram of a run over several wavelengths, with the enlarged view of a

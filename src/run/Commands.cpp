@@ -78,6 +78,7 @@ bool refuseUnavailable(app::MainWindow& w)
         return true;
     }
     if (beam::RefuseBeamRun(w)) return true;
+    if (PathAvailable(w) && SpectralRunRefused(w)) return true;
     if (!PathAvailable(w)) {
         QString graph = app::TextOf(w.cboGraph);
         if (graph.isEmpty()) graph = QStringLiteral("This graph");

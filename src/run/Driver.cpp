@@ -299,8 +299,6 @@ void Overplot(app::MainWindow& w)
 
 // ---- paths of later graph families ----------------------------------------------------------
 
-// TODO(subsystem 3): angle graphs over several wavelengths, Lee-diagram columns, angle maps.
-void SeveralWavelengths(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): several wavelengths with a size distribution.
 void Overplot2(app::MainWindow& w) { (void)w; }
 
@@ -308,7 +306,9 @@ bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
-    if (g == selection::FamilyAngle) return sub == selection::angle::Contour || w.NumWavelengths == 1;
+    if (g == selection::FamilyAngle)
+        return sub == selection::angle::Contour || w.NumWavelengths == 1 ||
+               (sub != selection::angle::Cie && !app::IsChecked(w.optDisp));
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
     if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;

@@ -43,6 +43,8 @@ bool DirectRunPossible(app::MainWindow& w);
 struct ContourInput;
 ContourInput ContourInputOf(const app::MainWindow& w);
 void SeveralWavelengths(app::MainWindow& w);
+// Refuses, with one message, a run over several wavelengths that could draw nothing sound.
+bool SpectralRunRefused(app::MainWindow& w);
 
 // True when the path of the current graph family (and wavelength count) is built.
 bool PathAvailable(const app::MainWindow& w);

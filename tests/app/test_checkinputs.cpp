@@ -157,9 +157,11 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
     const std::vector<Case> cases = {
         {"1 size parameter with several wavelengths",
          [&] {
+             // Three wavelengths first: the box's handler would switch the size entry back to
+             // the radius.
+             SetText(w->cboWave, "3");
              check(w->mnuRadius, false);
              check(w->mnuRadiusX, true);
-             SetText(w->cboWave, "3");
          },
          "Size parameter x is not compatible with multiple wavelength calculations" + CR +
              "  Please specify Radius or Diameter",

@@ -477,10 +477,11 @@ TEST_F(ReplotTest, CoefficientGraphDrawsWithAnEmptyThirdSeries)
     EXPECT_FALSE(app::Locked(*w));
 }
 
-TEST_F(ReplotTest, ThreeWavelengthsEndWithTheThirdAndTotals)
+TEST_F(ReplotTest, ThreeWavelengthsEndWithTheTotalsInTheCurves)
 {
     w->cboWave->setCurrentText("RGB");
     w->NumWavelengths = 3;
+    w->SetupState = 0;  // as the run that left the sums below ended
     w->ColourSumPerp.redim(7, 1801);
     w->ColourSumPar.redim(7, 1801);
     for (int j = 1; j <= 1801; ++j)
@@ -489,9 +490,10 @@ TEST_F(ReplotTest, ThreeWavelengthsEndWithTheThirdAndTotals)
             w->ColourSumPar(s, j) = 10 * s;
         }
     replot(0, 180);
-    EXPECT_DOUBLE_EQ(w->Curve1[400], 3);
-    EXPECT_DOUBLE_EQ(w->Curve2[400], 30);
-    EXPECT_DOUBLE_EQ(w->Curve3[400], 16.5);
+    // The curves hold the totals over the three wavelengths and their mean.
+    EXPECT_DOUBLE_EQ(w->Curve1[400], 6);
+    EXPECT_DOUBLE_EQ(w->Curve2[400], 60);
+    EXPECT_DOUBLE_EQ(w->Curve3[400], 33);
     EXPECT_DOUBLE_EQ(w->ColourSumPerp(0, 400), 6);
     EXPECT_DOUBLE_EQ(w->ColourSumPar(0, 400), 60);
     EXPECT_DOUBLE_EQ(w->YDataMin, 1);   // from the single wavelengths

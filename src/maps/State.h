@@ -33,10 +33,9 @@ struct State {
     run::FloatGrid FftMapA, FftMapB, FftMapC;
     int MapFftPoints = 0;
     double MapFftFirst = 0, MapFftLast = 0;
-    // The scale maxima of the map drawn last with "Map normalise" off, and the normaliser of the
-    // first two panels of the column being drawn.
+    // The scale maxima of the map drawn last with "Map normalise" off. The normaliser of the
+    // column being drawn is the colour folder's ColourMax, which the strips share.
     double f3maxmaxOLD = 0, f3maxmax3OLD = 0;
-    double ColourMax = 0;
     // Gaussian weights of neighbouring Lee-diagram columns for a size distribution.
     std::vector<float> LeeSizeWeights = std::vector<float>(101, 0.0f);
 };

@@ -5,11 +5,7 @@
 
 namespace sizes {
 
-// TODO(subsystem 9): the size-averaged run; nothing is computed until it is built (the input
-// checks refuse nothing yet, so a "Disperse" run leaves the curves of the last run).
+// TODO(subsystem 9): the size-averaged run; nothing is computed until it is built.
 void DispCalc(app::MainWindow& w) { (void)w; }
-
-// TODO(subsystem 9): the distribution panel.
-void DistDisplay(app::MainWindow& w) { (void)w; }
 
 }  // namespace sizes

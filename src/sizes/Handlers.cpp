@@ -37,6 +37,13 @@ const QStringList kExtraN = {"100", "200", "500", "1000", "2000", "5000"};
 
 bool isNormalKind(const QString& k) { return k == QLatin1String("Normal") || k == QLatin1String("Log-normal"); }
 
+bool knownKind(const QString& k)
+{
+    static const QStringList kinds = {"Normal",          "Log-normal", "Multimodal",    "Gamma", "Weibull",
+                                      "Marshall-Palmer", "Power law",  "Cumulus cloud", "Haze",  "Data from file"};
+    return kinds.contains(k);
+}
+
 bool refuse(QWidget* box, const QString& text, const QString& title)
 {
     if (box) SetBackColor(box, vbRed);
@@ -142,6 +149,8 @@ void sizeLabelCaption(app::MainWindow& w)
 bool CheckDistribution(app::MainWindow& w)
 {
     const QString kind = TextOf(w.cboDistrib);
+    // Before the list is filled there is no distribution to check.
+    if (!knownKind(kind)) return true;
     if (isNormalKind(kind)) return checkNormal(w, kind);
     if (kind == QLatin1String("Data from file")) return true;
     const int n = BoxCount(w.cboN);

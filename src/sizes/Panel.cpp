@@ -308,7 +308,8 @@ void DistDisplay(app::MainWindow& w)
     if (!IsChecked(w.optDisp)) return;
     const double windowWidth = w.width() * platform::TwipsPerPixel;
     if (w.Frame6 && w.Frame6->isVisible() && windowWidth <= 15825) selection::cmdInfo_Click(w);
-    w.DistPanelLeft = windowWidth >= 23256 ? 19800 : 12500;
+    // The panel goes where the drawing surface has room for it.
+    w.DistPanelLeft = std::max(windowWidth, w.canvas().Width()) >= 23256 ? 19800 : 12500;
     w.DistPanelWidth = 2800;
     const double L = w.DistPanelLeft;
     const QString kind = TextOf(w.cboDistrib);

@@ -1,6 +1,7 @@
 // The "Particle size" controls in the real window: every kind draws the panel, "Monodisperse"
 // erases it, the checks refuse with one message and keep the previous samples.
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "app/Widgets.h"
@@ -111,6 +112,7 @@ TEST_F(SizeDistribution, HandlersKeepTenNEntriesAndRefuseWithOneMessage)
     EXPECT_FALSE(sizes::CheckDistribution(*w));
 
     kind("Gamma");
+    w->cboSD->setEditText("2");
     w->cboSD->setEditText("50");
     EXPECT_EQ(dialogs->lastMessage()->prompt, "Gamma must be < 50");
     EXPECT_FALSE(sizes::CheckDistribution(*w));

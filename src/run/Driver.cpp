@@ -303,8 +303,6 @@ void Overplot(app::MainWindow& w)
 void SeveralWavelengths(app::MainWindow& w) { (void)w; }
 // TODO(subsystem 3): efficiency maps, angle maps and the impulse response.
 void Overplot_Map(app::MainWindow& w) { (void)w; }
-// TODO(subsystem 3): several wavelengths with a size distribution.
-void Overplot2(app::MainWindow& w) { (void)w; }
 
 bool PathAvailable(const app::MainWindow& w)
 {

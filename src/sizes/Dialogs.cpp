@@ -27,6 +27,11 @@ dlogDistDisplay::dlogDistDisplay(QWidget* parent) : QDialog(parent)
     optLogX = new QRadioButton(this);
     optLogX->setObjectName("optLogX");
     form->addRow(optLogX);
+    setWindowTitle("Distibution display");
+    optDisp->hide();
+    optLinearX->setText("Linear x-axis");
+    optLogX->setText("Logarithmic x-axis");
+    optLinearX->setChecked(true);
 }
 
 dlogDistFile::dlogDistFile(QWidget* parent) : QDialog(parent)
@@ -57,6 +62,16 @@ dlogDistOption::dlogDistOption(QWidget* parent) : QDialog(parent)
     optNormalise = new QRadioButton(this);
     optNormalise->setObjectName("optNormalise");
     form->addRow(optNormalise);
+    setWindowTitle("Normalised or actual?");
+    optNormalise->setText("Normalised results (for an equivalent single particle)");
+    optActual->setText("Results for scattering from the defined number of particles in a scattering volume");
+    chkNormalise->setText("Normalise for non-uniform bin widths");
+    optNormalise->setChecked(true);
+    chkNormalise->setChecked(true);
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKButton");
+    form->addRow(ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 dlogGammaDist::dlogGammaDist(QWidget* parent) : QDialog(parent)

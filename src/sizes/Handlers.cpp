@@ -151,8 +151,13 @@ bool CheckDistribution(app::MainWindow& w)
     const QString kind = TextOf(w.cboDistrib);
     // Before the list is filled there is no distribution to check.
     if (!knownKind(kind)) return true;
-    if (isNormalKind(kind)) return checkNormal(w, kind);
-    if (kind == QLatin1String("Data from file")) return true;
+    if (isNormalKind(kind) && !checkNormal(w, kind)) return false;
+    if (kind == QLatin1String("Data from file") && w.DistFileRows < 1)
+        return refuse(w.cboDistrib, "No size distribution file has been read", "Input error");
+    if (isNormalKind(kind) || kind == QLatin1String("Data from file")) {
+        const QString why = DisperseRunRefusal(w);
+        return why.isEmpty() || refuse(nullptr, why, "Input error");
+    }
     const int n = BoxCount(w.cboN);
     const double p = ValueOf(w.cboSD);
     const bool twoPoint = kind == QLatin1String("Power law") || kind == QLatin1String("Marshall-Palmer");
@@ -190,7 +195,8 @@ bool CheckDistribution(app::MainWindow& w)
     if (!s.ok)
         return refuse(w.cboDistrib, "The size distribution has no samples: " + QString::fromStdString(s.note),
                       "Input error");
-    return true;
+    const QString why = DisperseRunRefusal(w);
+    return why.isEmpty() || refuse(nullptr, why, "Input error");
 }
 
 void cboN_Change(app::MainWindow& w)
@@ -272,11 +278,24 @@ void cboDistrib_Change(app::MainWindow& w)
             SetBackColor(w.cboSD, vbWhite);
             return;
         }
-        // Reading a size-distribution file comes with the file runs; until then the kind is
-        // refused and the previous one stays.
-        platform::dialogs().MsgBox("Size-distribution files cannot be read yet", platform::vbOKOnly, "Input error");
-        const QSignalBlocker block(w.cboDistrib);
-        app::SelectIndex(w.cboDistrib, w.cboDistrib->property("previousKind").toInt());
+        showRadius(w, false);
+        bool read = true;
+        if (w.DistFileRows > 0) {
+            // "New file" or "Existing data" (which keeps the table with its bounds).
+            w.dlogDistFile->setProperty("newFile", false);
+            platform::dialogs().ShowModal(w.dlogDistFile);
+            read = w.dlogDistFile->property("newFile").toBool();
+        }
+        if (read && !ReadSizeDist(w)) {
+            // No file, or a refused one: the previous kind and its samples stay.
+            const QSignalBlocker block(w.cboDistrib);
+            app::SelectIndex(w.cboDistrib, w.cboDistrib->property("previousKind").toInt());
+            showRadius(w, isNormalKind(TextOf(w.cboDistrib)));
+            DistDisplay(w);
+            return;
+        }
+        w.cboDistrib->setProperty("previousKind", w.cboDistrib->currentIndex());
+        DistDisplay(w);
         return;
     }
     w.cboDistrib->setProperty("previousKind", w.cboDistrib->currentIndex());

@@ -313,9 +313,6 @@ void DistDisplay(app::MainWindow& w)
     w.DistPanelWidth = 2800;
     const double L = w.DistPanelLeft;
     const QString kind = TextOf(w.cboDistrib);
-    // The file kind draws its own table (its reader comes with the file runs).
-    if (kind == QLatin1String("Data from file")) return;
-
     platform::Canvas& c = w.canvas();
     c.FilledBox(L - 500, 0, L + 3200, 2700, platform::ButtonFace());
     c.FilledBox(L - 500, 0, L + 3180, 2700, kLightYellow);
@@ -333,6 +330,12 @@ void DistDisplay(app::MainWindow& w)
         w.Label13->setVisible(w.GraphType != selection::FamilyLeeDiagram);
     }
     if (kind != QLatin1String("Power law") && kind != QLatin1String("Marshall-Palmer")) w.lblDistance->setText("");
+    if (kind == QLatin1String("Data from file")) {
+        DrawFileTable(w);
+        c.Box(L - 500, 0, L + 3180, 2700, platform::vbBlack);
+        c.Box(L, 100, L + 2800, 2100, platform::vbBlack);
+        return;
+    }
 
     SampleSet s = CurrentSamples(w);
     const double top = kind == QLatin1String("Marshall-Palmer") ? 200 : 100;

@@ -45,8 +45,17 @@ void connectControls(app::MainWindow& w)
     QObject::connect(g->OKButton, &QPushButton::clicked, &w, [pw] { dlogGammaDist_OK(*pw); });
     QObject::connect(g->CancelButton, &QPushButton::clicked, g, &QDialog::hide);
     auto* f = w.dlogDistFile;
-    QObject::connect(f->OKButton, &QPushButton::clicked, f, &QDialog::hide);
+    QObject::connect(f->OKButton, &QPushButton::clicked, f, [f] {
+        f->setProperty("newFile", true);
+        f->hide();
+    });
     QObject::connect(f->CancelButton, &QPushButton::clicked, f, &QDialog::hide);
+    auto* dd = w.dlogDistDisplay;
+    for (QRadioButton* b : {dd->optLinearX, dd->optLogX})
+        QObject::connect(b, &QRadioButton::clicked, &w, [pw, dd] {
+            dd->hide();
+            DistDisplay(*pw);
+        });
 
     auto* m = w.dlogMultiModal;
     QObject::connect(m->OKButton, &QPushButton::clicked, m, &QDialog::hide);

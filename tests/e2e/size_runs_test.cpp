@@ -253,3 +253,49 @@ TEST_F(SizeRun, FileTableOfOneRowGivesTheOneSizeCurvesAndABadFileChangesNothing)
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// One x-point of a sweep graph, as the sweep driver hands it over: the efficiencies averaged
+// over the samples at index SweepLoop.
+TEST_F(SizeRun, SweepPointHoldsTheAveragedEfficiency)
+{
+    struct Case {
+        const char* kind;
+        const char* n;
+        double qext;
+    };
+    for (const Case& c :
+         {Case{"Log-normal", "50", 2.096009}, Case{"Normal", "5", 2.120474}, Case{"Cumulus cloud", "20", 2.089699}}) {
+        SCOPED_TRACE(c.kind);
+        w->optDisp->click();
+        kind(c.kind);
+        w->cboN->setEditText(c.n);
+        w->cboSD->setEditText("10");
+        w->GraphType = selection::FamilyEfficiencyVsWavelength;
+        w->GraphSubType = selection::efficiencyWavelength::Q;
+        w->CalcType = run::MethodMie;
+        w->Wavelength = 0.65;
+        w->MediumRI = 1;
+        w->RelIndexReal = 1.33;
+        w->RelIndexImag = 0;
+        w->MeanRadius = 10;
+        w->PointsPer90 = 2;
+        w->SelAngleFirst = w->SelAngleLast = 1;
+        w->SweepLoop = 3;
+        for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6}) v->assign(5, 0.0);
+        w->S1Amp.assign(4, {0.0, 0.0});
+        w->S2Amp.assign(4, {0.0, 0.0});
+        w->PlotType = run::PlotNew;
+        sizes::DispCalc(*w);
+        ASSERT_NE(w->PlotType, run::PlotStop) << lastMessage();
+        EXPECT_NEAR(w->Curve4[3] / c.qext, 1, 2e-6);
+        EXPECT_DOUBLE_EQ(w->Curve1[3], w->Curve4[3]);
+        EXPECT_DOUBLE_EQ(w->Curve6[3], w->Curve4[3] - w->Curve5[3]);  // the mean absorption
+        EXPECT_EQ(w->Curve4[2], 0);
+    }
+}
+
+}  // namespace
+}  // namespace e2e

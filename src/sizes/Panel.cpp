@@ -48,15 +48,47 @@ void printAt(platform::Canvas& c, double x, double y, const QString& t)
 }
 
 // Bars over the plot area: edges by `xOf`, tops at `yOf`; narrow bars outlined as one step curve.
+// Bars narrower than a pixel share their pixel column: only the highest of them shows, so each
+// column is painted once (thousands of samples stay cheap at every keystroke).
 template <class XOf, class YOf>
 void drawBars(platform::Canvas& c, double L, const std::vector<double>& lo, const std::vector<double>& hi, XOf xOf,
               YOf yOf, int n)
 {
+    const double pixel = platform::TwipsPerPixel;
     double prev = 0;
+    bool open = false;
+    int column = 0;
+    double colA = 0, colB = 0, colTop = 2100, colPrev = 0;
+    auto flush = [&] {
+        if (!open) return;
+        c.FilledBox(L + colB, colTop, L + colA, 2100, platform::ButtonFace());
+        c.Line(L + colB, colTop, L + colA, colTop, platform::vbBlack);
+        c.Line(L + colA, colTop, L + colA, colPrev, platform::vbBlack);
+        open = false;
+    };
     for (int i = 1; i <= n; ++i) {
         const double xa = std::clamp(xOf(lo[i]), 0.0, 2800.0), xb = std::clamp(xOf(hi[i]), 0.0, 2800.0);
         const double y = std::clamp(yOf(i), 100.0, 2100.0);
         if (i == 1) prev = y;
+        if (std::abs(xb - xa) < pixel) {
+            const int col = int(std::floor(std::min(xa, xb) / pixel));
+            if (!open || col != column) {
+                flush();
+                open = true;
+                column = col;
+                colA = xa;
+                colB = xb;
+                colTop = y;
+                colPrev = prev;
+            } else {
+                colA = std::min(colA, xa);
+                colB = std::max(colB, xb);
+                colTop = std::min(colTop, y);
+            }
+            prev = y;
+            continue;
+        }
+        flush();
         c.FilledBox(L + xb, y, L + xa, 2100, platform::ButtonFace());
         if (xb - xa > 100) {
             c.Box(L + xb, y, L + xa, 2100, platform::vbBlack);
@@ -66,6 +98,7 @@ void drawBars(platform::Canvas& c, double L, const std::vector<double>& lo, cons
         }
         prev = y;
     }
+    flush();
 }
 
 // Decade ticks and labels, and the minor ticks of each decade, along a logarithmic radius axis.

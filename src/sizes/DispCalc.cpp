@@ -195,7 +195,9 @@ QString DisperseRunRefusal(app::MainWindow& w)
     const bool noRule =
         (g == selection::FamilyAngle && (sub == selection::angle::Contour || sub == selection::angle::Cie)) ||
         (g == selection::FamilyEfficiencyVsSize && sub >= es::CradarRadius) ||
-        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse));
+        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse)) ||
+        // The scattered power integrates over angles per point; no average of it is formed yet.
+        g == selection::FamilyScatteredPower;
     if (noRule) return "This graph cannot be drawn for a distribution of sizes";
     if (m == run::MethodCoatedSphere)
         for (const RunSample& s : RunSamples(w))

@@ -125,13 +125,16 @@ TEST_F(SizeRun, ScatteringMatrixOfTheIncoherentAverages)
 
 TEST_F(SizeRun, RunsThatHaveNoRuleForASampleAreRefusedBeforeTheFirst)
 {
-    choose(w->cboGraph, "Cradar v. radius");
-    w->optDisp->click();
-    kind("Log-normal");
-    dialogs->calls.clear();
-    press();
-    ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(lastMessage(), "This graph cannot be drawn for a distribution of sizes");
+    for (const char* graph : {"Cradar v. radius", "Scattered power v. radius"}) {
+        SCOPED_TRACE(graph);
+        choose(w->cboGraph, graph);
+        w->optDisp->click();
+        kind("Log-normal");
+        dialogs->calls.clear();
+        press();
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(lastMessage(), "This graph cannot be drawn for a distribution of sizes");
+    }
 }
 
 }  // namespace

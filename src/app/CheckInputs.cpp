@@ -49,10 +49,6 @@ void currentBand(MainWindow& w, float& lo, float& hi)
 
 namespace {
 
-// TODO(subsystem 9): cboN_Change of the size-distribution folder; the validation calls it only
-// after the sample count and the deviation have passed, so what is left is the redraw.
-void cboN_Change(MainWindow& w) { sizes::DistDisplay(w); }
-
 QString regionMessage(const QString& caption, double lo, double hi)
 {
     return "The values for refractive index of " + caption +
@@ -289,7 +285,13 @@ bool scansDistributionsDisplay(Run& r)
         r.clear(w.cboSD);
         sizes::DistDisplay(w);
     }
-    if (IsChecked(w.optDisp)) cboN_Change(w);
+    if (IsChecked(w.optDisp)) {
+        if (!sizes::CheckDistribution(w)) {
+            r.errorFlag = 1;
+            return true;
+        }
+        sizes::cboN_Change(w);
+    }
 
     // 13. The axis limits of the boxes, unless an overplot keeps the caller's.
     if (w.OverplotFlag == 0 && w.PlotType != run::PlotOver) {

@@ -52,9 +52,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.opt2020 = new QRadioButton(parent);
     c.opt2020->setObjectName("opt2020");
     c.opt2020->hide();
-    c.optMono = new QRadioButton(parent);
-    c.optMono->setObjectName("optMono");
-    c.optMono->hide();
     c.optNone = new QRadioButton(parent);
     c.optNone->setObjectName("optNone");
     c.optNone->hide();

@@ -30,7 +30,6 @@ struct Controls {
     QAction* mnuSpectrumBlackBody = nullptr;
     QAction* mnuSun = nullptr;
     QRadioButton* opt2020 = nullptr;
-    QRadioButton* optMono = nullptr;
     QRadioButton* optNone = nullptr;
     QRadioButton* optSun = nullptr;
     QRadioButton* opt_uv = nullptr;

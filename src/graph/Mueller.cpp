@@ -108,25 +108,13 @@ void Mueller(app::MainWindow& w)
     else if (w.MuellerS11.size() < size) w.MuellerS11.resize(size, 0.0);
     double largest = 0, smallest = 1e20;
 
-    // With a distribution the ratios are normalised by the forward S33/S11, whatever range is
-    // drawn; a forward ratio of 0 (or none) leaves them undivided.
-    double forward = 1;
-    if (disperse && A1.size() > 1 && A2.size() > 1) {
-        const double f = ratiosAt(A1[1], A2[1], w.MuellerS11[1]).r33;
-        if (f != 0 && std::isfinite(f)) forward = f;
-    }
-
     // 3-4. The elements.
     for (int j = first; j <= last; ++j) {
         const std::size_t k = std::size_t(j);
         if (!disperse) w.MuellerS11[k] = intensity(A1[k], A2[k]);
         const double s11 = w.MuellerS11[k];
-        Ratios r = ratiosAt(A1[k], A2[k], s11);
-        if (disperse) {
-            r.r12 /= forward;
-            r.r33 /= forward;
-            r.r34 /= forward;
-        }
+        // With a distribution the amplitudes carry the incoherent averages of the elements.
+        const Ratios r = ratiosAt(A1[k], A2[k], s11);
         w.MuellerS12[k] = r.r12;
         w.MuellerS33[k] = r.r33;
         w.MuellerS34[k] = r.r34;

@@ -299,8 +299,6 @@ void Overplot(app::MainWindow& w)
 
 // ---- paths of later graph families ----------------------------------------------------------
 
-// TODO(subsystem 3): several wavelengths with a size distribution.
-void Overplot2(app::MainWindow& w) { (void)w; }
 
 bool PathAvailable(const app::MainWindow& w)
 {

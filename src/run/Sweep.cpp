@@ -520,7 +520,7 @@ void results(app::MainWindow& w, int i)
         put(w.Curve2, i, 0);
         put(w.Curve3, i, 0);
     } else if (g == selection::FamilyAlbedo) {
-        put(w.Curve1, i, w.QextResult != 0 ? w.QscaResult / w.QextResult : 0);
+        put(w.Curve1, i, disperse ? at(w.Curve4, i) : w.QextResult != 0 ? w.QscaResult / w.QextResult : 0);
         put(w.Curve2, i, 0);
         put(w.Curve3, i, 0);
     } else if (g == selection::FamilyScatteredPower) {

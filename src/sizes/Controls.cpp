@@ -55,6 +55,9 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.lblRadiusDisp = new QLabel(parent);
     c.lblRadiusDisp->setObjectName("lblRadiusDisp");
     c.lblRadiusDisp->hide();
+    c.optMono = new QRadioButton(parent);
+    c.optMono->setObjectName("optMono");
+    c.optMono->hide();
     c.optActual = new QRadioButton(parent);
     c.optActual->setObjectName("optActual");
     c.optActual->hide();

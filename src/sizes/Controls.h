@@ -29,6 +29,7 @@ struct Controls {
     QLabel* lblRadiusDisp = nullptr;
     QRadioButton* optActual = nullptr;
     QRadioButton* optDisp = nullptr;
+    QRadioButton* optMono = nullptr;
     QRadioButton* optDistribNormal = nullptr;
     QRadioButton* optGamma1 = nullptr;
     QRadioButton* optGamma3 = nullptr;

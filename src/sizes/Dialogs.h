@@ -7,7 +7,10 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QGroupBox;
 
 namespace sizes {
 
@@ -24,6 +27,9 @@ class dlogDistFile : public QDialog {
     Q_OBJECT
 public:
     explicit dlogDistFile(QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 class dlogDistOption : public QDialog {
@@ -42,6 +48,8 @@ public:
     QLabel* Label3 = nullptr;
     QRadioButton* optGamma1 = nullptr;
     QRadioButton* optGamma3 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 class dlogMultiModal : public QDialog {
@@ -51,15 +59,26 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label7 = nullptr;
-    QComboBox* cboDistrib = nullptr;
     QComboBox* cboN = nullptr;
     QComboBox* cboN1 = nullptr;
-    QComboBox* cboSD = nullptr;
-    QComboBox* cboYmin = nullptr;
     QCheckBox* chkDiscrete = nullptr;
-    QRadioButton* optDistribGamma = nullptr;
+    QCheckBox* chkMode1 = nullptr;
+    QCheckBox* chkMode2 = nullptr;
+    QCheckBox* chkMode3 = nullptr;
+    QGroupBox* fraMode[3] = {nullptr, nullptr, nullptr};
+    QLineEdit* txtModeR[3] = {nullptr, nullptr, nullptr};   // txtMode1R .. txtMode3R
+    QLineEdit* txtModeSD[3] = {nullptr, nullptr, nullptr};  // txtMode1SD .. txtMode3SD
+    QLineEdit* txtModeN[3] = {nullptr, nullptr, nullptr};   // txtMode1N .. txtMode3N
+    QRadioButton* optDistribNormal = nullptr;
     QRadioButton* optDistribLogNormal = nullptr;
+    QRadioButton* optDistribGamma = nullptr;
+    QGroupBox* Frame5 = nullptr;  // "Calculations"
+    QGroupBox* Frame6 = nullptr;  // "Discrete"
+    QLineEdit* txtMinRadius = nullptr;
+    QLineEdit* txtMaxRadius = nullptr;
+    QRadioButton* optBinLinear = nullptr;
+    QRadioButton* optBinLog = nullptr;
+    QPushButton* OKButton = nullptr;
 };
 
 class dlogPowerLaw : public QDialog {
@@ -70,6 +89,12 @@ public:
     QLabel* Label19 = nullptr;
     QComboBox* cboRadiusMax = nullptr;
     QComboBox* cboRadiusMin = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtRainfallRate = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    // The values the dialog opened with; Cancel puts them back.
+    QString openedMin, openedMax, openedRain;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

@@ -15,6 +15,14 @@ struct State {
     double RadiusMin = 0, RadiusMax = 0;
     // Left edge (twips) of the size-distribution panel drawn beside the graph.
     double DistPanelLeft = 0;
+    double DistPanelWidth = 2800;
+    int NumSizesTotal = 0;  // multimodal discrete sampling: samples over all modes
+    int NListExtended = 0;  // 1 while the N lists hold the six values above 50
+    double MultiModeR1 = 0, MultiModeSD1 = 0, MultiModeN1 = 0;
+    double MultiModeR2 = 0, MultiModeSD2 = 0, MultiModeN2 = 0;
+    double MultiModeR3 = 0, MultiModeSD3 = 0, MultiModeN3 = 0;
+    // False after a display whose inputs admitted no samples (the previous samples stay).
+    bool SamplesValid = true;
 };
 
 }  // namespace sizes

@@ -177,26 +177,23 @@ TEST_F(MuellerTest, MieSphereSatisfiesTheMatrixIdentities)
 
 // With a size distribution S11 is the stored averaged intensity and the ratios are scaled by the
 // forward S33/S11, also when the range drawn starts after 0 degrees.
-TEST_F(MuellerTest, DistributionNormalisesByTheForwardRatio)
+TEST_F(MuellerTest, DistributionDividesByItsAveragedS11Only)
 {
+    // The amplitudes of a distribution carry its averaged elements: the ratios are those over the
+    // stored S11, with no further division by a forward ratio.
     w->optDisp->setChecked(true);
     angles(6, {1, 0}, {1, 0});     // S1 S2* = 1 everywhere
-    w->MuellerS11.assign(7, 2.0);  // averaged intensity 2: undivided S33/S11 = 0.5
-    w->MuellerS11[1] = 4.0;        // forward ratio 1/4
+    w->MuellerS11.assign(7, 2.0);  // averaged intensity 2: S33/S11 = 0.5
+    w->MuellerS11[1] = 4.0;
     run();
-    EXPECT_DOUBLE_EQ(w->MuellerS33[1], 1);
-    EXPECT_DOUBLE_EQ(w->MuellerS33[2], 2);
+    EXPECT_DOUBLE_EQ(w->MuellerS33[1], 0.25);
+    EXPECT_DOUBLE_EQ(w->MuellerS33[2], 0.5);
     EXPECT_DOUBLE_EQ(w->MuellerS11[2], 2);  // read, not recomputed
 
     w->CalcFirst = w->XFirst = 3;
     run();
-    EXPECT_DOUBLE_EQ(w->MuellerS33[3], 2);
-    EXPECT_EQ(w->MuellerS33[1], 0);  // outside the pass
-
-    // A forward ratio of 0 leaves the ratios undivided rather than dividing by zero.
-    w->S2Amp[1] = {0, 1};
-    run();
     EXPECT_DOUBLE_EQ(w->MuellerS33[3], 0.5);
+    EXPECT_EQ(w->MuellerS33[1], 0);  // outside the pass
     EXPECT_TRUE(dialogs->messages().empty());
 }
 

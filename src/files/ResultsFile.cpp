@@ -1,0 +1,699 @@
+// The results file: the writer puts down the settings and the arrays of the current graph; the
+// reader parses a whole file into a Parsed record, checks every count against its bound, and only
+// then sets the controls (as a user would, with LoadingFile 1), fills the arrays and redraws.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "colour/Colour.h"
+#include "files/Files.h"
+#include "graph/Graph.h"
+#include "materials/Materials.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "run/Run.h"
+#include "selection/GraphFamily.h"
+#include "selection/Selection.h"
+
+namespace files {
+
+using app::IsChecked;
+using app::SetText;
+using app::TextOf;
+
+namespace {
+
+constexpr int kMaxAngleIndex = 18001;
+int gFileVersion = 0;  // version code of the last results file read
+
+struct Version {
+    const char* line;
+    int code;
+};
+constexpr Version kVersions[] = {
+    {"Orvalis v1.0", 1},       {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
+    {"Orvalis v2.02", 202},    {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
+    {"Orvalis v3.1.02", 3102}, {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
+    {"Orvalis v3.5.02", 3502}, {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
+    {"Orvalis v4.0.03", 4003}, {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
+    {"Orvalis v4.0.07", 4007}, {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
+    {"Orvalis v4.2.01", 4201}, {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
+    {"Orvalis v4.6.13", 4613}, {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
+};
+
+struct GraphRow {
+    const char* text;
+    int type, sub;
+};
+// The graphs whose files this version reads back (the angle graphs of family 1).
+constexpr GraphRow kGraphs[] = {
+    {"Intensity v. scattering angle", 1, 1},
+    {"Phase function", 1, 2},
+    {"Watts/sq. m. v. scattering angle", 1, 3},
+    {"Differential cross-section v. angle", 1, 4},
+    {"Contour 2-angle", 1, 5},
+    {"Scattering matrix", 1, 6},
+    {"CPDF", 1, 7},
+    {"CIE plot", 1, 8},
+};
+
+const GraphRow* graphRow(const QString& text)
+{
+    for (const GraphRow& r : kGraphs)
+        if (text == QLatin1String(r.text)) return &r;
+    return nullptr;
+}
+
+const QStringList kSdNames = {"Marshall-Palmer", "Power law", "Weibull", "Gamma", "Log-normal", "Normal"};
+
+// A failure of the reader: the message names the line.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The whole content of a file, parsed and checked, before anything is applied.
+struct Parsed {
+    int version = 0;
+    QString graph, sphere, medium, method, rays;
+    int graphType = 0, graphSub = 0;
+    bool disperse = false;
+    QString distrib, sd, sizes;
+    QString sphereKey;
+    QStringList sphereValues;
+    QString mediumKey;
+    QStringList mediumValues;
+    QString waves, lambda, sizeKey, radius, refractReal, refractImag, xmin, xmax, step;
+    QString spectrumKey, blackBody, bandMin, bandMax;
+    QString ymin, ymax, yscale;
+    double ydataMin = 0, ydataMax = 0;
+    int first = 0, last = 0;
+    QString illumination;
+    double qsca = 0;
+    int rowsPerAngle = 0;  // 0: one wavelength
+    std::vector<std::vector<double>> rows;
+};
+
+class Cursor {
+public:
+    explicit Cursor(platform::TextReader& r) : r_(r) {}
+    QString item()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        const int line = r_.lineNumber();
+        std::optional<QString> s = r_.ReadItem();
+        if (!s) fail("the file ends early");
+        line_ = line;
+        return *s;
+    }
+    double number()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        line_ = r_.lineNumber();
+        std::optional<double> v = r_.ReadNumber();
+        if (!v || !std::isfinite(*v)) fail("a number was expected");
+        return *v;
+    }
+    int whole(int lo, int hi)
+    {
+        const double v = number();
+        if (v < lo || v > hi || v != std::floor(v)) fail("a count or index is out of range");
+        return int(v);
+    }
+    bool atEnd() const { return r_.atEnd(); }
+    int line() const { return r_.lineNumber(); }
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw ReadError(QStringLiteral("Error in line %1 of the file: %2.").arg(line_).arg(what).toStdString());
+    }
+    void setLine(int l) { line_ = l; }
+
+private:
+    platform::TextReader& r_;
+    int line_ = 1;
+};
+
+// ---- writing
+
+class Writer {
+public:
+    explicit Writer(platform::TextWriter& t) : t_(t) {}
+    // A free text: quoted when blanks at its ends, a comma or a quote would not survive an item.
+    void text(const QString& s)
+    {
+        const bool quote = s.contains(',') || s.contains('"') || s != s.trimmed();
+        t_.PrintLine(quote ? "\"" + s + "\"" : s);
+    }
+    void number(double v)
+    {
+        t_.PrintNumber(v);
+        t_.EndLine();
+    }
+    template <class... A>
+    void numbers(const A&... v)
+    {
+        t_.Print(double(v)...);
+    }
+
+private:
+    platform::TextWriter& t_;
+};
+
+QString sphereKeyword(app::MainWindow& w, QStringList& values)
+{
+    if (IsChecked(w.mnuRI_Segelstein)) {
+        values << QString::number(IsChecked(w.dlogSegelstein->chkRI_Complex) ? 1 : 0);
+        return "Segelstein";
+    }
+    if (IsChecked(w.mnuRI_KayeLaby)) return "KayeLaby";
+    if (IsChecked(w.mnuRI_Vacuum1)) return "Vacuum1";
+    if (IsChecked(w.mnuRI_Fixed1)) {
+        values << TextOf(w.txtRefractReal) << TextOf(w.txtRefractImag);
+        return "Fixed1";
+    }
+    if (IsChecked(w.mnuRI_Au)) return "Gold";
+    if (IsChecked(w.mnuRI_Ag)) return "Silver";
+    if (IsChecked(w.mnuRI_Cu)) return "Copper";
+    if (IsChecked(w.mnuRI_IAPWS)) {
+        values << TextOf(w.dlogTemp->txtTemp) << TextOf(w.dlogTemp->txtDensity)
+               << QString::number(IsChecked(w.dlogTemp->chkRI_Complex) ? 1 : 0);
+        return "IAPWS";
+    }
+    if (IsChecked(w.mnuRI_File1)) return "File1";
+    return QString();
+}
+
+QString mediumKeyword(app::MainWindow& w, QStringList& values)
+{
+    if (IsChecked(w.mnuRI_Vacuum2)) return "Vacuum2";
+    if (IsChecked(w.mnuRI_Segelstein2)) return "Water2 Segelstein";
+    if (IsChecked(w.mnuRI_Fixed2)) {
+        values << TextOf(w.txtRefractMedium);
+        return "Fixed2";
+    }
+    if (IsChecked(w.mnuRI_File2)) return "File2";
+    return QString();
+}
+
+QString spectrumKeyword(app::MainWindow& w)
+{
+    if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
+    if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
+    if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
+    if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
+    return QString();
+}
+
+// Rows per angle of the colour-sum table (0: the table of one wavelength).
+int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelengths > 7 ? 3 : numWavelengths; }
+
+// What this version cannot put down in a file that reads back to the same state; "" when it can.
+QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
+{
+    if (!graphRow(TextOf(w.cboGraph))) return "this graph";
+    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction)
+        return "this method";
+    if (IsChecked(w.mnuMobius)) return "the Mobius shift";
+    if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
+    if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
+    if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
+    if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
+    if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
+    if (!IsChecked(w.optMono)) {
+        const QString d = TextOf(w.cboDistrib);
+        if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
+    }
+    if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) return "an empty graph";
+    return QString();
+}
+
+}  // namespace
+
+bool Save_Data(app::MainWindow& w)
+{
+    QStringList sv, mv;
+    const QString why = unsupported(w, sv, mv);
+    if (!why.isEmpty()) {
+        platform::dialogs().MsgBox("Results with " + why + " cannot be saved in this version.", platform::vbOKOnly,
+                                   "Save results");
+        return false;
+    }
+    platform::TextWriter t;
+    if (!t.open(w.SelectedFileName)) {
+        platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written.", platform::vbOKOnly,
+                                   "Save results");
+        return false;
+    }
+    Writer o(t);
+    sv.clear();
+    mv.clear();
+    t.PrintLine("Orvalis v4.6.16");
+    o.text(TextOf(w.cboGraph));
+    o.text(w.Sphere);
+    o.text(w.Medium);
+    o.text("Defined1");
+    o.text("Defined2");
+    o.text(TextOf(w.cboType));
+    o.text(TextOf(w.cboRays));
+    if (!IsChecked(w.optMono)) {
+        o.text("Disperse");
+        const QString d = TextOf(w.cboDistrib);
+        o.text(d);
+        if (kSdNames.contains(d)) {
+            o.text(TextOf(w.cboSD));
+            o.text(TextOf(w.cboN));
+        }
+    }
+    o.text(sphereKeyword(w, sv));
+    for (const QString& v : sv) o.text(v);
+    o.text(mediumKeyword(w, mv));
+    for (const QString& v : mv) o.text(v);
+    o.text(TextOf(w.cboWave));
+    o.text(TextOf(w.txtLambda));
+    o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
+    o.text(TextOf(w.txtRadius));
+    o.text(TextOf(w.txtRefractReal));
+    o.text(TextOf(w.txtRefractImag));
+    o.text(TextOf(w.txtXmin));
+    o.text(TextOf(w.txtXmax));
+    o.text(TextOf(w.cboStep));
+    const QString spectrum = spectrumKeyword(w);
+    o.text(spectrum.isEmpty() ? "Other" : spectrum);
+    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
+    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
+    const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
+    if (ymin == "Automatic") o.text(ymin);
+    else o.number(platform::Val(ymin));
+    if (ymax == "Automatic") o.text(ymax);
+    else o.number(platform::Val(ymax));
+    o.number(w.YDataMin);
+    o.number(w.YDataMax);
+    o.text(IsChecked(w.optLog) ? "Log" : "Linear");
+    o.numbers(w.CalcFirst, w.CalcLast);
+    // Family 1: the plane-wave line, then the table.
+    o.number(w.QscaResult);
+    const int rows = colourRows(w.NumWavelengths);
+    auto at = [](const std::vector<double>& v, int j) { return j < int(v.size()) ? v[j] : 0.0; };
+    auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
+    auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
+    for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
+        if (rows == 0) {
+            if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
+            else o.numbers(amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+        } else {
+            for (int k = 1; k <= rows; ++k) o.numbers(sum(w.ColourSumPerp, k, j), sum(w.ColourSumPar, k, j));
+        }
+    }
+    if (IsChecked(w.mnuS1S2)) {
+        t.PrintLine("");
+        t.PrintLine("Real and imaginary values of S1 and S2");
+        const double step = platform::Val(TextOf(w.cboStep));
+        for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
+            o.numbers((j - 1) * step, amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+    }
+    if (!t.commit()) {
+        platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written; it is unchanged.",
+                                   platform::vbOKOnly, "Save results");
+        return false;
+    }
+    if (w.OverplotFlag == 1) w.OverplotFlag = 0;
+    return true;
+}
+
+namespace {
+
+int versionCode(const QString& line)
+{
+    for (const Version& v : kVersions)
+        if (line == QLatin1String(v.line)) return v.code;
+    return 0;
+}
+
+// Parses a whole file; throws ReadError naming the line on any fault.
+Parsed parse(app::MainWindow& w, platform::TextReader& r)
+{
+    Parsed p;
+    Cursor c(r);
+    const QString first = r.atEnd() ? QString() : c.item();
+    p.version = versionCode(first);
+    if (p.version == 0) {
+        if (first.left(7) == "Orvalis")
+            throw ReadError(
+                "This file has been generated by a newer version of Orvalis\rPlease obtain the latest "
+                "version of Orvalis from:\rhttps://orvalis.invalid/download");
+        throw ReadError("The selected file is not a valid Orvalis file");
+    }
+    if (p.version < 4616) c.fail("files of this version are not read by this version of the program");
+    p.graph = c.item();
+    if (p.graph == "Lee diagram") p.graph = "Lee diagram: radius";
+    const GraphRow* g = graphRow(p.graph);
+    if (!g || w.cboGraph->findText(p.graph) < 0) throw ReadError("Error in Graph Type");
+    p.graphType = g->type;
+    p.graphSub = g->sub;
+    p.sphere = c.item();
+    p.medium = c.item();
+    if (c.item() != "Defined1") c.fail("user-defined materials are not read by this version");
+    if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
+    p.method = c.item();
+    if (p.method == "Mie scattering") p.method = "Mie";
+    if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
+    p.rays = c.item();
+    QString x = c.item();
+    if (x == "Mobius") c.fail("the Mobius shift is not read by this version");
+    if (x == "Disperse") {
+        p.disperse = true;
+        p.distrib = c.item();
+        if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
+        if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
+            c.fail("this size distribution is not read by this version");
+        if (kSdNames.contains(p.distrib)) {
+            p.sd = c.item();
+            p.sizes = c.item();
+        }
+        x = c.item();
+    }
+    p.sphereKey = x;
+    if (x == "Segelstein") p.sphereValues << c.item();
+    else if (x == "Fixed1") p.sphereValues << c.item() << c.item();
+    else if (x == "IAPWS") p.sphereValues << c.item() << c.item() << c.item();
+    else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" || x == "File1"))
+        c.fail("unknown sphere material \"" + x + "\"");
+    p.mediumKey = c.item();
+    if (p.mediumKey == "Fixed2") p.mediumValues << c.item();
+    else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2"))
+        c.fail("unknown medium material \"" + p.mediumKey + "\"");
+    p.waves = c.item();
+    p.lambda = c.item();
+    p.sizeKey = c.item();
+    if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
+    p.radius = c.item();
+    p.refractReal = c.item();
+    p.refractImag = c.item();
+    p.xmin = c.item();
+    p.xmax = c.item();
+    p.step = c.item();
+    p.spectrumKey = c.item();
+    if (p.spectrumKey == "Black body") p.blackBody = c.item();
+    p.bandMin = c.item();
+    p.bandMax = c.item();
+    p.ymin = c.item();
+    p.ymax = c.item();
+    p.ydataMin = c.number();
+    p.ydataMax = c.number();
+    p.yscale = c.item();
+    if (p.yscale != "Log" && p.yscale != "Linear") c.fail("\"Log\" or \"Linear\" was expected");
+    p.first = c.whole(0, kMaxAngleIndex);
+    p.last = c.whole(0, kMaxAngleIndex);
+    if (p.last < p.first) c.fail("the index range is reversed");
+    p.qsca = c.number();
+    const int angles = p.last - p.first + 1;
+    const QString wv = p.waves;
+    const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
+    const bool disp = p.disperse;
+    if (single) {
+        const int n = disp ? 3 : 4;
+        p.rows.resize(angles);
+        for (auto& row : p.rows) {
+            row.resize(n);
+            for (double& v : row) v = c.number();
+        }
+    } else {
+        // Rows per angle follow from the count of wavelengths; "Low" may give 7 slots or more, so
+        // the table's own length decides between them.
+        std::vector<std::vector<double>> all;
+        while (!c.atEnd()) {
+            const int line = c.line();
+            const std::optional<QString> peek = r.ReadLine();
+            if (!peek || peek->trimmed().isEmpty()) break;  // the S1/S2 table that may follow
+            if (int(all.size()) >= angles * 7) {
+                c.setLine(line);
+                c.fail("the table is longer than its index range");
+            }
+            platform::TextReader lr;
+            lr.openBytes(peek->toLatin1());
+            Cursor lc(lr);
+            lc.setLine(line);
+            std::vector<double> pair(2);
+            try {
+                pair[0] = lc.number();
+                pair[1] = lc.number();
+            } catch (const ReadError&) {
+                c.setLine(line);
+                c.fail("two numbers were expected");
+            }
+            all.push_back(pair);
+        }
+        if (all.size() % angles != 0 || all.empty()) c.fail("the colour table does not fit its index range");
+        p.rowsPerAngle = int(all.size()) / angles;
+        if (p.rowsPerAngle > 7) c.fail("the colour table does not fit its index range");
+        p.rows = std::move(all);
+    }
+    return p;
+}
+
+void selectText(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    if (i >= 0) app::SelectIndex(box, i);
+    else SetText(box, text);
+}
+
+void setOption(QRadioButton* b)
+{
+    if (!b->isChecked()) b->click();
+}
+
+// Applies a checked record as a user would set the controls.
+void apply(app::MainWindow& w, const Parsed& p)
+{
+    gFileVersion = p.version;
+    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
+    selectText(w.cboGraph, p.graph);
+    selectText(w.cboType, p.method);
+    run::TypeCalc(w);
+    SetText(w.cboRays, p.rays);
+    if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    if (p.disperse) {
+        selectText(w.cboDistrib, p.distrib);
+        if (kSdNames.contains(p.distrib)) {
+            SetText(w.cboSD, p.sd);
+            SetText(w.cboN, p.sizes);
+        }
+        setOption(w.optDisp);
+    } else {
+        setOption(w.optMono);
+    }
+    // Sphere material.
+    const QString& k = p.sphereKey;
+    if (k == "File1") {
+        materials::ClearMenuRI(w);
+        w.mnuRI_File1->setChecked(true);
+    } else {
+        materials::ClearMenuRI(w);
+        if (k == "Vacuum1") w.mnuRI_Vacuum1->setChecked(true);
+        else if (k == "Gold") w.mnuRI_Au->setChecked(true);
+        else if (k == "Silver") w.mnuRI_Ag->setChecked(true);
+        else if (k == "Copper") w.mnuRI_Cu->setChecked(true);
+        else if (k == "KayeLaby") materials::mnuRI_KayeLaby_Click(w);
+        else if (k == "Segelstein") {
+            materials::mnuRI_Segelstein_Click(w);
+            w.dlogSegelstein->chkRI_Complex->setChecked(p.sphereValues[0] != "0");
+        } else if (k == "Fixed1") {
+            materials::mnuRI_Fixed1_Click(w);
+            SetText(w.txtRefractReal, p.sphereValues[0]);
+            SetText(w.txtRefractImag, p.sphereValues[1]);
+        } else if (k == "IAPWS") {
+            const QString& T = p.sphereValues[0];
+            SetText(w.dlogTemp->txtTemp, T);
+            SetText(w.dlogTemp->txtDensity, p.sphereValues[1]);
+            const bool real = p.sphereValues[2] == "0";
+            w.dlogTemp->chkRI_Complex->setChecked(!real);
+            w.mnuRI_IAPWS->setText("IAPWS " + T + (real ? "C Real" : "C Complex"));
+            if (real) SetText(w.txtRefractImag, "0");
+            w.mnuRI_IAPWS->setChecked(true);
+            materials::mnuRI_IAPWS_Click(w);
+        }
+    }
+    // Medium material.
+    if (p.mediumKey == "File2") {
+        materials::ClearMenuRI2(w);
+        w.mnuRI_File2->setChecked(true);
+    } else if (p.mediumKey == "Vacuum2") {
+        materials::mnuRI_Vacuum2_Click(w);
+    } else if (p.mediumKey == "Water2 Segelstein") {
+        materials::mnuRI_Segelstein2_Click(w);
+    } else if (p.mediumKey == "Fixed2") {
+        materials::mnuRI_Fixed2_Click(w);
+        SetText(w.txtRefractMedium, p.mediumValues[0]);
+    }
+    app::SetBackColor(w.txtRefractReal, 0xFFFFFF);
+    // Wavelengths, size, index, x range.
+    SetText(w.cboWave, p.waves);
+    colour::lambdaN(w);
+    SetText(w.txtLambda, p.lambda);
+    if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
+    else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
+    else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
+    SetText(w.txtRadius, p.radius);
+    SetText(w.txtRefractReal, p.refractReal);
+    SetText(w.txtRefractImag, p.refractImag);
+    SetText(w.txtXmin, p.xmin);
+    w.CalcXMin = platform::Val(p.xmin);
+    SetText(w.txtXmax, p.xmax);
+    w.CalcXMax = platform::Val(p.xmax);
+    SetText(w.cboStep, p.step);
+    w.XStep = platform::Val(p.step);
+    if (w.NumWavelengths > 1) {
+        if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
+        else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
+        else if (p.spectrumKey == "Flat") colour::mnuSpectrumFlat_Click(w);
+        else if (p.spectrumKey == "Spectrum file") {
+            // The mark alone: the spectrum file is not read again.
+            for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
+                               w.mnuSpectrumBlackBody})
+                a->setChecked(false);
+            w.mnuSpectrumFile->setChecked(true);
+        }
+        SetText(w.dlogSpectrumBand->txtSpectrumMin, p.bandMin);
+        SetText(w.dlogSpectrumBand->txtSpectrumMax, p.bandMax);
+        colour::dlogSpectrumBand_OKButton_Click(w);
+    }
+    // The scale option first: its handler resets the limit lists, which the file then sets.
+    if (p.yscale == "Log") setOption(w.optLog);
+    else setOption(w.optLinear);
+    SetText(w.cboYmin, p.ymin);
+    SetText(w.cboYmax, p.ymax);
+    w.YDataMin = p.ydataMin;
+    w.YDataMax = p.ydataMax;
+    w.CalcFirst = w.XFirst = p.first;
+    w.CalcLast = w.XLast = p.last;
+    run::Array_Size(w);
+    w.CalcFirst = w.XFirst = p.first;
+    w.CalcLast = w.XLast = p.last;
+    // Family 1 data.
+    w.QscaResult = p.qsca;
+    const int n = p.last + 1;
+    if (p.rowsPerAngle == 0) {
+        w.S1Amp.assign(n, {0.0, 0.0});
+        w.S2Amp.assign(n, {0.0, 0.0});
+        for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+            if (int(v->size()) < n) v->resize(n, 0.0);
+        const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[j - p.first];
+            if (row.size() == 3) {
+                w.Curve1[j] = row[0];
+                w.Curve2[j] = row[1];
+                w.Curve3[j] = row[2];
+            } else {
+                w.S1Amp[j] = {row[0], row[1]};
+                w.S2Amp[j] = {row[2], row[3]};
+                const double i1 = row[0] * row[0] + row[1] * row[1], i2 = row[2] * row[2] + row[3] * row[3];
+                w.Curve1[j] = modulus ? std::sqrt(i1) : i1;
+                w.Curve2[j] = modulus ? std::sqrt(i2) : i2;
+                w.Curve3[j] = (w.Curve1[j] + w.Curve2[j]) / 2;
+            }
+        }
+    } else {
+        if (w.ColourSumPerp.rows < 8 || w.ColourSumPerp.cols < n) w.ColourSumPerp.redim(7, p.last);
+        if (w.ColourSumPar.rows < 8 || w.ColourSumPar.cols < n) w.ColourSumPar.redim(7, p.last);
+        for (int j = p.first; j <= p.last; ++j)
+            for (int k = 1; k <= p.rowsPerAngle; ++k) {
+                const auto& row = p.rows[std::size_t(j - p.first) * p.rowsPerAngle + (k - 1)];
+                w.ColourSumPerp(k, j) = row[0];
+                w.ColourSumPar(k, j) = row[1];
+            }
+        const bool components = p.rowsPerAngle != 3 || w.NumWavelengths <= 7;
+        w.chkComponents->setChecked(components);
+        w.chkComponents->setVisible(components);
+    }
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+    selection::DebyeLabel(w);
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+}
+
+}  // namespace
+
+int FileVersion() { return gFileVersion; }
+
+bool ReadResultsFrom(app::MainWindow& w, const QString& path)
+{
+    gFileVersion = 0;
+    platform::TextReader r;
+    auto refuse = [&](const QString& message, const QString& title) {
+        platform::dialogs().MsgBox(message, platform::vbOKOnly, title);
+        w.LoadingFile = 0;
+        return false;
+    };
+    if (!r.open(path, 512LL * 1024 * 1024)) return refuse("The file " + path + " could not be read.", "Orvalis");
+    Parsed p;
+    try {
+        p = parse(w, r);
+    } catch (const ReadError& e) {
+        const QString m = QString::fromStdString(e.what());
+        QString title = "File error";
+        if (m.startsWith("This file has been generated")) title = "Please update Orvalis";
+        else if (m.startsWith("The selected file")) title = "Orvalis";
+        return refuse(m, title);
+    }
+    if (w.OverplotFlag == 1 && (platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+                                platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
+        app::SetBackColor(w.txtXmin, 0x0000FF);
+        platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
+        app::SetBackColor(w.txtXmin, 0xFFFFFF);
+        w.LoadingFile = 0;
+        return false;
+    }
+    w.LoadingFile = 1;
+    w.SetupState = 1;
+    if (w.OverplotFlag == 1) {
+        // Only the stored curves go over the graph on screen; the settings stay.
+        const int n = p.last + 1;
+        if (p.rowsPerAngle == 0) {
+            for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3})
+                if (int(v->size()) < n) v->resize(n, 0.0);
+            for (int j = p.first; j <= p.last; ++j) {
+                const auto& row = p.rows[j - p.first];
+                if (row.size() == 3) {
+                    w.Curve1[j] = row[0], w.Curve2[j] = row[1], w.Curve3[j] = row[2];
+                } else {
+                    w.Curve1[j] = row[0] * row[0] + row[1] * row[1];
+                    w.Curve2[j] = row[2] * row[2] + row[3] * row[3];
+                    w.Curve3[j] = (w.Curve1[j] + w.Curve2[j]) / 2;
+                }
+            }
+        }
+    } else {
+        apply(w, p);
+    }
+    w.SetupState = 0;
+    w.LoadingFile = 1;
+    graph::cmdReplot_Click(w);
+    w.LoadingFile = 0;
+    return true;
+}
+
+void Read_File(app::MainWindow& w)
+{
+    w.StoreColours = 0;
+    cmdSelectOpen_Click(w);
+    if (w.DialogCancelled == 1) {
+        w.LoadingFile = 0;
+        return;
+    }
+    ReadResultsFrom(w, w.SelectedFileName);
+}
+
+}  // namespace files

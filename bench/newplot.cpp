@@ -15,29 +15,12 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "support/Window.h"
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_newplot";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void setCombo(QComboBox* c, const QString& t)
-{
-    if (!c) return;
-    if (c->isEditable()) return c->setEditText(t);
-    int i = c->findText(t);
-    if (i < 0) {
-        c->addItem(t);
-        i = c->findText(t);
-    }
-    c->setCurrentIndex(i);
-}
+using bench::application;
+using bench::setCombo;
 
 void check(QAction* a, bool on)
 {

@@ -20,29 +20,12 @@
 #include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "support/Window.h"
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_sweeps";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-void setCombo(QComboBox* c, const QString& t)
-{
-    if (!c) return;
-    if (c->isEditable()) return c->setEditText(t);
-    int i = c->findText(t);
-    if (i < 0) {
-        c->addItem(t);
-        i = c->findText(t);
-    }
-    c->setCurrentIndex(i);
-}
+using bench::application;
+using bench::setCombo;
 
 std::unique_ptr<app::MainWindow> sweepWindow(int family, int sub, const char* lo, const char* hi, const char* step)
 {

@@ -37,9 +37,15 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
                   numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin,
                   int nMax);
 
-// Before a run: refuses what the beam cannot compute (a half-width not above 0, a step of 0
-// for the single-angle convergence display, the Debye series or the "Approximation" with a
-// beam) with one message and the offending box red. True when refused.
+// The Debye-series form of the Gaussian-beam calculation in the ScatteringMethod form: the
+// amplitudes of the selected terms p added into S1, S2 (the efficiencies become 0).
+void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG,
+                   numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, double& Qext, double& Qsca,
+                   double& Qback, double& Gsca, int nMin1, int nMax1);
+
+// Before a run: refuses what the beam cannot compute (a half-width not above 0, a step not
+// above 0 for the single-angle convergence display) with one message and the offending box
+// red. True when refused.
 bool RefuseBeamRun(app::MainWindow& w);
 
 }  // namespace beam

@@ -8,14 +8,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <chrono>
 #include <cmath>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "beam/ApproxSum.h"
 #include "beam/Beam.h"
 #include "beam/GaussianCore.h"
+#include "beam/WindowParts.h"
+#include "debye/Dialogs.h"
 #include "graph/StandIns.h"
 #include "maps/Maps.h"
 #include "numerics/Complex.h"
@@ -33,7 +37,7 @@
 
 namespace beam {
 
-namespace {
+namespace detail {
 
 const QString CR = QString(QChar(13));
 const QString kMicro = QString(QChar(0xB5));
@@ -190,19 +194,123 @@ void copyMap(const std::vector<std::vector<double>>& from, run::FloatGrid& to)
         for (int c = 0; c < cols; ++c) to(r, c) = float(from[std::size_t(r)][std::size_t(c)]);
 }
 
-}  // namespace
+BeamDerived publishBeam(app::MainWindow& w, const BeamGeometry& b, double x)
+{
+    w.x0 = b.x0;
+    w.y0 = b.y0;
+    w.z0 = b.z0;
+    w.w0 = b.w0;
+    w.BeamPhi = b.phi;
+    const BeamDerived d = DeriveBeam(b, x);
+    w.Rho0 = d.rho0;
+    w.BeamAzimuth = d.azimuth;
+    w.BeamAzimuthDeg = d.azimuth * 180 / numerics::kPi;
+    w.BeamK = d.k;
+    w.BeamS = d.s;
+    return d;
+}
+
+SeriesOptions seriesOptionsOf(app::MainWindow& w, bool lock, int NANG, std::size_t tableSize, int& nMin, int& nMax)
+{
+    using Conv = SeriesOptions::Convergence;
+    auto* bd = w.dlogGaussianBeam;
+    SeriesOptions o;
+    o.term1 = app::IsChecked(bd->chkTerm1);
+    o.term2 = app::IsChecked(bd->chkTerm2);
+    o.term3 = app::IsChecked(bd->chkTerm3);
+    o.lock = lock;
+    o.skipS1 = w.SinPhiZero == 1;
+    o.skipS2 = w.CosPhiZero == 1;
+    o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(NANG);
+    o.shifted = w.XMin < 0;
+    const QString pol = app::TextOf(w.cboPol);
+    o.convPerp = pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both");
+    if (app::IsChecked(w.mnuMieGConv)) {
+        const double step = app::ValueOf(w.cboStep);
+        double first = step != 0 ? app::ValueOf(w.txtAngle) / step + 1 : 1;
+        if (!std::isfinite(first) || first < 1 || first >= double(tableSize)) first = 1;
+        nMin = nMax = numerics::CLng(first);
+        o.convergence = Conv::LvM;
+        o.convLvMRecords = o.convPerp || pol == QLatin1String("Parallel");
+    } else if (app::IsChecked(w.mnuMieGConv2)) {
+        o.convergence = Conv::AngleVM;
+    }
+    return o;
+}
+
+void prepareConvergenceTables(app::MainWindow& w, SeriesOptions& o, int rows, int Mmax)
+{
+    for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3})
+        t->assign(std::size_t(rows) + 1, std::vector<double>(std::size_t(Mmax) + 1, 0.0));
+    o.conv[0] = &w.MieGConv1;
+    o.conv[1] = &w.MieGConv2;
+    o.conv[2] = &w.MieGConv3;
+}
+
+// The approximate sum with the dialog's type, terms and parts and the partial-wave mask.
+void approximateSum(app::MainWindow& w, double x, double m, int nMin, int nMax, numerics::AmplitudeArray& S1,
+                    numerics::AmplitudeArray& S2)
+{
+    auto* d = w.dlogGaussianBeam;
+    const BeamGeometry b = readBeam(w);
+    w.x0 = b.x0;
+    w.y0 = b.y0;
+    w.z0 = b.z0;
+    w.w0 = b.w0;
+    w.BeamPhi = b.phi;
+    ApproxOptions o;
+    o.type = app::IsChecked(d->opt_Eq29)    ? ApproximationType::Eq29
+             : app::IsChecked(d->opt_23Aug) ? ApproximationType::Aug23
+                                            : ApproximationType::Nov7;
+    QCheckBox* terms[] = {d->chkTerm1, d->chkTerm2, d->chkTerm3, d->chkTerm4, d->chkTerm5,
+                          d->chkTerm6, d->chkTerm7, d->chkTerm8, d->chkTerm9};
+    QCheckBox* parts[] = {d->chkTermA, d->chkTermB, d->chkTermC, d->chkTermD, d->chkTermE, d->chkTermF};
+    for (int k = 0; k < 9; ++k) o.term[std::size_t(k)] = app::IsChecked(terms[k]);
+    for (int k = 0; k < 6; ++k) o.part[std::size_t(k)] = app::IsChecked(parts[k]);
+    o.lock = app::IsChecked(d->chkLock);
+    o.orthogonal = app::IsChecked(d->chkOrthogonal);
+    if (const auto* p = w.dlogPartial; p && app::IsChecked(p->optPartial)) {
+        o.partial = true;
+        o.partialMin = platform::Val(p->txtMin->text());
+        o.partialMax = platform::Val(p->txtMax->text());
+    }
+    o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(int(S1.size() / 2));
+    o.shifted = w.XMin < 0;
+    ApproxHooks hooks;
+    hooks.yield = [] { platform::DoEvents(); };
+    hooks.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    if (w.GraphType == selection::FamilyAngle)
+        hooks.progress = [&w](int n, int last) { run::Progress(w, n, last > 0 ? last : 1, 0); };
+    const BeamDerived bd = DeriveBeam(b, x);
+    w.Rho0 = bd.rho0;
+    w.BeamAzimuth = bd.azimuth;
+    w.BeamAzimuthDeg = bd.azimuth * 180 / numerics::kPi;
+    w.BeamK = bd.k;
+    w.BeamS = bd.s;
+    const ApproxResult r = Mie_Gaussian2(b, x, m, o, nMin, nMax, S1, S2, hooks);
+    w.NStop = r.NStop;
+    w.NMx = r.NStop;
+    if (o.partial) {
+        w.Mie.PartialNMin = r.PartialNMin;
+        w.Mie.PartialNMax = r.PartialNMax;
+    }
+}
+
+}  // namespace detail
+
+using namespace detail;
 
 void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
                   numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin,
                   int nMax)
 {
-    (void)Qback;
-    (void)Gsca;
     // Every way out passes here: the dialog's normal layout and no efficiencies.
     struct End {
         app::MainWindow& w;
         double& Qext;
         double& Qsca;
+        double& Qback;
+        double& Gsca;
         numerics::AmplitudeArray& S1;
         numerics::AmplitudeArray& S2;
         ~End()
@@ -210,6 +318,8 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
             normalLayout(w);
             Qext = 0;
             Qsca = 0;
+            Qback = 0;
+            Gsca = 0;
             if (w.GraphType == selection::FamilyConvergence) {
                 const int J = w.SelAngleFirst, n = w.OrderLoop;
                 if (J >= 0 && std::size_t(J) < S1.size() && n >= 0 && std::size_t(n) < w.Curve1.size() &&
@@ -222,7 +332,7 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
                 }
             }
         }
-    } end{w, Qext, Qsca, S1, S2};
+    } end{w, Qext, Qsca, Qback, Gsca, S1, S2};
 
     numerics::PrepareAmplitudeArrays(NANG, S1, S2);
     if (w.PlotType == run::PlotStop) return;
@@ -237,25 +347,14 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
         w.PlotType = run::PlotStop;
         return;
     }
-    // The approximate sum is refused before a run; a call that reaches here computes nothing.
     if (app::IsChecked(w.dlogGaussianBeam->chkTest)) {
-        w.PlotType = run::PlotStop;
+        approximateSum(w, x, RefRel1, nMin, nMax, S1, S2);
         return;
     }
 
     BeamGeometry b;
     if (!settleBeam(w, b)) return;
-    w.x0 = b.x0;
-    w.y0 = b.y0;
-    w.z0 = b.z0;
-    w.w0 = b.w0;
-    w.BeamPhi = b.phi;
-    BeamDerived d = DeriveBeam(b, x);
-    w.Rho0 = d.rho0;
-    w.BeamAzimuth = d.azimuth;
-    w.BeamAzimuthDeg = d.azimuth * 180 / numerics::kPi;
-    w.BeamK = d.k;
-    w.BeamS = d.s;
+    BeamDerived d = publishBeam(w, b, x);
     w.SinPhiZero = w.CosPhiZero = 0;
     auto* bd = w.dlogGaussianBeam;
     const bool lock = app::IsChecked(bd->chkLock);
@@ -282,38 +381,11 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     if (app::IsChecked(w.mnuDataVisible)) readOut(w, d.s, b.w0, aTop);
 
     // The convergence displays: L v M at the one angle of the angle box, or Angle v M.
-    using Conv = SeriesOptions::Convergence;
-    SeriesOptions o;
-    o.term1 = app::IsChecked(bd->chkTerm1);
-    o.term2 = app::IsChecked(bd->chkTerm2);
-    o.term3 = app::IsChecked(bd->chkTerm3);
-    o.lock = lock;
-    o.skipS1 = w.SinPhiZero == 1;
-    o.skipS2 = w.CosPhiZero == 1;
-    o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(NANG);
-    o.shifted = w.XMin < 0;
-    const QString pol = app::TextOf(w.cboPol);
-    const bool lvm = app::IsChecked(w.mnuMieGConv), avm = app::IsChecked(w.mnuMieGConv2);
-    o.convPerp = pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both");
-    if (lvm) {
-        const double step = app::ValueOf(w.cboStep);
-        double first = step != 0 ? app::ValueOf(w.txtAngle) / step + 1 : 1;
-        if (!std::isfinite(first) || first < 1 || first >= double(S1.size())) first = 1;
-        nMin = nMax = numerics::CLng(first);
-        o.convergence = Conv::LvM;
-        o.convLvMRecords = o.convPerp || pol == QLatin1String("Parallel");
-    } else if (avm) {
-        o.convergence = Conv::AngleVM;
-    }
+    SeriesOptions o = seriesOptionsOf(w, lock, NANG, S1.size(), nMin, nMax);
+    const bool lvm = o.convergence == SeriesOptions::Convergence::LvM;
+    const bool avm = o.convergence == SeriesOptions::Convergence::AngleVM;
     w.NumSAngles = nMax - nMin + 2;
-    if (lvm || avm) {
-        const int rows = lvm ? L.Lmax : w.NumSAngles;
-        for (auto* t : {&w.MieGConv1, &w.MieGConv2, &w.MieGConv3})
-            t->assign(std::size_t(rows) + 1, std::vector<double>(std::size_t(L.Mmax) + 1, 0.0));
-        o.conv[0] = &w.MieGConv1;
-        o.conv[1] = &w.MieGConv2;
-        o.conv[2] = &w.MieGConv3;
-    }
+    if (lvm || avm) prepareConvergenceTables(w, o, lvm ? L.Lmax : w.NumSAngles, L.Mmax);
 
     // Stage 1: the per-order beam factors; stage 2: the beam-shape coefficients; stage 3: a_l, b_l.
     w.TimeStageStart = seconds();
@@ -385,14 +457,10 @@ bool RefuseBeamRun(app::MainWindow& w)
         platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
         return true;
     };
-    if (w.CalcType == run::MethodDebye)
-        return refuse(nullptr, "The Debye series is not yet available for a Gaussian beam", "Error: Gaussian beam");
-    if (app::IsChecked(d->chkTest))
-        return refuse(d->chkTest, "The Gaussian-beam approximation is not yet available", "Error: Gaussian beam");
     if (!(app::ValueOf(d->txtBeamWo) > 0))
         return refuse(d->txtBeamWo, "The beam half-width w0 must be greater than 0", "Input error");
-    if (app::IsChecked(w.mnuMieGConv) && !(app::ValueOf(w.cboStep) != 0))
-        return refuse(w.cboStep, "The angle step must not be 0", "Input error");
+    if (app::IsChecked(w.mnuMieGConv) && !(app::ValueOf(w.cboStep) > 0))
+        return refuse(w.cboStep, "The angle step must be greater than 0", "Input error");
     app::SetBackColor(d->txtBeamWo, platform::vbWhite);
     return false;
 }

@@ -97,10 +97,23 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
         ctx.singleOrderGraph && ctx.singleOrderN == std::floor(ctx.singleOrderN) ? int(ctx.singleOrderN) : -1;
     int termsDone = 0;
     double qsca = 0.0, gsca = 0.0;
+    // R11^(p - 1) per order, carried from one selected term to the next: consecutive terms cost
+    // one product per order instead of a complex power.
+    std::vector<ComplexPair> powE(std::size_t(nTerms) + 1, ComplexPair{1.0, 0.0});
+    std::vector<ComplexPair> powM(std::size_t(nTerms) + 1, ComplexPair{1.0, 0.0});
+    int powExponent = 0;
     for (int p = 0; p <= rayP; ++p) {
         if (!flags || std::size_t(p) >= flags->size() || (*flags)[std::size_t(p)] != 1) continue;
         if (stopping(ctx)) return;
         if (ctx.markTerm) ctx.markTerm(p);
+        if (p >= 2 && p - 1 > powExponent) {
+            const int step = p - 1 - powExponent;
+            for (int n = 1; n <= nTerms; ++n) {
+                powE[n] = mul(powE[n], step == 1 ? t.R11e[n] : power(t.R11e[n], step));
+                powM[n] = mul(powM[n], step == 1 ? t.R11m[n] : power(t.R11m[n], step));
+            }
+            powExponent = p - 1;
+        }
         ComplexPair prevA{0.0, 0.0}, prevB{0.0, 0.0};
         for (int n = 1; n <= nTerms; ++n) {
             ComplexPair A, B;
@@ -109,10 +122,10 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
                 B = {(t.R22m[n][0] - 1) / 2, t.R22m[n][1] / 2};
             } else {
                 A = mul(t.T21e[n], t.T12e[n]);
-                if (p >= 2) A = mul(A, power(t.R11e[n], p - 1));
+                if (p >= 2) A = mul(A, powE[n]);
                 A = {A[0] / 2, A[1] / 2};
                 B = mul(t.T21m[n], t.T12m[n]);
-                if (p >= 2) B = mul(B, power(t.R11m[n], p - 1));
+                if (p >= 2) B = mul(B, powM[n]);
                 B = {B[0] / 2, B[1] / 2};
             }
             t.MieAn[n] = A;

@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
+#include "beam/Beam.h"
 #include "debye/Debye.h"
 #include "debye/DebyeSeries.h"
 #include "platform/Canvas.h"
@@ -190,10 +191,6 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
     // Paths that need methods not available in this program yet.
     title = QStringLiteral("Debye series");
     box = w.cboType;
-    if (app::IsChecked(w.mnuGaussian)) {
-        text = QStringLiteral("The Debye series is not available for a Gaussian beam");
-        return true;
-    }
     if (app::IsChecked(w.mnuGODebye)) {
         text = QStringLiteral("The comparison GO-Debye is not available");
         return true;
@@ -241,6 +238,9 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
 {
     DebyeContext ctx;
     ctx.GaussianBeam = app::IsChecked(w.mnuGaussian);
+    ctx.DebyeGaussian = [&w](double x, double m1, double m2, int& nang, numerics::AmplitudeArray& s1,
+                             numerics::AmplitudeArray& s2, double& qe, double& qs, double& qb, double& g, int a,
+                             int b) { beam::DebyeGaussian(w, x, m1, m2, nang, s1, s2, qe, qs, qb, g, a, b); };
     ctx.termBoxIsZero = app::TextOf(w.cboRays) == QLatin1String("0");
     ctx.Mie = [&w](double x, double m1, double m2, int& nang, numerics::AmplitudeArray& s1,
                    numerics::AmplitudeArray& s2, double& qe, double& qs, double& qb, double& g, int a, int b) {

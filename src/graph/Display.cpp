@@ -81,9 +81,9 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
 
     // 1: the x range and the index range.
     if (w.CalcType == run::MethodMultipleScattering) {
-        w.XMin = ModelAngleMinOf(w);
-        w.XMax = ModelAngleMaxOf(w);
-        w.XStep = MultipleAngleStepOf(w);
+        w.XMin = w.ModelAngleMin;
+        w.XMax = w.ModelAngleMax;
+        w.XStep = w.MultipleAngleStep;
         w.XFirst = 1;
         // The last point of the range is drawn: the count of steps plus the first point.
         if (logSteps) w.XLast = roundIndex(ValueOf(w.cboStep));

@@ -482,9 +482,10 @@ void normalEnd(app::MainWindow& w, ReplotLock& lock)
     if (g == selection::FamilyMapTwoParameter &&
         (sub == selection::mapTwo::RadiusWavelength || sub == selection::mapTwo::CRadiusWavelength))
         Map_Maxima(w);
-    if (!debyeAnalysis(g, sub)) {
+    // The convergence maps carry their panel titles where the polarisation label would go.
+    if (!debyeAnalysis(g, sub) && !convergenceMap(w)) {
         PolarLabel(w);
-        if (!convergenceMap(w)) VisibleData(w);
+        VisibleData(w);
     }
     // The distribution panel is redrawn as if an input were pending; afterwards the state is
     // what it was, so that a change made before the replot still asks for a New plot.

@@ -27,11 +27,6 @@ using namespace detail;
 // TODO(subsystem 17): FftPointsUsed of the Fourier tools.
 int FftPointsUsedOf(app::MainWindow&) { return 0; }
 
-// TODO(subsystem 18): the multiple-scattering model's angle range and step.
-double ModelAngleMinOf(app::MainWindow&) { return 150; }
-double ModelAngleMaxOf(app::MainWindow&) { return 180; }
-double MultipleAngleStepOf(app::MainWindow& w) { return ValueOf(w.cboStep); }
-
 // The coefficient dialog's order box.
 QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text(); }
 

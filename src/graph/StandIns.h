@@ -16,10 +16,6 @@ namespace graph {
 
 // N of the spectrum being plotted (time-domain subsystem).
 int FftPointsUsedOf(app::MainWindow& w);
-// Angle range and step of the multiple-scattering graph (particle models).
-double ModelAngleMinOf(app::MainWindow& w);
-double ModelAngleMaxOf(app::MainWindow& w);
-double MultipleAngleStepOf(app::MainWindow& w);
 // The order n typed in the coefficient-plot dialog's box Text1, as typed (Mie core).
 QString MieAnBnOrderText(app::MainWindow& w);
 

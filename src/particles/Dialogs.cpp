@@ -227,28 +227,58 @@ dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
 dlogHeiligenschein::dlogHeiligenschein(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogHeiligenschein");
-    auto* form = new QFormLayout(this);
-    optSpecular = new QRadioButton(this);
-    optSpecular->setObjectName("optSpecular");
-    form->addRow(optSpecular);
-    txtSlope = new QLineEdit(this);
-    txtSlope->setObjectName("txtSlope");
-    form->addRow(txtSlope);
+    setWindowTitle(QStringLiteral("Heiligenschein"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    platform::placeTwips(this, 0, 0, 6200, 4200);
+    label(this, QStringLiteral("L"), 240, 240, 300);
+    txtDistance = box(this, "txtDistance", QStringLiteral("2"), 600, 240);
+    label(this, QStringLiteral("gamma"), 1300, 240, 600);
+    txtSlope = box(this, "txtSlope", QStringLiteral("60"), 1950, 240);
+    Frame3 = frame(this, "Frame3", QStringLiteral("Type of reflection"), 240, 720, 4000, 1700);
+    optSpecular = option(Frame3, "optSpecular", QStringLiteral("Specular reflection"), 120, 300, 2400);
+    optIsotropic = option(Frame3, "optIsotropic", QStringLiteral("Semi-isotropic"), 120, 640, 2400);
+    optIsotropic->setChecked(true);
+    txtN = box(Frame3, "txtN", QStringLiteral("2000"), 2700, 620);
+    optGaussian = option(Frame3, "optGaussian", QStringLiteral("Gaussian beam"), 120, 980, 2400);
+    txtBeamWidth = box(Frame3, "txtBeamWidth", QStringLiteral("20"), 2700, 960);
+    optBackscatter = option(Frame3, "optBackscatter", QStringLiteral("Backscattering"), 120, 1320, 2400);
+    chkZoneA = check(this, "chkZoneA", QStringLiteral("Zone A"), true, 240, 2600);
+    chkZoneB1 = check(this, "chkZoneB1", QStringLiteral("Zone B1"), true, 1600, 2600);
+    chkZoneC1 = check(this, "chkZoneC1", QStringLiteral("Zone C1"), true, 2960, 2600);
+    chkZoneC2 = check(this, "chkZoneC2", QStringLiteral("Zone C2"), true, 240, 2960);
+    chkZoneC3 = check(this, "chkZoneC3", QStringLiteral("Zone C3"), true, 1600, 2960);
+    chkZoneB2 = check(this, "chkZoneB2", QStringLiteral("Zone B2"), true, 2960, 2960);
+    Frame1 = frame(this, "Frame1", QStringLiteral("Frame1"), 240, 3360, 1800, 600);
+    Frame2 = frame(this, "Frame2", QStringLiteral("Frame2"), 2200, 3360, 1800, 600);
+    OKButton = placed(new QPushButton(QStringLiteral("OK"), this), "OKButton", 4600, 240, 1215, 375);
+    CancelButton = placed(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 4600, 720, 1215, 375);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 dlogMultiple::dlogMultiple(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogMultiple");
-    auto* form = new QFormLayout(this);
-    cboMultN = new QComboBox(this);
-    cboMultN->setObjectName("cboMultN");
-    form->addRow(cboMultN);
-    cboType = new QComboBox(this);
-    cboType->setObjectName("cboType");
-    form->addRow(cboType);
-    cmdCalc = new QPushButton(this);
-    cmdCalc->setObjectName("cmdCalc");
-    form->addRow(cmdCalc);
+    setWindowTitle(QStringLiteral("Multiple scattering"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    platform::placeTwips(this, 0, 0, 9000, 1300);
+    label(this, QStringLiteral("Number of particles/cm3"), 120, 120, 1800);
+    txtNpart = box(this, "txtNpart", QStringLiteral("50"), 120, 420);
+    cboMultN = placed(new QComboBox(this), "cboMultN", 1100, 420, 1900, 315);
+    cboMultN->setEditable(true);
+    label(this, QStringLiteral("Min angle"), 3100, 120, 900);
+    txtAngleMin = box(this, "txtAngleMin", QStringLiteral("150"), 3100, 420);
+    label(this, QStringLiteral("Max angle"), 4100, 120, 900);
+    txtAngleMax = box(this, "txtAngleMax", QStringLiteral("180"), 4100, 420);
+    label(this, QStringLiteral("Dmax"), 5100, 120, 600);
+    txtDmax = box(this, "txtDmax", QStringLiteral("1000"), 5100, 420);
+    label(this, QStringLiteral("Dstep"), 6000, 120, 600);
+    txtDstep = box(this, "txtDstep", QStringLiteral("10"), 6000, 420);
+    cboType = placed(new QComboBox(this), "cboType", 0, 0, 10, 10);
+    cboType->hide();
+    cmdCalc = placed(new QPushButton(QStringLiteral("OK"), this), "cmdCalc", 7600, 120, 1215, 375);
+    CancelButton = placed(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 7600, 600, 1215, 375);
+    connect(cmdCalc, &QPushButton::clicked, this, &QDialog::hide);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

@@ -33,8 +33,21 @@ class dlogHeiligenschein : public QDialog {
     Q_OBJECT
 public:
     explicit dlogHeiligenschein(QWidget* parent = nullptr);
+    QLineEdit* txtDistance = nullptr;  // L, in sphere radii
+    QLineEdit* txtSlope = nullptr;     // gamma, degrees
+    QGroupBox* Frame3 = nullptr;       // "Type of reflection"
     QRadioButton* optSpecular = nullptr;
-    QLineEdit* txtSlope = nullptr;
+    QRadioButton* optIsotropic = nullptr;
+    QLineEdit* txtN = nullptr;
+    QRadioButton* optGaussian = nullptr;
+    QLineEdit* txtBeamWidth = nullptr;
+    QRadioButton* optBackscatter = nullptr;
+    QCheckBox *chkZoneA = nullptr, *chkZoneB1 = nullptr, *chkZoneC1 = nullptr, *chkZoneC2 = nullptr,
+              *chkZoneC3 = nullptr, *chkZoneB2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // The settings of the inhomogeneous sphere: the profile, its coefficients, the layer count and
@@ -96,9 +109,15 @@ class dlogMultiple : public QDialog {
     Q_OBJECT
 public:
     explicit dlogMultiple(QWidget* parent = nullptr);
-    QComboBox* cboMultN = nullptr;
+    QLineEdit* txtNpart = nullptr;  // particles per cubic centimetre
+    QComboBox* cboMultN = nullptr;  // the scattering order, editable
+    QLineEdit* txtAngleMin = nullptr;
+    QLineEdit* txtAngleMax = nullptr;
+    QLineEdit* txtDmax = nullptr;
+    QLineEdit* txtDstep = nullptr;
     QComboBox* cboType = nullptr;
-    QPushButton* cmdCalc = nullptr;
+    QPushButton* cmdCalc = nullptr;  // "OK"
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

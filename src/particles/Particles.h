@@ -1,6 +1,8 @@
 #pragma once
 // Other particle and scene models: the services the calculation drivers call.
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "numerics/ScatteringMethod.h"
 #include "particles/Profiles.h"
@@ -13,10 +15,40 @@ class MainWindow;
 
 namespace particles {
 
-// Method 18: rescales and draws the curves of the previous run (multiple scattering by a cloud).
+// Method 18: the single or double scattering of a cloud of the particles of the previous angle
+// run, drawn over the dialog's angles. Refuses (one message) settings it cannot take.
 void Multiple(app::MainWindow& w);
+
+// The cloud's curves from three intensity curves on a grid of sourceStep degrees (element i at
+// (i - 1) sourceStep): element j of the results at angleMin + (j - 1) step, j = 1 .. M. The
+// extinction coefficient is N 1e6 Qext pi r^2 per metre (N per cm3, r in micrometres). The
+// caller makes sure every index read lies in the curves. False when stopped.
+struct CloudInput {
+    const std::vector<double>*C1 = nullptr, *C2 = nullptr, *C3 = nullptr;
+    double sourceStep = 1, angleMin = 150, angleMax = 180, step = 1;
+    double N = 50, Qext = 2, radius = 10, wavelength = 0.65;
+    bool dbl = false;
+    std::function<bool()> stopRequested;
+    std::function<void()> yield;
+};
+struct CloudOutput {
+    int M = 0;
+    std::vector<double> R1, R2, R3;
+};
+bool CloudCurves(const CloudInput& in, CloudOutput& out);
 // The "Vol:" graphs of a line of scatterers (families 30 to 33).
 void Volume1(app::MainWindow& w);
+
+// ---- the heiligenschein model -------------------------------------------------------------
+// The method's own call form: the sphere of size parameter x and index RefRel1 before the
+// surface of the dialog, over the angle indices nMin1 .. nMax1 (lambda is not used).
+void Heiligenschein(app::MainWindow& w, double x, double lambda, double RefRel1, numerics::AmplitudeArray& S1,
+                    numerics::AmplitudeArray& S2, int nMin1, int nMax1);
+// The registered routine of method 16: the window's size, wavelength, index and range.
+void HeiligenscheinMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+// Refuses, with its box red and one message, a negative L, a slope not above 0, a step not
+// above 0, fewer than 4 rays or a lobe width not above 0. True when the run may go on.
+bool HeiligenscheinInputsValid(app::MainWindow& w);
 
 // ---- the inhomogeneous sphere -------------------------------------------------------------
 // The selected profile and the numbers of its boxes in the dialog, read now.

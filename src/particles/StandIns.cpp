@@ -5,9 +5,6 @@
 
 namespace particles {
 
-// TODO(subsystem 18): multiple scattering; the curves of the previous run stay as they are.
-void Multiple(app::MainWindow& w) { (void)w; }
-
 // TODO(subsystem 18): the line-of-scatterers graphs.
 void Volume1(app::MainWindow& w) { (void)w; }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "debye/Debye.h"
@@ -19,6 +20,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "rayoptics/RainbowAiry.h"
 #include "rayoptics/RayOptics.h"
 #include "run/Codes.h"
 #include "run/Run.h"
@@ -177,6 +179,67 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
     w.Theta = ctx.theta;
     w.ThetaDeg = ctx.thetaDeg;
     w.NumSAngles = ctx.numSAngles;
+}
+
+namespace {
+
+const QString kAiryRefused =
+    QStringLiteral("Airy theory needs a refractive index above 1 and below p for every selected p");
+
+// The relative index the boxes give (a blank medium counts as 1).
+double relativeIndexInBoxes(const app::MainWindow& w)
+{
+    const double medium = app::MediumIndexInBox(w);
+    return app::SphereIndexRealInBox(w) / (medium > 0 ? medium : 1);
+}
+
+}  // namespace
+
+bool AiryInputsValid(app::MainWindow& w)
+{
+    if (w.CalcType != run::MethodAiry) return true;
+    debye::RaysCheck(w);
+    if (AiryOrdersValid(relativeIndexInBoxes(w), SelectedOrders(w))) return true;
+    app::SetBackColor(w.txtRefractReal, platform::vbRed);
+    platform::dialogs().MsgBox(kAiryRefused, platform::vbOKOnly, QStringLiteral("Input error"));
+    w.ErrorFlag = 1;
+    return false;
+}
+
+void AiryMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    platform::Canvas& c = w.canvas();
+    c.ForeColor = platform::vbBlack;
+    debye::RaysCheck(w);
+    AiryContext ctx;
+    ctx.orders = SelectedOrders(w);
+    if (app::TextOf(w.cboRays) == QLatin1String("Multiple") && w.RayCount == 0) {
+        platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
+        w.PlotType = run::PlotStop;
+        return;
+    }
+    // An index that has left the range during a sweep (a dispersive material) ends the run.
+    if (!AiryOrdersValid(w.RelIndexReal, ctx.orders)) {
+        platform::dialogs().MsgBox(kAiryRefused, platform::vbOKOnly, QStringLiteral("Input error"));
+        w.PlotType = run::PlotStop;
+        return;
+    }
+    ctx.angleStep = w.AngleStep;
+    ctx.angleLoop = &w.AngleLoop;
+    ctx.mobius = app::IsChecked(w.mnuMobius);
+    if (const auto* d = w.dlogMobius) {
+        ctx.sunElevationDeg = app::ValueOf(d->txtSunElevation);
+        ctx.azimuthDeg = app::ValueOf(d->txtAzimuth);
+    }
+    // Lengths in the medium, so that the amplitudes depend on x alone.
+    const double n = w.MediumRI > 0 ? w.MediumRI : 1;
+    const double lambda = w.Wavelength / n;
+    const double a = w.SizeParam * lambda / numerics::kTwoPi;
+    Airy(w.SizeParam, a, lambda, w.RelIndexReal, w.PointsPer90, S1, S2, w.CalcFirst, w.CalcLast, ctx);
+    w.NumSAngles = ctx.numSAngles;
+    w.CurrentP = ctx.currentP;
+    w.Theta = ctx.theta;
+    w.ThetaDeg = ctx.thetaDeg;
 }
 
 bool ApertureInputsValid(app::MainWindow& w)

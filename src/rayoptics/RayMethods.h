@@ -18,6 +18,11 @@ void RayleighMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::
 void DiffractionMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 // Geometrical optics: intensities ("Descartes") or phased amplitudes ("Young") by CalcType.
 void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+// Airy theory of the rainbows of the selected orders p >= 2.
+void AiryMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+// Airy theory's check before a run: every selected order needs 1 < m < p; otherwise the index
+// box turns red, one message is shown and false is returned.
+bool AiryInputsValid(app::MainWindow& w);
 void ApertureMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 void VanDeHulstMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 

@@ -44,9 +44,13 @@ void registerBuiltInMethods()
     registerMethod(MethodAperture, &rayoptics::ApertureMethod);
     registerMethod(MethodVanDeHulst, &rayoptics::VanDeHulstMethod);
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
+    registerMethod(MethodAiry, &rayoptics::AiryMethod);
+    registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
     registerMethod(MethodDebye, &debye::DebyeMethod);
+    registerMethod(MethodHeiligenschein, &particles::HeiligenscheinMethod);
+    registerMethodCheck(MethodHeiligenschein, &particles::HeiligenscheinInputsValid);
     // One line per method as its subsystem is built, e.g.
     //   registerMethod(MethodDebye, &debye::DebyeMethod);
 }

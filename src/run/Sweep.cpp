@@ -128,18 +128,48 @@ struct Point {
         if (w.RelIndexImag > 0) w.PolPass = 2;
     }
 
+    // The coated sphere: the radii as the dialog gives them.
+    void boxRadii()
+    {
+        w.CoreRadius = app::ValueOf(w.dlogCoatedSphere->txtCoreRadius);
+        w.ShellRadius = app::ValueOf(w.dlogCoatedSphere->txtShellRadius);
+    }
+    // The coated sphere follows a swept radius: the overall radius is the sphere's, and the core
+    // keeps the coating's thickness, the core/coating ratio or its own radius as chosen.
+    void coat()
+    {
+        const auto* d = w.dlogCoatedSphere;
+        const double core = app::ValueOf(d->txtCoreRadius), shell = app::ValueOf(d->txtShellRadius);
+        w.ShellRadius = w.MeanRadius;
+        if (app::IsChecked(d->optFixedShell)) w.CoreRadius = w.MeanRadius - (shell - core);
+        if (app::IsChecked(d->optFixedRatio)) w.CoreRadius = shell != 0 ? w.MeanRadius * core / shell : 0;
+        if (app::IsChecked(d->optFixedCore)) w.CoreRadius = core;
+    }
+    // The coated-sphere medium, from the dialog until the first call has evaluated it.
+    double coatMedium()
+    {
+        if (!(w.CoatMediumRI > 0)) w.CoatMediumRI = app::ValueOf(w.dlogCoatedSphere->txtRImedium);
+        if (!(w.CoatMediumRI > 0)) w.CoatMediumRI = 1;
+        return w.CoatMediumRI;
+    }
+
     // The sphere and light of point value v, family by family.
     void set(double v)
     {
         const int g = w.GraphType, sub = w.GraphSubType;
         const int ct = w.CalcType;
+        const bool coated = ct == MethodCoatedSphere && w.dlogCoatedSphere;
         if (clamped(w) && v > w.XMax) v = w.XMax;
         switch (g) {
             case selection::FamilyWavelength:
                 w.Wavelength = v / 1000;
                 if (w.mnuIntPol) w.mnuIntPol->setChecked(false);
-                mRefRel();
-                xOfR(w.MediumRI);
+                if (coated) {
+                    boxRadii();
+                } else {
+                    mRefRel();
+                    xOfR(w.MediumRI);
+                }
                 w.WaveNumber = w.MediumRI * kTwoPi / (w.Wavelength * 1e-6);
                 if (watts()) W();
                 break;
@@ -150,9 +180,14 @@ struct Point {
                     rOfX(w.MediumRI);
                 } else {
                     w.MeanRadius = sub == selection::sizeScan::Diameter ? v / 2 : v;
-                    xOfR(w.MediumRI);
+                    if (!coated) xOfR(w.MediumRI);
                 }
-                k(w.MediumRI);
+                if (coated) {
+                    coat();
+                    w.WaveNumber = coatMedium() * kTwoPi / (w.Wavelength * 1e-6);
+                } else {
+                    k(w.MediumRI);
+                }
                 W();
                 break;
             case selection::FamilyRefractiveIndex:
@@ -183,19 +218,27 @@ struct Point {
                 }
                 if (ct == MethodInhomogeneous) w.PolPass = 0;
                 const SizeGroup group = sizeGroupOf(sub);
+                if (coated) w.CoatMediumRI = app::ValueOf(w.dlogCoatedSphere->txtRImedium);
+                const double n = coated ? coatMedium() : w.MediumRI;
                 if (group == SizeGroup::SizeParameter) {
                     w.SizeParam = v;
-                    rOfX(w.MediumRI);
+                    rOfX(n);
                 } else {
                     w.MeanRadius = group == SizeGroup::Diameter ? v / 2 : v;
-                    xOfR(w.MediumRI);
+                    if (!coated) xOfR(n);
                 }
+                if (coated) coat();
                 w.QextResult = 0;
                 k(w.MediumRI);
                 break;
             }
             case selection::FamilyEfficiencyVsWavelength:
                 w.Wavelength = v / 1000;
+                if (coated) {
+                    boxRadii();
+                    k(coatMedium());
+                    break;
+                }
                 mRefRel();
                 abs();
                 k(w.MediumRI);
@@ -268,6 +311,17 @@ struct Point {
                 break;
             }
             default: break;
+        }
+        // The coated sphere in the families that sweep g, the albedo and the scattered power.
+        if (coated && g == selection::FamilyAsymmetry) {
+            if (sub == selection::sweep::Wavelength) {
+                boxRadii();
+            } else {
+                coat();
+                k(coatMedium());
+            }
+        } else if (coated && (g == selection::FamilyAlbedo || g == selection::FamilyScatteredPower)) {
+            coat();
         }
         // The angle selection: one angle, or the three angles of the back-scattering graphs.
         if (g != selection::FamilyScatteredPower) {

@@ -421,8 +421,8 @@ void DebyeLabel(app::MainWindow& w)
         return;
     }
     if (code == run::MethodHeiligenschein)
-        T = "Heiligenschein (L = " + w.txtDistance->text() + ", gamma = " + w.dlogHeiligenschein->txtSlope->text() +
-            kDegree + QChar(41);
+        T = "Heiligenschein (L = " + w.dlogHeiligenschein->txtDistance->text() +
+            ", gamma = " + w.dlogHeiligenschein->txtSlope->text() + kDegree + QChar(41);
     if (beam) T = T + CR + line + CR + note;
     w.lblDebyeRays->setText(T);
     if (code >= run::MethodCoatedSphere) return;

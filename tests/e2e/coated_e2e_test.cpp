@@ -1,18 +1,21 @@
 // "Coated sphere" from the method list through "New plot": the default sphere by the core-shell
 // series, an absorbing core by the layered series, and a dialog entry that is refused.
 
-#include "fixture.h"
-
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
-#include <QPushButton>
+#include <functional>
 #include <tuple>
 
 #include "app/Widgets.h"
+#include "coated/Coated.h"
 #include "coated/Window.h"
+#include "fixture.h"
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 
 namespace e2e {
@@ -161,6 +164,42 @@ TEST_F(CoatedSession, OkChecksTheDebyeChoice)
     coated::dlogCoatedSphere_OKButton_Click(*w);
     EXPECT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(app::BackColorOf(d->cboQ), platform::vbRed);
+}
+
+// A radius sweep of the coated sphere: the overall radius is the swept one and the core follows
+// the dialog's rule; each point is the layered series of that core and sphere.
+TEST_F(CoatedSession, RadiusSweepMovesTheCoreByTheDialogsRule)
+{
+    start();
+    choose(w->cboType, "Coated sphere");
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. radius");
+    auto* d = w->dlogCoatedSphere;
+    struct Rule {
+        QRadioButton* option;
+        std::function<double(double)> core;
+    };
+    const Rule rules[] = {{d->optFixedCore, [](double) { return 7.5; }},
+                          {d->optFixedRatio, [](double r) { return 0.75 * r; }},
+                          {d->optFixedShell, [](double r) { return r - 2.5; }}};
+    for (const Rule& rule : rules) {
+        rule.option->setChecked(true);
+        type(w->txtXmin, "8");
+        type(w->txtXmax, "12");
+        w->mnuXStepLog->setChecked(false);
+        w->cboStep->setEditText("1");
+        newPlot();
+        ASSERT_EQ(w->XLast - w->XFirst, 4);
+        for (int k = w->XFirst; k <= w->XLast; ++k) {
+            const double r = 8 + (k - w->XFirst);
+            const double k0 = 2 * numerics::kPi / 0.65;
+            numerics::AmplitudeArray s1, s2;
+            coated::SeriesContext ctx;
+            const coated::BhcoatResult want =
+                coated::BHCOAT(k0 * rule.core(r), k0 * r, {1.5, 0}, {1.3333, 0}, 2, s1, s2, 1, 3, ctx);
+            EXPECT_NEAR(w->Curve1[std::size_t(k)], want.eff.Qext, 1e-7) << "r " << r;
+            EXPECT_NEAR(w->Curve2[std::size_t(k)], want.eff.Qsca, 1e-7) << "r " << r;
+        }
+    }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(DisplayTest, ResonanceQuestionOncePerNewPlot)
 TEST_F(DisplayTest, MultipleScatteringDrawsItsLastPoint)
 {
     w->CalcType = run::MethodMultipleScattering;
-    w->cboStep->setCurrentText("0.1");
+    w->MultipleAngleStep = 0.1f;  // the cloud's own angle grid, whatever the main window's step
     w->CalcFirst = 1;
     w->CalcLast = 301;
     for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3}) v->assign(302, 1.0);

@@ -1,4 +1,5 @@
-// A QApplication for the end-to-end tests (offscreen when there is no display).
+// Every window test program runs with one QApplication (fonts, widgets and pixmaps need it),
+// offscreen when there is no display.
 #include <gtest/gtest.h>
 
 #include "platform/TestApp.h"

@@ -1,0 +1,357 @@
+#include "beam/ApproxSum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
+
+namespace beam {
+
+namespace {
+
+using numerics::kPi;
+const Cplx I1(0, 1);
+
+double poly(const double* c, int n, double t)
+{
+    double r = 0;
+    for (int k = n - 1; k >= 0; --k) r = r * t + c[k];
+    return r;
+}
+
+// Abramowitz and Stegun 9.8.1 to 9.8.4.
+const double kI0Small[] = {1.0, 3.5156229, 3.0899424, 1.2067492, 0.2659732, 0.0360768, 0.0045813};
+const double kI1Small[] = {0.5, 0.87890594, 0.51498869, 0.15084934, 0.02658733, 0.00301532, 0.00032411};
+const double kI0Large[] = {0.39894228,  0.01328592, 0.00225319,  -0.00157565, 0.00916281,
+                           -0.02057706, 0.02635537, -0.01647633, 0.00392377};
+const double kI1Large[] = {0.39894228, -0.03988024, -0.00362018, 0.00163801, -0.01031555,
+                           0.02282967, -0.02895312, 0.01787654,  -0.00420059};
+
+// I0 + x I1 - 8 I2 below 3.75, unscaled.
+double smallArgument(double x)
+{
+    if (x == 0) return 1;
+    double I0, I1;
+    if (x < 0.1) {
+        const double x2 = x * x;
+        I0 = 1 + x2 / 4 + x2 * x2 / 64 + x2 * x2 * x2 / 2304;
+        I1 = x / 2 + x * x2 / 16 + x * x2 * x2 / 384;
+        // I2 directly: I0 - 2 I1 / x loses every digit as x -> 0.
+        const double I2 = x2 / 8 + x2 * x2 / 96 + x2 * x2 * x2 / 3072;
+        return I0 + x * I1 - 8 * I2;
+    }
+    const double t2 = (x / 3.75) * (x / 3.75);
+    I0 = poly(kI0Small, 7, t2);
+    I1 = x * poly(kI1Small, 7, t2);
+    return I0 + x * I1 - 8 * (I0 - (2 / x) * I1);
+}
+
+// Series of J_nu(z) for |z| up to about 2; the recurrence from far above beyond.
+Cplx seriesJ(int nu, Cplx z)
+{
+    const Cplx w = -z * z / 4.0;
+    Cplx term = nu == 0 ? Cplx(1, 0) : z * z / 8.0;
+    Cplx sum = term;
+    for (int k = 1; k < 60; ++k) {
+        term *= w / (double(k) * double(k + nu));
+        sum += term;
+        if (std::abs(term) < 1e-17 * std::abs(sum)) break;
+    }
+    return sum;
+}
+
+// cosh t and sinh t times e^lnF, formed so that neither overflows on its own.
+double coshTimes(double t, double lnF) { return 0.5 * (std::exp(lnF + t) + std::exp(lnF - t)); }
+double sinhTimes(double t, double lnF) { return 0.5 * (std::exp(lnF + t) - std::exp(lnF - t)); }
+
+}  // namespace
+
+void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
+{
+    const double az = std::abs(z);
+    if (az <= 2) {
+        J0 = seriesJ(0, z);
+        J2 = seriesJ(2, z);
+        return;
+    }
+    // Miller: J_(n-1) = (2n / z) J_n - J_(n+1) from far above, scaled by
+    // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's.
+    const int M = int(az + 15 * std::cbrt(az) + 30);
+    const Cplx unit = z.imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
+    Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
+    Cplx ipow = std::pow(unit, M);
+    for (int n = M; n >= 0; --n) {
+        if (n == 2) a2 = cur;
+        if (n == 0) a0 = cur;
+        sum += (n == 0 ? 1.0 : 2.0) * ipow * cur;
+        if (n == 0) break;
+        const Cplx next = (2.0 * n / z) * cur - up;
+        up = cur;
+        cur = next;
+        ipow /= unit;
+        if (std::abs(cur) > 1e200) {
+            cur *= 1e-200, up *= 1e-200, sum *= 1e-200, a2 *= 1e-200;
+        }
+    }
+    const Cplx scale = std::exp(unit * z) / sum;
+    J0 = a0 * scale;
+    J2 = a2 * scale;
+}
+
+double BesselI0I1(double x)
+{
+    if (x < 3.75) return smallArgument(x);
+    return BesselI0I1Scaled(x) * std::exp(x);
+}
+
+double BesselI0I1Scaled(double x)
+{
+    if (x < 3.75) return smallArgument(x) * std::exp(-x);
+    const double u = 3.75 / x;
+    const double P0 = poly(kI0Large, 9, u), P1 = poly(kI1Large, 9, u);
+    return (P0 + x * P1 - 8 * (P0 - (2 / x) * P1)) / std::sqrt(x);
+}
+
+ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const ApproxOptions& o, int nMin, int nMax,
+                           numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const ApproxHooks& hooks)
+{
+    ApproxResult r;
+    const double kappa = kBeamTermCoefficient;
+    const BeamDerived d = DeriveBeam(b, x);
+    const double s = d.s, rho0 = d.rho0, alpha = d.azimuth;
+    const double G = 2 * s * rho0 / b.w0, Z = 2 * G;
+    const double sphi = std::sin(b.phi), cphi = std::cos(b.phi);
+    const double sa = std::sin(alpha), ca = std::cos(alpha), s2a = std::sin(2 * alpha), c2a = std::cos(2 * alpha);
+    const double psi = b.phi - alpha;
+    const double sp = std::sin(psi), cp = std::cos(psi), s2p = std::sin(2 * psi), c2p = std::cos(2 * psi);
+    const bool both = o.lock && o.orthogonal;
+    const bool skip1 = both && std::fabs(sphi) < 0.0001, skip2 = both && std::fabs(cphi) < 0.0001;
+    const int NStop = numerics::CLng(x + 4.05 * std::pow(x, 1.0 / 3) + 2);
+    r.NStop = NStop;
+    if (o.partial) {
+        r.PartialNMin = numerics::CLng(x * o.partialMin);
+        r.PartialNMax = numerics::CLng(x * o.partialMax);
+    }
+    nMax = std::min(nMax, int(S1.size()) - 1);
+    nMin = std::max(nMin, 1);
+    const int nang = std::max(nMax + 1, 1);
+    std::vector<double> th(std::size_t(nang), 0), st(th.size(), 0), ct(th.size(), 0);
+    for (int j = nMin; j <= nMax; ++j) {
+        double t = (j - 1) * o.angleStep - (o.shifted ? kPi : 0);
+        if (t == 0) t = 1.7453292519943276e-14;
+        th[std::size_t(j)] = t;
+        st[std::size_t(j)] = std::sin(t);
+        ct[std::size_t(j)] = std::cos(t);
+    }
+
+    // D_n(m x) from well above both the series length and m x.
+    const double mr = x * m;
+    const int start = int(std::max(double(NStop), std::fabs(mr)) + 15 * std::cbrt(std::fabs(mr)) + 20);
+    std::vector<double> D(std::size_t(NStop) + 1, 0.0);
+    double Dn = 0;
+    for (int k = start; k >= 1; --k) {
+        Dn = k / mr - 1 / (Dn + k / mr);
+        if (k - 1 <= NStop) D[std::size_t(k - 1)] = Dn;
+    }
+    double psi0 = std::cos(x), psi1 = std::sin(x), chi0 = -std::sin(x), chi1 = std::cos(x);
+    Cplx xi1(psi1, -chi1);
+    const double lnRho = -(rho0 / b.w0) * (rho0 / b.w0);
+
+    auto add = [](numerics::AmplitudeArray& S, int j, Cplx v) {
+        S[std::size_t(j)][0] += v.real();
+        S[std::size_t(j)][1] += v.imag();
+    };
+    const bool* T = o.term.data();
+    const bool* P = o.part.data();
+
+    for (int n = 1; n <= NStop; ++n) {
+        const double weight = double(2 * n + 1) / (double(n) * (n + 1));
+        const double psin = (2.0 * n - 1) * psi1 / x - psi0, chin = (2.0 * n - 1) * chi1 / x - chi0;
+        const Cplx xin(psin, -chin);
+        const double Dv = D[std::size_t(n)];
+        const double fa = Dv / m + n / x, fb = m * Dv + n / x;
+        Cplx a = (fa * psin - psi1) / (fa * xin - xi1);
+        Cplx bb = (fb * psin - psi1) / (fb * xin - xi1);
+        const bool masked = o.partial && (n < r.PartialNMin || n > r.PartialNMax);
+        const double nu = n + 0.5;
+        const double lnF = -s * s * nu * nu + lnRho, F = std::exp(lnF);
+        const double barg = nu * G, targ = barg * cp;
+        const double ChF = coshTimes(targ, lnF), ShF = sinhTimes(targ, lnF);
+        const double IF = std::exp(lnF + barg) * BesselI0I1Scaled(barg);
+        const double sigma = (n % 2 == 0) ? 1.0 : -1.0;
+
+        for (int j = nMin; j <= nMax && !masked; ++j) {
+            const double t = th[std::size_t(j)], sn = st[std::size_t(j)], c = ct[std::size_t(j)];
+            const double Y = nu * sn;
+            const bool nearAxis = std::fabs(Y) < 1;
+            const bool forward = std::fabs(t) < Z || t > 2 * kPi - Z || (nearAxis && c > 0);
+            const bool backward = !forward && (c < std::cos(kPi - Z) || (nearAxis && c <= 0));
+            if (forward || backward) {
+                double g;
+                if (forward) g = t > 2 * kPi - Z ? t - 2 * kPi : t;
+                else g = t >= 0 ? kPi - t : -kPi - t;
+                const Cplx w2(g * g - G * G, 2 * g * G * cp);
+                Cplx wr = std::sqrt(w2);
+                if (wr.imag() < 0) wr = -wr;
+                Cplx z = nu * wr;
+                if (backward) z = std::conj(z);
+                Cplx J0, J2;
+                BesselJ02(z, J0, J2);
+                Cplx C1(0, 0), C2(0, 0);
+                if (w2 != Cplx(0, 0)) {
+                    const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;
+                    const Cplx RS = Cplx(-g * g * s2p, -2 * g * G * sp) / w2;
+                    C1 = RC * c2a + RS * s2a;
+                    C2 = RS * c2a - RC * s2a;
+                } else {
+                    J2 = 0;
+                }
+                if (forward) {
+                    add(S1, j, nu * F * ((a + bb) * J0 - (a - bb) * J2 * C1));
+                    add(S2, j, nu * F * ((a - bb) * J2 * C2));
+                } else {
+                    add(S1, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C1) - (a - bb) * J0));
+                    add(S2, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C2)));
+                }
+                continue;
+            }
+            // Middle zone: the large-order angular functions.
+            const double v0 = 2 * nu / (kPi * sn);
+            const double amp = (v0 > 0 ? 1 : v0 < 0 ? -1 : 0) * std::sqrt(std::fabs(v0));
+            const double pt = amp * std::sin(nu * t - kPi / 4) / sn;
+            const double tt = nu * amp * std::cos(nu * t - kPi / 4);
+            if (o.type == ApproximationType::Eq29) {
+                const double u = -pt * Y - 0.375 * c * tt / Y - 0.125 * sn * pt;
+                const double v = tt - 0.375 * c * pt + 0.125 * sn * tt / Y;
+                const double p = -0.5 * c * tt / Y, q = -0.5 * c * pt;
+                const double kk = 1 - kappa * kappa * sp * sp;
+                const double g1 = v + q * kk, h1 = kappa * p * cp, g2 = u + p * kk, h2 = -kappa * q * cp;
+                const double k1 = 2 * kappa * p * sp, k2 = 2 * kappa * q * sp;
+                const double k3 = kappa * (tt / Y) * sp, k4 = kappa * pt * sp;
+                auto term1 = [&](double f, double g) {  // f multiplies A, B; g = the sign of C, D
+                    Cplx sum(0, 0);
+                    if (P[0]) sum += f * ChF * Cplx(g1, h1);
+                    if (P[1]) sum += I1 * (f * ShF) * Cplx(g2, h2);
+                    if (P[2]) sum += g * I1 * ChF * k1;
+                    if (P[3]) sum += g * ShF * k2;
+                    return sum;
+                };
+                auto term2 = [&](double f, double g) {
+                    Cplx sum(0, 0);
+                    if (P[0]) sum += f * ChF * pt;
+                    if (P[1]) sum += I1 * (f * ShF) * (tt / Y);
+                    if (P[2]) sum += g * I1 * ChF * k3;
+                    if (P[3]) sum += g * ShF * k4;
+                    return sum;
+                };
+                if (!skip1) {
+                    if (T[0]) add(S1, j, weight * (bb * term1(sphi, cphi)));
+                    if (T[1]) add(S1, j, weight * (a * term2(sphi, cphi)));
+                }
+                if (!skip2) {
+                    if (T[0]) add(S2, j, weight * (a * term1(cphi, -sphi)));
+                    if (T[1]) add(S2, j, weight * (bb * term2(cphi, -sphi)));
+                }
+            } else if (o.type == ApproximationType::Aug23) {
+                const double kk = 1 - kappa * kappa * sp * sp;
+                // One half: w1 plays b and w2 plays a in the perpendicular half.
+                auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S) {
+                    if (T[0]) {
+                        Cplx sum(0, 0);
+                        if (P[1]) sum += -w1 * pt * c / 2.0;
+                        if (P[0]) sum += tt * w1 + pt * w2;
+                        if (P[2]) sum += pt * w1 * c / 8.0;
+                        if (P[3]) sum += -w1 * pt * c * kk / 2.0;
+                        if (P[4]) sum += tt * w1 / (8 * nu);
+                        if (P[5]) sum += -I1 * tt * w1 * c * kappa * cp / (Y + Y);
+                        add(S, j, weight * ChF * f12 * sum);
+                    }
+                    if (T[1]) {
+                        Cplx sum(0, 0);
+                        if (P[1]) sum += -w1 * tt * c / (Y + Y);
+                        if (P[0]) sum += tt * w2 / Y - pt * w1 * Y;
+                        if (P[2]) sum += tt * w1 * c / (8 * Y);
+                        if (P[3]) sum += -w1 * tt * c * kk / (Y + Y);
+                        if (P[4]) sum += -w1 * pt * sn / 8.0;
+                        if (P[5]) sum += I1 * pt * w1 * c * kappa * cp / 2.0;
+                        add(S, j, I1 * (weight * ShF * f12) * sum);
+                    }
+                    if (T[2]) {
+                        Cplx sum(0, 0);
+                        if (P[0]) sum += tt * w2 / Y;
+                        if (P[1]) sum -= tt * w1 * c / Y;
+                        add(S, j, sign * I1 * (weight * kappa * ChF * sp * f34) * sum);
+                    }
+                    if (T[3]) {
+                        Cplx sum(0, 0);
+                        if (P[0]) sum += pt * w2;
+                        if (P[1]) sum -= pt * w1 * c;
+                        add(S, j, sign * (weight * kappa * ShF * sp * f34) * sum);
+                    }
+                };
+                if (!skip1) half(bb, a, sphi, cphi, 1, S1);
+                if (!skip2) half(a, bb, cphi, sphi, -1, S2);
+            } else {
+                const double cy = c / Y, cn = c / nu;
+                const double piA = (-pt * Y - 0.375 * c * tt / Y) - 0.125 * pt * Y / nu;
+                const double piB = cy * cy * 0.4375 * tt * Y + ((-0.5) * c * tt / Y - cn * 0.0625 * tt / Y) +
+                                   0.25 * pt * Y / (nu * nu);
+                const double tauA = (tt - 0.375 * c * pt) + 0.125 * tt / nu;
+                const double tauB =
+                    (((-0.5) * c * pt - cn * 0.0625 * pt) - cn * cn * 0.4375 * tt) - 0.25 * tt / (nu * nu);
+                const double tps = tt / Y;
+                const double kk = 1 - (kappa * sp) * (kappa * sp);
+                // block: w (terms 1-5) and v (terms 6-9); sgn: the S2 sign of terms 4, 5, 8, 9;
+                // fp, fq: the polarisation factors of terms 1-3, 6, 7 and of 4, 5, 8, 9; fa: term 1.
+                auto block = [&](Cplx w, Cplx v, double sgn, double fp, double fq, double fa,
+                                 numerics::AmplitudeArray& S) {
+                    const double ks = kappa * sp;
+                    if (T[0]) {
+                        Cplx sum(0, 0);
+                        if (P[0]) sum += I1 * w * (-0.125 * c * tt / Y);
+                        if (P[1]) sum += I1 * w * (0.125 * sn * pt);
+                        add(S, j, weight * IF * fa * sum);
+                    }
+                    if (T[1]) {
+                        Cplx sum(0, 0);
+                        if (P[0]) sum += w * tauA;
+                        if (P[1]) sum += w * (tauB * kk);
+                        if (P[2]) sum += I1 * w * piB * kappa * cp;
+                        add(S, j, weight * ChF * fp * sum);
+                    }
+                    if (T[2]) {
+                        Cplx sum(0, 0);
+                        if (P[0]) sum += I1 * w * piA;
+                        if (P[1]) sum += I1 * w * (piB * kk);
+                        if (P[2]) sum += w * tauB * kappa * cp;
+                        add(S, j, weight * ShF * fp * sum);
+                    }
+                    if (!P[0]) return;
+                    if (T[3]) add(S, j, weight * ChF * fq * ks * (sgn * I1 * w * (piB + piB)));
+                    if (T[4]) add(S, j, weight * ShF * fq * ks * (sgn * w * (tauB + tauB)));
+                    if (T[5]) add(S, j, weight * ChF * fp * (v * pt));
+                    if (T[6]) add(S, j, weight * ShF * fp * (I1 * v * tps));
+                    if (T[7]) add(S, j, weight * ChF * fq * ks * (sgn * I1 * v * tps));
+                    if (T[8]) add(S, j, weight * ShF * fq * ks * (sgn * v * pt));
+                };
+                block(bb, a, 1, sphi, cphi, sa, S1);
+                block(a, bb, -1, cphi, sphi, ca, S2);
+            }
+        }
+        psi0 = psi1;
+        psi1 = psin;
+        chi0 = chi1;
+        chi1 = chin;
+        xi1 = Cplx(psi1, -chi1);
+        if (hooks.progress) hooks.progress(n, NStop);
+        if (hooks.yield) hooks.yield();
+        if (hooks.stopRequested && hooks.stopRequested()) {
+            r.complete = false;
+            break;
+        }
+    }
+    return r;
+}
+
+}  // namespace beam

@@ -1,0 +1,129 @@
+// The special functions of the approximate beam sum against published values, and the sum
+// itself in the limit of a wide beam on the axis, where 0 and 180 degrees are the plane wave's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+
+#include "beam/ApproxSum.h"
+#include "numerics/Constants.h"
+
+namespace {
+
+using beam::Cplx;
+using numerics::AmplitudeArray;
+using numerics::kPi;
+
+void expectRel(Cplx got, Cplx want, double tol, const char* what)
+{
+    EXPECT_LT(std::abs(got - want), tol * std::abs(want)) << what << " got " << got << " want " << want;
+}
+
+TEST(ApproxSum, BesselJ0J2AgreesWithTablesAlsoFarFromTheOrigin)
+{
+    struct Case {
+        Cplx z, J0, J2;
+    };
+    const Case cases[] = {
+        {{1, 0}, {0.7651976865579666, 0}, {0.1149034849319005, 0}},
+        {{20, 0}, {0.16702466434058325, 0}, {-0.16034135192299823, 0}},
+        {{15, 2}, {-0.1024682774772103, -0.7375897696750036}, {0.19971314953843625, 0.7077928910632647}},
+        {{30, -1}, {-0.13093490503892513, -0.1400335416651824}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        Cplx J0, J2;
+        beam::BesselJ02(c.z, J0, J2);
+        expectRel(J0, c.J0, 1e-12, "J0");
+        if (c.J2 != Cplx(0, 0)) expectRel(J2, c.J2, 1e-12, "J2");
+    }
+    Cplx J0, J2;
+    beam::BesselJ02({0, 0}, J0, J2);
+    EXPECT_EQ(J0, Cplx(1, 0));
+    EXPECT_EQ(J2, Cplx(0, 0));
+}
+
+TEST(ApproxSum, BesselI0I1CombinationAgreesWithTables)
+{
+    struct Case {
+        double x, v;
+    };
+    for (const Case c : {Case{1, 0.745243623608187}, Case{3.75, -1.4628322668195608}, Case{10, 11273.447923670763},
+                         Case{90.1, 4.698795804151335e39}, Case{100, 9.949161618635277e43}}) {
+        EXPECT_NEAR(beam::BesselI0I1(c.x), c.v, 2e-6 * std::fabs(c.v)) << c.x;
+        EXPECT_NEAR(beam::BesselI0I1Scaled(c.x), c.v * std::exp(-c.x), 2e-6 * std::fabs(c.v) * std::exp(-c.x)) << c.x;
+    }
+    EXPECT_EQ(beam::BesselI0I1(0), 1.0);
+    EXPECT_NEAR(beam::BesselI0I1(0.05), 1.0, 0.01);
+    // Far beyond the range of e^x the scaled form stays finite and smooth.
+    EXPECT_TRUE(std::isfinite(beam::BesselI0I1Scaled(5000)));
+}
+
+// On the axis with a very wide beam: S1(0) and S1(180) are the plane-wave values of BHMIE.
+TEST(ApproxSum, WideBeamOnTheAxisGivesThePlaneWaveForwardAndBackward)
+{
+    struct Case {
+        double x;
+        Cplx fwd, back;
+    };
+    const Case cases[] = {
+        {10, {55.163718, 23.041886}, {0.9600107, 3.6204786}},
+        {100, {5252.7239, 127.09825}, {-56.095352, -49.553639}},
+    };
+    for (const auto type :
+         {beam::ApproximationType::Eq29, beam::ApproximationType::Aug23, beam::ApproximationType::Nov7}) {
+        for (const Case& c : cases) {
+            beam::BeamGeometry b;
+            b.w0 = 10000;
+            b.phi = kPi / 2;
+            b.wavelength = 0.65;
+            beam::ApproxOptions o;
+            o.type = type;
+            o.angleStep = kPi / 180;
+            AmplitudeArray S1(182, {0.0, 0.0}), S2 = S1;
+            beam::Mie_Gaussian2(b, c.x, 1.33, o, 1, 181, S1, S2);
+            expectRel({S1[1][0], S1[1][1]}, c.fwd, 1e-5, "forward");
+            expectRel({S1[181][0], S1[181][1]}, c.back, 1e-5, "backward");
+        }
+    }
+}
+
+// All numbered boxes cleared: the middle zone adds nothing; the mask keeps orders 2 to 4 of
+// x = 10 (0.2 and 0.4) and drops the others in every zone; suppression skips one amplitude.
+TEST(ApproxSum, BoxesMaskAndSuppression)
+{
+    beam::BeamGeometry b;
+    b.x0 = 1;
+    b.y0 = -1;
+    b.w0 = 5;
+    b.phi = kPi / 2;
+    b.wavelength = 0.65;
+    for (const auto type :
+         {beam::ApproximationType::Eq29, beam::ApproximationType::Aug23, beam::ApproximationType::Nov7}) {
+        beam::ApproxOptions o;
+        o.type = type;
+        o.angleStep = kPi / 180;
+        o.term.fill(false);
+        AmplitudeArray S1(182, {0.0, 0.0}), S2 = S1;
+        beam::Mie_Gaussian2(b, 10, 1.33, o, 60, 120, S1, S2);
+        for (int j = 60; j <= 120; ++j) EXPECT_EQ(S1[j][0], 0.0) << j;
+
+        beam::ApproxOptions q;
+        q.type = type;
+        q.angleStep = kPi / 180;
+        q.partial = true;
+        const beam::ApproxResult r = beam::Mie_Gaussian2(b, 10, 1.33, q, 1, 181, S1, S2);
+        EXPECT_EQ(r.PartialNMin, 2);
+        EXPECT_EQ(r.PartialNMax, 4);
+
+        beam::ApproxOptions s;
+        s.type = type;
+        s.angleStep = kPi / 180;
+        s.lock = s.orthogonal = true;
+        AmplitudeArray T1(182, {0.0, 0.0}), T2 = T1;
+        beam::Mie_Gaussian2(b, 10, 1.33, s, 1, 181, T1, T2);
+        if (type != beam::ApproximationType::Nov7)
+            for (int j = 60; j <= 120; ++j) EXPECT_EQ(T2[j][0], 0.0) << j;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// "Debye" under a Gaussian beam and the approximate beam sum of "Mie", after a real start-up:
+// both draw, a half-width of 0 is refused before the run, and a long beam run stops promptly.
+#include "fixture.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "beam/Beam.h"
+#include "beam/Dialogs.h"
+#include "run/Codes.h"
+#include "run/Run.h"
+
+namespace e2e {
+namespace {
+
+class BeamDebyeSession : public Session {
+protected:
+    void newPlot()
+    {
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+    }
+    void gaussian()
+    {
+        beam::mnuGaussian_Click(*w);
+        ASSERT_TRUE(w->mnuGaussian->isChecked());
+    }
+    void expectDrawn(const std::vector<double>& before)
+    {
+        ASSERT_EQ(w->SetupState, 0) << "the run did not complete";
+        double largest = 0;
+        for (int j = 1; j <= w->XLast; ++j) {
+            ASSERT_TRUE(std::isfinite(w->Curve1[std::size_t(j)])) << j;
+            largest = std::max(largest, w->Curve1[std::size_t(j)]);
+        }
+        EXPECT_GT(largest, 0);
+        EXPECT_NE(w->Curve1, before);
+        for (const auto& m : dialogs->messages())
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+    }
+};
+
+TEST_F(BeamDebyeSession, DebyeTermOfABeamDraws)
+{
+    start();
+    type(w->txtRadius, "10");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("2");
+    gaussian();
+    const std::vector<double> before = w->Curve1;
+    newPlot();
+    expectDrawn(before);
+    EXPECT_EQ(w->QextResult, 0.0);
+    EXPECT_EQ(w->QbackResult, 0.0);
+    savePicture("gaussian_beam_debye_p2.png");
+}
+
+TEST_F(BeamDebyeSession, ApproximateSumDrawsForEachType)
+{
+    start();
+    type(w->txtRadius, "10");
+    gaussian();
+    auto* d = w->dlogGaussianBeam;
+    d->chkTest->setChecked(true);
+    beam::dlogGaussianBeam_chkTest_Click(*w);
+    struct Type {
+        QRadioButton* button;
+        void (*click)(app::MainWindow&);
+        const char* picture;
+    };
+    for (const Type t : {Type{d->opt_Eq29, beam::dlogGaussianBeam_opt_Eq29_Click, "gaussian_beam_approx_eq29.png"},
+                         Type{d->opt_23Aug, beam::dlogGaussianBeam_opt_23Aug_Click, "gaussian_beam_approx_23aug.png"},
+                         Type{d->opt_7Nov, beam::dlogGaussianBeam_opt_7Nov_Click, "gaussian_beam_approx_7nov.png"}}) {
+        t.button->setChecked(true);
+        t.click(*w);
+        const std::vector<double> before(w->Curve1.size(), -1.0);
+        newPlot();
+        expectDrawn(before);
+        savePicture(t.picture);
+    }
+}
+
+TEST_F(BeamDebyeSession, ZeroHalfWidthIsRefusedAndTheGraphStays)
+{
+    start();
+    type(w->txtRadius, "10");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("1");
+    gaussian();
+    newPlot();
+    const std::vector<double> before = w->Curve1;
+    dialogs->calls.clear();
+    type(w->dlogGaussianBeam->txtBeamWo, "0");
+    newPlot();
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(w->Curve1, before);
+    EXPECT_NE(w->dlogGaussianBeam->txtBeamWo->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsPromptly)
+{
+    start();
+    type(w->txtRadius, "200");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("1");
+    gaussian();
+    QElapsedTimer sinceStop;
+    QTimer::singleShot(300, w.get(), [&] {
+        sinceStop.start();
+        run::cmdStop_Click(*w);
+    });
+    QElapsedTimer total;
+    total.start();
+    newPlot();
+    if (sinceStop.isValid()) EXPECT_LT(sinceStop.elapsed(), 1000);
+    EXPECT_LT(total.elapsed(), 60000);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -23,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
 #include "run/Run.h"
+#include "run/Sweep.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
@@ -35,6 +37,8 @@ using app::TextOf;
 namespace {
 
 constexpr int kMaxAngleIndex = 18001;
+constexpr double kTiny = 1e-300;  // lower bound of quantities that must be above zero
+constexpr double kHuge = 1e300;
 int gFileVersion = 0;  // version code of the last results file read
 
 struct Version {
@@ -56,7 +60,8 @@ struct GraphRow {
     const char* text;
     int type, sub;
 };
-// The graphs whose files this version reads back (the angle graphs of family 1).
+// The graphs whose files this version reads back: the angle graphs of family 1 and the sweeps of
+// efficiencies, asymmetry and albedo.
 constexpr GraphRow kGraphs[] = {
     {"Intensity v. scattering angle", 1, 1},
     {"Phase function", 1, 2},
@@ -66,7 +71,37 @@ constexpr GraphRow kGraphs[] = {
     {"Scattering matrix", 1, 6},
     {"CPDF", 1, 7},
     {"CIE plot", 1, 8},
+    {"Qext/Qsca/Qabs v. radius", 14, 1},
+    {"Cext/Csca/Cabs v. radius", 14, 2},
+    {"Qext/Qsca/Qabs v. size x", 14, 3},
+    {"Cext/Csca/Cabs v. size x", 14, 4},
+    {"Qext/Qsca/Qabs v. diameter", 14, 5},
+    {"Cext/Csca/Cabs v. diameter", 14, 6},
+    {"Qback v. radius", 14, 7},
+    {"Qback v. diameter", 14, 8},
+    {"Qback v. size x", 14, 9},
+    {"Qradar v. radius", 14, 10},
+    {"Qradar v. diameter", 14, 11},
+    {"Qradar v. size x", 14, 12},
+    {"Cradar v. radius", 14, 14},
+    {"Cradar v. diameter", 14, 15},
+    {"Cradar v. size x", 14, 16},
+    {"Qext/Qsca/Qabs v. wavelength", 15, 1},
+    {"Cext/Csca/Cabs v. wavelength", 15, 2},
+    {"Qback v. wavelength", 15, 9},
+    {"Qradar v. wavelength", 15, 12},
+    {"Cradar v. wavelength", 15, 16},
+    {"Asymmetry g v. radius", 16, 1},
+    {"Asymmetry g v. size x", 16, 2},
+    {"Asymmetry g v. wavelength", 16, 3},
+    {"Albedo v. radius", 17, 1},
+    {"Albedo v. size x", 17, 2},
+    {"Albedo v. wavelength", 17, 3},
 };
+
+// The sweep families whose files hold three curves per point (families 14 to 17).
+bool curveSweep(int type) { return type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyAlbedo; }
+constexpr int kMaxSweepIndex = 1000000;
 
 const GraphRow* graphRow(const QString& text)
 {
@@ -98,6 +133,8 @@ struct Parsed {
     QString ymin, ymax, yscale;
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
+    bool xLog = false;
+    QString angle;  // the fixed angle of a sweep
     QString illumination;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
@@ -124,6 +161,17 @@ public:
         if (!v || !std::isfinite(*v)) fail("a number was expected");
         return *v;
     }
+    // A text that goes back into a number box: it must be a number within [lo, hi], or the
+    // box's handlers and the input checks would meet a value no user could have saved.
+    QString numberText(double lo, double hi)
+    {
+        const QString s = item();
+        const QString t = s.trimmed();
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+        if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
+        if (n.value < lo || n.value > hi) fail("a value is out of range");
+        return s;
+    }
     int whole(int lo, int hi)
     {
         const double v = number();
@@ -142,6 +190,13 @@ private:
     platform::TextReader& r_;
     int line_ = 1;
 };
+
+void numberOf(const Cursor& c, const QString& text)
+{
+    const QString t = text.trimmed();
+    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    if (!n.found || n.length != t.size() || !std::isfinite(n.value)) c.fail("a number was expected");
+}
 
 // ---- writing
 
@@ -233,9 +288,15 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         const QString d = TextOf(w.cboDistrib);
         if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
     }
-    if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) return "an empty graph";
+    if (curveSweep(w.GraphType)) {
+        if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
+    } else if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) {
+        return "an empty graph";
+    }
     return QString();
 }
+
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o);
 
 }  // namespace
 
@@ -299,11 +360,23 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMin);
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
+    auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    if (curveSweep(w.GraphType)) {
+        // The pair the run swept, as it stands: saving changes nothing.
+        o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
+        o.numbers(w.XFirst, w.XLast);
+        o.text(TextOf(w.txtAngle));
+        const bool disp = IsChecked(w.optDisp);
+        const auto& c1 = disp ? w.Curve4 : w.Curve1;
+        const auto& c2 = disp ? w.Curve5 : w.Curve2;
+        const auto& c3 = disp ? w.Curve6 : w.Curve3;
+        for (int j = w.XFirst; j <= w.XLast; ++j) o.numbers(at(c1, j), at(c2, j), at(c3, j));
+        return finish(w, t, o);
+    }
     o.numbers(w.CalcFirst, w.CalcLast);
     // Family 1: the plane-wave line, then the table.
     o.number(w.QscaResult);
     const int rows = colourRows(w.NumWavelengths);
-    auto at = [](const std::vector<double>& v, int j) { return j < int(v.size()) ? v[j] : 0.0; };
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
     for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
@@ -314,6 +387,17 @@ bool Save_Data(app::MainWindow& w)
             for (int k = 1; k <= rows; ++k) o.numbers(sum(w.ColourSumPerp, k, j), sum(w.ColourSumPar, k, j));
         }
     }
+    return finish(w, t, o);
+}
+
+namespace {
+
+// The S1/S2 report that may close any file, then the commit of the whole.
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o)
+{
+    auto amp = [](const numerics::AmplitudeArray& a, int j, int c) {
+        return j >= 0 && j < int(a.size()) ? a[j][c] : 0.0;
+    };
     if (IsChecked(w.mnuS1S2)) {
         t.PrintLine("");
         t.PrintLine("Real and imaginary values of S1 and S2");
@@ -329,8 +413,6 @@ bool Save_Data(app::MainWindow& w)
     if (w.OverplotFlag == 1) w.OverplotFlag = 0;
     return true;
 }
-
-namespace {
 
 int versionCode(const QString& line)
 {
@@ -377,44 +459,82 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
             c.fail("this size distribution is not read by this version");
         if (kSdNames.contains(p.distrib)) {
-            p.sd = c.item();
-            p.sizes = c.item();
+            p.sd = c.numberText(0, kHuge);
+            p.sizes = c.numberText(1, 100000);
+            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
         }
         x = c.item();
     }
     p.sphereKey = x;
-    if (x == "Segelstein") p.sphereValues << c.item();
-    else if (x == "Fixed1") p.sphereValues << c.item() << c.item();
-    else if (x == "IAPWS") p.sphereValues << c.item() << c.item() << c.item();
+    if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
+    else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
+    else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
     else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" || x == "File1"))
         c.fail("unknown sphere material \"" + x + "\"");
     p.mediumKey = c.item();
-    if (p.mediumKey == "Fixed2") p.mediumValues << c.item();
+    if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
     else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2"))
         c.fail("unknown medium material \"" + p.mediumKey + "\"");
     p.waves = c.item();
-    p.lambda = c.item();
+    if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.waves.trimmed());
+        if (!n.found || n.length != p.waves.trimmed().size() || n.value < 1 || n.value > 2000 ||
+            n.value != std::floor(n.value))
+            c.fail("a count of wavelengths was expected");
+    }
+    p.lambda = c.numberText(kTiny, kHuge);
+    {
+        // The water tables hold a band of wavelengths; a file outside it could not have been run.
+        const double l = platform::Val(p.lambda);
+        if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
+            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
+            c.fail("the wavelength is outside the band of the sphere's material");
+    }
     p.sizeKey = c.item();
     if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
-    p.radius = c.item();
-    p.refractReal = c.item();
-    p.refractImag = c.item();
-    p.xmin = c.item();
-    p.xmax = c.item();
-    p.step = c.item();
+    p.radius = c.numberText(kTiny, kHuge);
+    p.refractReal = c.numberText(kTiny, kHuge);
+    p.refractImag = c.numberText(0, kHuge);
+    const bool sweep = curveSweep(p.graphType);
+    // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
+    p.xmin = c.numberText(0, sweep ? kHuge : 180);
+    p.xmax = c.numberText(0, sweep ? kHuge : 180);
+    if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
+    p.step = c.numberText(kTiny, sweep ? kHuge : 180);
     p.spectrumKey = c.item();
-    if (p.spectrumKey == "Black body") p.blackBody = c.item();
-    p.bandMin = c.item();
-    p.bandMax = c.item();
+    if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
+    p.bandMin = c.numberText(kTiny, kHuge);
+    p.bandMax = c.numberText(kTiny, kHuge);
+    if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
     p.ymin = c.item();
+    if (p.ymin != "Automatic") numberOf(c, p.ymin);
     p.ymax = c.item();
+    if (p.ymax != "Automatic") numberOf(c, p.ymax);
     p.ydataMin = c.number();
     p.ydataMax = c.number();
     p.yscale = c.item();
     if (p.yscale != "Log" && p.yscale != "Linear") c.fail("\"Log\" or \"Linear\" was expected");
-    p.first = c.whole(0, kMaxAngleIndex);
-    p.last = c.whole(0, kMaxAngleIndex);
+    if (p.yscale == "Log" && p.ymax != "Automatic" && platform::Val(p.ymax) <= 0)
+        c.fail("a logarithmic scale needs a maximum above zero");
+    if (p.ymin != "Automatic" && p.ymax != "Automatic" && platform::Val(p.ymin) >= platform::Val(p.ymax))
+        c.fail("the y range is empty");
+    if (sweep) {
+        const QString mode = c.item();
+        if (mode != "xLog" && mode != "xLin") c.fail("\"xLog\" or \"xLin\" was expected");
+        p.xLog = mode == "xLog";
+    }
+    p.first = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
+    p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     if (p.last < p.first) c.fail("the index range is reversed");
+    if (sweep) {
+        p.angle = c.numberText(0, 180);
+        p.rows.resize(std::size_t(p.last - p.first + 1));
+        for (auto& row : p.rows) {
+            row.resize(3);
+            for (double& v : row) v = c.number();
+        }
+        return p;
+    }
     p.qsca = c.number();
     const int angles = p.last - p.first + 1;
     const QString wv = p.waves;
@@ -575,11 +695,47 @@ void apply(app::MainWindow& w, const Parsed& p)
     SetText(w.cboYmax, p.ymax);
     w.YDataMin = p.ydataMin;
     w.YDataMax = p.ydataMax;
+    if (curveSweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     run::Array_Size(w);
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
+    if (curveSweep(p.graphType)) {
+        SetText(w.txtAngle, p.angle);
+        w.CalcXMin = platform::Val(p.xmin);
+        w.CalcXMax = platform::Val(p.xmax);
+        if (p.xLog) {
+            if (const auto points = run::SweepPointsOf(true, w.CalcXMin, w.CalcXMax, platform::Val(p.step)))
+                w.StepRatio = points->StepRatio;
+        }
+        const std::size_t n = std::size_t(p.last) + 1;
+        for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+            if (v->size() < n) v->resize(n, 0.0);
+        // The curves the graph shows: the distribution's in the second set.
+        const bool disp = IsChecked(w.optDisp);
+        auto& c1 = disp ? w.Curve4 : w.Curve1;
+        auto& c2 = disp ? w.Curve5 : w.Curve2;
+        auto& c3 = disp ? w.Curve6 : w.Curve3;
+        bool absorbing = false;
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[std::size_t(j - p.first)];
+            c1[std::size_t(j)] = row[0];
+            c2[std::size_t(j)] = row[1];
+            c3[std::size_t(j)] = row[2];
+            // Extinction above scattering beyond rounding: the sphere absorbed at this point.
+            if (row[2] > 1e-12 * std::abs(row[0])) absorbing = true;
+        }
+        // The efficiency legend names absorption only when the run met an absorbing sphere.
+        if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
+            w.PolPass = absorbing ? 2 : 0;
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     // Family 1 data.
     w.QscaResult = p.qsca;
     const int n = p.last + 1;
@@ -637,7 +793,11 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.LoadingFile = 0;
         return false;
     };
-    if (!r.open(path, 512LL * 1024 * 1024)) return refuse("The file " + path + " could not be read.", "Orvalis");
+    // The reader takes the file whole; asking for no more than its size keeps the buffer small.
+    constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
+    const qint64 size = QFileInfo(path).size();
+    if (size > kMaxFileBytes) return refuse("The file " + path + " is too large to be a results file.", "Orvalis");
+    if (!r.open(path, size)) return refuse("The file " + path + " could not be read.", "Orvalis");
     Parsed p;
     try {
         p = parse(w, r);

@@ -808,8 +808,11 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         else if (m.startsWith("The selected file")) title = "Orvalis";
         return refuse(m, title);
     }
-    if (w.OverplotFlag == 1 && (platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
-                                platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
+    // A file of another graph family holds x values of another quantity (angles against sizes or
+    // wavelengths): they cannot share the axes on screen.
+    if (w.OverplotFlag == 1 &&
+        (p.graphType != w.GraphType || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+         platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
         app::SetBackColor(w.txtXmin, 0x0000FF);
         platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
         app::SetBackColor(w.txtXmin, 0xFFFFFF);
@@ -821,7 +824,20 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     if (w.OverplotFlag == 1) {
         // Only the stored curves go over the graph on screen; the settings stay.
         const int n = p.last + 1;
-        if (p.rowsPerAngle == 0) {
+        if (curveSweep(p.graphType)) {
+            const bool disp = IsChecked(w.optDisp);
+            auto& c1 = disp ? w.Curve4 : w.Curve1;
+            auto& c2 = disp ? w.Curve5 : w.Curve2;
+            auto& c3 = disp ? w.Curve6 : w.Curve3;
+            for (auto* v : {&c1, &c2, &c3})
+                if (int(v->size()) < n) v->resize(n, 0.0);
+            for (int j = p.first; j <= p.last; ++j) {
+                const auto& row = p.rows[std::size_t(j - p.first)];
+                c1[std::size_t(j)] = row[0], c2[std::size_t(j)] = row[1], c3[std::size_t(j)] = row[2];
+            }
+            w.XFirst = w.CalcFirst = p.first;
+            w.XLast = w.CalcLast = p.last;
+        } else if (p.rowsPerAngle == 0) {
             for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3})
                 if (int(v->size()) < n) v->resize(n, 0.0);
             for (int j = p.first; j <= p.last; ++j) {

@@ -349,5 +349,36 @@ TEST_F(ResultsFileSession, OverplotRefusesAnotherXRangeAndComparesByValue)
     EXPECT_EQ(app::TextOf(w->txtXmax), QString("90"));
 }
 
+// A stored sweep goes over the same sweep on screen; over a graph of another family its x values
+// mean another quantity and it is refused.
+TEST_F(ResultsFileSession, OverplotOfASweepNeedsTheSameFamily)
+{
+    start();
+    platform::ScopedDialogs d;
+    choose(w->cboGraph, "Albedo v. radius");
+    newPlot();
+    save(d, path("albedo.orv"));
+    const std::vector<double> albedo = w->Curve1;
+    std::fill(w->Curve1.begin(), w->Curve1.end(), 0.0);
+    const int n = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+    d->fileAnswers.push_back(path("albedo.orv"));
+    w->mnuOverplot->trigger();
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n);
+    for (int j = w->XFirst; j <= w->XLast; ++j) ASSERT_NEAR(w->Curve1[j], albedo[j], 1e-14 * albedo[j]) << j;
+
+    // An angle graph over the same numbers as the sweep's radii.
+    const QString xmin = app::TextOf(w->txtXmin), xmax = app::TextOf(w->txtXmax);
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    type(w->txtXmin, xmin);
+    type(w->txtXmax, xmax);
+    newPlot();
+    ASSERT_EQ(app::TextOf(w->txtXmax), xmax);
+    d->fileAnswers.push_back(path("albedo.orv"));
+    w->mnuOverplot->trigger();
+    ASSERT_NE(d->lastMessage(), nullptr);
+    EXPECT_EQ(d->lastMessage()->prompt, QString("Incompatible x-values"));
+    EXPECT_EQ(app::TextOf(w->cboGraph), QString("Intensity v. scattering angle"));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -1,6 +1,8 @@
 #pragma once
 // Results files, batch runs and the common file dialogs.
 
+#include <QString>
+
 namespace app {
 class MainWindow;
 }
@@ -16,6 +18,36 @@ void mnuBatchFile_Click(app::MainWindow& w);  // "Batch file ....."
 
 // Called before every file dialog.
 void BeforeFileDialog(app::MainWindow& w);
+
+// The common open/save dialog: mode "load" or "save"; the chosen full path lands in
+// SelectedFileName (default extension added by the name rule), a cancel sets DialogCancelled 1
+// after the message "No file was selected".
+void FileDialog(app::MainWindow& w, const QString& mode, const QString& title, const QString& description,
+                const QString& pattern, const QString& defaultExt);
+// The default-extension rule applied to a chosen name.
+QString WithDefaultExtension(const QString& name, const QString& defaultExt);
+
+// The open dialogs of the six kinds of input file.
+void OpenResultsFile(app::MainWindow& w);
+void OpenPictureFile(app::MainWindow& w);
+void OpenSpectrumFile(app::MainWindow& w);
+void OpenRefIndexFile(app::MainWindow& w);
+void OpenSizeDistFile(app::MainWindow& w);
+void OpenBatchFile(app::MainWindow& w);
+void cmdSelectOpen_Click(app::MainWindow& w);
+
+// The save dialog preset of the current SaveMode, and the save dispatcher.
+void select_save_filename(app::MainWindow& w);
+void SaveByMode(app::MainWindow& w);
+
+// The results file: writes the current state to SelectedFileName; reads a chosen file back.
+// Save_Data returns false (after its message) when nothing was written.
+bool Save_Data(app::MainWindow& w);
+void Read_File(app::MainWindow& w);
+// Reads a results file from `path` without a dialog (the menu command's work after the dialog).
+bool ReadResultsFrom(app::MainWindow& w, const QString& path);
+// The version code of the last results file read (0: none recognised).
+int FileVersion();
 
 // Closes every file the program holds open (results, reports, batch and data files); run when
 // the main window closes and by the "Exit" commands.

@@ -16,25 +16,12 @@ namespace materials {
 
 using namespace ui;
 
-// The open dialog for ".rix" files; false (with the dialog's message) when no file was chosen.
+// The open dialog for ".rix" files; false (after the dialog's message) when no file was chosen.
 bool openRefIndexFile(app::MainWindow& w)
 {
     files::BeforeFileDialog(w);
-    w.DialogCancelled = 0;
-    platform::FileDialogOptions o;
-    o.title = "Open a file";
-    o.filter = "Orvalis refractive index data files (*.rix)|*.rix";
-    o.defaultExt = "rix";
-    const std::optional<QString> chosen = platform::dialogs().GetOpenFileName(o);
-    if (!chosen || chosen->trimmed().isEmpty()) {
-        Say("No file was selected", o.title);
-        w.DialogCancelled = 1;
-        return false;
-    }
-    QString name = chosen->trimmed();
-    if (!name.endsWith(".rix") && (name.size() < 4 || name[name.size() - 4] != '.')) name += ".rix";
-    w.SelectedFileName = name;
-    return true;
+    files::OpenRefIndexFile(w);
+    return w.DialogCancelled != 1;
 }
 
 bool readRefIndex(app::MainWindow& w, Side side)

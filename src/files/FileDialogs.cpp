@@ -1,0 +1,164 @@
+// The common file dialogs, the save dispatcher and the File menu commands.
+#include <QFileInfo>
+
+#include "app/MainWindow.h"
+#include "files/Files.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+
+namespace files {
+
+namespace {
+
+// The folder each kind of file was last chosen in, so that one purpose does not move another.
+struct LastFolders {
+    QString results, text, batch, spectrum, refIndex, sizeDist, picture;
+};
+LastFolders& lastFolders()
+{
+    static LastFolders f;
+    return f;
+}
+
+// Each purpose keeps the folder it was last used in; the dialogs start there.
+QString* lastDirFor(const QString& defaultExt)
+{
+    LastFolders& f = lastFolders();
+    if (defaultExt == ".orv") return &f.results;
+    if (defaultExt == ".txt") return &f.text;
+    if (defaultExt == ".min" || defaultExt == ".mut") return &f.batch;
+    if (defaultExt == ".spe") return &f.spectrum;
+    if (defaultExt == ".rix") return &f.refIndex;
+    if (defaultExt == ".dis") return &f.sizeDist;
+    return &f.picture;
+}
+
+void openWith(app::MainWindow& w, const QString& description, const QString& pattern, const QString& ext)
+{
+    w.DialogCancelled = 0;
+    FileDialog(w, "load", "Open a file", description, pattern, ext);
+}
+
+}  // namespace
+
+QString WithDefaultExtension(const QString& name, const QString& defaultExt)
+{
+    if (name.endsWith(defaultExt)) return name;
+    if (name.size() < 4 || name[name.size() - 4] != QLatin1Char('.')) return name + defaultExt;
+    return name;
+}
+
+void BeforeFileDialog(app::MainWindow&) {}
+
+void FileDialog(app::MainWindow& w, const QString& mode, const QString& title, const QString& description,
+                const QString& pattern, const QString& defaultExt)
+{
+    platform::FileDialogOptions o;
+    o.title = title;
+    o.filter = description + "|" + pattern;
+    QString* dir = lastDirFor(defaultExt);
+    o.initialDir = *dir;
+    std::optional<QString> chosen;
+    if (mode == "save") chosen = platform::dialogs().GetSaveFileName(o);
+    else if (mode == "load") chosen = platform::dialogs().GetOpenFileName(o);
+    QString path = chosen ? chosen->trimmed() : QString();
+    // Cut at the first control character, as a fixed name buffer would.
+    for (int i = 0; i < path.size(); ++i)
+        if (path[i].unicode() < 31) {
+            path.truncate(i);
+            break;
+        }
+    if (path.isEmpty()) {
+        platform::dialogs().MsgBox("No file was selected", platform::vbOKOnly, title);
+        w.DialogCancelled = 1;
+        return;
+    }
+    QFileInfo info(path);
+    const QString name = WithDefaultExtension(info.fileName(), defaultExt);
+    const QString folder = info.path();
+    w.SelectedFileName = (folder.isEmpty() || folder == ".") && !path.contains('/') && !path.contains('\\')
+                             ? (dir->isEmpty() ? name : *dir + "/" + name)
+                             : folder + "/" + name;
+    *dir = QFileInfo(w.SelectedFileName).absolutePath();
+}
+
+void OpenResultsFile(app::MainWindow& w) { openWith(w, "Orvalis files (*.orv)", "*.orv", ".orv"); }
+void OpenPictureFile(app::MainWindow& w) { openWith(w, "Picture files (*.jpg)", "*.jpg", ".jpg"); }
+void OpenSpectrumFile(app::MainWindow& w) { openWith(w, "Orvalis spectrum data files (*.spe)", "*.spe", ".spe"); }
+void OpenRefIndexFile(app::MainWindow& w)
+{
+    openWith(w, "Orvalis refractive index data files (*.rix)", "*.rix", ".rix");
+}
+void OpenSizeDistFile(app::MainWindow& w) { openWith(w, "Orvalis size distribution files (*.dis)", "*.dis", ".dis"); }
+void OpenBatchFile(app::MainWindow& w) { openWith(w, "Orvalis batch input files (*.min)", "*.min", ".min"); }
+
+void cmdSelectOpen_Click(app::MainWindow& w)
+{
+    BeforeFileDialog(w);
+    OpenResultsFile(w);
+}
+
+void select_save_filename(app::MainWindow& w)
+{
+    w.DialogCancelled = 0;
+    switch (w.SaveMode) {
+        case 1:
+            FileDialog(w, "save", "Select a file name for saving data", "Orvalis file(*.orv)", "*.orv", ".orv");
+            break;
+        case 2:
+            FileDialog(w, "save", "Select a file name for saving numerical data as a text file", "Text file(*.txt)",
+                       "*.txt", ".txt");
+            break;
+        case 3:
+            FileDialog(w, "save", "Select a file name for saving batch data", "Orvalis batch file(*.mut)", "*.mut",
+                       ".mut");
+            break;
+        case 4:
+            FileDialog(w, "save", "Select a file name for saving batch data", "Orvalis vol(*.txt)", "*.txt", ".txt");
+            break;
+        case 5:
+            FileDialog(w, "save", "Select a file name for saving Mie Gaussian Convergence data",
+                       "Orvalis Gaussian convergence(*.txt)", "*.txt", ".txt");
+            break;
+        case 6:
+            FileDialog(w, "save", "Select a file name for saving impulse plot data as a text file", "Text file(*.txt)",
+                       "*.txt", ".txt");
+            break;
+        default: break;
+    }
+}
+
+void SaveByMode(app::MainWindow& w)
+{
+    BeforeFileDialog(w);
+    select_save_filename(w);
+    if (w.DialogCancelled == 1) return;
+    bool written = false;
+    switch (w.SaveMode) {
+        case 1: written = Save_Data(w); break;
+        default:
+            // The text reports have no writer in this version.
+            platform::dialogs().MsgBox("This report cannot be saved in this version.", platform::vbOKOnly,
+                                       "Option not available");
+            break;
+    }
+    if (written) platform::Beep();
+}
+
+void mnuRead_Click(app::MainWindow& w) { Read_File(w); }
+
+void mnuSave_Click(app::MainWindow& w)
+{
+    w.SaveMode = 1;
+    SaveByMode(w);
+}
+
+void mnuOverplot_Click(app::MainWindow& w)
+{
+    w.OverplotFlag = 1;
+    Read_File(w);
+    w.PlotType = 2;
+    w.OverplotFlag = 0;
+}
+
+}  // namespace files

@@ -1,0 +1,875 @@
+// The results file: the writer puts down the settings and the arrays of the current graph; the
+// reader parses a whole file into a Parsed record, checks every count against its bound, and only
+// then sets the controls (as a user would, with LoadingFile 1), fills the arrays and redraws.
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "colour/Colour.h"
+#include "files/Files.h"
+#include "graph/Graph.h"
+#include "materials/Materials.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
+#include "platform/TextFile.h"
+#include "run/Run.h"
+#include "run/Sweep.h"
+#include "selection/GraphFamily.h"
+#include "selection/Selection.h"
+
+namespace files {
+
+using app::IsChecked;
+using app::SetText;
+using app::TextOf;
+
+namespace {
+
+constexpr int kMaxAngleIndex = 18001;
+constexpr double kTiny = 1e-300;  // lower bound of quantities that must be above zero
+constexpr double kHuge = 1e300;
+int gFileVersion = 0;  // version code of the last results file read
+
+struct Version {
+    const char* line;
+    int code;
+};
+constexpr Version kVersions[] = {
+    {"Orvalis v1.0", 1},       {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
+    {"Orvalis v2.02", 202},    {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
+    {"Orvalis v3.1.02", 3102}, {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
+    {"Orvalis v3.5.02", 3502}, {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
+    {"Orvalis v4.0.03", 4003}, {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
+    {"Orvalis v4.0.07", 4007}, {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
+    {"Orvalis v4.2.01", 4201}, {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
+    {"Orvalis v4.6.13", 4613}, {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
+};
+
+struct GraphRow {
+    const char* text;
+    int type, sub;
+};
+// The graphs whose files this version reads back: the angle graphs of family 1 and the sweeps of
+// efficiencies, asymmetry and albedo.
+constexpr GraphRow kGraphs[] = {
+    {"Intensity v. scattering angle", 1, 1},
+    {"Phase function", 1, 2},
+    {"Watts/sq. m. v. scattering angle", 1, 3},
+    {"Differential cross-section v. angle", 1, 4},
+    {"Contour 2-angle", 1, 5},
+    {"Scattering matrix", 1, 6},
+    {"CPDF", 1, 7},
+    {"CIE plot", 1, 8},
+    {"Qext/Qsca/Qabs v. radius", 14, 1},
+    {"Cext/Csca/Cabs v. radius", 14, 2},
+    {"Qext/Qsca/Qabs v. size x", 14, 3},
+    {"Cext/Csca/Cabs v. size x", 14, 4},
+    {"Qext/Qsca/Qabs v. diameter", 14, 5},
+    {"Cext/Csca/Cabs v. diameter", 14, 6},
+    {"Qback v. radius", 14, 7},
+    {"Qback v. diameter", 14, 8},
+    {"Qback v. size x", 14, 9},
+    {"Qradar v. radius", 14, 10},
+    {"Qradar v. diameter", 14, 11},
+    {"Qradar v. size x", 14, 12},
+    {"Cradar v. radius", 14, 14},
+    {"Cradar v. diameter", 14, 15},
+    {"Cradar v. size x", 14, 16},
+    {"Qext/Qsca/Qabs v. wavelength", 15, 1},
+    {"Cext/Csca/Cabs v. wavelength", 15, 2},
+    {"Qback v. wavelength", 15, 9},
+    {"Qradar v. wavelength", 15, 12},
+    {"Cradar v. wavelength", 15, 16},
+    {"Asymmetry g v. radius", 16, 1},
+    {"Asymmetry g v. size x", 16, 2},
+    {"Asymmetry g v. wavelength", 16, 3},
+    {"Albedo v. radius", 17, 1},
+    {"Albedo v. size x", 17, 2},
+    {"Albedo v. wavelength", 17, 3},
+};
+
+// The sweep families whose files hold three curves per point (families 14 to 17).
+bool curveSweep(int type) { return type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyAlbedo; }
+constexpr int kMaxSweepIndex = 1000000;
+
+const GraphRow* graphRow(const QString& text)
+{
+    for (const GraphRow& r : kGraphs)
+        if (text == QLatin1String(r.text)) return &r;
+    return nullptr;
+}
+
+const QStringList kSdNames = {"Marshall-Palmer", "Power law", "Weibull", "Gamma", "Log-normal", "Normal"};
+
+// A failure of the reader: the message names the line.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The whole content of a file, parsed and checked, before anything is applied.
+struct Parsed {
+    int version = 0;
+    QString graph, sphere, medium, method, rays;
+    int graphType = 0, graphSub = 0;
+    bool disperse = false;
+    QString distrib, sd, sizes;
+    QString sphereKey;
+    QStringList sphereValues;
+    QString mediumKey;
+    QStringList mediumValues;
+    QString waves, lambda, sizeKey, radius, refractReal, refractImag, xmin, xmax, step;
+    QString spectrumKey, blackBody, bandMin, bandMax;
+    QString ymin, ymax, yscale;
+    double ydataMin = 0, ydataMax = 0;
+    int first = 0, last = 0;
+    bool xLog = false;
+    QString angle;  // the fixed angle of a sweep
+    QString illumination;
+    double qsca = 0;
+    int rowsPerAngle = 0;  // 0: one wavelength
+    std::vector<std::vector<double>> rows;
+};
+
+class Cursor {
+public:
+    explicit Cursor(platform::TextReader& r) : r_(r) {}
+    QString item()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        const int line = r_.lineNumber();
+        std::optional<QString> s = r_.ReadItem();
+        if (!s) fail("the file ends early");
+        line_ = line;
+        return *s;
+    }
+    double number()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        line_ = r_.lineNumber();
+        std::optional<double> v = r_.ReadNumber();
+        if (!v || !std::isfinite(*v)) fail("a number was expected");
+        return *v;
+    }
+    // A text that goes back into a number box: it must be a number within [lo, hi], or the
+    // box's handlers and the input checks would meet a value no user could have saved.
+    QString numberText(double lo, double hi)
+    {
+        const QString s = item();
+        const QString t = s.trimmed();
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+        if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
+        if (n.value < lo || n.value > hi) fail("a value is out of range");
+        return s;
+    }
+    int whole(int lo, int hi)
+    {
+        const double v = number();
+        if (v < lo || v > hi || v != std::floor(v)) fail("a count or index is out of range");
+        return int(v);
+    }
+    bool atEnd() const { return r_.atEnd(); }
+    int line() const { return r_.lineNumber(); }
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw ReadError(QStringLiteral("Error in line %1 of the file: %2.").arg(line_).arg(what).toStdString());
+    }
+    void setLine(int l) { line_ = l; }
+
+private:
+    platform::TextReader& r_;
+    int line_ = 1;
+};
+
+void numberOf(const Cursor& c, const QString& text)
+{
+    const QString t = text.trimmed();
+    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    if (!n.found || n.length != t.size() || !std::isfinite(n.value)) c.fail("a number was expected");
+}
+
+// ---- writing
+
+class Writer {
+public:
+    explicit Writer(platform::TextWriter& t) : t_(t) {}
+    // A free text: quoted when blanks at its ends, a comma or a quote would not survive an item.
+    void text(const QString& s)
+    {
+        const bool quote = s.contains(',') || s.contains('"') || s != s.trimmed();
+        t_.PrintLine(quote ? "\"" + s + "\"" : s);
+    }
+    void number(double v)
+    {
+        t_.PrintNumber(v);
+        t_.EndLine();
+    }
+    template <class... A>
+    void numbers(const A&... v)
+    {
+        t_.Print(double(v)...);
+    }
+
+private:
+    platform::TextWriter& t_;
+};
+
+QString sphereKeyword(app::MainWindow& w, QStringList& values)
+{
+    if (IsChecked(w.mnuRI_Segelstein)) {
+        values << QString::number(IsChecked(w.dlogSegelstein->chkRI_Complex) ? 1 : 0);
+        return "Segelstein";
+    }
+    if (IsChecked(w.mnuRI_KayeLaby)) return "KayeLaby";
+    if (IsChecked(w.mnuRI_Vacuum1)) return "Vacuum1";
+    if (IsChecked(w.mnuRI_Fixed1)) {
+        values << TextOf(w.txtRefractReal) << TextOf(w.txtRefractImag);
+        return "Fixed1";
+    }
+    if (IsChecked(w.mnuRI_Au)) return "Gold";
+    if (IsChecked(w.mnuRI_Ag)) return "Silver";
+    if (IsChecked(w.mnuRI_Cu)) return "Copper";
+    if (IsChecked(w.mnuRI_IAPWS)) {
+        values << TextOf(w.dlogTemp->txtTemp) << TextOf(w.dlogTemp->txtDensity)
+               << QString::number(IsChecked(w.dlogTemp->chkRI_Complex) ? 1 : 0);
+        return "IAPWS";
+    }
+    if (IsChecked(w.mnuRI_File1)) return "File1";
+    return QString();
+}
+
+QString mediumKeyword(app::MainWindow& w, QStringList& values)
+{
+    if (IsChecked(w.mnuRI_Vacuum2)) return "Vacuum2";
+    if (IsChecked(w.mnuRI_Segelstein2)) return "Water2 Segelstein";
+    if (IsChecked(w.mnuRI_Fixed2)) {
+        values << TextOf(w.txtRefractMedium);
+        return "Fixed2";
+    }
+    if (IsChecked(w.mnuRI_File2)) return "File2";
+    return QString();
+}
+
+QString spectrumKeyword(app::MainWindow& w)
+{
+    if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
+    if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
+    if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
+    if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
+    return QString();
+}
+
+// Rows per angle of the colour-sum table (0: the table of one wavelength).
+int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelengths > 7 ? 3 : numWavelengths; }
+
+// What this version cannot put down in a file that reads back to the same state; "" when it can.
+QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
+{
+    if (!graphRow(TextOf(w.cboGraph))) return "this graph";
+    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction)
+        return "this method";
+    if (IsChecked(w.mnuMobius)) return "the Mobius shift";
+    if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
+    if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
+    if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
+    if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
+    if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
+    if (!IsChecked(w.optMono)) {
+        const QString d = TextOf(w.cboDistrib);
+        if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
+    }
+    if (curveSweep(w.GraphType)) {
+        if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
+    } else if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) {
+        return "an empty graph";
+    }
+    return QString();
+}
+
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o);
+
+}  // namespace
+
+bool Save_Data(app::MainWindow& w)
+{
+    QStringList sv, mv;
+    const QString why = unsupported(w, sv, mv);
+    if (!why.isEmpty()) {
+        platform::dialogs().MsgBox("Results with " + why + " cannot be saved in this version.", platform::vbOKOnly,
+                                   "Save results");
+        return false;
+    }
+    platform::TextWriter t;
+    if (!t.open(w.SelectedFileName)) {
+        platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written.", platform::vbOKOnly,
+                                   "Save results");
+        return false;
+    }
+    Writer o(t);
+    sv.clear();
+    mv.clear();
+    t.PrintLine("Orvalis v4.6.16");
+    o.text(TextOf(w.cboGraph));
+    o.text(w.Sphere);
+    o.text(w.Medium);
+    o.text("Defined1");
+    o.text("Defined2");
+    o.text(TextOf(w.cboType));
+    o.text(TextOf(w.cboRays));
+    if (!IsChecked(w.optMono)) {
+        o.text("Disperse");
+        const QString d = TextOf(w.cboDistrib);
+        o.text(d);
+        if (kSdNames.contains(d)) {
+            o.text(TextOf(w.cboSD));
+            o.text(TextOf(w.cboN));
+        }
+    }
+    o.text(sphereKeyword(w, sv));
+    for (const QString& v : sv) o.text(v);
+    o.text(mediumKeyword(w, mv));
+    for (const QString& v : mv) o.text(v);
+    o.text(TextOf(w.cboWave));
+    o.text(TextOf(w.txtLambda));
+    o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
+    o.text(TextOf(w.txtRadius));
+    o.text(TextOf(w.txtRefractReal));
+    o.text(TextOf(w.txtRefractImag));
+    o.text(TextOf(w.txtXmin));
+    o.text(TextOf(w.txtXmax));
+    o.text(TextOf(w.cboStep));
+    const QString spectrum = spectrumKeyword(w);
+    o.text(spectrum.isEmpty() ? "Other" : spectrum);
+    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
+    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
+    const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
+    if (ymin == "Automatic") o.text(ymin);
+    else o.number(platform::Val(ymin));
+    if (ymax == "Automatic") o.text(ymax);
+    else o.number(platform::Val(ymax));
+    o.number(w.YDataMin);
+    o.number(w.YDataMax);
+    o.text(IsChecked(w.optLog) ? "Log" : "Linear");
+    auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    if (curveSweep(w.GraphType)) {
+        // The pair the run swept, as it stands: saving changes nothing.
+        o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
+        o.numbers(w.XFirst, w.XLast);
+        o.text(TextOf(w.txtAngle));
+        const bool disp = IsChecked(w.optDisp);
+        const auto& c1 = disp ? w.Curve4 : w.Curve1;
+        const auto& c2 = disp ? w.Curve5 : w.Curve2;
+        const auto& c3 = disp ? w.Curve6 : w.Curve3;
+        for (int j = w.XFirst; j <= w.XLast; ++j) o.numbers(at(c1, j), at(c2, j), at(c3, j));
+        return finish(w, t, o);
+    }
+    o.numbers(w.CalcFirst, w.CalcLast);
+    // Family 1: the plane-wave line, then the table.
+    o.number(w.QscaResult);
+    const int rows = colourRows(w.NumWavelengths);
+    auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
+    auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
+    for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
+        if (rows == 0) {
+            if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
+            else o.numbers(amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+        } else {
+            for (int k = 1; k <= rows; ++k) o.numbers(sum(w.ColourSumPerp, k, j), sum(w.ColourSumPar, k, j));
+        }
+    }
+    return finish(w, t, o);
+}
+
+namespace {
+
+// The S1/S2 report that may close any file, then the commit of the whole.
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o)
+{
+    auto amp = [](const numerics::AmplitudeArray& a, int j, int c) {
+        return j >= 0 && j < int(a.size()) ? a[j][c] : 0.0;
+    };
+    if (IsChecked(w.mnuS1S2)) {
+        t.PrintLine("");
+        t.PrintLine("Real and imaginary values of S1 and S2");
+        const double step = platform::Val(TextOf(w.cboStep));
+        for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
+            o.numbers((j - 1) * step, amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+    }
+    if (!t.commit()) {
+        platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written; it is unchanged.",
+                                   platform::vbOKOnly, "Save results");
+        return false;
+    }
+    if (w.OverplotFlag == 1) w.OverplotFlag = 0;
+    return true;
+}
+
+int versionCode(const QString& line)
+{
+    for (const Version& v : kVersions)
+        if (line == QLatin1String(v.line)) return v.code;
+    return 0;
+}
+
+// Parses a whole file; throws ReadError naming the line on any fault.
+Parsed parse(app::MainWindow& w, platform::TextReader& r)
+{
+    Parsed p;
+    Cursor c(r);
+    const QString first = r.atEnd() ? QString() : c.item();
+    p.version = versionCode(first);
+    if (p.version == 0) {
+        if (first.left(7) == "Orvalis")
+            throw ReadError(
+                "This file has been generated by a newer version of Orvalis\rPlease obtain the latest "
+                "version of Orvalis from:\rhttps://orvalis.invalid/download");
+        throw ReadError("The selected file is not a valid Orvalis file");
+    }
+    if (p.version < 4616) c.fail("files of this version are not read by this version of the program");
+    p.graph = c.item();
+    if (p.graph == "Lee diagram") p.graph = "Lee diagram: radius";
+    const GraphRow* g = graphRow(p.graph);
+    if (!g || w.cboGraph->findText(p.graph) < 0) throw ReadError("Error in Graph Type");
+    p.graphType = g->type;
+    p.graphSub = g->sub;
+    p.sphere = c.item();
+    p.medium = c.item();
+    if (c.item() != "Defined1") c.fail("user-defined materials are not read by this version");
+    if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
+    p.method = c.item();
+    if (p.method == "Mie scattering") p.method = "Mie";
+    if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
+    p.rays = c.item();
+    QString x = c.item();
+    if (x == "Mobius") c.fail("the Mobius shift is not read by this version");
+    if (x == "Disperse") {
+        p.disperse = true;
+        p.distrib = c.item();
+        if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
+        if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
+            c.fail("this size distribution is not read by this version");
+        if (kSdNames.contains(p.distrib)) {
+            p.sd = c.numberText(0, kHuge);
+            p.sizes = c.numberText(1, 100000);
+            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+        }
+        x = c.item();
+    }
+    p.sphereKey = x;
+    if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
+    else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
+    else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
+    else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" || x == "File1"))
+        c.fail("unknown sphere material \"" + x + "\"");
+    p.mediumKey = c.item();
+    if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
+    else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2"))
+        c.fail("unknown medium material \"" + p.mediumKey + "\"");
+    p.waves = c.item();
+    if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.waves.trimmed());
+        if (!n.found || n.length != p.waves.trimmed().size() || n.value < 1 || n.value > 2000 ||
+            n.value != std::floor(n.value))
+            c.fail("a count of wavelengths was expected");
+    }
+    p.lambda = c.numberText(kTiny, kHuge);
+    {
+        // The water tables hold a band of wavelengths; a file outside it could not have been run.
+        const double l = platform::Val(p.lambda);
+        if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
+            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
+            c.fail("the wavelength is outside the band of the sphere's material");
+    }
+    p.sizeKey = c.item();
+    if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
+    p.radius = c.numberText(kTiny, kHuge);
+    p.refractReal = c.numberText(kTiny, kHuge);
+    p.refractImag = c.numberText(0, kHuge);
+    const bool sweep = curveSweep(p.graphType);
+    // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
+    p.xmin = c.numberText(0, sweep ? kHuge : 180);
+    p.xmax = c.numberText(0, sweep ? kHuge : 180);
+    if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
+    p.step = c.numberText(kTiny, sweep ? kHuge : 180);
+    p.spectrumKey = c.item();
+    if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
+    p.bandMin = c.numberText(kTiny, kHuge);
+    p.bandMax = c.numberText(kTiny, kHuge);
+    if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
+    p.ymin = c.item();
+    if (p.ymin != "Automatic") numberOf(c, p.ymin);
+    p.ymax = c.item();
+    if (p.ymax != "Automatic") numberOf(c, p.ymax);
+    p.ydataMin = c.number();
+    p.ydataMax = c.number();
+    p.yscale = c.item();
+    if (p.yscale != "Log" && p.yscale != "Linear") c.fail("\"Log\" or \"Linear\" was expected");
+    if (p.yscale == "Log" && p.ymax != "Automatic" && platform::Val(p.ymax) <= 0)
+        c.fail("a logarithmic scale needs a maximum above zero");
+    if (p.ymin != "Automatic" && p.ymax != "Automatic" && platform::Val(p.ymin) >= platform::Val(p.ymax))
+        c.fail("the y range is empty");
+    if (sweep) {
+        const QString mode = c.item();
+        if (mode != "xLog" && mode != "xLin") c.fail("\"xLog\" or \"xLin\" was expected");
+        p.xLog = mode == "xLog";
+    }
+    p.first = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
+    p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
+    if (p.last < p.first) c.fail("the index range is reversed");
+    if (sweep) {
+        p.angle = c.numberText(0, 180);
+        p.rows.resize(std::size_t(p.last - p.first + 1));
+        for (auto& row : p.rows) {
+            row.resize(3);
+            for (double& v : row) v = c.number();
+        }
+        return p;
+    }
+    p.qsca = c.number();
+    const int angles = p.last - p.first + 1;
+    const QString wv = p.waves;
+    const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
+    const bool disp = p.disperse;
+    if (single) {
+        const int n = disp ? 3 : 4;
+        p.rows.resize(angles);
+        for (auto& row : p.rows) {
+            row.resize(n);
+            for (double& v : row) v = c.number();
+        }
+    } else {
+        // Rows per angle follow from the count of wavelengths; "Low" may give 7 slots or more, so
+        // the table's own length decides between them.
+        std::vector<std::vector<double>> all;
+        while (!c.atEnd()) {
+            const int line = c.line();
+            const std::optional<QString> peek = r.ReadLine();
+            if (!peek || peek->trimmed().isEmpty()) break;  // the S1/S2 table that may follow
+            if (int(all.size()) >= angles * 7) {
+                c.setLine(line);
+                c.fail("the table is longer than its index range");
+            }
+            platform::TextReader lr;
+            lr.openBytes(peek->toLatin1());
+            Cursor lc(lr);
+            lc.setLine(line);
+            std::vector<double> pair(2);
+            try {
+                pair[0] = lc.number();
+                pair[1] = lc.number();
+            } catch (const ReadError&) {
+                c.setLine(line);
+                c.fail("two numbers were expected");
+            }
+            all.push_back(pair);
+        }
+        if (all.size() % angles != 0 || all.empty()) c.fail("the colour table does not fit its index range");
+        p.rowsPerAngle = int(all.size()) / angles;
+        if (p.rowsPerAngle > 7) c.fail("the colour table does not fit its index range");
+        p.rows = std::move(all);
+    }
+    return p;
+}
+
+void selectText(QComboBox* box, const QString& text)
+{
+    const int i = box->findText(text);
+    if (i >= 0) app::SelectIndex(box, i);
+    else SetText(box, text);
+}
+
+void setOption(QRadioButton* b)
+{
+    if (!b->isChecked()) b->click();
+}
+
+// Applies a checked record as a user would set the controls.
+void apply(app::MainWindow& w, const Parsed& p)
+{
+    gFileVersion = p.version;
+    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
+    selectText(w.cboGraph, p.graph);
+    selectText(w.cboType, p.method);
+    run::TypeCalc(w);
+    SetText(w.cboRays, p.rays);
+    if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    if (p.disperse) {
+        selectText(w.cboDistrib, p.distrib);
+        if (kSdNames.contains(p.distrib)) {
+            SetText(w.cboSD, p.sd);
+            SetText(w.cboN, p.sizes);
+        }
+        setOption(w.optDisp);
+    } else {
+        setOption(w.optMono);
+    }
+    // Sphere material.
+    const QString& k = p.sphereKey;
+    if (k == "File1") {
+        materials::ClearMenuRI(w);
+        w.mnuRI_File1->setChecked(true);
+    } else {
+        materials::ClearMenuRI(w);
+        if (k == "Vacuum1") w.mnuRI_Vacuum1->setChecked(true);
+        else if (k == "Gold") w.mnuRI_Au->setChecked(true);
+        else if (k == "Silver") w.mnuRI_Ag->setChecked(true);
+        else if (k == "Copper") w.mnuRI_Cu->setChecked(true);
+        else if (k == "KayeLaby") materials::mnuRI_KayeLaby_Click(w);
+        else if (k == "Segelstein") {
+            materials::mnuRI_Segelstein_Click(w);
+            w.dlogSegelstein->chkRI_Complex->setChecked(p.sphereValues[0] != "0");
+        } else if (k == "Fixed1") {
+            materials::mnuRI_Fixed1_Click(w);
+            SetText(w.txtRefractReal, p.sphereValues[0]);
+            SetText(w.txtRefractImag, p.sphereValues[1]);
+        } else if (k == "IAPWS") {
+            const QString& T = p.sphereValues[0];
+            SetText(w.dlogTemp->txtTemp, T);
+            SetText(w.dlogTemp->txtDensity, p.sphereValues[1]);
+            const bool real = p.sphereValues[2] == "0";
+            w.dlogTemp->chkRI_Complex->setChecked(!real);
+            w.mnuRI_IAPWS->setText("IAPWS " + T + (real ? "C Real" : "C Complex"));
+            if (real) SetText(w.txtRefractImag, "0");
+            w.mnuRI_IAPWS->setChecked(true);
+            materials::mnuRI_IAPWS_Click(w);
+        }
+    }
+    // Medium material.
+    if (p.mediumKey == "File2") {
+        materials::ClearMenuRI2(w);
+        w.mnuRI_File2->setChecked(true);
+    } else if (p.mediumKey == "Vacuum2") {
+        materials::mnuRI_Vacuum2_Click(w);
+    } else if (p.mediumKey == "Water2 Segelstein") {
+        materials::mnuRI_Segelstein2_Click(w);
+    } else if (p.mediumKey == "Fixed2") {
+        materials::mnuRI_Fixed2_Click(w);
+        SetText(w.txtRefractMedium, p.mediumValues[0]);
+    }
+    app::SetBackColor(w.txtRefractReal, 0xFFFFFF);
+    // Wavelengths, size, index, x range.
+    SetText(w.cboWave, p.waves);
+    colour::lambdaN(w);
+    SetText(w.txtLambda, p.lambda);
+    if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
+    else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
+    else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
+    SetText(w.txtRadius, p.radius);
+    SetText(w.txtRefractReal, p.refractReal);
+    SetText(w.txtRefractImag, p.refractImag);
+    SetText(w.txtXmin, p.xmin);
+    w.CalcXMin = platform::Val(p.xmin);
+    SetText(w.txtXmax, p.xmax);
+    w.CalcXMax = platform::Val(p.xmax);
+    SetText(w.cboStep, p.step);
+    w.XStep = platform::Val(p.step);
+    if (w.NumWavelengths > 1) {
+        if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
+        else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
+        else if (p.spectrumKey == "Flat") colour::mnuSpectrumFlat_Click(w);
+        else if (p.spectrumKey == "Spectrum file") {
+            // The mark alone: the spectrum file is not read again.
+            for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
+                               w.mnuSpectrumBlackBody})
+                a->setChecked(false);
+            w.mnuSpectrumFile->setChecked(true);
+        }
+        SetText(w.dlogSpectrumBand->txtSpectrumMin, p.bandMin);
+        SetText(w.dlogSpectrumBand->txtSpectrumMax, p.bandMax);
+        colour::dlogSpectrumBand_OKButton_Click(w);
+    }
+    // The scale option first: its handler resets the limit lists, which the file then sets.
+    if (p.yscale == "Log") setOption(w.optLog);
+    else setOption(w.optLinear);
+    SetText(w.cboYmin, p.ymin);
+    SetText(w.cboYmax, p.ymax);
+    w.YDataMin = p.ydataMin;
+    w.YDataMax = p.ydataMax;
+    if (curveSweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
+    w.CalcFirst = w.XFirst = p.first;
+    w.CalcLast = w.XLast = p.last;
+    run::Array_Size(w);
+    w.CalcFirst = w.XFirst = p.first;
+    w.CalcLast = w.XLast = p.last;
+    if (curveSweep(p.graphType)) {
+        SetText(w.txtAngle, p.angle);
+        w.CalcXMin = platform::Val(p.xmin);
+        w.CalcXMax = platform::Val(p.xmax);
+        if (p.xLog) {
+            if (const auto points = run::SweepPointsOf(true, w.CalcXMin, w.CalcXMax, platform::Val(p.step)))
+                w.StepRatio = points->StepRatio;
+        }
+        const std::size_t n = std::size_t(p.last) + 1;
+        for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+            if (v->size() < n) v->resize(n, 0.0);
+        // The curves the graph shows: the distribution's in the second set.
+        const bool disp = IsChecked(w.optDisp);
+        auto& c1 = disp ? w.Curve4 : w.Curve1;
+        auto& c2 = disp ? w.Curve5 : w.Curve2;
+        auto& c3 = disp ? w.Curve6 : w.Curve3;
+        bool absorbing = false;
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[std::size_t(j - p.first)];
+            c1[std::size_t(j)] = row[0];
+            c2[std::size_t(j)] = row[1];
+            c3[std::size_t(j)] = row[2];
+            // Extinction above scattering beyond rounding: the sphere absorbed at this point.
+            if (row[2] > 1e-12 * std::abs(row[0])) absorbing = true;
+        }
+        // The efficiency legend names absorption only when the run met an absorbing sphere.
+        if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
+            w.PolPass = absorbing ? 2 : 0;
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
+    // Family 1 data.
+    w.QscaResult = p.qsca;
+    const int n = p.last + 1;
+    if (p.rowsPerAngle == 0) {
+        w.S1Amp.assign(n, {0.0, 0.0});
+        w.S2Amp.assign(n, {0.0, 0.0});
+        for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+            if (int(v->size()) < n) v->resize(n, 0.0);
+        const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[j - p.first];
+            if (row.size() == 3) {
+                w.Curve1[j] = row[0];
+                w.Curve2[j] = row[1];
+                w.Curve3[j] = row[2];
+            } else {
+                w.S1Amp[j] = {row[0], row[1]};
+                w.S2Amp[j] = {row[2], row[3]};
+                const double i1 = row[0] * row[0] + row[1] * row[1], i2 = row[2] * row[2] + row[3] * row[3];
+                w.Curve1[j] = modulus ? std::sqrt(i1) : i1;
+                w.Curve2[j] = modulus ? std::sqrt(i2) : i2;
+                w.Curve3[j] = (w.Curve1[j] + w.Curve2[j]) / 2;
+            }
+        }
+    } else {
+        if (w.ColourSumPerp.rows < 8 || w.ColourSumPerp.cols < n) w.ColourSumPerp.redim(7, p.last);
+        if (w.ColourSumPar.rows < 8 || w.ColourSumPar.cols < n) w.ColourSumPar.redim(7, p.last);
+        for (int j = p.first; j <= p.last; ++j)
+            for (int k = 1; k <= p.rowsPerAngle; ++k) {
+                const auto& row = p.rows[std::size_t(j - p.first) * p.rowsPerAngle + (k - 1)];
+                w.ColourSumPerp(k, j) = row[0];
+                w.ColourSumPar(k, j) = row[1];
+            }
+        const bool components = p.rowsPerAngle != 3 || w.NumWavelengths <= 7;
+        w.chkComponents->setChecked(components);
+        w.chkComponents->setVisible(components);
+    }
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+    selection::DebyeLabel(w);
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+}
+
+}  // namespace
+
+int FileVersion() { return gFileVersion; }
+
+bool ReadResultsFrom(app::MainWindow& w, const QString& path)
+{
+    gFileVersion = 0;
+    platform::TextReader r;
+    auto refuse = [&](const QString& message, const QString& title) {
+        platform::dialogs().MsgBox(message, platform::vbOKOnly, title);
+        w.LoadingFile = 0;
+        return false;
+    };
+    // The reader takes the file whole; asking for no more than its size keeps the buffer small.
+    constexpr qint64 kMaxFileBytes = 512LL * 1024 * 1024;
+    const qint64 size = QFileInfo(path).size();
+    if (size > kMaxFileBytes) return refuse("The file " + path + " is too large to be a results file.", "Orvalis");
+    if (!r.open(path, size)) return refuse("The file " + path + " could not be read.", "Orvalis");
+    Parsed p;
+    try {
+        p = parse(w, r);
+    } catch (const ReadError& e) {
+        const QString m = QString::fromStdString(e.what());
+        QString title = "File error";
+        if (m.startsWith("This file has been generated")) title = "Please update Orvalis";
+        else if (m.startsWith("The selected file")) title = "Orvalis";
+        return refuse(m, title);
+    }
+    // A file of another graph family holds x values of another quantity (angles against sizes or
+    // wavelengths): they cannot share the axes on screen.
+    if (w.OverplotFlag == 1 &&
+        (p.graphType != w.GraphType || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+         platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
+        app::SetBackColor(w.txtXmin, 0x0000FF);
+        platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
+        app::SetBackColor(w.txtXmin, 0xFFFFFF);
+        w.LoadingFile = 0;
+        return false;
+    }
+    w.LoadingFile = 1;
+    w.SetupState = 1;
+    if (w.OverplotFlag == 1) {
+        // Only the stored curves go over the graph on screen; the settings stay.
+        const int n = p.last + 1;
+        if (curveSweep(p.graphType)) {
+            const bool disp = IsChecked(w.optDisp);
+            auto& c1 = disp ? w.Curve4 : w.Curve1;
+            auto& c2 = disp ? w.Curve5 : w.Curve2;
+            auto& c3 = disp ? w.Curve6 : w.Curve3;
+            for (auto* v : {&c1, &c2, &c3})
+                if (int(v->size()) < n) v->resize(n, 0.0);
+            for (int j = p.first; j <= p.last; ++j) {
+                const auto& row = p.rows[std::size_t(j - p.first)];
+                c1[std::size_t(j)] = row[0], c2[std::size_t(j)] = row[1], c3[std::size_t(j)] = row[2];
+            }
+            w.XFirst = w.CalcFirst = p.first;
+            w.XLast = w.CalcLast = p.last;
+        } else if (p.rowsPerAngle == 0) {
+            for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3})
+                if (int(v->size()) < n) v->resize(n, 0.0);
+            for (int j = p.first; j <= p.last; ++j) {
+                const auto& row = p.rows[j - p.first];
+                if (row.size() == 3) {
+                    w.Curve1[j] = row[0], w.Curve2[j] = row[1], w.Curve3[j] = row[2];
+                } else {
+                    w.Curve1[j] = row[0] * row[0] + row[1] * row[1];
+                    w.Curve2[j] = row[2] * row[2] + row[3] * row[3];
+                    w.Curve3[j] = (w.Curve1[j] + w.Curve2[j]) / 2;
+                }
+            }
+        }
+    } else {
+        apply(w, p);
+    }
+    w.SetupState = 0;
+    w.LoadingFile = 1;
+    graph::cmdReplot_Click(w);
+    w.LoadingFile = 0;
+    return true;
+}
+
+void Read_File(app::MainWindow& w)
+{
+    w.StoreColours = 0;
+    cmdSelectOpen_Click(w);
+    if (w.DialogCancelled == 1) {
+        w.LoadingFile = 0;
+        return;
+    }
+    ReadResultsFrom(w, w.SelectedFileName);
+}
+
+}  // namespace files

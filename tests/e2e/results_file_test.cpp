@@ -1,0 +1,384 @@
+// Results files through the real window: save, read back in a fresh window, save again; the
+// two files are the same bytes and the drawing is the same picture. Broken files change nothing.
+
+#include "fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <random>
+
+#include "app/Widgets.h"
+
+#include "files/Files.h"
+#include "graph/Graph.h"
+
+namespace e2e {
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+class ResultsFileSession : public Session {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+
+    void newPlot()
+    {
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        ASSERT_EQ(w->SetupState, 0) << "the run did not complete";
+    }
+    // Ctrl+S with the scripted dialog answering `file`.
+    void save(platform::ScopedDialogs& d, const QString& file)
+    {
+        d->fileAnswers.push_back(file);
+        w->mnuSave->trigger();
+    }
+    void read(platform::ScopedDialogs& d, const QString& file)
+    {
+        d->fileAnswers.push_back(file);
+        w->mnuRead->trigger();
+    }
+    // A fresh window started as a user starts it.
+    void restart()
+    {
+        w.reset();
+        SetUp();
+        start();
+    }
+    // The graph as "Replot" draws it from the arrays on hand (the run itself also prints its
+    // elapsed time under the graph, which no redraw repeats).
+    QImage graphPicture()
+    {
+        graph::cmdReplot_Click(*w);
+        return w->canvas().image().copy();
+    }
+    // Saves to `a`, reads it in a fresh window (with `prepare` run first), saves again to `b`:
+    // returns the bytes of the first file after checking the second equals them.
+    QByteArray roundTrip(const QString& name, const std::function<void(app::MainWindow&)>& prepare = {})
+    {
+        platform::ScopedDialogs d;
+        const QString a = path(name + "_a.orv"), b = path(name + "_b.orv");
+        save(d, a);
+        const QByteArray written = bytesOf(a);
+        EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n")) << written.left(40).toStdString();
+        restart();
+        platform::ScopedDialogs d2;
+        if (prepare) prepare(*w);
+        read(d2, a);
+        EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+            << (d2->lastMessage() ? d2->lastMessage()->prompt.toStdString() : "");
+        EXPECT_EQ(files::FileVersion(), 4616);
+        EXPECT_EQ(w->SetupState, 0);
+        EXPECT_EQ(w->LoadingFile, 0);
+        save(d2, b);
+        EXPECT_EQ(bytesOf(b), written) << "first difference at byte " << firstDifference(bytesOf(b), written);
+        return written;
+    }
+    static qsizetype firstDifference(const QByteArray& x, const QByteArray& y)
+    {
+        qsizetype i = 0;
+        while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
+        return i;
+    }
+};
+
+TEST_F(ResultsFileSession, WriteReadWriteIsByteIdenticalAndRedrawsTheSamePicture)
+{
+    struct Case {
+        const char* name;
+        bool s1s2;
+        bool disperse;
+    };
+    const Case cases[] = {{"one", false, false}, {"s1s2", true, false}, {"distribution", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        if (c.s1s2) w->mnuS1S2->setChecked(true);
+        if (c.disperse) w->optDisp->click();
+        newPlot();
+        const QImage first = graphPicture();
+        const QByteArray written = roundTrip(c.name, [&](app::MainWindow& win) {
+            if (c.s1s2) win.mnuS1S2->setChecked(true);
+        });
+        EXPECT_EQ(written.contains("\r\n\r\nReal and imaginary values of S1 and S2\r\n"), c.s1s2);
+        EXPECT_TRUE(w->canvas().image() == first) << "the redraw differs from the run's drawing";
+    }
+}
+
+// The sweeps of efficiencies, asymmetry and albedo against size and wavelength, with a single size
+// and with a distribution, with linear and logarithmic steps.
+TEST_F(ResultsFileSession, SweepsRoundTripAndRedrawTheSamePicture)
+{
+    struct Case {
+        const char* graph;
+        bool disperse;
+        bool logSteps;
+        // Absorbing spheres draw the scattering curve in a shade the window keeps from the
+        // polarisation list of earlier drawings, which files do not hold: there only the numbers
+        // are compared.
+        bool samePicture = true;
+    };
+    const Case cases[] = {
+        {"Qext/Qsca/Qabs v. radius", false, false}, {"Cext/Csca/Cabs v. size x", false, true, false},
+        {"Qback v. diameter", false, false},        {"Qext/Qsca/Qabs v. wavelength", false, false},
+        {"Asymmetry g v. radius", true, false},     {"Albedo v. wavelength", false, false},
+        {"Qext/Qsca/Qabs v. radius", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.graph);
+        restart();
+        choose(w->cboGraph, c.graph);
+        if (c.disperse) w->optDisp->click();
+        w->mnuXStepLog->setChecked(c.logSteps);
+        if (QString(c.graph).endsWith("wavelength")) {
+            // Within the band of the default sphere's index table.
+            type(w->txtXmin, "400");
+            type(w->txtXmax, "700");
+        }
+        if (!c.logSteps) {
+            const double lo = app::ValueOf(w->txtXmin), hi = app::ValueOf(w->txtXmax);
+            w->cboStep->setEditText(QString::number((hi - lo) / 200));
+        }
+        newPlot();
+        const std::vector<double> shown = c.disperse ? w->Curve4 : w->Curve1;
+        const int first = w->XFirst, last = w->XLast;
+        ASSERT_GT(last, first);
+        const QImage picture = graphPicture();
+        const double ratio = w->StepRatio;
+        const QByteArray written = roundTrip("sweep");
+        EXPECT_DOUBLE_EQ(w->StepRatio, ratio);
+        EXPECT_TRUE(written.contains(c.logSteps ? "\r\nxLog\r\n" : "\r\nxLin\r\n")) << written.left(600).toStdString();
+        EXPECT_EQ(app::TextOf(w->cboGraph), QString(c.graph));
+        EXPECT_EQ(w->XFirst, first);
+        EXPECT_EQ(w->XLast, last);
+        const std::vector<double>& back = c.disperse ? w->Curve4 : w->Curve1;
+        // Doubles are written with 15 significant digits.
+        for (int j = first; j <= last; ++j) ASSERT_NEAR(back[j], shown[j], 1e-14 * std::abs(shown[j])) << j;
+        // The axes and curves; the legend's second line takes a colour the window keeps from
+        // earlier drawings, which no file holds.
+        const QRect plot(platform::Canvas::toPixel(w->GraphLeft) - 60, platform::Canvas::toPixel(w->GraphTop),
+                         platform::Canvas::toPixel(w->GraphRight - w->GraphLeft) + 120,
+                         platform::Canvas::toPixel(w->GraphBottom - w->GraphTop) + 60);
+        if (c.samePicture) {
+            EXPECT_TRUE(graphPicture().copy(plot) == picture.copy(plot)) << "the redraw differs from the run's drawing";
+        }
+    }
+}
+
+TEST_F(ResultsFileSession, ChangedRadiusComesBackAndTheCanvasMatchesPixelForPixel)
+{
+    start();
+    platform::ScopedDialogs d;
+    newPlot();
+    const QImage first = graphPicture();
+    savePicture("results_file_before.png");
+    save(d, path("run"));  // the default extension is added
+    ASSERT_FALSE(bytesOf(path("run.orv")).isEmpty());
+    type(w->txtRadius, "25");
+    newPlot();
+    read(d, path("run.orv"));
+    savePicture("results_file_after.png");
+    EXPECT_EQ(app::TextOf(w->txtRadius), QString("10"));
+    EXPECT_TRUE(w->canvas().image() == first);
+}
+
+TEST_F(ResultsFileSession, CancelledSaveWritesNothingAndKeepsTheName)
+{
+    start();
+    platform::ScopedDialogs d;
+    w->SelectedFileName = "kept.orv";
+    d->fileAnswers.push_back(std::nullopt);
+    w->mnuSave->trigger();
+    EXPECT_EQ(w->DialogCancelled, 1);
+    EXPECT_EQ(w->SelectedFileName, QString("kept.orv"));
+    ASSERT_NE(d->lastMessage(), nullptr);
+    EXPECT_EQ(d->lastMessage()->prompt, QString("No file was selected"));
+    EXPECT_EQ(d->lastMessage()->title, QString("Select a file name for saving data"));
+    EXPECT_FALSE(QFile::exists("kept.orv"));
+}
+
+// Every broken form of a good file gives one message and leaves the window as it was: the file
+// the window writes afterwards is the same as before.
+TEST_F(ResultsFileSession, BrokenFilesGiveOneMessageAndChangeNothing)
+{
+    start();
+    platform::ScopedDialogs d;
+    type(w->txtRadius, "3");
+    w->cboStep->setEditText("2");  // a short table keeps ten thousand readings quick
+    newPlot();
+    save(d, path("good.orv"));
+    const QByteArray good = bytesOf(path("good.orv"));
+    ASSERT_FALSE(good.isEmpty());
+    type(w->txtRadius, "7");
+    w->optDisp->click();
+    newPlot();
+    save(d, path("before.orv"));
+    const QByteArray before = bytesOf(path("before.orv"));
+
+    std::vector<QByteArray> inputs;
+    const QList<QByteArray> lines = good.split('\n');
+    // Every truncation at a line end and inside a line of the header.
+    for (int n = 0; n < lines.size() - 2; ++n) {
+        QByteArray t;
+        for (int i = 0; i < n; ++i) t += lines[i] + '\n';
+        inputs.push_back(t);
+        if (n < 40) inputs.push_back(t + lines[n].left(lines[n].size() / 2));
+    }
+    auto replaced = [&](int line, const QByteArray& with) {
+        QList<QByteArray> l = lines;
+        l[line] = with + '\r';
+        return l.join('\n');
+    };
+    inputs.push_back("");
+    inputs.push_back("orvalis v4.6.16\r\n");
+    inputs.push_back("Orvalis v9.9\r\n");
+    for (int i = 1; i < lines.size() - 1; ++i) {
+        inputs.push_back(replaced(i, "abc"));
+        inputs.push_back(replaced(i, " 1E+300"));
+        inputs.push_back(replaced(i, " 1000000000             1099511627776"));
+    }
+    const std::size_t structured = inputs.size();
+    std::mt19937 rng(7);
+    while (inputs.size() < 10000) {
+        QByteArray g = good;
+        const int k = 1 + int(rng() % 4);
+        for (int i = 0; i < k; ++i) g[int(rng() % g.size())] = char("0123456789,.-E\"\r\n x"[rng() % 19]);
+        g.truncate(int(rng() % (g.size() + 1)));
+        inputs.push_back(g);
+    }
+    int refused = 0;
+    for (std::size_t n = 0; n < inputs.size(); ++n) {
+        const QByteArray& in = inputs[n];
+        QFile f(path("bad.orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(in);
+        f.close();
+        const int before_msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+        const bool ok = files::ReadResultsFrom(*w, path("bad.orv"));
+        const int msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox) - before_msgs;
+        EXPECT_EQ(w->LoadingFile, 0);
+        if (ok) {
+            // A garbled number that still reads is a valid file; put the window back.
+            EXPECT_EQ(msgs, 0) << d->lastMessage()->prompt.toStdString() << "\n" << in.left(600).toStdString();
+            ASSERT_TRUE(files::ReadResultsFrom(*w, path("before.orv")));
+            continue;
+        }
+        ++refused;
+        ASSERT_EQ(msgs, 1) << in.left(200).toStdString();
+        // Each snapshot is a whole save synced to disk: a sample of the refusals, denser over the
+        // structured breaks than over the random ones.
+        if (refused % (n < structured ? 5 : 200) != 1) continue;
+        w->SelectedFileName = path("after.orv");
+        ASSERT_TRUE(files::Save_Data(*w));
+        ASSERT_EQ(bytesOf(path("after.orv")), before) << in.left(200).toStdString();
+    }
+    EXPECT_GT(refused, 1000);
+}
+
+TEST_F(ResultsFileSession, VersionLines)
+{
+    start();
+    platform::ScopedDialogs d;
+    newPlot();
+    save(d, path("v.orv"));
+    const QByteArray good = bytesOf(path("v.orv"));
+    const QByteArray body = good.mid(good.indexOf('\n') + 1);
+    struct Row {
+        QByteArray first;
+        int version;       // FileVersion after a good read, -1 for a refusal
+        const char* text;  // start of the message, "" for none
+        const char* title;
+    };
+    const Row rows[] = {
+        {"Orvalis v4.6.16", 4616, "", ""},
+        {"Orvalis v4.6.21", 4621, "", ""},
+        {"Orvalis v9.9", -1, "This file has been generated by a newer version of Orvalis", "Please update Orvalis"},
+        {"orvalis v4.6.16", -1, "The selected file is not a valid Orvalis file", "Orvalis"},
+        {"", -1, "The selected file is not a valid Orvalis file", "Orvalis"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.first.toStdString());
+        QFile f(path("x.orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(r.first + "\r\n" + body);
+        f.close();
+        const int n = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+        const bool ok = files::ReadResultsFrom(*w, path("x.orv"));
+        EXPECT_EQ(ok, r.version > 0);
+        if (ok) {
+            EXPECT_EQ(files::FileVersion(), r.version);
+            EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n);
+        } else {
+            ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n + 1);
+            EXPECT_TRUE(d->lastMessage()->prompt.startsWith(r.text)) << d->lastMessage()->prompt.toStdString();
+            EXPECT_EQ(d->lastMessage()->title, QString(r.title));
+        }
+    }
+}
+
+TEST_F(ResultsFileSession, OverplotRefusesAnotherXRangeAndComparesByValue)
+{
+    start();
+    platform::ScopedDialogs d;
+    newPlot();
+    save(d, path("o.orv"));
+    const QString xmax = app::TextOf(w->txtXmax);
+    type(w->txtXmax, xmax + ".0");  // the same value in another form
+    d->fileAnswers.push_back(path("o.orv"));
+    const int n = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+    w->mnuOverplot->trigger();
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n);
+    type(w->txtXmax, "90");
+    d->fileAnswers.push_back(path("o.orv"));
+    w->mnuOverplot->trigger();
+    ASSERT_NE(d->lastMessage(), nullptr);
+    EXPECT_EQ(d->lastMessage()->prompt, QString("Incompatible x-values"));
+    EXPECT_EQ(d->lastMessage()->title, QString("Overplot from file"));
+    EXPECT_EQ(w->OverplotFlag, 0);
+    EXPECT_EQ(app::TextOf(w->txtXmax), QString("90"));
+}
+
+// A stored sweep goes over the same sweep on screen; over a graph of another family its x values
+// mean another quantity and it is refused.
+TEST_F(ResultsFileSession, OverplotOfASweepNeedsTheSameFamily)
+{
+    start();
+    platform::ScopedDialogs d;
+    choose(w->cboGraph, "Albedo v. radius");
+    newPlot();
+    save(d, path("albedo.orv"));
+    const std::vector<double> albedo = w->Curve1;
+    std::fill(w->Curve1.begin(), w->Curve1.end(), 0.0);
+    const int n = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+    d->fileAnswers.push_back(path("albedo.orv"));
+    w->mnuOverplot->trigger();
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n);
+    for (int j = w->XFirst; j <= w->XLast; ++j) ASSERT_NEAR(w->Curve1[j], albedo[j], 1e-14 * albedo[j]) << j;
+
+    // An angle graph over the same numbers as the sweep's radii.
+    const QString xmin = app::TextOf(w->txtXmin), xmax = app::TextOf(w->txtXmax);
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    type(w->txtXmin, xmin);
+    type(w->txtXmax, xmax);
+    newPlot();
+    ASSERT_EQ(app::TextOf(w->txtXmax), xmax);
+    d->fileAnswers.push_back(path("albedo.orv"));
+    w->mnuOverplot->trigger();
+    ASSERT_NE(d->lastMessage(), nullptr);
+    EXPECT_EQ(d->lastMessage()->prompt, QString("Incompatible x-values"));
+    EXPECT_EQ(app::TextOf(w->cboGraph), QString("Intensity v. scattering angle"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "export/Export.h"
 #include "graph/Graph.h"
 #include "particles/LineOfScatterers.h"
 #include "particles/Particles.h"
@@ -67,11 +68,16 @@ void Volume1(app::MainWindow& w)
     if (in.kind != LineResult::PerElement) w.VolumeRowCount = out.rowCount;
     if (in.kind == LineResult::PerElement && !app::IsChecked(w.mnuHideLogo)) graph::mnuHideLogo_Click(w);
 
-    // The volume report is written by the text-report writer, which this version lacks.
-    // TODO(subsystem 15): save the volume report here.
+    // The results of the run are saved as the volume report, under a name the user chooses.
     w.SaveMode = 4;
-    platform::dialogs().MsgBox(QStringLiteral("The volume report is not available in this version."),
-                               platform::vbOKOnly, QStringLiteral("Option not available"));
+    platform::FileDialogOptions o;
+    o.title = QStringLiteral("Select a file name for saving batch data");
+    o.filter = QStringLiteral("Orvalis vol(*.txt)|*.txt");
+    o.defaultExt = QStringLiteral("txt");
+    const auto name = platform::dialogs().GetSaveFileName(o);
+    if (!name || name->isEmpty()) return;
+    w.SelectedFileName = *name;
+    exporter::save_Volume(w);
 }
 
 }  // namespace particles

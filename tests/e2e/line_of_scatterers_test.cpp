@@ -1,8 +1,10 @@
 // The "Vol:" graphs as a results file sets them, after a Mie angle graph: "New plot" computes the
-// line of scatterers from that run's curves and says the volume report is not available.
+// line of scatterers from that run's curves and saves the volume report under the chosen name.
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "fixture.h"
 #include "selection/GraphFamily.h"
@@ -36,9 +38,18 @@ TEST_F(LineOfScatterers, FollowsAMieAngleGraph)
 
     setGraph("Vol: Int v. xPart");
     ASSERT_EQ(w->GraphType, selection::FamilyVolPosition);
+    QTemporaryDir dir;
+    const QString report = dir.filePath("vol.txt");
+    dialogs->fileAnswers.push_back(report);
     w->cmdNewPlot->click();
-    ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->messages().back().prompt, "The volume report is not available in this version.");
+    EXPECT_TRUE(dialogs->messages().empty());
+    ASSERT_EQ(dialogs->count(platform::ScriptedDialogs::Kind::SaveFile), 1);
+    EXPECT_EQ(dialogs->calls.back().title, "Select a file name for saving batch data");
+    QFile f(report);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    EXPECT_EQ(lines.front(), "Orvalis Volume\r");
+    EXPECT_EQ(lines.size(), 1 + 1 + 2000 + 1);  // title, heading, elements 1 to 2000, the empty end
     EXPECT_EQ(w->VolumeCount, 2001);
     EXPECT_GT(w->Curve3[1000], 0);
     EXPECT_EQ(w->Curve3[2000], 0);

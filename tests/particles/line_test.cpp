@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "app/MainWindow.h"
@@ -174,8 +177,9 @@ TEST_F(LineWindow, RefusesCurvesThatMissTheObserversAngles)
     EXPECT_EQ(w->VolumeRowCount, 201);
 }
 
-TEST_F(LineWindow, EachGraphFillsItsResultsAndSaysTheReportIsMissing)
+TEST_F(LineWindow, EachGraphFillsItsResultsAndSavesItsReport)
 {
+    QTemporaryDir dir;
     angleRun(180);
     w->txtRadius->setText("10");
     w->mnuHideLogo->setChecked(false);
@@ -183,11 +187,19 @@ TEST_F(LineWindow, EachGraphFillsItsResultsAndSaysTheReportIsMissing)
                   selection::FamilyVolRadius}) {
         w->GraphType = g;
         w->SaveMode = 0;
-        const auto n = dialogs->messages().size();
+        const QString report = dir.filePath(QString::number(g) + ".txt");
+        dialogs->fileAnswers.push_back(report);
         run::Overplot(*w);
-        ASSERT_EQ(dialogs->messages().size(), n + 1) << g;
-        EXPECT_EQ(dialogs->messages().back().prompt, "The volume report is not available in this version.");
+        EXPECT_TRUE(dialogs->messages().empty()) << g;
         EXPECT_EQ(w->SaveMode, 4);
+        QFile f(report);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << g;
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        EXPECT_EQ(lines.front(), "Orvalis Volume\r");
+        // Title, heading, the rows, and the empty piece after the last line end.
+        const qsizetype rows = lines.size() - 3;
+        const bool perElement = g == selection::FamilyVolPosition || g == selection::FamilyVolTime;
+        EXPECT_EQ(rows, perElement ? 2000 : g == selection::FamilyVolCount ? 71 : 201) << g;
         EXPECT_EQ(w->VolumeCount, 2001);
         if (g == selection::FamilyVolPosition || g == selection::FamilyVolTime) {
             EXPECT_GT(w->Curve1[1000], 0) << g;
@@ -201,6 +213,9 @@ TEST_F(LineWindow, EachGraphFillsItsResultsAndSaysTheReportIsMissing)
             EXPECT_EQ(w->Curve1.size(), 202u);
         }
     }
+    // A cancelled file dialog writes nothing.
+    run::Overplot(*w);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
     // The Vol graphs leave the curves they read as they were.
     EXPECT_EQ(w->Curve4, std::vector<double>(1802, 3.0));
 }

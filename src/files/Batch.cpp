@@ -1,0 +1,282 @@
+#include "files/Batch.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace files::batch {
+
+namespace {
+
+bool oneOf(const std::string& s, std::initializer_list<const char*> names)
+{
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return s == n; });
+}
+
+std::string trimmed(std::string_view s)
+{
+    const auto b = s.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(" \t");
+    return std::string(s.substr(b, e - b + 1));
+}
+
+std::optional<double> number(const std::string& s)
+{
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string place(const Field& f) { return "line " + std::to_string(f.line) + ", field " + std::to_string(f.index); }
+
+bool isSweepParameter(const std::string& n)
+{
+    return oneOf(
+        n, {"RImedium",    "RIreal",      "RIimag",      "Wavelength",  "wavelength",  "Radius",      "radius",
+            "Diameter",    "diameter",    "Angle",       "angle",       "gaussian x0", "Gaussian x0", "gaussian y0",
+            "Gaussian y0", "gaussian z0", "Gaussian z0", "gaussian w0", "Gaussian w0", "P",           "p"});
+}
+
+struct Sweep {
+    std::string name;
+    std::vector<double> values;
+    bool defined = false;
+};
+
+Assignment assign(const std::string& name, double v)
+{
+    Assignment a{name, BoxNumber(v), false};
+    if (oneOf(name, {"Wavelength", "wavelength"})) a.value = BoxNumber(std::round(v * 1e6) / 1e6);
+    // A sweep of an index means that index: a wavelength-dependent model would ignore the box.
+    a.fixedModel = oneOf(name, {"RImedium", "RIreal", "RIimag"});
+    return a;
+}
+
+class Reader {
+public:
+    explicit Reader(std::vector<Field> f) : fields_(std::move(f)) {}
+    bool atEnd() const { return pos_ >= fields_.size(); }
+    const Field& next() { return fields_[pos_++]; }
+    // The next field that is neither empty nor a comment.
+    const Field* nextCommand()
+    {
+        while (!atEnd()) {
+            const Field& f = next();
+            if (!f.text.empty() && f.text[0] != '*') return &f;
+        }
+        return nullptr;
+    }
+    const Field* nextValue() { return atEnd() ? nullptr : &next(); }
+    const Field& last() const { return fields_.empty() ? empty_ : fields_.back(); }
+
+private:
+    std::vector<Field> fields_;
+    std::size_t pos_ = 0;
+    Field empty_;
+};
+
+}  // namespace
+
+std::vector<Field> SplitFields(std::string_view text)
+{
+    std::vector<Field> out;
+    int line = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto e = text.find('\n', i);
+        if (e == std::string_view::npos) e = text.size();
+        std::string_view l = text.substr(i, e - i);
+        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        i = e + 1;
+        ++line;
+        int index = 1;
+        std::string field;
+        bool quoted = false;
+        for (char ch : l) {
+            if (ch == '"') {
+                quoted = !quoted;
+            } else if (ch == ',' && !quoted) {
+                out.push_back({trimmed(field), line, index++});
+                field.clear();
+            } else {
+                field += ch;
+            }
+        }
+        out.push_back({trimmed(field), line, index});
+    }
+    return out;
+}
+
+std::optional<std::vector<double>> SweepValues(double start, double end, double step)
+{
+    if (step == 0 || !std::isfinite(step)) return std::nullopt;
+    std::vector<double> v;
+    const double limit = end + step / 2;
+    for (long i = 0;; ++i) {
+        const double x = start + double(i) * step;
+        if (step > 0 ? x > limit : x < limit) break;
+        v.push_back(x);
+    }
+    return v;
+}
+
+bool ValidListEntry(std::string_view name)
+{
+    if (name.size() <= 4 || name.substr(name.size() - 4) != ".min") return false;
+    return name.find_first_of("/\\:") == std::string_view::npos && name != ".." && name.front() != '.';
+}
+
+std::string BoxNumber(double v)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15G", v);
+    return buf;
+}
+
+Script Parse(std::string_view text)
+{
+    Script s;
+    Reader r(SplitFields(text));
+    const std::string header = r.atEnd() ? std::string() : r.next().text;
+    static const std::array<std::pair<const char*, int>, 3> headers = {
+        {{"Orvalis 3403 batch file", 3403}, {"Orvalis 4100 batch file", 4100}, {"Orvalis 4200 batch file", 4200}}};
+    for (const auto& [h, v] : headers)
+        if (header == h) s.version = v;
+    if (s.version == 0) {
+        s.badHeader = true;
+        s.error = " is not a valid batch file";
+        return s;
+    }
+    auto fail = [&](const Field& f, const std::string& what) { s.error = place(f) + ": " + what; };
+
+    const Field* f = r.nextCommand();
+    if (f && f->text == "FileNames") {
+        s.fileList = true;
+        while (const Field* e = r.nextCommand()) {
+            if (e->text == "Stop" || e->text == "stop") return s;
+            if (!ValidListEntry(e->text)) {
+                s.fileNames.clear();
+                s.error = e->text + " is not a valid file name";
+                return s;
+            }
+            s.fileNames.push_back(e->text);
+        }
+        fail(r.last(), "the file ends before \"Stop\"");
+        return s;
+    }
+
+    // The sweeps of this file only; nothing is kept from an earlier run.
+    Sweep single;
+    std::array<Sweep, 3> nested;
+    int depth = 0;
+    for (; f; f = r.nextCommand()) {
+        const std::string& k = f->text;
+        if (k == "Stop" || k == "stop") return s;
+        Command c{k, {}, {}, f->line};
+        auto numberValue = [&]() -> bool {
+            const Field* v = r.nextValue();
+            if (!v) return fail(r.last(), "the file ends before \"Stop\""), false;
+            const auto x = number(v->text);
+            if (!x) return fail(*v, v->text + " is not a number"), false;
+            c.values.push_back(BoxNumber(*x));
+            return true;
+        };
+        auto textValue = [&]() -> bool {
+            const Field* v = r.nextValue();
+            if (!v) return fail(r.last(), "the file ends before \"Stop\""), false;
+            c.values.push_back(v->text);
+            return true;
+        };
+        if (oneOf(k, {"Mie",
+                      "Debye",
+                      "Rayleigh",
+                      "Airy",
+                      "Diffraction",
+                      "Descartes",
+                      "Young",
+                      "Young mod",
+                      "Intensity v. scattering angle",
+                      "Intensity v. wavelength",
+                      "Intensity v. radius",
+                      "Intensity v. diameter",
+                      "Intensity v. refractive index",
+                      "Intensity v. size parameter x",
+                      "Lee diagram",
+                      "plane",
+                      "Plane",
+                      "gaussian",
+                      "Gaussian",
+                      "Disperse",
+                      "Monodisperse",
+                      "Normal",
+                      "Log-normal"})) {
+        } else if (oneOf(k, {"Radius", "radius", "Diameter", "diameter", "Wavelength", "wavelength", "xmin", "xmax",
+                             "xstep", "Angle", "angle", "RImedium", "RIreal", "RIimag", "SD"})) {
+            if (!numberValue()) return s;
+        } else if (k == "N") {
+            if (!textValue()) return s;
+            if (!oneOf(c.values[0], {"5", "10", "20", "50"})) c.values[0] = "10";
+        } else if (oneOf(k, {"P", "p", "gaussian x0", "Gaussian x0", "gaussian y0", "Gaussian y0", "gaussian z0",
+                             "Gaussian z0", "gaussian w0", "Gaussian w0"})) {
+            if (!textValue()) return s;
+        } else if (oneOf(k, {"Step", "step", "Loop1", "loop1", "Loop2", "loop2", "Loop3", "loop3"})) {
+            const Field* name = nullptr;
+            while ((name = r.nextValue()) && !name->text.empty() && name->text[0] == '*') {}
+            if (!name) return fail(r.last(), "the file ends before \"Stop\""), s;
+            if (!isSweepParameter(name->text)) return fail(*name, name->text + " is not a valid sweep parameter"), s;
+            double v3[3];
+            for (double& x : v3) {
+                const Field* v = r.nextValue();
+                if (!v) return fail(r.last(), "the file ends before \"Stop\""), s;
+                const auto n = number(v->text);
+                if (!n) return fail(*v, v->text + " is not a number"), s;
+                x = *n;
+            }
+            const auto values = SweepValues(v3[0], v3[1], v3[2]);
+            if (!values) return fail(*f, "a sweep step of 0 never ends"), s;
+            Sweep sw{name->text, *values, true};
+            c.values = {name->text};
+            if (k == "Step" || k == "step") single = sw;
+            else {
+                depth = k.back() - '0';
+                nested[std::size_t(depth - 1)] = sw;
+            }
+        } else if (k == "run") {
+            for (int d = 0; d < depth; ++d)
+                if (!nested[std::size_t(d)].defined)
+                    return fail(*f,
+                                "\"run\" needs \"Loop" + std::to_string(d + 1) + "\", which this file does not define"),
+                           s;
+            std::vector<std::vector<Assignment>>& out = c.calculations;
+            if (depth > 0) {
+                std::vector<Assignment> combo;
+                auto loop = [&](auto&& self, int level) -> void {
+                    for (double v : nested[std::size_t(level)].values) {
+                        combo.push_back(assign(nested[std::size_t(level)].name, v));
+                        if (level + 1 == depth) out.push_back(combo);
+                        else self(self, level + 1);
+                        combo.pop_back();
+                    }
+                };
+                loop(loop, 0);
+            } else if (single.defined) {
+                for (double v : single.values) out.push_back({assign(single.name, v)});
+            } else {
+                out.push_back({});
+            }
+        } else {
+            s.error = k + " is not a valid parameter";
+            return s;
+        }
+        s.commands.push_back(std::move(c));
+    }
+    fail(r.last(), "the file ends before \"Stop\"");
+    return s;
+}
+
+}  // namespace files::batch

@@ -20,6 +20,7 @@
 #include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/TimeDomain.h"
 
 namespace app {
 
@@ -135,7 +136,7 @@ void ordinaryKeys(W& w, int KeyCode)
         if (w.SetupState != GraphCurrent) w.MeasureMode = 0;
         else if (KeyCode == 77) w.MeasureMode = w.MeasureMode == 0 ? 1 : 0;
     }
-    if (KeyCode == 122 && w.GraphType == selection::FamilyImpulseResponse) CCF(w);
+    if (KeyCode == 122 && w.GraphType == selection::FamilyImpulseResponse) timedomain::CCF(w);
     if (KeyCode == 81 && w.RubberBandState == 3) {
         if constexpr (requires {
                           w.CieLeft;

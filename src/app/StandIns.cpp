@@ -13,6 +13,4 @@ void CIEgrid_Zoom(MainWindow& w, int&, int&, int&, int&, double&, double&, doubl
     w.PlotType = run::PlotReplot;
 }
 
-void CCF(MainWindow&) {}  // TODO(subsystem 17)
-
 }  // namespace app

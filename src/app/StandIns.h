@@ -11,7 +11,5 @@ void CIEgrid(MainWindow& w, int& CIEnMax, double& x0, double& y0, double& rt1, f
              float& yMax2);
 void CIEgrid_Zoom(MainWindow& w, int& xx1, int& yy1, int& xx3, int& yy3, double& x0, double& y0, double& rt0,
                   float& xMin2, float& yMin2, float& xMax2, float& yMax2);
-// Time domain (subsystem 17): convolution of the stored impulse-response maps with the pulse.
-void CCF(MainWindow& w);
 
 }  // namespace app

@@ -4,7 +4,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace timedomain {
 
@@ -26,25 +31,90 @@ dlogFFT::dlogFFT(QWidget* parent) : QDialog(parent)
 dlogImpulse::dlogImpulse(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogImpulse");
-    auto* form = new QFormLayout(this);
-    chkSave = new QCheckBox(this);
-    chkSave->setObjectName("chkSave");
-    form->addRow(chkSave);
-    chkTimeDelay = new QCheckBox(this);
-    chkTimeDelay->setObjectName("chkTimeDelay");
-    form->addRow(chkTimeDelay);
-    chkTimeRef = new QCheckBox(this);
-    chkTimeRef->setObjectName("chkTimeRef");
-    form->addRow(chkTimeRef);
+    setWindowTitle(QStringLiteral("Impulse response"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(8088 / 15, 6396 / 15);
+    auto place = [this](QWidget* c, const char* name, int left, int top, int width = 900, int height = 300) {
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    };
+    // The drawing lies under the controls.
+    picture = new QLabel(this);
+    place(picture, "picture", 0, 0, 8088, 6396);
+    canvas = QImage(8088 / 15, 6396 / 15, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    picture->setPixmap(QPixmap::fromImage(canvas));
+
+    Label1 = new QLabel(this);
+    place(Label1, "Label1", 240, 150, 1300);
+    txtWavelength = new QLineEdit(QStringLiteral("0"), this);
+    place(txtWavelength, "txtWavelength", 1560, 120, 960);
+    txtWavelength->setAlignment(Qt::AlignRight);
+    auto* label2 = new QLabel(QStringLiteral("Pulse duration (fs)"), this);
+    place(label2, "Label2", 240, 480, 1300);
+    cboPulseDuration = new QComboBox(this);
+    cboPulseDuration->setEditable(true);
+    place(cboPulseDuration, "cboPulseDuration", 1560, 480, 960);
+    auto* label3 = new QLabel(QStringLiteral("Pulse shape"), this);
+    place(label3, "Label3", 2640, 150);
+    cboPulseShape = new QComboBox(this);
+    place(cboPulseShape, "cboPulseShape", 3600, 120, 1800);
+    auto* label4 = new QLabel(QStringLiteral("N-point FFT"), this);
+    place(label4, "Label4", 2640, 480);
+    cboFFT = new QComboBox(this);
+    place(cboFFT, "cboFFT", 3600, 480, 1800);
+    auto* label9 = new QLabel(QStringLiteral("Cut-off (dB)"), this);
+    place(label9, "Label9", 6120, 150);
+    cbodB = new QComboBox(this);
+    cbodB->setEditable(true);
+    place(cbodB, "cbodB", 7005, 120, 900);
+    lblSample = new QLabel(QStringLiteral("Sampling  factor"), this);
+    place(lblSample, "lblSample", 5880, 530, 1250);
+    cboN = new QComboBox(this);
+    cboN->setEditable(true);
+    place(cboN, "cboN", 7125, 480, 780);
+    auto* frame = new QGroupBox(QStringLiteral("Spectrum"), this);
+    place(frame, "Frame1", 5000, 4680, 2048, 975);
+    optLog = new QRadioButton(QStringLiteral("Logarithmic y-axis"), frame);
+    optLog->setObjectName("optLog");
+    optLog->setGeometry(8, 18, 125, 20);
+    optLog->setChecked(true);
+    optLinear = new QRadioButton(QStringLiteral("Linear y-axis"), frame);
+    optLinear->setObjectName("optLinear");
+    optLinear->setGeometry(8, 40, 125, 20);
+    chkWavelengthPlot = new QCheckBox(QStringLiteral("Plot wavelength?"), this);
+    place(chkWavelengthPlot, "chkWavelengthPlot", 4320, 6000, 1800);
+    chkTimeRef = new QCheckBox(QStringLiteral("Time reference = 0"), this);
+    place(chkTimeRef, "chkTimeRef", 240, 5400, 2200);
+    chkTimeRef->hide();
+    chkSave = new QCheckBox(QStringLiteral("Save all?"), this);
+    place(chkSave, "chkSave", 240, 5700, 2200);
+    chkSave->hide();
+    chkTimeDelay = new QCheckBox(QStringLiteral("Time plot"), this);
+    place(chkTimeDelay, "chkTimeDelay", 240, 6000, 2200);
+    chkTimeDelay->hide();
     chkWavelength = new QCheckBox(this);
-    chkWavelength->setObjectName("chkWavelength");
-    form->addRow(chkWavelength);
-    chkWavelengthPlot = new QCheckBox(this);
-    chkWavelengthPlot->setObjectName("chkWavelengthPlot");
-    form->addRow(chkWavelengthPlot);
-    txtWavelength = new QLineEdit(this);
-    txtWavelength->setObjectName("txtWavelength");
-    form->addRow(txtWavelength);
+    place(chkWavelength, "chkWavelength", 2520, 6000, 1500);
+    chkWavelength->hide();
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    place(OKButton, "OKButton", 6480, 5880, 1215, 375);
+
+    // Filling the lists must not compute a pulse.
+    ImpulseDialogLoaded = 0;
+    Label1->setText(QStringLiteral("Wavelength (") + QChar(0xB5) + QStringLiteral("m)"));
+    cboPulseShape->addItems({"Raised cosine", "Hamming", "Gaussian", "Rectangular"});
+    cboPulseDuration->addItems({"2", "5", "10", "20", "50", "100", "200", "500", "1000"});
+    cboFFT->addItems({"128", "256", "512", "1024", "2048", "4096", "8192", "16384", "32768", "65536", "131072",
+                      "262144", "524288", "1048576"});
+    cbodB->addItems({"-3", "-6", "-10", "-12", "-15", "-18", "-20", "-25", "-30", "-35", "-40", "-45", "-50", "-55",
+                     "-60", "-65", "-70", "-75", "-80"});
+    cboN->addItems({"1", "2", "4", "8", "16", "32", "64", "128"});
+    cboPulseShape->setCurrentText(QStringLiteral("Gaussian"));
+    cboPulseDuration->setCurrentIndex(1);
+    cboFFT->setCurrentText(QStringLiteral("8192"));
+    cbodB->setCurrentIndex(14);
+    cboN->setCurrentIndex(0);
+    ImpulseDialogLoaded = 1;
 }
 
 dlogTimePlot::dlogTimePlot(QWidget* parent) : QDialog(parent)

@@ -4,9 +4,15 @@
 
 #include <QDialog>
 
+#include <QImage>
+#include <QPixmap>
+
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace timedomain {
 
@@ -29,6 +35,20 @@ public:
     QCheckBox* chkWavelength = nullptr;
     QCheckBox* chkWavelengthPlot = nullptr;
     QLineEdit* txtWavelength = nullptr;
+    QComboBox* cboPulseDuration = nullptr;
+    QComboBox* cboPulseShape = nullptr;
+    QComboBox* cboFFT = nullptr;
+    QComboBox* cbodB = nullptr;
+    QComboBox* cboN = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblSample = nullptr;
+    QRadioButton* optLog = nullptr;
+    QRadioButton* optLinear = nullptr;
+    QPushButton* OKButton = nullptr;
+    // The persistent drawing of pulse and spectrum, in twips / 15 pixels.
+    QLabel* picture = nullptr;
+    QImage canvas;
+    int ImpulseDialogLoaded = 0;  // 0 while the lists are filled, so that filling computes nothing
 };
 
 class dlogTimePlot : public QDialog {

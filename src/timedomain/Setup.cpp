@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "timedomain/ImpulseDialog.h"
 
 namespace timedomain {
 
@@ -6,6 +7,6 @@ namespace timedomain {
 void setupControls(app::MainWindow& w) { (void)w; }
 
 // Connects this folder's controls to their handlers.
-void connectControls(app::MainWindow& w) { (void)w; }
+void connectControls(app::MainWindow& w) { timedomain::connectImpulseDialog(w); }
 
 }  // namespace timedomain

@@ -1,13 +1,24 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <string>
+
+#include "timedomain/Pulse.h"
+
 namespace timedomain {
 
 struct State {
     int ImpulseAxisMode = 0;  // 0 no usable pulse, 1 pulse ready, 2 after an impulse run
     int FftPoints = 0;        // time samples of an impulse run
     int ImpulseFirstIndex = 0, ImpulseLastIndex = 0;
-    float ImpulseFactor = 0;  // when positive: the largest upper scan limit (fs) of an impulse response
-    double TimeStep = 0;      // time step (fs) of the impulse response
+    float ImpulseFactor = 0;   // when positive: the largest upper scan limit (fs) of an impulse response
+    double TimeStep = 0;       // time step (fs) of the impulse response
+    int ImpulseReady = 0;      // 1 once an impulse run has finished
+    double PulseDuration = 0;  // seconds
+    std::string PulseShape;
+    int PulseCutoffDB = 0;
+    // The last pulse computed, with its own samples, spectrum and length: the Fourier tools
+    // never write here, so an impulse run always reads the pulse the dialog shows.
+    timedomain::Pulse ImpulsePulse;
 };
 
 }  // namespace timedomain

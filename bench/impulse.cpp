@@ -1,0 +1,73 @@
+// Pieces of an impulse-response run with the default pulse (0.65 um, Gaussian 5 fs, 8192
+// points) for a 10 um drop over 130 to 145 degrees in 0.1 degree (151 angle rows):
+// - BM_ImpulseColumnMie: the scattering of one frequency column (one BHMIE over the grid);
+// - BM_ImpulseTimePasses: both time passes over all rows (2 x 151 inverse transforms);
+//   its share of a run is passes / (passes + band columns x column time);
+// - BM_SpectrumMillion: the Fourier spectrum of a line graph at N = 1048576.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "numerics/Mie.h"
+#include "run/ImpulseRun.h"
+#include "timedomain/Pulse.h"
+#include "timedomain/Spectrum.h"
+
+namespace {
+
+constexpr int kRows = 151;
+
+void BM_ImpulseColumnMie(benchmark::State& state)
+{
+    const double x = 2 * 3.14159265358979 * 10 / 0.65;
+    numerics::AmplitudeArray S1, S2;
+    double Qext = 0, Qsca = 0, Qback = 0, Gsca = 0;
+    int NANG = 901;
+    for (auto _ : state) {
+        numerics::BHMIE(x, 1.333, 0.0, NANG, S1, S2, Qext, Qsca, Qback, Gsca, 1301, 1451);
+        benchmark::DoNotOptimize(S1.data());
+    }
+}
+
+void BM_ImpulseTimePasses(benchmark::State& state)
+{
+    timedomain::PulseSettings s;
+    s.wavelengthUm = 0.65;
+    s.durationFs = 5;
+    s.points = 8192;
+    const timedomain::Pulse p = timedomain::ComputePulse(s);
+    const int first = p.ImpulseFirstIndex, last = p.ImpulseLastIndex, N = s.points;
+    std::vector<float> re(last - first + 1), im(last - first + 1);
+    for (int c = first; c <= last; ++c) {
+        re[c - first] = float(p.spectrumRe[c]);
+        im[c - first] = float(p.spectrumIm[c]);
+    }
+    run::ImpulseWork work;
+    work.resize(N);
+    std::vector<float> inten(N + 1), phase(N + 1);
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (int r = 0; r < kRows; ++r)
+                run::ImpulseTimeRow(N, first, last, re.data(), im.data(), N / 2, 1.0, work, inten.data(), phase.data());
+        benchmark::DoNotOptimize(inten.data());
+    }
+    state.counters["band_columns"] = last - first + 1;
+}
+
+void BM_SpectrumMillion(benchmark::State& state)
+{
+    const int N = 1048576;
+    std::vector<double> re(N + 1), im(N + 1, 0.0);
+    for (int i = 0; i < N; ++i) re[i] = std::cos(0.001 * i) + 0.1 * std::sin(0.37 * i);
+    for (auto _ : state) {
+        auto p = timedomain::FourierSpectrum(re, im, N, false);
+        benchmark::DoNotOptimize(p.data());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_ImpulseColumnMie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpulseTimePasses)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpectrumMillion)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,41 @@
+#include "timedomain/Spectrum.h"
+
+#include <cmath>
+
+#include "numerics/Fft.h"
+
+namespace timedomain {
+
+std::int32_t SignedBin(std::int32_t N, std::int32_t m) { return m <= N / 2 ? m : m - N; }
+
+std::vector<double> FourierSpectrum(const std::vector<double>& re, const std::vector<double>& im, std::int32_t N,
+                                    bool complexInputs)
+{
+    if (!numerics::IsPowerOfTwo(N) || static_cast<std::int64_t>(re.size()) < N ||
+        static_cast<std::int64_t>(im.size()) < N)
+        return {};
+    std::vector<double> outRe(N + 1, 0.0), outIm(N + 1, 0.0), p(N + 1, 0.0);
+    numerics::FourierTransform(N, re.data(), im.data(), outRe.data(), outIm.data(), false);
+    for (std::int32_t m = 0; m < N; ++m) {
+        const double f = std::sqrt(outRe[m] * outRe[m] + outIm[m] * outIm[m]) / N;
+        p[m] = complexInputs ? f : std::abs(SignedBin(N, m)) * f;
+    }
+    return p;
+}
+
+std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool complexInputs)
+{
+    std::vector<SpectrumRow> rows;
+    if (N < 2 || !(step > 0)) return rows;
+    const double span = N * step;
+    if (complexInputs) {
+        const std::int32_t h = N / 2;
+        for (std::int32_t m = h; m < N; ++m) rows.push_back({(m - N) / span, m});
+        for (std::int32_t m = 0; m <= h; ++m) rows.push_back({m / span, m});
+    } else {
+        for (std::int32_t m = 0; m < N; ++m) rows.push_back({m / span, m});
+    }
+    return rows;
+}
+
+}  // namespace timedomain

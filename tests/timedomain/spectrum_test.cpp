@@ -1,0 +1,50 @@
+// Spectra of sampled graphs against their closed forms, and the frequencies of the report rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "numerics/Constants.h"
+#include "timedomain/Spectrum.h"
+
+using namespace timedomain;
+
+TEST(Spectrum, RealCosineAndConstant)
+{
+    const int N = 64;
+    std::vector<double> cosine(N + 1, 0.0), flat(N + 1, 3.0), zero(N + 1, 0.0);
+    for (int i = 0; i < N; ++i) cosine[i] = std::cos(numerics::kTwoPi * 5 * i / N);
+    const auto p = FourierSpectrum(cosine, zero, N, false);
+    const auto q = FourierSpectrum(flat, zero, N, false);
+    ASSERT_EQ(p.size(), size_t(N + 1));
+    for (int m = 0; m <= N; ++m) {
+        // A cosine puts N/2 into bins 5 and N - 5, weighted by their distance 5 from zero.
+        EXPECT_NEAR(p[m], (m == 5 || m == N - 5) ? 2.5 : 0.0, 1e-9) << m;
+        EXPECT_NEAR(q[m], 0.0, 1e-9) << m;
+    }
+    // Complex inputs: e^(+2 pi i 3 n / N) lands in bin 3 at modulus 1.
+    std::vector<double> re(N + 1), im(N + 1);
+    for (int i = 0; i < N; ++i) {
+        re[i] = std::cos(numerics::kTwoPi * 3 * i / N);
+        im[i] = -std::sin(numerics::kTwoPi * 3 * i / N);
+    }
+    const auto c = FourierSpectrum(re, im, N, true);
+    double total = 0;
+    for (double v : c) total += v;
+    EXPECT_NEAR(total, 1.0, 1e-9);
+    EXPECT_TRUE(FourierSpectrum(re, im, 48, true).empty());
+}
+
+TEST(Spectrum, ReportRowsRunOverTheBins)
+{
+    const auto complexRows = SpectrumReportRows(4, 1, true);
+    ASSERT_EQ(complexRows.size(), 5u);
+    const double want[] = {-0.5, -0.25, 0, 0.25, 0.5};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(complexRows[i].frequency, want[i]);
+    EXPECT_EQ(complexRows.front().bin, 2);
+    EXPECT_EQ(complexRows.back().bin, 2);
+    const auto realRows = SpectrumReportRows(4, 1, false);
+    ASSERT_EQ(realRows.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(realRows[i].frequency, 0.25 * i);
+    EXPECT_EQ(SignedBin(8, 4), 4);
+    EXPECT_EQ(SignedBin(8, 5), -3);
+}

@@ -299,7 +299,6 @@ void Overplot(app::MainWindow& w)
 
 // ---- paths of later graph families ----------------------------------------------------------
 
-
 bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;

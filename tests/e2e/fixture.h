@@ -47,6 +47,15 @@ protected:
         app::Form_Load(*w);
         ASSERT_FALSE(w->EndRequested);
     }
+    // The two keys that show the hidden special menu and its methods and graphs.
+    void specialMode()
+    {
+        int k = app::SpecialKeyFirst, s = 1;
+        app::Form_KeyDown(*w, k, s);
+        k = app::SpecialKeySecond;
+        s = 1;
+        app::Form_KeyDown(*w, k, s);
+    }
     // Types a text into a box the way a user does: the box's change handlers run.
     static void type(QLineEdit* e, const QString& t)
     {

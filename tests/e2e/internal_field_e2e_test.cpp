@@ -24,14 +24,6 @@ namespace {
 
 class SpecialPictures : public Session {
 protected:
-    void specialMode()
-    {
-        int k = app::SpecialKeyFirst, s = 1;
-        app::Form_KeyDown(*w, k, s);
-        k = app::SpecialKeySecond;
-        s = 1;
-        app::Form_KeyDown(*w, k, s);
-    }
     void fieldGraph()
     {
         start();

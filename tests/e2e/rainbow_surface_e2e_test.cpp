@@ -22,14 +22,6 @@ namespace {
 
 class RainbowMethods : public Session {
 protected:
-    void specialMode()
-    {
-        int k = app::SpecialKeyFirst, s = 1;
-        app::Form_KeyDown(*w, k, s);
-        k = app::SpecialKeySecond;
-        s = 1;
-        app::Form_KeyDown(*w, k, s);
-    }
     bool press()
     {
         dialogs->calls.clear();

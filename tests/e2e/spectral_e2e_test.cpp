@@ -31,14 +31,6 @@ protected:
         return w->SetupState == 0 && w->PlotType != 4;
     }
     void wavelengths(const char* n) { type(w->cboWave->lineEdit(), n); }
-    void specialMode()
-    {
-        int k = app::SpecialKeyFirst, s = 1;
-        app::Form_KeyDown(*w, k, s);
-        k = app::SpecialKeySecond;
-        s = 1;
-        app::Form_KeyDown(*w, k, s);
-    }
     // The pixel of colour strip `panel` (0 perpendicular, 1 parallel, 2 unpolarised) at an angle.
     QRgb stripAt(int panel, double angle) const
     {

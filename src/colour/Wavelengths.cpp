@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@
 #include "run/Codes.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
+#include "sizes/DistFile.h"
 
 namespace colour {
 
@@ -184,7 +186,13 @@ void singleLayout(app::MainWindow& w)
 
 void NumberWavelengths(app::MainWindow& w)
 {
-    // The mean radius of a size-distribution file replaces MeanRadius once those files are read.
+    // A size-distribution file sets the size the spectral counts scale with: the mean of its
+    // first and last row radius (the bin centres of a non-uniform table).
+    const int rows = w.DistFileRows;
+    if (app::IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && rows >= 1) {
+        const auto& r = w.DistFileMode == sizes::LayoutNonUniform ? w.DistFileRMid : w.DistFileRMin;
+        if (std::size_t(rows) < r.size()) w.MeanRadius = (double(r[1]) + double(r[std::size_t(rows)])) / 2;
+    }
     const QString t = TextOf(w.cboWave);
     const double r = w.MeanRadius;
     if (t == QLatin1String("RGB")) w.NumWavelengths = 3;

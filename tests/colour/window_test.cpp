@@ -3,12 +3,15 @@
 // tables (sunlight after Lee) and the formulas.
 #include <gtest/gtest.h>
 
+#include <QSignalBlocker>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -21,6 +24,7 @@
 #include "colour/Colour.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
+#include "sizes/DistFile.h"
 
 namespace {
 
@@ -109,6 +113,26 @@ TEST_F(ColourWindowTest, NamedCounts)
         colour::NumberWavelengths(*w);
         EXPECT_EQ(w->NumWavelengths, c.n) << c.text << " " << c.radius;
     }
+    // With a size-distribution file the count follows the file's radii, not the size box: rows
+    // from 5 to 15 um give a mean of 10 um and "High" 6000 / 10 = 600; a non-uniform table
+    // counts its bin centres, 2 and 4 um, so "Low" gives 1000 / 3, clamped to 100.
+    const QSignalBlocker quietDisp(w->optDisp), quietKind(w->cboDistrib);
+    w->optDisp->setChecked(true);
+    app::SetText(w->cboDistrib, "Data from file");
+    w->DistFileRows = 3;
+    w->DistFileMode = sizes::LayoutUniform;
+    w->DistFileRMin = {0, 5, 10, 15};
+    w->DistFileRMid = {0, 2, 3, 4};
+    w->MeanRadius = 100;
+    app::SetText(w->cboWave, "High");
+    colour::NumberWavelengths(*w);
+    EXPECT_DOUBLE_EQ(w->MeanRadius, 10);
+    EXPECT_EQ(w->NumWavelengths, 600);
+    w->DistFileMode = sizes::LayoutNonUniform;
+    app::SetText(w->cboWave, "Low");
+    colour::NumberWavelengths(*w);
+    EXPECT_DOUBLE_EQ(w->MeanRadius, 3);
+    EXPECT_EQ(w->NumWavelengths, 100);
 }
 
 TEST_F(ColourWindowTest, WhitePointOfThirtyWavelengths)

@@ -79,15 +79,15 @@ TEST_F(Spectral, ThreeWavelengthSumsMatchAnIndependentMieSeries)
     }
 }
 
-// The primary bow of 100 um drops in sunlight, on 30 wavelengths: dark outside the bow, red at
-// its outer edge, then yellow, near white and blue towards the inside; the parallel strip far
-// darker. The pixels printed beside the figures of an independent rendering are for the record.
+// The primary bow of 100 um drops lit by a point source with the Lee sunlight spectrum, on 30
+// wavelengths: dark outside the bow, red at its outer edge, then yellow, near white and blue
+// towards the inside; the parallel strip far darker. The pixels are those of an independent
+// rendering, to 3 levels per channel.
 TEST_F(Spectral, ColourStripsOfTheRainbow)
 {
     start();
     type(w->txtRadius, "100");
     wavelengths("30");
-    w->optSun->click();
     type(w->txtXmin, "130");
     type(w->txtXmax, "145");
     ASSERT_TRUE(press()) << messages();
@@ -100,8 +100,9 @@ TEST_F(Spectral, ColourStripsOfTheRainbow)
                   {0, 140.0, 124, 159, 207}, {1, 139.0, 48, 38, 20},   {2, 138.5, 216, 192, 100}};
     for (const auto& p : pixels) {
         const QRgb c = stripAt(p.panel, p.deg);
-        std::printf("[ figure ] strip %d at %.1f: (%d, %d, %d), independent (%d, %d, %d)\n", p.panel, p.deg, qRed(c),
-                    qGreen(c), qBlue(c), p.r, p.g, p.b);
+        EXPECT_NEAR(qRed(c), p.r, 3) << p.panel << " " << p.deg;
+        EXPECT_NEAR(qGreen(c), p.g, 3) << p.panel << " " << p.deg;
+        EXPECT_NEAR(qBlue(c), p.b, 3) << p.panel << " " << p.deg;
     }
     auto sum = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
     const QRgb a137 = stripAt(0, 137), a138 = stripAt(0, 138), a139 = stripAt(0, 139), a140 = stripAt(0, 140);

@@ -3,6 +3,8 @@
 
 #include "app/MainWindow.h"
 #include "files/Files.h"
+
+#include "export/Export.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -136,8 +138,11 @@ void SaveByMode(app::MainWindow& w)
     bool written = false;
     switch (w.SaveMode) {
         case 1: written = Save_Data(w); break;
+        // The report writers show their own message when a write fails.
+        case 2: exporter::Save_Text(w); break;
+        case 4: exporter::save_Volume(w); break;
+        case 5: exporter::Save_MieGConv(w); break;
         default:
-            // The text reports have no writer in this version.
             platform::dialogs().MsgBox("This report cannot be saved in this version.", platform::vbOKOnly,
                                        "Option not available");
             break;
@@ -150,6 +155,12 @@ void mnuRead_Click(app::MainWindow& w) { Read_File(w); }
 void mnuSave_Click(app::MainWindow& w)
 {
     w.SaveMode = 1;
+    SaveByMode(w);
+}
+
+void mnuSaveText_Click(app::MainWindow& w)
+{
+    w.SaveMode = 2;
     SaveByMode(w);
 }
 

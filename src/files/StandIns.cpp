@@ -1,5 +1,5 @@
-// The text report and batch runs are not built yet: their File menu commands say so, and the
-// calls made by other code do what those callers rely on.
+// Batch runs are not built yet: their File menu command says so, and the calls made by other
+// code do what those callers rely on.
 #include "files/Files.h"
 
 #include "app/MainWindow.h"
@@ -10,16 +10,10 @@ namespace files {
 namespace {
 void notAvailable()
 {
-    platform::dialogs().MsgBox(QStringLiteral("Results files and batch runs are not available in this version."),
-                               platform::vbOKOnly, QStringLiteral("Option not available"));
+    platform::dialogs().MsgBox(QStringLiteral("Batch runs are not available in this version."), platform::vbOKOnly,
+                               QStringLiteral("Option not available"));
 }
 }  // namespace
-
-void mnuSaveText_Click(app::MainWindow& w)  // TODO(subsystem 14)
-{
-    w.SaveMode = 2;
-    notAvailable();
-}
 
 void mnuBatchFile_Click(app::MainWindow&) { notAvailable(); }  // TODO(subsystem 14)
 

@@ -5,7 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
-#include "export/Export.h"
+#include "files/Files.h"
 #include "graph/Graph.h"
 #include "particles/LineOfScatterers.h"
 #include "particles/Particles.h"
@@ -70,14 +70,7 @@ void Volume1(app::MainWindow& w)
 
     // The results of the run are saved as the volume report, under a name the user chooses.
     w.SaveMode = 4;
-    platform::FileDialogOptions o;
-    o.title = QStringLiteral("Select a file name for saving batch data");
-    o.filter = QStringLiteral("Orvalis vol(*.txt)|*.txt");
-    o.defaultExt = QStringLiteral("txt");
-    const auto name = platform::dialogs().GetSaveFileName(o);
-    if (!name || name->isEmpty()) return;
-    w.SelectedFileName = *name;
-    exporter::save_Volume(w);
+    files::SaveByMode(w);
 }
 
 }  // namespace particles

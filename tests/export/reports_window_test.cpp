@@ -12,6 +12,7 @@
 
 #include "../e2e/fixture.h"
 #include "export/Export.h"
+#include "files/Files.h"
 #include "selection/GraphFamily.h"
 
 namespace e2e {
@@ -51,6 +52,25 @@ protected:
         ASSERT_TRUE(w->RunCompleted);
     }
 };
+
+// The File menu command asks for the name and writes the report of the graph on screen there;
+// a cancelled choice writes nothing.
+TEST_F(Reports, MenuCommandWritesTheReportUnderTheChosenName)
+{
+    start();
+    newPlot();
+    dialogs->fileAnswers.push_back(std::nullopt);
+    files::mnuSaveText_Click(*w);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    const QString name = file("menu.txt");
+    dialogs->fileAnswers.push_back(name);
+    files::mnuSaveText_Click(*w);
+    EXPECT_EQ(w->SaveMode, 2);
+    const QStringList lines = readLines(name);
+    ASSERT_GT(lines.size(), 1801);
+    EXPECT_EQ(lines[0], "Orvalis v4.6.21");
+    EXPECT_EQ(tableRows(lines).size(), 1801);
+}
 
 TEST_F(Reports, FirstPlotTableReadsBackTheRunsArrays)
 {

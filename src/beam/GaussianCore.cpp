@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "beam/Factorials.h"
+#include "numerics/Bessel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
 
@@ -370,40 +371,16 @@ void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables
     }
 }
 
-void Besh(double x, int N, int startOrder, std::vector<double>& j, std::vector<double>& y)
+void Besh(double x, int N, int /*startOrder*/, std::vector<double>& j, std::vector<double>& y)
 {
     const int top = std::max(N, 1);
-    j.assign(std::size_t(top) + 1, 0.0);
     y.assign(std::size_t(top) + 1, 0.0);
-    const double j0 = std::sin(x) / x;
-    const double j1 = std::sin(x) / (x * x) - std::cos(x) / x;
     y[0] = -std::cos(x) / x;
-    y[1] = y[0] / x - j0;
+    y[1] = y[0] / x - std::sin(x) / x;
     for (int n = 2; n <= top; ++n)
         y[std::size_t(n)] = ((2.0 * n - 1) / x) * y[std::size_t(n - 1)] - y[std::size_t(n - 2)];
 
-    // Miller: one solution of the recurrence from far above, then normalised with
-    // sum (2n + 1) j_n^2 = 1, which holds at every x (j0 alone fails where sin x is near 0).
-    // The start must lie well above x whatever the series length (a length cut by hand below
-    // x would otherwise start the recurrence where j_n still oscillates).
-    const int full = clampedLong(x + 4.05 * std::pow(x, 1.0 / 3) + 2) + int(std::floor(std::sqrt(x + 101)));
-    const int M = std::max({startOrder - 1, top + 1, full});
-    std::vector<double> u(std::size_t(M) + 2, 0.0);
-    u[std::size_t(M)] = 1e-60;
-    for (int n = M; n >= 1; --n) {
-        u[std::size_t(n - 1)] = ((2.0 * n + 1) / x) * u[std::size_t(n)] - u[std::size_t(n + 1)];
-        if (std::fabs(u[std::size_t(n - 1)]) > 1e200)
-            for (int k = n - 1; k <= M; ++k) u[std::size_t(k)] *= 1e-200;
-    }
-    double sum = 0;
-    for (int n = M; n >= 0; --n) sum += (2.0 * n + 1) * u[std::size_t(n)] * u[std::size_t(n)];
-    double norm = 1 / std::sqrt(sum);
-    if (std::fabs(j0) >= std::fabs(j1)) {
-        if ((j0 < 0) != (u[0] < 0)) norm = -norm;
-    } else if ((j1 < 0) != (u[1] < 0)) {
-        norm = -norm;
-    }
-    for (int n = 0; n <= top; ++n) j[std::size_t(n)] = norm * u[std::size_t(n)];
+    numerics::SphericalBesselJ(x, top, j);
 }
 
 void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std::vector<Cplx>& bn)

@@ -104,8 +104,9 @@ struct AngularTables {
 };
 void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t);
 
-// Spherical Bessel functions j_n(x), y_n(x), n = 0 .. N: j by the normalised downward
-// recurrence started at `startOrder`, y upward.
+// Spherical Bessel functions j_n(x), y_n(x), n = 0 .. N: j from numerics::SphericalBesselJ, whose
+// downward ratios need no start order (`startOrder` is kept for the callers that compute one),
+// y upward.
 void Besh(double x, int N, int startOrder, std::vector<double>& j, std::vector<double>& y);
 
 // Mie coefficients a_n, b_n (n = 1 .. Lmax; index 0 stays 0) of a sphere of size parameter x

@@ -52,8 +52,4 @@ struct FieldWork {
 ComplexPair FieldAt(const SphereFieldCoefficients& c, double x, double rho, double theta, FieldForm form,
                     FieldTerms terms, FieldWork& work);
 
-// Spherical Bessel functions j_0 .. j_nStop of a real argument z > 0 (upward where it is stable,
-// by downward ratios above z); values below the smallest normal double are 0.
-void SphericalBesselJ(double z, int nStop, std::vector<double>& jn);
-
 }  // namespace debye

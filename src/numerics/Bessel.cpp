@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace numerics {
 
@@ -309,6 +310,43 @@ int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I)
         I[k] = {vr, vi};
     }
     return nm;
+}
+
+void SphericalBesselJ(double z, int nStop, std::vector<double>& jn)
+{
+    jn.assign(std::size_t(std::max(nStop, 1)) + 1, 0.0);
+    if (!(z > 0)) {
+        jn[0] = 1;
+        return;
+    }
+    const double tiny = std::numeric_limits<double>::min();
+    jn[0] = std::sin(z) / z;
+    // Upward recurrence is stable while n stays below z; above it the ratios j_n / j_(n-1) from
+    // a downward continued fraction are, and they never divide by a zero of j_(n-1).
+    int n0 = 0;
+    if (z >= 1) {
+        jn[1] = (jn[0] - std::cos(z)) / z;
+        n0 = std::min(nStop, int(z));
+        for (int n = 1; n < n0; ++n)
+            jn[std::size_t(n + 1)] = (2.0 * n + 1) / z * jn[std::size_t(n)] - jn[std::size_t(n - 1)];
+        n0 = std::max(n0, 1);
+    }
+    if (n0 >= nStop) return;
+    const int start = nStop + 16 + int(std::sqrt(double(nStop)));
+    double r = 0;
+    std::vector<double>& ratio = jn;  // filled from the top down, then turned into values
+    for (int n = start; n > n0; --n) {
+        r = z / (2.0 * n + 1 - z * r);
+        if (n <= nStop) ratio[std::size_t(n)] = r;
+    }
+    for (int n = n0 + 1; n <= nStop; ++n) {
+        const double v = jn[std::size_t(n - 1)] * ratio[std::size_t(n)];
+        if (std::fabs(v) < tiny) {
+            std::fill(jn.begin() + n, jn.end(), 0.0);
+            return;
+        }
+        jn[std::size_t(n)] = v;
+    }
 }
 
 }  // namespace numerics

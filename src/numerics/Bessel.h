@@ -35,4 +35,9 @@ double RecurrenceStartPrecision(double x, double n, double mp);
 // 0.5 log10(6.28 n) - n log10(1.36 x / n).
 double envj(double n, double x);
 
+// Spherical Bessel functions j_0 .. j_nStop of a real argument z > 0 (upward where it is stable,
+// by downward ratios above z); values below the smallest normal double are 0. nStop may lie far
+// above z: the ratios need no start order from the caller.
+void SphericalBesselJ(double z, int nStop, std::vector<double>& jn);
+
 }  // namespace numerics

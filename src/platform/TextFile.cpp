@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 #include "platform/Convert.h"
 
 #include <QFile>
@@ -67,7 +69,14 @@ bool TextReader::open(const QString& path, qint64 maxBytes)
         error_ = QStringLiteral("File too large: ") + path;
         return false;
     }
-    data_ = f.read(maxBytes + 1);
+    // Asking for maxBytes at once would allocate that much for every file, however small: read
+    // what the file holds (and one byte more, to see a file that grew), then the rest if it did.
+    data_ = f.read(std::min(maxBytes, f.size()) + 1);
+    while (data_.size() <= maxBytes && !f.atEnd()) {
+        const QByteArray more = f.read(std::min<qint64>(qint64(1) << 20, maxBytes + 1 - data_.size()));
+        if (more.isEmpty()) break;
+        data_ += more;
+    }
     if (data_.size() > maxBytes) {
         data_.clear();
         error_ = QStringLiteral("File too large: ") + path;

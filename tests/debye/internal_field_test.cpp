@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "debye/InternalField.h"
+#include "numerics/Bessel.h"
 #include "numerics/Constants.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST(SphericalBessel, ClosedFormsAndTheSumOfSquares)
     for (double z : {1e-4, 0.3, 1.0, 7.5, 42.0, 133.0}) {
         std::vector<double> j;
         const int nStop = int(z) + 60;
-        debye::SphericalBesselJ(z, nStop, j);
+        numerics::SphericalBesselJ(z, nStop, j);
         ASSERT_EQ(j.size(), std::size_t(nStop) + 1);
         const double s = std::sin(z), c = std::cos(z);
         EXPECT_NEAR(j[0], s / z, 1e-14);

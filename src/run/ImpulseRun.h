@@ -18,9 +18,13 @@ double ImpulseIntensityScale(double carrierUm);
 // otherwise the sphere's travel time moves the response later. Always within 0 .. N-1.
 std::int32_t ImpulseTimeShift(std::int32_t N, bool timeReferenceZero, double travelTimeFs, double timeStepFs);
 
-// Working arrays of the time passes, sized once per run (0 .. N).
+// Working arrays of the time passes and the tables of their inverse transform (bit-reversed
+// order and twiddle factors), made once per run and reused for every row.
 struct ImpulseWork {
-    std::vector<double> re, im, outRe, outIm;
+    std::int32_t points = 0;
+    std::vector<double> outRe, outIm;
+    std::vector<std::int32_t> reversed;
+    std::vector<double> cosine, sine;  // cos and sin of 2 pi k / N, k < N / 2
     void resize(std::int32_t N);
 };
 

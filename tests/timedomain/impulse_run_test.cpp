@@ -2,6 +2,7 @@
 // shift's wrap and Parseval's identity between a row's spectrum and its time map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,31 @@ TEST(ImpulseRun, TimeRowKeepsParsevalAndRepeatsColumnZero)
         for (float v : phase) {
             EXPECT_GE(v, 0.0f);
             EXPECT_LE(v, 360.0f);
+        }
+    }
+}
+
+// One bin c of value X goes back to x(n) = X e^(-2 pi i c n / N) / N: a constant intensity
+// |X|^2 / N^2 and a phase falling by 360 c / N per sample; column t shows sample t + shift.
+TEST(ImpulseRun, SingleBinGivesTheInverseExponentialShifted)
+{
+    const int N = 64, c = 5;
+    const float re[1] = {3}, im[1] = {4};
+    run::ImpulseWork work;
+    work.resize(N);
+    for (int shift : {0, 7, -3}) {
+        SCOPED_TRACE(shift);
+        std::vector<float> inten(N + 1), phase(N + 1);
+        run::ImpulseTimeRow(N, c, c, re, im, shift, 2.0, work, inten.data(), phase.data());
+        const double arg = std::atan2(4.0, 3.0) * 180 / 3.14159265358979;
+        for (int t = 0; t <= N; ++t) {
+            EXPECT_NEAR(inten[t], 2.0 * 25 / (N * N), 1e-9);
+            const int n = ((t + shift) % N + N) % N;
+            double want = std::fmod(arg - 360.0 * c * n / N, 360.0);
+            if (want < 0) want += 360;
+            double diff = std::fabs(phase[t] - want);
+            diff = std::min(diff, 360 - diff);
+            EXPECT_LT(diff, 1e-3) << t;
         }
     }
 }

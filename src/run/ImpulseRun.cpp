@@ -32,15 +32,41 @@ void ImpulseWork::resize(std::int32_t N)
     outRe.assign(std::size_t(std::max(N, 0)) + 1, 0.0);
     outIm.assign(std::size_t(std::max(N, 0)) + 1, 0.0);
     reversed.assign(std::size_t(std::max(points, 0)), 0);
-    cosine.assign(std::size_t(points / 2), 0.0);
-    sine.assign(std::size_t(points / 2), 0.0);
+    twiddleRe.assign(std::size_t(std::max(points - 1, 0)), 0.0);
+    twiddleIm.assign(twiddleRe.size(), 0.0);
     if (points == 0) return;
     const std::uint8_t bits = numerics::NumberOfBitsNeeded(points);
     for (std::int32_t i = 0; i < points; ++i) reversed[i] = numerics::ReverseBits(i, bits);
-    for (std::int32_t k = 0; k < points / 2; ++k) {
-        cosine[k] = std::cos(numerics::kTwoPi * k / points);
-        sine[k] = std::sin(numerics::kTwoPi * k / points);
-    }
+    for (std::int32_t h = 1; h < points; h <<= 1)
+        for (std::int32_t j = 0; j < h; ++j) {
+            // The angle from the whole circle's table, so every stage has the same exact values.
+            const double angle = numerics::kTwoPi * (double(j) * (points / (2 * h))) / points;
+            twiddleRe[std::size_t(h - 1 + j)] = std::cos(angle);
+            twiddleIm[std::size_t(h - 1 + j)] = -std::sin(angle);
+        }
+}
+
+float PhaseDegrees(float x, float y)
+{
+    const float ax = std::fabs(x), ay = std::fabs(y);
+    if (ax == 0 && ay == 0) return 90.f;
+    // atan on [0, 1], then on [0, tan(pi / 8)] by atan(a) = pi / 4 + atan((a - 1) / (a + 1)),
+    // where its series to the 13th power is exact to single precision.
+    const bool swap = ay > ax;
+    float a = swap ? ax / ay : ay / ax;
+    const bool shifted = a > 0.41421356f;
+    if (shifted) a = (a - 1) / (a + 1);
+    const float s = a * a;
+    float r =
+        a * (1 + s * (-1.f / 3 + s * (1.f / 5 + s * (-1.f / 7 + s * (1.f / 9 + s * (-1.f / 11 + s * (1.f / 13)))))));
+    constexpr float kQuarter = 0.785398163f, kHalf = 1.570796327f, kPi = 3.141592654f, kTwo = 6.283185307f;
+    if (shifted) r += kQuarter;
+    if (swap) r = kHalf - r;
+    if (x < 0) r = kPi - r;
+    if (y < 0) r = kTwo - r;
+    float deg = r * (180.f / kPi);
+    if (deg >= 360.f) deg -= 360.f;
+    return deg;
 }
 
 void ImpulseTimeRow(std::int32_t N, std::int32_t first, std::int32_t last, const float* spectrumRe,
@@ -62,40 +88,40 @@ void ImpulseTimeRow(std::int32_t N, std::int32_t first, std::int32_t last, const
         xr[j] = spectrumRe[c - first];
         xi[j] = spectrumIm[c - first];
     }
-    // Inverse transform, x(n) = sum X(m) e^(-2 pi i n m / N); its 1/N goes into the scale.
-    const double* cs = work.cosine.data();
-    const double* sn = work.sine.data();
-    for (std::int32_t size = 2; size <= N; size <<= 1) {
-        const std::int32_t half = size / 2, step = N / size;
-        for (std::int32_t i = 0; i < N; i += size) {
+    // Inverse transform, x(n) = sum X(m) e^(-2 pi i n m / N); its 1/N goes into the scale. The
+    // first stage multiplies by 1 only.
+    for (std::int32_t a = 0; a < N; a += 2) {
+        const double tr = xr[a + 1], ti = xi[a + 1];
+        xr[a + 1] = xr[a] - tr;
+        xi[a + 1] = xi[a] - ti;
+        xr[a] += tr;
+        xi[a] += ti;
+    }
+    for (std::int32_t half = 2; half < N; half <<= 1) {
+        const double* wr = work.twiddleRe.data() + (half - 1);
+        const double* wi = work.twiddleIm.data() + (half - 1);
+        for (std::int32_t i = 0; i < N; i += 2 * half) {
+            double* ar = xr + i;
+            double* ai = xi + i;
+            double* br = ar + half;
+            double* bi = ai + half;
             for (std::int32_t j = 0; j < half; ++j) {
-                const double wr = cs[j * step], wi = -sn[j * step];
-                const std::int32_t a = i + j, b = a + half;
-                const double tr = wr * xr[b] - wi * xi[b];
-                const double ti = wi * xr[b] + wr * xi[b];
-                xr[b] = xr[a] - tr;
-                xi[b] = xi[a] - ti;
-                xr[a] += tr;
-                xi[a] += ti;
+                const double tr = wr[j] * br[j] - wi[j] * bi[j];
+                const double ti = wi[j] * br[j] + wr[j] * bi[j];
+                br[j] = ar[j] - tr;
+                bi[j] = ai[j] - ti;
+                ar[j] += tr;
+                ai[j] += ti;
             }
         }
     }
     const double s = scale / (double(N) * N);
-    constexpr float kDeg = float(180.0 / 3.14159265358979);
     for (std::int32_t t = 0; t <= N; ++t) {
         std::int32_t i = t + shift;
         while (i >= N) i -= N;
         const double a = xr[i], b = xi[i];
         intensity[t] = static_cast<float>(s * (a * a + b * b));
-        if (!phase) continue;
-        // The phase in degrees, 0 to 360; single precision is all the map keeps.
-        float angle;
-        if (a == 0) angle = b >= 0 ? 90.f : 270.f;
-        else {
-            angle = std::atan2(float(b), float(a)) * kDeg;
-            if (angle < 0) angle += 360.f;
-        }
-        phase[t] = angle;
+        if (phase) phase[t] = PhaseDegrees(float(a), float(b));
     }
 }
 

@@ -95,3 +95,23 @@ TEST(ImpulseRun, SingleBinGivesTheInverseExponentialShifted)
         }
     }
 }
+
+// The phase of every quadrant and axis against the library's arctangent, to single precision.
+TEST(ImpulseRun, PhaseDegreesMatchesTheArctangentAllRound)
+{
+    EXPECT_EQ(run::PhaseDegrees(1, 0), 0.f);
+    EXPECT_NEAR(run::PhaseDegrees(0, 1), 90.f, 1e-5);
+    EXPECT_NEAR(run::PhaseDegrees(-1, 0), 180.f, 1e-5);
+    EXPECT_NEAR(run::PhaseDegrees(0, -1), 270.f, 1e-4);
+    for (int k = 0; k < 3600; ++k) {
+        const double a = 2 * 3.14159265358979 * (k + 0.37) / 3600, r = 1e-7 * (1 + k);
+        const float x = float(r * std::cos(a)), y = float(r * std::sin(a));
+        double want = std::atan2(double(y), double(x)) * 180 / 3.14159265358979;
+        if (want < 0) want += 360;
+        const float got = run::PhaseDegrees(x, y);
+        ASSERT_GE(got, 0.f);
+        ASSERT_LT(got, 360.f);
+        double diff = std::fabs(got - want);
+        ASSERT_LT(std::min(diff, 360 - diff), 1e-4) << k;
+    }
+}

@@ -188,7 +188,15 @@ ImpulsePlotWindow::ImpulsePlotWindow(app::MainWindow& owner, QWidget* parent) : 
     // Load: the lists and the time range of the map, drawn by nothing while they are filled.
     FillingLists = 1;
     const int mainWidth = owner.width() * platform::TwipsPerPixel;
-    if (mainWidth > 0) setFixedWidth(int(0.98 * mainWidth / platform::TwipsPerPixel));
+    if (mainWidth > 0) {
+        // The graph reaches 0.96 of the main window's width: the drawing spans the whole window.
+        const double width = std::max(kWindowWidth, 0.98 * mainWidth);
+        setFixedWidth(int(width / platform::TwipsPerPixel));
+        client->resize(int(width / platform::TwipsPerPixel), client->height());
+        platform::placeTwips(surface, 0, 0, width, kWindowHeight);
+        surface->canvas().Resize(width, kWindowHeight);
+        surface->canvas().Cls();
+    }
     cboPol->addItems({QStringLiteral("Perpendicular"), QStringLiteral("Parallel"), QStringLiteral("Both"),
                       QStringLiteral("Unpolarised"), QStringLiteral("All 3")});
     cboPol->setCurrentIndex(2);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "fixture.h"
+#include "graph/Graph.h"
 #include "graph/Mouse.h"
 #include "numerics/Constants.h"
 #include "platform/Colour.h"
@@ -66,6 +67,16 @@ TEST_F(Impulse, RunLeavesTimeMapsWithTheReflectionAtItsGeometricalDelay)
     // Column N repeats column 0 of the circular time axis.
     EXPECT_EQ(w->MapPerp(row, 0), w->MapPerp(row, 1024));
     savePicture("impulse_map.png");
+
+    // A click on the map at 90 degrees opens the response there, drawn at once.
+    float x = float(w->GraphLeft + 500), y = float(w->GraphTop + (w->GraphBottom - w->GraphTop) / 2);
+    graph::Form_MouseDown(*w, 1, 0, x, y);
+    graph::ImpulsePlotWindow* ip = graph::ImpulsePlot(*w);
+    EXPECT_EQ(ip->cboTheta->currentText(), "90");
+    EXPECT_EQ(w->ColumnLoop, row);
+    EXPECT_EQ(ip->state.ReadoutReady, 1);
+    EXPECT_EQ(w->Curve1[std::size_t(peak)], w->MapPerp(row, peak));
+    ip->canvas().SavePicture(outputDir() + "/impulse_window.png");
 }
 
 TEST_F(Impulse, StopEndsTheRunQuicklyAndKeepsNoHalfMap)

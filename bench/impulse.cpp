@@ -3,6 +3,7 @@
 // - BM_ImpulseColumnMie: the scattering of one frequency column (one BHMIE over the grid);
 // - BM_ImpulseTimePasses: both time passes over all rows (2 x 151 inverse transforms);
 //   its share of a run is passes / (passes + band columns x column time);
+// - BM_ImpulseTimeRowIntensityOnly: one row without its phase, the transform's own part;
 // - BM_SpectrumMillion: the Fourier spectrum of a line graph at N = 1048576.
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,25 @@ void BM_ImpulseTimePasses(benchmark::State& state)
     }
     state.counters["band_columns"] = last - first + 1;
 }
+
+void BM_ImpulseTimeRowIntensityOnly(benchmark::State& state)
+{
+    timedomain::PulseSettings s;
+    s.wavelengthUm = 0.65;
+    s.durationFs = 5;
+    s.points = 8192;
+    const timedomain::Pulse p = timedomain::ComputePulse(s);
+    const int first = p.ImpulseFirstIndex, last = p.ImpulseLastIndex, N = s.points;
+    std::vector<float> re(last - first + 1), im(last - first + 1);
+    run::ImpulseWork work;
+    work.resize(N);
+    std::vector<float> inten(N + 1);
+    for (auto _ : state) {
+        run::ImpulseTimeRow(N, first, last, re.data(), im.data(), N / 2, 1.0, work, inten.data(), nullptr);
+        benchmark::DoNotOptimize(inten.data());
+    }
+}
+BENCHMARK(BM_ImpulseTimeRowIntensityOnly)->Unit(benchmark::kMicrosecond);
 
 void BM_SpectrumMillion(benchmark::State& state)
 {

@@ -25,6 +25,11 @@ void save_Volume(app::MainWindow& w);
 // The Gaussian-beam convergence report (SaveMode 5).
 void Save_MieGConv(app::MainWindow& w);
 
+// The impulse-plot report of the response at the impulse window's angle (SaveMode 6): the first
+// refuses when there is no response and asks for the file, the second writes it.
+void Save_ImpulsePlot1(app::MainWindow& w);
+void Save_ImpulsePlot2(app::MainWindow& w);
+
 // Writes `report` to `path` through a temporary file; on failure one message box, false.
 bool WriteReport(const ReportText& report, const QString& path);
 

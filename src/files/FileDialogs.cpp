@@ -142,6 +142,7 @@ void SaveByMode(app::MainWindow& w)
         case 2: exporter::Save_Text(w); break;
         case 4: exporter::save_Volume(w); break;
         case 5: exporter::Save_MieGConv(w); break;
+        case 6: exporter::Save_ImpulsePlot2(w); break;
         default:
             platform::dialogs().MsgBox("This report cannot be saved in this version.", platform::vbOKOnly,
                                        "Option not available");

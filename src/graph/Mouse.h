@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "graph/ImpulseWindow.h"
+
 #include <vector>
 
 class QComboBox;
@@ -57,21 +59,5 @@ void CieSelectionMove(app::MainWindow& w, int button, float x, float y);
 void CieSelectionRelease(app::MainWindow& w, int button, float x, float y);
 // Two-variable map read-out (may move the caller's x into the first map panel).
 void MapReadout(app::MainWindow& w, int button, float& x, float& y);
-
-// ---- the impulse-response window of the time-domain tools ----------------------------------
-// The window's time axis, its list of scattering angles and its redraw of the selected row.
-class ImpulsePlotWindow : public QDialog {
-    Q_OBJECT
-public:
-    explicit ImpulsePlotWindow(QWidget* parent = nullptr);
-    QLineEdit* txtXmin = nullptr;
-    QLineEdit* txtXmax = nullptr;
-    QComboBox* cboTheta = nullptr;
-    int replotCount = 0;  // how often cmdReplot_Click ran
-};
-// The window of this main window (created hidden on first use).
-ImpulsePlotWindow* ImpulsePlot(app::MainWindow& w);
-// Draws the impulse response of the selected row of cboTheta (ColumnLoop := the row).
-void ImpulsePlot_cmdReplot_Click(app::MainWindow& w);
 
 }  // namespace graph

@@ -314,8 +314,8 @@ void Overplot_Map(app::MainWindow& w)
         w.cboLee->setCurrentText(g <= selection::FamilyImpulseResponse ? QStringLiteral("Normalised")
                                                                        : QStringLiteral("Absolute"));
     w.f3maxmax = w.f3maxmax3 = 0;
-    // The impulse response fills its grid in the time-domain tools.
-    if (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter) efficiencyMap(w);
+    if (g == selection::FamilyImpulseResponse) ImpulseMapRun(w);
+    else if (g >= selection::FamilyMapQVsIndexAndSize && g <= selection::FamilyMapTwoParameter) efficiencyMap(w);
     else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) AngleMapRun(w);
 
     platform::Canvas& cv = w.canvas();

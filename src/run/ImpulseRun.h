@@ -18,9 +18,15 @@ double ImpulseIntensityScale(double carrierUm);
 // otherwise the sphere's travel time moves the response later. Always within 0 .. N-1.
 std::int32_t ImpulseTimeShift(std::int32_t N, bool timeReferenceZero, double travelTimeFs, double timeStepFs);
 
-// Working arrays of the time passes, sized once per run (0 .. N).
+// Working arrays of the time passes and the tables of their inverse transform (bit-reversed
+// order and twiddle factors), made once per run and reused for every row.
 struct ImpulseWork {
-    std::vector<double> re, im, outRe, outIm;
+    std::int32_t points = 0;
+    std::vector<double> outRe, outIm;
+    std::vector<std::int32_t> reversed;
+    // The twiddle factors of every stage one after the other: the stage of half-length h holds
+    // e^(-i pi j / h), j < h, from index h - 1, so each stage reads them in order.
+    std::vector<double> twiddleRe, twiddleIm;
     void resize(std::int32_t N);
 };
 
@@ -28,6 +34,9 @@ struct ImpulseWork {
 // bins zero) go back to time by the inverse transform; time column t (0 .. N) receives
 // sample (t + shift) mod N as scale * |x|^2 and its phase in degrees. `spectrumRe/Im` hold
 // the band from index `first`; `intensity` and `phase` hold N + 1 values.
+// The phase of x + i y in degrees, 0 to 360, to single precision (the maps keep floats).
+float PhaseDegrees(float x, float y);
+
 void ImpulseTimeRow(std::int32_t N, std::int32_t first, std::int32_t last, const float* spectrumRe,
                     const float* spectrumIm, std::int32_t shift, double scale, ImpulseWork& work, float* intensity,
                     float* phase);

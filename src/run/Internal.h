@@ -56,6 +56,8 @@ void NewPlotMaps(app::MainWindow& w);
 bool MapRunRefused(app::MainWindow& w);
 // The angle maps, column by column, between the entry and the completion of the map driver.
 void AngleMapRun(app::MainWindow& w);
+// The impulse response: the band's columns in frequency, then every angle row back to time.
+void ImpulseMapRun(app::MainWindow& w);
 // The elapsed time of a map run, in red under the panels.
 void PrintMapElapsed(app::MainWindow& w);
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
 #include "numerics/Fft.h"
 
 namespace timedomain {
@@ -36,6 +38,29 @@ std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool co
         for (std::int32_t m = 0; m < N; ++m) rows.push_back({m / span, m});
     }
     return rows;
+}
+
+double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine)
+{
+    if (!raisedCosine || N <= 0) return 1;
+    return (1 - std::cos(numerics::kTwoPi * i / N)) * 0.5;
+}
+
+std::vector<float> MapColumnSpectrum(const std::vector<double>& samples, std::int32_t N, bool raisedCosine)
+{
+    if (!numerics::IsPowerOfTwo(N)) return {};
+    std::vector<double> re(std::size_t(N) + 1, 0.0), im(std::size_t(N) + 1, 0.0), outRe(re.size(), 0.0),
+        outIm(re.size(), 0.0);
+    for (std::int32_t k = 0; k <= N && std::size_t(k) < samples.size(); ++k)
+        re[std::size_t(k)] = samples[std::size_t(k)] * MapFftWeight(k, N, raisedCosine);
+    numerics::FourierTransform(N, re.data(), im.data(), outRe.data(), outIm.data(), false);
+    std::vector<float> out(std::size_t(N) + 1, 0.f);
+    for (std::int32_t m = 0; m < N; ++m) {
+        double r = 0;
+        numerics::ComplexAbs(m * outRe[std::size_t(m)], m * outIm[std::size_t(m)], r);
+        out[std::size_t(m)] = float(r);
+    }
+    return out;
 }
 
 }  // namespace timedomain

@@ -25,4 +25,13 @@ struct SpectrumRow {
 };
 std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool complexInputs);
 
+// The window of the map transform at sample i of N: the raised cosine (1 - cos(2 pi i / N)) / 2,
+// 0 at both ends, or the rectangle 1.
+double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine);
+
+// The spectrum of one map column along the angle: the N + 1 samples weighted by the window go
+// through the forward transform (samples 0 .. N - 1), and bin m holds m |F(m)| for m = 0 .. N
+// (bin N is 0). Empty when N is refused.
+std::vector<float> MapColumnSpectrum(const std::vector<double>& samples, std::int32_t N, bool raisedCosine);
+
 }  // namespace timedomain

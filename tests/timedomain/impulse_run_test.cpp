@@ -2,6 +2,7 @@
 // shift's wrap and Parseval's identity between a row's spectrum and its time map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -67,5 +68,50 @@ TEST(ImpulseRun, TimeRowKeepsParsevalAndRepeatsColumnZero)
             EXPECT_GE(v, 0.0f);
             EXPECT_LE(v, 360.0f);
         }
+    }
+}
+
+// One bin c of value X goes back to x(n) = X e^(-2 pi i c n / N) / N: a constant intensity
+// |X|^2 / N^2 and a phase falling by 360 c / N per sample; column t shows sample t + shift.
+TEST(ImpulseRun, SingleBinGivesTheInverseExponentialShifted)
+{
+    const int N = 64, c = 5;
+    const float re[1] = {3}, im[1] = {4};
+    run::ImpulseWork work;
+    work.resize(N);
+    for (int shift : {0, 7, -3}) {
+        SCOPED_TRACE(shift);
+        std::vector<float> inten(N + 1), phase(N + 1);
+        run::ImpulseTimeRow(N, c, c, re, im, shift, 2.0, work, inten.data(), phase.data());
+        const double arg = std::atan2(4.0, 3.0) * 180 / 3.14159265358979;
+        for (int t = 0; t <= N; ++t) {
+            EXPECT_NEAR(inten[t], 2.0 * 25 / (N * N), 1e-9);
+            const int n = ((t + shift) % N + N) % N;
+            double want = std::fmod(arg - 360.0 * c * n / N, 360.0);
+            if (want < 0) want += 360;
+            double diff = std::fabs(phase[t] - want);
+            diff = std::min(diff, 360 - diff);
+            EXPECT_LT(diff, 1e-3) << t;
+        }
+    }
+}
+
+// The phase of every quadrant and axis against the library's arctangent, to single precision.
+TEST(ImpulseRun, PhaseDegreesMatchesTheArctangentAllRound)
+{
+    EXPECT_EQ(run::PhaseDegrees(1, 0), 0.f);
+    EXPECT_NEAR(run::PhaseDegrees(0, 1), 90.f, 1e-5);
+    EXPECT_NEAR(run::PhaseDegrees(-1, 0), 180.f, 1e-5);
+    EXPECT_NEAR(run::PhaseDegrees(0, -1), 270.f, 1e-4);
+    for (int k = 0; k < 3600; ++k) {
+        const double a = 2 * 3.14159265358979 * (k + 0.37) / 3600, r = 1e-7 * (1 + k);
+        const float x = float(r * std::cos(a)), y = float(r * std::sin(a));
+        double want = std::atan2(double(y), double(x)) * 180 / 3.14159265358979;
+        if (want < 0) want += 360;
+        const float got = run::PhaseDegrees(x, y);
+        ASSERT_GE(got, 0.f);
+        ASSERT_LT(got, 360.f);
+        double diff = std::fabs(got - want);
+        ASSERT_LT(std::min(diff, 360 - diff), 1e-4) << k;
     }
 }

@@ -48,3 +48,26 @@ TEST(Spectrum, ReportRowsRunOverTheBins)
     EXPECT_EQ(SignedBin(8, 4), 4);
     EXPECT_EQ(SignedBin(8, 5), -3);
 }
+
+// The map transform of one column: a cosine of 8 cycles over 64 rows has |F(8)| = 32, which the
+// bin weighting makes 8 x 32; the raised cosine is 0 at the ends and 1 in the middle.
+TEST(MapSpectrum, BinWeightedMagnitudesAndWindow)
+{
+    const int N = 64;
+    EXPECT_EQ(timedomain::MapFftWeight(0, N, true), 0);
+    EXPECT_DOUBLE_EQ(timedomain::MapFftWeight(N / 2, N, true), 1);
+    EXPECT_EQ(timedomain::MapFftWeight(5, N, false), 1);
+    std::vector<double> s(N + 1);
+    for (int k = 0; k <= N; ++k) s[k] = std::cos(2 * 3.14159265358979 * 8 * k / N);
+    const auto f = timedomain::MapColumnSpectrum(s, N, false);
+    ASSERT_EQ(f.size(), std::size_t(N + 1));
+    EXPECT_NEAR(f[8], 256, 1e-3);
+    EXPECT_NEAR(f[56], 56 * 32, 1e-2);
+    EXPECT_NEAR(f[7], 0, 1e-3);
+    EXPECT_EQ(f[0], 0);
+    EXPECT_EQ(f[N], 0);
+    const auto g = timedomain::MapColumnSpectrum(std::vector<double>(N + 1, 1.0), N, true);
+    EXPECT_EQ(g[0], 0);
+    EXPECT_EQ(g[N], 0);
+    EXPECT_TRUE(timedomain::MapColumnSpectrum(s, 48, false).empty());
+}

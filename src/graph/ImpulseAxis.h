@@ -1,0 +1,25 @@
+// The intensity axis of the impulse-response graph: the automatic limits and the linear grid
+// step. No Qt: the window's drawing reads these.
+#pragma once
+
+#include <cstdint>
+
+namespace graph {
+
+// lg x as the graph takes it, ln x / 2.302585093: an exact power of ten comes out just below its
+// exponent.
+double ImpulseLg(double x);
+
+// The automatic top of the axis from the largest plotted value. With no positive value the axis
+// is 1E-30 to 1 in the logarithmic scale and 0 to 1 in the linear one.
+double ImpulseAutoMax(double dataMax, bool logarithmic);
+// The automatic bottom from the smallest positive plotted value (0 when there is none).
+double ImpulseAutoMin(double dataMinPositive, bool logarithmic);
+
+// The step of the linear grid for the limits of the axis (min < max).
+double ImpulseLinearStep(double intensityMin, double intensityMax);
+
+// The sample of the circular time axis that index i stands for, 0 .. N-1, for any i.
+std::int32_t ImpulseWrap(std::int64_t i, std::int32_t N);
+
+}  // namespace graph

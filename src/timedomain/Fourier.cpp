@@ -1,0 +1,88 @@
+// The "FFT" menu item: the Fourier view of the result on screen switched on and off, and for the
+// angle maps the transform of every map column along the angle into the three FFT maps.
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <vector>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "graph/Graph.h"
+#include "maps/Dialogs.h"
+#include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "selection/GraphFamily.h"
+#include "timedomain/Spectrum.h"
+#include "timedomain/TimeDomain.h"
+
+namespace timedomain {
+
+namespace {
+
+bool angleMap(int g) { return g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength; }
+
+// Every column of the stored maps along the angle, over the map's own window of N + 1 rows.
+void mapTransform(app::MainWindow& w)
+{
+    maps::dlogFFT2* d = w.dlogFFT2;
+    if (d) platform::dialogs().ShowModal(d);
+    if (w.cboBright && d) w.cboBright->setEnabled(app::IsChecked(d->optLog));
+    const int N = w.MapFftPoints;
+    const int C = int(std::nearbyint(w.NumColumns));
+    for (run::FloatGrid* f : {&w.FftMapA, &w.FftMapB, &w.FftMapC}) f->redim(N, std::max(C, 0));
+    w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+    if (N < 2 || C < 0) return;
+    const bool raised = !d || app::IsChecked(d->optRaisedCosine);
+    // The window's rows within the stored map: they start at the window's first angle.
+    int r0 = int(std::nearbyint(w.MapFftFirst)) - w.CalcFirst;
+    if (r0 < 0 || r0 + N >= w.MapPerp.rows) r0 = 0;
+    std::vector<double> s(std::size_t(N) + 1);
+    for (int pass = 0; pass < 3; ++pass) {
+        run::FloatGrid& out = pass == 0 ? w.FftMapA : pass == 1 ? w.FftMapB : w.FftMapC;
+        double& peak = pass == 0 ? w.MaxPerp : pass == 1 ? w.MaxPar : w.MaxUnpol;
+        for (int c = 0; c <= C; ++c) {
+            for (int k = 0; k <= N; ++k) {
+                const int r = r0 + k;
+                const double a = w.MapPerp.inside(r, c) ? w.MapPerp(r, c) : 0.0;
+                const double b = w.MapPar.inside(r, c) ? w.MapPar(r, c) : 0.0;
+                s[std::size_t(k)] = pass == 0 ? a : pass == 1 ? b : (b + a) / 2;
+            }
+            const std::vector<float> f = MapColumnSpectrum(s, N, raised);
+            for (int m = 0; m <= N && std::size_t(m) < f.size(); ++m) {
+                out(m, c) = f[std::size_t(m)];
+                if (m >= 1 && f[std::size_t(m)] > float(peak)) peak = f[std::size_t(m)];
+            }
+            platform::DoEvents();
+        }
+    }
+}
+
+}  // namespace
+
+void mnuFFT_Click(app::MainWindow& w)
+{
+    if (!w.mnuFFT) return;
+    if (w.mnuFFT->isChecked()) {
+        w.mnuFFT->setChecked(false);
+        graph::cmdReplot_Click(w);
+        return;
+    }
+    w.mnuFFT->setChecked(true);
+    if (w.cmdReplot) {
+        w.cmdReplot->setVisible(true);
+        w.cmdReplot->setEnabled(true);
+        app::SetDefaultButton(w.cmdReplot);
+    }
+    if (angleMap(w.GraphType)) {
+        mapTransform(w);
+    } else {
+        // TODO(subsystem 17): the spectrum dialog of the line graphs; until it exists the view
+        // stays the graph.
+        w.mnuFFT->setChecked(false);
+    }
+    graph::cmdReplot_Click(w);
+}
+
+}  // namespace timedomain

@@ -439,6 +439,13 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
         if (w.PlotType == run::PlotStop) return false;
         const double y2 = rowBottom(w, rg, j);
+        // A row no taller than one pixel line shares it with the next row, which paints over it:
+        // only the last row on each pixel line is drawn, the picture is the same.
+        if (j < rg.xLast && std::isfinite(y1) && std::isfinite(y2) &&
+            platform::Canvas::toPixel(y1) == platform::Canvas::toPixel(y2) && std::isfinite(rowBottom(w, rg, j + 1))) {
+            y1 = y2;
+            continue;
+        }
         double v[3][3];
         panelValues(w, qLayout, j - rg.calcFirst, c, v);
         for (int p = 0; p < 3; ++p) {

@@ -16,6 +16,7 @@
 #include "app/State.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
+#include "colour/Render.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
 #include "maps/Marks.h"
@@ -25,6 +26,7 @@
 #include "platform/Convert.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/MobiusPicture.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
@@ -162,13 +164,17 @@ void CellColour(app::MainWindow& w, double red, double green, double blue, doubl
 
 namespace {
 
-// The true colour of a cell: each channel scaled to 255 * brightness at the normaliser, a
-// channel above 255 held at 255.
-long trueColour(const app::MainWindow& w, double r, double g, double b, double normaliser)
+// The true colour of a cell: each channel scaled to 255 * brightness at the normaliser in single
+// precision, brought into range by the saturation rule when one exceeds 255, then the display
+// gamma unless "None" is chosen.
+long trueColour(app::MainWindow& w, double r, double g, double b, double normaliser)
 {
     if (!(normaliser > 0)) return platform::vbBlack;
     const double k = double(w.Brightness) * 255 / normaliser;
-    double c[3] = {r * k, g * k, b * k};
+    double c[3] = {float(r * k), float(g * k), float(b * k)};
+    for (double& x : c) x = std::isfinite(x) ? std::max(x, 0.0) : 0.0;
+    if (c[0] > 255 || c[1] > 255 || c[2] > 255) colour::Saturation(w, c[0], c[1], c[2]);
+    if (!IsChecked(w.mnuGammaNone)) colour::GammaCorrect(w, c[0], c[1], c[2]);
     for (double& x : c) x = std::clamp(std::isfinite(x) ? x : 0.0, 0.0, 255.0);
     return platform::RGB(int(std::nearbyint(c[0])), int(std::nearbyint(c[1])), int(std::nearbyint(c[2])));
 }
@@ -433,6 +439,13 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
         if (w.PlotType == run::PlotStop) return false;
         const double y2 = rowBottom(w, rg, j);
+        // A row no taller than one pixel line shares it with the next row, which paints over it:
+        // only the last row on each pixel line is drawn, the picture is the same.
+        if (j < rg.xLast && std::isfinite(y1) && std::isfinite(y2) &&
+            platform::Canvas::toPixel(y1) == platform::Canvas::toPixel(y2) && std::isfinite(rowBottom(w, rg, j + 1))) {
+            y1 = y2;
+            continue;
+        }
         double v[3][3];
         panelValues(w, qLayout, j - rg.calcFirst, c, v);
         for (int p = 0; p < 3; ++p) {
@@ -479,6 +492,14 @@ void PlotLee(app::MainWindow& w)
     cv.FontBold = false;
     w.f3maxmax = 0;
     const int g = w.GraphType, sub = w.GraphSubType;
+    // The Mobius-shift map keeps its own grid and scale: it is drawn as "New plot" drew it.
+    if (g == selection::FamilyMapMobiusShift) {
+        run::DrawMobiusMap(w);
+        w.LoadingFile = 0;
+        w.SetupState = app::GraphCurrent;
+        app::LockOFF(w);
+        return;
+    }
     if (g != selection::FamilyLeeDiagram) {
         w.ScanMin = float(valueOf(w.txtF9_min));
         w.ScanMax = float(valueOf(w.txtF9_max));

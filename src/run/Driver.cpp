@@ -307,6 +307,7 @@ bool PathAvailable(const app::MainWindow& w)
         return sub == selection::angle::Contour || w.NumWavelengths == 1 ||
                (sub != selection::angle::Cie && !app::IsChecked(w.optDisp));
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
+    if (g == selection::FamilyLeeDiagram) return true;
     if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;
     if (g == selection::FamilyImpulseResponse) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;

@@ -29,6 +29,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Internal.h"
+#include "run/MobiusPicture.h"
 #include "run/MobiusShift.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
@@ -299,25 +300,39 @@ void MobiusMapRun(app::MainWindow& w)
     const RainbowRay ray = RainbowRayOf(p, m);
     const double radius = app::ValueOf(w.txtF9_fixed);
     const MobiusGrid grid = mobiusGridInBoxes(w);
-    const double hMin = grid.hMin, hMax = grid.hMax, hStep = grid.hStep, azMin = grid.azMin, azMax = grid.azMax,
-                 azStep = grid.azStep;
-    const double NH = grid.NH, NA = grid.NA;
     const int rows = grid.rows, cols = grid.cols;
 
     commonStart(w);
     w.RelIndexReal = m;
     w.CurrentP = p;
     w.MeanRadius = radius;
-    w.XStep = azStep;
+    w.XStep = grid.azStep;
     w.MobiusMap.redim(rows, cols);
     const double eps0 = MobiusFlattening(radius);
+    for (int a = 0; a <= rows; ++a)
+        for (int b = 0; b <= cols; ++b)
+            w.MobiusMap(a, b) =
+                MobiusShiftDegrees(p, ray, eps0, grid.hMin + a * grid.hStep, grid.azMin + b * grid.azStep);
+    DrawMobiusMap(w);
+    w.RunCompleted = true;
+}
+
+void DrawMobiusMap(app::MainWindow& w)
+{
+    // The grid's extent comes from the boxes; its size from the stored map, so that a redraw
+    // after the boxes changed never reads past it.
+    const MobiusGrid grid = mobiusGridInBoxes(w);
+    const double hMin = grid.hMin, hMax = grid.hMax, azMin = grid.azMin, azMax = grid.azMax;
+    const int rows = w.MobiusMap.rows - 1, cols = w.MobiusMap.cols - 1;
+    if (rows < 0 || cols < 0) return;
+    const double NH = rows, NA = cols;
+    const double eps0 = MobiusFlattening(w.MeanRadius);
     w.f3maxmax = 0;
     double minimum = 100;
     int minRow = 0, minCol = 0, maxRow = 0, maxCol = 0;
     for (int a = 0; a <= rows; ++a)
         for (int b = 0; b <= cols; ++b) {
-            const double v = MobiusShiftDegrees(p, ray, eps0, hMin + a * hStep, azMin + b * azStep);
-            w.MobiusMap(a, b) = v;
+            const double v = w.MobiusMap(a, b);
             if (v < minimum) {
                 minimum = v;
                 minRow = a;
@@ -414,7 +429,6 @@ void MobiusMapRun(app::MainWindow& w)
     c.CurrentX = 1000;
     c.CurrentY = 5000;
     c.Print(platform::Str(1 + eps0));
-    w.RunCompleted = true;
 }
 
 bool DirectRun(app::MainWindow& w)

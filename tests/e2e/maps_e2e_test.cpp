@@ -16,6 +16,7 @@
 #include "coated/Dialogs.h"
 #include "fixture.h"
 #include "graph/Mouse.h"
+#include "maps/Dialogs.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"
@@ -347,6 +348,202 @@ TEST_F(Maps, CoatedCoreAndMethodRefusals)
         EXPECT_EQ(dialogs->messages().size(), 1u);
         EXPECT_EQ(w->MapPerp.data, before.data);
     }
+}
+
+// "Lee diagram: radius" at one wavelength, in red light from a point: each column holds
+// |S|^2 / k^2 of its radius, here against the independent Mie values at 65 degrees for 10 and
+// 28 µm (m 1.33, 0.65 µm); the radius sweeps the radius boxes geometrically.
+TEST_F(Maps, LeeRadiusColumnsAgainstMieValues)
+{
+    chooseGraph(QStringLiteral("Lee diagram: radius"));
+    w->mnuRI_Fixed1->trigger();
+    type(w->txtRefractReal, "1.33");
+    type(w->txtRefractImag, "0");
+    type(w->txtRefractMedium, "1");
+    type(w->txtLambda, "0.65");
+    type(w->txtRadius, "10");
+    type(w->txtRmax, "28");
+    type(w->txtRstep, "1");
+    type(w->txtXmin, "60");
+    type(w->txtXmax, "70");
+    setStep("0.01");
+    w->optPoint->click();
+    w->mnuRedLine->trigger();
+    w->cboWave->setCurrentText(QStringLiteral("1"));
+    dialogs->calls.clear();
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    EXPECT_NEAR(w->StepRatio, 2.8, 1e-6);
+    EXPECT_NEAR(w->MeanRadius, 28, 1e-4);
+    const int r = 6501 - w->CalcFirst;
+    ASSERT_TRUE(w->MapPerp.inside(r, 1));
+    const double k = 2 * 3.14159265358979 / 0.65e-6;
+    struct Expect {
+        int column;
+        double perp, par;
+    };
+    for (const Expect& e : {Expect{0, 977.7938, 979.2786}, Expect{1, 2271.299, 5352.070}}) {
+        SCOPED_TRACE(e.column);
+        EXPECT_NEAR(w->MapPerp(r, e.column) * k * k, e.perp, 2e-5 * e.perp);
+        EXPECT_NEAR(w->MapPar(r, e.column) * k * k, e.par, 2e-5 * e.par);
+        EXPECT_EQ(w->MapPerpG(r, e.column), 0.f);
+    }
+    savePicture("lee_radius.png");
+    for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 1000) << "panel " << p;
+
+    // The redraw paints the stored columns again, the same picture twice.
+    w->cmdReplot->click();
+    const QImage once = w->canvas().image().copy();
+    w->cmdReplot->click();
+    EXPECT_TRUE(w->canvas().image() == once);
+    for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 1000) << "panel " << p;
+}
+
+// A Lee column over several wavelengths is the colour strip of an angle graph at that radius.
+TEST_F(Maps, LeeColumnIsTheSpectralStripOfItsRadius)
+{
+    auto common = [&] {
+        w->mnuRI_Fixed1->trigger();
+        type(w->txtRefractReal, "1.33");
+        type(w->txtRefractImag, "0");
+        type(w->txtRefractMedium, "1");
+        type(w->txtXmin, "130");
+        type(w->txtXmax, "150");
+        setStep("0.5");
+        w->optPoint->click();
+        w->cboWave->setCurrentText(QStringLiteral("10"));
+    };
+    chooseGraph(QStringLiteral("Intensity v. scattering angle"));
+    common();
+    type(w->txtRadius, "50");
+    dialogs->calls.clear();
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    const run::DoubleGrid strip = w->ColourSumPerp;
+    const int first = w->CalcFirst;
+    ASSERT_GT(strip.rows, 3);
+
+    chooseGraph(QStringLiteral("Lee diagram: radius"));
+    common();
+    type(w->txtRadius, "50");
+    type(w->txtRmax, "100");
+    type(w->txtRstep, "2");
+    dialogs->calls.clear();
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    ASSERT_EQ(w->CalcFirst, first);
+    ASSERT_EQ(w->MapPerp.cols, 3);
+    int compared = 0;
+    for (int j = w->XFirst; j <= w->XLast; ++j) {
+        const double red = strip(1, j);
+        EXPECT_NEAR(w->MapPerp(j - first, 0), red, 1e-5 * std::fabs(red) + 1e-30) << j;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 41);
+    for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 100) << "panel " << p;
+}
+
+// Stop during the fourth column of a Lee diagram keeps columns 0 to 2 and nothing of the fourth.
+TEST_F(Maps, LeeStopKeepsTheCompletedColumns)
+{
+    chooseGraph(QStringLiteral("Lee diagram: radius"));
+    type(w->txtRadius, "10");
+    type(w->txtRmax, "50");
+    type(w->txtRstep, "50");
+    type(w->txtXmin, "0");
+    type(w->txtXmax, "180");
+    setStep("0.5");
+    int stoppedIn = -1;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (w->ColumnLoop >= 3 && stoppedIn < 0 && !w->cmdStop->isHidden()) {
+            stoppedIn = w->ColumnLoop;
+            dialogs->msgBoxAnswers.push_back(platform::vbYes);
+            w->cmdStop->click();
+        }
+    });
+    poll.start(0);
+    QElapsedTimer t;
+    t.start();
+    w->cmdNewPlot->click();
+    poll.stop();
+    EXPECT_LT(t.elapsed(), 2000);
+    ASSERT_GE(stoppedIn, 3);
+    ASSERT_EQ(w->MapPerp.cols, 51);
+    int filled = 0;
+    while (filled < w->MapPerp.cols && w->MapPerp(w->XLast - w->CalcFirst, filled) != 0) ++filled;
+    EXPECT_EQ(filled, stoppedIn);
+    for (int c = filled; c < w->MapPerp.cols; ++c)
+        for (int r = 0; r < w->MapPerp.rows; ++r) ASSERT_EQ(w->MapPerp(r, c), 0.f) << r << "," << c;
+}
+
+// "Lee diagram: Mobius az" 10 to 190 every 10 degrees: 19 columns, each azimuth in the dialog.
+TEST_F(Maps, MobiusLeeColumnsFollowTheAzimuth)
+{
+    // The Mobius Lee diagrams are entries of the developer's list.
+    if (w->cboGraph->findText(QStringLiteral("Lee diagram: Mobius az")) < 0)
+        w->cboGraph->addItem(QStringLiteral("Lee diagram: Mobius az"));
+    chooseGraph(QStringLiteral("Lee diagram: Mobius az"));
+    w->mnuSmall->trigger();
+    type(w->txtRadius, "10");
+    type(w->txtRmax, "190");
+    type(w->txtRstep, "10");
+    type(w->txtAngle, "20");
+    w->mnuRI_Fixed1->trigger();
+    type(w->txtRefractReal, "1.33");
+    type(w->txtRefractImag, "0");
+    w->cboType->setCurrentIndex(w->cboType->findText(QStringLiteral("Airy")));
+    type(w->txtXmin, "130");
+    type(w->txtXmax, "150");
+    setStep("0.5");
+    QStringList seen;
+    QObject::connect(w->dlogMobius->txtAzimuth, &QLineEdit::textChanged, [&](const QString& t) { seen << t; });
+    dialogs->calls.clear();
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    EXPECT_EQ(w->NumColumns, 18);
+    EXPECT_EQ(w->MapPerp.cols, 19);
+    EXPECT_EQ(w->PanelWidth, 3000);
+    EXPECT_EQ(w->GraphTop, 4200);
+    ASSERT_GE(seen.size(), 19);
+    EXPECT_EQ(seen.front(), "10");
+    EXPECT_EQ(seen.back(), "190");
+    savePicture("lee_mobius_az.png");
+    for (int p = 0; p < 3; ++p) EXPECT_GT(litPixels(p), 100) << "panel " << p;
+}
+
+// The Mobius-shift map is redrawn from its stored grid, the picture "New plot" drew.
+TEST_F(Maps, MobiusShiftMapRedrawsFromItsGrid)
+{
+    specialMode();
+    chooseGraph(QStringLiteral("Map: Mobius shift v. h & az"));
+    choose(w->cboType, "Airy");
+    w->cboRays->setCurrentText("2");
+    type(w->txtRefractReal, "1.333");
+    type(w->txtF9_fixed, "1000");
+    type(w->txtF9_min, "0");
+    type(w->txtF9_max, "40");
+    type(w->txtF9_step, "10");
+    type(w->txtXmin, "0");
+    type(w->txtXmax, "180");
+    setStep("0.2");  // the sun's disc asks for a fine step
+    w->cmdNewPlot->click();
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    ASSERT_EQ(w->MobiusMap.rows, 5);
+    const QImage drawn = w->canvas().image().copy();
+    const double top = w->f3maxmax;
+    w->canvas().Cls();
+    w->cmdReplot->click();
+    EXPECT_TRUE(w->canvas().image() == drawn);
+    EXPECT_EQ(w->f3maxmax, top);
+    for (QRadioButton* source : {w->optSun, w->optPoint}) {
+        w->canvas().Cls();
+        source->click();
+        EXPECT_TRUE(w->canvas().image() == drawn);
+    }
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    EXPECT_EQ(w->MobiusMap.rows, 5);
+    EXPECT_EQ(w->MobiusMap.cols, 901);
 }
 
 }  // namespace

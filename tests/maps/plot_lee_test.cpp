@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 #include "maps/Dialogs.h"
 #include "run/Codes.h"
 
@@ -111,8 +113,13 @@ TEST_F(PlotLeeTest, NormalisationChoosesTheColumnScale)
     setCombo(w->cboLee, "Absolute");
     maps::PlotLee(*w);
     EXPECT_EQ(red(2), 255);
-    EXPECT_NEAR(red(0), 64, 1);
+    // A quarter of full scale, display-gamma encoded: 255 (1.099 * 0.25^0.45 - 0.099).
+    EXPECT_NEAR(red(0), 255 * (1.099 * std::pow(0.25, 0.45) - 0.099), 1);
     EXPECT_EQ(red(1), 0);
+    w->mnuGammaNone->setChecked(true);
+    maps::PlotLee(*w);
+    EXPECT_NEAR(red(0), 64, 1);
+    w->mnuGammaNone->setChecked(false);
     setCombo(w->cboLee, "Normalised");
     maps::PlotLee(*w);
     EXPECT_EQ(red(0), 255);

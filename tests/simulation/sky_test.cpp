@@ -232,6 +232,38 @@ TEST_F(Sky, LeeDiagramSkyFollowsTheAzimuthColumns)
     EXPECT_EQ(at(300 + 100, 299 - 100).r, 0);
 }
 
+// The sky of each Lee column in turn: the display grids normalised by MaxBoth, so the last
+// column drawn (red 300 of 300) is full red; without light in the diagram the sky is black.
+TEST_F(Sky, LeeColumnsAreShownOneAfterAnother)
+{
+    w->GraphType = selection::FamilyLeeDiagram;
+    w->GraphSubType = selection::lee::Radius;
+    w->mnuGammaNone->setCheckable(true);
+    w->mnuGammaNone->setChecked(true);
+    w->NumColumns = 2;
+    app::SetText(w->cboStep, "0.5");
+    w->CalcFirst = 1;
+    w->XFirst = 21;  // 10 degrees
+    w->XLast = 341;  // 170 degrees
+    for (run::FloatGrid* g :
+         {&w->SunMapPerpR, &w->SunMapPerpG, &w->SunMapPerpB, &w->SunMapParR, &w->SunMapParG, &w->SunMapParB})
+        g->redim(360, 2);
+    for (int r = 0; r <= 360; ++r)
+        for (int k = 0; k <= 2; ++k) w->SunMapPerpR(r, k) = float(100 * (k + 1));
+    w->MaxBoth = 300;
+    view("Sun", "Equidistant fisheye", "180", "Perpendicular");
+    w->cmdSimLee->click();
+    EXPECT_EQ(w->LockDepth, 0);
+    EXPECT_NEAR(w->ColourTable(0, 100), 255, 0.5);
+    EXPECT_EQ(w->ColourTable(0, 5), 0);  // 2.5 degrees: not computed
+    const RGB lit = at(400, 300);
+    EXPECT_TRUE(lit.r == 255 && lit.g == 0 && lit.b == 0) << lit.r << "," << lit.g << "," << lit.b;
+    EXPECT_EQ(at(300, 300).r, 0);  // the sun itself lies below 10 degrees
+    w->MaxBoth = 0;
+    w->cmdSimLee->click();
+    EXPECT_EQ(at(400, 300).r, 0);
+}
+
 TEST_F(Sky, CirclesAndGridFallAtTheirAnglesAndUnlock)
 {
     view("Anti-solar point", "Equidistant fisheye", "90", "Unpolarised");

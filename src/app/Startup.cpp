@@ -38,6 +38,7 @@
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
+#include "simulation/Simulation.h"
 
 namespace app {
 
@@ -387,7 +388,7 @@ void formLoad(W& w)
     w.txtProgress->setText(QString::number(0) + "% complete");
     graph::mnuDefault_Click(w);
     // The simulation window's box: colouring it loads that window, hidden.
-    // TODO(subsystem 16): the simulation window's load handler.
+    simulation::Form2_Load(w);
     SetBackColor(w.txtX1, 0xFF00);
     if (w.cboYmin->currentText() == "Automatic") w.YDataMin = 0.1;
     if (w.cboYmax->currentText() != "Automatic") w.YDataMax = 100000;

@@ -1,0 +1,113 @@
+#include "simulation/Sky.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "numerics/Constants.h"
+
+namespace simulation {
+
+namespace {
+constexpr double kDeg = numerics::kPi / 180;
+}
+
+SkyLens LensFor(Lens lens, double fovDeg, int size)
+{
+    SkyLens l;
+    l.lens = lens;
+    const double half = 0.5 * size, a = 0.5 * fovDeg * kDeg;
+    if (!(a > 0) || size <= 0) return l;
+    switch (lens) {
+        case Lens::Rectilinear: l.f = a < 0.5 * numerics::kPi ? half / std::tan(a) : 0; break;
+        case Lens::Equidistant: l.f = half / a; break;
+        case Lens::Equisolid: l.f = a <= numerics::kPi ? half / (2 * std::sin(0.5 * a)) : 0; break;
+    }
+    return l;
+}
+
+double LensRadius(const SkyLens& l, double a)
+{
+    if (!(l.f > 0) || a < 0) return -1;
+    switch (l.lens) {
+        case Lens::Rectilinear: return a < 0.5 * numerics::kPi ? l.f * std::tan(a) : -1;
+        case Lens::Equidistant: return l.f * a;
+        case Lens::Equisolid: return a <= numerics::kPi ? 2 * l.f * std::sin(0.5 * a) : -1;
+    }
+    return -1;
+}
+
+double LensAngle(const SkyLens& l, double rho)
+{
+    if (!(l.f > 0) || rho < 0) return -1;
+    switch (l.lens) {
+        case Lens::Rectilinear: return std::atan(rho / l.f);
+        case Lens::Equidistant: return rho / l.f;
+        case Lens::Equisolid: {
+            const double s = rho / (2 * l.f);
+            return s <= 1 ? 2 * std::asin(s) : -1;
+        }
+    }
+    return -1;
+}
+
+bool SkyColour(const SkyTable& t, double thetaDeg, double rgb[3])
+{
+    if (!t.data || !(t.step > 0)) return false;
+    const int first = std::max(t.first, 0), last = std::min(t.last, t.rows - 1);
+    if (last < first) return false;
+    const double q = (thetaDeg - t.angle0) / t.step;
+    // A hair of rounding at the end rows still belongs to them.
+    constexpr double eps = 1e-9;
+    if (!(q >= first - eps) || !(q <= last + eps)) return false;
+    int n3 = int(std::floor(q));
+    double f = q - n3;
+    if (n3 < first) n3 = first, f = 0;
+    if (n3 >= last) n3 = last, f = 0;
+    const int n4 = f > 0 ? n3 + 1 : n3;
+    for (int c = 0; c < 3; ++c) {
+        const float* ch = t.data + std::size_t(t.channel + c) * std::size_t(t.rows);
+        rgb[c] = t.gain * ((1 - f) * ch[n3] + f * ch[n4]);
+    }
+    return true;
+}
+
+std::uint32_t AddColour(std::uint32_t background, const double rgb[3])
+{
+    std::uint32_t out = 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+        const int shift = 16 - 8 * c;
+        const double v = double((background >> shift) & 0xFFu) + rgb[c];
+        const int b = v > 255 ? 255 : v > 0 ? int(std::lround(v)) : 0;
+        out |= std::uint32_t(b) << shift;
+    }
+    return out;
+}
+
+double PixelScatteringAngle(const SkyView& v, int x, int y)
+{
+    const double c = 0.5 * v.size;
+    const double a = LensAngle(v.lens, std::hypot(x + 0.5 - c, y + 0.5 - c));
+    if (a < 0) return -1;
+    const double deg = a / kDeg;
+    return v.aroundSun ? deg : 180 - deg;
+}
+
+double PixelAzimuth(const SkyView& v, int x, int y)
+{
+    const double c = 0.5 * v.size;
+    double az = std::atan2(x + 0.5 - c, c - (y + 0.5)) / kDeg;
+    if (az < 0) az += 360;
+    return az;
+}
+
+void RenderSkyRow(const SkyView& v, const SkyTable& t, int y, const std::uint32_t* background, std::uint32_t* out)
+{
+    for (int x = 0; x < v.size; ++x) {
+        const std::uint32_t back = background ? background[x] | 0xFF000000u : 0xFF000000u;
+        const double theta = PixelScatteringAngle(v, x, y);
+        double rgb[3];
+        out[x] = theta >= 0 && SkyColour(t, theta, rgb) ? AddColour(back, rgb) : back;
+    }
+}
+
+}  // namespace simulation

@@ -226,7 +226,7 @@ TEST_F(BatchRun, RunsCanBeStopped)
 
     dialogs->calls.clear();
     QObject::disconnect(first);
-    QObject::connect(w->txtRadius, &QLineEdit::textChanged, [&](const QString& t) {
+    const auto second = QObject::connect(w->txtRadius, &QLineEdit::textChanged, [&](const QString& t) {
         if (t == "30") QTimer::singleShot(0, [&] { run::cmdStop_Click(*w); });
     });
     out = runBatch("Loop1, Radius, 10, 40, 10\nrun\nStop\n");
@@ -235,6 +235,16 @@ TEST_F(BatchRun, RunsCanBeStopped)
     EXPECT_FALSE(r[1].contains("Calculation stopped"));
     EXPECT_EQ(r[2].value(4), "Calculation stopped");
     EXPECT_FALSE(r[3].contains("Calculation stopped"));
+
+    // Closing the program's files mid-run (the window closing) ends the run after that
+    // calculation, writing nothing more.
+    QObject::disconnect(second);
+    QObject::connect(w->txtRadius, &QLineEdit::textChanged, [&](const QString& t) {
+        if (t == "20") QTimer::singleShot(0, [&] { files::CloseAllFiles(*w); });
+    });
+    out = runBatch("Loop1, Radius, 10, 40, 10\nrun\nStop\n");
+    EXPECT_EQ(reports(out).size(), 1);
+    expectEnded();
 }
 
 TEST_F(BatchRun, ListRunsEachFileBesideItselfAskingBeforeReplacing)

@@ -70,6 +70,19 @@ std::vector<double> slice(const std::vector<double>& v, int first, int last)
     return out;
 }
 
+// The real and imaginary parts of S1 and S2 at points first to last (as far as they were computed).
+std::vector<Column> amplitudeColumns(const app::MainWindow& w, int first, int last)
+{
+    std::vector<Column> s = {{"S1 real", {}}, {"S1 imaginary", {}}, {"S2 real", {}}, {"S2 imaginary", {}}};
+    for (int j = first; j <= last && std::size_t(j) < w.S1Amp.size() && std::size_t(j) < w.S2Amp.size(); ++j) {
+        s[0].values.push_back(w.S1Amp[std::size_t(j)][0]);
+        s[1].values.push_back(w.S1Amp[std::size_t(j)][1]);
+        s[2].values.push_back(w.S2Amp[std::size_t(j)][0]);
+        s[3].values.push_back(w.S2Amp[std::size_t(j)][1]);
+    }
+    return s;
+}
+
 void curveTable(app::MainWindow& w, ReportText& r)
 {
     const int first = std::max(w.XFirst, 1), last = w.XLast;
@@ -82,16 +95,8 @@ void curveTable(app::MainWindow& w, ReportText& r)
     const bool amplitudes = w.GraphType < selection::FamilyWavelength &&
                             std::size_t(std::max(last, 0)) < w.S1Amp.size() &&
                             std::size_t(std::max(last, 0)) < w.S2Amp.size();
-    if (amplitudes) {
-        Column s[4] = {{"S1 real", {}}, {"S1 imaginary", {}}, {"S2 real", {}}, {"S2 imaginary", {}}};
-        for (int j = first; j <= last; ++j) {
-            s[0].values.push_back(w.S1Amp[std::size_t(j)][0]);
-            s[1].values.push_back(w.S1Amp[std::size_t(j)][1]);
-            s[2].values.push_back(w.S2Amp[std::size_t(j)][0]);
-            s[3].values.push_back(w.S2Amp[std::size_t(j)][1]);
-        }
-        for (auto& c : s) cols.push_back(std::move(c));
-    }
+    if (amplitudes)
+        for (auto& c : amplitudeColumns(w, first, last)) cols.push_back(std::move(c));
     r.table(cols);
 }
 
@@ -143,7 +148,17 @@ void Save_Text1(app::MainWindow& w, ReportText& r)
 
 bool Save_Text2(app::MainWindow& w, ReportText& r)
 {
-    (void)w;
+    // With "S1 + S2" ticked the amplitudes of the angle graph close the report as a table of their
+    // own, over every computed angle.
+    if (app::IsChecked(w.mnuS1S2) && w.GraphType < selection::FamilyWavelength) {
+        const int first = std::max(w.CalcFirst, 1), last = w.CalcLast;
+        std::vector<Column> cols = {{"Angle", {}}};
+        for (auto& c : amplitudeColumns(w, first, last)) cols.push_back(std::move(c));
+        for (std::size_t j = 0; j < cols[1].values.size(); ++j) cols[0].values.push_back(xOf(w, first + int(j)));
+        r.line();
+        r.line("an2  & bn2");
+        r.table(cols);
+    }
     return WriteReport(r, w.SelectedFileName);
 }
 

@@ -16,6 +16,9 @@ void mnuSaveText_Click(app::MainWindow& w);   // "Save numerical results as text
 void mnuOverplot_Click(app::MainWindow& w);   // "Overplot from file ..."
 void mnuBatchFile_Click(app::MainWindow& w);  // "Batch file ....."
 
+// Runs a chosen batch input file into a batch results file, one text report per calculation.
+void Read_Batch(app::MainWindow& w);
+
 // Called before every file dialog.
 void BeforeFileDialog(app::MainWindow& w);
 

@@ -117,7 +117,11 @@ void connectControls(app::MainWindow& w)
     QObject::connect(w.mnuSave, &QAction::triggered, &w, [&w] { mnuSave_Click(w); });
     QObject::connect(w.mnuSaveText, &QAction::triggered, &w, [&w] { mnuSaveText_Click(w); });
     QObject::connect(w.mnuOverplot, &QAction::triggered, &w, [&w] { mnuOverplot_Click(w); });
-    QObject::connect(w.mnuBatchFile, &QAction::triggered, &w, [&w] { mnuBatchFile_Click(w); });
+    // The handler sets the mark itself: the one Qt toggled is undone first.
+    QObject::connect(w.mnuBatchFile, &QAction::triggered, &w, [&w] {
+        if (w.mnuBatchFile->isCheckable()) w.mnuBatchFile->setChecked(!w.mnuBatchFile->isChecked());
+        mnuBatchFile_Click(w);
+    });
     QObject::connect(w.mnuExit, &QAction::triggered, &w, [&w] { app::mnuExit_Click(w); });
 }
 

@@ -173,7 +173,8 @@ void Duration(app::MainWindow& w)
         PrintSpeedFigures(w);
     }
 
-    // TODO(subsystem 14): no question either while the batch results are saved (SaveMode 3).
+    // A batch run has returned above: the question is for the user's own runs only, whatever
+    // was saved last.
     if (T > 1800) {
         w.DurationMessage = hoursAndMinutes(T) + QString(3, QChar(13)) + QStringLiteral("Do you want to continue ?");
         const int reply =

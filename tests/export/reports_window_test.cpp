@@ -1,6 +1,7 @@
 // The reports of the real window: the table of the graph on screen reads back equal to the arrays
 // the run left, sweeps and maps give one row per point or cell, and the volume and convergence
 // reports hold their arrays.
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -105,6 +106,31 @@ TEST_F(Reports, FirstPlotTableReadsBackTheRunsArrays)
     // |S1|^2 at 0 degrees equals |S2|^2 there: forward scattering has no polarisation.
     expect15(num(rows[0][4]) * num(rows[0][4]) + num(rows[0][5]) * num(rows[0][5]),
              num(rows[0][6]) * num(rows[0][6]) + num(rows[0][7]) * num(rows[0][7]));
+}
+
+// With "S1 + S2" ticked the amplitudes follow the main table as a table of their own.
+TEST_F(Reports, AmplitudeTableClosesTheReportWhenTicked)
+{
+    start();
+    newPlot();
+    w->mnuS1S2->setCheckable(true);
+    w->mnuS1S2->setChecked(true);
+    w->SelectedFileName = file("amplitudes.txt");
+    exporter::Save_Text(*w);
+    const QStringList lines = readLines(w->SelectedFileName);
+    const qsizetype title = lines.indexOf(QStringLiteral("an2  & bn2"));
+    ASSERT_GT(title, 1801);
+    EXPECT_EQ(lines[title - 1], QString());
+    EXPECT_EQ(lines[title + 1], "Angle\tS1 real\tS1 imaginary\tS2 real\tS2 imaginary");
+    ASSERT_EQ(lines.size() - title - 2, 1801);
+    for (int i : {0, 900, 1800}) {
+        const QStringList r = lines[title + 2 + i].split('\t');
+        ASSERT_EQ(r.size(), 5);
+        const std::size_t j = std::size_t(i + 1);
+        EXPECT_NEAR(num(r[0]), 0.1 * i, 1e-12);
+        expect15(num(r[1]), w->S1Amp[j][0]);
+        expect15(num(r[4]), w->S2Amp[j][1]);
+    }
 }
 
 TEST_F(Reports, SweepHasOneRowPerPoint)

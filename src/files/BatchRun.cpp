@@ -1,0 +1,425 @@
+// Batch runs: a batch input file (".min") sets the controls as a user would, and every
+// calculation it orders is followed by its text report in the batch results file (".mut").
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "debye/Debye.h"
+#include "export/Export.h"
+#include "files/Batch.h"
+#include "files/Files.h"
+#include "materials/Materials.h"
+#include "platform/Dialogs.h"
+#include "run/Run.h"
+#include "selection/Selection.h"
+#include "sizes/Sizes.h"
+
+namespace files {
+
+namespace {
+
+const QString kStopCalculation = QStringLiteral("Do you want to stop the calculation?");
+
+// The results file of the batch being run; closed at the end of the run and by CloseAllFiles.
+std::unique_ptr<QFile>& batchOut()
+{
+    static std::unique_ptr<QFile> f;
+    return f;
+}
+
+void closeBatchOut()
+{
+    if (batchOut()) batchOut()->close();
+    batchOut().reset();
+}
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void batchMessage(app::MainWindow& w, const QString& text)
+{
+    platform::dialogs().MsgBox(text, platform::vbOKOnly, QStringLiteral("Error in batch file: ") + w.BatchPath);
+}
+
+// Watches the messages of one calculation: the text of a refusal, and whether the user stopped it.
+class CalculationWatch : public platform::Dialogs {
+public:
+    CalculationWatch() : previous_(&platform::dialogs()) { platform::setDialogs(this); }
+    ~CalculationWatch() override { platform::setDialogs(previous_); }
+    CalculationWatch(const CalculationWatch&) = delete;
+    CalculationWatch& operator=(const CalculationWatch&) = delete;
+
+    int MsgBox(const QString& prompt, int buttons, const QString& title) override
+    {
+        const int answer = previous_->MsgBox(prompt, buttons, title);
+        if (prompt == kStopCalculation) stopped |= answer == platform::vbYes;
+        else if ((buttons & 7) == platform::vbOKOnly) lastMessage = prompt;
+        return answer;
+    }
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        return previous_->InputBox(prompt, title, defaultText);
+    }
+    std::optional<QString> GetOpenFileName(const platform::FileDialogOptions& o) override
+    {
+        return previous_->GetOpenFileName(o);
+    }
+    std::optional<QString> GetSaveFileName(const platform::FileDialogOptions& o) override
+    {
+        return previous_->GetSaveFileName(o);
+    }
+    void ShowModal(QDialog* d) override { previous_->ShowModal(d); }
+    void ShowModeless(QDialog* d) override { previous_->ShowModeless(d); }
+
+    bool stopped = false;
+    QString lastMessage;
+
+private:
+    platform::Dialogs* previous_;
+};
+
+void selectText(QComboBox* list, const QString& text)
+{
+    const int i = list->findText(text);
+    if (i >= 0) app::SelectIndex(list, i);
+    else app::SetText(list, text);
+}
+
+void sizeMarks(app::MainWindow& w, QAction* ticked)
+{
+    for (QAction* a : {w.mnuRadius, w.mnuDiameter, w.mnuRadiusX}) {
+        a->setCheckable(true);
+        a->setChecked(a == ticked);
+    }
+}
+
+// Puts a value into the box of a parameter that both the commands and the sweeps set. False for a
+// name that is not such a parameter.
+bool setParameterBox(app::MainWindow& w, const std::string& name, const QString& v)
+{
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (name == n) return true;
+        return false;
+    };
+    QWidget* box = nullptr;
+    if (is({"RImedium"})) box = w.txtRefractMedium;
+    else if (is({"RIreal"})) box = w.txtRefractReal;
+    else if (is({"RIimag"})) box = w.txtRefractImag;
+    else if (is({"Wavelength", "wavelength"})) box = w.txtLambda;
+    else if (is({"Radius", "radius", "Diameter", "diameter"})) box = w.txtRadius;
+    else if (is({"Angle", "angle"})) box = w.txtAngle;
+    else if (is({"gaussian x0", "Gaussian x0"})) box = w.dlogGaussianBeam->txtBeamXF;
+    else if (is({"gaussian y0", "Gaussian y0"})) box = w.dlogGaussianBeam->txtBeamYF;
+    else if (is({"gaussian z0", "Gaussian z0"})) box = w.dlogGaussianBeam->txtBeamZF;
+    else if (is({"gaussian w0", "Gaussian w0"})) box = w.dlogGaussianBeam->txtBeamWo;
+    else if (is({"P", "p"})) box = w.cboRays;
+    if (!box) return false;
+    app::SetText(box, v);
+    return true;
+}
+
+// An index of its own means the "Fixed" model: a wavelength-dependent one would ignore the box.
+void fixedModelFor(app::MainWindow& w, const std::string& name)
+{
+    if (name == "RImedium") materials::mnuRI_Fixed2_Click(w);
+    else if (name == "RIreal" || name == "RIimag") materials::mnuRI_Fixed1_Click(w);
+}
+
+void applyCommand(app::MainWindow& w, const batch::Command& c)
+{
+    const std::string& k = c.keyword;
+    const QString v = c.values.empty() ? QString() : qs(c.values[0]);
+    auto is = [&](std::initializer_list<const char*> names) {
+        for (const char* n : names)
+            if (k == n) return true;
+        return false;
+    };
+    if (is({"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young", "Young mod"})) {
+        selectText(w.cboType, qs(k));
+    } else if (is({"Intensity v. scattering angle", "Intensity v. wavelength", "Intensity v. radius",
+                   "Intensity v. diameter", "Intensity v. refractive index", "Intensity v. size parameter x"})) {
+        selectText(w.cboGraph, qs(k));
+    } else if (k == "Lee diagram") {
+        selectText(w.cboGraph, QStringLiteral("Lee diagram: radius"));
+    } else if (is({"Radius", "radius"})) {
+        sizeMarks(w, w.mnuRadius);
+        setParameterBox(w, k, v);
+    } else if (is({"Diameter", "diameter"})) {
+        sizeMarks(w, w.mnuDiameter);
+        setParameterBox(w, k, v);
+    } else if (k == "xmin") {
+        app::SetText(w.txtXmin, v);
+    } else if (k == "xmax") {
+        app::SetText(w.txtXmax, v);
+    } else if (k == "xstep") {
+        selectText(w.cboStep, v);
+    } else if (is({"RImedium", "RIreal", "RIimag"})) {
+        setParameterBox(w, k, v);
+        fixedModelFor(w, k);
+    } else if (is({"P", "p"})) {
+        setParameterBox(w, k, v);
+        debye::cborays_Click(w);
+    } else if (is({"plane", "Plane"})) {
+        if (!app::IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    } else if (is({"gaussian", "Gaussian"})) {
+        beam::mnuGaussian_Click(w);
+    } else if (k == "Disperse") {
+        sizes::optDisp_Click(w);
+        w.optDisp->setChecked(true);
+    } else if (k == "Monodisperse") {
+        sizes::optMono_Click(w);
+        w.optMono->setChecked(true);
+    } else if (k == "Normal") {
+        app::SelectIndex(w.cboDistrib, 0);
+    } else if (k == "Log-normal") {
+        app::SelectIndex(w.cboDistrib, 1);
+    } else if (k == "SD") {
+        selectText(w.cboSD, v);
+    } else if (k == "N") {
+        selectText(w.cboN, v);
+    } else if (is({"Step", "step", "Loop1", "loop1", "Loop2", "loop2", "Loop3", "loop3"})) {
+        // The size entry follows a sweep of the radius or the diameter.
+        if (v == "Diameter" || v == "diameter") selection::mnuDiameter_Click(w);
+        else if (v == "Radius" || v == "radius") selection::mnuRadius_Click(w);
+    } else {
+        setParameterBox(w, k, v);
+    }
+}
+
+// The report of one calculation; a refused one holds its parameters and the reason instead of
+// the results of an earlier calculation.
+exporter::ReportText reportOf(app::MainWindow& w, const CalculationWatch& watch, bool refused)
+{
+    exporter::ReportText full;
+    exporter::Save_Text1(w, full);
+    if (!refused && !watch.stopped) return full;
+    exporter::ReportText r;
+    const auto& lines = full.lines();
+    std::size_t i = 0;
+    // The header lines, then the mark of a stopped run, then the rest.
+    if (watch.stopped) {
+        for (; i < lines.size() && i < 4; ++i) r.line(lines[i]);
+        r.line("Calculation stopped");
+        for (; i < lines.size(); ++i) r.line(lines[i]);
+        return r;
+    }
+    for (; i < lines.size() && !lines[i].empty(); ++i) r.line(lines[i]);
+    QString why = watch.lastMessage;
+    why.replace(QChar(13), QChar(' '));
+    why = why.simplified();
+    if (why.isEmpty()) why = QStringLiteral("the inputs were not accepted");
+    r.line();
+    r.line("Calculation refused: " + why.toStdString());
+    return r;
+}
+
+bool appendReport(app::MainWindow& w, const exporter::ReportText& r)
+{
+    QFile* out = batchOut().get();
+    if (!out) return false;
+    const std::string bytes = r.bytes();
+    if (out->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out->flush()) {
+        batchMessage(w, QStringLiteral("Cannot write ") + w.BatchOutPath);
+        return false;
+    }
+    return true;
+}
+
+// One "New plot" and its report. False when the run must end (the report could not be written).
+bool calculateAndReport(app::MainWindow& w)
+{
+    bool refused = false;
+    CalculationWatch watch;
+    run::cmdNewPlot_Click(w);
+    refused = !watch.stopped && w.SetupState != app::GraphCurrent;
+    return appendReport(w, reportOf(w, watch, refused));
+}
+
+// Runs the commands of one batch file into the open results file. False when the run must end.
+bool runScript(app::MainWindow& w, const batch::Script& s)
+{
+    for (const batch::Command& c : s.commands) {
+        if (w.BatchStopRequested) return false;
+        if (c.keyword != "run") {
+            applyCommand(w, c);
+            continue;
+        }
+        // While calculating, every change has the consequences of a user's change.
+        w.LoadingFile = 0;
+        for (const auto& calculation : c.calculations) {
+            for (const batch::Assignment& a : calculation) {
+                setParameterBox(w, a.parameter, qs(a.value));
+                if (a.fixedModel) fixedModelFor(w, a.parameter);
+            }
+            const bool written = calculateAndReport(w);
+            if (!written || w.BatchStopRequested) {
+                w.LoadingFile = 1;
+                return false;
+            }
+        }
+        w.LoadingFile = 1;
+    }
+    if (s.error) {
+        batchMessage(w, qs(*s.error));
+        return false;
+    }
+    return true;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    if (fa.exists() && fb.exists()) return fa.canonicalFilePath() == fb.canonicalFilePath();
+    return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
+}
+
+// Reads and checks a batch input file; nullopt after its message.
+std::optional<batch::Script> readScript(app::MainWindow& w, const QString& path, const QString& name)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        batchMessage(w, name + QStringLiteral(" cannot be read"));
+        return std::nullopt;
+    }
+    // The file is in the Windows code page; its keywords are plain ASCII.
+    const std::string text = QString::fromLatin1(f.readAll()).toStdString();
+    batch::Script s = batch::Parse(text);
+    if (s.badHeader) {
+        batchMessage(w, name + qs(*s.error));
+        return std::nullopt;
+    }
+    w.BatchFileVersion = s.version;
+    return s;
+}
+
+bool openResults(app::MainWindow& w, const QString& path)
+{
+    auto f = std::make_unique<QFile>(path);
+    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        batchMessage(w, QStringLiteral("Cannot write ") + path);
+        return false;
+    }
+    w.BatchOutPath = path;
+    batchOut() = std::move(f);
+    return true;
+}
+
+// The files of a list, each into the ".mut" of its own name beside it.
+void runList(app::MainWindow& w, const batch::Script& list, const QString& listPath)
+{
+    w.BatchFileList = 1;
+    if (list.error) {
+        batchMessage(w, qs(*list.error));
+        return;
+    }
+    const QString folder = QFileInfo(listPath).absolutePath();
+    for (const std::string& entry : list.fileNames) {
+        if (w.BatchStopRequested) return;
+        const QString name = qs(entry);
+        const QString in = folder + "/" + name;
+        const QString out = in.left(in.size() - 4) + ".mut";
+        if (sameFile(out, listPath)) {
+            batchMessage(w, name.left(name.size() - 4) + ".mut" +
+                                QStringLiteral(" is the list of batch files and cannot receive results"));
+            return;
+        }
+        const auto s = readScript(w, in, name);
+        if (!s) return;
+        if (s->fileList) {
+            batchMessage(w, name + QStringLiteral(" is not a valid batch file"));
+            return;
+        }
+        if (QFileInfo::exists(out) &&
+            platform::dialogs().MsgBox(QFileInfo(out).fileName() + QStringLiteral(" exists. Replace it?"),
+                                       platform::vbYesNo, QStringLiteral("Batch file")) != platform::vbYes)
+            continue;
+        if (!openResults(w, out)) return;
+        const bool goOn = runScript(w, *s);
+        closeBatchOut();
+        if (!goOn) return;
+    }
+}
+
+// What every end of a run leaves: no mark, the graph counted as current, no file open, and no
+// save kind of the batch left behind to change later runs.
+struct EndOfRun {
+    app::MainWindow& w;
+    ~EndOfRun()
+    {
+        w.mnuBatchFile->setChecked(false);
+        w.SetupState = app::GraphCurrent;
+        w.LoadingFile = 0;
+        closeBatchOut();
+        w.SaveMode = 0;
+        w.BatchRunning = false;
+        w.BatchStopRequested = false;
+    }
+};
+
+}  // namespace
+
+void Read_Batch(app::MainWindow& w)
+{
+    EndOfRun end{w};
+    w.BatchRunning = true;
+    w.BatchStopRequested = false;
+    w.LoadingFile = 1;
+    w.BatchFileList = 0;
+    BeforeFileDialog(w);
+    OpenBatchFile(w);
+    if (w.DialogCancelled == 1) return;
+    const QString inPath = w.SelectedFileName;
+    w.BatchPath = QFileInfo(inPath).fileName();
+    const auto s = readScript(w, inPath, w.BatchPath);
+    if (!s) return;
+    if (s->fileList) {
+        w.SaveMode = 3;
+        runList(w, *s, inPath);
+        return;
+    }
+    w.SaveMode = 3;
+    select_save_filename(w);
+    if (w.DialogCancelled == 1) return;
+    if (sameFile(w.SelectedFileName, inPath)) {
+        batchMessage(w, QFileInfo(w.SelectedFileName).fileName() +
+                            QStringLiteral(" is the batch input file and cannot receive results"));
+        return;
+    }
+    if (!openResults(w, w.SelectedFileName)) return;
+    runScript(w, *s);
+}
+
+void mnuBatchFile_Click(app::MainWindow& w)
+{
+    if (app::IsChecked(w.mnuBatchFile)) {
+        if (!w.BatchRunning) {
+            w.mnuBatchFile->setChecked(false);
+            return;
+        }
+        if (platform::dialogs().MsgBox(QStringLiteral("Stop the batch run?"), platform::vbYesNo,
+                                       QStringLiteral("Batch file")) == platform::vbYes)
+            w.BatchStopRequested = true;
+        return;
+    }
+    w.mnuBatchFile->setCheckable(true);
+    w.mnuBatchFile->setChecked(true);
+    Read_Batch(w);
+}
+
+void CloseAllFiles(app::MainWindow& w)
+{
+    closeBatchOut();
+    // A batch still going ends after its calculation instead of writing into a closed file.
+    if (w.BatchRunning) w.BatchStopRequested = true;
+}
+
+}  // namespace files

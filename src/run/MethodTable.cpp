@@ -156,4 +156,35 @@ void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampli
     RunMie(w, ctx, S1, S2);
 }
 
+RepeatedMethod::RepeatedMethod(app::MainWindow& w) : w_(w)
+{
+    if (w.CalcType != MethodMie) return;
+    mie_ = std::make_unique<numerics::MieContext>(MakeMieContext(w));
+    partialFrom_ = mie_->partialFrom;
+    partialTo_ = mie_->partialTo;
+}
+
+RepeatedMethod::~RepeatedMethod() = default;
+
+void RepeatedMethod::operator()(numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    if (!mie_ || w_.CalcType != MethodMie) {
+        CallMethod(w_, S1, S2);
+        return;
+    }
+    // What a call may change, or the run may move between calls, is set again each time: the
+    // "Partial" fractions are clamped to each size parameter in turn.
+    numerics::MieContext& c = *mie_;
+    c.partialFrom = partialFrom_;
+    c.partialTo = partialTo_;
+    c.AngleStep = w_.AngleStep;
+    c.SelAngleFirst = w_.SelAngleFirst;
+    c.NumWavelengths = w_.NumWavelengths;
+    c.WavelengthIndex = w_.WavelengthIndex;
+    c.SpeedCalibration = w_.SpeedCalibration;
+    RunMie(w_, c, S1, S2);
+    // The caption names the method and the materials, which stay for the run: set once.
+    c.caption.clear();
+}
+
 }  // namespace run

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "numerics/ScatteringMethod.h"
 
@@ -56,5 +57,23 @@ numerics::MieContext MakeMieContext(app::MainWindow& w);
 // Runs the Mie series on the window's current point with that context and keeps its series
 // limits (NTerms, NMx, NumSAngles) and the speed figure.
 void RunMie(app::MainWindow& w, numerics::MieContext& ctx, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+// The method of a run that calls it many times on one window state (the samples of a size
+// distribution, the wavelengths of a spectrum): the Mie series keeps one link to the window for
+// the whole run, since building it afresh costs a good part of the series of a small drop.
+// Every other method goes through CallMethod.
+class RepeatedMethod {
+public:
+    explicit RepeatedMethod(app::MainWindow& w);
+    ~RepeatedMethod();
+    RepeatedMethod(const RepeatedMethod&) = delete;
+    RepeatedMethod& operator=(const RepeatedMethod&) = delete;
+    void operator()(numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
+private:
+    app::MainWindow& w_;
+    std::unique_ptr<numerics::MieContext> mie_;
+    double partialFrom_ = 0, partialTo_ = 0;
+};
 
 }  // namespace run

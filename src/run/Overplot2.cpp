@@ -5,9 +5,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
+#include "colour/Render.h"
 #include "materials/RefRel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
@@ -52,14 +56,16 @@ void caption(app::MainWindow& w, int wl, double lambda, double r)
 
 void Overplot2(app::MainWindow& w)
 {
-    const int L = 2 * w.PointsPer90 - 1;
-    const bool components = app::IsChecked(w.chkComponents);
+    // The arrays reach every computed index: the sun's margin may take CalcLast past 180 degrees.
+    const int L = std::max(2 * w.PointsPer90 - 1, w.CalcLast);
+    // One slot per wavelength holds at most seven wavelengths.
+    const bool components = app::IsChecked(w.chkComponents) && w.NumWavelengths <= 7;
     for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
         c->assign(std::size_t(L) + 1, 0.0);
     for (auto* a : {&w.S1Amp, &w.S2Amp})
         if (a->size() < std::size_t(L) + 1) a->resize(std::size_t(L) + 1, numerics::ComplexPair{0.0, 0.0});
-    w.ColourSumPerp.redim(components ? 7 : 3, L);
-    w.ColourSumPar.redim(components ? 7 : 3, L);
+    for (auto* sums : {&w.ColourSumPerp, &w.ColourSumPar, &w.ColourSumUnpol}) sums->redim(components ? 7 : 3, L);
+    colour::StoreSumLayout(w, components, w.NumWavelengths);
     if (const QString why = sizes::DisperseRunRefusal(w); !why.isEmpty()) {
         platform::dialogs().MsgBox(why, platform::vbOKOnly, "Input error");
         w.PlotType = PlotStop;
@@ -77,6 +83,8 @@ void Overplot2(app::MainWindow& w)
     w.NumSizes = ns;
     const double meanRadius = w.MeanRadius;
     const int first = std::max(w.CalcFirst, 1), last = std::min(w.CalcLast, L);
+    RepeatedMethod method(w);
+    double captionTime = -1e9;
     for (int wl = 1; wl <= nl; ++wl) {
         w.WavelengthIndex = wl;
         if (w.PlotType == PlotStop) break;
@@ -99,35 +107,45 @@ void Overplot2(app::MainWindow& w)
             if (w.PlotType == PlotStop) break;
             w.OuterSizeIndex = s;
             const sizes::RunSample& sample = samples[std::size_t(s - 1)];
-            caption(w, wl, lambda, sample.r);
+            // The caption is for the eye: redrawn at most ten times a second, as drawing text
+            // for every sample costs a good part of a small drop's series.
+            const double now = platform::MonotonicSeconds();
+            if (now - captionTime >= 0.1) {
+                caption(w, wl, lambda, sample.r);
+                captionTime = now;
+            }
             w.MeanRadius = sample.r;
             w.WaveNumber = w.MediumRI * numerics::kTwoPi / (lambda * 1e-6);
             w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
             w.SizeParam = sample.r * numerics::kTwoPi / lambda * w.MediumRI;
             if (w.CalcType == MethodCoatedSphere) sizes::SetCoatedRadii(w, sample.r);
-            CallMethod(w, w.S1Amp, w.S2Amp);
+            method(w.S1Amp, w.S2Amp);
             // A sample interrupted by Stop adds nothing.
             if (w.PlotType == PlotStop) break;
             const double K = w.WaveNumberSq;
             if (!(K > 0)) continue;
-            for (int j = first; j <= last && std::size_t(j) < w.S1Amp.size(); ++j) {
-                w.AngleLoop = j;
-                double a1 = 0, a2 = 0;
-                numerics::ComplexAbs(w.S1Amp[std::size_t(j)][0], w.S1Amp[std::size_t(j)][1], a1);
-                numerics::ComplexAbs(w.S2Amp[std::size_t(j)][0], w.S2Amp[std::size_t(j)][1], a2);
-                const double f = spectrum / K * sample.weight;
+            // |S|^2 / k^2 times the spectrum and the sample's weight; in channel mode also the
+            // colour fraction over the number of wavelengths.
+            const double f = spectrum / K * sample.weight;
+            const double fc[4] = {0, fraction[1] * f / nl, fraction[2] * f / nl, fraction[3] * f / nl};
+            const int top = std::min(last, int(std::min(w.S1Amp.size(), w.S2Amp.size())) - 1);
+            for (int j = first; j <= top; ++j) {
+                const auto& s1 = w.S1Amp[std::size_t(j)];
+                const auto& s2 = w.S2Amp[std::size_t(j)];
+                const double i1 = s1[0] * s1[0] + s1[1] * s1[1], i2 = s2[0] * s2[0] + s2[1] * s2[1];
                 if (components) {
-                    w.ColourSumPerp(wl, j) += f * a1 * a1;
-                    w.ColourSumPar(wl, j) += f * a2 * a2;
+                    w.ColourSumPerp(wl, j) += f * i1;
+                    w.ColourSumPar(wl, j) += f * i2;
                 } else {
-                    w.Curve1[std::size_t(j)] = a1;
-                    w.Curve2[std::size_t(j)] = a2;
+                    w.Curve1[std::size_t(j)] = std::sqrt(i1);
+                    w.Curve2[std::size_t(j)] = std::sqrt(i2);
                     for (int c = 1; c <= 3; ++c) {
-                        w.ColourSumPerp(c, j) += fraction[c] * f * a1 * a1 / nl;
-                        w.ColourSumPar(c, j) += fraction[c] * f * a2 * a2 / nl;
+                        w.ColourSumPerp(c, j) += fc[c] * i1;
+                        w.ColourSumPar(c, j) += fc[c] * i2;
                     }
                 }
             }
+            w.AngleLoop = top + 1;
         }
     }
     w.MeanRadius = meanRadius;

@@ -105,6 +105,96 @@ void caption(app::MainWindow& w, int wl)
     }
 }
 
+// Steps 9 to 16 of a spectral run: the unpolarised sums, the totals, the colour maxima, the y axis
+// and the drawing, for sums laid out per wavelength or in three colour channels.
+void renderSums(app::MainWindow& w, int N, bool perWavelength)
+{
+    const int g = w.GraphType;
+    platform::Canvas& cv = w.canvas();
+    // 9. Unpolarised sums (the renderer turns them into means).
+    const int filled = perWavelength ? N : 3;
+    for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
+        for (int c = 1; c <= filled; ++c) w.ColourSumUnpol(c, j) = w.ColourSumPar(c, j) + w.ColourSumPerp(c, j);
+    QCoreApplication::processEvents();
+    cv.FilledBox(9200, 2700, 13000, 3100, platform::ButtonFace());
+
+    // 10. Stopped at the head of a pass: nothing is drawn.
+    if (w.PlotType == PlotStop) {
+        cv.Cls();
+        w.SkipToCompletionAfterTime = true;
+        return;
+    }
+    // 11-15. Totals, colour maxima and the y axis.
+    double minPerp = 1e20, minPar = 1e20, maxPar = 0, maxRGB = 0;
+    if (g < selection::FamilyImpulseResponse) {
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        w.f3maxmax = w.f3maxmax3 = 0;
+    }
+    const double step = app::ValueOf(w.cboStep);
+    if (step > 0) {
+        int32_t a = 0, b = 0;
+        platform::tryCLng(app::ValueOf(w.txtXmin) / step + 1, a, -kMaxAngleIndex, kMaxAngleIndex);
+        platform::tryCLng(app::ValueOf(w.txtXmax) / step + 1, b, -kMaxAngleIndex, kMaxAngleIndex);
+        w.XFirst = a;
+        w.XLast = b;
+    }
+    const bool autoMin = app::TextOf(w.cboYmin) == QLatin1String("Automatic");
+    const bool autoMax = app::TextOf(w.cboYmax) == QLatin1String("Automatic");
+    for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
+        w.AngleLoop = j;
+        if (perWavelength) {
+            for (int k = 1; k <= N; ++k) {
+                w.ColourSumPerp(0, j) += w.ColourSumPerp(k, j);
+                w.ColourSumPar(0, j) += w.ColourSumPar(k, j);
+                if (autoMin) {
+                    minPerp = numerics::AMIN(minPerp, w.ColourSumPerp(k, j));
+                    minPar = numerics::AMIN(minPar, w.ColourSumPar(k, j));
+                }
+            }
+        } else {
+            w.ColourSumPerp(0, j) = w.ColourSumPerp(2, j) + w.ColourSumPerp(1, j) + w.ColourSumPerp(3, j);
+            w.ColourSumPar(0, j) = w.ColourSumPar(2, j) + w.ColourSumPar(1, j) + w.ColourSumPar(3, j);
+            if (autoMin) {
+                minPerp = numerics::AMIN(minPerp, w.ColourSumPerp(0, j));
+                minPar = numerics::AMIN(minPar, w.ColourSumPar(0, j));
+            }
+        }
+        if (j >= w.XFirst && j <= w.XLast) {
+            colour::PlotN(w);
+            if (autoMax) {
+                maxRGB = numerics::AMAX(maxRGB, w.ColourSumPerp(0, j));
+                maxPar = numerics::AMAX(maxPar, w.ColourSumPar(0, j));
+            }
+        }
+    }
+    if (autoMax) {
+        w.PrevYAxisMax = w.YDataMax = numerics::AMAX(maxRGB, maxPar);
+        graph::GridYmax(w, w.YDataMax, w.YAxisMax);
+    } else if (w.OverplotFlag == 0) {
+        w.YAxisMax = app::ValueOf(w.cboYmax);
+    }
+    if (autoMin) {
+        w.YDataMin = w.PrevYAxisMin = numerics::AMIN(minPerp, minPar);
+        graph::GridYmin(w, w.YDataMin, w.YAxisMin);
+    } else if (w.OverplotFlag == 0) {
+        w.YAxisMin = app::ValueOf(w.cboYmin);
+    }
+
+    // 16. Drawing.
+    if (g == selection::FamilyLeeDiagram) {
+        w.ColourMax = numerics::AMAX(w.MaxPerp, w.MaxPar);
+        colour::PlotBow(w, w.ColourSumPerp, w.ColourSumPar, w.ColourMax);
+        w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        return;
+    }
+    if (w.PlotType != PlotOver) {
+        cv.Cls();
+        graph::DrawGraphFrame(w, w.GraphLeft, w.GraphWidth, w.GraphTop, w.GraphHeight, w.XMin, w.XMax, w.YAxisMin,
+                              w.YAxisMax);
+    }
+    colour::PlotNColour(w);
+}
+
 }  // namespace
 
 bool SpectralRunRefused(app::MainWindow& w)
@@ -140,7 +230,6 @@ bool SpectralRunRefused(app::MainWindow& w)
 void SeveralWavelengths(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    platform::Canvas& cv = w.canvas();
     // 1. A handful of wavelengths keep one slot each.
     if (app::TextOf(w.cboWave) == QLatin1String("RGB") || w.NumWavelengths <= 7)
         if (w.chkComponents) w.chkComponents->setChecked(true);
@@ -160,6 +249,12 @@ void SeveralWavelengths(app::MainWindow& w)
     }
     if (app::IsChecked(w.optDisp)) {
         Overplot2(w);
+        // A stop or a refusal ends the run with the graph as it was.
+        if (w.PlotType == PlotStop) {
+            w.SkipToCompletionAfterTime = true;
+            return;
+        }
+        renderSums(w, w.NumWavelengths, w.SumsPerWavelength);
         return;
     }
 
@@ -246,88 +341,7 @@ void SeveralWavelengths(app::MainWindow& w)
         if (g < selection::FamilyLeeDiagram) Progress(w, wl, N, 1);
     }
     w.WavelengthIndex = N + 1;
-    // 9. Unpolarised sums (the renderer turns them into means).
-    const int filled = perWavelength ? N : 3;
-    for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
-        for (int c = 1; c <= filled; ++c) w.ColourSumUnpol(c, j) = w.ColourSumPar(c, j) + w.ColourSumPerp(c, j);
-    QCoreApplication::processEvents();
-    cv.FilledBox(9200, 2700, 13000, 3100, platform::ButtonFace());
-
-    // 10. Stopped at the head of a pass: nothing is drawn.
-    if (w.PlotType == PlotStop) {
-        cv.Cls();
-        w.SkipToCompletionAfterTime = true;
-        return;
-    }
-    // 11-15. Totals, colour maxima and the y axis.
-    double minPerp = 1e20, minPar = 1e20, maxPar = 0, maxRGB = 0;
-    if (g < selection::FamilyImpulseResponse) {
-        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        w.f3maxmax = w.f3maxmax3 = 0;
-    }
-    const double step = app::ValueOf(w.cboStep);
-    if (step > 0) {
-        int32_t a = 0, b = 0;
-        platform::tryCLng(app::ValueOf(w.txtXmin) / step + 1, a, -kMaxAngleIndex, kMaxAngleIndex);
-        platform::tryCLng(app::ValueOf(w.txtXmax) / step + 1, b, -kMaxAngleIndex, kMaxAngleIndex);
-        w.XFirst = a;
-        w.XLast = b;
-    }
-    const bool autoMin = app::TextOf(w.cboYmin) == QLatin1String("Automatic");
-    const bool autoMax = app::TextOf(w.cboYmax) == QLatin1String("Automatic");
-    for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
-        w.AngleLoop = j;
-        if (perWavelength) {
-            for (int k = 1; k <= N; ++k) {
-                w.ColourSumPerp(0, j) += w.ColourSumPerp(k, j);
-                w.ColourSumPar(0, j) += w.ColourSumPar(k, j);
-                if (autoMin) {
-                    minPerp = numerics::AMIN(minPerp, w.ColourSumPerp(k, j));
-                    minPar = numerics::AMIN(minPar, w.ColourSumPar(k, j));
-                }
-            }
-        } else {
-            w.ColourSumPerp(0, j) = w.ColourSumPerp(2, j) + w.ColourSumPerp(1, j) + w.ColourSumPerp(3, j);
-            w.ColourSumPar(0, j) = w.ColourSumPar(2, j) + w.ColourSumPar(1, j) + w.ColourSumPar(3, j);
-            if (autoMin) {
-                minPerp = numerics::AMIN(minPerp, w.ColourSumPerp(0, j));
-                minPar = numerics::AMIN(minPar, w.ColourSumPar(0, j));
-            }
-        }
-        if (j >= w.XFirst && j <= w.XLast) {
-            colour::PlotN(w);
-            if (autoMax) {
-                maxRGB = numerics::AMAX(maxRGB, w.ColourSumPerp(0, j));
-                maxPar = numerics::AMAX(maxPar, w.ColourSumPar(0, j));
-            }
-        }
-    }
-    if (autoMax) {
-        w.PrevYAxisMax = w.YDataMax = numerics::AMAX(maxRGB, maxPar);
-        graph::GridYmax(w, w.YDataMax, w.YAxisMax);
-    } else if (w.OverplotFlag == 0) {
-        w.YAxisMax = app::ValueOf(w.cboYmax);
-    }
-    if (autoMin) {
-        w.YDataMin = w.PrevYAxisMin = numerics::AMIN(minPerp, minPar);
-        graph::GridYmin(w, w.YDataMin, w.YAxisMin);
-    } else if (w.OverplotFlag == 0) {
-        w.YAxisMin = app::ValueOf(w.cboYmin);
-    }
-
-    // 16. Drawing.
-    if (g == selection::FamilyLeeDiagram) {
-        w.ColourMax = numerics::AMAX(w.MaxPerp, w.MaxPar);
-        colour::PlotBow(w, w.ColourSumPerp, w.ColourSumPar, w.ColourMax);
-        w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        return;
-    }
-    if (w.PlotType != PlotOver) {
-        cv.Cls();
-        graph::DrawGraphFrame(w, w.GraphLeft, w.GraphWidth, w.GraphTop, w.GraphHeight, w.XMin, w.XMax, w.YAxisMin,
-                              w.YAxisMax);
-    }
-    colour::PlotNColour(w);
+    renderSums(w, N, perWavelength);
 }
 
 }  // namespace run

@@ -38,6 +38,46 @@ void AngleSums::add(const numerics::AmplitudeArray& S1, const numerics::Amplitud
     }
 }
 
+void PowerSums::reset(std::size_t size, bool inMagnitude)
+{
+    p1.assign(size, 0.0);
+    p2.assign(size, 0.0);
+    r3 = 0;
+    magnitude = inMagnitude;
+}
+
+void PowerSums::add(const numerics::AmplitudeArray& S1, const numerics::AmplitudeArray& S2, int first, int last,
+                    double weight, double r)
+{
+    const int top = int(std::min({S1.size(), S2.size(), p1.size()})) - 1;
+    for (int j = std::max(first, 0); j <= std::min(last, top); ++j) {
+        const std::size_t k = std::size_t(j);
+        const double a = S1[k][0] * S1[k][0] + S1[k][1] * S1[k][1];
+        const double b = S2[k][0] * S2[k][0] + S2[k][1] * S2[k][1];
+        p1[k] += weight * (magnitude ? std::sqrt(a) : a);
+        p2[k] += weight * (magnitude ? std::sqrt(b) : b);
+    }
+    r3 += weight * r * r * r;
+}
+
+double PowerSums::volumeScale(double r0) const
+{
+    const double s = r0 * r0 * r0 / r3;
+    return r3 > 0 && std::isfinite(s) ? s : 0.0;
+}
+
+void PowerSums::amplitudes(numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int first, int last,
+                           double scale) const
+{
+    const int top = int(std::min({S1.size(), S2.size(), p1.size()})) - 1;
+    for (int j = std::max(first, 0); j <= std::min(last, top); ++j) {
+        const std::size_t k = std::size_t(j);
+        const double a = scale * p1[k], b = scale * p2[k];
+        S1[k] = {magnitude ? a : std::sqrt(std::max(a, 0.0)), 0.0};
+        S2[k] = {magnitude ? b : std::sqrt(std::max(b, 0.0)), 0.0};
+    }
+}
+
 void EquivalentAmplitudes(double i1, double i2, double re21, double im21, numerics::ComplexPair& a1,
                           numerics::ComplexPair& a2)
 {

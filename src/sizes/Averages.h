@@ -36,6 +36,23 @@ struct AngleSums {
              double weight);
 };
 
+// The weighted intensities of a scattered-power point over its angles (|S|^2, or |S| when the
+// graph is in amplitude units) and the weighted volume of the samples.
+struct PowerSums {
+    std::vector<double> p1, p2;
+    double r3 = 0;  // sum of weight r^3 (um^3)
+    bool magnitude = false;
+    void reset(std::size_t size, bool inMagnitude);
+    void add(const numerics::AmplitudeArray& S1, const numerics::AmplitudeArray& S2, int first, int last, double weight,
+             double r);
+    // The factor that turns a power per volume of radius r0 into one per mean volume of the
+    // samples; 0 when the samples have no volume.
+    double volumeScale(double r0) const;
+    // Real amplitudes whose intensities (in the sums' unit) are the sums times scale.
+    void amplitudes(numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int first, int last,
+                    double scale) const;
+};
+
 // Amplitudes a1, a2 of one scatterer whose |a1|^2 - |a2|^2 and a2 a1* equal the given sums, so
 // that the scattering-matrix ratios formed from amplitudes reproduce the averaged ones.
 void EquivalentAmplitudes(double i1, double i2, double re21, double im21, numerics::ComplexPair& a1,

@@ -195,9 +195,7 @@ QString DisperseRunRefusal(app::MainWindow& w)
     const bool noRule =
         (g == selection::FamilyAngle && (sub == selection::angle::Contour || sub == selection::angle::Cie)) ||
         (g == selection::FamilyEfficiencyVsSize && sub >= es::CradarRadius) ||
-        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse)) ||
-        // The scattered power integrates over angles per point; no average of it is formed yet.
-        g == selection::FamilyScatteredPower;
+        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse));
     if (noRule) return "This graph cannot be drawn for a distribution of sizes";
     if (m == run::MethodCoatedSphere)
         for (const RunSample& s : RunSamples(w))
@@ -247,6 +245,10 @@ void DispCalc(app::MainWindow& w)
     }
     w.ProgressTotal = n;
     const int calcFirst = w.CalcFirst, calcLast = w.CalcLast;
+    const bool power = g == selection::FamilyScatteredPower;
+    PowerSums powerSums;
+    if (power) powerSums.reset(w.S1Amp.size(), w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta));
+    run::RepeatedMethod method(w);
     bool stopped = false;
     for (int i = 1; i <= n && !stopped; ++i) {
         const RunSample& s = samples[std::size_t(i - 1)];
@@ -262,7 +264,7 @@ void DispCalc(app::MainWindow& w)
         if (w.PlotType == run::PlotStop) break;
         w.CalcFirst = sumFirst;
         w.CalcLast = sumLast;
-        run::CallMethod(w, w.S1Amp, w.S2Amp);
+        method(w.S1Amp, w.S2Amp);
         w.CalcFirst = angle ? sumFirst : calcFirst;
         w.CalcLast = angle ? sumLast : calcLast;
         // A sample interrupted by Stop adds nothing.
@@ -272,6 +274,8 @@ void DispCalc(app::MainWindow& w)
         }
         if (angle) {
             sums.add(w.S1Amp, w.S2Amp, sumFirst, sumLast, s.weight);
+        } else if (power) {
+            powerSums.add(w.S1Amp, w.S2Amp, sumFirst, sumLast, s.weight, s.r);
         } else {
             const SweepValue v = sweepValue(w, s.r);
             sum1 += s.weight * v.v1;
@@ -284,6 +288,15 @@ void DispCalc(app::MainWindow& w)
 
     if (angle) {
         drawAngleAverages(w, sums, std::max(sumFirst, 0), std::min<int>(sumLast, int(w.S1Amp.size()) - 1));
+        return;
+    }
+    if (power) {
+        // The driver integrates the intensities in the amplitude arrays over its angles: it is
+        // handed amplitudes of the averaged intensities. Per unit volume it divides by the volume
+        // of the mean radius, where the distribution's own mean volume belongs.
+        const double scale = app::IsChecked(w.mnuConstantVolume) ? powerSums.volumeScale(meanRadius) : 1.0;
+        powerSums.amplitudes(w.S1Amp, w.S2Amp, sumFirst, sumLast, scale);
+        w.SetupState = app::GraphCurrent;
         return;
     }
     // Sweep graphs: the averaged values at the x-point, drawn by the sweep driver.

@@ -28,8 +28,6 @@ using app::IsChecked;
 
 namespace {
 
-const char* kPathProperty = "distFilePath";
-
 void printAt(platform::Canvas& c, double x, double y, const QString& t)
 {
     c.CurrentX = x;
@@ -47,8 +45,6 @@ double upperEdge(const app::MainWindow& w, int i)
 }
 
 }  // namespace
-
-QString DistFilePath(const app::MainWindow& w) { return w.dlogDistFile->property(kPathProperty).toString(); }
 
 FileBounds DistFileBounds(const app::MainWindow& w)
 {
@@ -106,9 +102,13 @@ bool ReadSizeDist(app::MainWindow& w)
     w.DistFileRows = t.rows;
     w.DistFileMode = t.mode;
     w.DistFileRMin = std::move(t.rMin);
+    w.DistFileRMax = std::move(t.rMax);
     w.DistFileRMid = std::move(t.rMid);
     w.DistFileWeight = std::move(t.weight);
-    w.dlogDistFile->setProperty(kPathProperty, name);
+    w.DistFileWeightSum = t.weightSum;
+    w.DistFileWeightMax = t.weightMax;
+    w.DistFileLoaded = 1;
+    w.DistFilePath = name;
     return true;
 }
 
@@ -201,7 +201,7 @@ void DrawFileTable(app::MainWindow& w)
             }
     }
     printAt(c, L + 1000, 2320, "Radius (" + QString(QChar(0xB5)) + "m)");
-    printAt(c, L - 450, 2490, "Histogram from file: " + DistFilePath(w));
+    printAt(c, L - 450, 2490, "Histogram from file: " + w.DistFilePath);
 }
 
 }  // namespace sizes

@@ -24,8 +24,6 @@ struct FileBounds {
     double lo = 0, hi = 0;
 };
 FileBounds DistFileBounds(const app::MainWindow& w);
-// The name of the file the table was read from.
-QString DistFilePath(const app::MainWindow& w);
 // Asks for the options and a ".dis" file and takes its table; false when no file was chosen or
 // the file was refused (one message; the table, its name and bounds stay as they were).
 bool ReadSizeDist(app::MainWindow& w);

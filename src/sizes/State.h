@@ -1,5 +1,7 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <QString>
+
 #include <vector>
 
 namespace sizes {
@@ -11,7 +13,12 @@ struct State {
     std::vector<double> SizeRadii, SizeWeights;                        // samples 1 .. NumSizes
     int DistFileRows = 0;
     int DistFileMode = 0;
-    std::vector<float> DistFileRMin, DistFileRMid, DistFileWeight;
+    // The ".dis" table, rows 1..DistFileRows: lower (or only) radius, upper bin radius, bin
+    // centre and weight; the weight sum before and the largest weight after normalisation.
+    std::vector<float> DistFileRMin, DistFileRMax, DistFileRMid, DistFileWeight;
+    float DistFileWeightSum = 0, DistFileWeightMax = 0;
+    int DistFileLoaded = 0;  // 1 once a file has been read whole
+    QString DistFilePath;    // the file the table was read from
     double RadiusMin = 0, RadiusMax = 0;
     // Left edge (twips) of the size-distribution panel drawn beside the graph.
     double DistPanelLeft = 0;

@@ -14,12 +14,17 @@
 #include <QTimer>
 
 #include <cmath>
+#include <set>
 
+#include "../run/IndependentMie.h"
+#include "app/Widgets.h"
 #include "fixture.h"
+#include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "sizes/Samples.h"
 #include "sizes/Sizes.h"
 
 namespace e2e {
@@ -125,16 +130,61 @@ TEST_F(SizeRun, ScatteringMatrixOfTheIncoherentAverages)
 
 TEST_F(SizeRun, RunsThatHaveNoRuleForASampleAreRefusedBeforeTheFirst)
 {
-    for (const char* graph : {"Cradar v. radius", "Scattered power v. radius"}) {
-        SCOPED_TRACE(graph);
-        choose(w->cboGraph, graph);
-        w->optDisp->click();
-        kind("Log-normal");
-        dialogs->calls.clear();
-        press();
-        ASSERT_EQ(dialogs->messages().size(), 1u);
-        EXPECT_EQ(lastMessage(), "This graph cannot be drawn for a distribution of sizes");
+    choose(w->cboGraph, "Cradar v. radius");
+    w->optDisp->click();
+    kind("Log-normal");
+    dialogs->calls.clear();
+    press();
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(lastMessage(), "This graph cannot be drawn for a distribution of sizes");
+}
+
+// The power scattered into the whole sphere is the scattering cross-section, so over a
+// distribution it is the weighted mean cross-section, and per unit volume the mean
+// cross-section over the mean volume. Cross-sections from the textbook series.
+TEST_F(SizeRun, ScatteredPowerOverADistributionIsItsMeanCrossSection)
+{
+    choose(w->cboGraph, "Scattered power v. radius");
+    app::SetText(w->txtF9_min, "0");
+    app::SetText(w->txtF9_max, "180");
+    app::SetText(w->txtF9_step, "0.1");
+    type(w->txtXmin, "9");
+    type(w->txtXmax, "10");
+    w->mnuXStepLog->setChecked(false);
+    if (w->cboStep->isEditable()) {
+        w->cboStep->setEditText("1");
+    } else {
+        if (w->cboStep->findText("1") < 0) w->cboStep->addItem("1");
+        w->cboStep->setCurrentIndex(w->cboStep->findText("1"));
     }
+    w->optDisp->click();
+    kind("Normal");
+    w->cboN->setEditText("5");
+    w->cboSD->setEditText("10");
+
+    std::vector<float> z(51);
+    ASSERT_TRUE(sizes::Disperse(5, z));
+    double csca = 0, volume = 0, last = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const double r = (1 + double(z[std::size_t(i)]) * double(0.1f)) * 10;
+        const double qsca = runtest::IndependentMie(2 * numerics::kPi * r / 0.65, {1.33, 0}, 0).Qsca;
+        last = numerics::kPi * r * r * 1e-12 * qsca;
+        csca += last / 5;
+        volume += 4.0 / 3 * numerics::kPi * std::pow(r * 1e-6, 3) / 5;
+    }
+    ASSERT_GT(std::abs(last / csca - 1), 0.01);  // the last sample alone would fail the check
+
+    for (bool perVolume : {false, true}) {
+        SCOPED_TRACE(perVolume);
+        w->mnuConstantVolume->setChecked(perVolume);
+        dialogs->calls.clear();
+        ASSERT_TRUE(press()) << lastMessage();
+        ASSERT_EQ(w->XLast, 2);
+        const double expected = perVolume ? csca / volume * 1e-6 : csca;  // per cubic centimetre
+        EXPECT_NEAR(w->Curve6[2] / expected, 1, 1e-3);
+        EXPECT_NEAR(w->Curve4[2] + w->Curve5[2], 2 * w->Curve6[2], 1e-12 * w->Curve6[2]);
+    }
+    w->mnuConstantVolume->setChecked(false);
 }
 
 }  // namespace
@@ -165,6 +215,46 @@ TEST_F(SizeRun, SpectralSumsOverADistribution)
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_NEAR(w->ColourSumPerp(slot, int(at(90))) / at90[slot - 1], 1, 2e-6) << slot;
         EXPECT_NEAR(w->ColourSumPerp(slot, int(at(137.5))) / at137[slot - 1], 1, 2e-6) << slot;
+    }
+}
+
+// "New plot" of a spectral angle graph with "Disperse": the several-wavelength path hands the
+// run to the distribution's loop and then draws its sums as for one size.
+TEST_F(SizeRun, SpectralRunOverADistributionDrawsItsStrips)
+{
+    type(w->txtXmin, "0");
+    type(w->txtXmax, "180");
+    w->optDisp->click();
+    kind("Normal");
+    w->cboN->setEditText("5");
+    w->cboSD->setEditText("10");
+    type(w->cboWave->lineEdit(), "RGB");
+    w->optSun->click();
+    ASSERT_TRUE(press()) << lastMessage();
+    ASSERT_EQ(w->NumWavelengths, 3);
+    ASSERT_TRUE(w->SumsPerWavelength);
+    const double at90[] = {1.296632e-12, 1.612537e-12, 1.457446e-12};
+    const double at137[] = {1.144863e-11, 1.793743e-11, 1.424385e-11};
+    for (int slot = 1; slot <= 3; ++slot) {
+        EXPECT_NEAR(w->ColourSumPerp(slot, int(at(90))) / at90[slot - 1], 1, 2e-6) << slot;
+        EXPECT_NEAR(w->ColourSumPerp(slot, int(at(137.5))) / at137[slot - 1], 1, 2e-6) << slot;
+    }
+    const int j = int(at(137.5));
+    EXPECT_DOUBLE_EQ(w->ColourSumPerp(0, j), w->ColourSumPerp(1, j) + w->ColourSumPerp(2, j) + w->ColourSumPerp(3, j));
+    // Over the bows the strips, scaled to the brightest angle shown, take many colours.
+    type(w->txtXmin, "130");
+    type(w->txtXmax, "150");
+    ASSERT_TRUE(press()) << lastMessage();
+    savePicture("size_run_spectral.png");
+    const QImage& image = w->canvas().image();
+    for (int panel = 0; panel < 3; ++panel) {
+        std::set<QRgb> colours;
+        for (int k = 1; k < 60; ++k) {
+            const double x = w->GraphLeft + (w->GraphWidth - w->GraphLeft) * k / 60.0;
+            colours.insert(
+                image.pixel(platform::Canvas::toPixel(x), platform::Canvas::toPixel(2800 + 180 * panel + 90)));
+        }
+        EXPECT_GT(colours.size(), 20u) << panel;
     }
 }
 

@@ -57,3 +57,33 @@ TEST(AngleSums, WeightedIncoherentSumsAndTheirEquivalentAmplitudes)
         EXPECT_NEAR(q[1] * p[0] - q[0] * p[1], c.im, 1e-12 * (1 + std::abs(c.i1)));
     }
 }
+
+// Two samples of weight 1/2 with |S1| = 2 and 3 (|S2| = 1 and 0), radii 1 and 2 um.
+TEST(PowerSums, AmplitudesCarryTheWeightedIntensitiesInTheGraphsUnit)
+{
+    numerics::AmplitudeArray a1 = {{0.0, 0.0}, {0.0, 2.0}}, b1 = {{0.0, 0.0}, {1.0, 0.0}};
+    numerics::AmplitudeArray a2 = {{0.0, 0.0}, {3.0, 0.0}}, b2 = {{0.0, 0.0}, {0.0, 0.0}};
+    struct Case {
+        bool magnitude;
+        double s1, s2;  // the equivalent amplitudes' moduli
+    };
+    for (const Case& c : {Case{false, std::sqrt(6.5), std::sqrt(0.5)}, Case{true, 2.5, 0.5}}) {
+        SCOPED_TRACE(c.magnitude);
+        PowerSums p;
+        p.reset(2, c.magnitude);
+        p.add(a1, b1, 1, 1, 0.5, 1);
+        p.add(a2, b2, 1, 1, 0.5, 2);
+        // The mean volume is that of r^3 = 4.5: per volume of r0 = 1 the scale is 1/4.5.
+        EXPECT_DOUBLE_EQ(p.volumeScale(1), 1 / 4.5);
+        numerics::AmplitudeArray S1(2, {7.0, 7.0}), S2(2, {7.0, 7.0});
+        p.amplitudes(S1, S2, 1, 1, 1);
+        EXPECT_DOUBLE_EQ(std::hypot(S1[1][0], S1[1][1]), c.s1);
+        EXPECT_DOUBLE_EQ(std::hypot(S2[1][0], S2[1][1]), c.s2);
+        EXPECT_EQ(S1[0][0], 7.0);  // outside the range nothing is written
+        p.amplitudes(S1, S2, 1, 1, 4);
+        EXPECT_DOUBLE_EQ(std::hypot(S1[1][0], S1[1][1]), c.magnitude ? 4 * c.s1 : 2 * c.s1);
+    }
+    PowerSums none;
+    none.reset(2, false);
+    EXPECT_EQ(none.volumeScale(1), 0);  // no sample, no volume
+}

@@ -86,6 +86,8 @@ protected:
         platform::ScopedDialogs d;
         const QString a = path(name + "_a.orv"), b = path(name + "_b.orv");
         save(d, a);
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+            << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
         const QByteArray written = bytesOf(a);
         EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n")) << written.left(40).toStdString();
         restart();
@@ -190,6 +192,129 @@ TEST_F(ResultsFileSession, SweepsRoundTripAndRedrawTheSamePicture)
             EXPECT_TRUE(samePlot(graphPicture().copy(plot), picture.copy(plot)))
                 << "the redraw differs from the run's drawing";
         }
+    }
+}
+
+// The intensity sweeps at a fixed angle keep the amplitudes of each point; read back, their
+// curves follow the run's own rule and the graph is drawn again as the run drew it.
+TEST_F(ResultsFileSession, IntensitySweepsRoundTripFromTheirAmplitudes)
+{
+    struct Case {
+        const char* graph;
+        bool disperse = false;
+        bool logSteps = false;
+        bool ampPhase = false;  // the second panel of phases
+        bool polar = false;
+        // The unit of the intensity dialog: Watts/sq.m. unless |S| or |S|^2 is chosen.
+        int unit = 0;  // 1: |S|, 2: |S|^2
+    };
+    const Case cases[] = {
+        {"Intensity v. wavelength"},
+        {"Intensity v. wavelength", false, true, false, false, 2},
+        {"Intensity v. wavelength", true},
+        {"Scattering matrix: wavelength"},
+        {"Intensity v. radius"},
+        {"Intensity v. radius", false, false, true, false, 1},
+        {"Intensity v. size parameter x", false, true, false, false, 2},
+        {"Intensity v. diameter", true},
+        {"Intensity v. refractive index", false, false, false, true},
+        {"Scattered power v. radius"},
+        {"Scattered power v. wavelength"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.disperse ? " distribution" : "") + (c.ampPhase ? " phases" : "") +
+                     " unit " + std::to_string(c.unit));
+        restart();
+        choose(w->cboGraph, c.graph);
+        if (c.disperse) w->optDisp->click();
+        w->mnuXStepLog->setChecked(c.logSteps);
+        if (c.unit == 1) w->dlogIntensity->optStheta->setChecked(true);
+        if (c.unit == 2) w->dlogIntensity->optStheta2->setChecked(true);
+        if (QString(c.graph).endsWith("wavelength")) {
+            type(w->txtXmin, "400");
+            type(w->txtXmax, "700");
+        }
+        if (c.logSteps) {
+            w->cboStep->setEditText("100");
+        } else {
+            const double lo = app::ValueOf(w->txtXmin), hi = app::ValueOf(w->txtXmax);
+            w->cboStep->setEditText(QString::number((hi - lo) / 100));
+        }
+        newPlot();
+        // The display marks act on the graph on screen.
+        if (c.ampPhase) graph::mnuAmpPhase_Click(*w);
+        if (c.polar) graph::mnuPolarPlot_Click(*w);
+        ASSERT_EQ(app::IsChecked(w->mnuAmpPhase), c.ampPhase);
+        ASSERT_EQ(app::IsChecked(w->mnuPolarPlot), c.polar);
+        const bool power = QString(c.graph).startsWith("Scattered power");
+        const bool second = c.disperse || power;
+        const std::vector<double> shown1 = second ? w->Curve4 : w->Curve1;
+        const std::vector<double> shown3 = second ? w->Curve6 : w->Curve3;
+        const numerics::AmplitudeArray s1 = w->SweepS1;
+        const int first = w->XFirst, last = w->XLast;
+        ASSERT_GT(last, first);
+        const QImage picture = graphPicture();
+        // The file holds no intensity unit: the reader shows the amplitudes in the unit chosen on
+        // screen, here the run's.
+        QRadioButton* unit = c.unit == 1   ? w->dlogIntensity->optStheta
+                             : c.unit == 2 ? w->dlogIntensity->optStheta2
+                                           : w->dlogIntensity->optWatts;
+        const QString unitName = unit->objectName();
+        ASSERT_TRUE(power || unit->isChecked());
+        const QByteArray written = roundTrip("intensity", [&](app::MainWindow& m) {
+            if (!power) m.dlogIntensity->findChild<QRadioButton*>(unitName)->setChecked(true);
+        });
+        EXPECT_EQ(written.contains("\r\nAmp + Phase\r\n"), c.ampPhase);
+        EXPECT_EQ(written.contains("\r\nPolar plot\r\n"), c.polar);
+        EXPECT_EQ(app::IsChecked(w->mnuAmpPhase), c.ampPhase);
+        EXPECT_EQ(app::IsChecked(w->mnuPolarPlot), c.polar);
+        EXPECT_EQ(w->XFirst, first);
+        EXPECT_EQ(w->XLast, last);
+        const std::vector<double>& back1 = second ? w->Curve4 : w->Curve1;
+        const std::vector<double>& back3 = second ? w->Curve6 : w->Curve3;
+        // Doubles are written with 15 significant digits; a squared modulus doubles their error.
+        for (int j = first; j <= last; ++j) {
+            ASSERT_NEAR(back1[j], shown1[j], 2e-14 * std::abs(shown1[j])) << j;
+            ASSERT_NEAR(back3[j], shown3[j], 2e-14 * std::abs(shown3[j])) << j;
+            if (!second) {
+                ASSERT_NEAR(w->SweepS1[j][0], s1[j][0], 1e-14 * std::abs(s1[j][0])) << j;
+                ASSERT_NEAR(w->SweepS1[j][1], s1[j][1], 1e-14 * std::abs(s1[j][1])) << j;
+            }
+        }
+        EXPECT_TRUE(samePlot(graphPicture(), picture)) << "the redraw differs from the run's drawing";
+    }
+}
+
+// A file saved without the display marks says so; settings a sweep's file cannot hold are refused
+// before anything is written.
+TEST_F(ResultsFileSession, IntensitySweepFlagsAndUnsavableSettings)
+{
+    start();
+    platform::ScopedDialogs d;
+    choose(w->cboGraph, "Intensity v. radius");
+    newPlot();
+    save(d, path("blank.orv"));
+    EXPECT_TRUE(bytesOf(path("blank.orv")).contains("\r\nBlank 1\r\nBlank 2\r\n"));
+
+    struct Refused {
+        const char* graph;
+        std::function<void(app::MainWindow&)> set;
+    };
+    const Refused refused[] = {
+        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuConstantVolume->setChecked(true); }},
+        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuIntPol->setChecked(true); }},
+        {"Intensity v. wavelength", [](app::MainWindow& m) { m.mnuAmpPhase->setChecked(true); }},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.graph);
+        restart();
+        platform::ScopedDialogs d2;
+        choose(w->cboGraph, r.graph);
+        r.set(*w);
+        w->SelectedFileName = path("refused.orv");
+        EXPECT_FALSE(files::Save_Data(*w));
+        EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+        EXPECT_FALSE(QFile::exists(path("refused.orv")));
     }
 }
 

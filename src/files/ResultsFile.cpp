@@ -19,6 +19,9 @@
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "colour/Colour.h"
+#include "debye/Debye.h"
+#include "debye/DebyeSeries.h"
+#include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
@@ -167,8 +170,12 @@ struct Parsed {
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
     bool xLog = false;
-    QString angle;                             // the fixed angle of a sweep
-    bool ampPhase = false, polarPlot = false;  // display flags of the sweeps over size and index
+    QString angle;  // the fixed angle of a sweep
+    bool ampPhase = false, polarPlot = false;
+    // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
+    bool multiple = false, raysStep = false;
+    QString pMin, pStep, pMax;
+    std::vector<int> orders;  // display flags of the sweeps over size and index
     QString illumination;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
@@ -310,8 +317,14 @@ int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelen
 QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 {
     if (!graphRow(TextOf(w.cboGraph))) return "this graph";
-    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction)
+    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction &&
+        w.CalcType != run::MethodDebye)
         return "this method";
+    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
+        int n = 0;
+        for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
+        if (n == 0) return "no Debye term selected";
+    }
     if (IsChecked(w.mnuMobius)) return "the Mobius shift";
     if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
@@ -371,6 +384,25 @@ bool Save_Data(app::MainWindow& w)
     o.text("Defined2");
     o.text(TextOf(w.cboType));
     o.text(TextOf(w.cboRays));
+    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple") {
+        // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
+        if (IsChecked(w.dlogP->chkMultStep)) {
+            o.text("Step");
+            o.text(TextOf(w.dlogP->txtPmin));
+            o.text(TextOf(w.dlogP->txtPstep));
+            o.text(TextOf(w.dlogP->txtPmax));
+        } else {
+            std::vector<int> orders;
+            for (int q = 0; q <= 50; ++q)
+                if (q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1) orders.push_back(q);
+            t.PrintNumber(double(orders.size()));
+            t.EndLine();
+            for (int q : orders) {
+                t.PrintNumber(double(q));
+                t.EndLine();
+            }
+        }
+    }
     if (!IsChecked(w.optMono)) {
         o.text("Disperse");
         const QString d = TextOf(w.cboDistrib);
@@ -506,8 +538,34 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
     p.method = c.item();
     if (p.method == "Mie scattering") p.method = "Mie";
+    if (p.method == "Debye series") p.method = "Debye";
     if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
     p.rays = c.item();
+    const bool debyeMethod = p.method == "Debye";
+    if (debyeMethod && p.rays == "Multiple") {
+        p.multiple = true;
+        const QString k = c.item();
+        if (k == "Step") {
+            p.raysStep = true;
+            p.pMin = c.numberText(0, debye::kMaxDebyeTerm);
+            p.pStep = c.numberText(1, debye::kMaxDebyeTerm);
+            p.pMax = c.numberText(0, debye::kMaxDebyeTerm);
+            if (platform::Val(p.pMax) < platform::Val(p.pMin)) c.fail("the range of Debye terms is reversed");
+        } else {
+            numberOf(c, k);
+            const double n = platform::Val(k);
+            if (n < 1 || n > 51 || n != std::floor(n)) c.fail("a count of Debye terms from 1 to 51 was expected");
+            for (int i = 0; i < int(n); ++i) {
+                const int q = c.whole(0, 50);
+                if (!p.orders.empty() && q <= p.orders.back()) c.fail("the Debye terms must rise");
+                p.orders.push_back(q);
+            }
+        }
+    } else if (debyeMethod) {
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.rays.trimmed());
+        if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
+            c.fail("a Debye term was expected");
+    }
     QString x = c.item();
     if (x == "Mobius") c.fail("the Mobius shift is not read by this version");
     if (x == "Disperse") {
@@ -553,6 +611,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.radius = c.numberText(kTiny, kHuge);
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);
+    if (p.method == "Debye" && p.rays != "0") {
+        // The input check of every redraw: such a sphere leaves no term beyond p = 0.
+        const double x = platform::Val(p.radius) * numerics::kTwoPi / platform::Val(p.lambda);
+        if (platform::Val(p.refractImag) * x > 100) c.fail("the sphere absorbs too strongly for these Debye terms");
+    }
     const bool sweep = anySweep(p.graphType);
     // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
     p.xmin = c.numberText(0, sweep ? kHuge : 180);
@@ -585,6 +648,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     if (p.last < p.first) c.fail("the index range is reversed");
     if (sweep) {
+        // The range and the step must make the sweep whose points follow.
+        const bool logSteps = p.xLog && p.graphType != selection::FamilyRefractiveIndex;
+        const auto points =
+            run::SweepPointsOf(logSteps, platform::Val(p.xmin), platform::Val(p.xmax), platform::Val(p.step));
+        if (!points || points->XLast > kMaxSweepIndex) c.fail("the x range and step make no sweep");
+        if (p.last > points->XLast) c.fail("the index range does not fit the sweep");
         // The scattered power takes its angles from a band of its own: the angle box is hidden
         // and may be empty, or hold the sphere's radius of the sweep against wavelength.
         if (p.graphType == selection::FamilyScatteredPower) {
@@ -753,6 +822,24 @@ void apply(app::MainWindow& w, const Parsed& p)
     selectText(w.cboType, p.method);
     run::TypeCalc(w);
     SetText(w.cboRays, p.rays);
+    if (p.method == "Debye") {
+        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
+        // rebuilt from the dialog as its handler does.
+        auto* d = w.dlogP;
+        if (p.multiple) {
+            d->chkMultStep->setChecked(p.raysStep);
+            d->chkMultStep_Click();
+            if (p.raysStep) {
+                SetText(d->txtPmin, p.pMin);
+                SetText(d->txtPstep, p.pStep);
+                SetText(d->txtPmax, p.pMax);
+            } else {
+                for (QCheckBox* b : d->chkp) b->setChecked(false);
+                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
+            }
+        }
+        debye::cborays_Click(w);
+    }
     if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
     if (p.disperse) {
         selectText(w.cboDistrib, p.distrib);

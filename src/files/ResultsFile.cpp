@@ -24,6 +24,8 @@
 #include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "maps/Dialogs.h"
+#include "maps/Maps.h"
 #include "materials/Materials.h"
 #include "materials/RefRel.h"
 #include "numerics/Complex.h"
@@ -170,12 +172,15 @@ struct Parsed {
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
     bool xLog = false;
-    QString angle;  // the fixed angle of a sweep
-    bool ampPhase = false, polarPlot = false;
+    QString angle;                             // the fixed angle of a sweep
+    bool ampPhase = false, polarPlot = false;  // display flags of the sweeps over size and index
     // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
     bool multiple = false, raysStep = false;
     QString pMin, pStep, pMax;
-    std::vector<int> orders;  // display flags of the sweeps over size and index
+    std::vector<int> orders;
+    // The Mobius shift: the sun's elevation and azimuth, and the radius boxes.
+    bool mobius = false;
+    QString elevation, azimuth, mobiusRadius, rmax, rstep;
     QString illumination;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
@@ -325,7 +330,6 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    if (IsChecked(w.mnuMobius)) return "the Mobius shift";
     if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
     if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
@@ -402,6 +406,14 @@ bool Save_Data(app::MainWindow& w)
                 t.EndLine();
             }
         }
+    }
+    if (IsChecked(w.mnuMobius)) {
+        o.text("Mobius");
+        o.text(TextOf(w.dlogMobius->txtSunElevation));
+        o.text(TextOf(w.dlogMobius->txtAzimuth));
+        o.text(TextOf(w.txtRadius));
+        o.text(TextOf(w.txtRmax));
+        o.text(TextOf(w.txtRstep));
     }
     if (!IsChecked(w.optMono)) {
         o.text("Disperse");
@@ -567,7 +579,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             c.fail("a Debye term was expected");
     }
     QString x = c.item();
-    if (x == "Mobius") c.fail("the Mobius shift is not read by this version");
+    if (x == "Mobius") {
+        p.mobius = true;
+        p.elevation = c.numberText(-kHuge, kHuge);
+        p.azimuth = c.numberText(-kHuge, kHuge);
+        p.mobiusRadius = c.numberText(kTiny, kHuge);
+        p.rmax = c.numberText(0, kHuge);
+        p.rstep = c.numberText(0, kHuge);
+        x = c.item();
+    }
     if (x == "Disperse") {
         p.disperse = true;
         p.distrib = c.item();
@@ -841,6 +861,14 @@ void apply(app::MainWindow& w, const Parsed& p)
         debye::cborays_Click(w);
     }
     if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    if (p.mobius) {
+        if (!IsChecked(w.mnuMobius)) maps::mnuMobius_Click(w);
+        SetText(w.dlogMobius->txtSunElevation, p.elevation);
+        SetText(w.dlogMobius->txtAzimuth, p.azimuth);
+        SetText(w.txtRadius, p.mobiusRadius);
+        SetText(w.txtRmax, p.rmax);
+        SetText(w.txtRstep, p.rstep);
+    }
     if (p.disperse) {
         selectText(w.cboDistrib, p.distrib);
         if (kSdNames.contains(p.distrib)) {

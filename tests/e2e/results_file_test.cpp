@@ -20,6 +20,8 @@
 
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "maps/Dialogs.h"
+#include "maps/Maps.h"
 
 namespace e2e {
 namespace {
@@ -443,6 +445,29 @@ TEST_F(ResultsFileSession, DebyeTermsRoundTrip)
     }
 }
 
+// The Mobius shift's block: its mark, the sun's position and the radius boxes come back.
+TEST_F(ResultsFileSession, MobiusShiftRoundTrip)
+{
+    start();
+    {
+        platform::ScopedDialogs d;
+        maps::mnuMobius_Click(*w);
+    }
+    ASSERT_TRUE(app::IsChecked(w->mnuMobius));
+    w->dlogMobius->txtSunElevation->setText("30");
+    w->dlogMobius->txtAzimuth->setText("45");
+    w->txtRmax->setText("20");
+    w->txtRstep->setText("0.5");
+    newPlot();
+    const QImage picture = graphPicture();
+    const QByteArray written = roundTrip("mobius");
+    EXPECT_TRUE(written.contains("\r\nMobius\r\n30\r\n45\r\n10\r\n20\r\n0.5\r\n")) << written.left(300).toStdString();
+    EXPECT_TRUE(app::IsChecked(w->mnuMobius));
+    EXPECT_EQ(app::TextOf(w->dlogMobius->txtAzimuth), QString("45"));
+    EXPECT_EQ(app::TextOf(w->txtRstep), QString("0.5"));
+    EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+}
+
 TEST_F(ResultsFileSession, ChangedRadiusComesBackAndTheCanvasMatchesPixelForPixel)
 {
     start();
@@ -497,7 +522,7 @@ TEST_F(ResultsFileSession, BrokenFilesGiveOneMessageAndChangeNothing)
 }
 
 // The same over the blocks of the other files: the display marks and amplitudes of an intensity
-// sweep, the terms of the Debye series.
+// sweep, the terms of the Debye series with the Mobius shift.
 TEST_F(ResultsFileSession, BrokenSweepAndDebyeFilesGiveOneMessageAndChangeNothing)
 {
     struct Fixture {
@@ -513,6 +538,7 @@ TEST_F(ResultsFileSession, BrokenSweepAndDebyeFilesGiveOneMessageAndChangeNothin
          [](app::MainWindow& m) { type(m.txtAngle, "170"); }},
         {"debye",
          [](app::MainWindow& m) {
+             maps::mnuMobius_Click(m);
              choose(m.cboType, "Debye");
              for (QCheckBox* b : m.dlogP->chkp) b->setChecked(false);
              m.dlogP->chkp[0]->setChecked(true);

@@ -9,17 +9,27 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "colour/Colour.h"
+#include "debye/Debye.h"
+#include "debye/DebyeSeries.h"
+#include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "maps/Dialogs.h"
+#include "maps/Maps.h"
 #include "materials/Materials.h"
+#include "materials/RefRel.h"
+#include "numerics/Complex.h"
+#include "numerics/Constants.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -60,8 +70,8 @@ struct GraphRow {
     const char* text;
     int type, sub;
 };
-// The graphs whose files this version reads back: the angle graphs of family 1 and the sweeps of
-// efficiencies, asymmetry and albedo.
+// The graphs whose files this version reads back: the angle graphs of family 1, the intensity
+// sweeps at a fixed angle and the sweeps of efficiencies, asymmetry, albedo and scattered power.
 constexpr GraphRow kGraphs[] = {
     {"Intensity v. scattering angle", 1, 1},
     {"Phase function", 1, 2},
@@ -71,6 +81,12 @@ constexpr GraphRow kGraphs[] = {
     {"Scattering matrix", 1, 6},
     {"CPDF", 1, 7},
     {"CIE plot", 1, 8},
+    {"Intensity v. wavelength", 10, 1},
+    {"Scattering matrix: wavelength", 10, 2},
+    {"Intensity v. radius", 11, 1},
+    {"Intensity v. size parameter x", 11, 2},
+    {"Intensity v. diameter", 11, 3},
+    {"Intensity v. refractive index", 12, 1},
     {"Qext/Qsca/Qabs v. radius", 14, 1},
     {"Cext/Csca/Cabs v. radius", 14, 2},
     {"Qext/Qsca/Qabs v. size x", 14, 3},
@@ -97,10 +113,32 @@ constexpr GraphRow kGraphs[] = {
     {"Albedo v. radius", 17, 1},
     {"Albedo v. size x", 17, 2},
     {"Albedo v. wavelength", 17, 3},
+    {"Scattered power v. radius", 18, 1},
+    {"Scattered power v. diameter", 18, 2},
+    {"Scattered power v. wavelength", 18, 3},
 };
 
-// The sweep families whose files hold three curves per point (families 14 to 17).
-bool curveSweep(int type) { return type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyAlbedo; }
+// The sweeps at a fixed angle whose files hold the amplitudes S1 and S2 of each point (three
+// curves with a distribution of sizes).
+bool amplitudeSweep(int type)
+{
+    return type == selection::FamilyWavelength || type == selection::FamilySize ||
+           type == selection::FamilyRefractiveIndex;
+}
+// Every sweep this version reads back: the x axis is a size, a wavelength or an index, and the
+// file holds one line per point.
+bool anySweep(int type)
+{
+    return amplitudeSweep(type) ||
+           (type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyScatteredPower);
+}
+// The curve set a sweep shows: the scattered power and the distribution runs keep theirs in the
+// second set.
+std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bool disperse)
+{
+    if (disperse || type == selection::FamilyScatteredPower) return {&w.Curve4, &w.Curve5, &w.Curve6};
+    return {&w.Curve1, &w.Curve2, &w.Curve3};
+}
 constexpr int kMaxSweepIndex = 1000000;
 
 const GraphRow* graphRow(const QString& text)
@@ -134,7 +172,15 @@ struct Parsed {
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
     bool xLog = false;
-    QString angle;  // the fixed angle of a sweep
+    QString angle;                             // the fixed angle of a sweep
+    bool ampPhase = false, polarPlot = false;  // display flags of the sweeps over size and index
+    // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
+    bool multiple = false, raysStep = false;
+    QString pMin, pStep, pMax;
+    std::vector<int> orders;
+    // The Mobius shift: the sun's elevation and azimuth, and the radius boxes.
+    bool mobius = false;
+    QString elevation, azimuth, mobiusRadius, rmax, rstep;
     QString illumination;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
@@ -276,9 +322,14 @@ int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelen
 QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 {
     if (!graphRow(TextOf(w.cboGraph))) return "this graph";
-    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction)
+    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction &&
+        w.CalcType != run::MethodDebye)
         return "this method";
-    if (IsChecked(w.mnuMobius)) return "the Mobius shift";
+    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
+        int n = 0;
+        for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
+        if (n == 0) return "no Debye term selected";
+    }
     if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
     if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
@@ -288,7 +339,18 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         const QString d = TextOf(w.cboDistrib);
         if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
     }
-    if (curveSweep(w.GraphType)) {
+    const int g = w.GraphType;
+    if (amplitudeSweep(g)) {
+        // The file holds the amplitudes and the display flags of families 11 and 12 only: a
+        // weighting or a second panel it cannot name would not come back.
+        if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return "intensities per volume";
+        if (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase)))
+            return "this second panel";
+        if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix &&
+            !IsChecked(w.optMono))
+            return "this graph over a size distribution";
+    }
+    if (anySweep(g)) {
         if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
     } else if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) {
         return "an empty graph";
@@ -326,6 +388,33 @@ bool Save_Data(app::MainWindow& w)
     o.text("Defined2");
     o.text(TextOf(w.cboType));
     o.text(TextOf(w.cboRays));
+    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple") {
+        // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
+        if (IsChecked(w.dlogP->chkMultStep)) {
+            o.text("Step");
+            o.text(TextOf(w.dlogP->txtPmin));
+            o.text(TextOf(w.dlogP->txtPstep));
+            o.text(TextOf(w.dlogP->txtPmax));
+        } else {
+            std::vector<int> orders;
+            for (int q = 0; q <= 50; ++q)
+                if (q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1) orders.push_back(q);
+            t.PrintNumber(double(orders.size()));
+            t.EndLine();
+            for (int q : orders) {
+                t.PrintNumber(double(q));
+                t.EndLine();
+            }
+        }
+    }
+    if (IsChecked(w.mnuMobius)) {
+        o.text("Mobius");
+        o.text(TextOf(w.dlogMobius->txtSunElevation));
+        o.text(TextOf(w.dlogMobius->txtAzimuth));
+        o.text(TextOf(w.txtRadius));
+        o.text(TextOf(w.txtRmax));
+        o.text(TextOf(w.txtRstep));
+    }
     if (!IsChecked(w.optMono)) {
         o.text("Disperse");
         const QString d = TextOf(w.cboDistrib);
@@ -361,16 +450,29 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
-    if (curveSweep(w.GraphType)) {
+    if (anySweep(w.GraphType)) {
         // The pair the run swept, as it stands: saving changes nothing.
         o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
         o.numbers(w.XFirst, w.XLast);
         o.text(TextOf(w.txtAngle));
+        const int g = w.GraphType;
         const bool disp = IsChecked(w.optDisp);
-        const auto& c1 = disp ? w.Curve4 : w.Curve1;
-        const auto& c2 = disp ? w.Curve5 : w.Curve2;
-        const auto& c3 = disp ? w.Curve6 : w.Curve3;
-        for (int j = w.XFirst; j <= w.XLast; ++j) o.numbers(at(c1, j), at(c2, j), at(c3, j));
+        if (g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
+            o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
+            o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
+        }
+        if (amplitudeSweep(g) && !disp) {
+            auto part = [](const numerics::AmplitudeArray& a, int j, int c) {
+                return j >= 0 && j < int(a.size()) ? a[std::size_t(j)][std::size_t(c)] : 0.0;
+            };
+            for (int j = w.XFirst; j <= w.XLast; ++j)
+                o.numbers(part(w.SweepS1, j, 0), part(w.SweepS1, j, 1), part(w.SweepS2, j, 0), part(w.SweepS2, j, 1));
+        } else {
+            // The curves the graph shows: the distribution's intensities and the scattered power
+            // per point are in the second set (the first holds the power's angles).
+            const auto c = shownCurves(w, g, disp);
+            for (int j = w.XFirst; j <= w.XLast; ++j) o.numbers(at(*c[0], j), at(*c[1], j), at(*c[2], j));
+        }
         return finish(w, t, o);
     }
     o.numbers(w.CalcFirst, w.CalcLast);
@@ -448,10 +550,44 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
     p.method = c.item();
     if (p.method == "Mie scattering") p.method = "Mie";
+    if (p.method == "Debye series") p.method = "Debye";
     if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
     p.rays = c.item();
+    const bool debyeMethod = p.method == "Debye";
+    if (debyeMethod && p.rays == "Multiple") {
+        p.multiple = true;
+        const QString k = c.item();
+        if (k == "Step") {
+            p.raysStep = true;
+            p.pMin = c.numberText(0, debye::kMaxDebyeTerm);
+            p.pStep = c.numberText(1, debye::kMaxDebyeTerm);
+            p.pMax = c.numberText(0, debye::kMaxDebyeTerm);
+            if (platform::Val(p.pMax) < platform::Val(p.pMin)) c.fail("the range of Debye terms is reversed");
+        } else {
+            numberOf(c, k);
+            const double n = platform::Val(k);
+            if (n < 1 || n > 51 || n != std::floor(n)) c.fail("a count of Debye terms from 1 to 51 was expected");
+            for (int i = 0; i < int(n); ++i) {
+                const int q = c.whole(0, 50);
+                if (!p.orders.empty() && q <= p.orders.back()) c.fail("the Debye terms must rise");
+                p.orders.push_back(q);
+            }
+        }
+    } else if (debyeMethod) {
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.rays.trimmed());
+        if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
+            c.fail("a Debye term was expected");
+    }
     QString x = c.item();
-    if (x == "Mobius") c.fail("the Mobius shift is not read by this version");
+    if (x == "Mobius") {
+        p.mobius = true;
+        p.elevation = c.numberText(-kHuge, kHuge);
+        p.azimuth = c.numberText(-kHuge, kHuge);
+        p.mobiusRadius = c.numberText(kTiny, kHuge);
+        p.rmax = c.numberText(0, kHuge);
+        p.rstep = c.numberText(0, kHuge);
+        x = c.item();
+    }
     if (x == "Disperse") {
         p.disperse = true;
         p.distrib = c.item();
@@ -495,7 +631,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.radius = c.numberText(kTiny, kHuge);
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);
-    const bool sweep = curveSweep(p.graphType);
+    if (p.method == "Debye" && p.rays != "0") {
+        // The input check of every redraw: such a sphere leaves no term beyond p = 0.
+        const double x = platform::Val(p.radius) * numerics::kTwoPi / platform::Val(p.lambda);
+        if (platform::Val(p.refractImag) * x > 100) c.fail("the sphere absorbs too strongly for these Debye terms");
+    }
+    const bool sweep = anySweep(p.graphType);
     // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
     p.xmin = c.numberText(0, sweep ? kHuge : 180);
     p.xmax = c.numberText(0, sweep ? kHuge : 180);
@@ -527,10 +668,35 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     if (p.last < p.first) c.fail("the index range is reversed");
     if (sweep) {
-        p.angle = c.numberText(0, 180);
+        // The range and the step must make the sweep whose points follow.
+        const bool logSteps = p.xLog && p.graphType != selection::FamilyRefractiveIndex;
+        const auto points =
+            run::SweepPointsOf(logSteps, platform::Val(p.xmin), platform::Val(p.xmax), platform::Val(p.step));
+        if (!points || points->XLast > kMaxSweepIndex) c.fail("the x range and step make no sweep");
+        if (p.last > points->XLast) c.fail("the index range does not fit the sweep");
+        // The scattered power takes its angles from a band of its own: the angle box is hidden
+        // and may be empty, or hold the sphere's radius of the sweep against wavelength.
+        if (p.graphType == selection::FamilyScatteredPower) {
+            p.angle = c.item();
+            if (!p.angle.trimmed().isEmpty()) {
+                numberOf(c, p.angle);
+                if (platform::Val(p.angle) < 0) c.fail("a value is out of range");
+            }
+        } else {
+            p.angle = c.numberText(0, 180);
+        }
+        if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {
+            const QString a = c.item();
+            if (a != "Amp + Phase" && a != "Blank 1") c.fail("\"Amp + Phase\" or \"Blank 1\" was expected");
+            const QString b = c.item();
+            if (b != "Polar plot" && b != "Blank 2") c.fail("\"Polar plot\" or \"Blank 2\" was expected");
+            p.ampPhase = a == "Amp + Phase";
+            p.polarPlot = b == "Polar plot";
+        }
+        const std::size_t perPoint = amplitudeSweep(p.graphType) && !p.disperse ? 4 : 3;
         p.rows.resize(std::size_t(p.last - p.first + 1));
         for (auto& row : p.rows) {
-            row.resize(3);
+            row.resize(perPoint);
             for (double& v : row) v = c.number();
         }
         return p;
@@ -593,6 +759,80 @@ void setOption(QRadioButton* b)
     if (!b->isChecked()) b->click();
 }
 
+// The stored points of a sweep into the curve set the graph on screen shows; amplitudes also go
+// back into the sweep's amplitude arrays, and their curves follow the run's rule (the squared
+// modulus, or the modulus when that unit is chosen). True when an efficiency curve shows
+// absorption at some point.
+bool putSweep(app::MainWindow& w, const Parsed& p)
+{
+    const std::size_t n = std::size_t(p.last) + 1;
+    for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+        if (v->size() < n) v->resize(n, 0.0);
+    const auto c = shownCurves(w, p.graphType, IsChecked(w.optDisp));
+    const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
+    const bool watts = w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts);
+    const bool amplitudes = !p.rows.empty() && p.rows.front().size() == 4;
+    // Watts/sq.m.: |S|^2 over k^2 d^2 / P, with the wave number in the medium of each point as the
+    // run formed it.
+    double perArea = 0;
+    if (watts) {
+        const double P = app::ValueOf(w.dlogIntensity->txtIncidentPD);
+        const double d = app::ValueOf(w.dlogIntensity->txtDistance);
+        perArea = d != 0 ? P / (d * d) : 0;
+    }
+    auto waveNumberSq = [&](int j) {
+        double lambda = app::WavelengthInBox(w), n = w.MediumRI;
+        if (p.graphType == selection::FamilyWavelength) {
+            const bool logSteps = IsChecked(w.mnuXStepLog);
+            lambda = run::SweepValue(logSteps, platform::Val(p.xmin), platform::Val(p.step), w.StepRatio, j) / 1000;
+            materials::RefRel(w, lambda);
+            n = w.MediumRI;
+        } else {
+            n = app::MediumIndexInBox(w);
+        }
+        if (n == 0) n = 1;
+        w.MediumRI = n;
+        const double k = n * numerics::kTwoPi / (lambda * 1e-6);
+        return perArea != 0 ? k * k / perArea : 0;
+    };
+    if (amplitudes) {
+        for (auto* a : {&w.SweepS1, &w.SweepS2})
+            if (a->size() < n) a->resize(n, numerics::ComplexPair{0.0, 0.0});
+    }
+    bool absorbing = false;
+    for (int j = p.first; j <= p.last; ++j) {
+        const auto& row = p.rows[std::size_t(j - p.first)];
+        const std::size_t k = std::size_t(j);
+        if (amplitudes) {
+            w.SweepS1[k] = {row[0], row[1]};
+            w.SweepS2[k] = {row[2], row[3]};
+            double c1 = 0, c2 = 0;
+            numerics::ComplexAbs(row[0], row[1], c1);
+            numerics::ComplexAbs(row[2], row[3], c2);
+            if (watts) {
+                const double k2 = waveNumberSq(j);
+                c1 = k2 != 0 ? c1 * c1 / k2 : 0;
+                c2 = k2 != 0 ? c2 * c2 / k2 : 0;
+            } else if (!modulus) {
+                c1 *= c1;
+                c2 *= c2;
+            }
+            (*c[0])[k] = c1;
+            (*c[1])[k] = c2;
+            (*c[2])[k] = (c1 + c2) / 2;
+            continue;
+        }
+        (*c[0])[k] = row[0];
+        (*c[1])[k] = row[1];
+        (*c[2])[k] = row[2];
+        // Extinction above scattering beyond rounding: the sphere absorbed at this point.
+        if (row[2] > 1e-12 * std::abs(row[0])) absorbing = true;
+    }
+    w.XFirst = w.CalcFirst = p.first;
+    w.XLast = w.CalcLast = p.last;
+    return absorbing;
+}
+
 // Applies a checked record as a user would set the controls.
 void apply(app::MainWindow& w, const Parsed& p)
 {
@@ -602,7 +842,33 @@ void apply(app::MainWindow& w, const Parsed& p)
     selectText(w.cboType, p.method);
     run::TypeCalc(w);
     SetText(w.cboRays, p.rays);
+    if (p.method == "Debye") {
+        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
+        // rebuilt from the dialog as its handler does.
+        auto* d = w.dlogP;
+        if (p.multiple) {
+            d->chkMultStep->setChecked(p.raysStep);
+            d->chkMultStep_Click();
+            if (p.raysStep) {
+                SetText(d->txtPmin, p.pMin);
+                SetText(d->txtPstep, p.pStep);
+                SetText(d->txtPmax, p.pMax);
+            } else {
+                for (QCheckBox* b : d->chkp) b->setChecked(false);
+                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
+            }
+        }
+        debye::cborays_Click(w);
+    }
     if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    if (p.mobius) {
+        if (!IsChecked(w.mnuMobius)) maps::mnuMobius_Click(w);
+        SetText(w.dlogMobius->txtSunElevation, p.elevation);
+        SetText(w.dlogMobius->txtAzimuth, p.azimuth);
+        SetText(w.txtRadius, p.mobiusRadius);
+        SetText(w.txtRmax, p.rmax);
+        SetText(w.txtRstep, p.rstep);
+    }
     if (p.disperse) {
         selectText(w.cboDistrib, p.distrib);
         if (kSdNames.contains(p.distrib)) {
@@ -695,36 +961,30 @@ void apply(app::MainWindow& w, const Parsed& p)
     SetText(w.cboYmax, p.ymax);
     w.YDataMin = p.ydataMin;
     w.YDataMax = p.ydataMax;
-    if (curveSweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
+    if (anySweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     run::Array_Size(w);
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
-    if (curveSweep(p.graphType)) {
+    if (anySweep(p.graphType)) {
         SetText(w.txtAngle, p.angle);
         w.CalcXMin = platform::Val(p.xmin);
         w.CalcXMax = platform::Val(p.xmax);
-        if (p.xLog) {
+        // The index sweep takes linear steps whatever the mark says.
+        if (p.xLog && p.graphType != selection::FamilyRefractiveIndex) {
             if (const auto points = run::SweepPointsOf(true, w.CalcXMin, w.CalcXMax, platform::Val(p.step)))
                 w.StepRatio = points->StepRatio;
         }
-        const std::size_t n = std::size_t(p.last) + 1;
-        for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
-            if (v->size() < n) v->resize(n, 0.0);
-        // The curves the graph shows: the distribution's in the second set.
-        const bool disp = IsChecked(w.optDisp);
-        auto& c1 = disp ? w.Curve4 : w.Curve1;
-        auto& c2 = disp ? w.Curve5 : w.Curve2;
-        auto& c3 = disp ? w.Curve6 : w.Curve3;
-        bool absorbing = false;
-        for (int j = p.first; j <= p.last; ++j) {
-            const auto& row = p.rows[std::size_t(j - p.first)];
-            c1[std::size_t(j)] = row[0];
-            c2[std::size_t(j)] = row[1];
-            c3[std::size_t(j)] = row[2];
-            // Extinction above scattering beyond rounding: the sphere absorbed at this point.
-            if (row[2] > 1e-12 * std::abs(row[0])) absorbing = true;
+        const bool absorbing = putSweep(w, p);
+        if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {
+            // The marks alone, as a user's earlier choice: a blank flag leaves the item as it is.
+            if (p.ampPhase) w.mnuAmpPhase->setChecked(true);
+            if (p.polarPlot) w.mnuPolarPlot->setChecked(true);
+        } else if (p.graphType == selection::FamilyWavelength) {
+            const bool intensity = p.graphSub == selection::wavelength::Intensity;
+            w.mnuIntPol->setVisible(intensity);
+            w.mnuAmpPhase->setVisible(intensity);
         }
         // The efficiency legend names absorption only when the run met an absorbing sphere.
         if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
@@ -824,17 +1084,8 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     if (w.OverplotFlag == 1) {
         // Only the stored curves go over the graph on screen; the settings stay.
         const int n = p.last + 1;
-        if (curveSweep(p.graphType)) {
-            const bool disp = IsChecked(w.optDisp);
-            auto& c1 = disp ? w.Curve4 : w.Curve1;
-            auto& c2 = disp ? w.Curve5 : w.Curve2;
-            auto& c3 = disp ? w.Curve6 : w.Curve3;
-            for (auto* v : {&c1, &c2, &c3})
-                if (int(v->size()) < n) v->resize(n, 0.0);
-            for (int j = p.first; j <= p.last; ++j) {
-                const auto& row = p.rows[std::size_t(j - p.first)];
-                c1[std::size_t(j)] = row[0], c2[std::size_t(j)] = row[1], c3[std::size_t(j)] = row[2];
-            }
+        if (anySweep(p.graphType)) {
+            putSweep(w, p);
             w.XFirst = w.CalcFirst = p.first;
             w.XLast = w.CalcLast = p.last;
         } else if (p.rowsPerAngle == 0) {

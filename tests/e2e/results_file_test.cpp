@@ -4,6 +4,7 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
 #include <QFile>
 #include <QPushButton>
@@ -14,9 +15,13 @@
 #include <random>
 
 #include "app/Widgets.h"
+#include "debye/Debye.h"
+#include "debye/Dialogs.h"
 
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "maps/Dialogs.h"
+#include "maps/Maps.h"
 
 namespace e2e {
 namespace {
@@ -86,6 +91,8 @@ protected:
         platform::ScopedDialogs d;
         const QString a = path(name + "_a.orv"), b = path(name + "_b.orv");
         save(d, a);
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+            << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
         const QByteArray written = bytesOf(a);
         EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n")) << written.left(40).toStdString();
         restart();
@@ -100,6 +107,81 @@ protected:
         save(d2, b);
         EXPECT_EQ(bytesOf(b), written) << "first difference at byte " << firstDifference(bytesOf(b), written);
         return written;
+    }
+    // Reads every broken form of `good` (truncations, garbled and huge values, random damage, up
+    // to `total` inputs): each gives one message and leaves the window as `before` shows it, or
+    // reads as a valid file. Returns the count of refusals.
+    int brokenFilesRefused(platform::ScopedDialogs& d, const QByteArray& good, const QByteArray& before,
+                           std::size_t total)
+    {
+        std::vector<QByteArray> inputs;
+        const QList<QByteArray> lines = good.split('\n');
+        // Every truncation at a line end and inside a line of the header.
+        for (int n = 0; n < lines.size() - 2; ++n) {
+            QByteArray t;
+            for (int i = 0; i < n; ++i) t += lines[i] + '\n';
+            inputs.push_back(t);
+            if (n < 40) inputs.push_back(t + lines[n].left(lines[n].size() / 2));
+        }
+        auto replaced = [&](int line, const QByteArray& with) {
+            QList<QByteArray> l = lines;
+            l[line] = with + '\r';
+            return l.join('\n');
+        };
+        inputs.push_back("");
+        inputs.push_back("orvalis v4.6.16\r\n");
+        inputs.push_back("Orvalis v9.9\r\n");
+        for (int i = 1; i < lines.size() - 1; ++i) {
+            inputs.push_back(replaced(i, "abc"));
+            inputs.push_back(replaced(i, " 1E+300"));
+            inputs.push_back(replaced(i, " 1000000000             1099511627776"));
+        }
+        const std::size_t structured = inputs.size();
+        std::mt19937 rng(7);
+        while (inputs.size() < total) {
+            QByteArray g = good;
+            const int k = 1 + int(rng() % 4);
+            for (int i = 0; i < k; ++i) g[int(rng() % g.size())] = char("0123456789,.-E\"\r\n x"[rng() % 19]);
+            g.truncate(int(rng() % (g.size() + 1)));
+            inputs.push_back(g);
+        }
+        int refused = 0;
+        for (std::size_t n = 0; n < inputs.size(); ++n) {
+            const QByteArray& in = inputs[n];
+            QFile f(path("bad.orv"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(in);
+            f.close();
+            const int before_msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+            const bool ok = files::ReadResultsFrom(*w, path("bad.orv"));
+            const int msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox) - before_msgs;
+            EXPECT_EQ(w->LoadingFile, 0);
+            if (ok) {
+                // A garbled number that still reads is a valid file; put the window back.
+                if (msgs != 0 || !files::ReadResultsFrom(*w, path("before.orv"))) {
+                    ADD_FAILURE() << "a read reported success with a message, or the window did not come back\n"
+                                  << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "") << "\n"
+                                  << in.left(600).toStdString();
+                    return -1;
+                }
+                continue;
+            }
+            ++refused;
+            if (msgs != 1) {
+                ADD_FAILURE() << msgs << " messages for\n" << in.left(200).toStdString();
+                return -1;
+            }
+            // Each snapshot is a whole save synced to disk: a sample of the refusals, denser over the
+            // structured breaks than over the random ones.
+            if (refused % (n < structured ? 5 : 200) != 1) continue;
+            w->SelectedFileName = path("after.orv");
+            EXPECT_TRUE(files::Save_Data(*w));
+            if (bytesOf(path("after.orv")) != before) {
+                ADD_FAILURE() << "the window changed after\n" << in.left(200).toStdString();
+                return -1;
+            }
+        }
+        return refused;
     }
     static qsizetype firstDifference(const QByteArray& x, const QByteArray& y)
     {
@@ -193,6 +275,199 @@ TEST_F(ResultsFileSession, SweepsRoundTripAndRedrawTheSamePicture)
     }
 }
 
+// The intensity sweeps at a fixed angle keep the amplitudes of each point; read back, their
+// curves follow the run's own rule and the graph is drawn again as the run drew it.
+TEST_F(ResultsFileSession, IntensitySweepsRoundTripFromTheirAmplitudes)
+{
+    struct Case {
+        const char* graph;
+        bool disperse = false;
+        bool logSteps = false;
+        bool ampPhase = false;  // the second panel of phases
+        bool polar = false;
+        // The unit of the intensity dialog: Watts/sq.m. unless |S| or |S|^2 is chosen.
+        int unit = 0;  // 1: |S|, 2: |S|^2
+    };
+    const Case cases[] = {
+        {"Intensity v. wavelength"},
+        {"Intensity v. wavelength", false, true, false, false, 2},
+        {"Intensity v. wavelength", true},
+        {"Scattering matrix: wavelength"},
+        {"Intensity v. radius"},
+        {"Intensity v. radius", false, false, true, false, 1},
+        {"Intensity v. size parameter x", false, true, false, false, 2},
+        {"Intensity v. diameter", true},
+        {"Intensity v. refractive index", false, false, false, true},
+        {"Scattered power v. radius"},
+        {"Scattered power v. wavelength"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.disperse ? " distribution" : "") + (c.ampPhase ? " phases" : "") +
+                     " unit " + std::to_string(c.unit));
+        restart();
+        choose(w->cboGraph, c.graph);
+        if (c.disperse) w->optDisp->click();
+        w->mnuXStepLog->setChecked(c.logSteps);
+        if (c.unit == 1) w->dlogIntensity->optStheta->setChecked(true);
+        if (c.unit == 2) w->dlogIntensity->optStheta2->setChecked(true);
+        if (QString(c.graph).endsWith("wavelength")) {
+            type(w->txtXmin, "400");
+            type(w->txtXmax, "700");
+        }
+        if (c.logSteps) {
+            w->cboStep->setEditText("100");
+        } else {
+            const double lo = app::ValueOf(w->txtXmin), hi = app::ValueOf(w->txtXmax);
+            w->cboStep->setEditText(QString::number((hi - lo) / 100));
+        }
+        newPlot();
+        // The display marks act on the graph on screen.
+        if (c.ampPhase) graph::mnuAmpPhase_Click(*w);
+        if (c.polar) graph::mnuPolarPlot_Click(*w);
+        ASSERT_EQ(app::IsChecked(w->mnuAmpPhase), c.ampPhase);
+        ASSERT_EQ(app::IsChecked(w->mnuPolarPlot), c.polar);
+        const bool power = QString(c.graph).startsWith("Scattered power");
+        const bool second = c.disperse || power;
+        const std::vector<double> shown1 = second ? w->Curve4 : w->Curve1;
+        const std::vector<double> shown3 = second ? w->Curve6 : w->Curve3;
+        const numerics::AmplitudeArray s1 = w->SweepS1;
+        const int first = w->XFirst, last = w->XLast;
+        ASSERT_GT(last, first);
+        const QImage picture = graphPicture();
+        // The file holds no intensity unit: the reader shows the amplitudes in the unit chosen on
+        // screen, here the run's.
+        QRadioButton* unit = c.unit == 1   ? w->dlogIntensity->optStheta
+                             : c.unit == 2 ? w->dlogIntensity->optStheta2
+                                           : w->dlogIntensity->optWatts;
+        const QString unitName = unit->objectName();
+        ASSERT_TRUE(power || unit->isChecked());
+        const QByteArray written = roundTrip("intensity", [&](app::MainWindow& m) {
+            if (!power) m.dlogIntensity->findChild<QRadioButton*>(unitName)->setChecked(true);
+        });
+        EXPECT_EQ(written.contains("\r\nAmp + Phase\r\n"), c.ampPhase);
+        EXPECT_EQ(written.contains("\r\nPolar plot\r\n"), c.polar);
+        EXPECT_EQ(app::IsChecked(w->mnuAmpPhase), c.ampPhase);
+        EXPECT_EQ(app::IsChecked(w->mnuPolarPlot), c.polar);
+        EXPECT_EQ(w->XFirst, first);
+        EXPECT_EQ(w->XLast, last);
+        const std::vector<double>& back1 = second ? w->Curve4 : w->Curve1;
+        const std::vector<double>& back3 = second ? w->Curve6 : w->Curve3;
+        // Doubles are written with 15 significant digits; a squared modulus doubles their error.
+        for (int j = first; j <= last; ++j) {
+            ASSERT_NEAR(back1[j], shown1[j], 2e-14 * std::abs(shown1[j])) << j;
+            ASSERT_NEAR(back3[j], shown3[j], 2e-14 * std::abs(shown3[j])) << j;
+            if (!second) {
+                ASSERT_NEAR(w->SweepS1[j][0], s1[j][0], 1e-14 * std::abs(s1[j][0])) << j;
+                ASSERT_NEAR(w->SweepS1[j][1], s1[j][1], 1e-14 * std::abs(s1[j][1])) << j;
+            }
+        }
+        EXPECT_TRUE(samePlot(graphPicture(), picture)) << "the redraw differs from the run's drawing";
+    }
+}
+
+// A file saved without the display marks says so; settings a sweep's file cannot hold are refused
+// before anything is written.
+TEST_F(ResultsFileSession, IntensitySweepFlagsAndUnsavableSettings)
+{
+    start();
+    platform::ScopedDialogs d;
+    choose(w->cboGraph, "Intensity v. radius");
+    newPlot();
+    save(d, path("blank.orv"));
+    EXPECT_TRUE(bytesOf(path("blank.orv")).contains("\r\nBlank 1\r\nBlank 2\r\n"));
+
+    struct Refused {
+        const char* graph;
+        std::function<void(app::MainWindow&)> set;
+    };
+    const Refused refused[] = {
+        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuConstantVolume->setChecked(true); }},
+        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuIntPol->setChecked(true); }},
+        {"Intensity v. wavelength", [](app::MainWindow& m) { m.mnuAmpPhase->setChecked(true); }},
+    };
+    for (const Refused& r : refused) {
+        SCOPED_TRACE(r.graph);
+        restart();
+        platform::ScopedDialogs d2;
+        choose(w->cboGraph, r.graph);
+        r.set(*w);
+        w->SelectedFileName = path("refused.orv");
+        EXPECT_FALSE(files::Save_Data(*w));
+        EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+        EXPECT_FALSE(QFile::exists(path("refused.orv")));
+    }
+}
+
+// The Debye series keeps its terms: one order, the orders 0 to p of a negative term, the orders
+// ticked in "Multiple ray paths" or its stepped range.
+TEST_F(ResultsFileSession, DebyeTermsRoundTrip)
+{
+    struct Case {
+        const char* rays;
+        std::vector<int> ticked;  // for "Multiple" without a step
+        const char* step[3];      // Pmin, Pstep, Pmax for "Multiple" with a step
+        const char* block;        // the lines after the method's line
+        std::vector<int> selected;
+    };
+    const Case cases[] = {
+        {"2", {}, {}, "Debye\r\n2\r\n", {2}},
+        {"-3", {}, {}, "Debye\r\n-3\r\n", {0, 1, 2, 3}},
+        {"Multiple", {0, 2, 5}, {}, "Debye\r\nMultiple\r\n 3 \r\n 0 \r\n 2 \r\n 5 \r\n", {0, 2, 5}},
+        {"Multiple", {}, {"1", "2", "7"}, "Debye\r\nMultiple\r\nStep\r\n1\r\n2\r\n7\r\n", {1, 3, 5, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        restart();
+        platform::ScopedDialogs d;
+        choose(w->cboType, "Debye");
+        auto* p = w->dlogP;
+        for (QCheckBox* b : p->chkp) b->setChecked(false);
+        for (int q : c.ticked) p->chkp[std::size_t(q)]->setChecked(true);
+        if (c.step[0]) {
+            p->chkMultStep->setChecked(true);
+            p->txtPmin->setText(c.step[0]);
+            p->txtPstep->setText(c.step[1]);
+            p->txtPmax->setText(c.step[2]);
+        }
+        w->cboRays->setEditText(c.rays);
+        debye::cborays_Click(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("debye");
+        EXPECT_TRUE(written.contains(c.block)) << written.left(300).toStdString();
+        EXPECT_EQ(app::TextOf(w->cboRays), QString(c.rays));
+        std::vector<int> selected;
+        for (int q = 0; q < int(w->RaySelected.size()); ++q)
+            if (w->RaySelected[std::size_t(q)] == 1) selected.push_back(q);
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(w->RayCount, int(c.selected.size()));
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// The Mobius shift's block: its mark, the sun's position and the radius boxes come back.
+TEST_F(ResultsFileSession, MobiusShiftRoundTrip)
+{
+    start();
+    {
+        platform::ScopedDialogs d;
+        maps::mnuMobius_Click(*w);
+    }
+    ASSERT_TRUE(app::IsChecked(w->mnuMobius));
+    w->dlogMobius->txtSunElevation->setText("30");
+    w->dlogMobius->txtAzimuth->setText("45");
+    w->txtRmax->setText("20");
+    w->txtRstep->setText("0.5");
+    newPlot();
+    const QImage picture = graphPicture();
+    const QByteArray written = roundTrip("mobius");
+    EXPECT_TRUE(written.contains("\r\nMobius\r\n30\r\n45\r\n10\r\n20\r\n0.5\r\n")) << written.left(300).toStdString();
+    EXPECT_TRUE(app::IsChecked(w->mnuMobius));
+    EXPECT_EQ(app::TextOf(w->dlogMobius->txtAzimuth), QString("45"));
+    EXPECT_EQ(app::TextOf(w->txtRstep), QString("0.5"));
+    EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+}
+
 TEST_F(ResultsFileSession, ChangedRadiusComesBackAndTheCanvasMatchesPixelForPixel)
 {
     start();
@@ -243,64 +518,58 @@ TEST_F(ResultsFileSession, BrokenFilesGiveOneMessageAndChangeNothing)
     save(d, path("before.orv"));
     const QByteArray before = bytesOf(path("before.orv"));
 
-    std::vector<QByteArray> inputs;
-    const QList<QByteArray> lines = good.split('\n');
-    // Every truncation at a line end and inside a line of the header.
-    for (int n = 0; n < lines.size() - 2; ++n) {
-        QByteArray t;
-        for (int i = 0; i < n; ++i) t += lines[i] + '\n';
-        inputs.push_back(t);
-        if (n < 40) inputs.push_back(t + lines[n].left(lines[n].size() / 2));
-    }
-    auto replaced = [&](int line, const QByteArray& with) {
-        QList<QByteArray> l = lines;
-        l[line] = with + '\r';
-        return l.join('\n');
+    EXPECT_GT(brokenFilesRefused(d, good, before, 10000), 1000);
+}
+
+// The same over the blocks of the other files: the display marks and amplitudes of an intensity
+// sweep, the terms of the Debye series with the Mobius shift.
+TEST_F(ResultsFileSession, BrokenSweepAndDebyeFilesGiveOneMessageAndChangeNothing)
+{
+    struct Fixture {
+        const char* name;
+        std::function<void(app::MainWindow&)> good, before;
     };
-    inputs.push_back("");
-    inputs.push_back("orvalis v4.6.16\r\n");
-    inputs.push_back("Orvalis v9.9\r\n");
-    for (int i = 1; i < lines.size() - 1; ++i) {
-        inputs.push_back(replaced(i, "abc"));
-        inputs.push_back(replaced(i, " 1E+300"));
-        inputs.push_back(replaced(i, " 1000000000             1099511627776"));
+    const Fixture fixtures[] = {
+        {"sweep",
+         [](app::MainWindow& m) {
+             choose(m.cboGraph, "Intensity v. radius");
+             m.cboStep->setEditText("0.04");
+         },
+         [](app::MainWindow& m) { type(m.txtAngle, "170"); }},
+        {"debye",
+         [](app::MainWindow& m) {
+             maps::mnuMobius_Click(m);
+             choose(m.cboType, "Debye");
+             for (QCheckBox* b : m.dlogP->chkp) b->setChecked(false);
+             m.dlogP->chkp[0]->setChecked(true);
+             m.dlogP->chkp[2]->setChecked(true);
+             m.cboRays->setEditText("Multiple");
+             debye::cborays_Click(m);
+             type(m.txtRadius, "3");
+             m.cboStep->setEditText("2");
+         },
+         [](app::MainWindow& m) {
+             m.dlogP->chkp[5]->setChecked(true);
+             debye::cborays_Click(m);
+             type(m.txtRadius, "7");
+         }},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        restart();
+        platform::ScopedDialogs d;
+        f.good(*w);
+        newPlot();
+        save(d, path("good.orv"));
+        const QByteArray good = bytesOf(path("good.orv"));
+        ASSERT_FALSE(good.isEmpty());
+        f.before(*w);
+        newPlot();
+        save(d, path("before.orv"));
+        const QByteArray before = bytesOf(path("before.orv"));
+        ASSERT_NE(before, good);
+        EXPECT_GT(brokenFilesRefused(d, good, before, 3000), 300);
     }
-    const std::size_t structured = inputs.size();
-    std::mt19937 rng(7);
-    while (inputs.size() < 10000) {
-        QByteArray g = good;
-        const int k = 1 + int(rng() % 4);
-        for (int i = 0; i < k; ++i) g[int(rng() % g.size())] = char("0123456789,.-E\"\r\n x"[rng() % 19]);
-        g.truncate(int(rng() % (g.size() + 1)));
-        inputs.push_back(g);
-    }
-    int refused = 0;
-    for (std::size_t n = 0; n < inputs.size(); ++n) {
-        const QByteArray& in = inputs[n];
-        QFile f(path("bad.orv"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(in);
-        f.close();
-        const int before_msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox);
-        const bool ok = files::ReadResultsFrom(*w, path("bad.orv"));
-        const int msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox) - before_msgs;
-        EXPECT_EQ(w->LoadingFile, 0);
-        if (ok) {
-            // A garbled number that still reads is a valid file; put the window back.
-            EXPECT_EQ(msgs, 0) << d->lastMessage()->prompt.toStdString() << "\n" << in.left(600).toStdString();
-            ASSERT_TRUE(files::ReadResultsFrom(*w, path("before.orv")));
-            continue;
-        }
-        ++refused;
-        ASSERT_EQ(msgs, 1) << in.left(200).toStdString();
-        // Each snapshot is a whole save synced to disk: a sample of the refusals, denser over the
-        // structured breaks than over the random ones.
-        if (refused % (n < structured ? 5 : 200) != 1) continue;
-        w->SelectedFileName = path("after.orv");
-        ASSERT_TRUE(files::Save_Data(*w));
-        ASSERT_EQ(bytesOf(path("after.orv")), before) << in.left(200).toStdString();
-    }
-    EXPECT_GT(refused, 1000);
 }
 
 TEST_F(ResultsFileSession, VersionLines)

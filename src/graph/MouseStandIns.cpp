@@ -9,11 +9,6 @@
 
 namespace graph {
 
-// TODO(subsystem 4): the chromaticity-diagram selection (press, rubber band, release and zoom).
-void CieSelectionPress(app::MainWindow&, int, float, float) {}
-void CieSelectionMove(app::MainWindow&, int, float, float) {}
-void CieSelectionRelease(app::MainWindow&, int, float, float) {}
-
 // TODO(subsystem 17): the impulse-response window; here only its time axis, its angle list and
 // a redraw that takes the selected row.
 ImpulsePlotWindow::ImpulsePlotWindow(QWidget* parent) : QDialog(parent)

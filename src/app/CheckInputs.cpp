@@ -12,7 +12,6 @@
 #include "app/App.h"
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
-#include "app/StandIns.h"
 #include "beam/Beam.h"
 #include "materials/Materials.h"
 #include "particles/Particles.h"

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 
 #include "app/CheckInputsInternal.h"
-#include "app/StandIns.h"
 #include "colour/Colour.h"
 
 namespace app::checks {

@@ -10,7 +10,6 @@
 
 #include "app/App.h"
 #include "app/CheckInputsInternal.h"
-#include "app/StandIns.h"
 #include "debye/Debye.h"
 #include "materials/Materials.h"
 #include "run/Run.h"

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 #include "app/MainWindow.h"
-#include "app/StandIns.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
 #include "colour/Render.h"

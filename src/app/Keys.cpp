@@ -16,8 +16,8 @@
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
-#include "app/StandIns.h"
 #include "app/Widgets.h"
+#include "colour/Cie.h"
 #include "graph/Graph.h"
 #include "selection/GraphFamily.h"
 #include "timedomain/TimeDomain.h"
@@ -137,19 +137,12 @@ void ordinaryKeys(W& w, int KeyCode)
         else if (KeyCode == 77) w.MeasureMode = w.MeasureMode == 0 ? 1 : 0;
     }
     if (KeyCode == 122 && w.GraphType == selection::FamilyImpulseResponse) timedomain::CCF(w);
+    // Q repeats the last accepted zoom from the limits it stored (the release has cleared the
+    // corners by now), at whatever scale the diagram on the screen has.
     if (KeyCode == 81 && w.RubberBandState == 3) {
-        if constexpr (requires {
-                          w.CieLeft;
-                          w.CieTop;
-                          w.CieRight;
-                          w.CieBottom;
-                      }) {
-            double x0 = 1000, y0 = 11000, size = 9000;
-            CIEgrid(w, w.CieLocusCount, x0, y0, size, w.CieLeft, w.CieTop, w.CieRight, w.CieBottom);
-            CIEgrid_Zoom(w, w.RubberX1, w.RubberY1, w.RubberX2, w.RubberY2, x0, y0, size, w.CieLeft, w.CieTop,
-                         w.CieRight, w.CieBottom);
-            graph::cmdReplot_Click(w);
-        }  // TODO(subsystem 8): the chromaticity-diagram limits
+        if constexpr (requires { w.CieZoomXMin; }) {
+            if (colour::CieZoomAgain(w)) graph::cmdReplot_Click(w);
+        }
         w.RubberX2 = 0;
         w.RubberY2 = 0;
         w.RubberX1 = 0;

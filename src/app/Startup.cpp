@@ -24,7 +24,6 @@
 #include <ctime>
 
 #include "app/MainWindow.h"
-#include "app/StandIns.h"
 #include "app/Widgets.h"
 #include "coated/Coated.h"
 #include "colour/Colour.h"

@@ -49,18 +49,9 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuSpectrumBlackBody->setObjectName("mnuSpectrumBlackBody");
     c.mnuSun = new QAction(parent);
     c.mnuSun->setObjectName("mnuSun");
-    c.opt2020 = new QRadioButton(parent);
-    c.opt2020->setObjectName("opt2020");
-    c.opt2020->hide();
-    c.optNone = new QRadioButton(parent);
-    c.optNone->setObjectName("optNone");
-    c.optNone->hide();
     c.optSun = new QRadioButton(parent);
     c.optSun->setObjectName("optSun");
     c.optSun->hide();
-    c.opt_uv = new QRadioButton(parent);
-    c.opt_uv->setObjectName("opt_uv");
-    c.opt_uv->hide();
     c.txtBlackBody = new QLineEdit(parent);
     c.txtBlackBody->setObjectName("txtBlackBody");
     c.txtBlackBody->hide();

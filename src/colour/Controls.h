@@ -29,10 +29,7 @@ struct Controls {
     QAction* mnuSpectrumBand = nullptr;
     QAction* mnuSpectrumBlackBody = nullptr;
     QAction* mnuSun = nullptr;
-    QRadioButton* opt2020 = nullptr;
-    QRadioButton* optNone = nullptr;
     QRadioButton* optSun = nullptr;
-    QRadioButton* opt_uv = nullptr;
     QLineEdit* txtBlackBody = nullptr;
     QLineEdit* txtElevation = nullptr;
 };

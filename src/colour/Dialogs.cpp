@@ -2,10 +2,15 @@
 
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/Canvas.h"
 
 namespace colour {
 
@@ -51,20 +56,55 @@ dlogBlackBody::dlogBlackBody(QWidget* parent) : QDialog(parent)
 dlogCIE::dlogCIE(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogCIE");
-    auto* form = new QFormLayout(this);
-    opt2020 = new QRadioButton(this);
-    opt2020->setObjectName("opt2020");
-    form->addRow(opt2020);
-    opt709 = new QRadioButton(this);
-    opt709->setObjectName("opt709");
-    form->addRow(opt709);
-    optNone = new QRadioButton(this);
-    optNone->setObjectName("optNone");
-    form->addRow(optNone);
-    opt_xy = new QRadioButton(this);
-    opt_xy->setObjectName("opt_xy");
-    form->addRow(opt_xy);
+    fixedFrame(this, "Chromaticity");
+    auto* layout = new QVBoxLayout(this);
+    auto* gamut = new QGroupBox("RGB colour gamut", this);
+    auto* g = new QVBoxLayout(gamut);
+    auto radio = [](QWidget* parent, QBoxLayout* l, const char* name, const char* caption) {
+        auto* r = new QRadioButton(QString::fromUtf8(caption), parent);
+        r->setObjectName(name);
+        l->addWidget(r);
+        return r;
+    };
+    optNone = radio(gamut, g, "optNone", "None");
+    opt709 = radio(gamut, g, "opt709", "ITU B.T. 709");
+    opt2020 = radio(gamut, g, "opt2020", "ITU B.T. 2020");
+    opt709->setChecked(true);
+    layout->addWidget(gamut);
+    auto* system = new QGroupBox("CIE coordinate system", this);
+    auto* c = new QVBoxLayout(system);
+    opt_xy = radio(system, c, "opt_xy", "x - y");
+    opt_uv = radio(system, c, "opt_uv", "u' - v'");
+    opt_xy->setChecked(true);
+    layout->addWidget(system);
+    auto* buttons = new QHBoxLayout;
+    OKButton = button(this, "OKButton", "OK");
+    CancelButton = button(this, "CancelButton", "Cancel");
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
 }
+
+Form3::Form3(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("Form3");
+    setWindowTitle("Enlarged CIE plot");
+    auto* layout = new QVBoxLayout(this);
+    picture_ = new platform::CanvasWidget(this);
+    picture_->canvas().Resize(9000, 9000);
+    picture_->setMinimumSize(600, 600);
+    layout->addWidget(picture_);
+    auto* buttons = new QHBoxLayout;
+    OKButton = button(this, "OKButton", "OK");
+    CancelButton = button(this, "CancelButton", "Cancel");
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    // "Cancel" clears the picture; "OK" leaves it as it is.
+    connect(CancelButton, &QPushButton::clicked, this, [this] { picture().Cls(); });
+}
+
+platform::Canvas& Form3::picture() { return picture_->canvas(); }
 
 dlogSpectrumBand::dlogSpectrumBand(QWidget* parent) : QDialog(parent)
 {
@@ -113,6 +153,8 @@ void createDialogs(DialogSet& s, QWidget* parent)
     s.dlogBlackBody->hide();
     s.dlogCIE = new colour::dlogCIE(parent);
     s.dlogCIE->hide();
+    s.Form3 = new colour::Form3(parent);
+    s.Form3->hide();
     s.dlogSpectrumBand = new colour::dlogSpectrumBand(parent);
     s.dlogSpectrumBand->hide();
     s.dlogSpectrumFile = new colour::dlogSpectrumFile(parent);

@@ -8,6 +8,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+namespace platform {
+class Canvas;
+class CanvasWidget;
+}  // namespace platform
 
 namespace colour {
 
@@ -27,6 +31,9 @@ public:
     QRadioButton* opt709 = nullptr;
     QRadioButton* optNone = nullptr;
     QRadioButton* opt_xy = nullptr;
+    QRadioButton* opt_uv = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 class dlogSpectrumBand : public QDialog {
@@ -58,10 +65,24 @@ public:
     QString openedElevation;  // the text the dialog was opened with (Cancel restores it)
 };
 
+// The window for an enlarged chromaticity diagram: a picture of its own and two buttons.
+class Form3 : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form3(QWidget* parent = nullptr);
+    platform::Canvas& picture();
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+private:
+    platform::CanvasWidget* picture_ = nullptr;
+};
+
 // One instance of each dialog for the whole run, created hidden with the main window.
 struct DialogSet {
     colour::dlogBlackBody* dlogBlackBody = nullptr;
     colour::dlogCIE* dlogCIE = nullptr;
+    colour::Form3* Form3 = nullptr;
     colour::dlogSpectrumBand* dlogSpectrumBand = nullptr;
     colour::dlogSpectrumFile* dlogSpectrumFile = nullptr;
     colour::dlogWernand* dlogWernand = nullptr;

@@ -169,6 +169,12 @@ void ColourSet(app::MainWindow& w, double& r, double& g, double& b)
     w.canvas().ForeColor = PackRGB(r, g, b);
 }
 
+void SmoothedChannels(const app::MainWindow& w, const run::DoubleGrid& f, int j, double rgb[3])
+{
+    const Channels c = channels(w, f, j);
+    for (std::size_t k = 0; k < 3; ++k) rgb[k] = c[k];
+}
+
 void StoreSumLayout(app::MainWindow& w, bool perWavelength, int wavelengths)
 {
     w.SumsPerWavelength = perWavelength;

@@ -24,6 +24,9 @@ void ColourSet(app::MainWindow& w, double& r, double& g, double& b);
 // green and blue in slots 1..3. Every renderer reads the sums by it.
 void StoreSumLayout(app::MainWindow& w, bool perWavelength, int wavelengths);
 
+// The red, green and blue sums of one polarisation at angle index j, by the layout the run
+// stored, smoothed over the sun's disc while the light source is the sun.
+void SmoothedChannels(const app::MainWindow& w, const run::DoubleGrid& f, int j, double rgb[3]);
 // Raises the colour maxima by the colours of the angle index in AngleLoop.
 void PlotN(app::MainWindow& w);
 // The totals, components, coloured curves and colour strips of a spectral angle graph.

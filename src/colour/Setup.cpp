@@ -14,6 +14,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
+#include "colour/Cie.h"
 #include "colour/Colour.h"
 #include "colour/Render.h"
 #include "platform/Canvas.h"
@@ -154,6 +155,8 @@ void connectControls(app::MainWindow& w)
     button(w.dlogSpectrumFile->CancelButton, dlogSpectrumFile_CancelButton_Click);
     button(w.dlogWernand->OKButton, dlogWernand_OKButton_Click);
     button(w.dlogWernand->CancelButton, dlogWernand_CancelButton_Click);
+    button(w.dlogCIE->OKButton, dlogCIE_OKButton_Click);
+    button(w.dlogCIE->CancelButton, dlogCIE_CancelButton_Click);
     // Closing a dialog by its frame or Escape is its Cancel.
     QObject::connect(w.dlogSpectrumBand, &QDialog::rejected, pw, [pw] {
         auto* d = pw->dlogSpectrumBand;

@@ -53,6 +53,19 @@ struct State {
     double LeeMaxUnpol = 0;  // largest unpolarised maximum of the columns of a Lee diagram so far
     // The finished colours of the last strips, for the sky window: (0..8, row).
     run::FloatGrid ColourTable;
+
+    // ---- the chromaticity diagram ("CIE plot")
+    // Frame of the diagram being drawn, twips (left, top, right, bottom; y grows downwards).
+    float CieLeft = 1000, CieTop = 2900, CieRight = 8200, CieBottom = 11000;
+    float CieGridStep = 0;  // scale of the main u'-v' diagram last drawn, twips per unit
+    // The selected region (chromaticity units, rounded to 0.01), its aspect and the inset.
+    double CieZoomXMin = 0;
+    float CieZoomC = 0, CieZoomB = 0, CieZoomD = 0, CieZoomA = 0;
+    float CiePlotWidth = 0, CiePlotHeight = 0;
+    float CieZoomScale = 0, CieZoomX0 = 0, CieZoomY0 = 0;
+    // Per polarisation (0 unpolarised, 1 perpendicular, 2 parallel): rows 1..3 the screen
+    // colour, rows 4..6 the chromaticity x, y, z, by angle index.
+    std::vector<run::DoubleGrid> AngleColours = std::vector<run::DoubleGrid>(3);
 };
 
 }  // namespace colour

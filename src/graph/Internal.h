@@ -26,6 +26,10 @@ void connectReplot(app::MainWindow& w);
 void connectOverlays(app::MainWindow& w);
 void connectMouse(app::MainWindow& w);
 
+// The chromaticity diagram of a run over several wavelengths, with the enlarged view of a
+// selected region.
+void ReplotChromaticity(app::MainWindow& w);
+
 // Connects a menu item whose handler keeps its own check mark: the toolkit's automatic toggle
 // is undone first, so the handler sees the mark as the user saw it.
 void onMark(app::MainWindow& w, QAction* item, void (*handler)(app::MainWindow&));

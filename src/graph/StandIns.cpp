@@ -35,9 +35,4 @@ QString MieAnBnOrderText(app::MainWindow& w) { return w.dlogMieAnBn->Text1->text
 // TODO(subsystem 17): the Fourier spectrum.
 void FFTcalc(app::MainWindow&) {}
 
-// ---- this folder's pictures built later --------------------------------------------------
-
-// TODO(subsystem 4): the chromaticity diagram and its enlarged view.
-void ReplotChromaticity(app::MainWindow&) {}
-
 }  // namespace graph

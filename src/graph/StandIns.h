@@ -23,9 +23,4 @@ QString MieAnBnOrderText(app::MainWindow& w);
 // Time domain (subsystem 17): the Fourier spectrum of the current pattern and its plot.
 void FFTcalc(app::MainWindow& w);
 
-// ---- this folder's pictures built later --------------------------------------------------
-// The chromaticity diagram of a run over several wavelengths, with the enlarged view of a
-// selected region.
-void ReplotChromaticity(app::MainWindow& w);
-
 }  // namespace graph

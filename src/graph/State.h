@@ -96,6 +96,10 @@ struct State {
     int RubberY1 = 0;
     int RubberX2 = 0;
     int RubberY2 = 0;
+    int BandCornerX = 0;  // opposite corner of the rubber band as last drawn
+    int BandCornerY = 0;
+    int LastBandBox[4] = {0, 0, 0, 0};  // the rubber band as last redrawn (x1, y1, x2, y2)
+    int RubberStateBeforePress = 0;     // restored by a release that makes no selection
 };
 
 }  // namespace graph

@@ -14,6 +14,7 @@
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "colour/Cie.h"
 #include "colour/Colour.h"
 #include "colour/Render.h"
 #include "graph/Graph.h"
@@ -185,6 +186,10 @@ void renderSums(app::MainWindow& w, int N, bool perWavelength)
         w.ColourMax = numerics::AMAX(w.MaxPerp, w.MaxPar);
         colour::PlotBow(w, w.ColourSumPerp, w.ColourSumPar, w.ColourMax);
         w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        return;
+    }
+    if (g == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
+        colour::CieRunPass(w);
         return;
     }
     if (w.PlotType != PlotOver) {

@@ -111,6 +111,7 @@ void coefficientGraphs(app::MainWindow& w)
 void lookAtMaps(app::MainWindow& w)
 {
     maps::PlotLee(w);
+    w.DelayOverlayShown = false;  // the map drawn anew holds no delay overlay
     if (w.GraphType != selection::FamilyImpulseResponse || !w.dlogImpulse || !w.dlogImpulse->chkTimeDelay ||
         !w.dlogImpulse->chkTimeDelay->isChecked() || !w.dlogTimePlot)
         return;

@@ -24,6 +24,7 @@
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
+#include "timedomain/TimeDomain.h"
 
 namespace particles {
 
@@ -118,10 +119,8 @@ void dlogInhomSphere_OKButton_Click(app::MainWindow& w)
     auto* d = dialog(w);
     (void)d->cboLayers->currentText();
     d->done(QDialog::Accepted);
-    // The ray time delays belong to the time-delay tools, which this program does not have yet.
-    if (IsChecked(d->chkTimePlot))
-        platform::dialogs().MsgBox("Time plot is not available", platform::vbOKOnly, "Error");
     selection::DebyeLabel(w);
+    if (IsChecked(d->chkTimePlot)) timedomain::TimePlot(w);
 }
 
 void dlogInhomSphere_CancelButton_Click(app::MainWindow& w) { dialog(w)->done(QDialog::Rejected); }

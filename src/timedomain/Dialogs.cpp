@@ -120,19 +120,40 @@ dlogImpulse::dlogImpulse(QWidget* parent) : QDialog(parent)
 dlogTimePlot::dlogTimePlot(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogTimePlot");
-    auto* form = new QFormLayout(this);
-    txtB = new QLineEdit(this);
-    txtB->setObjectName("txtB");
-    form->addRow(txtB);
-    txtQ = new QLineEdit(this);
-    txtQ->setObjectName("txtQ");
-    form->addRow(txtQ);
-    txtRI_Surface = new QLineEdit(this);
-    txtRI_Surface->setObjectName("txtRI_Surface");
-    form->addRow(txtRI_Surface);
-    txtRaysGO = new QLineEdit(this);
-    txtRaysGO->setObjectName("txtRaysGO");
-    form->addRow(txtRaysGO);
+    setWindowTitle(QStringLiteral("Time plot"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(5280 / 15, 1560 / 15);
+    auto place = [this](QWidget* c, const char* name, int left, int top, int width = 720, int height = 300) {
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    };
+    auto box = [&](const char* name, const char* text, int left, int top) {
+        auto* b = new QLineEdit(QString::fromLatin1(text), this);
+        place(b, name, left, top);
+        b->setAlignment(Qt::AlignRight);
+        return b;
+    };
+    txtRaysGO = box("txtRaysGO", "1", 120, 120);
+    txtQ = box("txtQ", "0", 960, 120);
+    txtQ->hide();
+    txtB = box("txtB", "2", 1800, 120);
+    txtB->hide();
+    chkNS = new QCheckBox(this);
+    place(chkNS, "chkNS", 2640, 150, 300);
+    cboStep = new QComboBox(this);
+    place(cboStep, "cboStep", 3120, 120, 900);
+    cboStep->setEditable(true);
+    txtGap = box("txtGap", "100", 4200, 120);
+    chkValues = new QCheckBox(QStringLiteral("Values"), this);
+    place(chkValues, "chkValues", 3120, 540, 1000);
+    chkValues->setChecked(true);
+    txtRI_Surface = box("txtRI_Surface", "1", 4200, 540);
+    cmdGO = new QPushButton(QStringLiteral("Geometrical optics"), this);
+    place(cmdGO, "cmdGO", 120, 1020, 1800, 375);
+    cmdSW = new QPushButton(QStringLiteral("Surface wave"), this);
+    place(cmdSW, "cmdSW", 2040, 1020, 1500, 375);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    place(CancelButton, "CancelButton", 3720, 1020, 1200, 375);
 }
 
 void createDialogs(DialogSet& s, QWidget* parent)

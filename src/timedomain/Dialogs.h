@@ -55,10 +55,17 @@ class dlogTimePlot : public QDialog {
     Q_OBJECT
 public:
     explicit dlogTimePlot(QWidget* parent = nullptr);
-    QLineEdit* txtB = nullptr;
-    QLineEdit* txtQ = nullptr;
+    QLineEdit* txtRaysGO = nullptr;  // ray order p; the coated sphere's reflection count N
+    QLineEdit* txtQ = nullptr;       // coated sphere: chords in the coating
+    QLineEdit* txtB = nullptr;       // coated sphere: chords in the core
+    QCheckBox* chkNS = nullptr;      // also join the rays past the limiting sine
+    QComboBox* cboStep = nullptr;    // tick spacing in impact parameter
+    QLineEdit* txtGap = nullptr;     // longest segment drawn, twips
+    QCheckBox* chkValues = nullptr;  // print the impact parameters at the ticks
     QLineEdit* txtRI_Surface = nullptr;
-    QLineEdit* txtRaysGO = nullptr;
+    QPushButton* cmdGO = nullptr;
+    QPushButton* cmdSW = nullptr;
+    QPushButton* CancelButton = nullptr;
 };
 
 // One instance of each dialog for the whole run, created hidden with the main window.

@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 #include "timedomain/ImpulseDialog.h"
+#include "timedomain/TimeDomain.h"
 
 namespace timedomain {
 
@@ -7,6 +8,10 @@ namespace timedomain {
 void setupControls(app::MainWindow& w) { (void)w; }
 
 // Connects this folder's controls to their handlers.
-void connectControls(app::MainWindow& w) { timedomain::connectImpulseDialog(w); }
+void connectControls(app::MainWindow& w)
+{
+    timedomain::connectImpulseDialog(w);
+    timedomain::connectTimePlot(w);
+}
 
 }  // namespace timedomain

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "timedomain/Pulse.h"
+#include "timedomain/TimeDelay.h"
 
 namespace timedomain {
 
@@ -19,6 +20,16 @@ struct State {
     // The last pulse computed, with its own samples, spectrum and length: the Fourier tools
     // never write here, so an impulse run always reads the pulse the dialog shows.
     timedomain::Pulse ImpulsePulse;
+
+    // The ray delays of the last "Geometrical optics" run, drawn over the impulse-response map;
+    // empty before the first run.
+    timedomain::RayDelayTable DelayTable;
+    int DelayTickInterval = 100;  // rays between ticks along the delay curve
+    // Whether the map shows the overlay of DelayTable, and the gap it was drawn with: a new gap
+    // first takes that overlay away so the map never holds two versions of it.
+    bool DelayOverlayShown = false;
+    double DelayOverlayGap = 0;
+    bool TimePlotRunning = false;  // a traced run serves the event loop: no second run meanwhile
 };
 
 }  // namespace timedomain

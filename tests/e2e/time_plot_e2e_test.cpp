@@ -34,19 +34,22 @@ protected:
         type(w->dlogImpulse->txtWavelength, "0.65");
         ASSERT_GT(w->TimeStep, 0);
         type(w->txtF9_step, "100");
-        // An impulse map of the sizes the run leaves, every cell lit: angle rows over the x range,
-        // one column per time sample. The sphere is the one the run computed.
-        const int rows = 180, cols = w->FftPoints;
-        w->MapPerp.redim(rows, cols);
-        w->MapPar.redim(rows, cols);
-        for (int r = 0; r <= rows; ++r)
-            for (int c = 0; c <= cols; ++c) w->MapPerp(r, c) = w->MapPar(r, c) = float(1 + (r + c) % 7);
-        w->ImpulseAxisMode = 2;
-        w->ImpulseReady = 1;
-        w->CalcType = run::MethodMie;
-        w->MeanRadius = 10;
-        w->SphereRIReal = 1.333;
-        w->MediumRI = 1;
+        // The map of a 10 um water-like drop over the rainbow angles, computed by New plot.
+        type(w->txtRefractMedium, "1");
+        type(w->txtRadius, "10");
+        type(w->txtXmin, "120");
+        type(w->txtXmax, "180");
+        QComboBox* c = w->cboStep;
+        if (c->isEditable()) c->setEditText("0.5");
+        else {
+            if (c->findText("0.5") < 0) c->addItem("0.5");
+            c->setCurrentIndex(c->findText("0.5"));
+        }
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        ASSERT_EQ(w->ImpulseReady, 1) << "the impulse-response run did not complete";
+        ASSERT_TRUE(dialogs->messages().empty());
+        ASSERT_EQ(w->CalcType, run::MethodMie);
     }
     int changedIn(const QImage& before, int panel)
     {

@@ -20,6 +20,8 @@ void Save_Text1(app::MainWindow& w, ReportText& report);
 // The further tables of a report saved from the File menu, then the report is written to
 // SelectedFileName. False when the file could not be written (the message has been shown).
 bool Save_Text2(app::MainWindow& w, ReportText& report);
+// With "Save all?" ticked in the pulse dialog: the pulse's samples and spectrum, added to a report.
+void PulseTable(app::MainWindow& w, ReportText& report);
 // The "Vol:" report (SaveMode 4).
 void save_Volume(app::MainWindow& w);
 // The Gaussian-beam convergence report (SaveMode 5).

@@ -159,6 +159,7 @@ bool Save_Text2(app::MainWindow& w, ReportText& r)
         r.line("an2  & bn2");
         r.table(cols);
     }
+    PulseTable(w, r);
     return WriteReport(r, w.SelectedFileName);
 }
 

@@ -2,6 +2,8 @@
 // the run left, sweeps and maps give one row per point or cell, and the volume and convergence
 // reports hold their arrays.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "export/Export.h"
 #include "files/Files.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -131,6 +134,44 @@ TEST_F(Reports, AmplitudeTableClosesTheReportWhenTicked)
         expect15(num(r[1]), w->S1Amp[j][0]);
         expect15(num(r[4]), w->S2Amp[j][1]);
     }
+}
+
+// "Save all?" in the pulse dialog adds the pulse's samples and spectrum: one row per index of the
+// transform, at the time step of four samples per carrier period, the envelope even about the
+// centre and largest there.
+TEST_F(Reports, PulseTableWhenSaveAllIsTicked)
+{
+    start();
+    choose(w->cboGraph, QStringLiteral("Impulse response"));
+    auto* d = w->dlogImpulse;
+    d->txtWavelength->setText("0.65");
+    choose(d->cboFFT, "1024");
+    d->OKButton->click();
+    d->chkSave->setChecked(true);
+    w->SelectedFileName = file("pulse.txt");
+    exporter::Save_Text(*w);
+    const QStringList lines = readLines(w->SelectedFileName);
+    const qsizetype title = lines.indexOf(QStringLiteral("Pulse"));
+    ASSERT_GT(title, 0);
+    const qsizetype head = lines.indexOf(
+        QStringLiteral("Index\tTime (fs)\tPulse (real)\tPulse (imaginary)\tSpectrum (real)\tSpectrum (imaginary)"),
+        title);
+    ASSERT_GT(head, title);
+    ASSERT_EQ(lines.size() - head - 1, 1025);
+    const double dt = 0.65 / 0.3 / 4;  // fs: a carrier period of 0.65 um at 0.3 um/fs, four samples
+    auto row = [&](int j) { return lines[head + 1 + j].split('\t'); };
+    EXPECT_NEAR(num(row(512)[1]), 0, 1e-12);
+    EXPECT_NEAR(num(row(513)[1]) - num(row(512)[1]), dt, 1e-6);
+    const double centre = std::hypot(num(row(512)[2]), num(row(512)[3]));
+    EXPECT_GT(centre, 0);
+    for (int k : {1, 5, 40}) {
+        EXPECT_NEAR(num(row(512 - k)[2]), num(row(512 + k)[2]), 1e-12 * centre) << k;
+        EXPECT_LT(std::hypot(num(row(512 + k)[2]), num(row(512 + k)[3])), centre) << k;
+    }
+    // Unticked, the report ends without it.
+    d->chkSave->setChecked(false);
+    exporter::Save_Text(*w);
+    EXPECT_EQ(readLines(w->SelectedFileName).indexOf(QStringLiteral("Pulse")), -1);
 }
 
 TEST_F(Reports, SweepHasOneRowPerPoint)

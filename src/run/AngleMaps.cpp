@@ -42,41 +42,6 @@ namespace ms = selection::mapSize;
 
 double roundEven(double v) { return std::nearbyint(v); }
 
-// The codes whose routine draws an angle-map column; the others leave it dark.
-bool computesAngleColumn(int code)
-{
-    switch (code) {
-        case MethodMie:
-        case MethodDebye:
-        case MethodRayleigh:
-        case MethodAiry:
-        case MethodDiffraction:
-        case MethodDescartes:
-        case MethodYoung:
-        case MethodYoungMod:
-        case MethodYoungAiry:
-        case MethodAperture:
-        case MethodSurfaceWave:
-        case MethodCoatedSphere:
-        case MethodInhomogeneous: return true;
-        default: return false;
-    }
-}
-
-void progressStep(app::MainWindow& w)
-{
-    const int span = w.ColumnLast - w.ColumnFirst;
-    const double p = span > 0 ? std::floor(100.0 * (w.ColumnLoop - w.ColumnFirst) / span) : 100;
-    w.ProgressPercent = float(p);
-    if (p <= w.ProgressDrawn + 1) return;
-    platform::Canvas& cv = w.canvas();
-    cv.ForeColor = platform::RGB(0, 255, 192);
-    if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
-    cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
-    cv.ForeColor = platform::vbBlack;
-    w.ProgressDrawn = float(p);
-}
-
 // The sphere, medium and wavelength of column value v.
 void setColumn(app::MainWindow& w, double v)
 {
@@ -145,23 +110,11 @@ void stepLine(app::MainWindow& w)
     cv.Print(t);
 }
 
-// The coated sphere's radii for the column: its radius is the outer one.
-void coatedRadii(app::MainWindow& w)
-{
-    if (w.CalcType != MethodCoatedSphere || !w.dlogCoatedSphere) return;
-    const auto* d = w.dlogCoatedSphere;
-    const double core = app::ValueOf(d->txtCoreRadius), shell = app::ValueOf(d->txtShellRadius);
-    w.ShellRadius = w.MeanRadius;
-    if (IsChecked(d->optFixedShell)) w.CoreRadius = w.MeanRadius - (shell - core);
-    else if (IsChecked(d->optFixedRatio)) w.CoreRadius = shell != 0 ? w.MeanRadius * core / shell : 0;
-    else if (IsChecked(d->optFixedCore)) w.CoreRadius = core;
-}
-
 // The method over the angle grid; false when a stop cut it short.
 bool runColumnMethod(app::MainWindow& w)
 {
-    if (!computesAngleColumn(w.CalcType)) return true;
-    coatedRadii(w);
+    if (!ComputesMapColumn(w.CalcType)) return true;
+    MapCoatedRadii(w);
     CallMethod(w, w.S1Amp, w.S2Amp);
     if (w.PlotType == PlotStop) return false;
     if (w.CalcType == MethodDebye && (IsChecked(w.mnuMieDebye) || IsChecked(w.mnuGODebye))) {
@@ -211,6 +164,55 @@ LineWeights lineWeights(app::MainWindow& w)
 }
 
 }  // namespace
+
+// The codes whose routine draws a map column over the angles; the others leave it dark.
+bool ComputesMapColumn(int code)
+{
+    switch (code) {
+        case MethodMie:
+        case MethodDebye:
+        case MethodRayleigh:
+        case MethodAiry:
+        case MethodDiffraction:
+        case MethodDescartes:
+        case MethodYoung:
+        case MethodYoungMod:
+        case MethodYoungAiry:
+        case MethodAperture:
+        case MethodSurfaceWave:
+        case MethodCoatedSphere:
+        case MethodInhomogeneous: return true;
+        default: return false;
+    }
+}
+
+// The progress bar and text of a column run, redrawn once the percentage has moved on.
+void MapColumnProgress(app::MainWindow& w)
+{
+    const int span = w.ColumnLast - w.ColumnFirst;
+    // A run of one column has no span: it is complete once its column is.
+    const double p = span > 0 ? std::floor(100.0 * (w.ColumnLoop - w.ColumnFirst) / span) : 100;
+    w.ProgressPercent = float(p);
+    if (p <= w.ProgressDrawn + 1) return;
+    platform::Canvas& cv = w.canvas();
+    cv.ForeColor = platform::RGB(0, 255, 192);
+    if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
+    cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
+    cv.ForeColor = platform::vbBlack;
+    w.ProgressDrawn = float(p);
+}
+
+// The coated sphere's radii for the column: its radius is the outer one.
+void MapCoatedRadii(app::MainWindow& w)
+{
+    if (w.CalcType != MethodCoatedSphere || !w.dlogCoatedSphere) return;
+    const auto* d = w.dlogCoatedSphere;
+    const double core = app::ValueOf(d->txtCoreRadius), shell = app::ValueOf(d->txtShellRadius);
+    w.ShellRadius = w.MeanRadius;
+    if (IsChecked(d->optFixedShell)) w.CoreRadius = w.MeanRadius - (shell - core);
+    else if (IsChecked(d->optFixedRatio)) w.CoreRadius = shell != 0 ? w.MeanRadius * core / shell : 0;
+    else if (IsChecked(d->optFixedCore)) w.CoreRadius = core;
+}
 
 void AngleMapRun(app::MainWindow& w)
 {
@@ -272,7 +274,7 @@ void AngleMapRun(app::MainWindow& w)
     std::vector<double> perp(size), par(size);
     const int last = w.ColumnLast;
     for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
-        progressStep(w);
+        MapColumnProgress(w);
         platform::DoEvents();
         // A stop keeps the completed columns; the one it interrupts is never stored.
         if (w.PlotType == PlotStop) break;

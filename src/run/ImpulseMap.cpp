@@ -4,9 +4,9 @@
 // spectrum with missing bins, would be drawn as a response that never happened.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 
@@ -40,52 +40,6 @@ namespace {
 using app::IsChecked;
 
 double roundEven(double v) { return std::nearbyint(v); }
-
-void progressStep(app::MainWindow& w)
-{
-    const int span = w.ColumnLast - w.ColumnFirst;
-    // A band of one bin has no span: it is complete once its column is.
-    const double p = span > 0 ? std::floor(100.0 * (w.ColumnLoop - w.ColumnFirst) / span) : 100;
-    w.ProgressPercent = float(p);
-    if (p <= w.ProgressDrawn + 1) return;
-    platform::Canvas& cv = w.canvas();
-    cv.ForeColor = platform::RGB(0, 255, 192);
-    if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
-    cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
-    cv.ForeColor = platform::vbBlack;
-    w.ProgressDrawn = float(p);
-}
-
-bool computesColumn(int code)
-{
-    switch (code) {
-        case MethodMie:
-        case MethodDebye:
-        case MethodRayleigh:
-        case MethodAiry:
-        case MethodDiffraction:
-        case MethodDescartes:
-        case MethodYoung:
-        case MethodYoungMod:
-        case MethodYoungAiry:
-        case MethodAperture:
-        case MethodSurfaceWave:
-        case MethodCoatedSphere:
-        case MethodInhomogeneous: return true;
-        default: return false;
-    }
-}
-
-void coatedRadii(app::MainWindow& w)
-{
-    if (w.CalcType != MethodCoatedSphere || !w.dlogCoatedSphere) return;
-    const auto* d = w.dlogCoatedSphere;
-    const double core = app::ValueOf(d->txtCoreRadius), shell = app::ValueOf(d->txtShellRadius);
-    w.ShellRadius = w.MeanRadius;
-    if (IsChecked(d->optFixedShell)) w.CoreRadius = w.MeanRadius - (shell - core);
-    else if (IsChecked(d->optFixedRatio)) w.CoreRadius = shell != 0 ? w.MeanRadius * core / shell : 0;
-    else if (IsChecked(d->optFixedCore)) w.CoreRadius = core;
-}
 
 // The wavelengths "Limit wavelengths?" keeps; every column is computed when it is unticked.
 bool outsideLimit(const app::MainWindow& w)
@@ -167,7 +121,7 @@ void ImpulseMapRun(app::MainWindow& w)
     bool stopped = false;
     const int last = w.ColumnLast;
     for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
-        progressStep(w);
+        MapColumnProgress(w);
         platform::DoEvents();
         if (w.PlotType == PlotStop) {
             stopped = true;
@@ -192,8 +146,8 @@ void ImpulseMapRun(app::MainWindow& w)
         cv.CurrentY = 2700;
         if (outsideLimit(w)) continue;
         stepLine(w);
-        if (computesColumn(w.CalcType)) {
-            coatedRadii(w);
+        if (ComputesMapColumn(w.CalcType)) {
+            MapCoatedRadii(w);
             CallMethod(w, w.S1Amp, w.S2Amp);
             if (w.PlotType == PlotStop) {
                 stopped = true;

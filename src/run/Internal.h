@@ -56,6 +56,11 @@ void NewPlotMaps(app::MainWindow& w);
 bool MapRunRefused(app::MainWindow& w);
 // The angle maps, column by column, between the entry and the completion of the map driver.
 void AngleMapRun(app::MainWindow& w);
+// Shared by the column runs of the angle maps and the impulse response: the codes whose routine
+// computes a column over the angles, the progress of the columns, the coated sphere's radii.
+bool ComputesMapColumn(int code);
+void MapColumnProgress(app::MainWindow& w);
+void MapCoatedRadii(app::MainWindow& w);
 // The impulse response: the band's columns in frequency, then every angle row back to time.
 void ImpulseMapRun(app::MainWindow& w);
 // The elapsed time of a map run, in red under the panels.

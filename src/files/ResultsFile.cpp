@@ -18,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
+#include "beam/Dialogs.h"
 #include "colour/Colour.h"
 #include "debye/Debye.h"
 #include "debye/DebyeSeries.h"
@@ -181,7 +182,9 @@ struct Parsed {
     // The Mobius shift: the sun's elevation and azimuth, and the radius boxes.
     bool mobius = false;
     QString elevation, azimuth, mobiusRadius, rmax, rstep;
-    QString illumination;
+    // The Gaussian beam: the dialog's texts (focus x, y, z, half-width, tilt) and its modifiers.
+    bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
+    std::array<QString, 5> beam;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
     std::vector<std::vector<double>> rows;
@@ -330,7 +333,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    if (!IsChecked(w.mnuPlaneWave)) return "this illumination";
+    // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
+    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || anySweep(w.GraphType))) return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
     if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -476,8 +480,18 @@ bool Save_Data(app::MainWindow& w)
         return finish(w, t, o);
     }
     o.numbers(w.CalcFirst, w.CalcLast);
-    // Family 1: the plane-wave line, then the table.
-    o.number(w.QscaResult);
+    // Family 1: the plane-wave line or the beam block, then the table.
+    if (IsChecked(w.mnuPlaneWave)) {
+        o.number(w.QscaResult);
+    } else {
+        const auto* d = w.dlogGaussianBeam;
+        o.text("Gaussian beam");
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
+            o.text(TextOf(e));
+        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
+        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
+        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+    }
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
@@ -701,7 +715,28 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         }
         return p;
     }
-    p.qsca = c.number();
+    const QString illumination = c.item();
+    if (illumination == "Gaussian beam") {
+        p.gaussian = true;
+        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
+        const QString mult = c.item();
+        if (mult != "Multiple beams" && mult != "Single beam")
+            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+        const QString central = c.item();
+        if (central != "Central beam" && central != "No central beam")
+            c.fail("\"Central beam\" or \"No central beam\" was expected");
+        const QString lock = c.item();
+        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+        p.multBeams = mult == "Multiple beams";
+        p.centralBeam = central == "Central beam";
+        p.lock = lock == "Lock";
+    } else if (illumination == "Top hat") {
+        // Only the modified Young method takes a top-hat beam, and its files are not read here.
+        c.fail("top-hat beams are not read by this version");
+    } else {
+        numberOf(c, illumination);
+        p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
+    }
     const int angles = p.last - p.first + 1;
     const QString wv = p.waves;
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
@@ -860,7 +895,37 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         debye::cborays_Click(w);
     }
-    if (!IsChecked(w.mnuPlaneWave)) beam::mnuPlaneWave_Click(w);
+    if (p.gaussian) {
+        auto* d = w.dlogGaussianBeam;
+        // The lock box first: clearing it resets the tilt, which the file then sets.
+        if (IsChecked(d->chkLock) != p.lock) {
+            d->chkLock->setChecked(p.lock);
+            beam::dlogGaussianBeam_chkLock_Click(w);
+        }
+        const std::array<QLineEdit*, 5> boxes = {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi};
+        for (std::size_t i = 0; i < boxes.size(); ++i) SetText(boxes[i], p.beam[i]);
+        // The beam is selected before its modifiers: the multiple-beam handler only toggles its
+        // mark away from a plane wave, so either mark comes back as it was saved.
+        beam::mnuGaussian_Click(w);
+        if (IsChecked(w.mnuMultBeams)) beam::mnuMultBeams_Click(w);
+        if (IsChecked(w.mnuCentralBeam)) beam::mnuCentralBeam_Click(w);
+        if (p.multBeams) {
+            w.mnuMultBeams->setVisible(true);
+            beam::mnuMultBeams_Click(w);
+        }
+        if (p.centralBeam) {
+            w.mnuCentralBeam->setVisible(true);
+            beam::mnuCentralBeam_Click(w);
+        }
+        w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
+        w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
+        if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
+        else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
+        if (w.BeamAzimuth < 0) w.BeamAzimuth += numerics::kTwoPi;
+        w.BeamAzimuthDeg = w.BeamAzimuth * 180 / numerics::kPi;
+    } else if (!IsChecked(w.mnuPlaneWave)) {
+        beam::mnuPlaneWave_Click(w);
+    }
     if (p.mobius) {
         if (!IsChecked(w.mnuMobius)) maps::mnuMobius_Click(w);
         SetText(w.dlogMobius->txtSunElevation, p.elevation);

@@ -7,14 +7,18 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <random>
 
 #include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "beam/Dialogs.h"
 #include "debye/Debye.h"
 #include "debye/Dialogs.h"
 
@@ -22,6 +26,7 @@
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
+#include "platform/Convert.h"
 
 namespace e2e {
 namespace {
@@ -468,6 +473,76 @@ TEST_F(ResultsFileSession, MobiusShiftRoundTrip)
     EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
 }
 
+// The Gaussian beam's block: the dialog's texts, its two modifiers and the lock box come back,
+// the beam's position is worked out from them, and the angle graph redraws the same.
+TEST_F(ResultsFileSession, GaussianBeamRoundTrip)
+{
+    struct Case {
+        const char* method;
+        const char* x0;
+        bool lock;
+        const char* phi;
+        bool multiple, central;
+        const char* block;
+    };
+    const Case cases[] = {
+        {"Mie", "2", true, "45", false, true,
+         "\r\nGaussian beam\r\n2\r\n-40\r\n0\r\n20\r\n45\r\nSingle beam\r\nCentral beam\r\nLock\r\n"},
+        {"Debye", "-3", false, "90", true, false,
+         "\r\nGaussian beam\r\n-3\r\n-40\r\n0\r\n20\r\n90\r\nMultiple beams\r\nNo central beam\r\nNot Lock\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        restart();
+        platform::ScopedDialogs d;
+        type(w->txtRadius, "3");
+        w->cboStep->setEditText("2");
+        choose(w->cboType, c.method);
+        if (QString(c.method) == "Debye") {
+            w->cboRays->setEditText("2");
+            debye::cborays_Click(*w);
+        }
+        beam::mnuGaussian_Click(*w);
+        auto* b = w->dlogGaussianBeam;
+        b->txtBeamXF->setText(c.x0);
+        if (c.lock) {
+            b->chkLock->setChecked(true);
+            beam::dlogGaussianBeam_chkLock_Click(*w);
+            b->txtPhi->setText(c.phi);
+        }
+        beam::mnuGaussian_Click(*w);
+        if (c.multiple) beam::mnuMultBeams_Click(*w);
+        if (c.central) beam::mnuCentralBeam_Click(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("beam");
+        EXPECT_TRUE(written.contains(c.block)) << written.left(400).toStdString();
+        EXPECT_TRUE(app::IsChecked(w->mnuGaussian));
+        EXPECT_FALSE(app::IsChecked(w->mnuPlaneWave));
+        EXPECT_EQ(app::IsChecked(w->mnuMultBeams), c.multiple);
+        EXPECT_EQ(app::IsChecked(w->mnuCentralBeam), c.central);
+        EXPECT_EQ(app::IsChecked(w->dlogGaussianBeam->chkLock), c.lock);
+        EXPECT_EQ(app::TextOf(w->dlogGaussianBeam->txtPhi), QString(c.phi));
+        const double x0 = platform::Val(c.x0), y0 = -40;
+        EXPECT_EQ(w->x0, x0);
+        EXPECT_EQ(w->y0, y0);
+        EXPECT_EQ(w->w0, 20);
+        EXPECT_NEAR(w->BeamPhi, platform::Val(c.phi) * std::acos(-1.0) / 180, 1e-13);
+        EXPECT_NEAR(w->Rho0, std::hypot(x0, y0), 1e-12);
+        const double azimuth = std::atan2(y0, x0) + 2 * std::acos(-1.0);  // y0 < 0: below the x axis
+        EXPECT_NEAR(w->BeamAzimuth, azimuth, 1e-12);
+        EXPECT_NEAR(w->BeamAzimuthDeg, azimuth * 180 / std::acos(-1.0), 1e-10);
+        // A run of two beams leaves the mirrored beam's position in the beam variables, which
+        // the caption above the graph prints; the file keeps the dialog's, so for that case only
+        // the graph below the caption (which ends at 3380 twips) is compared.
+        const QImage again = graphPicture();
+        const int below = c.multiple ? int(3380 / platform::TwipsPerPixel) + 1 : 0;
+        EXPECT_TRUE(again.copy(0, below, again.width(), again.height() - below) ==
+                    picture.copy(0, below, picture.width(), picture.height() - below))
+            << "the redraw differs from the run's drawing";
+    }
+}
+
 TEST_F(ResultsFileSession, ChangedRadiusComesBackAndTheCanvasMatchesPixelForPixel)
 {
     start();
@@ -552,6 +627,17 @@ TEST_F(ResultsFileSession, BrokenSweepAndDebyeFilesGiveOneMessageAndChangeNothin
              m.dlogP->chkp[5]->setChecked(true);
              debye::cborays_Click(m);
              type(m.txtRadius, "7");
+         }},
+        {"beam",
+         [](app::MainWindow& m) {
+             type(m.txtRadius, "3");
+             m.cboStep->setEditText("2");
+             beam::mnuGaussian_Click(m);
+             beam::mnuCentralBeam_Click(m);
+         },
+         [](app::MainWindow& m) {
+             m.dlogGaussianBeam->txtBeamWo->setText("15");
+             beam::mnuGaussian_Click(m);
          }},
     };
     for (const Fixture& f : fixtures) {

@@ -16,6 +16,7 @@
 #include "export/Export.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/FftDialog.h"
 
 namespace exporter {
 
@@ -159,6 +160,7 @@ bool Save_Text2(app::MainWindow& w, ReportText& r)
         r.line("an2  & bn2");
         r.table(cols);
     }
+    if (app::IsChecked(w.mnuFFT)) timedomain::FFT_text(w, r);
     return WriteReport(r, w.SelectedFileName);
 }
 

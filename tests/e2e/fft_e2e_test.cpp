@@ -81,6 +81,7 @@ TEST_F(FftSession, CosinePeaksAtItsBinAndReturnToGraphRedrawsTheGraph)
         EXPECT_TRUE(d().optFFTcomplex->isVisibleTo(&d()));
         d().OKButton->click();
         spectrum = w->canvas().image().copy();
+        savePicture("fft_spectrum.png");
         // Real inputs: |j| |F(j)| / N. A cosine of 5 cycles over N samples has |F(5)| = N/2, so
         // bins 5 and N - 5 hold 5 / 2 and every other bin (the constant included) nothing.
         ASSERT_EQ(w->FftPointsUsed, 128);

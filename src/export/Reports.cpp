@@ -16,6 +16,7 @@
 #include "export/Export.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/FftDialog.h"
 
 namespace exporter {
 
@@ -160,6 +161,8 @@ bool Save_Text2(app::MainWindow& w, ReportText& r)
         r.table(cols);
     }
     PulseTable(w, r);
+    // The spectrum of the FFT view is always the last block.
+    if (app::IsChecked(w.mnuFFT)) timedomain::FFT_text(w, r);
     return WriteReport(r, w.SelectedFileName);
 }
 

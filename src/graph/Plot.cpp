@@ -66,7 +66,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             }
         }
     }
-    const int fftUsed = FftPointsUsedOf(w);
+    const int fftUsed = w.FftPointsUsed;
     if (fft) {
         n1 = roundIndex(x1 * (2 * stepBox) * fftUsed / 2);
         n2 = roundIndex(x2 * (2 * stepBox) * fftUsed / 2);

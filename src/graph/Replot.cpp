@@ -35,6 +35,7 @@
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
+#include "timedomain/FftDialog.h"
 
 namespace graph {
 
@@ -218,9 +219,14 @@ void oneWavelength(app::MainWindow& w, bool straightToDrawing)
         }
     }
     const int g = w.GraphType;
-    if (g == selection::FamilyAngle) angleGraph(w);
+    // While the Fourier view is on, the line graph is shown as its spectrum.
+    const bool line =
+        g == selection::FamilyAngle || (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower);
+    if (line && IsChecked(w.mnuFFT)) timedomain::FFTcalc(w);
+    else if (g == selection::FamilyAngle) angleGraph(w);
     else if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower) sweepGraph(w);
-    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && IsChecked(w.mnuFFT)) FFTcalc(w);
+    else if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius && IsChecked(w.mnuFFT))
+        timedomain::FFTcalc(w);
 }
 
 // A run over several wavelengths: per-wavelength curves, colour totals in slot 0 and data

@@ -1,6 +1,7 @@
 #include "timedomain/Dialogs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -16,16 +17,64 @@ namespace timedomain {
 dlogFFT::dlogFFT(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogFFT");
-    auto* form = new QFormLayout(this);
+    setWindowTitle(QStringLiteral("Fast Fourier Transform"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(5640 / 15, 2604 / 15);
+    auto place = [this](QWidget* c, const char* name, int left, int top, int width = 1200, int height = 300) {
+        c->setObjectName(QString::fromLatin1(name));
+        c->setGeometry(left / 15, top / 15, width / 15, height / 15);
+    };
+    auto label = [&](const char* text, int left, int top) {
+        auto* l = new QLabel(QString::fromLatin1(text), this);
+        l->setGeometry(left / 15, top / 15, 1560 / 15, 300 / 15);
+        return l;
+    };
+    auto box = [&](const char* name, const char* text, int left, int top) {
+        auto* b = new QLineEdit(QString::fromLatin1(text), this);
+        place(b, name, left, top);
+        b->setAlignment(Qt::AlignRight);
+        return b;
+    };
+    label("N-point FFT", 120, 150);
     cboFFT = new QComboBox(this);
-    cboFFT->setObjectName("cboFFT");
-    form->addRow(cboFFT);
-    chkSqrt = new QCheckBox(this);
-    chkSqrt->setObjectName("chkSqrt");
-    form->addRow(chkSqrt);
-    txtFmin = new QLineEdit(this);
-    txtFmin->setObjectName("txtFmin");
-    form->addRow(txtFmin);
+    place(cboFFT, "cboFFT", 1680, 120);
+    cboFFT->setEditable(true);
+    cboFFT->setEditText(QStringLiteral("2048"));
+    label("Minimum x-value", 120, 570);
+    txtThetaMin = box("txtThetaMin", "", 1680, 540);
+    label("Maximum x-value", 120, 990);
+    txtThetaMax = box("txtThetaMax", "", 1680, 960);
+    txtThetaMax->setReadOnly(true);
+    lblFmin = label("Minimum frequency", 3000, 150);
+    lblFmin->setObjectName(QStringLiteral("Label1"));
+    lblFmin->hide();
+    txtFmin = box("txtFmin", "0", 4320, 120);
+    txtFmin->hide();
+    label("Maximum frequency", 3000, 570);
+    txtFmax = box("txtFmax", "", 4320, 540);
+    optFFTreal = new QRadioButton(QStringLiteral("Real inputs"), this);
+    place(optFFTreal, "optFFTreal", 3000, 960, 1500);
+    optFFTreal->setChecked(true);
+    optFFTcomplex = new QRadioButton(QStringLiteral("Complex inputs"), this);
+    place(optFFTcomplex, "optFFTcomplex", 3000, 1320, 1700);
+    chkSqrt = new QCheckBox(QStringLiteral("Square root"), this);
+    place(chkSqrt, "chkSqrt", 120, 1380, 1500);
+    chkSqrt->hide();
+    OKButton = new QPushButton(QStringLiteral("Display spectrum"), this);
+    place(OKButton, "OKButton", 120, 1860, 1800, 375);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Return to graph"), this);
+    place(CancelButton, "CancelButton", 2100, 1860, 1800, 375);
+    cmdHide = new QPushButton(QStringLiteral("x"), this);
+    place(cmdHide, "cmdHide", 5220, 2040, 300, 300);
+}
+
+void dlogFFT::closeEvent(QCloseEvent* e)
+{
+    // Hidden, never discarded: the list of N values and the settings stay loaded.
+    e->ignore();
+    hide();
+    if (onClose) onClose();
 }
 
 dlogImpulse::dlogImpulse(QWidget* parent) : QDialog(parent)

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -21,8 +23,23 @@ class dlogFFT : public QDialog {
 public:
     explicit dlogFFT(QWidget* parent = nullptr);
     QComboBox* cboFFT = nullptr;
-    QCheckBox* chkSqrt = nullptr;
+    QLineEdit* txtThetaMin = nullptr;
+    QLineEdit* txtThetaMax = nullptr;
     QLineEdit* txtFmin = nullptr;
+    QLabel* lblFmin = nullptr;
+    QLineEdit* txtFmax = nullptr;
+    QRadioButton* optFFTreal = nullptr;
+    QRadioButton* optFFTcomplex = nullptr;
+    QCheckBox* chkSqrt = nullptr;
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* cmdHide = nullptr;
+    // The window's close button: the owner's handler, which hides rather than discards, so the
+    // list and the values stay for the next opening.
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 };
 
 class dlogImpulse : public QDialog {

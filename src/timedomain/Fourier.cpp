@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/FftDialog.h"
 #include "timedomain/Spectrum.h"
 #include "timedomain/TimeDomain.h"
 
@@ -78,10 +79,11 @@ void mnuFFT_Click(app::MainWindow& w)
     if (angleMap(w.GraphType)) {
         mapTransform(w);
     } else {
-        // TODO(subsystem 17): the spectrum dialog of the line graphs; until it exists the view
-        // stays the graph.
-        w.mnuFFT->setChecked(false);
+        FftDialogSetup(w);
     }
+    // The spectra are only kept while the dialog is open; a replot with the view still on
+    // computes them again.
+    for (std::vector<double>* a : {&w.ImpulseArray5, &w.ImpulseArray6, &w.ImpulseArray7}) a->resize(1, 0.0);
     graph::cmdReplot_Click(w);
 }
 

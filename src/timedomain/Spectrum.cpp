@@ -40,6 +40,21 @@ std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool co
     return rows;
 }
 
+bool FftLengthAccepted(double N)
+{
+    for (double p = 64; p <= 134217728; p *= 2)
+        if (N == p) return true;
+    return false;
+}
+
+int FftSetupIndex(double steps)
+{
+    if (!(steps >= 63) || !std::isfinite(steps)) return -1;
+    int k = 0;
+    while (k < 14 && 64.0 * std::pow(2.0, k + 1) <= steps + 1) ++k;
+    return k;
+}
+
 double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine)
 {
     if (!raisedCosine || N <= 0) return 1;

@@ -25,6 +25,14 @@ struct SpectrumRow {
 };
 std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool complexInputs);
 
+// The transform lengths the Fourier dialog accepts: powers of two from 64 (its list's first
+// entry) to 134217728.
+bool FftLengthAccepted(double N);
+// The list entry the Fourier dialog starts with for a graph of `steps` steps: the largest list
+// length 64 * 2^k (k = 0 .. 14) that fits in the steps + 1 computed samples, or -1 when none does
+// (fewer than 64 samples, or no usable step count).
+int FftSetupIndex(double steps);
+
 // The window of the map transform at sample i of N: the raised cosine (1 - cos(2 pi i / N)) / 2,
 // 0 at both ends, or the rectangle 1.
 double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine);

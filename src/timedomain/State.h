@@ -1,6 +1,7 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
 #include <string>
+#include <vector>
 
 #include "timedomain/Pulse.h"
 #include "timedomain/TimeDelay.h"
@@ -9,7 +10,11 @@ namespace timedomain {
 
 struct State {
     int ImpulseAxisMode = 0;  // 0 no usable pulse, 1 pulse ready, 2 after an impulse run
-    int FftPoints = 0;        // time samples of an impulse run
+    int FftPoints = 0;        // time samples of an impulse run, or N of the last spectrum
+    int FftPointsUsed = 0;    // N of the spectrum on screen: places the bins of the line graph
+    // The spectra of the last line-graph transform (perpendicular, parallel, unpolarised), bins
+    // 0 .. FftPointsUsed; reduced to one element when the Fourier dialog closes.
+    std::vector<double> ImpulseArray5, ImpulseArray6, ImpulseArray7;
     int ImpulseFirstIndex = 0, ImpulseLastIndex = 0;
     float ImpulseFactor = 0;   // when positive: the largest upper scan limit (fs) of an impulse response
     double TimeStep = 0;       // time step (fs) of the impulse response

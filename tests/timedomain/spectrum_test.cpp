@@ -71,3 +71,16 @@ TEST(MapSpectrum, BinWeightedMagnitudesAndWindow)
     EXPECT_EQ(g[N], 0);
     EXPECT_TRUE(timedomain::MapColumnSpectrum(s, 48, false).empty());
 }
+
+// The starting length is the largest list entry the computed samples (steps + 1) can fill, and
+// every list entry is a length the dialog takes.
+TEST(FftDialogLengths, SetUpPicksTheLargestEntryTheSamplesHold)
+{
+    const struct {
+        double steps;
+        int index;
+    } cases[] = {{180, 1}, {128, 1}, {127, 1}, {126, 0}, {63, 0}, {62, -1}, {0, -1}, {-5, -1}, {5e6, 14}};
+    for (const auto& c : cases) EXPECT_EQ(timedomain::FftSetupIndex(c.steps), c.index) << c.steps;
+    for (int k = 0; k <= 14; ++k) EXPECT_TRUE(timedomain::FftLengthAccepted(64 << k)) << k;
+    for (double n : {0.0, -128.0, 100.0, 32.0, 268435456.0, 128.5}) EXPECT_FALSE(timedomain::FftLengthAccepted(n)) << n;
+}

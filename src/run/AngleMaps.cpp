@@ -203,6 +203,22 @@ void MapColumnProgress(app::MainWindow& w)
 }
 
 // The coated sphere's radii for the column: its radius is the outer one.
+bool MapAngleGrid(app::MainWindow& w)
+{
+    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
+    w.XMin = app::ValueOf(w.txtXmin);
+    w.XMax = app::ValueOf(w.txtXmax);
+    w.XStep = app::ValueOf(w.cboStep);
+    if (!(w.XStep > 0)) return false;
+    w.PointsPer90 = int(std::nearbyint(90 / w.XStep + 1));
+    w.AngleStep = w.XStep * numerics::kPi / 180;
+    w.CalcXMin = w.XMin;
+    w.CalcXMax = w.XMax;
+    w.XFirst = int(std::nearbyint(w.XMin / w.XStep + 1));
+    w.XLast = int(std::nearbyint(w.XMax / w.XStep + 1));
+    return true;
+}
+
 void MapCoatedRadii(app::MainWindow& w)
 {
     if (w.CalcType != MethodCoatedSphere || !w.dlogCoatedSphere) return;
@@ -226,17 +242,7 @@ void AngleMapRun(app::MainWindow& w)
                                    QStringLiteral(" nm"));
 
     // The angle grid.
-    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
-    w.XMin = app::ValueOf(w.txtXmin);
-    w.XMax = app::ValueOf(w.txtXmax);
-    w.XStep = app::ValueOf(w.cboStep);
-    if (!(w.XStep > 0)) return;
-    w.PointsPer90 = int(roundEven(90 / w.XStep + 1));
-    w.AngleStep = w.XStep * numerics::kPi / 180;
-    w.CalcXMin = w.XMin;
-    w.CalcXMax = w.XMax;
-    w.XFirst = int(roundEven(w.XMin / w.XStep + 1));
-    w.XLast = int(roundEven(w.XMax / w.XStep + 1));
+    if (!MapAngleGrid(w)) return;
     w.ColumnFirst = 0;
     if (sun) {
         colour::SunCorrection(w);

@@ -39,8 +39,6 @@ namespace {
 
 using app::IsChecked;
 
-double roundEven(double v) { return std::nearbyint(v); }
-
 // The wavelengths "Limit wavelengths?" keeps; every column is computed when it is unticked.
 bool outsideLimit(const app::MainWindow& w)
 {
@@ -79,17 +77,7 @@ void ImpulseMapRun(app::MainWindow& w)
     w.ImpulseReady = 0;
 
     // The angle grid: the rows are the angles shown, with no margin for the sun's disc.
-    if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
-    w.XMin = app::ValueOf(w.txtXmin);
-    w.XMax = app::ValueOf(w.txtXmax);
-    w.XStep = app::ValueOf(w.cboStep);
-    if (!(w.XStep > 0)) return;
-    w.PointsPer90 = int(roundEven(90 / w.XStep + 1));
-    w.AngleStep = w.XStep * numerics::kPi / 180;
-    w.CalcXMin = w.XMin;
-    w.CalcXMax = w.XMax;
-    w.XFirst = int(roundEven(w.XMin / w.XStep + 1));
-    w.XLast = int(roundEven(w.XMax / w.XStep + 1));
+    if (!MapAngleGrid(w)) return;
     w.CalcFirst = w.XFirst;
     w.CalcLast = w.XLast;
     w.ColumnFirst = pulse.ImpulseFirstIndex;

@@ -61,6 +61,8 @@ void AngleMapRun(app::MainWindow& w);
 bool ComputesMapColumn(int code);
 void MapColumnProgress(app::MainWindow& w);
 void MapCoatedRadii(app::MainWindow& w);
+// The angle rows of a map from the range and step boxes; false for a step that is not positive.
+bool MapAngleGrid(app::MainWindow& w);
 // The impulse response: the band's columns in frequency, then every angle row back to time.
 void ImpulseMapRun(app::MainWindow& w);
 // The elapsed time of a map run, in red under the panels.

@@ -24,6 +24,7 @@
 #include "debye/DebyeSeries.h"
 #include "debye/Dialogs.h"
 #include "files/Files.h"
+#include "files/ResultsFileIO.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -47,9 +48,8 @@ using app::TextOf;
 
 namespace {
 
-constexpr int kMaxAngleIndex = 18001;
-constexpr double kTiny = 1e-300;  // lower bound of quantities that must be above zero
-constexpr double kHuge = 1e300;
+using namespace results;
+
 int gFileVersion = 0;  // version code of the last results file read
 
 struct Version {
@@ -140,7 +140,6 @@ std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bo
     if (disperse || type == selection::FamilyScatteredPower) return {&w.Curve4, &w.Curve5, &w.Curve6};
     return {&w.Curve1, &w.Curve2, &w.Curve3};
 }
-constexpr int kMaxSweepIndex = 1000000;
 
 const GraphRow* graphRow(const QString& text)
 {
@@ -150,11 +149,6 @@ const GraphRow* graphRow(const QString& text)
 }
 
 const QStringList kSdNames = {"Marshall-Palmer", "Power law", "Weibull", "Gamma", "Log-normal", "Normal"};
-
-// A failure of the reader: the message names the line.
-struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // The whole content of a file, parsed and checked, before anything is applied.
 struct Parsed {
@@ -190,88 +184,7 @@ struct Parsed {
     std::vector<std::vector<double>> rows;
 };
 
-class Cursor {
-public:
-    explicit Cursor(platform::TextReader& r) : r_(r) {}
-    QString item()
-    {
-        if (r_.atEnd()) fail("the file ends early");
-        const int line = r_.lineNumber();
-        std::optional<QString> s = r_.ReadItem();
-        if (!s) fail("the file ends early");
-        line_ = line;
-        return *s;
-    }
-    double number()
-    {
-        if (r_.atEnd()) fail("the file ends early");
-        line_ = r_.lineNumber();
-        std::optional<double> v = r_.ReadNumber();
-        if (!v || !std::isfinite(*v)) fail("a number was expected");
-        return *v;
-    }
-    // A text that goes back into a number box: it must be a number within [lo, hi], or the
-    // box's handlers and the input checks would meet a value no user could have saved.
-    QString numberText(double lo, double hi)
-    {
-        const QString s = item();
-        const QString t = s.trimmed();
-        const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
-        if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
-        if (n.value < lo || n.value > hi) fail("a value is out of range");
-        return s;
-    }
-    int whole(int lo, int hi)
-    {
-        const double v = number();
-        if (v < lo || v > hi || v != std::floor(v)) fail("a count or index is out of range");
-        return int(v);
-    }
-    bool atEnd() const { return r_.atEnd(); }
-    int line() const { return r_.lineNumber(); }
-    [[noreturn]] void fail(const QString& what) const
-    {
-        throw ReadError(QStringLiteral("Error in line %1 of the file: %2.").arg(line_).arg(what).toStdString());
-    }
-    void setLine(int l) { line_ = l; }
-
-private:
-    platform::TextReader& r_;
-    int line_ = 1;
-};
-
-void numberOf(const Cursor& c, const QString& text)
-{
-    const QString t = text.trimmed();
-    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
-    if (!n.found || n.length != t.size() || !std::isfinite(n.value)) c.fail("a number was expected");
-}
-
 // ---- writing
-
-class Writer {
-public:
-    explicit Writer(platform::TextWriter& t) : t_(t) {}
-    // A free text: quoted when blanks at its ends, a comma or a quote would not survive an item.
-    void text(const QString& s)
-    {
-        const bool quote = s.contains(',') || s.contains('"') || s != s.trimmed();
-        t_.PrintLine(quote ? "\"" + s + "\"" : s);
-    }
-    void number(double v)
-    {
-        t_.PrintNumber(v);
-        t_.EndLine();
-    }
-    template <class... A>
-    void numbers(const A&... v)
-    {
-        t_.Print(double(v)...);
-    }
-
-private:
-    platform::TextWriter& t_;
-};
 
 QString sphereKeyword(app::MainWindow& w, QStringList& values)
 {
@@ -507,6 +420,8 @@ bool Save_Data(app::MainWindow& w)
 }
 
 namespace {
+
+using namespace results;
 
 // The S1/S2 report that may close any file, then the commit of the whole.
 bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o)

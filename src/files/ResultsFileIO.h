@@ -1,0 +1,108 @@
+// The item reader and writer the results file's blocks share: each block's writer puts its
+// lines down through a Writer, each block's parser takes its items through a Cursor, which
+// throws a ReadError naming the line on the first item that is missing or out of bounds.
+#pragma once
+
+#include <QString>
+
+#include <cmath>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/Convert.h"
+#include "platform/TextFile.h"
+
+namespace files::results {
+
+constexpr int kMaxAngleIndex = 18001;
+constexpr double kTiny = 1e-300;  // lower bound of quantities that must be above zero
+constexpr double kHuge = 1e300;
+constexpr int kMaxSweepIndex = 1000000;
+
+// A failure of the reader: the message names the line.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Cursor {
+public:
+    explicit Cursor(platform::TextReader& r) : r_(r) {}
+    QString item()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        const int line = r_.lineNumber();
+        std::optional<QString> s = r_.ReadItem();
+        if (!s) fail("the file ends early");
+        line_ = line;
+        return *s;
+    }
+    double number()
+    {
+        if (r_.atEnd()) fail("the file ends early");
+        line_ = r_.lineNumber();
+        std::optional<double> v = r_.ReadNumber();
+        if (!v || !std::isfinite(*v)) fail("a number was expected");
+        return *v;
+    }
+    // A text that goes back into a number box: it must be a number within [lo, hi], or the
+    // box's handlers and the input checks would meet a value no user could have saved.
+    QString numberText(double lo, double hi)
+    {
+        const QString s = item();
+        const QString t = s.trimmed();
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+        if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
+        if (n.value < lo || n.value > hi) fail("a value is out of range");
+        return s;
+    }
+    int whole(int lo, int hi)
+    {
+        const double v = number();
+        if (v < lo || v > hi || v != std::floor(v)) fail("a count or index is out of range");
+        return int(v);
+    }
+    bool atEnd() const { return r_.atEnd(); }
+    int line() const { return r_.lineNumber(); }
+    [[noreturn]] void fail(const QString& what) const
+    {
+        throw ReadError(QStringLiteral("Error in line %1 of the file: %2.").arg(line_).arg(what).toStdString());
+    }
+    void setLine(int l) { line_ = l; }
+
+private:
+    platform::TextReader& r_;
+    int line_ = 1;
+};
+
+inline void numberOf(const Cursor& c, const QString& text)
+{
+    const QString t = text.trimmed();
+    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    if (!n.found || n.length != t.size() || !std::isfinite(n.value)) c.fail("a number was expected");
+}
+
+class Writer {
+public:
+    explicit Writer(platform::TextWriter& t) : t_(t) {}
+    // A free text: quoted when blanks at its ends, a comma or a quote would not survive an item.
+    void text(const QString& s)
+    {
+        const bool quote = s.contains(',') || s.contains('"') || s != s.trimmed();
+        t_.PrintLine(quote ? "\"" + s + "\"" : s);
+    }
+    void number(double v)
+    {
+        t_.PrintNumber(v);
+        t_.EndLine();
+    }
+    template <class... A>
+    void numbers(const A&... v)
+    {
+        t_.Print(double(v)...);
+    }
+
+private:
+    platform::TextWriter& t_;
+};
+
+}  // namespace files::results

@@ -43,11 +43,13 @@ void makeDefault(QPushButton* b, bool on)
     b->setAutoDefault(on);
 }
 
-// The end steps: every early exit of the set-up comes here too.
+// The end steps: every early exit of the set-up comes here too. The Fourier spectrum is offered
+// for curves and maps that were computed to the end, not for what a stop left half done.
 void endSteps(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    if ((g == selection::FamilyAngle ||
+    if (w.PlotType != PlotStop &&
+        (g == selection::FamilyAngle ||
          (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
         w.mnuFFT) {
         w.mnuFFT->setEnabled(true);

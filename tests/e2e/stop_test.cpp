@@ -317,6 +317,12 @@ TEST_P(StopRuns, EndsWithinASecondUnlockedAndUnfinished)
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_EQ(w->SetupState, r.setupStateAfter);
+    if (r.setupStateAfter == app::RecalcNeeded) {
+        // Nothing offers the partial results for more: no sky from half the colour sums, no
+        // Fourier spectrum of a curve or map cut short.
+        EXPECT_TRUE(w->cmdSimulation->isHidden());
+        EXPECT_FALSE(w->mnuFFT->isVisible() && w->mnuFFT->isEnabled());
+    }
     r.unfinished(*this);
 }
 

@@ -108,6 +108,16 @@ public:
 const Row kRows[] = {
     {"AngleGraph", [](StopRuns& t) { t.largeDrop(); }, [](const StopRuns& t) { return t.progressed(4); },
      [](StopRuns& t) { t.newPlot(); }, [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+    // Curves added to a finished graph: the run stopped is the added one.
+    {"Overplot",
+     [](StopRuns& t) {
+         t.newPlot();
+         ASSERT_EQ(t.w->SetupState, app::GraphCurrent);
+         ASSERT_TRUE(t.w->cmdOverPlot->isEnabled());
+         t.largeDrop();
+     },
+     [](const StopRuns& t) { return t.progressed(4); }, [](StopRuns& t) { t.w->cmdOverPlot->click(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
     {"SizeSweep",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("Qext/Qsca/Qabs v. size x"));

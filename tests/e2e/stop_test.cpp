@@ -18,7 +18,6 @@
 #include "beam/Beam.h"
 #include "files/Files.h"
 #include "fixture.h"
-#include "platform/Colour.h"
 #include "run/Codes.h"
 #include "run/Run.h"
 #include "simulation/Simulation.h"
@@ -38,7 +37,7 @@ struct Row {
     void (*unfinished)(StopRuns&);     // what the run leaves is not shown as complete
     int setupStateAfter = app::RecalcNeeded;
     // The sky window's drawing is not a calculation: the main window's Stop button is not shown
-    // for it, and its handler is run as the Esc key or a script would run it.
+    // for it, so the button's handler is run directly.
     bool stopButtonShown = true;
 };
 
@@ -46,7 +45,6 @@ class StopRuns : public Session, public ::testing::WithParamInterface<const Row*
 public:
     using Session::choose;
     using Session::dialogs;
-    using Session::specialMode;
     using Session::type;
     using Session::w;
 

@@ -36,6 +36,14 @@ std::unique_ptr<QFile>& batchOut()
     return f;
 }
 
+// Whether the latest calculation of the batch being run was stopped: its results are partial,
+// so the run's end must not count them as matching the inputs.
+bool& lastCalculationStopped()
+{
+    static bool stopped = false;
+    return stopped;
+}
+
 void closeBatchOut()
 {
     if (batchOut()) batchOut()->close();
@@ -240,6 +248,7 @@ bool calculateAndReport(app::MainWindow& w)
     bool refused = false;
     CalculationWatch watch;
     run::cmdNewPlot_Click(w);
+    lastCalculationStopped() = watch.stopped;
     refused = !watch.stopped && w.SetupState != app::GraphCurrent;
     return appendReport(w, reportOf(w, watch, refused));
 }
@@ -349,14 +358,15 @@ void runList(app::MainWindow& w, const batch::Script& list, const QString& listP
     }
 }
 
-// What every end of a run leaves: no mark, the graph counted as current, no file open, and no
-// save kind of the batch left behind to change later runs.
+// What every end of a run leaves: no mark, the graph counted as current unless its calculation
+// was stopped, no file open, and no save kind of the batch left behind to change later runs.
 struct EndOfRun {
     app::MainWindow& w;
     ~EndOfRun()
     {
         w.mnuBatchFile->setChecked(false);
-        w.SetupState = app::GraphCurrent;
+        w.SetupState = lastCalculationStopped() ? app::RecalcNeeded : app::GraphCurrent;
+        lastCalculationStopped() = false;
         w.LoadingFile = 0;
         closeBatchOut();
         w.SaveMode = 0;
@@ -370,6 +380,7 @@ struct EndOfRun {
 void Read_Batch(app::MainWindow& w)
 {
     EndOfRun end{w};
+    lastCalculationStopped() = false;
     w.BatchRunning = true;
     w.BatchStopRequested = false;
     w.LoadingFile = 1;

@@ -118,8 +118,14 @@ bool pulseShapeUsable(app::MainWindow& w)
     return true;
 }
 
-void simulationButtonRule(app::MainWindow& w)
+// A run that was stopped leaves partial colour sums, which the sky window must not take for a
+// finished run: its button goes, whoever showed it during the run.
+void simulationButtonRule(app::MainWindow& w, bool stopped)
 {
+    if (stopped && w.cmdSimulation) {
+        w.cmdSimulation->setVisible(false);
+        return;
+    }
     if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || hiddenMode(w)) && w.cmdSimulation) {
         w.cmdSimulation->setVisible(true);
         w.cmdSimulation->setEnabled(true);
@@ -210,7 +216,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
     platform::Beep();
     // Only a run that got to its end makes the graph match the inputs.
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
-    simulationButtonRule(w);
+    simulationButtonRule(w, !refused && !w.RunCompleted);
 }
 
 void cmdOverPlot_Click(app::MainWindow& w)
@@ -253,7 +259,7 @@ void cmdOverPlot_Click(app::MainWindow& w)
     w.PlotType = PlotNew;
     w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
     tidyAfterRun(w, refused);
-    simulationButtonRule(w);
+    simulationButtonRule(w, !refused && !completed);
 }
 
 void cmdStop_Click(app::MainWindow& w)

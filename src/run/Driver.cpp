@@ -43,15 +43,19 @@ void makeDefault(QPushButton* b, bool on)
     b->setAutoDefault(on);
 }
 
-// The end steps: every early exit of the set-up comes here too.
+// The end steps: every early exit of the set-up comes here too. The Fourier spectrum is offered
+// for curves and maps that were computed to the end; what a stop left half done (also curves
+// overplotted on a finished graph) is not offered for it.
 void endSteps(app::MainWindow& w)
 {
     const int g = w.GraphType;
     if ((g == selection::FamilyAngle ||
          (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
         w.mnuFFT) {
-        w.mnuFFT->setEnabled(true);
-        w.mnuFFT->setVisible(true);
+        const bool whole = w.PlotType != PlotStop;
+        if (!whole) w.mnuFFT->setChecked(false);
+        w.mnuFFT->setEnabled(whole);
+        w.mnuFFT->setVisible(whole);
     }
     if (w.CalcType == MethodCoatedSphere && w.ErrorFileWritten == 1)
         platform::dialogs().MsgBox("Details are given in the file " + w.ErrorFileName, platform::vbOKOnly,

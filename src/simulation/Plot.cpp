@@ -152,12 +152,15 @@ void leeRow(app::MainWindow& w, const SkyView& v, int y, const std::uint32_t* ba
 
 // Draws the picture row by row with `row`, yielding after each; stops when the window is closed
 // or the main window's Stop is pressed, keeping the rows drawn. True when every row was drawn.
+// The plot mode is the main window's: a stop left in it by a stopped run does not end the
+// drawing, and the stop that ends the drawing is not left behind to stop the next one.
 template <class Row>
 bool drawRows(app::MainWindow& w, Row&& row)
 {
     QImage& img = picture(w);
     const int rows = std::min(img.height(), kSkyPictureSize);
     const int startType = w.PlotType;
+    if (startType == run::PlotStop) w.PlotType = run::PlotNew;
     w.SkyStopRequested = false;
     w.SkyDrawing = true;
     bool complete = true;
@@ -165,11 +168,12 @@ bool drawRows(app::MainWindow& w, Row&& row)
         row(y, reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
         w.picSky->update();
         platform::DoEvents();
-        if (w.SkyStopRequested || (w.PlotType == run::PlotStop && startType != run::PlotStop)) {
+        if (w.SkyStopRequested || w.PlotType == run::PlotStop) {
             complete = false;
             break;
         }
     }
+    w.PlotType = startType;
     w.SkyDrawing = false;
     return complete;
 }

@@ -20,7 +20,6 @@
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
 #include "app/Widgets.h"
-#include "graph/StandIns.h"
 #include "materials/Internal.h"
 #include "materials/Window.h"
 #include "materials/relative_index.h"

@@ -24,6 +24,8 @@
 #include "graph/ImpulseWindow.h"
 #include "graph/Mouse.h"
 #include "materials/Materials.h"
+#include "run/Run.h"
+#include "selection/GraphFamily.h"
 #include "simulation/Simulation.h"
 #include "timedomain/Dialogs.h"
 
@@ -163,6 +165,29 @@ void sizeSweep(FileKinds& f)
     f.newPlot();
 }
 
+void angleMap(FileKinds& f)
+{
+    f.start();
+    FileKinds::choose(f.w->cboGraph, "Map: angle v. radius");
+    FileKinds::type(f.w->txtF9_min, "10");
+    FileKinds::type(f.w->txtF9_max, "20");
+    FileKinds::type(f.w->txtF9_step, "2");
+    FileKinds::type(f.w->txtXmin, "130");
+    FileKinds::type(f.w->txtXmax, "140");
+    f.w->cboStep->setCurrentText("0.5");
+    f.newPlot();
+}
+
+void threeWavelengths(FileKinds& f)
+{
+    f.start();
+    FileKinds::type(f.w->cboWave->lineEdit(), "3");
+    FileKinds::type(f.w->txtXmin, "130");
+    FileKinds::type(f.w->txtXmax, "145");
+    f.newPlot();
+    ASSERT_EQ(f.w->NumWavelengths, 3);
+}
+
 void impulseWindow(FileKinds& f)
 {
     f.start();
@@ -277,6 +302,8 @@ const FileKind kKinds[] = {
          // 1 to 3 um in steps of 0.1: 21 rows after the column heads.
          EXPECT_TRUE(b.contains("\r\n3\t")) << b.right(200).toStdString();
      }},
+    {"TextReportOfAnAngleMap", ".txt", angleMap, saveText, {}, {}, isReport},
+    {"TextReportOfThreeWavelengths", ".txt", threeWavelengths, saveText, {}, {}, isReport},
     {"ImpulsePlotReport",
      ".txt",
      impulseWindow,
@@ -291,6 +318,24 @@ const FileKind kKinds[] = {
          EXPECT_TRUE(b.startsWith("Orvalis Impulse response\r\n"));
          EXPECT_TRUE(b.contains("\r\nN-point FFT: 256\r\n"));
      }},
+    // The line of scatterers writes its report as it runs, from the curves of the angle graph
+    // before it: the second run starts from what the first left.
+    {"VolumeReport",
+     ".txt",
+     [](FileKinds& f) {
+         f.start();
+         f.newPlot();
+         f.w->GraphType = selection::FamilyVolPosition;
+     },
+     [](FileKinds& f, const QString& path) {
+         f.dialogs->fileAnswers.push_back(path);
+         run::Overplot(*f.w);
+         return QFile::exists(path);
+     },
+     {},
+     {},
+     [](const QByteArray& b) { EXPECT_TRUE(b.startsWith("Orvalis Volume\r\n")); },
+     true},
     {"BatchOutput",
      ".mut",
      batchScript,

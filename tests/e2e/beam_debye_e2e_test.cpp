@@ -127,6 +127,7 @@ TEST_F(BeamDebyeSession, TwoBeamRunLeavesTheBeamAsSet)
     EXPECT_EQ(w->BeamAzimuth, azimuth);
     EXPECT_EQ(w->Rho0, rho);
     EXPECT_DOUBLE_EQ(rho, std::sqrt(3.0 * 3 + 40 * 40));
+    savePicture("gaussian_beam_two_beams.png");
 }
 
 TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsPromptly)

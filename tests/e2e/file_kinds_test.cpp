@@ -47,9 +47,10 @@ struct FileKind {
     std::function<bool(FileKinds&, const QString& path)> writeAgain = {};
     // What an independent look at the file must find.
     std::function<void(const QByteArray&)> check = {};
-    // A batch run sets the boxes and computes by design: the state it leaves must then be the
-    // same after each run instead of the same as before.
-    bool computes = false;
+    // A write that changes the window by design (a run writing its report, a batch setting the
+    // boxes, a restore filling the dialog): the state it leaves must then be the same after each
+    // write instead of the same as before.
+    bool changesWindow = false;
 };
 
 class FileKinds : public Session, public ::testing::WithParamInterface<FileKind> {
@@ -374,6 +375,20 @@ const FileKind kKinds[] = {
          EXPECT_TRUE(b.startsWith("Orvalis: Coefficients for Sellmeier equation\r\n"));
          EXPECT_TRUE(b.contains("\r\nTest crown\r\n 1.03961212 \r\n"));
      }},
+    // "Restore" reads the installed copy and writes it as the list: what it writes is that copy.
+    {"SellmeierListRestored",
+     ".rxi",
+     [](FileKinds& f) { f.start(); },
+     [](FileKinds& f, const QString& path) {
+         materials::dlogRI_Formula_cmdRestore_Click(*f.w);
+         return FileKinds::copy(app::programFolder() + "/Dispersion.rxi", path);
+     },
+     {},
+     {},
+     [](const QByteArray& b) {
+         EXPECT_EQ(b.toStdString(), FileKinds::bytes(QString(ORVALIS_DATA) + "/DispersionBackup.rxi").toStdString());
+     },
+     true},
     {"SettingsFile",
      ".ini",
      [](FileKinds& f) { f.start(); },
@@ -399,11 +414,11 @@ TEST_P(FileKinds, TwoWritesAreTheSame)
     const QByteArray afterFirst = state();
     if (k.readBack) {
         k.readBack(*this, first);
-    } else if (!k.computes) {
+    } else if (!k.changesWindow) {
         EXPECT_EQ(afterFirst, before) << "writing the file changed the window";
     }
     ASSERT_TRUE((k.writeAgain ? k.writeAgain : k.write)(*this, second));
-    if (k.computes) {
+    if (k.changesWindow) {
         EXPECT_EQ(state(), afterFirst) << "the second run left another state";
     }
     for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();

@@ -146,6 +146,18 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         if (std::fabs(std::cos(first.phi)) < 0.0001) w.CosPhiZero = 1;
     }
     const bool twoBeams = app::IsChecked(w.mnuMultBeams);
+    // The second pass publishes the mirrored focus; the caption, the results file and the next
+    // run read the beam as it was set, so it is published again however the run ends.
+    struct FirstBeam {
+        app::MainWindow& w;
+        const BeamGeometry& b;
+        double x;
+        bool mirrored;
+        ~FirstBeam()
+        {
+            if (mirrored) publishBeam(w, b, x);
+        }
+    } keepFirst{w, first, x, twoBeams};
 
     for (int pass = 0; pass < (twoBeams ? 2 : 1); ++pass) {
         BeamGeometry b = first;

@@ -13,7 +13,6 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
-#include "graph/StandIns.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"

@@ -20,7 +20,6 @@
 #include "beam/GaussianCore.h"
 #include "beam/WindowParts.h"
 #include "debye/Dialogs.h"
-#include "graph/StandIns.h"
 #include "maps/Maps.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"

@@ -19,7 +19,6 @@
 #include "colour/SpectrumFile.h"
 #include "files/Files.h"
 #include "graph/Graph.h"
-#include "graph/StandIns.h"
 #include "maps/Maps.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"

@@ -8,7 +8,6 @@
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
 #include "graph/Internal.h"
-#include "graph/StandIns.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"

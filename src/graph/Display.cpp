@@ -10,7 +10,6 @@
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
 #include "graph/Internal.h"
-#include "graph/StandIns.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"

@@ -7,7 +7,6 @@
 
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
-#include "graph/StandIns.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
@@ -104,7 +103,7 @@ void PolarLabel(app::MainWindow& w)
             c.ForeColor = platform::vbBlack;
             const auto* d = w.dlogMieAnBn;
             if (d && IsChecked(d->optAnBn)) {
-                const QString n = MieAnBnOrderText(w);
+                const QString n = d->Text1->text();
                 const bool tm = IsChecked(d->optTM);
                 QString a, b;
                 if (sub == selection::convergence::MieAnBn) {

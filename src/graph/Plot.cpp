@@ -5,7 +5,6 @@
 
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
-#include "graph/StandIns.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"

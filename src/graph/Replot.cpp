@@ -24,7 +24,6 @@
 #include "files/Files.h"
 #include "graph/Derived.h"
 #include "graph/Internal.h"
-#include "graph/StandIns.h"
 #include "maps/Maps.h"
 #include "numerics/Complex.h"
 #include "platform/Canvas.h"

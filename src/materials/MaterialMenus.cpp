@@ -18,9 +18,8 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
-#include "colour/Colour.h"
 #include "app/Widgets.h"
-#include "graph/StandIns.h"
+#include "colour/Colour.h"
 #include "materials/Internal.h"
 #include "materials/Window.h"
 #include "materials/relative_index.h"

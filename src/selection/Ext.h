@@ -1,6 +1,5 @@
 #pragma once
-// The hidden developer modes as the rest of the program sees them, and the routines of
-// subsystems nobody builds yet, as stand-ins in StandIns.cpp with their final names.
+// The hidden developer modes as the rest of the program sees them.
 
 namespace app {
 class MainWindow;

@@ -104,6 +104,32 @@ TEST_F(BeamDebyeSession, ZeroHalfWidthIsRefusedAndTheGraphStays)
     EXPECT_NE(w->dlogGaussianBeam->txtBeamWo->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
+// "Multiple beams" adds a second pass with the focus mirrored through the centre; afterwards the
+// beam is the one set in the dialog again, so the caption and the next run see its position.
+TEST_F(BeamDebyeSession, TwoBeamRunLeavesTheBeamAsSet)
+{
+    start();
+    type(w->txtRadius, "10");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("2");
+    gaussian();
+    type(w->dlogGaussianBeam->txtBeamXF, "-3");
+    type(w->dlogGaussianBeam->txtBeamYF, "-40");
+    newPlot();
+    ASSERT_EQ(w->SetupState, 0);
+    const double azimuth = w->BeamAzimuth, rho = w->Rho0;
+    beam::mnuMultBeams_Click(*w);
+    ASSERT_TRUE(w->mnuMultBeams->isChecked());
+    newPlot();
+    ASSERT_EQ(w->SetupState, 0);
+    EXPECT_EQ(w->x0, -3);
+    EXPECT_EQ(w->y0, -40);
+    EXPECT_EQ(w->BeamAzimuth, azimuth);
+    EXPECT_EQ(w->Rho0, rho);
+    EXPECT_DOUBLE_EQ(rho, std::sqrt(3.0 * 3 + 40 * 40));
+    savePicture("gaussian_beam_two_beams.png");
+}
+
 TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsPromptly)
 {
     start();

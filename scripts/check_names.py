@@ -4,14 +4,18 @@
 MainWindow derives from structs of every folder's namespace, so an unqualified call f(w) is
 looked up in all of them (argument-dependent lookup). Two folders that each define a function
 of one name taking MainWindow& make such calls ambiguous, or let the wrong one win; a stand-in
-(marked TODO(subsystem N)) that has the name of a routine defined in another file shadows the
-real routine for the callers of its own folder. Both are reported here, and the exit status is 1.
+(a TODO comment naming the subsystem that builds it) that has the name of a routine defined in another file shadows the
+real routine for the callers of its own folder. Every subsystem has landed, so a stand-in mark
+left anywhere is reported too. All are reported here, and the exit status is 1.
 
 Usage: scripts/check_names.py [source folder, default src]
 """
 import pathlib
 import re
 import sys
+
+# The stand-in mark: a TODO naming a subsystem, with or without blanks before the bracket.
+MARK = re.compile(r"TODO\s*\(\s*subsystem\b")
 
 DEF = re.compile(r"(?:^|[\s*&:>])([A-Za-z_]\w*)\s*\(\s*(?:const\s+)?(?:::)?(?:app::)?MainWindow\s*&")
 # Every folder has these set-up hooks; the folder list in MainWindow calls them qualified, and an
@@ -81,15 +85,15 @@ def definitions(path):
 
 
 def standins(path):
-    """Names that a line marked TODO(subsystem N) declares or defines."""
+    """Lines with the stand-in mark, and the name each declares or defines (None when none)."""
     names = []
     for no, line in enumerate(path.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
-        if "TODO(subsystem" not in line:
+        if not MARK.search(line):
             continue
         code = line.split("//")[0]
         m = re.search(r"([A-Za-z_]\w*)\s*\(", code)
-        if m and m.group(1) not in ("if", "for", "while", "switch", "return"):
-            names.append((m.group(1), no))
+        ok = m and m.group(1) not in ("if", "for", "while", "switch", "return")
+        names.append((m.group(1) if ok else None, no))
     return names
 
 
@@ -111,13 +115,14 @@ def main():
             where = ", ".join(f"{ns}::{name} at {f}:{line}" for ns, f, line in defs)
             problems.append(f"{name} taking MainWindow& is defined in {len(spaces)} namespaces: {where}")
     def is_standin(g, l):
-        if "StandIns" in g.name:
-            return True
         lines = g.read_text(encoding="utf-8", errors="replace").splitlines()
-        return any("TODO(subsystem" in lines[k] for k in range(l - 1, min(l + 1, len(lines))))
+        return any(MARK.search(lines[k]) for k in range(l - 1, min(l + 1, len(lines))))
 
     for f in files:
         for name, line in standins(f):
+            problems.append(f"stand-in mark left at {f}:{line}")
+            if name is None:
+                continue
             others = [(ns, g, l) for ns, g, l in by_name.get(name, []) if g != f and not is_standin(g, l)]
             if others:
                 ns, g, l = others[0]

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -109,12 +110,22 @@ public:
     QByteArray state() const
     {
         QCryptographicHash h(QCryptographicHash::Sha1);
-        auto picture = [&](const platform::Canvas& c) {
-            const QImage& img = c.image();
+        auto picture = [&](const QImage& img) {
             h.addData(QByteArrayView(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
         };
-        picture(w->canvas());
-        if (w->picSky) picture(w->picSky->canvas());
+        // The run prints its own duration in red under the graph's right end: a second run
+        // takes another time, which is no change of state.
+        QImage graph = w->canvas().image().copy();
+        {
+            using platform::Canvas;
+            const int x0 = Canvas::toPixel(0.92 * w->GraphWidth), y0 = Canvas::toPixel(w->GraphHeight + 600);
+            QPainter p(&graph);
+            p.fillRect(QRect(QPoint(x0, y0),
+                             QPoint(Canvas::toPixel(w->GraphWidth + 500), Canvas::toPixel(w->GraphHeight + 750))),
+                       Qt::black);
+        }
+        picture(graph);
+        if (w->picSky) picture(w->picSky->canvas().image());
         QByteArray t;
         for (const QLineEdit* e : w->findChildren<QLineEdit*>())
             t += e->objectName().toUtf8() + '=' + e->text().toUtf8() + ';';

@@ -25,6 +25,7 @@
 #include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "files/ResultsFileIO.h"
+#include "files/ResultsModels.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -179,6 +180,8 @@ struct Parsed {
     // The Gaussian beam: the dialog's texts (focus x, y, z, half-width, tilt) and its modifiers.
     bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
     std::array<QString, 5> beam;
+    ModelBlock model;
+    UserMaterial user1, user2;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
     std::vector<std::vector<double>> rows;
@@ -195,7 +198,7 @@ QString sphereKeyword(app::MainWindow& w, QStringList& values)
     if (IsChecked(w.mnuRI_KayeLaby)) return "KayeLaby";
     if (IsChecked(w.mnuRI_Vacuum1)) return "Vacuum1";
     if (IsChecked(w.mnuRI_Fixed1)) {
-        values << TextOf(w.txtRefractReal) << TextOf(w.txtRefractImag);
+        values << TextOf(w.txtRefractReal) << ImaginaryText(TextOf(w.txtRefractImag));
         return "Fixed1";
     }
     if (IsChecked(w.mnuRI_Au)) return "Gold";
@@ -207,7 +210,7 @@ QString sphereKeyword(app::MainWindow& w, QStringList& values)
         return "IAPWS";
     }
     if (IsChecked(w.mnuRI_File1)) return "File1";
-    return QString();
+    return OtherSphereMaterial(w, values);
 }
 
 QString mediumKeyword(app::MainWindow& w, QStringList& values)
@@ -219,7 +222,7 @@ QString mediumKeyword(app::MainWindow& w, QStringList& values)
         return "Fixed2";
     }
     if (IsChecked(w.mnuRI_File2)) return "File2";
-    return QString();
+    return OtherMediumMaterial(w, values);
 }
 
 QString spectrumKeyword(app::MainWindow& w)
@@ -238,19 +241,16 @@ int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelen
 QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 {
     if (!graphRow(TextOf(w.cboGraph))) return "this graph";
-    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction &&
-        w.CalcType != run::MethodDebye)
-        return "this method";
-    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
+    if (const QString why = ModelUnsavable(w); !why.isEmpty()) return why;
+    if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
         int n = 0;
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
     // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
     if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || anySweep(w.GraphType))) return "this illumination";
-    if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
-    if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
-    if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
+    if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
+    if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
     if (!IsChecked(w.optMono)) {
         const QString d = TextOf(w.cboDistrib);
@@ -301,11 +301,11 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.cboGraph));
     o.text(w.Sphere);
     o.text(w.Medium);
-    o.text("Defined1");
-    o.text("Defined2");
+    WriteUserMaterial(w, o, 1);
+    WriteUserMaterial(w, o, 2);
     o.text(TextOf(w.cboType));
     o.text(TextOf(w.cboRays));
-    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple") {
+    if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple") {
         // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
         if (IsChecked(w.dlogP->chkMultStep)) {
             o.text("Step");
@@ -324,7 +324,8 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
-    if (IsChecked(w.mnuMobius)) {
+    WriteModel(w, o);
+    if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
         o.text(TextOf(w.dlogMobius->txtAzimuth));
@@ -332,25 +333,27 @@ bool Save_Data(app::MainWindow& w)
         o.text(TextOf(w.txtRmax));
         o.text(TextOf(w.txtRstep));
     }
-    if (!IsChecked(w.optMono)) {
-        o.text("Disperse");
-        const QString d = TextOf(w.cboDistrib);
-        o.text(d);
-        if (kSdNames.contains(d)) {
-            o.text(TextOf(w.cboSD));
-            o.text(TextOf(w.cboN));
+    if (!OwnMaterials(w.CalcType)) {
+        if (!IsChecked(w.optMono)) {
+            o.text("Disperse");
+            const QString d = TextOf(w.cboDistrib);
+            o.text(d);
+            if (kSdNames.contains(d)) {
+                o.text(TextOf(w.cboSD));
+                o.text(TextOf(w.cboN));
+            }
         }
+        o.text(sphereKeyword(w, sv));
+        for (const QString& v : sv) o.text(v);
+        o.text(mediumKeyword(w, mv));
+        for (const QString& v : mv) o.text(v);
     }
-    o.text(sphereKeyword(w, sv));
-    for (const QString& v : sv) o.text(v);
-    o.text(mediumKeyword(w, mv));
-    for (const QString& v : mv) o.text(v);
     o.text(TextOf(w.cboWave));
     o.text(TextOf(w.txtLambda));
     o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
     o.text(TextOf(w.txtRadius));
     o.text(TextOf(w.txtRefractReal));
-    o.text(TextOf(w.txtRefractImag));
+    o.text(ImaginaryText(TextOf(w.txtRefractImag)));
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
@@ -475,14 +478,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.graphSub = g->sub;
     p.sphere = c.item();
     p.medium = c.item();
-    if (c.item() != "Defined1") c.fail("user-defined materials are not read by this version");
-    if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
+    p.user1 = ParseUserMaterial(c, 1);
+    p.user2 = ParseUserMaterial(c, 2);
     p.method = c.item();
     if (p.method == "Mie scattering") p.method = "Mie";
     if (p.method == "Debye series") p.method = "Debye";
     if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
     p.rays = c.item();
-    const bool debyeMethod = p.method == "Debye";
+    const int method = MethodCodeOf(p.method);
+    const bool debyeMethod = TakesTerms(method);
     if (debyeMethod && p.rays == "Multiple") {
         p.multiple = true;
         const QString k = c.item();
@@ -507,6 +511,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    p.model = ParseModel(c, method, w);
     QString x = c.item();
     if (x == "Mobius") {
         p.mobius = true;
@@ -517,30 +522,38 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.rstep = c.numberText(0, kHuge);
         x = c.item();
     }
-    if (x == "Disperse") {
-        p.disperse = true;
-        p.distrib = c.item();
-        if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
-        if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
-            c.fail("this size distribution is not read by this version");
-        if (kSdNames.contains(p.distrib)) {
-            p.sd = c.numberText(0, kHuge);
-            p.sizes = c.numberText(1, 100000);
-            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+    if (!OwnMaterials(method)) {
+        if (x == "Disperse") {
+            p.disperse = true;
+            p.distrib = c.item();
+            if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
+            if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
+                c.fail("this size distribution is not read by this version");
+            if (kSdNames.contains(p.distrib)) {
+                p.sd = c.numberText(0, kHuge);
+                p.sizes = c.numberText(1, 100000);
+                if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+            }
+            x = c.item();
         }
+        p.sphereKey = x;
+        if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
+        else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
+        else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
+        else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" ||
+                   x == "File1") &&
+                 !ParseOtherSphereMaterial(c, x, p.sphereValues))
+            c.fail("unknown sphere material \"" + x + "\"");
+        if (x == "User1" && !p.user1.defined) c.fail("the user-defined material is missing");
+        p.mediumKey = c.item();
+        if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
+        else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2") &&
+                 !ParseOtherMediumMaterial(c, p.mediumKey, p.mediumValues))
+            c.fail("unknown medium material \"" + p.mediumKey + "\"");
+        if (p.mediumKey == "User2" && !p.user2.defined) c.fail("the user-defined material is missing");
         x = c.item();
     }
-    p.sphereKey = x;
-    if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
-    else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
-    else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
-    else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" || x == "File1"))
-        c.fail("unknown sphere material \"" + x + "\"");
-    p.mediumKey = c.item();
-    if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
-    else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2"))
-        c.fail("unknown medium material \"" + p.mediumKey + "\"");
-    p.waves = c.item();
+    p.waves = x;
     if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
         const platform::LeadingNumber n = platform::ParseLeadingNumber(p.waves.trimmed());
         if (!n.found || n.length != p.waves.trimmed().size() || n.value < 1 || n.value > 2000 ||
@@ -554,6 +567,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
             (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
             c.fail("the wavelength is outside the band of the sphere's material");
+        CheckUserMaterial(c, p.user1, l);
+        CheckUserMaterial(c, p.user2, l);
+        CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
     }
     p.sizeKey = c.item();
     if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
@@ -789,10 +805,12 @@ void apply(app::MainWindow& w, const Parsed& p)
     gFileVersion = p.version;
     if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
     selectText(w.cboGraph, p.graph);
+    ApplyUserMaterial(w, p.user1, 1);
+    ApplyUserMaterial(w, p.user2, 2);
     selectText(w.cboType, p.method);
     run::TypeCalc(w);
     SetText(w.cboRays, p.rays);
-    if (p.method == "Debye") {
+    if (TakesTerms(p.model.method)) {
         // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
         // rebuilt from the dialog as its handler does.
         auto* d = w.dlogP;
@@ -810,6 +828,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         debye::cborays_Click(w);
     }
+    ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
         // The lock box first: clearing it resets the tilt, which the file then sets.
@@ -859,9 +878,10 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else {
         setOption(w.optMono);
     }
-    // Sphere material.
+    // Sphere material; the coated and inhomogeneous spheres keep theirs in their own block.
     const QString& k = p.sphereKey;
-    if (k == "File1") {
+    if (OwnMaterials(p.model.method)) {
+    } else if (k == "File1") {
         materials::ClearMenuRI(w);
         w.mnuRI_File1->setChecked(true);
     } else {
@@ -888,6 +908,8 @@ void apply(app::MainWindow& w, const Parsed& p)
             if (real) SetText(w.txtRefractImag, "0");
             w.mnuRI_IAPWS->setChecked(true);
             materials::mnuRI_IAPWS_Click(w);
+        } else {
+            ApplyOtherSphereMaterial(w, k, p.sphereValues);
         }
     }
     // Medium material.
@@ -901,6 +923,8 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else if (p.mediumKey == "Fixed2") {
         materials::mnuRI_Fixed2_Click(w);
         SetText(w.txtRefractMedium, p.mediumValues[0]);
+    } else {
+        ApplyOtherMediumMaterial(w, p.mediumKey, p.mediumValues);
     }
     app::SetBackColor(w.txtRefractReal, 0xFFFFFF);
     // Wavelengths, size, index, x range.
@@ -912,7 +936,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
     SetText(w.txtRadius, p.radius);
     SetText(w.txtRefractReal, p.refractReal);
-    SetText(w.txtRefractImag, p.refractImag);
+    SetText(w.txtRefractImag, ImaginaryText(p.refractImag));
     SetText(w.txtXmin, p.xmin);
     w.CalcXMin = platform::Val(p.xmin);
     SetText(w.txtXmax, p.xmax);
@@ -974,6 +998,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         selection::DebyeLabel(w);
         w.Sphere = p.sphere;
         w.Medium = p.medium;
+        RestoreCaptions(w, p.model);
         return;
     }
     // Family 1 data.
@@ -1018,6 +1043,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     selection::DebyeLabel(w);
     w.Sphere = p.sphere;
     w.Medium = p.medium;
+    RestoreCaptions(w, p.model);
 }
 
 }  // namespace

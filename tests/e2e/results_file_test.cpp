@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+#include "coated/Window.h"
 #include "debye/Debye.h"
 #include "debye/Dialogs.h"
 
@@ -26,6 +29,9 @@
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
+#include "materials/Dialogs.h"
+#include "materials/Materials.h"
+#include "particles/Dialogs.h"
 #include "platform/Convert.h"
 
 namespace e2e {
@@ -111,6 +117,13 @@ protected:
         EXPECT_EQ(w->LoadingFile, 0);
         save(d2, b);
         EXPECT_EQ(bytesOf(b), written) << "first difference at byte " << firstDifference(bytesOf(b), written);
+        if (bytesOf(b) != written) {
+            // Both files are kept for a look.
+            QFile::remove(outputDir() + "/" + name + "_a.orv");
+            QFile::remove(outputDir() + "/" + name + "_b.orv");
+            QFile::copy(a, outputDir() + "/" + name + "_a.orv");
+            QFile::copy(b, outputDir() + "/" + name + "_b.orv");
+        }
         return written;
     }
     // Reads every broken form of `good` (truncations, garbled and huge values, random damage, up
@@ -750,6 +763,306 @@ TEST_F(ResultsFileSession, OverplotOfASweepNeedsTheSameFamily)
     ASSERT_NE(d->lastMessage(), nullptr);
     EXPECT_EQ(d->lastMessage()->prompt, QString("Incompatible x-values"));
     EXPECT_EQ(app::TextOf(w->cboGraph), QString("Intensity v. scattering angle"));
+}
+
+// Every method of the list keeps its text and its ray orders, and the angle graph comes back as
+// the run drew it; the ray methods keep the terms of "Multiple ray paths" as the Debye series does.
+TEST_F(ResultsFileSession, EveryMethodRoundTripsAndRedrawsTheSamePicture)
+{
+    struct Case {
+        const char* method;
+        const char* rays;  // nullptr: as the method sets it
+        std::vector<int> ticked;
+        const char* block;  // the lines from the method's line on
+    };
+    const Case cases[] = {
+        {"Airy", nullptr, {}, "\r\nAiry\r\n2\r\n"},
+        {"Airy", "Multiple", {2, 3}, "\r\nAiry\r\nMultiple\r\n 2 \r\n 2 \r\n 3 \r\n"},
+        {"Descartes", "3", {}, "\r\nDescartes\r\n3\r\n"},
+        {"Young", nullptr, {}, "\r\nYoung\r\n"},
+        {"Young mod", "-2", {}, "\r\nYoung mod\r\n-2\r\n"},
+        {"Young + Airy", nullptr, {}, "\r\nYoung + Airy\r\n"},
+        {"Surface wave", "1", {}, "\r\nSurface wave\r\n1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        type(w->txtRefractImag, "0");  // the ray methods take real indices only
+        choose(w->cboType, c.method);
+        if (c.rays) {
+            for (QCheckBox* b : w->dlogP->chkp) b->setChecked(false);
+            for (int q : c.ticked) w->dlogP->chkp[std::size_t(q)]->setChecked(true);
+            w->cboRays->setEditText(c.rays);
+            debye::cborays_Click(*w);
+        }
+        const int method = w->CalcType;
+        const QString rays = app::TextOf(w->cboRays);
+        newPlot();
+        if (d->lastMessage()) ADD_FAILURE() << d->lastMessage()->prompt.toStdString();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("method");
+        EXPECT_TRUE(written.contains(c.block)) << written.left(300).toStdString();
+        EXPECT_EQ(app::TextOf(w->cboType), QString(c.method));
+        EXPECT_EQ(w->CalcType, method);
+        EXPECT_EQ(app::TextOf(w->cboRays), rays);
+        if (!c.ticked.empty()) {
+            std::vector<int> selected;
+            for (int q = 0; q < int(w->RaySelected.size()); ++q)
+                if (w->RaySelected[std::size_t(q)] == 1) selected.push_back(q);
+            EXPECT_EQ(selected, c.ticked);
+        }
+        // The ray methods leave the run's time in red under the axis caption, which a redraw of
+        // stored results has no reason to print: the graph and its captions are compared.
+        const int h = platform::Canvas::toPixel(w->GraphBottom) + 40;
+        EXPECT_TRUE(graphPicture().copy(0, 0, picture.width(), h) == picture.copy(0, 0, picture.width(), h))
+            << "the redraw differs from the run's drawing";
+    }
+}
+
+// The coated sphere's block: the radii, indices and materials of the dialog, its ray path, and
+// the three captions taken whole though they hold commas; an absorbing core cannot be saved.
+TEST_F(ResultsFileSession, CoatedSphereRoundTrip)
+{
+    struct Case {
+        const char* name;
+        bool debye;
+        const char* core;  // core material
+    };
+    const Case cases[] = {{"fixed", false, "Fixed"}, {"debye", true, "Fixed"}, {"glass core", false, "Glass"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        choose(w->cboType, "Coated sphere");
+        auto* dlg = w->dlogCoatedSphere;
+        dlg->txtCoreRadius->setText("6");
+        choose(dlg->cboRIcore, c.core);
+        const QString path = dlg->cboRAB->itemText(5);  // another path than the default
+        if (c.debye) {
+            dlg->chkDebye->setChecked(true);
+            choose(dlg->cboRAB, path);
+        }
+        coated::dlogCoatedSphere_OKButton_Click(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QString core = app::TextOf(dlg->txtRIcore), caption = w->lblSphere->text();
+        const QByteArray written = roundTrip("coated");
+        dlg = w->dlogCoatedSphere;
+        const QByteArray block = "\r\nCoated sphere\r\n" + app::TextOf(w->cboRays).toLatin1() + "\r\n6\r\n" +
+                                 core.toLatin1() + "\r\n10\r\n" + app::TextOf(dlg->txtRIshell).toLatin1() + "\r\n" +
+                                 c.core + "\r\nFixed\r\n" + app::TextOf(dlg->txtRImedium).toLatin1() +
+                                 "\r\nVacuum\r\n" + (c.debye ? "Debye\r\n" + path.toLatin1() + "\r\n" : QByteArray());
+        EXPECT_TRUE(written.contains(block)) << written.left(400).toStdString();
+        // No distribution or material block: the wavelength count follows the captions.
+        EXPECT_TRUE(written.contains("\r\n\"" + caption.toLatin1() + "\"\r\n") == caption.contains(','))
+            << caption.toStdString();
+        EXPECT_EQ(w->CalcType, 13);
+        EXPECT_EQ(app::TextOf(dlg->txtCoreRadius), QString("6"));
+        EXPECT_EQ(app::TextOf(dlg->cboRIcore), QString(c.core));
+        EXPECT_EQ(app::TextOf(dlg->txtRIcore), core);
+        EXPECT_EQ(app::IsChecked(dlg->chkDebye), c.debye);
+        if (c.debye) EXPECT_EQ(app::TextOf(dlg->cboRAB), path);
+        EXPECT_EQ(w->lblSphere->text(), caption);
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+    // The block holds no imaginary parts: an absorbing coating is refused, and nothing is written.
+    platform::ScopedDialogs d;
+    w->dlogCoatedSphere->txtRIshellImag->setText("0.01");
+    w->SelectedFileName = path("absorbing.orv");
+    EXPECT_FALSE(files::Save_Data(*w));
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+    EXPECT_FALSE(QFile::exists(path("absorbing.orv")));
+}
+
+// The inhomogeneous sphere keeps its layers, its profile and every value of the profile.
+TEST_F(ResultsFileSession, InhomogeneousSphereRoundTripForEveryProfile)
+{
+    using D = particles::dlogInhomSphere;
+    struct Case {
+        const char* keyword;
+        QRadioButton* D::*option;
+        std::vector<std::pair<QLineEdit * D::*, const char*>> values;
+    };
+    const Case cases[] = {
+        {"Cosine", &D::optCosine, {{&D::txtN1, "1.5"}, {&D::txtN2, "1.33"}, {&D::txtR1, "0.4"}, {&D::txtR2, "0.6"}}},
+        {"Linear", &D::optLinear, {{&D::txtN1, "1.45"}, {&D::txtN2, "1.33"}, {&D::txtR1, "0.3"}, {&D::txtR2, "0.7"}}},
+        {"3Layer",
+         &D::opt3Layer,
+         {{&D::txt3N1, "1.6"},
+          {&D::txt3N2, "1.5"},
+          {&D::txt3N3, "1.4"},
+          {&D::txt3N4, "1.33"},
+          {&D::txt3R1, "0.2"},
+          {&D::txt3R2, "0.4"},
+          {&D::txt3R3, "0.6"},
+          {&D::txt3R4, "0.8"}}},
+        {"Exponential",
+         &D::optExponential,
+         {{&D::txtJ, "1.33"}, {&D::txtK, "0.1"}, {&D::txtL, "2"}, {&D::txtnMax, "1.5"}}},
+        {"Luneburg", &D::optLuneburg, {{&D::txtLB, "1"}, {&D::txtLC, "1"}}},
+        {"ModLuneburg", &D::OptModLuneburg, {{&D::txtF, "1.2"}}},
+        {"Polynomial",
+         &D::optPolynomial,
+         {{&D::txtJ1, "1.5"}, {&D::txtK1, "0"}, {&D::txtL1, "-0.1"}, {&D::txtM1, "0"}}},
+        {"Sinusoidal",
+         &D::optSinusoidal,
+         {{&D::txtJ2, "1.4"}, {&D::txtK2, "0.05"}, {&D::txtL2, "2"}, {&D::txtM2, "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* inhom = qobject_cast<D*>(dlg)) inhom->OKButton->click();
+            else dlg->hide();
+        };
+        type(w->txtRadius, "2");
+        w->cboStep->setEditText("2");
+        auto* dlg = w->dlogInhomSphere;
+        dlg->cboLayers->setCurrentText("16");
+        (dlg->*c.option)->setChecked(true);
+        QByteArray block = "\r\nInhomogeneous sphere\r\n";
+        block += QByteArray(app::TextOf(w->cboRays).toLatin1()) + "\r\n16\r\n" + c.keyword + "\r\n";
+        for (const auto& [box, text] : c.values) {
+            (dlg->*box)->setText(text);
+            block += QByteArray(text) + "\r\n";
+        }
+        choose(w->cboType, "Inhomogeneous sphere");
+        ASSERT_EQ(w->InhomLayers, 16);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("inhom");
+        EXPECT_TRUE(written.contains(block)) << written.left(400).toStdString();
+        EXPECT_EQ(w->CalcType, 17);
+        EXPECT_EQ(w->InhomLayers, 16);
+        EXPECT_TRUE((w->dlogInhomSphere->*c.option)->isChecked());
+        for (const auto& [box, text] : c.values) EXPECT_EQ(app::TextOf(w->dlogInhomSphere->*box), QString(text));
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// The materials with dialogs of their own: the user-defined tables of the header (a name with a
+// comma comes back whole), and the sphere and medium keywords with their values.
+TEST_F(ResultsFileSession, MaterialsRoundTripAndRedrawTheSamePicture)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        std::function<void(M&)> choose;
+        QByteArray lines;  // lines the file must hold
+        QAction* M::*mark;
+    };
+    const Case cases[] = {
+        {"user sphere",
+         [](M& m) {
+             m.dlogRI_User1->txtMaterial1->setText("Glass, cold");
+             m.dlogRI_User1->txtRI_1_2->setText("1.52");
+             materials::mnuRI_User1_Click(m);
+         },
+         "\r\nUser1\r\n\"Glass, cold\"\r\n .43584        1.5301 \r\n", &M::mnuRI_User1},
+        {"user medium",
+         [](M& m) {
+             m.dlogRI_User2->txtMaterial2->setText("Oil");
+             materials::mnuRI_User2_Click(m);
+         },
+         "\r\nDefined1\r\nUser2\r\nOil\r\n", &M::mnuRI_User2},
+        {"Ray",
+         [](M& m) {
+             m.dlogRay->chkRI_Complex->setChecked(true);
+             materials::mnuRI_Ray_Click(m);
+         },
+         "\r\nRay\r\n1\r\n", &M::mnuRI_Ray},
+        {"TiO2", [](M& m) { materials::mnuRI_TiO2_Click(m); }, "\r\nTiO2\r\n", &M::mnuRI_TiO2},
+        {"dielectric sphere",
+         [](M& m) {
+             m.dlogDielectric->txtDFreal->setText("2.25");
+             m.dlogDielectric->txtDFimag->setText("0.1");
+             materials::mnuRI_Perm1_Click(m);
+         },
+         "\r\nDielectric1\r\n2.25\r\n0.1\r\n", &M::mnuRI_Perm1},
+        {"air sphere",
+         [](M& m) {
+             m.dlogAir->txtAirTemp->setText("20");
+             materials::mnuRI_Air1_Click(m);
+         },
+         "\r\nAir1\r\n20\r\n", &M::mnuRI_Air1},
+        {"air medium",
+         [](M& m) {
+             m.dlogAir->txtAirTemp->setText("30");
+             materials::mnuRI_Air2_Click(m);
+         },
+         "\r\nAir2\r\n30\r\n", &M::mnuRI_Air2},
+        {"water medium",
+         [](M& m) {
+             type(m.dlogTemp2->txtTemp, "25");
+             materials::mnuRI_IAPWS2_Click(m);
+         },
+         "\r\nWater2 IAPWS\r\n25\r\n", &M::mnuRI_IAPWS2},
+        {"dielectric medium",
+         [](M& m) {
+             m.dlogDielectric2->txtDFreal2->setText("1.77");
+             materials::mnuRI_Perm2_Click(m);
+         },
+         "\r\nDielectric2\r\n1.77\r\n", &M::mnuRI_Perm2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* ok = dlg->findChild<QPushButton*>("OKButton")) ok->click();
+            else dlg->accept();
+        };
+        w->cboStep->setEditText("1");
+        c.choose(*w);
+        ASSERT_TRUE(app::IsChecked(w.get()->*c.mark));
+        const QString sphere = w->Sphere, medium = w->Medium;
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("material");
+        EXPECT_TRUE(written.contains(c.lines)) << written.left(400).toStdString();
+        EXPECT_TRUE(app::IsChecked(w.get()->*c.mark));
+        EXPECT_EQ(w->Sphere, sphere);
+        EXPECT_EQ(w->Medium, medium);
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// Read back, a real IAPWS sphere shows "C Real" and an imaginary part of 0; a small imaginary part
+// shows three significant digits, one of 0.2 or more keeps its text.
+TEST_F(ResultsFileSession, ReadIndexTextsTakeTheirShownForm)
+{
+    start();
+    platform::ScopedDialogs d;
+    type(w->dlogTemp->txtTemp, "5");
+    w->dlogTemp->chkRI_Complex->setChecked(false);
+    materials::mnuRI_IAPWS_Click(*w);
+    w->cboStep->setEditText("2");
+    newPlot();
+    roundTrip("iapws");
+    EXPECT_EQ(w->mnuRI_IAPWS->text(), QString("IAPWS 5C Real"));
+    EXPECT_EQ(app::TextOf(w->txtRefractImag), QString("0"));
+
+    const std::pair<const char*, const char*> imaginary[] = {
+        {"0.0001", "1.00E-04"}, {"0.25", "0.25"}, {"0.00", "0"}, {"0.012346", "0.012346"}};
+    for (const auto& [typed, shown] : imaginary) {
+        SCOPED_TRACE(typed);
+        restart();
+        platform::ScopedDialogs d2;
+        materials::mnuRI_Fixed1_Click(*w);
+        w->cboStep->setEditText("2");
+        type(w->txtRefractImag, typed);
+        newPlot();
+        save(d2, path("imag.orv"));
+        restart();
+        platform::ScopedDialogs d3;
+        read(d3, path("imag.orv"));
+        EXPECT_EQ(d3->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
+        EXPECT_EQ(app::TextOf(w->txtRefractImag), QString(shown));
+    }
 }
 
 }  // namespace

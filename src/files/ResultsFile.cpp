@@ -570,6 +570,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         CheckUserMaterial(c, p.user1, l);
         CheckUserMaterial(c, p.user2, l);
         CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
+        CheckModel(c, p.model, w, l);
     }
     p.sizeKey = c.item();
     if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");

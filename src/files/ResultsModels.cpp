@@ -19,6 +19,7 @@
 #include "coated/Coated.h"
 #include "coated/Window.h"
 #include "materials/Materials.h"
+#include "materials/coat_materials.h"
 #include "materials/index_models.h"
 #include "particles/Particles.h"
 #include "platform/Convert.h"
@@ -252,6 +253,35 @@ void ApplyModel(app::MainWindow& w, const ModelBlock& b)
         (d->*p->option)->setChecked(true);
         for (std::size_t i = 0; i < p->boxes.size(); ++i) SetText(d->*p->boxes[i], b.profileValues[int(i)]);
         particles::dlogInhomSphere_OKButton_Click(w);
+    }
+}
+
+void CheckModel(const Cursor& c, const ModelBlock& b, const app::MainWindow& w, double lambda)
+{
+    if (b.method != run::MethodCoatedSphere) return;
+    // Each region's material must give an index at the file's wavelength, as the run found it.
+    const double core = platform::Val(b.coated[0]), outer = platform::Val(b.coated[2]);
+    const struct {
+        int region;
+        const QString& material;
+        const QString& real;
+        double thickness;
+    } regions[] = {{1, b.coated[4], b.coated[1], core},
+                   {2, b.coated[5], b.coated[3], outer - core},
+                   {3, b.coated[7], b.coated[6], 0}};
+    for (const auto& r : regions) {
+        materials::CoatRegionInput in;
+        in.n1 = r.region;
+        in.material = r.material.toStdString();
+        in.fixedReal = platform::Val(r.real);
+        in.thinFilm = IsChecked(w.dlogCoatedSphere->chkThinFilm);
+        in.thickness = r.thickness;
+        in.cubic = IsChecked(w.mnuInterpolate);
+        const materials::CoatRegionResult res = materials::CoatRegionIndex(in, lambda);
+        // The input check of every redraw holds the core and the coating to their bands.
+        const bool outsideBand = r.region != 3 && res.band && (lambda < (*res.band)[0] || lambda > (*res.band)[1]);
+        if (res.outside || !res.messages.empty() || outsideBand)
+            c.fail("the coated sphere's material \"" + r.material + "\" has no index at this wavelength");
     }
 }
 

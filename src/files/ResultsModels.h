@@ -50,6 +50,8 @@ struct ModelBlock {
 QString ModelUnsavable(app::MainWindow& w);
 void WriteModel(app::MainWindow& w, Writer& o);
 ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w);
+// The model's materials must give indices at the file's wavelength (µm), as the run needed them.
+void CheckModel(const Cursor& c, const ModelBlock& m, const app::MainWindow& w, double lambda);
 void ApplyModel(app::MainWindow& w, const ModelBlock& m);
 // The captions the run wrote, put back after the description texts are rebuilt: they name
 // settings of the run (the coated sphere's recursion) that no box holds.

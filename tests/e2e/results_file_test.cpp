@@ -1065,5 +1065,75 @@ TEST_F(ResultsFileSession, ReadIndexTextsTakeTheirShownForm)
     }
 }
 
+// Broken forms of the model and material blocks: the coated sphere with its ray path, the
+// inhomogeneous sphere of three layers, a user-defined sphere in air, and a dielectric sphere in
+// IAPWS water.
+TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNothing)
+{
+    struct Fixture {
+        const char* name;
+        std::function<void(app::MainWindow&)> good, before;
+    };
+    const Fixture fixtures[] = {
+        {"coated",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             choose(m.cboType, "Coated sphere");
+             m.dlogCoatedSphere->txtCoreRadius->setText("6");
+             m.dlogCoatedSphere->chkDebye->setChecked(true);
+             coated::dlogCoatedSphere_OKButton_Click(m);
+         },
+         [](app::MainWindow& m) { m.dlogCoatedSphere->txtCoreRadius->setText("5"); }},
+        {"inhomogeneous",
+         [](app::MainWindow& m) {
+             type(m.txtRadius, "2");
+             m.cboStep->setEditText("2");
+             m.dlogInhomSphere->cboLayers->setCurrentText("8");
+             m.dlogInhomSphere->opt3Layer->setChecked(true);
+             choose(m.cboType, "Inhomogeneous sphere");
+         },
+         [](app::MainWindow& m) { m.dlogInhomSphere->txt3N1->setText("1.55"); }},
+        {"user material",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.dlogRI_User1->txtMaterial1->setText("Glass, cold");
+             materials::mnuRI_User1_Click(m);
+             materials::mnuRI_Air2_Click(m);
+         },
+         [](app::MainWindow& m) { m.dlogRI_User1->txtRI_1_2->setText("1.6"); }},
+        {"dielectric in water",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.dlogDielectric->txtDFreal->setText("2.25");
+             materials::mnuRI_Perm1_Click(m);
+             materials::mnuRI_IAPWS2_Click(m);
+         },
+         [](app::MainWindow& m) {
+             m.dlogDielectric->txtDFreal->setText("2.4");
+             materials::mnuRI_Perm1_Click(m);
+         }},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* ok = dlg->findChild<QPushButton*>("OKButton")) ok->click();
+            else dlg->accept();
+        };
+        f.good(*w);
+        newPlot();
+        save(d, path("good.orv"));
+        const QByteArray good = bytesOf(path("good.orv"));
+        ASSERT_FALSE(good.isEmpty());
+        f.before(*w);
+        newPlot();
+        save(d, path("before.orv"));
+        const QByteArray before = bytesOf(path("before.orv"));
+        ASSERT_NE(before, good);
+        EXPECT_GT(brokenFilesRefused(d, good, before, 3000), 300);
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -158,6 +158,7 @@ struct Parsed {
     int graphType = 0, graphSub = 0;
     bool disperse = false;
     QString distrib, sd, sizes;
+    QStringList distValues;  // the values of a distribution's own dialog
     QString sphereKey;
     QStringList sphereValues;
     QString mediumKey;
@@ -252,10 +253,7 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
-    if (!IsChecked(w.optMono)) {
-        const QString d = TextOf(w.cboDistrib);
-        if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
-    }
+    if (const QString why = DistributionUnsavable(w); !why.isEmpty()) return why;
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
         // The file holds the amplitudes and the display flags of families 11 and 12 only: a
@@ -342,6 +340,7 @@ bool Save_Data(app::MainWindow& w)
                 o.text(TextOf(w.cboSD));
                 o.text(TextOf(w.cboN));
             }
+            WriteDistribution(w, o, d);
         }
         o.text(sphereKeyword(w, sv));
         for (const QString& v : sv) o.text(v);
@@ -527,13 +526,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.disperse = true;
             p.distrib = c.item();
             if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
-            if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
-                c.fail("this size distribution is not read by this version");
             if (kSdNames.contains(p.distrib)) {
                 p.sd = c.numberText(0, kHuge);
                 p.sizes = c.numberText(1, 100000);
                 if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
             }
+            p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
             x = c.item();
         }
         p.sphereKey = x;
@@ -875,6 +873,7 @@ void apply(app::MainWindow& w, const Parsed& p)
             SetText(w.cboSD, p.sd);
             SetText(w.cboN, p.sizes);
         }
+        ApplyDistribution(w, p.distrib, p.distValues);
         setOption(w.optDisp);
     } else {
         setOption(w.optMono);

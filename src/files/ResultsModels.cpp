@@ -3,6 +3,7 @@
 // user would (LoadingFile is 1, so no handler shows its dialog).
 #include "files/ResultsModels.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include "platform/Convert.h"
 #include "run/Codes.h"
 #include "run/Methods.h"
+#include "sizes/Dialogs.h"
+#include "sizes/Samples.h"
 #include "sizes/Sizes.h"
 
 namespace files::results {
@@ -545,6 +548,175 @@ void ApplyOtherMediumMaterial(app::MainWindow& w, const QString& key, const QStr
         w.mnuRI_Perm2->setChecked(true);
         materials::dlogDielectric2_OKButton_Click(w);
     }
+}
+
+// ---- size distributions with dialogs of their own
+
+namespace {
+
+// The items of a multimodal distribution, in file order; each mode's flag before its three values.
+enum Multimodal { Shape, MinRadius, MaxRadius, Sizes, Bins, Mode1, Mode2 = Mode1 + 3, Mode3 = Mode2 + 4 };
+
+QRadioButton* shapeOption(const sizes::dlogMultiModal* d, const QString& shape)
+{
+    if (shape == "Normal") return d->optDistribNormal;
+    if (shape == "Log-normal") return d->optDistribLogNormal;
+    if (shape == "Gamma") return d->optDistribGamma;
+    return nullptr;
+}
+
+void click(QAbstractButton* b, bool on)
+{
+    if (b->isChecked() != on) b->click();
+}
+
+}  // namespace
+
+bool OwnDistributionDialog(const QString& name)
+{
+    return name == "Marshall-Palmer" || name == "Power law" || name == "Multimodal";
+}
+
+QString DistributionUnsavable(app::MainWindow& w)
+{
+    if (IsChecked(w.optMono) || TextOf(w.cboDistrib) != "Multimodal") return QString();
+    const auto* d = w.dlogMultiModal;
+    if (!IsChecked(d->optDistribNormal) && !IsChecked(d->optDistribLogNormal) && !IsChecked(d->optDistribGamma))
+        return "a multimodal distribution without a mode shape";
+    if (!IsChecked(d->optBinLinear) && !IsChecked(d->optBinLog)) return "a multimodal distribution without bins";
+    return QString();
+}
+
+void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name)
+{
+    if (name == "Marshall-Palmer") o.text(TextOf(w.dlogPowerLaw->txtRainfallRate));
+    if (name == "Marshall-Palmer" || name == "Power law") {
+        o.text(TextOf(w.dlogPowerLaw->cboRadiusMin));
+        o.text(TextOf(w.dlogPowerLaw->cboRadiusMax));
+    }
+    if (name != "Multimodal") return;
+    const auto* d = w.dlogMultiModal;
+    o.text(IsChecked(d->optDistribNormal) ? "Normal" : IsChecked(d->optDistribLogNormal) ? "Log-normal" : "Gamma");
+    o.text(TextOf(d->txtMinRadius));
+    o.text(TextOf(d->txtMaxRadius));
+    o.text(TextOf(w.cboN));
+    o.text(IsChecked(d->optBinLinear) ? "Binlinear" : "BinLog");
+    auto mode = [&](int m) {
+        o.text(TextOf(d->txtModeR[m]));
+        o.text(TextOf(d->txtModeSD[m]));
+        o.text(TextOf(d->txtModeN[m]));
+    };
+    mode(0);
+    const bool two = IsChecked(d->chkMode2), three = two && IsChecked(d->chkMode3);
+    o.text(two ? "Mode 2" : "No Mode 2");
+    if (two) mode(1);
+    o.text(three ? "Mode 3" : "No Mode 3");
+    if (three) mode(2);
+}
+
+QStringList ParseDistribution(Cursor& c, const QString& name, const QString& sd, const QString& sizes,
+                              const app::MainWindow& w)
+{
+    QStringList v;
+    // The redraw samples the distribution again: one that gives no samples could not have run.
+    auto sampled = [&](const sizes::SampleSet& set) {
+        if (!set.ok) c.fail("the size distribution gives no samples");
+    };
+    const int n = int(platform::Val(sizes));
+    if (name == "Marshall-Palmer") v << c.numberText(kTiny, kHuge);
+    if (name == "Marshall-Palmer" || name == "Power law") {
+        // The run's own checks: a minimum below the maximum, above zero for a power law.
+        v << c.numberText(name == "Power law" ? kTiny : 0, kHuge);
+        v << c.numberText(0, kHuge);
+        if (!(platform::Val(v.back()) > platform::Val(v[v.size() - 2]))) c.fail("the radius range is empty");
+        if (n < 2) c.fail("a count of at least 2 was expected");
+        const double lo = platform::Val(v[v.size() - 2]), hi = platform::Val(v.back());
+        sampled(name == "Power law" ? sizes::PowerLawSamples(lo, hi, n, platform::Val(sd))
+                                    : sizes::MarshallPalmerSamples(lo, hi, n, platform::Val(v[0])));
+    }
+    if (name != "Multimodal") return v;
+    v << c.item();
+    if (v[Shape] != "Normal" && v[Shape] != "Log-normal" && v[Shape] != "Gamma") c.fail("a mode shape was expected");
+    v << c.numberText(0, kHuge) << c.numberText(kTiny, kHuge) << c.numberText(1, 100000);
+    if (platform::Val(v[Sizes]) != std::floor(platform::Val(v[Sizes]))) c.fail("a count was expected");
+    if (!(platform::Val(v[MaxRadius]) > platform::Val(v[MinRadius]))) c.fail("the radius range is empty");
+    v << c.item();
+    if (v[Bins] != "Binlinear" && v[Bins] != "BinLog") c.fail("\"Binlinear\" or \"BinLog\" was expected");
+    if (v[Bins] == "BinLog" && !(platform::Val(v[MinRadius]) > 0)) c.fail("logarithmic bins need a radius above zero");
+    // Each mode: a median radius and a deviation above zero, a concentration of zero or more.
+    auto mode = [&] { v << c.numberText(kTiny, kHuge) << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge); };
+    mode();
+    bool previous = true;
+    for (const QString key : {QString("Mode 2"), QString("Mode 3")}) {
+        const QString k = c.item();
+        if (k != key && k != "No " + key) c.fail("\"" + key + "\" or \"No " + key + "\" was expected");
+        const bool on = k == key;
+        if (on && !previous) c.fail("a third mode needs a second");
+        v << (on ? "1" : "0");
+        if (on) mode();
+        else v << QStringList(3);
+        previous = on;
+    }
+    const auto* d = w.dlogMultiModal;
+    sizes::MultimodalInput in;
+    for (int m = 0; m < 3; ++m) {
+        const int at = m == 0 ? Mode1 : m == 1 ? Mode2 + 1 : Mode3 + 1;
+        in.modes[m] = {platform::Val(v[at]), platform::Val(v[at + 1]), platform::Val(v[at + 2])};
+    }
+    in.active = v[Mode2] == "1" ? (v[Mode3] == "1" ? 3 : 2) : 1;
+    in.type = v[Shape] == "Normal"       ? sizes::ModeType::Normal
+              : v[Shape] == "Log-normal" ? sizes::ModeType::LogNormal
+                                         : sizes::ModeType::Gamma;
+    in.continuous = IsChecked(d->chkDiscrete);
+    in.rMin = platform::Val(v[MinRadius]);
+    in.rMax = platform::Val(v[MaxRadius]);
+    in.n = int(platform::Val(v[Sizes]));
+    in.logSteps = v[Bins] == "BinLog";
+    in.n1 = int(platform::Val(TextOf(d->cboN1)));
+    sampled(sizes::MultimodalSamples(in));
+    return v;
+}
+
+void ApplyDistribution(app::MainWindow& w, const QString& name, const QStringList& v)
+{
+    if (name == "Marshall-Palmer" || name == "Power law") {
+        auto* d = w.dlogPowerLaw;
+        int i = 0;
+        if (name == "Marshall-Palmer") SetText(d->txtRainfallRate, v[i++]);
+        SetText(d->cboRadiusMin, v[i++]);
+        SetText(d->cboRadiusMax, v[i]);
+        // As the dialog's handler takes them.
+        w.RadiusMin = platform::Val(TextOf(d->cboRadiusMin));
+        w.RadiusMax = platform::Val(TextOf(d->cboRadiusMax));
+        return;
+    }
+    if (name != "Multimodal") return;
+    auto* d = w.dlogMultiModal;
+    click(shapeOption(d, v[Shape]), true);
+    SetText(d->txtMinRadius, v[MinRadius]);
+    SetText(d->txtMaxRadius, v[MaxRadius]);
+    SetText(d->cboN, v[Sizes]);
+    click(v[Bins] == "BinLog" ? d->optBinLog : d->optBinLinear, true);
+    auto mode = [&](int m, int at) {
+        SetText(d->txtModeR[m], v[at]);
+        SetText(d->txtModeSD[m], v[at + 1]);
+        SetText(d->txtModeN[m], v[at + 2]);
+    };
+    mode(0, Mode1);
+    const bool two = v[Mode2] == "1", three = v[Mode3] == "1";
+    if (two) {
+        click(d->chkMode2, true);
+        click(d->chkMode3, false);
+        mode(1, Mode2 + 1);
+    } else {
+        click(d->chkMode2, false);
+    }
+    if (three) {
+        click(d->chkMode3, true);
+        mode(2, Mode3 + 1);
+    }
+    w.cboSD->hide();
+    w.Label11->hide();
 }
 
 }  // namespace files::results

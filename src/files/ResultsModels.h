@@ -86,4 +86,16 @@ void CheckOtherMaterials(const Cursor& c, const app::MainWindow& w, const QStrin
 void ApplyOtherSphereMaterial(app::MainWindow& w, const QString& key, const QStringList& values);
 void ApplyOtherMediumMaterial(app::MainWindow& w, const QString& key, const QStringList& values);
 
+// ---- size distributions with dialogs of their own
+
+// "Marshall-Palmer", "Power law" and "Multimodal": their files hold the dialog's values after
+// the distribution's name (and its standard deviation and count).
+bool OwnDistributionDialog(const QString& name);
+QString DistributionUnsavable(app::MainWindow& w);
+void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name);
+// `sd` and `sizes` are the standard deviation and the count already read.
+QStringList ParseDistribution(Cursor& c, const QString& name, const QString& sd, const QString& sizes,
+                              const app::MainWindow& w);
+void ApplyDistribution(app::MainWindow& w, const QString& name, const QStringList& values);
+
 }  // namespace files::results

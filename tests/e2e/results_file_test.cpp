@@ -33,6 +33,7 @@
 #include "materials/Materials.h"
 #include "particles/Dialogs.h"
 #include "platform/Convert.h"
+#include "sizes/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -1065,9 +1066,9 @@ TEST_F(ResultsFileSession, ReadIndexTextsTakeTheirShownForm)
     }
 }
 
-// Broken forms of the model and material blocks: the coated sphere with its ray path, the
-// inhomogeneous sphere of three layers, a user-defined sphere in air, and a dielectric sphere in
-// IAPWS water.
+// Broken forms of the model, material and distribution blocks: the coated sphere with its ray
+// path, the inhomogeneous sphere of three layers, a user-defined sphere in air, a dielectric
+// sphere in IAPWS water, a multimodal and a rain-drop distribution.
 TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNothing)
 {
     struct Fixture {
@@ -1112,6 +1113,23 @@ TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNot
              m.dlogDielectric->txtDFreal->setText("2.4");
              materials::mnuRI_Perm1_Click(m);
          }},
+        {"multimodal",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.optDisp->click();
+             choose(m.cboDistrib, "Multimodal");
+             auto* d = m.dlogMultiModal;
+             d->optDistribNormal->click();
+             if (!d->chkMode2->isChecked()) d->chkMode2->click();
+         },
+         [](app::MainWindow& m) { m.dlogMultiModal->txtModeR[0]->setText("4"); }},
+        {"rain",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.optDisp->click();
+             choose(m.cboDistrib, "Marshall-Palmer");
+         },
+         [](app::MainWindow& m) { m.dlogPowerLaw->txtRainfallRate->setText("7"); }},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
@@ -1132,6 +1150,79 @@ TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNot
         const QByteArray before = bytesOf(path("before.orv"));
         ASSERT_NE(before, good);
         EXPECT_GT(brokenFilesRefused(d, good, before, 3000), 300);
+    }
+}
+
+// The distributions with dialogs of their own keep the dialog's values: the rainfall and the
+// radius range of the rain-drop distributions, and the shape, bins and modes of a multimodal one.
+TEST_F(ResultsFileSession, DistributionsWithDialogsRoundTrip)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        std::function<void(M&)> set;
+        std::function<QByteArray(M&)> lines;  // the block as it must stand after the name
+    };
+    const Case cases[] = {
+        {"Marshall-Palmer",
+         [](M& m) {
+             m.dlogPowerLaw->txtRainfallRate->setText("2.5");
+             m.dlogPowerLaw->cboRadiusMin->setEditText("100");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("800");
+         },
+         [](M& m) {
+             return ("\r\nMarshall-Palmer\r\n" + app::TextOf(m.cboSD) + "\r\n" + app::TextOf(m.cboN) +
+                     "\r\n2.5\r\n100\r\n800\r\n")
+                 .toLatin1();
+         }},
+        {"Power law",
+         [](M& m) {
+             m.dlogPowerLaw->cboRadiusMin->setEditText("5");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("50");
+         },
+         [](M& m) {
+             return ("\r\nPower law\r\n" + app::TextOf(m.cboSD) + "\r\n" + app::TextOf(m.cboN) + "\r\n5\r\n50\r\n")
+                 .toLatin1();
+         }},
+        {"Multimodal",
+         [](M& m) {
+             auto* d = m.dlogMultiModal;
+             d->optDistribLogNormal->click();
+             d->optBinLinear->click();
+             d->txtMinRadius->setText("1");
+             d->txtMaxRadius->setText("20");
+             d->txtModeR[0]->setText("5");
+             d->txtModeSD[0]->setText("20");
+             d->txtModeN[0]->setText("1");
+             if (!d->chkMode2->isChecked()) d->chkMode2->click();
+             d->txtModeR[1]->setText("12");
+             d->txtModeSD[1]->setText("10");
+             d->txtModeN[1]->setText("0.5");
+             if (d->chkMode3->isChecked()) d->chkMode3->click();
+         },
+         [](M& m) {
+             return ("\r\nMultimodal\r\nLog-normal\r\n1\r\n20\r\n" + app::TextOf(m.cboN) +
+                     "\r\nBinlinear\r\n5\r\n20\r\n1\r\nMode 2\r\n12\r\n10\r\n0.5\r\nNo Mode 3\r\n")
+                 .toLatin1();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("2");
+        w->optDisp->click();
+        choose(w->cboDistrib, c.name);
+        c.set(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray lines = c.lines(*w);
+        const QByteArray written = roundTrip("distribution");
+        EXPECT_TRUE(written.contains(lines)) << written.left(400).toStdString();
+        EXPECT_TRUE(app::IsChecked(w->optDisp));
+        EXPECT_EQ(app::TextOf(w->cboDistrib), QString(c.name));
+        EXPECT_TRUE(c.lines(*w) == lines) << "the dialog's values did not come back";
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
     }
 }
 

@@ -180,6 +180,7 @@ struct Parsed {
     QString elevation, azimuth, mobiusRadius, rmax, rstep;
     // The Gaussian beam: the dialog's texts (focus x, y, z, half-width, tilt) and its modifiers.
     bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
+    bool topHat = false;  // the same block for the top-hat beam
     std::array<QString, 5> beam;
     ModelBlock model;
     UserMaterial user1, user2;
@@ -248,8 +249,9 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
-    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || anySweep(w.GraphType))) return "this illumination";
+    // A Gaussian or top-hat beam is held by the angle graphs' illumination block; the sweeps have none.
+    if (!IsChecked(w.mnuPlaneWave) && (!(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat)) || anySweep(w.GraphType)))
+        return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
@@ -400,7 +402,7 @@ bool Save_Data(app::MainWindow& w)
         o.number(w.QscaResult);
     } else {
         const auto* d = w.dlogGaussianBeam;
-        o.text("Gaussian beam");
+        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
         for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
             o.text(TextOf(e));
         o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
@@ -646,7 +648,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         return p;
     }
     const QString illumination = c.item();
-    if (illumination == "Gaussian beam") {
+    if (illumination == "Gaussian beam" || illumination == "Top hat") {
+        // A top-hat beam is offered to the modified Young method alone.
+        p.topHat = illumination == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
         p.gaussian = true;
         for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
         const QString mult = c.item();
@@ -660,9 +665,6 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.multBeams = mult == "Multiple beams";
         p.centralBeam = central == "Central beam";
         p.lock = lock == "Lock";
-    } else if (illumination == "Top hat") {
-        // Only the modified Young method takes a top-hat beam, and its files are not read here.
-        c.fail("top-hat beams are not read by this version");
     } else {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
@@ -839,7 +841,8 @@ void apply(app::MainWindow& w, const Parsed& p)
         for (std::size_t i = 0; i < boxes.size(); ++i) SetText(boxes[i], p.beam[i]);
         // The beam is selected before its modifiers: the multiple-beam handler only toggles its
         // mark away from a plane wave, so either mark comes back as it was saved.
-        beam::mnuGaussian_Click(w);
+        if (p.topHat) beam::mnuTopHat_Click(w);
+        else beam::mnuGaussian_Click(w);
         if (IsChecked(w.mnuMultBeams)) beam::mnuMultBeams_Click(w);
         if (IsChecked(w.mnuCentralBeam)) beam::mnuCentralBeam_Click(w);
         if (p.multBeams) {
@@ -850,12 +853,15 @@ void apply(app::MainWindow& w, const Parsed& p)
             w.mnuCentralBeam->setVisible(true);
             beam::mnuCentralBeam_Click(w);
         }
-        w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
-        w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
-        if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
-        else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
-        if (w.BeamAzimuth < 0) w.BeamAzimuth += numerics::kTwoPi;
-        w.BeamAzimuthDeg = w.BeamAzimuth * 180 / numerics::kPi;
+        // The Gaussian beam's position from its boxes; the top hat's handler has taken its own.
+        if (!p.topHat) {
+            w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
+            w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
+            if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
+            else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
+            if (w.BeamAzimuth < 0) w.BeamAzimuth += numerics::kTwoPi;
+            w.BeamAzimuthDeg = w.BeamAzimuth * 180 / numerics::kPi;
+        }
     } else if (!IsChecked(w.mnuPlaneWave)) {
         beam::mnuPlaneWave_Click(w);
     }

@@ -1123,6 +1123,17 @@ TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNot
              if (!d->chkMode2->isChecked()) d->chkMode2->click();
          },
          [](app::MainWindow& m) { m.dlogMultiModal->txtModeR[0]->setText("4"); }},
+        {"top hat",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             type(m.txtRefractImag, "0");
+             choose(m.cboType, "Young mod");
+             beam::mnuTopHat_Click(m);
+         },
+         [](app::MainWindow& m) {
+             m.dlogGaussianBeam->txtBeamWo->setText("12");
+             beam::mnuTopHat_Click(m);
+         }},
         {"rain",
          [](app::MainWindow& m) {
              m.cboStep->setEditText("2");
@@ -1224,6 +1235,32 @@ TEST_F(ResultsFileSession, DistributionsWithDialogsRoundTrip)
         EXPECT_TRUE(c.lines(*w) == lines) << "the dialog's values did not come back";
         EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
     }
+}
+
+// The top-hat beam of the modified Young method has the Gaussian beam's block under its own
+// keyword; read back, the top hat is selected again and the graph is the same.
+TEST_F(ResultsFileSession, TopHatBeamRoundTrip)
+{
+    start();
+    platform::ScopedDialogs d;
+    w->cboStep->setEditText("1");
+    type(w->txtRefractImag, "0");
+    choose(w->cboType, "Young mod");
+    w->dlogGaussianBeam->txtBeamWo->setText("15");
+    beam::mnuTopHat_Click(*w);
+    ASSERT_TRUE(app::IsChecked(w->mnuTopHat));
+    newPlot();
+    if (d->lastMessage()) ADD_FAILURE() << d->lastMessage()->prompt.toStdString();
+    const QImage picture = graphPicture();
+    const QByteArray written = roundTrip("tophat");
+    EXPECT_TRUE(written.contains("\r\nTop hat\r\n0\r\n-40\r\n0\r\n15\r\n90\r\nSingle beam\r\nNo central beam\r\n"))
+        << written.left(400).toStdString();
+    EXPECT_TRUE(app::IsChecked(w->mnuTopHat));
+    EXPECT_FALSE(app::IsChecked(w->mnuGaussian));
+    EXPECT_EQ(app::TextOf(w->dlogGaussianBeam->txtBeamWo), QString("15"));
+    const int h = platform::Canvas::toPixel(w->GraphBottom) + 40;  // the run's time stays below
+    EXPECT_TRUE(graphPicture().copy(0, 0, picture.width(), h) == picture.copy(0, 0, picture.width(), h))
+        << "the redraw differs from the run's drawing";
 }
 
 }  // namespace

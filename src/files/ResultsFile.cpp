@@ -887,6 +887,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     // Sphere material; the coated and inhomogeneous spheres keep theirs in their own block.
     const QString& k = p.sphereKey;
     if (OwnMaterials(p.model.method)) {
+        // The menus stay as the method's own handler set them.
     } else if (k == "File1") {
         materials::ClearMenuRI(w);
         w.mnuRI_File1->setChecked(true);

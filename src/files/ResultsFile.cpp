@@ -25,6 +25,7 @@
 #include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "files/ResultsFileIO.h"
+#include "files/ResultsModels.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -157,6 +158,7 @@ struct Parsed {
     int graphType = 0, graphSub = 0;
     bool disperse = false;
     QString distrib, sd, sizes;
+    QStringList distValues;  // the values of a distribution's own dialog
     QString sphereKey;
     QStringList sphereValues;
     QString mediumKey;
@@ -178,7 +180,10 @@ struct Parsed {
     QString elevation, azimuth, mobiusRadius, rmax, rstep;
     // The Gaussian beam: the dialog's texts (focus x, y, z, half-width, tilt) and its modifiers.
     bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
+    bool topHat = false;  // the same block for the top-hat beam
     std::array<QString, 5> beam;
+    ModelBlock model;
+    UserMaterial user1, user2;
     double qsca = 0;
     int rowsPerAngle = 0;  // 0: one wavelength
     std::vector<std::vector<double>> rows;
@@ -195,7 +200,7 @@ QString sphereKeyword(app::MainWindow& w, QStringList& values)
     if (IsChecked(w.mnuRI_KayeLaby)) return "KayeLaby";
     if (IsChecked(w.mnuRI_Vacuum1)) return "Vacuum1";
     if (IsChecked(w.mnuRI_Fixed1)) {
-        values << TextOf(w.txtRefractReal) << TextOf(w.txtRefractImag);
+        values << TextOf(w.txtRefractReal) << ImaginaryText(TextOf(w.txtRefractImag));
         return "Fixed1";
     }
     if (IsChecked(w.mnuRI_Au)) return "Gold";
@@ -207,7 +212,7 @@ QString sphereKeyword(app::MainWindow& w, QStringList& values)
         return "IAPWS";
     }
     if (IsChecked(w.mnuRI_File1)) return "File1";
-    return QString();
+    return OtherSphereMaterial(w, values);
 }
 
 QString mediumKeyword(app::MainWindow& w, QStringList& values)
@@ -219,7 +224,7 @@ QString mediumKeyword(app::MainWindow& w, QStringList& values)
         return "Fixed2";
     }
     if (IsChecked(w.mnuRI_File2)) return "File2";
-    return QString();
+    return OtherMediumMaterial(w, values);
 }
 
 QString spectrumKeyword(app::MainWindow& w)
@@ -238,24 +243,19 @@ int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelen
 QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 {
     if (!graphRow(TextOf(w.cboGraph))) return "this graph";
-    if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction &&
-        w.CalcType != run::MethodDebye)
-        return "this method";
-    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
+    if (const QString why = ModelUnsavable(w); !why.isEmpty()) return why;
+    if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
         int n = 0;
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
-    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || anySweep(w.GraphType))) return "this illumination";
-    if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
-    if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
-    if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
+    // A Gaussian or top-hat beam is held by the angle graphs' illumination block; the sweeps have none.
+    if (!IsChecked(w.mnuPlaneWave) && (!(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat)) || anySweep(w.GraphType)))
+        return "this illumination";
+    if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
+    if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
-    if (!IsChecked(w.optMono)) {
-        const QString d = TextOf(w.cboDistrib);
-        if (d == "Marshall-Palmer" || d == "Power law" || d == "Multimodal") return "this size distribution";
-    }
+    if (const QString why = DistributionUnsavable(w); !why.isEmpty()) return why;
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
         // The file holds the amplitudes and the display flags of families 11 and 12 only: a
@@ -301,11 +301,11 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.cboGraph));
     o.text(w.Sphere);
     o.text(w.Medium);
-    o.text("Defined1");
-    o.text("Defined2");
+    WriteUserMaterial(w, o, 1);
+    WriteUserMaterial(w, o, 2);
     o.text(TextOf(w.cboType));
     o.text(TextOf(w.cboRays));
-    if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple") {
+    if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple") {
         // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
         if (IsChecked(w.dlogP->chkMultStep)) {
             o.text("Step");
@@ -324,7 +324,8 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
-    if (IsChecked(w.mnuMobius)) {
+    WriteModel(w, o);
+    if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
         o.text(TextOf(w.dlogMobius->txtAzimuth));
@@ -332,25 +333,28 @@ bool Save_Data(app::MainWindow& w)
         o.text(TextOf(w.txtRmax));
         o.text(TextOf(w.txtRstep));
     }
-    if (!IsChecked(w.optMono)) {
-        o.text("Disperse");
-        const QString d = TextOf(w.cboDistrib);
-        o.text(d);
-        if (kSdNames.contains(d)) {
-            o.text(TextOf(w.cboSD));
-            o.text(TextOf(w.cboN));
+    if (!OwnMaterials(w.CalcType)) {
+        if (!IsChecked(w.optMono)) {
+            o.text("Disperse");
+            const QString d = TextOf(w.cboDistrib);
+            o.text(d);
+            if (kSdNames.contains(d)) {
+                o.text(TextOf(w.cboSD));
+                o.text(TextOf(w.cboN));
+            }
+            WriteDistribution(w, o, d);
         }
+        o.text(sphereKeyword(w, sv));
+        for (const QString& v : sv) o.text(v);
+        o.text(mediumKeyword(w, mv));
+        for (const QString& v : mv) o.text(v);
     }
-    o.text(sphereKeyword(w, sv));
-    for (const QString& v : sv) o.text(v);
-    o.text(mediumKeyword(w, mv));
-    for (const QString& v : mv) o.text(v);
     o.text(TextOf(w.cboWave));
     o.text(TextOf(w.txtLambda));
     o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
     o.text(TextOf(w.txtRadius));
     o.text(TextOf(w.txtRefractReal));
-    o.text(TextOf(w.txtRefractImag));
+    o.text(ImaginaryText(TextOf(w.txtRefractImag)));
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
@@ -398,7 +402,7 @@ bool Save_Data(app::MainWindow& w)
         o.number(w.QscaResult);
     } else {
         const auto* d = w.dlogGaussianBeam;
-        o.text("Gaussian beam");
+        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
         for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
             o.text(TextOf(e));
         o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
@@ -475,14 +479,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.graphSub = g->sub;
     p.sphere = c.item();
     p.medium = c.item();
-    if (c.item() != "Defined1") c.fail("user-defined materials are not read by this version");
-    if (c.item() != "Defined2") c.fail("user-defined materials are not read by this version");
+    p.user1 = ParseUserMaterial(c, 1);
+    p.user2 = ParseUserMaterial(c, 2);
     p.method = c.item();
     if (p.method == "Mie scattering") p.method = "Mie";
     if (p.method == "Debye series") p.method = "Debye";
     if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
     p.rays = c.item();
-    const bool debyeMethod = p.method == "Debye";
+    const int method = MethodCodeOf(p.method);
+    const bool debyeMethod = TakesTerms(method);
     if (debyeMethod && p.rays == "Multiple") {
         p.multiple = true;
         const QString k = c.item();
@@ -507,6 +512,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    p.model = ParseModel(c, method, w);
     QString x = c.item();
     if (x == "Mobius") {
         p.mobius = true;
@@ -517,30 +523,37 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.rstep = c.numberText(0, kHuge);
         x = c.item();
     }
-    if (x == "Disperse") {
-        p.disperse = true;
-        p.distrib = c.item();
-        if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
-        if (p.distrib == "Marshall-Palmer" || p.distrib == "Power law" || p.distrib == "Multimodal")
-            c.fail("this size distribution is not read by this version");
-        if (kSdNames.contains(p.distrib)) {
-            p.sd = c.numberText(0, kHuge);
-            p.sizes = c.numberText(1, 100000);
-            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+    if (!OwnMaterials(method)) {
+        if (x == "Disperse") {
+            p.disperse = true;
+            p.distrib = c.item();
+            if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
+            if (kSdNames.contains(p.distrib)) {
+                p.sd = c.numberText(0, kHuge);
+                p.sizes = c.numberText(1, 100000);
+                if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+            }
+            p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
+            x = c.item();
         }
+        p.sphereKey = x;
+        if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
+        else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
+        else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
+        else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" ||
+                   x == "File1") &&
+                 !ParseOtherSphereMaterial(c, x, p.sphereValues))
+            c.fail("unknown sphere material \"" + x + "\"");
+        if (x == "User1" && !p.user1.defined) c.fail("the user-defined material is missing");
+        p.mediumKey = c.item();
+        if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
+        else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2") &&
+                 !ParseOtherMediumMaterial(c, p.mediumKey, p.mediumValues))
+            c.fail("unknown medium material \"" + p.mediumKey + "\"");
+        if (p.mediumKey == "User2" && !p.user2.defined) c.fail("the user-defined material is missing");
         x = c.item();
     }
-    p.sphereKey = x;
-    if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
-    else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
-    else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
-    else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" || x == "File1"))
-        c.fail("unknown sphere material \"" + x + "\"");
-    p.mediumKey = c.item();
-    if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
-    else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2"))
-        c.fail("unknown medium material \"" + p.mediumKey + "\"");
-    p.waves = c.item();
+    p.waves = x;
     if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
         const platform::LeadingNumber n = platform::ParseLeadingNumber(p.waves.trimmed());
         if (!n.found || n.length != p.waves.trimmed().size() || n.value < 1 || n.value > 2000 ||
@@ -554,6 +567,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
             (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
             c.fail("the wavelength is outside the band of the sphere's material");
+        CheckUserMaterial(c, p.user1, l);
+        CheckUserMaterial(c, p.user2, l);
+        CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
+        CheckModel(c, p.model, w, l);
     }
     p.sizeKey = c.item();
     if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
@@ -631,7 +648,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         return p;
     }
     const QString illumination = c.item();
-    if (illumination == "Gaussian beam") {
+    if (illumination == "Gaussian beam" || illumination == "Top hat") {
+        // A top-hat beam is offered to the modified Young method alone.
+        p.topHat = illumination == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
         p.gaussian = true;
         for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
         const QString mult = c.item();
@@ -645,9 +665,6 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.multBeams = mult == "Multiple beams";
         p.centralBeam = central == "Central beam";
         p.lock = lock == "Lock";
-    } else if (illumination == "Top hat") {
-        // Only the modified Young method takes a top-hat beam, and its files are not read here.
-        c.fail("top-hat beams are not read by this version");
     } else {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
@@ -789,10 +806,12 @@ void apply(app::MainWindow& w, const Parsed& p)
     gFileVersion = p.version;
     if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
     selectText(w.cboGraph, p.graph);
+    ApplyUserMaterial(w, p.user1, 1);
+    ApplyUserMaterial(w, p.user2, 2);
     selectText(w.cboType, p.method);
     run::TypeCalc(w);
     SetText(w.cboRays, p.rays);
-    if (p.method == "Debye") {
+    if (TakesTerms(p.model.method)) {
         // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
         // rebuilt from the dialog as its handler does.
         auto* d = w.dlogP;
@@ -810,6 +829,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         debye::cborays_Click(w);
     }
+    ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
         // The lock box first: clearing it resets the tilt, which the file then sets.
@@ -821,7 +841,8 @@ void apply(app::MainWindow& w, const Parsed& p)
         for (std::size_t i = 0; i < boxes.size(); ++i) SetText(boxes[i], p.beam[i]);
         // The beam is selected before its modifiers: the multiple-beam handler only toggles its
         // mark away from a plane wave, so either mark comes back as it was saved.
-        beam::mnuGaussian_Click(w);
+        if (p.topHat) beam::mnuTopHat_Click(w);
+        else beam::mnuGaussian_Click(w);
         if (IsChecked(w.mnuMultBeams)) beam::mnuMultBeams_Click(w);
         if (IsChecked(w.mnuCentralBeam)) beam::mnuCentralBeam_Click(w);
         if (p.multBeams) {
@@ -832,12 +853,15 @@ void apply(app::MainWindow& w, const Parsed& p)
             w.mnuCentralBeam->setVisible(true);
             beam::mnuCentralBeam_Click(w);
         }
-        w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
-        w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
-        if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
-        else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
-        if (w.BeamAzimuth < 0) w.BeamAzimuth += numerics::kTwoPi;
-        w.BeamAzimuthDeg = w.BeamAzimuth * 180 / numerics::kPi;
+        // The Gaussian beam's position from its boxes; the top hat's handler has taken its own.
+        if (!p.topHat) {
+            w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
+            w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
+            if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
+            else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
+            if (w.BeamAzimuth < 0) w.BeamAzimuth += numerics::kTwoPi;
+            w.BeamAzimuthDeg = w.BeamAzimuth * 180 / numerics::kPi;
+        }
     } else if (!IsChecked(w.mnuPlaneWave)) {
         beam::mnuPlaneWave_Click(w);
     }
@@ -855,13 +879,16 @@ void apply(app::MainWindow& w, const Parsed& p)
             SetText(w.cboSD, p.sd);
             SetText(w.cboN, p.sizes);
         }
+        ApplyDistribution(w, p.distrib, p.distValues);
         setOption(w.optDisp);
     } else {
         setOption(w.optMono);
     }
-    // Sphere material.
+    // Sphere material; the coated and inhomogeneous spheres keep theirs in their own block.
     const QString& k = p.sphereKey;
-    if (k == "File1") {
+    if (OwnMaterials(p.model.method)) {
+        // The menus stay as the method's own handler set them.
+    } else if (k == "File1") {
         materials::ClearMenuRI(w);
         w.mnuRI_File1->setChecked(true);
     } else {
@@ -888,6 +915,8 @@ void apply(app::MainWindow& w, const Parsed& p)
             if (real) SetText(w.txtRefractImag, "0");
             w.mnuRI_IAPWS->setChecked(true);
             materials::mnuRI_IAPWS_Click(w);
+        } else {
+            ApplyOtherSphereMaterial(w, k, p.sphereValues);
         }
     }
     // Medium material.
@@ -901,6 +930,8 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else if (p.mediumKey == "Fixed2") {
         materials::mnuRI_Fixed2_Click(w);
         SetText(w.txtRefractMedium, p.mediumValues[0]);
+    } else {
+        ApplyOtherMediumMaterial(w, p.mediumKey, p.mediumValues);
     }
     app::SetBackColor(w.txtRefractReal, 0xFFFFFF);
     // Wavelengths, size, index, x range.
@@ -912,7 +943,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
     SetText(w.txtRadius, p.radius);
     SetText(w.txtRefractReal, p.refractReal);
-    SetText(w.txtRefractImag, p.refractImag);
+    SetText(w.txtRefractImag, ImaginaryText(p.refractImag));
     SetText(w.txtXmin, p.xmin);
     w.CalcXMin = platform::Val(p.xmin);
     SetText(w.txtXmax, p.xmax);
@@ -974,6 +1005,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         selection::DebyeLabel(w);
         w.Sphere = p.sphere;
         w.Medium = p.medium;
+        RestoreCaptions(w, p.model);
         return;
     }
     // Family 1 data.
@@ -1018,6 +1050,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     selection::DebyeLabel(w);
     w.Sphere = p.sphere;
     w.Medium = p.medium;
+    RestoreCaptions(w, p.model);
 }
 
 }  // namespace

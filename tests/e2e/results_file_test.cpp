@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,8 @@
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+#include "coated/Window.h"
 #include "debye/Debye.h"
 #include "debye/Dialogs.h"
 
@@ -26,7 +29,11 @@
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
+#include "materials/Dialogs.h"
+#include "materials/Materials.h"
+#include "particles/Dialogs.h"
 #include "platform/Convert.h"
+#include "sizes/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -111,6 +118,13 @@ protected:
         EXPECT_EQ(w->LoadingFile, 0);
         save(d2, b);
         EXPECT_EQ(bytesOf(b), written) << "first difference at byte " << firstDifference(bytesOf(b), written);
+        if (bytesOf(b) != written) {
+            // Both files are kept for a look.
+            QFile::remove(outputDir() + "/" + name + "_a.orv");
+            QFile::remove(outputDir() + "/" + name + "_b.orv");
+            QFile::copy(a, outputDir() + "/" + name + "_a.orv");
+            QFile::copy(b, outputDir() + "/" + name + "_b.orv");
+        }
         return written;
     }
     // Reads every broken form of `good` (truncations, garbled and huge values, random damage, up
@@ -750,6 +764,503 @@ TEST_F(ResultsFileSession, OverplotOfASweepNeedsTheSameFamily)
     ASSERT_NE(d->lastMessage(), nullptr);
     EXPECT_EQ(d->lastMessage()->prompt, QString("Incompatible x-values"));
     EXPECT_EQ(app::TextOf(w->cboGraph), QString("Intensity v. scattering angle"));
+}
+
+// Every method of the list keeps its text and its ray orders, and the angle graph comes back as
+// the run drew it; the ray methods keep the terms of "Multiple ray paths" as the Debye series does.
+TEST_F(ResultsFileSession, EveryMethodRoundTripsAndRedrawsTheSamePicture)
+{
+    struct Case {
+        const char* method;
+        const char* rays;  // nullptr: as the method sets it
+        std::vector<int> ticked;
+        const char* block;  // the lines from the method's line on
+    };
+    const Case cases[] = {
+        {"Airy", nullptr, {}, "\r\nAiry\r\n2\r\n"},
+        {"Airy", "Multiple", {2, 3}, "\r\nAiry\r\nMultiple\r\n 2 \r\n 2 \r\n 3 \r\n"},
+        {"Descartes", "3", {}, "\r\nDescartes\r\n3\r\n"},
+        {"Young", nullptr, {}, "\r\nYoung\r\n"},
+        {"Young mod", "-2", {}, "\r\nYoung mod\r\n-2\r\n"},
+        {"Young + Airy", nullptr, {}, "\r\nYoung + Airy\r\n"},
+        {"Surface wave", "1", {}, "\r\nSurface wave\r\n1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        type(w->txtRefractImag, "0");  // the ray methods take real indices only
+        choose(w->cboType, c.method);
+        if (c.rays) {
+            for (QCheckBox* b : w->dlogP->chkp) b->setChecked(false);
+            for (int q : c.ticked) w->dlogP->chkp[std::size_t(q)]->setChecked(true);
+            w->cboRays->setEditText(c.rays);
+            debye::cborays_Click(*w);
+        }
+        const int method = w->CalcType;
+        const QString rays = app::TextOf(w->cboRays);
+        newPlot();
+        if (d->lastMessage()) ADD_FAILURE() << d->lastMessage()->prompt.toStdString();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("method");
+        EXPECT_TRUE(written.contains(c.block)) << written.left(300).toStdString();
+        EXPECT_EQ(app::TextOf(w->cboType), QString(c.method));
+        EXPECT_EQ(w->CalcType, method);
+        EXPECT_EQ(app::TextOf(w->cboRays), rays);
+        if (!c.ticked.empty()) {
+            std::vector<int> selected;
+            for (int q = 0; q < int(w->RaySelected.size()); ++q)
+                if (w->RaySelected[std::size_t(q)] == 1) selected.push_back(q);
+            EXPECT_EQ(selected, c.ticked);
+        }
+        // The ray methods leave the run's time in red under the axis caption, which a redraw of
+        // stored results has no reason to print: the graph and its captions are compared.
+        const int h = platform::Canvas::toPixel(w->GraphBottom) + 40;
+        EXPECT_TRUE(graphPicture().copy(0, 0, picture.width(), h) == picture.copy(0, 0, picture.width(), h))
+            << "the redraw differs from the run's drawing";
+    }
+}
+
+// The coated sphere's block: the radii, indices and materials of the dialog, its ray path, and
+// the three captions taken whole though they hold commas; an absorbing core cannot be saved.
+TEST_F(ResultsFileSession, CoatedSphereRoundTrip)
+{
+    struct Case {
+        const char* name;
+        bool debye;
+        const char* core;  // core material
+    };
+    const Case cases[] = {{"fixed", false, "Fixed"}, {"debye", true, "Fixed"}, {"glass core", false, "Glass"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        choose(w->cboType, "Coated sphere");
+        auto* dlg = w->dlogCoatedSphere;
+        dlg->txtCoreRadius->setText("6");
+        choose(dlg->cboRIcore, c.core);
+        const QString path = dlg->cboRAB->itemText(5);  // another path than the default
+        if (c.debye) {
+            dlg->chkDebye->setChecked(true);
+            choose(dlg->cboRAB, path);
+        }
+        coated::dlogCoatedSphere_OKButton_Click(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QString core = app::TextOf(dlg->txtRIcore), caption = w->lblSphere->text();
+        const QByteArray written = roundTrip("coated");
+        dlg = w->dlogCoatedSphere;
+        const QByteArray block = "\r\nCoated sphere\r\n" + app::TextOf(w->cboRays).toLatin1() + "\r\n6\r\n" +
+                                 core.toLatin1() + "\r\n10\r\n" + app::TextOf(dlg->txtRIshell).toLatin1() + "\r\n" +
+                                 c.core + "\r\nFixed\r\n" + app::TextOf(dlg->txtRImedium).toLatin1() +
+                                 "\r\nVacuum\r\n" + (c.debye ? "Debye\r\n" + path.toLatin1() + "\r\n" : QByteArray());
+        EXPECT_TRUE(written.contains(block)) << written.left(400).toStdString();
+        // No distribution or material block: the wavelength count follows the captions.
+        EXPECT_TRUE(written.contains("\r\n\"" + caption.toLatin1() + "\"\r\n") == caption.contains(','))
+            << caption.toStdString();
+        EXPECT_EQ(w->CalcType, 13);
+        EXPECT_EQ(app::TextOf(dlg->txtCoreRadius), QString("6"));
+        EXPECT_EQ(app::TextOf(dlg->cboRIcore), QString(c.core));
+        EXPECT_EQ(app::TextOf(dlg->txtRIcore), core);
+        EXPECT_EQ(app::IsChecked(dlg->chkDebye), c.debye);
+        if (c.debye) EXPECT_EQ(app::TextOf(dlg->cboRAB), path);
+        EXPECT_EQ(w->lblSphere->text(), caption);
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+    // The block holds no imaginary parts: an absorbing coating is refused, and nothing is written.
+    platform::ScopedDialogs d;
+    w->dlogCoatedSphere->txtRIshellImag->setText("0.01");
+    w->SelectedFileName = path("absorbing.orv");
+    EXPECT_FALSE(files::Save_Data(*w));
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+    EXPECT_FALSE(QFile::exists(path("absorbing.orv")));
+}
+
+// The inhomogeneous sphere keeps its layers, its profile and every value of the profile.
+TEST_F(ResultsFileSession, InhomogeneousSphereRoundTripForEveryProfile)
+{
+    using D = particles::dlogInhomSphere;
+    struct Case {
+        const char* keyword;
+        QRadioButton* D::*option;
+        std::vector<std::pair<QLineEdit * D::*, const char*>> values;
+    };
+    const Case cases[] = {
+        {"Cosine", &D::optCosine, {{&D::txtN1, "1.5"}, {&D::txtN2, "1.33"}, {&D::txtR1, "0.4"}, {&D::txtR2, "0.6"}}},
+        {"Linear", &D::optLinear, {{&D::txtN1, "1.45"}, {&D::txtN2, "1.33"}, {&D::txtR1, "0.3"}, {&D::txtR2, "0.7"}}},
+        {"3Layer",
+         &D::opt3Layer,
+         {{&D::txt3N1, "1.6"},
+          {&D::txt3N2, "1.5"},
+          {&D::txt3N3, "1.4"},
+          {&D::txt3N4, "1.33"},
+          {&D::txt3R1, "0.2"},
+          {&D::txt3R2, "0.4"},
+          {&D::txt3R3, "0.6"},
+          {&D::txt3R4, "0.8"}}},
+        {"Exponential",
+         &D::optExponential,
+         {{&D::txtJ, "1.33"}, {&D::txtK, "0.1"}, {&D::txtL, "2"}, {&D::txtnMax, "1.5"}}},
+        {"Luneburg", &D::optLuneburg, {{&D::txtLB, "1"}, {&D::txtLC, "1"}}},
+        {"ModLuneburg", &D::OptModLuneburg, {{&D::txtF, "1.2"}}},
+        {"Polynomial",
+         &D::optPolynomial,
+         {{&D::txtJ1, "1.5"}, {&D::txtK1, "0"}, {&D::txtL1, "-0.1"}, {&D::txtM1, "0"}}},
+        {"Sinusoidal",
+         &D::optSinusoidal,
+         {{&D::txtJ2, "1.4"}, {&D::txtK2, "0.05"}, {&D::txtL2, "2"}, {&D::txtM2, "0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* inhom = qobject_cast<D*>(dlg)) inhom->OKButton->click();
+            else dlg->hide();
+        };
+        type(w->txtRadius, "2");
+        w->cboStep->setEditText("2");
+        auto* dlg = w->dlogInhomSphere;
+        dlg->cboLayers->setCurrentText("16");
+        (dlg->*c.option)->setChecked(true);
+        QByteArray block = "\r\nInhomogeneous sphere\r\n";
+        block += QByteArray(app::TextOf(w->cboRays).toLatin1()) + "\r\n16\r\n" + c.keyword + "\r\n";
+        for (const auto& [box, text] : c.values) {
+            (dlg->*box)->setText(text);
+            block += QByteArray(text) + "\r\n";
+        }
+        choose(w->cboType, "Inhomogeneous sphere");
+        ASSERT_EQ(w->InhomLayers, 16);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("inhom");
+        EXPECT_TRUE(written.contains(block)) << written.left(400).toStdString();
+        EXPECT_EQ(w->CalcType, 17);
+        EXPECT_EQ(w->InhomLayers, 16);
+        EXPECT_TRUE((w->dlogInhomSphere->*c.option)->isChecked());
+        for (const auto& [box, text] : c.values) EXPECT_EQ(app::TextOf(w->dlogInhomSphere->*box), QString(text));
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// The materials with dialogs of their own: the user-defined tables of the header (a name with a
+// comma comes back whole), and the sphere and medium keywords with their values.
+TEST_F(ResultsFileSession, MaterialsRoundTripAndRedrawTheSamePicture)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        std::function<void(M&)> choose;
+        QByteArray lines;  // lines the file must hold
+        QAction* M::*mark;
+    };
+    const Case cases[] = {
+        {"user sphere",
+         [](M& m) {
+             m.dlogRI_User1->txtMaterial1->setText("Glass, cold");
+             m.dlogRI_User1->txtRI_1_2->setText("1.52");
+             materials::mnuRI_User1_Click(m);
+         },
+         "\r\nUser1\r\n\"Glass, cold\"\r\n .43584        1.5301 \r\n", &M::mnuRI_User1},
+        {"user medium",
+         [](M& m) {
+             m.dlogRI_User2->txtMaterial2->setText("Oil");
+             materials::mnuRI_User2_Click(m);
+         },
+         "\r\nDefined1\r\nUser2\r\nOil\r\n", &M::mnuRI_User2},
+        {"Ray",
+         [](M& m) {
+             m.dlogRay->chkRI_Complex->setChecked(true);
+             materials::mnuRI_Ray_Click(m);
+         },
+         "\r\nRay\r\n1\r\n", &M::mnuRI_Ray},
+        {"TiO2", [](M& m) { materials::mnuRI_TiO2_Click(m); }, "\r\nTiO2\r\n", &M::mnuRI_TiO2},
+        {"dielectric sphere",
+         [](M& m) {
+             m.dlogDielectric->txtDFreal->setText("2.25");
+             m.dlogDielectric->txtDFimag->setText("0.1");
+             materials::mnuRI_Perm1_Click(m);
+         },
+         "\r\nDielectric1\r\n2.25\r\n0.1\r\n", &M::mnuRI_Perm1},
+        {"air sphere",
+         [](M& m) {
+             m.dlogAir->txtAirTemp->setText("20");
+             materials::mnuRI_Air1_Click(m);
+         },
+         "\r\nAir1\r\n20\r\n", &M::mnuRI_Air1},
+        {"air medium",
+         [](M& m) {
+             m.dlogAir->txtAirTemp->setText("30");
+             materials::mnuRI_Air2_Click(m);
+         },
+         "\r\nAir2\r\n30\r\n", &M::mnuRI_Air2},
+        {"water medium",
+         [](M& m) {
+             type(m.dlogTemp2->txtTemp, "25");
+             materials::mnuRI_IAPWS2_Click(m);
+         },
+         "\r\nWater2 IAPWS\r\n25\r\n", &M::mnuRI_IAPWS2},
+        {"dielectric medium",
+         [](M& m) {
+             m.dlogDielectric2->txtDFreal2->setText("1.77");
+             materials::mnuRI_Perm2_Click(m);
+         },
+         "\r\nDielectric2\r\n1.77\r\n", &M::mnuRI_Perm2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* ok = dlg->findChild<QPushButton*>("OKButton")) ok->click();
+            else dlg->accept();
+        };
+        w->cboStep->setEditText("1");
+        c.choose(*w);
+        ASSERT_TRUE(app::IsChecked(w.get()->*c.mark));
+        const QString sphere = w->Sphere, medium = w->Medium;
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("material");
+        EXPECT_TRUE(written.contains(c.lines)) << written.left(400).toStdString();
+        EXPECT_TRUE(app::IsChecked(w.get()->*c.mark));
+        EXPECT_EQ(w->Sphere, sphere);
+        EXPECT_EQ(w->Medium, medium);
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// Read back, a real IAPWS sphere shows "C Real" and an imaginary part of 0; a small imaginary part
+// shows three significant digits, one of 0.2 or more keeps its text.
+TEST_F(ResultsFileSession, ReadIndexTextsTakeTheirShownForm)
+{
+    start();
+    platform::ScopedDialogs d;
+    type(w->dlogTemp->txtTemp, "5");
+    w->dlogTemp->chkRI_Complex->setChecked(false);
+    materials::mnuRI_IAPWS_Click(*w);
+    w->cboStep->setEditText("2");
+    newPlot();
+    roundTrip("iapws");
+    EXPECT_EQ(w->mnuRI_IAPWS->text(), QString("IAPWS 5C Real"));
+    EXPECT_EQ(app::TextOf(w->txtRefractImag), QString("0"));
+
+    const std::pair<const char*, const char*> imaginary[] = {
+        {"0.0001", "1.00E-04"}, {"0.25", "0.25"}, {"0.00", "0"}, {"0.012346", "0.012346"}};
+    for (const auto& [typed, shown] : imaginary) {
+        SCOPED_TRACE(typed);
+        restart();
+        platform::ScopedDialogs d2;
+        materials::mnuRI_Fixed1_Click(*w);
+        w->cboStep->setEditText("2");
+        type(w->txtRefractImag, typed);
+        newPlot();
+        save(d2, path("imag.orv"));
+        restart();
+        platform::ScopedDialogs d3;
+        read(d3, path("imag.orv"));
+        EXPECT_EQ(d3->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
+        EXPECT_EQ(app::TextOf(w->txtRefractImag), QString(shown));
+    }
+}
+
+// Broken forms of the model, material and distribution blocks: the coated sphere with its ray
+// path, the inhomogeneous sphere of three layers, a user-defined sphere in air, a dielectric
+// sphere in IAPWS water, a multimodal and a rain-drop distribution.
+TEST_F(ResultsFileSession, BrokenModelAndMaterialFilesGiveOneMessageAndChangeNothing)
+{
+    struct Fixture {
+        const char* name;
+        std::function<void(app::MainWindow&)> good, before;
+    };
+    const Fixture fixtures[] = {
+        {"coated",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             choose(m.cboType, "Coated sphere");
+             m.dlogCoatedSphere->txtCoreRadius->setText("6");
+             m.dlogCoatedSphere->chkDebye->setChecked(true);
+             coated::dlogCoatedSphere_OKButton_Click(m);
+         },
+         [](app::MainWindow& m) { m.dlogCoatedSphere->txtCoreRadius->setText("5"); }},
+        {"inhomogeneous",
+         [](app::MainWindow& m) {
+             type(m.txtRadius, "2");
+             m.cboStep->setEditText("2");
+             m.dlogInhomSphere->cboLayers->setCurrentText("8");
+             m.dlogInhomSphere->opt3Layer->setChecked(true);
+             choose(m.cboType, "Inhomogeneous sphere");
+         },
+         [](app::MainWindow& m) { m.dlogInhomSphere->txt3N1->setText("1.55"); }},
+        {"user material",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.dlogRI_User1->txtMaterial1->setText("Glass, cold");
+             materials::mnuRI_User1_Click(m);
+             materials::mnuRI_Air2_Click(m);
+         },
+         [](app::MainWindow& m) { m.dlogRI_User1->txtRI_1_2->setText("1.6"); }},
+        {"dielectric in water",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.dlogDielectric->txtDFreal->setText("2.25");
+             materials::mnuRI_Perm1_Click(m);
+             materials::mnuRI_IAPWS2_Click(m);
+         },
+         [](app::MainWindow& m) {
+             m.dlogDielectric->txtDFreal->setText("2.4");
+             materials::mnuRI_Perm1_Click(m);
+         }},
+        {"multimodal",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.optDisp->click();
+             choose(m.cboDistrib, "Multimodal");
+             auto* d = m.dlogMultiModal;
+             d->optDistribNormal->click();
+             if (!d->chkMode2->isChecked()) d->chkMode2->click();
+         },
+         [](app::MainWindow& m) { m.dlogMultiModal->txtModeR[0]->setText("4"); }},
+        {"top hat",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             type(m.txtRefractImag, "0");
+             choose(m.cboType, "Young mod");
+             beam::mnuTopHat_Click(m);
+         },
+         [](app::MainWindow& m) {
+             m.dlogGaussianBeam->txtBeamWo->setText("12");
+             beam::mnuTopHat_Click(m);
+         }},
+        {"rain",
+         [](app::MainWindow& m) {
+             m.cboStep->setEditText("2");
+             m.optDisp->click();
+             choose(m.cboDistrib, "Marshall-Palmer");
+         },
+         [](app::MainWindow& m) { m.dlogPowerLaw->txtRainfallRate->setText("7"); }},
+    };
+    for (const Fixture& f : fixtures) {
+        SCOPED_TRACE(f.name);
+        restart();
+        platform::ScopedDialogs d;
+        d->onModal = [](QDialog* dlg) {
+            if (auto* ok = dlg->findChild<QPushButton*>("OKButton")) ok->click();
+            else dlg->accept();
+        };
+        f.good(*w);
+        newPlot();
+        save(d, path("good.orv"));
+        const QByteArray good = bytesOf(path("good.orv"));
+        ASSERT_FALSE(good.isEmpty());
+        f.before(*w);
+        newPlot();
+        save(d, path("before.orv"));
+        const QByteArray before = bytesOf(path("before.orv"));
+        ASSERT_NE(before, good);
+        EXPECT_GT(brokenFilesRefused(d, good, before, 3000), 300);
+    }
+}
+
+// The distributions with dialogs of their own keep the dialog's values: the rainfall and the
+// radius range of the rain-drop distributions, and the shape, bins and modes of a multimodal one.
+TEST_F(ResultsFileSession, DistributionsWithDialogsRoundTrip)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        std::function<void(M&)> set;
+        std::function<QByteArray(M&)> lines;  // the block as it must stand after the name
+    };
+    const Case cases[] = {
+        {"Marshall-Palmer",
+         [](M& m) {
+             m.dlogPowerLaw->txtRainfallRate->setText("2.5");
+             m.dlogPowerLaw->cboRadiusMin->setEditText("100");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("800");
+         },
+         [](M& m) {
+             return ("\r\nMarshall-Palmer\r\n" + app::TextOf(m.cboSD) + "\r\n" + app::TextOf(m.cboN) +
+                     "\r\n2.5\r\n100\r\n800\r\n")
+                 .toLatin1();
+         }},
+        {"Power law",
+         [](M& m) {
+             m.dlogPowerLaw->cboRadiusMin->setEditText("5");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("50");
+         },
+         [](M& m) {
+             return ("\r\nPower law\r\n" + app::TextOf(m.cboSD) + "\r\n" + app::TextOf(m.cboN) + "\r\n5\r\n50\r\n")
+                 .toLatin1();
+         }},
+        {"Multimodal",
+         [](M& m) {
+             auto* d = m.dlogMultiModal;
+             d->optDistribLogNormal->click();
+             d->optBinLinear->click();
+             d->txtMinRadius->setText("1");
+             d->txtMaxRadius->setText("20");
+             d->txtModeR[0]->setText("5");
+             d->txtModeSD[0]->setText("20");
+             d->txtModeN[0]->setText("1");
+             if (!d->chkMode2->isChecked()) d->chkMode2->click();
+             d->txtModeR[1]->setText("12");
+             d->txtModeSD[1]->setText("10");
+             d->txtModeN[1]->setText("0.5");
+             if (d->chkMode3->isChecked()) d->chkMode3->click();
+         },
+         [](M& m) {
+             return ("\r\nMultimodal\r\nLog-normal\r\n1\r\n20\r\n" + app::TextOf(m.cboN) +
+                     "\r\nBinlinear\r\n5\r\n20\r\n1\r\nMode 2\r\n12\r\n10\r\n0.5\r\nNo Mode 3\r\n")
+                 .toLatin1();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("2");
+        w->optDisp->click();
+        choose(w->cboDistrib, c.name);
+        c.set(*w);
+        newPlot();
+        const QImage picture = graphPicture();
+        const QByteArray lines = c.lines(*w);
+        const QByteArray written = roundTrip("distribution");
+        EXPECT_TRUE(written.contains(lines)) << written.left(400).toStdString();
+        EXPECT_TRUE(app::IsChecked(w->optDisp));
+        EXPECT_EQ(app::TextOf(w->cboDistrib), QString(c.name));
+        EXPECT_TRUE(c.lines(*w) == lines) << "the dialog's values did not come back";
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+    }
+}
+
+// The top-hat beam of the modified Young method has the Gaussian beam's block under its own
+// keyword; read back, the top hat is selected again and the graph is the same.
+TEST_F(ResultsFileSession, TopHatBeamRoundTrip)
+{
+    start();
+    platform::ScopedDialogs d;
+    w->cboStep->setEditText("1");
+    type(w->txtRefractImag, "0");
+    choose(w->cboType, "Young mod");
+    w->dlogGaussianBeam->txtBeamWo->setText("15");
+    beam::mnuTopHat_Click(*w);
+    ASSERT_TRUE(app::IsChecked(w->mnuTopHat));
+    newPlot();
+    if (d->lastMessage()) ADD_FAILURE() << d->lastMessage()->prompt.toStdString();
+    const QImage picture = graphPicture();
+    const QByteArray written = roundTrip("tophat");
+    EXPECT_TRUE(written.contains("\r\nTop hat\r\n0\r\n-40\r\n0\r\n15\r\n90\r\nSingle beam\r\nNo central beam\r\n"))
+        << written.left(400).toStdString();
+    EXPECT_TRUE(app::IsChecked(w->mnuTopHat));
+    EXPECT_FALSE(app::IsChecked(w->mnuGaussian));
+    EXPECT_EQ(app::TextOf(w->dlogGaussianBeam->txtBeamWo), QString("15"));
+    const int h = platform::Canvas::toPixel(w->GraphBottom) + 40;  // the run's time stays below
+    EXPECT_TRUE(graphPicture().copy(0, 0, picture.width(), h) == picture.copy(0, 0, picture.width(), h))
+        << "the redraw differs from the run's drawing";
 }
 
 }  // namespace

@@ -315,7 +315,8 @@ void cboDistrib_Change(app::MainWindow& w)
         w.cboN->show();
         w.dlogMultiModal->cboN->setEditText(TextOf(w.cboN));
         redrawIf(w, n > 0);
-        platform::dialogs().ShowModal(w.dlogMultiModal);
+        // A results or batch file sets the modes itself: no dialog may wait for a user then.
+        if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogMultiModal);
     }
     if (kind == QLatin1String("Haze") || kind == QLatin1String("Cumulus cloud")) {
         showRadius(w, false);

@@ -113,6 +113,12 @@ protected:
         read(d2, a);
         EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
             << (d2->lastMessage() ? d2->lastMessage()->prompt.toStdString() : "");
+        // A file sets the dialogs' values itself: reading it waits for no user. The drawing's
+        // own question (the resonances of a narrow x range) is asked as after a run.
+        for (const auto& call : d2->calls)
+            EXPECT_TRUE(call.kind != platform::ScriptedDialogs::Kind::Modal ||
+                        (call.dialog && call.dialog->objectName() == "dlogResonance"))
+                << "reading showed " << (call.dialog ? call.dialog->objectName().toStdString() : "a dialog");
         EXPECT_EQ(files::FileVersion(), 4616);
         EXPECT_EQ(w->SetupState, 0);
         EXPECT_EQ(w->LoadingFile, 0);

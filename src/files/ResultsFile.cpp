@@ -25,6 +25,7 @@
 #include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "files/ResultsFileIO.h"
+#include "files/ResultsMaps.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -117,6 +118,25 @@ constexpr GraphRow kGraphs[] = {
     {"Scattered power v. radius", 18, 1},
     {"Scattered power v. diameter", 18, 2},
     {"Scattered power v. wavelength", 18, 3},
+    {"Lee diagram: radius", 20, 1},
+    {"Lee diagram: refractive index", 20, 2},
+    {"Internal field", 21, 1},
+    {"Map: angle v. RI of sphere", 22, 1},
+    {"Map: angle v. RI of medium", 22, 2},
+    {"Map: angle v. imaginary RI", 23, 1},
+    {"Map: angle v. radius", 24, 1},
+    {"Map: angle v. diameter", 24, 2},
+    {"Map: angle v. size x", 24, 3},
+    {"Map: angle v. wavelength", 25, 1},
+    {"Map: Q v. RI & size x", 26, 1},
+    {"Map: Q1 v. RI and size x", 26, 2},
+    {"Map: RI v. size x", 26, 4},
+    {"Map: Q v. Imag RI & size x", 27, 1},
+    {"Map: Q v. Real RI & Imag RI", 28, 1},
+    {"Map: Q v. radius & wavelength", 28, 2},
+    {"Map: real RI v. imag RI", 28, 3},
+    {"Map: C v. radius & wavelength", 28, 5},
+    {"Map: Mobius shift v. h & az", 29, 1},
 };
 
 // The sweeps at a fixed angle whose files hold the amplitudes S1 and S2 of each point (three
@@ -180,7 +200,9 @@ struct Parsed {
     bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
     std::array<QString, 5> beam;
     double qsca = 0;
-    int rowsPerAngle = 0;  // 0: one wavelength
+    results::MapBlocks maps;    // the grids of the Lee diagrams and maps
+    results::FieldBlock field;  // the internal field
+    int rowsPerAngle = 0;       // 0: one wavelength
     std::vector<std::vector<double>> rows;
 };
 
@@ -238,8 +260,10 @@ int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelen
 QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 {
     if (!graphRow(TextOf(w.cboGraph))) return "this graph";
+    // The Mobius-shift map is computed by the Airy method, which has no block of its own.
+    const bool airyMap = w.CalcType == run::MethodAiry && w.GraphType == selection::FamilyMapMobiusShift;
     if (w.CalcType != run::MethodMie && w.CalcType != run::MethodRayleigh && w.CalcType != run::MethodDiffraction &&
-        w.CalcType != run::MethodDebye)
+        w.CalcType != run::MethodDebye && !airyMap)
         return "this method";
     if (w.CalcType == run::MethodDebye && TextOf(w.cboRays) == "Multiple" && !IsChecked(w.dlogP->chkMultStep)) {
         int n = 0;
@@ -247,7 +271,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         if (n == 0) return "no Debye term selected";
     }
     // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
-    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || anySweep(w.GraphType))) return "this illumination";
+    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || w.GraphType != selection::FamilyAngle))
+        return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
     if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -267,6 +292,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
             !IsChecked(w.optMono))
             return "this graph over a size distribution";
     }
+    if (g == selection::FamilyInternalField) return results::FieldUnsupported(w);
+    if (const QString m = results::MapUnsupported(w); !m.isEmpty()) return m;
     if (anySweep(g)) {
         if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
     } else if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) {
@@ -275,7 +302,7 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     return QString();
 }
 
-bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o);
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table = true);
 
 }  // namespace
 
@@ -324,6 +351,11 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
+    if (w.GraphType == selection::FamilyInternalField) {
+        // The whole picture's file ends with its grid.
+        results::WriteFieldBlock(w, t);
+        return finish(w, t, o, false);
+    }
     if (IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
@@ -347,8 +379,12 @@ bool Save_Data(app::MainWindow& w)
     for (const QString& v : mv) o.text(v);
     o.text(TextOf(w.cboWave));
     o.text(TextOf(w.txtLambda));
-    o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
-    o.text(TextOf(w.txtRadius));
+    if (results::AngleInPlaceOfSize(w.GraphType, w.GraphSubType)) {
+        o.text(TextOf(w.txtAngle));
+    } else {
+        o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
+        o.text(TextOf(w.txtRadius));
+    }
     o.text(TextOf(w.txtRefractReal));
     o.text(TextOf(w.txtRefractImag));
     o.text(TextOf(w.txtXmin));
@@ -393,6 +429,10 @@ bool Save_Data(app::MainWindow& w)
         return finish(w, t, o);
     }
     o.numbers(w.CalcFirst, w.CalcLast);
+    if (results::MapFileFamily(w.GraphType)) {
+        results::WriteMapBlocks(w, t);
+        return finish(w, t, o);
+    }
     // Family 1: the plane-wave line or the beam block, then the table.
     if (IsChecked(w.mnuPlaneWave)) {
         o.number(w.QscaResult);
@@ -424,12 +464,12 @@ namespace {
 using namespace results;
 
 // The S1/S2 report that may close any file, then the commit of the whole.
-bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o)
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 {
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) {
         return j >= 0 && j < int(a.size()) ? a[j][c] : 0.0;
     };
-    if (IsChecked(w.mnuS1S2)) {
+    if (table && IsChecked(w.mnuS1S2)) {
         t.PrintLine("");
         t.PrintLine("Real and imaginary values of S1 and S2");
         const double step = platform::Val(TextOf(w.cboStep));
@@ -507,6 +547,16 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    if (p.graphType == selection::FamilyInternalField) {
+        results::ParseFieldBlock(c, p.field);
+        return p;
+    }
+    if (p.method == "Airy") {
+        // Airy theory takes the rainbows p = 2 and above.
+        numberOf(c, p.rays);
+        if (platform::Val(p.rays) < 2 || platform::Val(p.rays) > debye::kMaxDebyeTerm)
+            c.fail("a ray order of 2 or more was expected");
+    }
     QString x = c.item();
     if (x == "Mobius") {
         p.mobius = true;
@@ -551,31 +601,56 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     {
         // The water tables hold a band of wavelengths; a file outside it could not have been run.
         const double l = platform::Val(p.lambda);
+        const bool metal = p.sphereKey == "Gold" || p.sphereKey == "Silver" || p.sphereKey == "Copper";
         if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
-            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
+            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)) || (metal && (l < 0.187878 || l > 1.93749)) ||
+            ((p.sphereKey == "Segelstein" || p.mediumKey == "Water2 Segelstein") && (l < 0.01 || l > 1e7)))
             c.fail("the wavelength is outside the band of the sphere's material");
     }
-    p.sizeKey = c.item();
-    if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
-    p.radius = c.numberText(kTiny, kHuge);
+    if (results::AngleInPlaceOfSize(p.graphType, p.graphSub)) {
+        // The maps keep the angle box in place of the size.
+        p.angle = c.item();
+        if (!p.angle.trimmed().isEmpty()) numberOf(c, p.angle);
+    } else {
+        p.sizeKey = c.item();
+        if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
+        p.radius = c.numberText(kTiny, kHuge);
+    }
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);
-    if (p.method == "Debye" && p.rays != "0") {
+    if ((p.method == "Rayleigh" || p.method == "Airy") && platform::Val(p.refractImag) != 0)
+        c.fail("this method takes a real refractive index only");
+    if (p.method == "Debye" && p.rays != "0" && !p.radius.isEmpty()) {
         // The input check of every redraw: such a sphere leaves no term beyond p = 0.
         const double x = platform::Val(p.radius) * numerics::kTwoPi / platform::Val(p.lambda);
         if (platform::Val(p.refractImag) * x > 100) c.fail("the sphere absorbs too strongly for these Debye terms");
     }
     const bool sweep = anySweep(p.graphType);
-    // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
-    p.xmin = c.numberText(0, sweep ? kHuge : 180);
-    p.xmax = c.numberText(0, sweep ? kHuge : 180);
+    // Angles run over 0 to 180 degrees; a sweep, and the rows of the efficiency maps, over a size,
+    // a wavelength or an index.
+    const bool wide = sweep || results::SizeRowsMap(p.graphType);
+    p.xmin = c.numberText(0, wide ? kHuge : 180);
+    p.xmax = c.numberText(0, wide ? kHuge : 180);
     if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
-    p.step = c.numberText(kTiny, sweep ? kHuge : 180);
+    p.step = c.numberText(kTiny, wide ? kHuge : 180);
     p.spectrumKey = c.item();
     if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
     p.bandMin = c.numberText(kTiny, kHuge);
     p.bandMax = c.numberText(kTiny, kHuge);
     if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
+    {
+        // A run over several wavelengths keeps to the band its spectrum and material are known in.
+        const bool several = p.waves == "RGB" || p.waves == "High" || p.waves == "Med." || p.waves == "Low" ||
+                             platform::Val(p.waves) > 1;
+        const float lo = float(platform::Val(p.bandMin) / 1000), hi = float(platform::Val(p.bandMax) / 1000);
+        auto outside = [&](float a, float b) { return lo < a || hi > b; };
+        if (several && (lo < 0.38f || hi > 0.7f) &&
+            ((p.spectrumKey == "Sun (Lee)") || (p.spectrumKey == "Sun (Wernand)" && outside(0.35f, 1.0f)) ||
+             (p.spectrumKey != "Sun (Wernand)" &&
+              ((p.sphereKey == "IAPWS" && outside(0.2f, 2.0f)) || p.sphereKey == "KayeLaby" ||
+               ((p.sphereKey == "Segelstein" || p.mediumKey == "Water2 Segelstein") && outside(0.01f, 1e7f))))))
+            c.fail("the band is outside that of the spectrum or the sphere's material");
+    }
     p.ymin = c.item();
     if (p.ymin != "Automatic") numberOf(c, p.ymin);
     p.ymax = c.item();
@@ -628,6 +703,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             row.resize(perPoint);
             for (double& v : row) v = c.number();
         }
+        return p;
+    }
+    if (results::MapFileFamily(p.graphType)) {
+        results::ParseMapBlocks(c, p.graphType, p.graphSub, p.first, p.last, p.xmin, p.xmax, p.step, p.maps);
         return p;
     }
     const QString illumination = c.item();
@@ -810,6 +889,15 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         debye::cborays_Click(w);
     }
+    if (p.graphType == selection::FamilyInternalField) {
+        results::ApplyFieldBlock(w, p.field);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
         // The lock box first: clearing it resets the tilt, which the file then sets.
@@ -907,10 +995,14 @@ void apply(app::MainWindow& w, const Parsed& p)
     SetText(w.cboWave, p.waves);
     colour::lambdaN(w);
     SetText(w.txtLambda, p.lambda);
-    if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
-    else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
-    else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
-    SetText(w.txtRadius, p.radius);
+    if (p.sizeKey.isEmpty()) {
+        SetText(w.txtAngle, p.angle);
+    } else {
+        if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
+        else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
+        else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
+        SetText(w.txtRadius, p.radius);
+    }
     SetText(w.txtRefractReal, p.refractReal);
     SetText(w.txtRefractImag, p.refractImag);
     SetText(w.txtXmin, p.xmin);
@@ -942,9 +1034,20 @@ void apply(app::MainWindow& w, const Parsed& p)
     w.YDataMin = p.ydataMin;
     w.YDataMax = p.ydataMax;
     if (anySweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
+    const bool map = results::MapFileFamily(p.graphType);
+    if (map) results::ApplyMapBoxes(w, p.graphType, p.graphSub, p.maps);
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     run::Array_Size(w);
+    if (map) {
+        results::ApplyMapGrids(w, p.graphType, p.graphSub, p.maps, p.first, p.last);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     if (anySweep(p.graphType)) {

@@ -118,6 +118,7 @@ constexpr GraphRow kGraphs[] = {
     {"Scattered power v. radius", 18, 1},
     {"Scattered power v. diameter", 18, 2},
     {"Scattered power v. wavelength", 18, 3},
+    {"Impulse response", 19, 1},
     {"Lee diagram: radius", 20, 1},
     {"Lee diagram: refractive index", 20, 2},
     {"Internal field", 21, 1},
@@ -200,9 +201,10 @@ struct Parsed {
     bool gaussian = false, multBeams = false, centralBeam = false, lock = false;
     std::array<QString, 5> beam;
     double qsca = 0;
-    results::MapBlocks maps;    // the grids of the Lee diagrams and maps
-    results::FieldBlock field;  // the internal field
-    int rowsPerAngle = 0;       // 0: one wavelength
+    results::MapBlocks maps;        // the grids of the Lee diagrams and maps
+    results::FieldBlock field;      // the internal field
+    results::ImpulseBlock impulse;  // the impulse response
+    int rowsPerAngle = 0;           // 0: one wavelength
     std::vector<std::vector<double>> rows;
 };
 
@@ -271,7 +273,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         if (n == 0) return "no Debye term selected";
     }
     // A Gaussian beam is held by the angle graphs' illumination block; the sweeps have none.
-    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || w.GraphType != selection::FamilyAngle))
+    if (!IsChecked(w.mnuPlaneWave) && (!IsChecked(w.mnuGaussian) || (w.GraphType != selection::FamilyAngle &&
+                                                                     w.GraphType != selection::FamilyImpulseResponse)))
         return "this illumination";
     if (IsChecked(w.mnuRI_User1) || IsChecked(w.mnuRI_User2)) return "user-defined materials";
     if (sphereKeyword(w, sv).isEmpty()) return "this sphere material";
@@ -293,6 +296,7 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
             return "this graph over a size distribution";
     }
     if (g == selection::FamilyInternalField) return results::FieldUnsupported(w);
+    if (g == selection::FamilyImpulseResponse) return results::ImpulseUnsupported(w);
     if (const QString m = results::MapUnsupported(w); !m.isEmpty()) return m;
     if (anySweep(g)) {
         if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
@@ -390,6 +394,23 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
+    auto beamBlock = [&] {
+        const auto* d = w.dlogGaussianBeam;
+        o.text("Gaussian beam");
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
+            o.text(TextOf(e));
+        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
+        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
+        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+    };
+    if (w.GraphType == selection::FamilyImpulseResponse) {
+        // The pulse, the ranges and the illumination, then the map; the file ends with it.
+        results::WriteImpulseHead(w, t);
+        if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+        else beamBlock();
+        results::WriteImpulseMap(w, t);
+        return finish(w, t, o, false);
+    }
     const QString spectrum = spectrumKeyword(w);
     o.text(spectrum.isEmpty() ? "Other" : spectrum);
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
@@ -437,13 +458,7 @@ bool Save_Data(app::MainWindow& w)
     if (IsChecked(w.mnuPlaneWave)) {
         o.number(w.QscaResult);
     } else {
-        const auto* d = w.dlogGaussianBeam;
-        o.text("Gaussian beam");
-        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
-            o.text(TextOf(e));
-        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
-        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
-        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+        beamBlock();
     }
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
@@ -633,6 +648,41 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.xmax = c.numberText(0, wide ? kHuge : 180);
     if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
     p.step = c.numberText(kTiny, wide ? kHuge : 180);
+    // The Gaussian beam's texts and modifiers, after its keyword.
+    auto gaussianBlock = [&] {
+        p.gaussian = true;
+        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
+        const QString mult = c.item();
+        if (mult != "Multiple beams" && mult != "Single beam")
+            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+        const QString central = c.item();
+        if (central != "Central beam" && central != "No central beam")
+            c.fail("\"Central beam\" or \"No central beam\" was expected");
+        const QString lock = c.item();
+        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+        p.multBeams = mult == "Multiple beams";
+        p.centralBeam = central == "Central beam";
+        p.lock = lock == "Lock";
+    };
+    if (p.graphType == selection::FamilyImpulseResponse) {
+        // The pulse and its map follow the x step; the file ends with them.
+        results::ParseImpulseHead(c, p.xmin, p.xmax, p.step, p.impulse);
+        const QString k = c.item();
+        std::vector<double> firstValues;
+        if (k == "Gaussian beam") {
+            gaussianBlock();
+        } else if (k == "Top hat") {
+            c.fail("top-hat beams are not read by this version");
+        } else if (k != "Plane wave") {
+            // Older files put no keyword here: the item is the map's first line.
+            for (const QString& v : k.simplified().split(' ')) {
+                numberOf(c, v);
+                firstValues.push_back(platform::Val(v));
+            }
+        }
+        results::ParseImpulseMap(c, p.impulse, firstValues);
+        return p;
+    }
     p.spectrumKey = c.item();
     if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
     p.bandMin = c.numberText(kTiny, kHuge);
@@ -711,19 +761,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     }
     const QString illumination = c.item();
     if (illumination == "Gaussian beam") {
-        p.gaussian = true;
-        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
-        const QString mult = c.item();
-        if (mult != "Multiple beams" && mult != "Single beam")
-            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
-        const QString central = c.item();
-        if (central != "Central beam" && central != "No central beam")
-            c.fail("\"Central beam\" or \"No central beam\" was expected");
-        const QString lock = c.item();
-        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
-        p.multBeams = mult == "Multiple beams";
-        p.centralBeam = central == "Central beam";
-        p.lock = lock == "Lock";
+        gaussianBlock();
     } else if (illumination == "Top hat") {
         // Only the modified Young method takes a top-hat beam, and its files are not read here.
         c.fail("top-hat beams are not read by this version");
@@ -1011,6 +1049,15 @@ void apply(app::MainWindow& w, const Parsed& p)
     w.CalcXMax = platform::Val(p.xmax);
     SetText(w.cboStep, p.step);
     w.XStep = platform::Val(p.step);
+    if (p.graphType == selection::FamilyImpulseResponse) {
+        results::ApplyImpulseBlock(w, p.impulse);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     if (w.NumWavelengths > 1) {
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
@@ -1152,9 +1199,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         return refuse(m, title);
     }
     // A file of another graph family holds x values of another quantity (angles against sizes or
-    // wavelengths): they cannot share the axes on screen.
+    // wavelengths): they cannot share the axes on screen; nor has a map curves to lay over one.
     if (w.OverplotFlag == 1 &&
-        (p.graphType != w.GraphType || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+        (p.graphType != w.GraphType || !(anySweep(p.graphType) || p.graphType == selection::FamilyAngle) ||
+         platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
          platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
         app::SetBackColor(w.txtXmin, 0x0000FF);
         platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
@@ -1190,7 +1238,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     }
     w.SetupState = 0;
     w.LoadingFile = 1;
-    graph::cmdReplot_Click(w);
+    // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file
+    // does not hold.
+    if (p.graphType == selection::FamilyImpulseResponse) maps::PlotLee(w);
+    else graph::cmdReplot_Click(w);
     w.LoadingFile = 0;
     return true;
 }

@@ -12,12 +12,17 @@
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "graph/Graph.h"
 #include "materials/Materials.h"
 #include "numerics/Constants.h"
 #include "platform/Convert.h"
 #include "platform/TextFile.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
+#include "timedomain/Dialogs.h"
+#include "timedomain/ImpulseDialog.h"
+#include "timedomain/Pulse.h"
 
 namespace files::results {
 
@@ -401,6 +406,171 @@ void ApplyFieldBlock(app::MainWindow& w, const FieldBlock& b)
         for (int i = 0; i < kFieldAcross; ++i)
             w.InternalField[std::size_t(i) * kFieldRows + std::size_t(j)] =
                 b.points[std::size_t(j) * kFieldAcross + std::size_t(i)];
+}
+
+// ---- the impulse response
+
+namespace {
+
+bool powerOfTwo(int n) { return n >= 2 && (n & (n - 1)) == 0; }
+
+timedomain::PulseSettings pulseOf(const ImpulseBlock& b)
+{
+    timedomain::PulseSettings p;
+    p.wavelengthUm = platform::Val(b.lambda);
+    p.durationFs = b.duration * 1e15;
+    p.shape = timedomain::PulseEnvelopeFromName(b.shape.toStdString()).value_or(timedomain::PulseEnvelope::Gaussian);
+    p.points = b.points;
+    p.samplingFactor = platform::Val(b.samplingFactor);
+    p.cutoffDB = b.cutoff;
+    return p;
+}
+
+}  // namespace
+
+QString ImpulseUnsupported(app::MainWindow& w)
+{
+    const int N = w.FftPoints, R = w.CalcLast - w.CalcFirst + 1;
+    if (w.ImpulseReady != 1 || !powerOfTwo(N) || N > kMaxFftPoints || R < 1 || w.MapPerp.cols < N || w.MapPerp.rows < R)
+        return "an empty graph";
+    if (double(R) * (N + 1) > kMaxMapCells) return "a map this large";
+    return QString();
+}
+
+void WriteImpulseHead(app::MainWindow& w, platform::TextWriter& t)
+{
+    Writer o(t);
+    o.text(TextOf(w.txtLambda));
+    o.number(w.PulseDuration);
+    o.text(QString::fromStdString(w.PulseShape));
+    o.number(w.FftPoints);
+    o.text(TextOf(w.dlogImpulse->cboN));
+    t.PrintText(singleForm(w.ImpulseFactor));
+    t.EndLine();
+    o.number(w.PulseCutoffDB);
+    for (const QWidget* e :
+         std::initializer_list<const QWidget*>{w.txtF9_min, w.txtF9_max, w.txtXmin, w.txtXmax, w.cboStep})
+        o.text(TextOf(e));
+    o.number(w.CalcFirst);
+    o.number(w.CalcLast);
+}
+
+void WriteImpulseMap(app::MainWindow& w, platform::TextWriter& t)
+{
+    const int R = w.CalcLast - w.CalcFirst + 1;
+    for (int c = 0; c < w.FftPoints; ++c) {
+        for (int r = 0; r < R; ++r) {
+            t.PrintText(singleForm(cellOf(w.MapPerp, r, c)));
+            t.Zone();
+            t.PrintText(singleForm(cellOf(w.MapPar, r, c)));
+            t.EndLine();
+        }
+        singles(t, cellOf(w.MapColumnInfo, c, 1), cellOf(w.MapColumnInfo, c, 2), cellOf(w.MapColumnInfo, c, 3));
+    }
+    // The closing line repeats the last column's values.
+    const int last = w.FftPoints - 1;
+    Writer(t).numbers(cellOf(w.MapColumnInfo, last, 1), cellOf(w.MapColumnInfo, last, 2),
+                      cellOf(w.MapColumnInfo, last, 3));
+}
+
+void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const QString& step, ImpulseBlock& b)
+{
+    b.lambda = c.numberText(kTiny, kHuge);
+    b.duration = c.number();
+    b.shape = c.item();
+    if (!timedomain::PulseEnvelopeFromName(b.shape.toStdString())) c.fail("unknown pulse shape \"" + b.shape + "\"");
+    b.points = c.whole(0, kMaxFftPoints);
+    if (!powerOfTwo(b.points)) c.fail("the number of samples must be a power of two up to 1048576");
+    b.samplingFactor = c.numberText(kTiny, kHuge);
+    b.factor = float(c.number());
+    b.cutoff = c.whole(-1000, 0);
+    b.timeMin = c.numberText(-kHuge, kHuge);
+    b.timeMax = c.numberText(-kHuge, kHuge);
+    // The x range is written a second time: it must be the one the header holds.
+    for (const QString* h : {&xmin, &xmax, &step})
+        if (c.item() != *h) c.fail("the x range differs from the one above");
+    b.first = c.whole(0, kMaxAngleIndex);
+    b.last = c.whole(b.first, kMaxAngleIndex);
+    // A pulse these settings cannot make, or one whose band is not found, would not redraw.
+    const timedomain::PulseSettings p = pulseOf(b);
+    if (timedomain::CheckPulseSettings(p) != timedomain::PulseRefusal::None) c.fail("the pulse settings make no pulse");
+    const double rows = b.last - b.first + 1,
+                 estimate = (platform::Val(xmax) - platform::Val(xmin)) / platform::Val(step) + 2;
+    if (std::max(rows, estimate) * (b.points + 1.0) > kMaxMapCells) c.fail("the map is too large");
+    const timedomain::Pulse pulse = timedomain::ComputePulse(p);
+    if (!pulse.bandFound) c.fail("the cut-off is too low for this pulse");
+    // The map's time range is counted in samples of the pulse.
+    const double t0 = platform::Val(b.timeMin), t1 = platform::Val(b.timeMax);
+    if (!(pulse.TimeStep > 0) || !(t1 > t0) || std::fabs(t0) / pulse.TimeStep > 1e9 ||
+        std::fabs(t1) / pulse.TimeStep > 1e9)
+        c.fail("the time range of the map does not fit its samples");
+}
+
+void ParseImpulseMap(Cursor& c, ImpulseBlock& b, const std::vector<double>& firstValues)
+{
+    std::size_t taken = 0;
+    auto next = [&] { return taken < firstValues.size() ? firstValues[taken++] : c.number(); };
+    const int R = b.last - b.first + 1;
+    for (int col = 0; col < b.points; ++col) {
+        for (int r = 0; r < R; ++r) {
+            b.perp.push_back(float(next()));
+            b.par.push_back(float(next()));
+        }
+        for (int k = 0; k < 3; ++k) b.columnInfo.push_back(float(next()));
+    }
+}
+
+void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b)
+{
+    graph::mnuVLarge_Click(w);
+    auto* d = w.dlogImpulse;
+    // The pulse's dialog takes the settings, and the pulse is made again from them as its OK does.
+    setText(d->txtWavelength, b.lambda);
+    const double fs = b.duration * 1e15;
+    if (std::fabs(platform::Val(d->cboPulseDuration->currentText()) - fs) > 1e-9 * std::fabs(fs))
+        SetText(d->cboPulseDuration, platform::Trimmed(platform::RoundTo(fs, 9)));
+    if (d->cboPulseShape->currentText() != b.shape) {
+        const int i = d->cboPulseShape->findText(b.shape);
+        if (i >= 0) app::SelectIndex(d->cboPulseShape, i);
+    }
+    setValue(d->cboFFT, b.points, QString::number(b.points));
+    setValue(d->cboN, platform::Val(b.samplingFactor), b.samplingFactor);
+    setValue(d->cbodB, b.cutoff, QString::number(b.cutoff));
+    timedomain::ImpulseCalc(w, false);
+    setText(w.txtLambda, b.lambda);
+    setText(w.txtF9_min, b.timeMin);
+    setText(w.txtF9_max, b.timeMax);
+    w.CalcXMin = app::ValueOf(w.txtXmin);
+    w.FftPoints = b.points;
+    w.ImpulseAxisMode = 2;
+    w.MeanRadius = app::ValueOf(w.txtRadius);
+    w.Wavelength = app::ValueOf(w.txtLambda);
+    w.WaveNumber = numerics::kTwoPi / (w.Wavelength * 1e-6);
+    w.SizeParam = numerics::kTwoPi * w.MeanRadius * w.MediumRI / w.Wavelength;
+    w.CalcFirst = b.first;
+    w.CalcLast = b.last;
+    run::Array_Size(w);
+    // The shape the file states; the circular time axis repeats column 0 as column N.
+    const int R = b.last - b.first + 1, N = b.points;
+    w.CalcFirst = b.first;
+    w.CalcLast = b.last;
+    for (run::FloatGrid* g : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR,
+                              &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
+        g->redim(R, N);
+    w.MapColumnInfo.redim(N, 3);
+    std::size_t at = 0;
+    for (int c = 0; c < N; ++c) {
+        for (int r = 0; r < R; ++r, ++at) {
+            w.MapPerp(r, c) = b.perp[at];
+            w.MapPar(r, c) = b.par[at];
+        }
+        for (int k = 1; k <= 3; ++k) w.MapColumnInfo(c, k) = b.columnInfo[std::size_t(c) * 3 + std::size_t(k - 1)];
+    }
+    for (int r = 0; r < R; ++r) {
+        w.MapPerp(r, N) = w.MapPerp(r, 0);
+        w.MapPar(r, N) = w.MapPar(r, 0);
+    }
+    w.ImpulseReady = 1;
 }
 
 }  // namespace files::results

@@ -74,4 +74,26 @@ void WriteFieldBlock(app::MainWindow& w, platform::TextWriter& t);
 void ParseFieldBlock(Cursor& c, FieldBlock& b);
 void ApplyFieldBlock(app::MainWindow& w, const FieldBlock& b);
 
+// The impulse response: the pulse's settings, the ranges and the map of every time sample.
+constexpr int kMaxFftPoints = 1048576;
+struct ImpulseBlock {
+    QString lambda, shape, samplingFactor, timeMin, timeMax;
+    double duration = 0;  // seconds
+    int points = 0, cutoff = 0;
+    float factor = 0;
+    int first = 0, last = 0;
+    std::vector<float> perp, par;  // column by column, rows first..last
+    std::vector<float> columnInfo;
+};
+QString ImpulseUnsupported(app::MainWindow& w);
+// The block up to the computed angle range; the beam block follows (written by the caller).
+void WriteImpulseHead(app::MainWindow& w, platform::TextWriter& t);
+void WriteImpulseMap(app::MainWindow& w, platform::TextWriter& t);
+// The same for the reader; the x range texts must be those the header holds.
+void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const QString& step, ImpulseBlock& b);
+// The map; `firstValues` are its first numbers when the caller has read them (files that hold
+// no illumination keyword).
+void ParseImpulseMap(Cursor& c, ImpulseBlock& b, const std::vector<double>& firstValues);
+void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b);
+
 }  // namespace files::results

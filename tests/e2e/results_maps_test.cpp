@@ -14,9 +14,11 @@
 #include <cmath>
 
 #include "app/Widgets.h"
+#include "beam/Beam.h"
 #include "maps/Maps.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
+#include "timedomain/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -371,6 +373,109 @@ TEST_F(MapFiles, InternalFieldRoundTripsAndBrokenFieldFilesChangeNothing)
     w->SelectedFileName = path("after.orv");
     ASSERT_TRUE(files::Save_Data(*w));
     EXPECT_EQ(bytesOf(path("after.orv")), bytesOf(before));
+}
+
+// The impulse response: the pulse's settings and the map of every time sample come back, with a
+// plane wave ("Plane wave") and a Gaussian beam; an older file with no keyword after the angle
+// range takes the item there as the map's first value; broken files change nothing.
+class ImpulseFiles : public MapFiles {
+protected:
+    void impulseRun(const QString& points, const QString& step, bool gaussian)
+    {
+        chooseGraph(*w, QStringLiteral("Impulse response"));
+        timedomain::dlogImpulse* d = w->dlogImpulse;
+        d->txtWavelength->setText("0.65");
+        d->cboFFT->setCurrentText(points);
+        d->OKButton->click();
+        type(w->txtRefractMedium, "1");
+        type(w->txtRadius, "10");
+        type(w->txtXmin, "85");
+        type(w->txtXmax, "95");
+        type(w->txtF9_step, "100");
+        setStep(*w, step);
+        if (gaussian) beam::mnuGaussian_Click(*w);
+        newPlot();
+        for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+        dialogs->calls.clear();
+    }
+};
+
+TEST_F(ImpulseFiles, RoundTripWithAPlaneWaveAndABeam)
+{
+    for (const bool gaussian : {false, true}) {
+        SCOPED_TRACE(gaussian ? "Gaussian beam" : "plane wave");
+        restart();
+        impulseRun("1024", "0.5", gaussian);
+        const run::FloatGrid perp = w->MapPerp, par = w->MapPar, info = w->MapColumnInfo;
+        const double dt = w->TimeStep;
+        maps::PlotLee(*w);
+        const QImage drawn = w->canvas().image().copy();
+        const QByteArray bytes = roundTrip(gaussian ? "impulse_beam" : "impulse");
+        const QList<QByteArray> after = linesAfterIndexPair(bytes, 0, 0);
+        const QList<QByteArray> lines = bytes.split('\n');
+        // The block after the x step: the angle range one index a line, then the illumination.
+        int k = 0;
+        while (k < lines.size() && lines[k].trimmed() != QByteArray::number(w->CalcLast)) ++k;
+        ASSERT_LT(k + 1, lines.size());
+        EXPECT_EQ(lines[k + 1].trimmed(), gaussian ? "Gaussian beam" : "Plane wave");
+        EXPECT_EQ(app::IsChecked(w->mnuGaussian), gaussian);
+        // N columns of one line per angle and the column line, then the closing line.
+        const int R = w->CalcLast - w->CalcFirst + 1;
+        EXPECT_EQ(lines.size() - 1 - (k + 2 + (gaussian ? 8 : 0)), 1024 * (R + 1) + 1);
+        EXPECT_EQ(w->FftPoints, 1024);
+        EXPECT_EQ(w->TimeStep, dt);
+        EXPECT_EQ(w->ImpulseAxisMode, 2);
+        EXPECT_TRUE(sameGrid(w->MapPerp, perp));
+        EXPECT_TRUE(sameGrid(w->MapPar, par));
+        EXPECT_TRUE(sameGrid(w->MapColumnInfo, info));
+        maps::PlotLee(*w);
+        EXPECT_TRUE(w->canvas().image() == drawn);
+        (void)after;
+
+        if (gaussian) continue;
+        // An older file: no keyword after the angle range, the first map value in its place.
+        QList<QByteArray> old = lines;
+        old.removeAt(k + 1);
+        QFile f(path("old.orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old.join('\n'));
+        f.close();
+        restart();
+        EXPECT_TRUE(files::ReadResultsFrom(*w, path("old.orv")));
+        for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.prompt.toStdString();
+        EXPECT_TRUE(sameGrid(w->MapPerp, perp));
+        EXPECT_TRUE(sameGrid(w->MapPar, par));
+    }
+}
+
+TEST_F(ImpulseFiles, BrokenImpulseFilesGiveOneMessageAndChangeNothing)
+{
+    platform::ScopedDialogs d;
+    impulseRun("128", "5", false);
+    save(d, path("good.orv"));
+    const QByteArray good = bytesOf(path("good.orv"));
+    impulseRun("256", "2.5", true);
+    save(d, path("before.orv"));
+    const QByteArray before = bytesOf(path("before.orv"));
+    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
+    ASSERT_NE(before, good);
+    // The number of samples: 2^40, and one that is no power of two.
+    QList<QByteArray> lines = good.split('\n');
+    int n = 0;
+    while (n < lines.size() && lines[n].trimmed() != "128") ++n;
+    ASSERT_LT(n, lines.size());
+    for (const char* bad : {" 1099511627776 ", " 1000 ", " 2097152 "}) {
+        QList<QByteArray> l = lines;
+        l[n] = QByteArray(bad) + '\r';
+        QFile f(path("bad.orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(l.join('\n'));
+        f.close();
+        const int msgs = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+        EXPECT_FALSE(files::ReadResultsFrom(*w, path("bad.orv"))) << bad;
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox) - msgs, 1);
+    }
+    EXPECT_GT(brokenFilesRefused(d, good, before, 2000), 200);
 }
 
 }  // namespace

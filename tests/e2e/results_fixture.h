@@ -22,7 +22,7 @@
 namespace e2e {
 namespace {
 
-QByteArray bytesOf(const QString& path)
+inline QByteArray bytesOf(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
@@ -31,7 +31,7 @@ QByteArray bytesOf(const QString& path)
 
 // The same plot, where a curve may come back in another shade of red: the window picks the shade
 // of a sweep's curve from the polarisation list of earlier drawings, which no file holds.
-bool samePlot(const QImage& a, const QImage& b)
+inline bool samePlot(const QImage& a, const QImage& b)
 {
     if (a.size() != b.size()) return false;
     for (int y = 0; y < a.height(); ++y)

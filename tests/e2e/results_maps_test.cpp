@@ -411,7 +411,6 @@ TEST_F(ImpulseFiles, RoundTripWithAPlaneWaveAndABeam)
         maps::PlotLee(*w);
         const QImage drawn = w->canvas().image().copy();
         const QByteArray bytes = roundTrip(gaussian ? "impulse_beam" : "impulse");
-        const QList<QByteArray> after = linesAfterIndexPair(bytes, 0, 0);
         const QList<QByteArray> lines = bytes.split('\n');
         // The block after the x step: the angle range one index a line, then the illumination.
         int k = 0;
@@ -430,7 +429,6 @@ TEST_F(ImpulseFiles, RoundTripWithAPlaneWaveAndABeam)
         EXPECT_TRUE(sameGrid(w->MapColumnInfo, info));
         maps::PlotLee(*w);
         EXPECT_TRUE(w->canvas().image() == drawn);
-        (void)after;
 
         if (gaussian) continue;
         // An older file: no keyword after the angle range, the first map value in its place.

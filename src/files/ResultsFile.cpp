@@ -25,6 +25,7 @@
 #include "debye/Dialogs.h"
 #include "files/Files.h"
 #include "files/ResultsFileIO.h"
+#include "files/ResultsMaps.h"
 #include "files/ResultsModels.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
@@ -118,6 +119,26 @@ constexpr GraphRow kGraphs[] = {
     {"Scattered power v. radius", 18, 1},
     {"Scattered power v. diameter", 18, 2},
     {"Scattered power v. wavelength", 18, 3},
+    {"Impulse response", 19, 1},
+    {"Lee diagram: radius", 20, 1},
+    {"Lee diagram: refractive index", 20, 2},
+    {"Internal field", 21, 1},
+    {"Map: angle v. RI of sphere", 22, 1},
+    {"Map: angle v. RI of medium", 22, 2},
+    {"Map: angle v. imaginary RI", 23, 1},
+    {"Map: angle v. radius", 24, 1},
+    {"Map: angle v. diameter", 24, 2},
+    {"Map: angle v. size x", 24, 3},
+    {"Map: angle v. wavelength", 25, 1},
+    {"Map: Q v. RI & size x", 26, 1},
+    {"Map: Q1 v. RI and size x", 26, 2},
+    {"Map: RI v. size x", 26, 4},
+    {"Map: Q v. Imag RI & size x", 27, 1},
+    {"Map: Q v. Real RI & Imag RI", 28, 1},
+    {"Map: Q v. radius & wavelength", 28, 2},
+    {"Map: real RI v. imag RI", 28, 3},
+    {"Map: C v. radius & wavelength", 28, 5},
+    {"Map: Mobius shift v. h & az", 29, 1},
 };
 
 // The sweeps at a fixed angle whose files hold the amplitudes S1 and S2 of each point (three
@@ -185,7 +206,10 @@ struct Parsed {
     ModelBlock model;
     UserMaterial user1, user2;
     double qsca = 0;
-    int rowsPerAngle = 0;  // 0: one wavelength
+    results::MapBlocks maps;        // the grids of the Lee diagrams and maps
+    results::FieldBlock field;      // the internal field
+    results::ImpulseBlock impulse;  // the impulse response
+    int rowsPerAngle = 0;           // 0: one wavelength
     std::vector<std::vector<double>> rows;
 };
 
@@ -249,8 +273,12 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    // A Gaussian or top-hat beam is held by the angle graphs' illumination block; the sweeps have none.
-    if (!IsChecked(w.mnuPlaneWave) && (!(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat)) || anySweep(w.GraphType)))
+    // A beam is held by the illumination blocks of the angle graphs (Gaussian or top-hat) and of
+    // the impulse response (Gaussian); the other graphs have none.
+    if (!IsChecked(w.mnuPlaneWave) &&
+        !((IsChecked(w.mnuGaussian) &&
+           (w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse)) ||
+          (IsChecked(w.mnuTopHat) && w.GraphType == selection::FamilyAngle)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -267,6 +295,9 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
             !IsChecked(w.optMono))
             return "this graph over a size distribution";
     }
+    if (g == selection::FamilyInternalField) return results::FieldUnsupported(w);
+    if (g == selection::FamilyImpulseResponse) return results::ImpulseUnsupported(w);
+    if (const QString m = results::MapUnsupported(w); !m.isEmpty()) return m;
     if (anySweep(g)) {
         if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
     } else if (w.CalcFirst < 0 || w.CalcLast < w.CalcFirst || w.CalcLast > kMaxAngleIndex) {
@@ -275,7 +306,7 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     return QString();
 }
 
-bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o);
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table = true);
 
 }  // namespace
 
@@ -324,6 +355,11 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
+    if (w.GraphType == selection::FamilyInternalField) {
+        // The whole picture's file ends with its grid.
+        results::WriteFieldBlock(w, t);
+        return finish(w, t, o, false);
+    }
     WriteModel(w, o);
     if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
@@ -351,13 +387,34 @@ bool Save_Data(app::MainWindow& w)
     }
     o.text(TextOf(w.cboWave));
     o.text(TextOf(w.txtLambda));
-    o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
-    o.text(TextOf(w.txtRadius));
+    if (results::AngleInPlaceOfSize(w.GraphType, w.GraphSubType)) {
+        o.text(TextOf(w.txtAngle));
+    } else {
+        o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
+        o.text(TextOf(w.txtRadius));
+    }
     o.text(TextOf(w.txtRefractReal));
     o.text(ImaginaryText(TextOf(w.txtRefractImag)));
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
+    auto beamBlock = [&] {
+        const auto* d = w.dlogGaussianBeam;
+        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
+            o.text(TextOf(e));
+        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
+        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
+        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+    };
+    if (w.GraphType == selection::FamilyImpulseResponse) {
+        // The pulse, the ranges and the illumination, then the map; the file ends with it.
+        results::WriteImpulseHead(w, t);
+        if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+        else beamBlock();
+        results::WriteImpulseMap(w, t);
+        return finish(w, t, o, false);
+    }
     const QString spectrum = spectrumKeyword(w);
     o.text(spectrum.isEmpty() ? "Other" : spectrum);
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
@@ -397,17 +454,15 @@ bool Save_Data(app::MainWindow& w)
         return finish(w, t, o);
     }
     o.numbers(w.CalcFirst, w.CalcLast);
+    if (results::MapFileFamily(w.GraphType)) {
+        results::WriteMapBlocks(w, t);
+        return finish(w, t, o);
+    }
     // Family 1: the plane-wave line or the beam block, then the table.
     if (IsChecked(w.mnuPlaneWave)) {
         o.number(w.QscaResult);
     } else {
-        const auto* d = w.dlogGaussianBeam;
-        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
-        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
-            o.text(TextOf(e));
-        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
-        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
-        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+        beamBlock();
     }
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
@@ -428,12 +483,12 @@ namespace {
 using namespace results;
 
 // The S1/S2 report that may close any file, then the commit of the whole.
-bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o)
+bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 {
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) {
         return j >= 0 && j < int(a.size()) ? a[j][c] : 0.0;
     };
-    if (IsChecked(w.mnuS1S2)) {
+    if (table && IsChecked(w.mnuS1S2)) {
         t.PrintLine("");
         t.PrintLine("Real and imaginary values of S1 and S2");
         const double step = platform::Val(TextOf(w.cboStep));
@@ -512,6 +567,16 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    if (p.graphType == selection::FamilyInternalField) {
+        results::ParseFieldBlock(c, p.field);
+        return p;
+    }
+    if (p.method == "Airy" && p.rays != "Multiple") {
+        // Airy theory takes the rainbows p = 2 and above.
+        numberOf(c, p.rays);
+        if (platform::Val(p.rays) < 2 || platform::Val(p.rays) > debye::kMaxDebyeTerm)
+            c.fail("a ray order of 2 or more was expected");
+    }
     p.model = ParseModel(c, method, w);
     QString x = c.item();
     if (x == "Mobius") {
@@ -564,35 +629,95 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     {
         // The water tables hold a band of wavelengths; a file outside it could not have been run.
         const double l = platform::Val(p.lambda);
+        const bool metal = p.sphereKey == "Gold" || p.sphereKey == "Silver" || p.sphereKey == "Copper";
         if ((p.sphereKey == "IAPWS" && (l < 0.2 || l > 2.00001)) ||
-            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)))
+            (p.sphereKey == "KayeLaby" && (l < 0.38 || l > 0.7)) || (metal && (l < 0.187878 || l > 1.93749)) ||
+            ((p.sphereKey == "Segelstein" || p.mediumKey == "Water2 Segelstein") && (l < 0.01 || l > 1e7)))
             c.fail("the wavelength is outside the band of the sphere's material");
         CheckUserMaterial(c, p.user1, l);
         CheckUserMaterial(c, p.user2, l);
         CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
         CheckModel(c, p.model, w, l);
     }
-    p.sizeKey = c.item();
-    if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
-    p.radius = c.numberText(kTiny, kHuge);
+    if (results::AngleInPlaceOfSize(p.graphType, p.graphSub)) {
+        // The maps keep the angle box in place of the size.
+        p.angle = c.item();
+        if (!p.angle.trimmed().isEmpty()) numberOf(c, p.angle);
+    } else {
+        p.sizeKey = c.item();
+        if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
+        p.radius = c.numberText(kTiny, kHuge);
+    }
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);
-    if (p.method == "Debye" && p.rays != "0") {
+    if ((p.method == "Rayleigh" || p.method == "Airy") && platform::Val(p.refractImag) != 0)
+        c.fail("this method takes a real refractive index only");
+    if (p.method == "Debye" && p.rays != "0" && !p.radius.isEmpty()) {
         // The input check of every redraw: such a sphere leaves no term beyond p = 0.
         const double x = platform::Val(p.radius) * numerics::kTwoPi / platform::Val(p.lambda);
         if (platform::Val(p.refractImag) * x > 100) c.fail("the sphere absorbs too strongly for these Debye terms");
     }
     const bool sweep = anySweep(p.graphType);
-    // Angles run over 0 to 180 degrees; a sweep runs over a size or a wavelength.
-    p.xmin = c.numberText(0, sweep ? kHuge : 180);
-    p.xmax = c.numberText(0, sweep ? kHuge : 180);
+    // Angles run over 0 to 180 degrees; a sweep, and the rows of the efficiency maps, over a size,
+    // a wavelength or an index.
+    const bool wide = sweep || results::SizeRowsMap(p.graphType);
+    p.xmin = c.numberText(0, wide ? kHuge : 180);
+    p.xmax = c.numberText(0, wide ? kHuge : 180);
     if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
-    p.step = c.numberText(kTiny, sweep ? kHuge : 180);
+    p.step = c.numberText(kTiny, wide ? kHuge : 180);
+    // The Gaussian beam's texts and modifiers, after its keyword.
+    auto gaussianBlock = [&] {
+        p.gaussian = true;
+        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
+        const QString mult = c.item();
+        if (mult != "Multiple beams" && mult != "Single beam")
+            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+        const QString central = c.item();
+        if (central != "Central beam" && central != "No central beam")
+            c.fail("\"Central beam\" or \"No central beam\" was expected");
+        const QString lock = c.item();
+        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+        p.multBeams = mult == "Multiple beams";
+        p.centralBeam = central == "Central beam";
+        p.lock = lock == "Lock";
+    };
+    if (p.graphType == selection::FamilyImpulseResponse) {
+        // The pulse and its map follow the x step; the file ends with them.
+        results::ParseImpulseHead(c, p.xmin, p.xmax, p.step, p.impulse);
+        const QString k = c.item();
+        std::vector<double> firstValues;
+        if (k == "Gaussian beam") {
+            gaussianBlock();
+        } else if (k == "Top hat") {
+            c.fail("top-hat beams are not read by this version");
+        } else if (k != "Plane wave") {
+            // Older files put no keyword here: the item is the map's first line.
+            for (const QString& v : k.simplified().split(' ')) {
+                numberOf(c, v);
+                firstValues.push_back(platform::Val(v));
+            }
+        }
+        results::ParseImpulseMap(c, p.impulse, firstValues);
+        return p;
+    }
     p.spectrumKey = c.item();
     if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
     p.bandMin = c.numberText(kTiny, kHuge);
     p.bandMax = c.numberText(kTiny, kHuge);
     if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
+    {
+        // A run over several wavelengths keeps to the band its spectrum and material are known in.
+        const bool several = p.waves == "RGB" || p.waves == "High" || p.waves == "Med." || p.waves == "Low" ||
+                             platform::Val(p.waves) > 1;
+        const float lo = float(platform::Val(p.bandMin) / 1000), hi = float(platform::Val(p.bandMax) / 1000);
+        auto outside = [&](float a, float b) { return lo < a || hi > b; };
+        if (several && (lo < 0.38f || hi > 0.7f) &&
+            ((p.spectrumKey == "Sun (Lee)") || (p.spectrumKey == "Sun (Wernand)" && outside(0.35f, 1.0f)) ||
+             (p.spectrumKey != "Sun (Wernand)" &&
+              ((p.sphereKey == "IAPWS" && outside(0.2f, 2.0f)) || p.sphereKey == "KayeLaby" ||
+               ((p.sphereKey == "Segelstein" || p.mediumKey == "Water2 Segelstein") && outside(0.01f, 1e7f))))))
+            c.fail("the band is outside that of the spectrum or the sphere's material");
+    }
     p.ymin = c.item();
     if (p.ymin != "Automatic") numberOf(c, p.ymin);
     p.ymax = c.item();
@@ -647,24 +772,16 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         }
         return p;
     }
+    if (results::MapFileFamily(p.graphType)) {
+        results::ParseMapBlocks(c, p.graphType, p.graphSub, p.first, p.last, p.xmin, p.xmax, p.step, p.maps);
+        return p;
+    }
     const QString illumination = c.item();
     if (illumination == "Gaussian beam" || illumination == "Top hat") {
         // A top-hat beam is offered to the modified Young method alone.
         p.topHat = illumination == "Top hat";
         if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
-        p.gaussian = true;
-        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
-        const QString mult = c.item();
-        if (mult != "Multiple beams" && mult != "Single beam")
-            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
-        const QString central = c.item();
-        if (central != "Central beam" && central != "No central beam")
-            c.fail("\"Central beam\" or \"No central beam\" was expected");
-        const QString lock = c.item();
-        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
-        p.multBeams = mult == "Multiple beams";
-        p.centralBeam = central == "Central beam";
-        p.lock = lock == "Lock";
+        gaussianBlock();
     } else {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
@@ -829,6 +946,15 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         debye::cborays_Click(w);
     }
+    if (p.graphType == selection::FamilyInternalField) {
+        results::ApplyFieldBlock(w, p.field);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
@@ -938,10 +1064,14 @@ void apply(app::MainWindow& w, const Parsed& p)
     SetText(w.cboWave, p.waves);
     colour::lambdaN(w);
     SetText(w.txtLambda, p.lambda);
-    if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
-    else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
-    else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
-    SetText(w.txtRadius, p.radius);
+    if (p.sizeKey.isEmpty()) {
+        SetText(w.txtAngle, p.angle);
+    } else {
+        if (p.sizeKey == "Diameter") selection::mnuDiameter_Click(w);
+        else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
+        else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
+        SetText(w.txtRadius, p.radius);
+    }
     SetText(w.txtRefractReal, p.refractReal);
     SetText(w.txtRefractImag, ImaginaryText(p.refractImag));
     SetText(w.txtXmin, p.xmin);
@@ -950,6 +1080,15 @@ void apply(app::MainWindow& w, const Parsed& p)
     w.CalcXMax = platform::Val(p.xmax);
     SetText(w.cboStep, p.step);
     w.XStep = platform::Val(p.step);
+    if (p.graphType == selection::FamilyImpulseResponse) {
+        results::ApplyImpulseBlock(w, p.impulse);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     if (w.NumWavelengths > 1) {
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
@@ -973,9 +1112,20 @@ void apply(app::MainWindow& w, const Parsed& p)
     w.YDataMin = p.ydataMin;
     w.YDataMax = p.ydataMax;
     if (anySweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
+    const bool map = results::MapFileFamily(p.graphType);
+    if (map) results::ApplyMapBoxes(w, p.graphType, p.graphSub, p.maps);
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     run::Array_Size(w);
+    if (map) {
+        results::ApplyMapGrids(w, p.graphType, p.graphSub, p.maps, p.first, p.last);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        selection::DebyeLabel(w);
+        w.Sphere = p.sphere;
+        w.Medium = p.medium;
+        return;
+    }
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     if (anySweep(p.graphType)) {
@@ -1082,9 +1232,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         return refuse(m, title);
     }
     // A file of another graph family holds x values of another quantity (angles against sizes or
-    // wavelengths): they cannot share the axes on screen.
+    // wavelengths): they cannot share the axes on screen; nor has a map curves to lay over one.
     if (w.OverplotFlag == 1 &&
-        (p.graphType != w.GraphType || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+        (p.graphType != w.GraphType || !(anySweep(p.graphType) || p.graphType == selection::FamilyAngle) ||
+         platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
          platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
         app::SetBackColor(w.txtXmin, 0x0000FF);
         platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
@@ -1120,7 +1271,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     }
     w.SetupState = 0;
     w.LoadingFile = 1;
-    graph::cmdReplot_Click(w);
+    // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file
+    // does not hold.
+    if (p.graphType == selection::FamilyImpulseResponse) maps::PlotLee(w);
+    else graph::cmdReplot_Click(w);
     w.LoadingFile = 0;
     return true;
 }

@@ -201,7 +201,8 @@ void Overplot(app::MainWindow& w)
         return endSteps(w);
     }
     if (w.CalcType == MethodMultipleScattering) {
-        particles::Multiple(w);
+        // A cloud graph drawn to its end matches the inputs like any other run.
+        if (particles::Multiple(w) && w.PlotType != PlotStop) w.RunCompleted = true;
         return endSteps(w);
     }
 

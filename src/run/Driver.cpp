@@ -304,9 +304,7 @@ bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
-    if (g == selection::FamilyAngle)
-        return sub == selection::angle::Contour || w.NumWavelengths == 1 || sub != selection::angle::Cie ||
-               !app::IsChecked(w.optDisp);
+    if (g == selection::FamilyAngle) return true;
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
     if (g == selection::FamilyLeeDiagram) return true;
     if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;

@@ -82,6 +82,22 @@ TEST_F(EveryChoice, EachMethodDrawsOrRefusesWithAMessage)
     EXPECT_TRUE(press().completed);
 }
 
+// The chromaticity track of a distribution of sizes is drawn like the one of a single size.
+TEST_F(EveryChoice, ChromaticityTrackOfASizeDistribution)
+{
+    start();
+    choose(w->cboGraph, "CIE plot");
+    choose(w->cboWave, "10");
+    type(w->txtXmin, "137");
+    type(w->txtXmax, "142");
+    w->optDisp->click();
+    ASSERT_TRUE(w->optDisp->isChecked());
+    const Outcome o = press();
+    EXPECT_TRUE(o.completed);
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+    savePicture("cie_plot_disperse.png");
+}
+
 // ---- every graph entry x every method entry x size x illumination ------------------------------
 //
 // The expected answer of each row comes from the input checks a run must pass, written out here
@@ -256,11 +272,10 @@ QStringList ownRefusals(const RowInputs& r)
     // A distribution of sizes: the size-distribution run has no call for the aperture model and
     // van de Hulst's approximation, and a multiple-scattering run replaces the whole driver; for
     // the radar cross-sections, the efficiency impulse response and the two-angle contour no sum
-    // over the sizes is defined; the chromaticity track is drawn for one size.
+    // over the sizes is defined.
     if (r.disperse && (m == 10 || m == 12 || m == 18)) own << "This method cannot be used with a distribution of sizes";
     const bool distributionRun = r.disperse && (g == 1 || (g >= 10 && g <= 18 && g != 13 && !(g == 10 && sub == 10)));
-    if (distributionRun &&
-        ((g == 1 && (sub == 5 || sub == 8)) || (g == 14 && sub >= 14) || (g == 15 && (sub == 13 || sub == 16))))
+    if (distributionRun && ((g == 1 && sub == 5) || (g == 14 && sub >= 14) || (g == 15 && (sub == 13 || sub == 16))))
         own << "This graph cannot be drawn for a distribution of sizes";
     // The aperture model and van de Hulst's approximation have no call in the sweeps, the maps
     // and the runs over several wavelengths.
@@ -401,14 +416,22 @@ protected:
         } else if (f == 20) {
             type(w->txtRstep, "4");
         }
+        // The chromaticity track needs ten wavelengths at least; a user coming from another
+        // graph family gives them after the graph is chosen.
+        if (f == 1 && sub == 8) {
+            setListText(w->cboWave, "10");
+            type(w->txtXmin, "137");
+            type(w->txtXmax, "142");
+            setStep("0.5");
+        }
         if (f == 19) type(w->txtXmin, QString::number(std::max(lo, hi - 10)));
         if (f == 10 && sub == 10) type(w->txtRadius, "3");
         if (f >= 22 && f <= 28 && app::ValueOf(w->txtF9_step) > 6) type(w->txtF9_step, "6");
         if (f == 28 && sub != 3 && !w->mnuXStepLog->isChecked() && app::ValueOf(w->cboStep) > 6) setStep("6");
     }
-    void setStep(const QString& t)
+    void setStep(const QString& t) { setListText(w->cboStep, t); }
+    static void setListText(QComboBox* c, const QString& t)
     {
-        QComboBox* c = w->cboStep;
         if (c->isEditable()) c->setEditText(t);
         else {
             if (c->findText(t) < 0) c->addItem(t);
@@ -492,7 +515,7 @@ TEST_P(EveryPairing, DrawsOrIsRefusedBeforeTheRunAsTheChecksSay)
     // The graph entries that the modes add are in the list now.
     ASSERT_GE(w->cboGraph->findText(g.text), 0);
 
-    QStringList refusals;
+    QStringList refusals, slow;
     int rows = 0;
     for (const MethodEntry& m : kMethods) {
         if (m.special != specialMethods) continue;
@@ -521,11 +544,12 @@ TEST_P(EveryPairing, DrawsOrIsRefusedBeforeTheRunAsTheChecksSay)
                 if (!r.drawn)
                     refusals << describe(r) + ": " +
                                     (r.messages.isEmpty() ? QString("(no message)") : r.messages.join(" | "));
-                else if (r.seconds > 2) refusals << describe(r) + QString(": drawn in %1 s").arg(r.seconds);
+                else if (r.seconds > 2) slow << describe(r) + QString(": drawn in %1 s").arg(r.seconds);
             }
     }
     EXPECT_GT(rows, 0);
     for (const QString& s : refusals) std::printf("[ refused ] %s\n", qPrintable(s));
+    for (const QString& s : slow) std::printf("[ slow    ] %s\n", qPrintable(s));
 }
 
 std::vector<Part> everyPart()

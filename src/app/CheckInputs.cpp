@@ -258,7 +258,10 @@ bool scansDistributionsDisplay(Run& r)
             if (fmax > limit)
                 return r.fail({w.txtF9_max}, "Value must not be greater than" + platform::Str(limit) + " fs", title);
         }
-        if (!(g == selection::FamilyMapQVsIndexAndSize && s == 3) && !(ValueOf(w.txtF9_step) > 1))
+        // The impulse response takes its columns from the pulse's point count and hides the
+        // step box: a check on that box could never be answered by the user.
+        if (!(g == selection::FamilyMapQVsIndexAndSize && s == 3) && g != selection::FamilyImpulseResponse &&
+            !(ValueOf(w.txtF9_step) > 1))
             return r.fail({w.txtF9_step}, "Number of steps must be greater than 1", title);
         const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
         if (!(hi > lo)) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value must be less than maximum value", title);

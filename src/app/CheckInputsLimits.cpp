@@ -71,9 +71,13 @@ bool numericEntries(Run& r)
         return r.errorFlag = 1, true;
     if (IsChecked(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
     if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
-    // No scattering method can take a size, a wavelength or a real index of 0 or below.
-    if (refused(r, w.txtRadius, 1, 100) || refused(r, w.txtLambda, 1, 100) || refused(r, w.txtRefractReal, 1, 100) ||
-        refused(r, w.txtRefractMedium, 1, 100))
+    // No scattering method can take a size, a wavelength or a real index of 0 or below. The
+    // Mobius-shift diagrams hold the first azimuth or sun elevation in the size box, where 0 is
+    // their own start value.
+    const bool mobiusLee = g == selection::FamilyLeeDiagram &&
+                           (w.GraphSubType == selection::lee::MobiusAz || w.GraphSubType == selection::lee::MobiusH);
+    if (refused(r, w.txtRadius, 1, mobiusLee ? 1 : 100) || refused(r, w.txtLambda, 1, 100) ||
+        refused(r, w.txtRefractReal, 1, 100) || refused(r, w.txtRefractMedium, 1, 100))
         return r.errorFlag = 1, true;
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
     // The relative index is the sphere's index over the medium's: a medium index so small that

@@ -21,10 +21,11 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-void refuse(app::MainWindow& w, QWidget* box, const QString& text)
+bool refuse(app::MainWindow& w, QWidget* box, const QString& text)
 {
     if (box) app::SetBackColor(box, platform::vbRed);
     platform::dialogs().MsgBox(text, platform::vbOKOnly, QStringLiteral("Input error"));
+    return false;
 }
 
 int roundEven(double v) { return int(std::nearbyint(v)); }
@@ -75,7 +76,7 @@ bool CloudCurves(const CloudInput& in, CloudOutput& out)
     return true;
 }
 
-void Multiple(app::MainWindow& w)
+bool Multiple(app::MainWindow& w)
 {
     auto* d = w.dlogMultiple;
     const double angleMin = app::ValueOf(d->txtAngleMin), angleMax = app::ValueOf(d->txtAngleMax);
@@ -87,7 +88,7 @@ void Multiple(app::MainWindow& w)
     if (!single && !dbl) {
         platform::dialogs().MsgBox(order + QStringLiteral(" is not available"), platform::vbOKOnly,
                                    QStringLiteral("Multiple scattering"));
-        return;
+        return false;
     }
     if (!(N > 0)) return refuse(w, d->txtNpart, QStringLiteral("The number of particles must be greater than 0"));
     if (!(step > 0)) return refuse(w, w.cboStep, QStringLiteral("The angle step must be greater than 0"));
@@ -136,7 +137,7 @@ void Multiple(app::MainWindow& w)
     in.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
     in.yield = [] { platform::DoEvents(); };
     CloudOutput out;
-    if (!CloudCurves(in, out)) return;
+    if (!CloudCurves(in, out)) return false;
 
     w.ModelAngleMin = angleMin;
     w.ModelAngleMax = angleMax;
@@ -151,6 +152,7 @@ void Multiple(app::MainWindow& w)
     w.CloudDrawnMin = w.XMin;
     w.CloudDrawnMax = w.XMax;
     w.CloudDrawnLast = w.XLast;
+    return true;
 }
 
 }  // namespace particles

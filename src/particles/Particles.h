@@ -16,8 +16,9 @@ class MainWindow;
 namespace particles {
 
 // Method 18: the single or double scattering of a cloud of the particles of the previous angle
-// run, drawn over the dialog's angles. Refuses (one message) settings it cannot take.
-void Multiple(app::MainWindow& w);
+// run, drawn over the dialog's angles. Refuses (one message) settings it cannot take; true
+// when the cloud's curves were drawn.
+bool Multiple(app::MainWindow& w);
 
 // The cloud's curves from three intensity curves on a grid of sourceStep degrees (element i at
 // (i - 1) sourceStep): element j of the results at angleMin + (j - 1) step, j = 1 .. M. The

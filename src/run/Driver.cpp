@@ -205,7 +205,8 @@ void Overplot(app::MainWindow& w)
         return endSteps(w);
     }
     if (w.CalcType == MethodMultipleScattering) {
-        particles::Multiple(w);
+        // A cloud graph drawn to its end matches the inputs like any other run.
+        if (particles::Multiple(w) && w.PlotType != PlotStop) w.RunCompleted = true;
         return endSteps(w);
     }
 
@@ -307,9 +308,7 @@ bool PathAvailable(const app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyInternalField || g == selection::FamilyMapMobiusShift) return true;
-    if (g == selection::FamilyAngle)
-        return sub == selection::angle::Contour || w.NumWavelengths == 1 || sub != selection::angle::Cie ||
-               !app::IsChecked(w.optDisp);
+    if (g == selection::FamilyAngle) return true;
     if (g >= selection::FamilyVolPosition && g <= selection::FamilyVolRadius) return true;
     if (g == selection::FamilyLeeDiagram) return true;
     if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;

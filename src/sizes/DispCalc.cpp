@@ -193,7 +193,7 @@ QString DisperseRunRefusal(app::MainWindow& w)
         m == run::MethodMultipleScattering || !run::methodAvailable(m))
         return "This method cannot be used with a distribution of sizes";
     const bool noRule =
-        (g == selection::FamilyAngle && (sub == selection::angle::Contour || sub == selection::angle::Cie)) ||
+        (g == selection::FamilyAngle && sub == selection::angle::Contour) ||
         (g == selection::FamilyEfficiencyVsSize && sub >= es::CradarRadius) ||
         (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse));
     if (noRule) return "This graph cannot be drawn for a distribution of sizes";

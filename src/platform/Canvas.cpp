@@ -4,6 +4,7 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -11,12 +12,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -76,6 +79,52 @@ const Pattern* patternFor(int style)
     }
 }
 
+// The font and metrics of the last face asked for. Labels come in runs of one face, and building
+// a font with its metrics for every label and every measure costs more than drawing the label.
+struct FaceCache {
+    QString name;
+    double size = -1;
+    bool bold = false;
+    int dpiX = 0, dpiY = 0;
+    QFont font;
+    std::optional<QFontMetricsF> metrics;
+};
+
+const FaceCache& face(const QString& name, double size, bool bold, const QImage& device)
+{
+    // Held for the life of one application object: a font made under an earlier one is left
+    // alone rather than destroyed after the font system has gone.
+    static FaceCache* held = nullptr;
+    static QPointer<QObject> life;
+    if (!life) {
+        held = new FaceCache;
+        life = new QObject(QCoreApplication::instance());
+    }
+    FaceCache& cache = *held;
+    const int dx = device.logicalDpiX(), dy = device.logicalDpiY();
+    if (!cache.metrics || cache.size != size || cache.bold != bold || cache.dpiX != dx || cache.dpiY != dy ||
+        cache.name != name) {
+        cache.name = name;
+        cache.size = size;
+        cache.bold = bold;
+        cache.dpiX = dx;
+        cache.dpiY = dy;
+        cache.font = mapFont(name, size, bold);
+        cache.metrics.emplace(cache.font, &device);
+    }
+    return cache;
+}
+
+// Direct access to the 32-bit pixels: one detach for a whole figure rather than one per pixel.
+struct Pixels {
+    uint32_t* bits;
+    qsizetype stride;  // in pixels
+    explicit Pixels(QImage& img)
+        : bits(reinterpret_cast<uint32_t*>(img.bits())), stride(img.bytesPerLine() / qsizetype(sizeof(uint32_t)))
+    {}
+    uint32_t* line(int y) const { return bits + stride * y; }
+};
+
 QImage newImage(int w, int h, long back)
 {
     QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
@@ -131,7 +180,7 @@ void Canvas::Cls()
 void Canvas::plot(int px, int py, unsigned rgb)
 {
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return;
-    auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(py));
+    uint32_t* line = Pixels(img_).line(py);
     line[px] = rop2(DrawMode, line[px], rgb);
 }
 
@@ -156,8 +205,9 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
+    const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(y));
+        uint32_t* line = pixels.line(y);
         if (DrawMode == 13) {
             std::fill(line + x0, line + x1 + 1, uint32_t(rgb));
         } else {
@@ -207,11 +257,12 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
+    const Pixels pixels(img_);
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
         if (on) {
             if (x >= 0 && y >= 0 && x < W && y < H) {
-                auto* line = reinterpret_cast<uint32_t*>(img_.scanLine(y));
+                uint32_t* line = pixels.line(y);
                 line[x] = rop2(DrawMode, line[x], rgb);
             }
         }
@@ -436,20 +487,26 @@ void Canvas::Circle(double x, double y, double radius, long color, double start,
 void Canvas::drawText(const QString& text)
 {
     if (text.isEmpty()) return;
-    QFont f = mapFont(FontName, FontSize, FontBold);
+    const FaceCache& fc = face(FontName, FontSize, FontBold, img_);
+    const QFontMetricsF& fm0 = *fc.metrics;
     const uint32_t rgb = toRgb(ForeColor);
     const double px = toPixel(CurrentX), py = toPixel(CurrentY);
-    const QFontMetricsF fm0(f, &img_);
     const QRectF tb = fm0.boundingRect(text);
     const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py,
                                   px + std::max(tb.right(), fm0.horizontalAdvance(text)), py + fm0.height(), 4);
     paintFigure(bounds, [&](QPainter& p, bool layer) {
-        QFont font = f;
-        if (layer) font.setStyleStrategy(QFont::NoAntialias);
-        p.setFont(font);
-        p.setPen(QColor::fromRgb(rgb));
-        const QFontMetricsF fm(font, &img_);
-        p.drawText(QPointF(px, py + fm.ascent()), text);
+        if (layer) {
+            QFont font = fc.font;
+            font.setStyleStrategy(QFont::NoAntialias);
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(rgb));
+            const QFontMetricsF fm(font, &img_);
+            p.drawText(QPointF(px, py + fm.ascent()), text);
+        } else {
+            p.setFont(fc.font);
+            p.setPen(QColor::fromRgb(rgb));
+            p.drawText(QPointF(px, py + fm0.ascent()), text);
+        }
     });
 }
 
@@ -468,7 +525,7 @@ void Canvas::PrintNoNewline(const QString& text)
 
 double Canvas::TextWidth(const QString& text) const
 {
-    const QFontMetricsF fm(mapFont(FontName, FontSize, FontBold), &img_);
+    const QFontMetricsF& fm = *face(FontName, FontSize, FontBold, img_).metrics;
     double w = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
     return std::round(w) * TwipsPerPixel;
@@ -476,7 +533,7 @@ double Canvas::TextWidth(const QString& text) const
 
 double Canvas::TextHeight(const QString& text) const
 {
-    const QFontMetricsF fm(mapFont(FontName, FontSize, FontBold), &img_);
+    const QFontMetricsF& fm = *face(FontName, FontSize, FontBold, img_).metrics;
     const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
     return std::ceil(fm.height()) * TwipsPerPixel * double(lines);
 }

@@ -166,7 +166,10 @@ bool drawRows(app::MainWindow& w, Row&& row)
     bool complete = true;
     for (int y = 0; y < rows; ++y) {
         row(y, reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
-        w.picSky->update();
+        // After the first, a row changes only its own line of the window: showing the whole
+        // picture again for every row cost more than drawing it.
+        if (y == 0) w.picSky->update();
+        else w.picSky->update(0, y, img.width(), 1);
         platform::DoEvents();
         if (w.SkyStopRequested || w.PlotType == run::PlotStop) {
             complete = false;

@@ -265,11 +265,16 @@ const Row kRows[] = {
          EXPECT_FALSE(t.w->SkyDrawing);
          EXPECT_TRUE(t.w->cmdSimPlot->isEnabled());
          // A stop belongs to the drawing it ended: the next drawing can be stopped as well.
+         // The stop is pressed once the rows are being drawn, however quickly they come.
          QElapsedTimer again;
-         QTimer::singleShot(20, t.w.get(), [&] {
+         QTimer poll;
+         poll.setInterval(1);
+         QObject::connect(&poll, &QTimer::timeout, t.w.get(), [&] {
+             if (!t.w->SkyDrawing || again.isValid()) return;
              again.start();
              run::cmdStop_Click(*t.w);
          });
+         poll.start();
          EXPECT_FALSE(simulation::SimPlot2(*t.w));
          ASSERT_TRUE(again.isValid());
          EXPECT_LT(again.elapsed(), 1000);

@@ -299,6 +299,9 @@ void layoutMainWindow(MainWindow& w)
         adopt(w.Frame9, {layoutLabel(w, "lblLayoutF9min"), w.txtF9_min, layoutLabel(w, "lblLayoutF9max"), w.txtF9_max,
                          w.Label35, w.txtF9_step, w.Label30, w.txtF9_fixed, w.Label32});
     }
+    adopt(w.Frame1, {w.optLog, w.optLinear, layoutLabel(w, "lblLayoutYmax"), w.cboYmax, layoutLabel(w, "lblLayoutYmin"),
+                     w.cboYmin});
+    adopt(w.Frame8, {w.optXLinear, w.optXLog});
     adopt(w.Frame3, {w.Label7, w.txtRadius, w.Label9, w.Label10, w.Label8, w.txtRefractReal, w.txtRefractImag,
                      w.optMono, w.optDisp, w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN, w.Label24, w.txtRmax,
                      w.Label25, w.txtRstep});

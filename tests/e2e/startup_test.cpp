@@ -97,16 +97,18 @@ TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
         w->optLinear, w->cboYmax,        w->cboYmin,        w->cboPol,           w->optXLinear, w->optXLog,
         w->optMono,   w->optDisp,        w->cmdNewPlot,     w->cmdDefault,       w->cmdExit,    w->Label6,
         w->Label7,    w->Label2,         w->Label3,         w->Label5,           w->lblSphere,  w->lblRI_Medium};
+    // A control inside a frame counts where the frame puts it.
+    auto at = [this](QWidget* c) { return QRect(c->mapTo(w->canvasWidget, QPoint(0, 0)), c->size()); };
     for (QWidget* c : needed) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
         // In the band above the graph, not at the corner.
-        EXPECT_FALSE(c->x() == 0 && c->y() == 0) << c->objectName().toStdString();
-        EXPECT_LE(c->geometry().bottom() * platform::TwipsPerPixel, 2800) << c->objectName().toStdString();
+        EXPECT_FALSE(at(c).x() == 0 && at(c).y() == 0) << c->objectName().toStdString();
+        EXPECT_LE(at(c).bottom() * platform::TwipsPerPixel, 2800) << c->objectName().toStdString();
     }
     for (std::size_t i = 0; i < needed.size(); ++i)
         for (std::size_t k = i + 1; k < needed.size(); ++k)
-            EXPECT_FALSE(needed[i]->geometry().intersects(needed[k]->geometry()))
+            EXPECT_FALSE(at(needed[i]).intersects(at(needed[k])))
                 << needed[i]->objectName().toStdString() << " / " << needed[k]->objectName().toStdString();
     EXPECT_TRUE(w->optMono->isChecked());
 }

@@ -342,6 +342,10 @@ void placeGraphControls(MainWindow& w)
         }
     }
 
+    // The polarisation frame is the window's own: it is seen while its list is.
+    if (auto* pol = w.canvasWidget ? w.canvasWidget->findChild<QGroupBox*>("fraLayoutPol") : nullptr; pol && w.cboPol)
+        pol->setVisible(!w.cboPol->isHidden());
+
     // "Information": the lines shown, one below the other (the two status lines share a row),
     // and the frame as tall as they need.
     if (w.Frame6) {

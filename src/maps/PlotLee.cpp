@@ -119,7 +119,10 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
     cv.ForeColor = platform::vbBlack;
     for (int p = 0; p < 3; ++p) {
         if (p == 2 && selection::SpecialMode(w)) break;
-        cv.CurrentX = p * PW + (PW + GL) / 2 - cv.TextWidth(titles[p]) / 2;
+        // Centred over the panel, or right of a long axis title beside it.
+        const double afterAxisTitle =
+            pics[p] && pics[p]->isVisible() ? (pics[p]->x() + pics[p]->width()) * platform::TwipsPerPixel + 150 : 0;
+        cv.CurrentX = std::max(p * PW + (PW + GL) / 2 - cv.TextWidth(titles[p]) / 2, afterAxisTitle);
         cv.CurrentY = w.GraphTop - 200 - cv.TextHeight(titles[p]) / 2;
         cv.Print(titles[p]);
     }

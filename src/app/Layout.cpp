@@ -295,7 +295,9 @@ void layoutMainWindow(MainWindow& w)
         put(w.txtF9_step, kSphereBox, kRangeRows[2], kSphereBoxWidth, h);
         put(w.Label30, kSphereCaption, kRangeRows[3] + 30, 2250, 250, false);
         put(w.txtF9_fixed, kSphereBox, kRangeRows[3], kSphereBoxWidth, h, false);
-        put(w.Label32, 2500, 20, 1800, 250, false);
+        // The part of the index scanned, at the right end of the title row.
+        put(w.Label32, 2000, 20, 2280, 250, false);
+        if (w.Label32) w.Label32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         adopt(w.Frame9, {layoutLabel(w, "lblLayoutF9min"), w.txtF9_min, layoutLabel(w, "lblLayoutF9max"), w.txtF9_max,
                          w.Label35, w.txtF9_step, w.Label30, w.txtF9_fixed, w.Label32});
     }

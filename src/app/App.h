@@ -27,6 +27,9 @@ void layoutMainWindow(MainWindow& w);
 // Puts the "Information" frame's left edge at `leftTwips`; its labels and every control of the
 // band to its right move with it (a wide display has room for the frame further right).
 void placeInformationFrame(MainWindow& w, double leftTwips);
+// Puts the band's controls that the graph set-up shows, hides or moves back in their places:
+// the sphere frame's rows, the second range frame and the lines of "Information".
+void placeGraphControls(MainWindow& w);
 
 // The display check: measures the display, warns on small displays (hides "Visible data" for
 // the warning). Never stops start-up.

@@ -2,16 +2,24 @@
 // needs gets its place, its caption and its frame, in columns from left to right:
 // the sphere, the light, the graph and method with the run buttons, the "Information" frame,
 // the angle scale and horizontal scale, the intensity scale and polarisation, and the program
-// buttons. The frames are drawn behind the controls they group.
+// buttons. The frames are drawn behind the controls they group. A display too narrow for these
+// columns side by side (below 1600 pixels) gets a compact band in a smaller type: the angle and
+// intensity scales one above the other, the horizontal scale below the sphere and the
+// polarisation below the program buttons.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <initializer_list>
+
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
 
@@ -21,10 +29,18 @@ namespace {
 
 const QString kMicro = QString(QChar(0x00B5));
 
+// Places in canvas twips, also for a control that lives inside a frame.
+void place(QWidget* c, double left, double top, double width, double height)
+{
+    platform::placeTwips(c, left, top, width, height);
+    if (QWidget* p = c->parentWidget(); p && p->parentWidget() && p->inherits("QGroupBox"))
+        c->move(c->pos() - p->pos());
+}
+
 void put(QWidget* c, double left, double top, double width, double height, bool show = true)
 {
     if (!c) return;
-    platform::placeTwips(c, left, top, width, height);
+    place(c, left, top, width, height);
     if (show) c->show();
 }
 
@@ -62,14 +78,51 @@ QGroupBox* newFrame(MainWindow& w, const QString& name, const QString& title, do
     return f;
 }
 
+// The controls a frame groups become its children, so that they are seen only while the frame
+// is (the graph set-up shows and hides whole frames); each keeps its place and its own
+// visibility.
+void adopt(QGroupBox* f, std::initializer_list<QWidget*> controls)
+{
+    if (!f) return;
+    for (QWidget* c : controls) {
+        if (!c || c->parentWidget() == f) continue;
+        const bool hidden = c->isHidden();
+        const QRect g = c->geometry();
+        c->setParent(f);
+        c->setGeometry(g.translated(-f->pos()));
+        c->setVisible(!hidden);
+    }
+}
+
+bool compactBand(const MainWindow& w)
+{
+    const double widthTwips = displaySize().width() * platform::TwipsPerPixel;
+    return w.canvasWidget && widthTwips < 24000;
+}
+
+QLabel* layoutLabel(MainWindow& w, const char* name)
+{
+    return w.canvasWidget ? w.canvasWidget->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+}
+
+// Rows of the sphere frame; a swept range (minimum, maximum, steps) takes the first three.
+constexpr double kSphereCaption = 180, kSphereBox = 2500, kSphereBoxWidth = 850;
+constexpr double kRangeRows[] = {280, 600, 920, 1240, 1560};
+
 }  // namespace
 
 void layoutMainWindow(MainWindow& w)
 {
-    constexpr double row1 = 300, row2 = 680, row3 = 1060, h = 300, hl = 315;
+    constexpr double row1 = 300, row2 = 680, row3 = 1060, row4 = 1440, h = 300, hl = 315;
+    const bool compact = compactBand(w);
+    if (compact && w.canvasWidget) {
+        QFont f = w.canvasWidget->font();
+        f.setPointSizeF(f.pointSizeF() * 8.0 / 9.0);
+        w.canvasWidget->setFont(f);
+    }
 
     // Sphere: radius, refractive index of the sphere, mono- or polydisperse.
-    frame(w.Frame3, "Particle size", 60, 0, 4300, 1850);
+    frame(w.Frame3, "Particle size", 60, 0, 4300, 1880);
     if (w.Label7 && w.Label7->text().isEmpty()) w.Label7->setText("Radius (" + kMicro + "m)");
     put(w.Label7, 180, row1 + 30, 2200, 250);
     put(w.txtRadius, 2500, row1, 1000, h);
@@ -79,7 +132,7 @@ void layoutMainWindow(MainWindow& w)
     if (w.Label9 && w.Label9->text().isEmpty()) w.Label9->setText("Real");
     if (w.Label10 && w.Label10->text().isEmpty()) w.Label10->setText("Imaginary");
     put(w.Label9, 2500, riCaps, 850, 220);
-    put(w.Label10, 3400, riCaps, 850, 220);
+    put(w.Label10, 3400, riCaps, 940, 220);
     caption(w.Label8, "Refractive index (sphere)", 180, riBoxes + 30, 2300);
     put(w.txtRefractReal, 2500, riBoxes, 850, h);
     put(w.txtRefractImag, 3400, riBoxes, 850, h);
@@ -105,71 +158,221 @@ void layoutMainWindow(MainWindow& w)
     caption(w.Label13, "N", 3400, distRow + 30, 250);
     w.Label13->hide();
     put(w.cboN, 3650, distRow, 620, hl, false);
-    // The fixed scattering angle of the sweeps over size, wavelength or index.
-    put(w.txtAngle, 2580, 2700, 1000, h, false);
+    // A swept range of the sphere (Lee diagrams): maximum and number of steps below the minimum.
+    put(w.Label24, kSphereCaption, kRangeRows[1] + 30, 2250, 250, false);
+    put(w.txtRmax, kSphereBox, kRangeRows[1], kSphereBoxWidth, h, false);
+    put(w.Label25, kSphereCaption, kRangeRows[2] + 30, 2250, 250, false);
+    put(w.txtRstep, kSphereBox, kRangeRows[2], kSphereBoxWidth, h, false);
 
-    // Light: wavelength, medium, number of wavelengths.
-    newFrame(w, "fraLayoutLight", "Light", 4450, 0, 4300, 1850);
+    // Light: wavelength, medium, number of wavelengths, and the fixed scattering angle of the
+    // sweeps over size, wavelength or index.
+    constexpr double lightCaption = 4570, lightBox = 7050, lightBoxWidth = 950, lightRight = 8200;
+    newFrame(w, "fraLayoutLight", "Light", 4450, 0, lightRight - 4450, 1880);
     if (w.Label6 && w.Label6->text().isEmpty()) w.Label6->setText("Wavelength (" + kMicro + "m) in vacuo");
-    put(w.Label6, 4570, row1 + 30, 2600, 250);
-    put(w.txtLambda, 7250, row1, 1350, h);
-    caption(w.Label14, "Refractive index (medium)", 4570, row2 + 30, 2600);
-    put(w.txtRefractMedium, 7250, row2, 1350, h);
-    caption(w.Label27, "Number of wavelengths", 4570, row3 + 30, 2600);
-    put(w.cboWave, 7250, row3, 1350, hl);
+    put(w.Label6, lightCaption, row1 + 30, 2450, 250);
+    put(w.txtLambda, lightBox, row1, lightBoxWidth, h);
+    caption(w.Label14, "Refractive index (medium)", lightCaption, row2 + 30, 2450);
+    put(w.txtRefractMedium, lightBox, row2, lightBoxWidth, h);
+    caption(w.Label27, "Number of wavelengths", lightCaption, row3 + 30, 2450);
+    put(w.cboWave, lightBox, row3, lightBoxWidth, hl);
+    put(w.Label19, lightCaption, row4 + 30, 2450, 250, false);
+    put(w.txtAngle, lightBox, row4, lightBoxWidth, h, false);
+    // The colour swatch of the wavelength beside its box, and the light source below the frame.
+    if (w.Label4) place(w.Label4, lightBox + lightBoxWidth + 40, row1, 110, h);
+    if (auto* source = w.canvasWidget ? w.canvasWidget->findChild<QGroupBox*>("fraLightSource") : nullptr)
+        place(source, 4450, 1950, lightRight - 4450, 600);
+    put(w.optPoint, lightCaption, 2200, 1800, h, false);
+    put(w.optSun, 6500, 2200, 1600, h, false);
 
     // Graph type and method, and the run buttons below them.
-    newFrame(w, "fraLayoutGraph", "Graph", 8850, 0, 2820, 1850);
-    put(w.cboGraph, 8970, row1, 2600, hl);
-    put(w.cboType, 8970, row2, 1700, hl);
-    put(w.cboRays, 10750, row2, 820, hl, false);
-    put(w.cboQmin, 8970, row3, 1250, hl, false);
-    put(w.cboQmax, 10300, row3, 1250, hl, false);
-    put(w.cmdNewPlot, 8850, 1950, 1350, 375, false);
-    put(w.cmdOverPlot, 10300, 1950, 1350, 375, false);
-    put(w.cmdReplot, 8850, 2380, 1350, 375, false);
-    put(w.cmdStop, 10300, 2380, 1350, 375, false);
+    constexpr double graphLeft = 8280, graphRight = 11700, graphIn = graphLeft + 120;
+    newFrame(w, "fraLayoutGraph", "Graph", graphLeft, 0, graphRight - graphLeft, 1880);
+    put(w.cboGraph, graphIn, row1, graphRight - 120 - graphIn, hl);
+    put(w.cboType, graphIn, row2, 1800, hl);
+    put(w.cboRays, graphRight - 120 - 900, row2, 900, hl, false);
+    put(w.cboQmin, graphIn, row3, 1500, hl, false);
+    put(w.cboQmax, graphRight - 120 - 1500, row3, 1500, hl, false);
+    constexpr double button = (graphRight - graphLeft - 100) / 2;
+    put(w.cmdNewPlot, graphLeft, 1950, button, 375, false);
+    put(w.cmdOverPlot, graphRight - button, 1950, button, 375, false);
+    put(w.cmdReplot, graphLeft, 2380, button, 375, false);
+    put(w.cmdStop, graphRight - button, 2380, button, 375, false);
+
+    // The colour controls of the colour graphs and maps, below the sphere frame (beside the
+    // horizontal scale in the compact band).
+    const double colourCaption = compact ? 1620 : 180, colourBox = compact ? 2800 : 1550;
+    const double colourBoxWidth = compact ? 1550 : 1600;
+    put(w.Label18, colourCaption, 1980, colourBox - colourCaption - 50, 250, false);
+    put(w.cboBright, colourBox, 1950, colourBoxWidth, hl, false);
+    put(w.Label26, colourCaption, 2360, colourBox - colourCaption - 50, 250, false);
+    put(w.cboLee, colourBox, 2330, colourBoxWidth, hl, false);
 
     // "Information" (start-up sets its left edge by the display width): what is being computed.
-    frame(w.Frame6, "Information", 11760, 0, 3500, 1800);
-    double y = 250;
-    for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays, w.lblSpectrum, w.lblSpectrumBand}) {
-        if (!l) continue;
-        platform::placeTwips(l, 11880, y, 3200, 250);
-        y += 300;
-    }
+    const double infoWidth = compact ? 3200 : 3500;
+    frame(w.Frame6, "Information", 11760, 0, infoWidth, 1800);
     for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays})
         if (l) l->show();
     // Progress: the percentage box beside the bar drawn at (12000, 1900)-(15000, 2000).
     put(w.txtProgress, 12000, 2100, 1600, 285, false);
 
-    // Angle scale and horizontal scale.
-    frame(w.Frame2, "Angle scale", 15300, 0, 3300, 1450);
-    caption(w.Label3, "Minimum angle", 15420, row1 + 30, 1600);
-    put(w.txtXmin, 17100, row1, 1350, h);
-    caption(w.Label2, "Maximum angle", 15420, row2 + 30, 1600);
-    put(w.txtXmax, 17100, row2, 1350, h);
-    caption(w.Label5, "Step", 15420, row3 + 30, 1600);
-    put(w.cboStep, 17100, row3, 1350, hl);
-    frame(w.Frame8, "Horizontal scale", 15300, 1500, 3300, 750);
-    put(w.optXLinear, 15420, 1800, 1500, h);
-    put(w.optXLog, 17000, 1800, 1500, h);
+    if (!compact) {
+        // Angle scale and horizontal scale.
+        frame(w.Frame2, "Angle scale", 15300, 0, 3300, 1450);
+        caption(w.Label3, "Minimum angle", 15420, row1 + 30, 1700);
+        put(w.txtXmin, 17150, row1, 1330, h);
+        caption(w.Label2, "Maximum angle", 15420, row2 + 30, 1700);
+        put(w.txtXmax, 17150, row2, 1330, h);
+        caption(w.Label5, "Step", 15420, row3 + 30, 1700);
+        put(w.cboStep, 17150, row3, 1330, hl);
+        frame(w.Frame8, "Horizontal scale", 15300, 1500, 3300, 750);
+        put(w.optXLinear, 15420, 1800, 1500, h);
+        put(w.optXLog, 17000, 1800, 1500, h);
 
-    // Intensity scale and polarisation.
-    frame(w.Frame1, "Intensity scale", 18700, 0, 3300, 1450);
-    put(w.optLog, 18820, row1, 1550, h);
-    put(w.optLinear, 20400, row1, 1500, h);
-    newCaption(w, "lblLayoutYmax", "Maximum", 18820, row2 + 30, 1200);
-    put(w.cboYmax, 20100, row2, 1800, hl);
-    newCaption(w, "lblLayoutYmin", "Minimum", 18820, row3 + 30, 1200);
-    put(w.cboYmin, 20100, row3, 1800, hl);
-    newFrame(w, "fraLayoutPol", "Polarisation", 18700, 1500, 3300, 750);
-    put(w.cboPol, 18820, 1780, 3050, hl);
+        // Intensity scale and polarisation.
+        frame(w.Frame1, "Intensity scale", 18700, 0, 3300, 1450);
+        put(w.optLog, 18820, row1, 1550, h);
+        put(w.optLinear, 20400, row1, 1500, h);
+        newCaption(w, "lblLayoutYmax", "Maximum", 18820, row2 + 30, 1200);
+        put(w.cboYmax, 20100, row2, 1800, hl);
+        newCaption(w, "lblLayoutYmin", "Minimum", 18820, row3 + 30, 1200);
+        put(w.cboYmin, 20100, row3, 1800, hl);
+        newFrame(w, "fraLayoutPol", "Polarisation", 18700, 1500, 3300, 750);
+        put(w.cboPol, 18820, 1780, 3050, hl);
 
-    // Program buttons.
-    put(w.cmdDefault, 22100, 120, 1750, 400);
-    put(w.cmdExit, 22100, 600, 1750, 400);
-    put(w.cmdSimulation, 22100, 1350, 1750, 400, false);
+        // Program buttons.
+        put(w.cmdDefault, 22100, 120, 1750, 400);
+        put(w.cmdExit, 22100, 600, 1750, 400);
+        put(w.cmdSimulation, 22100, 1350, 1750, 400, false);
+    } else {
+        // Angle scale above the intensity scale, right of "Information", and the horizontal scale
+        // below the sphere frame. Right of "Information" the band ends at 2270 twips: the colour
+        // scale of the maps and its maximum are drawn below that.
+        constexpr double left = 15020, in = left + 120, boxes = 16720, right = 17580, pitch = 290, hc = 280;
+        frame(w.Frame2, "Angle scale", left, 0, right - left, 1140);
+        caption(w.Label3, "Minimum angle", in, 240 + 20, boxes - in - 40);
+        put(w.txtXmin, boxes, 240, right - 80 - boxes, hc);
+        caption(w.Label2, "Maximum angle", in, 240 + pitch + 20, boxes - in - 40);
+        put(w.txtXmax, boxes, 240 + pitch, right - 80 - boxes, hc);
+        caption(w.Label5, "Step", in, 240 + 2 * pitch + 20, boxes - in - 40);
+        put(w.cboStep, boxes, 240 + 2 * pitch, right - 80 - boxes, hc);
+        frame(w.Frame8, "Horizontal scale", 60, 1950, 1440, 850);
+        put(w.optXLinear, 150, 2170, 1300, hc);
+        put(w.optXLog, 150, 2470, 1300, hc);
+
+        constexpr double top = 1170, yBoxes = 16050;
+        frame(w.Frame1, "Intensity scale", left, top, right - left, 1100);
+        put(w.optLog, in, top + 230, 1350, hc);
+        put(w.optLinear, in + 1380, top + 230, right - 60 - in - 1380, hc);
+        newCaption(w, "lblLayoutYmax", "Maximum", in, top + 230 + pitch + 20, yBoxes - in - 40);
+        put(w.cboYmax, yBoxes, top + 230 + pitch, right - 80 - yBoxes, hc);
+        newCaption(w, "lblLayoutYmin", "Minimum", in, top + 230 + 2 * pitch + 20, yBoxes - in - 40);
+        put(w.cboYmin, yBoxes, top + 230 + 2 * pitch, right - 80 - yBoxes, hc);
+
+        // Program buttons, and the polarisation below them.
+        constexpr double buttons = right + 60, buttonWidth = 19170 - buttons;
+        put(w.cmdDefault, buttons, 60, buttonWidth, 400);
+        put(w.cmdExit, buttons, 520, buttonWidth, 400);
+        put(w.cmdSimulation, buttons, 1350, buttonWidth, 400, false);
+        newFrame(w, "fraLayoutPol", "Polarisation", buttons, 1780, buttonWidth, 490);
+        put(w.cboPol, buttons + 80, 1990, buttonWidth - 160, 260);
+    }
+
+    // Frames of the graph set-up that group nothing of their own here.
+    for (QGroupBox* f : {w.Frame4, w.Frame5})
+        if (f) f->setGeometry(0, 0, 0, 0);
+
+    // The second range (maps over two parameters) takes the sphere frame's place when shown;
+    // its limits are seen whenever it is.
+    if (w.Frame9) {
+        frame(w.Frame9, "", 60, 0, 4300, 1880);
+        w.Frame9->setAutoFillBackground(true);
+        w.Frame9->hide();
+        newCaption(w, "lblLayoutF9min", "Minimum", kSphereCaption, kRangeRows[0] + 30, 2250);
+        put(w.txtF9_min, kSphereBox, kRangeRows[0], kSphereBoxWidth, h);
+        newCaption(w, "lblLayoutF9max", "Maximum", kSphereCaption, kRangeRows[1] + 30, 2250);
+        put(w.txtF9_max, kSphereBox, kRangeRows[1], kSphereBoxWidth, h);
+        put(w.Label35, kSphereCaption, kRangeRows[2] + 30, 2250, 250, false);
+        put(w.txtF9_step, kSphereBox, kRangeRows[2], kSphereBoxWidth, h);
+        put(w.Label30, kSphereCaption, kRangeRows[3] + 30, 2250, 250, false);
+        put(w.txtF9_fixed, kSphereBox, kRangeRows[3], kSphereBoxWidth, h, false);
+        // The part of the index scanned, at the right end of the title row.
+        put(w.Label32, 2000, 20, 2280, 250, false);
+        if (w.Label32) w.Label32->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        adopt(w.Frame9, {layoutLabel(w, "lblLayoutF9min"), w.txtF9_min, layoutLabel(w, "lblLayoutF9max"), w.txtF9_max,
+                         w.Label35, w.txtF9_step, w.Label30, w.txtF9_fixed, w.Label32});
+    }
+    adopt(w.Frame1, {w.optLog, w.optLinear, layoutLabel(w, "lblLayoutYmax"), w.cboYmax, layoutLabel(w, "lblLayoutYmin"),
+                     w.cboYmin});
+    adopt(w.Frame8, {w.optXLinear, w.optXLog});
+    adopt(w.Frame3, {w.Label7, w.txtRadius, w.Label9, w.Label10, w.Label8, w.txtRefractReal, w.txtRefractImag,
+                     w.optMono, w.optDisp, w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN, w.Label24, w.txtRmax,
+                     w.Label25, w.txtRstep});
+    placeGraphControls(w);
+}
+
+void placeGraphControls(MainWindow& w)
+{
+    constexpr double h = 300;
+    // The sphere frame: one radius, or a swept range of three rows with what else it shows below.
+    if (w.Frame3 && w.txtRadius && w.Label7) {
+        if (w.txtRmax && !w.txtRmax->isHidden()) {
+            place(w.Label7, kSphereCaption, kRangeRows[0] + 30, 2250, 250);
+            place(w.txtRadius, kSphereBox, kRangeRows[0], kSphereBoxWidth, h);
+            if (w.Label8) place(w.Label8, kSphereCaption, kRangeRows[3] + 30, 2250, 250);
+            if (w.txtRefractImag) place(w.txtRefractImag, kSphereBox, kRangeRows[3], kSphereBoxWidth, h);
+            if (w.Label10) place(w.Label10, kSphereBox + kSphereBoxWidth + 50, kRangeRows[3] + 40, 900, 220);
+            for (QRadioButton* b : {w.optMono, w.optDisp})
+                if (b) b->move(b->x(), platform::Canvas::toPixel(kRangeRows[4]));
+        } else {
+            place(w.Label7, 180, 330, 2200, 250);
+            place(w.txtRadius, 2500, 300, 1000, h);
+            if (w.Label8) place(w.Label8, 180, 880, 2300, 250);
+            if (w.txtRefractImag) place(w.txtRefractImag, 3400, 850, 850, h);
+            if (w.Label10) place(w.Label10, 3400, 630, 940, 220);
+            for (QRadioButton* b : {w.optMono, w.optDisp})
+                if (b) b->move(b->x(), platform::Canvas::toPixel(1190));
+        }
+    }
+    // The second range covers the sphere frame while it names a scanned part or the sphere frame
+    // is away; otherwise it takes no room.
+    if (w.Frame9 && w.Frame3) {
+        if (w.Frame3->isHidden() || (w.Label32 && !w.Label32->isHidden())) {
+            w.Frame9->setGeometry(w.Frame3->geometry());
+            w.Frame9->raise();
+        } else {
+            w.Frame9->setGeometry(0, 0, 0, 0);
+        }
+    }
+
+    // The polarisation frame is the window's own: it is seen while its list is.
+    if (auto* pol = w.canvasWidget ? w.canvasWidget->findChild<QGroupBox*>("fraLayoutPol") : nullptr; pol && w.cboPol)
+        pol->setVisible(!w.cboPol->isHidden());
+
+    // "Information": the lines shown, one below the other (the two status lines share a row),
+    // and the frame as tall as they need.
+    if (w.Frame6) {
+        const double left = w.Frame6->x() * platform::TwipsPerPixel + 120;
+        const double width = w.Frame6->width() * platform::TwipsPerPixel - 240;
+        constexpr double pitch = 250, lineHeight = 240;
+        double y = 260;
+        // The optional lines take a row only while they are shown.
+        for (QLabel* l : {w.lblDebyeRays, w.lblSphere, w.lblRI_Medium, w.lblWatts, w.lblDistance}) {
+            if (!l) continue;
+            place(l, left, y, width, lineHeight);
+            if (!l->isHidden() || l == w.lblDebyeRays || l == w.lblSphere || l == w.lblRI_Medium) y += pitch;
+        }
+        const double cubicWidth = std::min(2000.0, width - 1000);
+        if (w.lblCubic) place(w.lblCubic, left, y, cubicWidth, lineHeight);
+        if (w.lblAverage) place(w.lblAverage, left + cubicWidth + 20, y, width - cubicWidth - 20, lineHeight);
+        y += pitch;
+        // The spectrum lines come and go with the number of wavelengths: their rows stay.
+        for (QLabel* l : {w.lblSpectrum, w.lblSpectrumBand}) {
+            if (!l) continue;
+            place(l, left, y, width, lineHeight);
+            y += pitch;
+        }
+        w.Frame6->resize(w.Frame6->width(), platform::Canvas::toPixel(std::max(1800.0, y - pitch + lineHeight + 60)));
+    }
 }
 
 void placeInformationFrame(MainWindow& w, double leftTwips)

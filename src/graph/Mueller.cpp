@@ -143,8 +143,10 @@ void Mueller(app::MainWindow& w)
     const double H = w.GraphBottom - w.GraphTop;
     const double leftRight = w.GraphLeft + 0.48 * W;
     const double rightLeft = w.GraphLeft + 0.52 * W;
-    const double upperBottom = w.GraphTop + 0.46 * H;
-    const double lowerTop = w.GraphTop + 0.54 * H;
+    // Between the rows: the upper panels' tick labels and axis title, and the top label of the
+    // lower panels.
+    const double upperBottom = w.GraphTop + 0.44 * H;
+    const double lowerTop = w.GraphTop + 0.56 * H;
     Panel panels[4] = {
         {w.GraphLeft, leftRight, w.GraphTop, upperBottom, &w.MuellerS11, "S11"},
         {rightLeft, w.GraphRight, w.GraphTop, upperBottom, &w.MuellerS12, "S12/S11"},

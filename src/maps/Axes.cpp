@@ -433,10 +433,18 @@ private:
         const double s0 = s.label * platform::Int(xStart / s.label);
         const double e0 = s.label * platform::Int(xEnd / s.label) + 1;
         auto inside = [&](double v) { return v > xStart && v < xEnd; };
+        // The end values are printed in full at the ends; a round value too close to one of them
+        // keeps its tick and gives up its label.
+        auto text = [](double v) { return platform::Str(numerics::RoundTo(v, 4)); };
+        auto halfWidth = [&](double v) { return c.TextWidth(text(v)) / 2; };
+        auto clearOfEnds = [&](double v) {
+            const double x = Xlin(v), gap = 60;
+            return x - halfWidth(v) > L + halfWidth(xStart) + gap && x + halfWidth(v) < R - halfWidth(xEnd) - gap;
+        };
         forSteps(s0, e0, s.label, [&](double v) {
             if (!inside(v)) return;
             hTick(Xlin(v), special ? 150 : 120);
-            hLabel(Xlin(v), v, 40, 140);
+            if (clearOfEnds(v)) hLabel(Xlin(v), v, 40, 140);
         });
         hLabel(L, xStart, 40, 140);
         hLabel(R, xEnd, 40, 140);

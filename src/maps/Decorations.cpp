@@ -200,7 +200,9 @@ void MarkMapCell(app::MainWindow& w, double X, double Y, const QString& l1, cons
     cv.Line(X, Y - 100, X, Y + 100);
     cv.DrawMode = platform::vbCopyPen;
     cv.FontBold = true;
-    const double W = LabelBoxWidth(l1, l2, l3);
+    // The box holds the lines in the type they are printed in, however wide its letters.
+    const double W = std::max({LabelBoxWidth(l1, l2, l3), 140 + cv.TextWidth(l1), 140 + cv.TextWidth(l2),
+                               140 + cv.TextWidth(l3)});
     cv.FilledBox(X + 50, Y + 50, X + W, Y + 700, platform::vbWhite);
     cv.ForeColor = platform::vbBlack;
     cv.CurrentY = Y + 70;

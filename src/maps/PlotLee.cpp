@@ -95,12 +95,14 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
         title = QStringLiteral("Imaginary part of refractive index");
     else if (g == selection::FamilyMapTwoParameter && (sub == m2::RadiusWavelength || sub == m2::CRadiusWavelength))
         title = QStringLiteral("Radius (µm)");
+    // Each stands above its panel's scale, left of the panel title, where it runs into no panel.
     QLabel* pics[3] = {w.Picture1, w.Picture2, w.Picture3};
     for (int p = 0; p < 3; ++p) {
         if (!pics[p]) continue;
         pics[p]->setText(title);
+        pics[p]->adjustSize();
         pics[p]->move(int((p * PW + GL - 800) / platform::TwipsPerPixel),
-                      int(((w.GraphHeight + w.GraphTop) / 2 - 1000) / platform::TwipsPerPixel));
+                      int((w.GraphTop - 200) / platform::TwipsPerPixel) - pics[p]->height() / 2);
         pics[p]->setVisible(true);
     }
 
@@ -117,7 +119,10 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
     cv.ForeColor = platform::vbBlack;
     for (int p = 0; p < 3; ++p) {
         if (p == 2 && selection::SpecialMode(w)) break;
-        cv.CurrentX = p * PW + (PW + GL) / 2 - cv.TextWidth(titles[p]) / 2;
+        // Centred over the panel, or right of a long axis title beside it.
+        const double afterAxisTitle =
+            pics[p] && pics[p]->isVisible() ? (pics[p]->x() + pics[p]->width()) * platform::TwipsPerPixel + 150 : 0;
+        cv.CurrentX = std::max(p * PW + (PW + GL) / 2 - cv.TextWidth(titles[p]) / 2, afterAxisTitle);
         cv.CurrentY = w.GraphTop - 200 - cv.TextHeight(titles[p]) / 2;
         cv.Print(titles[p]);
     }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Inputs.h"
@@ -115,8 +116,11 @@ void completionAfterTime(app::MainWindow& w)
     c.ForeColor = platform::ButtonFace();
     if (g < selection::FamilyImpulseResponse) c.FilledBox(12000, 1900, 15000, 2000);
     if (g > selection::FamilyAngle) {
-        c.FilledBox(9200, 2900, 13000, 3050);
-        c.FilledBox(9200, 2900, 10500, 3300);
+        // The status lines of the run go; the titles of the map panels, just above the panels,
+        // stay.
+        const double bottom = g >= selection::FamilyImpulseResponse ? std::min(3300.0, w.GraphTop - 420) : 3300;
+        c.FilledBox(9200, 2900, 13000, std::min(3050.0, bottom));
+        c.FilledBox(9200, 2900, 10500, bottom);
     }
     c.ForeColor = platform::vbBlack;
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);

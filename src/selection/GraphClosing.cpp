@@ -1,6 +1,8 @@
 // Graph set-up: the closing steps every graph passes.
 #include "selection/GraphSetup.h"
 
+#include "app/App.h"
+
 namespace selection::setup {
 
 void closingSteps(Setup& s, bool bypass)
@@ -131,6 +133,8 @@ void closingSteps(Setup& s, bool bypass)
     top(w.lblAverage, 1440);
     top(w.lblSpectrum, 1680);
     top(w.lblSpectrumBand, 1680);
+    // The window's own layout puts the rows and lines shown back in their places.
+    app::placeGraphControls(w);
     // 14.
     if (g == FamilyWavelength && st == wavelength::DebyeAnalysis) w.SetupState = app::GraphCurrent;
 }

@@ -10,9 +10,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/Widgets.h"
 
@@ -93,16 +97,18 @@ TEST_F(Session, TheControlsOfTheDefaultGraphAreVisibleLabelledAndApart)
         w->optLinear, w->cboYmax,        w->cboYmin,        w->cboPol,           w->optXLinear, w->optXLog,
         w->optMono,   w->optDisp,        w->cmdNewPlot,     w->cmdDefault,       w->cmdExit,    w->Label6,
         w->Label7,    w->Label2,         w->Label3,         w->Label5,           w->lblSphere,  w->lblRI_Medium};
+    // A control inside a frame counts where the frame puts it.
+    auto at = [this](QWidget* c) { return QRect(c->mapTo(w->canvasWidget, QPoint(0, 0)), c->size()); };
     for (QWidget* c : needed) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isVisibleTo(w.get())) << c->objectName().toStdString();
         // In the band above the graph, not at the corner.
-        EXPECT_FALSE(c->x() == 0 && c->y() == 0) << c->objectName().toStdString();
-        EXPECT_LE(c->geometry().bottom() * platform::TwipsPerPixel, 2800) << c->objectName().toStdString();
+        EXPECT_FALSE(at(c).x() == 0 && at(c).y() == 0) << c->objectName().toStdString();
+        EXPECT_LE(at(c).bottom() * platform::TwipsPerPixel, 2800) << c->objectName().toStdString();
     }
     for (std::size_t i = 0; i < needed.size(); ++i)
         for (std::size_t k = i + 1; k < needed.size(); ++k)
-            EXPECT_FALSE(needed[i]->geometry().intersects(needed[k]->geometry()))
+            EXPECT_FALSE(at(needed[i]).intersects(at(needed[k])))
                 << needed[i]->objectName().toStdString() << " / " << needed[k]->objectName().toStdString();
     EXPECT_TRUE(w->optMono->isChecked());
 }
@@ -137,6 +143,69 @@ TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
                 for (std::size_t k = i + 1; k < list->size(); ++k)
                     EXPECT_FALSE((*list)[i]->geometry().intersects((*list)[k]->geometry()))
                         << (*list)[i]->objectName().toStdString() << " / " << (*list)[k]->objectName().toStdString();
+    }
+}
+
+// What a user cannot see whole in the band above the graph, in the drawing surface's coordinates:
+// a control cut off by the display's right edge, a control covering another, a frame covering
+// another frame. Controls inside a frame count where the frame puts them; a control under a filled
+// frame drawn above it, inside a frame of no size, or an empty caption shows nothing.
+std::vector<std::string> bandFaults(app::MainWindow& w, int displayWidth)
+{
+    QWidget* surface = w.canvasWidget;
+    auto rect = [surface](QWidget* c) { return QRect(c->mapTo(surface, QPoint(0, 0)), c->size()); };
+    std::vector<QWidget*> controls, frames;
+    std::vector<std::string> faults;
+    const QObjectList& order = surface->children();
+    for (QWidget* c : surface->findChildren<QWidget*>()) {
+        QWidget* parent = c->parentWidget();
+        const bool inFrame = parent != surface && qobject_cast<QGroupBox*>(parent) && parent->parentWidget() == surface;
+        if ((parent != surface && !inFrame) || !c->isVisibleTo(&w) || c->geometry().isEmpty()) continue;
+        if (inFrame && parent->geometry().isEmpty()) continue;
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+        QWidget* top = inFrame ? parent : c;
+        bool covered = false;
+        for (qsizetype i = order.indexOf(top) + 1; i < order.size() && !covered; ++i) {
+            auto* f = qobject_cast<QGroupBox*>(order[i]);
+            covered = f && f->isVisibleTo(&w) && f->autoFillBackground() && f->geometry().contains(rect(c));
+        }
+        if (covered) continue;
+        (qobject_cast<QGroupBox*>(c) ? frames : controls).push_back(c);
+        if (rect(c).right() >= displayWidth) faults.push_back("cut off: " + c->objectName().toStdString());
+    }
+    for (const auto* list : {&controls, &frames})
+        for (std::size_t i = 0; i < list->size(); ++i)
+            for (std::size_t k = i + 1; k < list->size(); ++k)
+                if (rect((*list)[i]).intersects(rect((*list)[k])))
+                    faults.push_back((*list)[i]->objectName().toStdString() + " / " +
+                                     (*list)[k]->objectName().toStdString());
+    return faults;
+}
+
+// On a display 1280 pixels wide the band is laid out compactly, on a wide one in full; on both,
+// every graph family's set-up leaves each control it shows whole, in the window and apart from
+// the others (the set-up moves rows and lines and shows and hides whole frames).
+TEST_F(Session, EveryGraphFamilyLeavesItsControlsWholeAndApartAt1280And1920Pixels)
+{
+    const QStringList graphs = {"Intensity v. scattering angle", "Intensity v. wavelength",
+                                "Qext/Qsca/Qabs v. radius",      "Lee diagram: radius",
+                                "Lee diagram: refractive index", "Map: angle v. RI of sphere",
+                                "Map: angle v. radius",          "Map: Q v. RI & size x",
+                                "Map: Q v. radius & wavelength", "Impulse response"};
+    for (const QSize display : {QSize(1280, 800), QSize(1920, 1080)}) {
+        SCOPED_TRACE(display.width());
+        TearDown();
+        SetUp();
+        // The band is laid out for the display the window is made on.
+        app::startupEnvironment().displaySize = display;
+        w = std::make_unique<app::MainWindow>();
+        w->resize(display.width(), display.height() - 40);
+        start();
+        for (const QString& g : graphs) {
+            SCOPED_TRACE(g.toStdString());
+            choose(w->cboGraph, g);
+            for (const std::string& f : bandFaults(*w, display.width())) ADD_FAILURE() << f;
+        }
     }
 }
 
@@ -290,7 +359,11 @@ TEST_F(Session, TheGraphListShowsEveryEntryWhole)
     const QFontMetrics metrics(view->font());
     int longest = 0;
     for (int i = 0; i < list->count(); ++i) longest = std::max(longest, metrics.horizontalAdvance(list->itemText(i)));
-    EXPECT_GT(longest, list->width());
+    // The closed list shows the entry chosen whole, and the open one every entry.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+    EXPECT_GE(field.width(), QFontMetrics(list->font()).horizontalAdvance(list->currentText()));
     EXPECT_GE(view->viewport()->width(), longest);
     list->hidePopup();
 }

@@ -72,8 +72,8 @@ protected:
         const double W = w->GraphRight - w->GraphLeft, H = w->GraphBottom - w->GraphTop;
         const double l = (p % 2 == 0) ? w->GraphLeft : w->GraphLeft + 0.52 * W;
         const double r = (p % 2 == 0) ? w->GraphLeft + 0.48 * W : w->GraphRight;
-        const double t = (p < 2) ? w->GraphTop : w->GraphTop + 0.54 * H;
-        const double b = (p < 2) ? w->GraphTop + 0.46 * H : w->GraphBottom;
+        const double t = (p < 2) ? w->GraphTop : w->GraphTop + 0.56 * H;
+        const double b = (p < 2) ? w->GraphTop + 0.44 * H : w->GraphBottom;
         return {l, r, t, b};
     }
 

@@ -9,13 +9,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -60,7 +64,47 @@ void printMessages(platform::ScriptedDialogs& d, size_t from)
     out.flush();
 }
 
-// New plot of one graph entry; the canvas is saved whatever the outcome, so a refusal shows too.
+// Controls of the drawing surface that a user cannot see whole: cut off by the window's right or
+// bottom edge, or covering another control (frames are compared with frames only, as they hold
+// controls).
+void printLayoutFaults(app::MainWindow& w)
+{
+    std::vector<QWidget*> controls, frames;
+    for (QWidget* c : w.canvasWidget->findChildren<QWidget*>()) {
+        const bool band = c->parentWidget() == w.canvasWidget || (qobject_cast<QGroupBox*>(c->parentWidget()) &&
+                                                                  c->parentWidget()->parentWidget() == w.canvasWidget);
+        if (!band || !c->isVisibleTo(&w) || c->geometry().isEmpty()) continue;
+        if (c->parentWidget() != w.canvasWidget && c->parentWidget()->geometry().isEmpty()) continue;
+        // An empty caption shows nothing.
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->text().isEmpty() && l->pixmap().isNull()) continue;
+        const QRect r(c->mapTo(w.canvasWidget, QPoint(0, 0)), c->size());
+        // Hidden under a filled frame drawn above it.
+        QWidget* top = c->parentWidget() == w.canvasWidget ? c : c->parentWidget();
+        const QObjectList& order = w.canvasWidget->children();
+        bool covered = false;
+        for (qsizetype i = order.indexOf(top) + 1; i < order.size() && !covered; ++i) {
+            auto* f = qobject_cast<QGroupBox*>(order[i]);
+            covered = f && f->isVisibleTo(&w) && f->autoFillBackground() && f->geometry().contains(r);
+        }
+        if (covered) continue;
+        if (qEnvironmentVariableIsSet("GALLERY_DUMP"))
+            out << "      " << c->objectName() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                << "\n";
+        (qobject_cast<QGroupBox*>(c) ? frames : controls).push_back(c);
+        if (r.right() >= w.canvasWidget->width())
+            out << "    cut off: " << c->objectName() << " right edge " << r.right() << "\n";
+    }
+    auto rect = [&w](QWidget* c) { return QRect(c->mapTo(w.canvasWidget, QPoint(0, 0)), c->size()); };
+    for (const auto* list : {&controls, &frames})
+        for (size_t i = 0; i < list->size(); ++i)
+            for (size_t k = i + 1; k < list->size(); ++k)
+                if (rect((*list)[i]).intersects(rect((*list)[k])))
+                    out << "    overlap: " << (*list)[i]->objectName() << " / " << (*list)[k]->objectName() << "\n";
+    out.flush();
+}
+
+// New plot of one graph entry; the whole window is saved whatever the outcome, so a refusal shows
+// too, and so do the controls the entry shows or moves.
 bool plotEntry(app::MainWindow& w, platform::ScriptedDialogs& d, int index, const QString& folder)
 {
     const QString text = w.cboGraph->itemText(index);
@@ -73,7 +117,8 @@ bool plotEntry(app::MainWindow& w, platform::ScriptedDialogs& d, int index, cons
     const bool drawn = d.messages().size() == before;
     out << (drawn ? "drawn   " : "refused ") << text << "\n";
     printMessages(d, before);
-    w.canvas().image().save(QDir(folder).filePath(fileName(index, text)));
+    printLayoutFaults(w);
+    w.grab().save(QDir(folder).filePath(fileName(index, text)));
     return drawn;
 }
 
@@ -83,6 +128,7 @@ int windowPicture(const QString& file)
     auto w = startWindow();
     w->grab().save(file);
     out << "window " << w->width() << " x " << w->height() << " px\n";
+    printLayoutFaults(*w);
     printMessages(d.get(), 0);
     return 0;
 }
@@ -95,6 +141,7 @@ int graphs(const QString& folder)
     return 0;
 }
 
+// The default graph as the program starts, and one colour map at its default settings.
 int readme(const QString& folder)
 {
     platform::ScopedDialogs d;
@@ -103,8 +150,16 @@ int readme(const QString& folder)
     w->cmdNewPlot->click();
     settle();
     w->grab().save(QDir(folder).filePath("default-graph.png"));
+    const int map = w->cboGraph->findText("Map: Q v. radius & wavelength");
+    if (map < 0) {
+        std::fprintf(stderr, "no colour map in the graph list\n");
+        return 1;
+    }
+    const bool drawn = plotEntry(*w, d.get(), map, folder);
+    QFile::remove(QDir(folder).filePath(fileName(map, w->cboGraph->itemText(map))));
+    w->grab().save(QDir(folder).filePath("colour-map.png"));
     printMessages(d.get(), 0);
-    return 0;
+    return drawn ? 0 : 1;
 }
 
 }  // namespace

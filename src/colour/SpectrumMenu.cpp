@@ -101,7 +101,8 @@ void mnuSpectrumBlackBody_Click(app::MainWindow& w)
 {
     ClearMenuSpectrum(w);
     mark(w.mnuSpectrumBlackBody);
-    platform::dialogs().ShowModal(w.dlogBlackBody);
+    // A results file brings its own temperature: reading it waits for no user.
+    if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogBlackBody);
     if (developerMode(w)) cboWave_Click(w);
 }
 

@@ -20,6 +20,7 @@
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
 #include "colour/Colour.h"
+#include "colour/Dialogs.h"
 #include "debye/Debye.h"
 #include "debye/DebyeSeries.h"
 #include "debye/Dialogs.h"
@@ -256,6 +257,7 @@ QString spectrumKeyword(app::MainWindow& w)
     if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
     if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
     if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
+    if (IsChecked(w.mnuSpectrumBlackBody)) return "Black body";
     if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
     return QString();
 }
@@ -417,6 +419,7 @@ bool Save_Data(app::MainWindow& w)
     }
     const QString spectrum = spectrumKeyword(w);
     o.text(spectrum.isEmpty() ? "Other" : spectrum);
+    if (spectrum == "Black body") o.text(TextOf(w.dlogBlackBody->txtBlackBody));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
     const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
@@ -1093,7 +1096,12 @@ void apply(app::MainWindow& w, const Parsed& p)
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
         else if (p.spectrumKey == "Flat") colour::mnuSpectrumFlat_Click(w);
-        else if (p.spectrumKey == "Spectrum file") {
+        else if (p.spectrumKey == "Black body") {
+            // The temperature first: the menu handler marks the entry, the dialog's OK applies it.
+            SetText(w.dlogBlackBody->txtBlackBody, p.blackBody);
+            colour::mnuSpectrumBlackBody_Click(w);
+            colour::dlogBlackBody_OKButton_Click(w);
+        } else if (p.spectrumKey == "Spectrum file") {
             // The mark alone: the spectrum file is not read again.
             for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
                                w.mnuSpectrumBlackBody})

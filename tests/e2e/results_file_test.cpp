@@ -22,6 +22,8 @@
 #include "beam/Dialogs.h"
 #include "coated/Dialogs.h"
 #include "coated/Window.h"
+#include "colour/Colour.h"
+#include "colour/Dialogs.h"
 #include "debye/Debye.h"
 #include "debye/Dialogs.h"
 
@@ -58,6 +60,45 @@ TEST_F(ResultsFileSession, WriteReadWriteIsByteIdenticalAndRedrawsTheSamePicture
         });
         EXPECT_EQ(written.contains("\r\n\r\nReal and imaginary values of S1 and S2\r\n"), c.s1s2);
         EXPECT_TRUE(w->canvas().image() == first) << "the redraw differs from the run's drawing";
+    }
+}
+
+// Angle graphs over several wavelengths keep their spectrum: each spectrum entry comes back
+// marked, a black body with its temperature, and the file reads back to the same bytes.
+TEST_F(ResultsFileSession, SeveralWavelengthsKeepTheirSpectrum)
+{
+    struct Case {
+        const char* waves;
+        const char* key;  // the spectrum line of the file
+        QAction* app::MainWindow::*entry;
+    };
+    const Case cases[] = {
+        {"3", "Sun (Lee)", &app::MainWindow::mnuSpectrumLee},
+        {"3", "Flat", &app::MainWindow::mnuSpectrumFlat},
+        {"3", "Black body\r\n5000", &app::MainWindow::mnuSpectrumBlackBody},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        choose(w->cboWave, c.waves);
+        if (c.entry == &app::MainWindow::mnuSpectrumBlackBody) {
+            w->dlogBlackBody->txtBlackBody->setText("5000");
+            colour::mnuSpectrumBlackBody_Click(*w);
+            colour::dlogBlackBody_OKButton_Click(*w);
+        } else {
+            ((*w).*c.entry)->trigger();
+        }
+        ASSERT_TRUE(app::IsChecked((*w).*c.entry));
+        newPlot();
+        if (d->lastMessage()) ADD_FAILURE() << d->lastMessage()->prompt.toStdString();
+        const QByteArray written = roundTrip("spectrum");
+        EXPECT_TRUE(written.contains(QByteArray("\r\n") + c.key + "\r\n")) << written.left(600).toStdString();
+        EXPECT_TRUE(app::IsChecked((*w).*c.entry));
+        EXPECT_EQ(w->NumWavelengths, QString(c.waves).toInt());
+        if (c.entry == &app::MainWindow::mnuSpectrumBlackBody)
+            EXPECT_EQ(w->lblSpectrum->text(), QString("Black body 5000K"));
     }
 }
 

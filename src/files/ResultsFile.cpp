@@ -921,6 +921,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
 }
 
 // Applies a checked record as a user would set the controls.
+// The descriptions of the sphere and medium as the file has them: the caption routine writes
+// its own from the controls, and the file's texts are put back on both sides of it.
+void describe(app::MainWindow& w, const Parsed& p)
+{
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+    selection::DebyeLabel(w);
+    w.Sphere = p.sphere;
+    w.Medium = p.medium;
+}
+
 void apply(app::MainWindow& w, const Parsed& p)
 {
     gFileVersion = p.version;
@@ -951,11 +962,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     }
     if (p.graphType == selection::FamilyInternalField) {
         results::ApplyFieldBlock(w, p.field);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
-        selection::DebyeLabel(w);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
+        describe(w, p);
         return;
     }
     ApplyModel(w, p.model);
@@ -1085,11 +1092,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     w.XStep = platform::Val(p.step);
     if (p.graphType == selection::FamilyImpulseResponse) {
         results::ApplyImpulseBlock(w, p.impulse);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
-        selection::DebyeLabel(w);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
+        describe(w, p);
         return;
     }
     if (w.NumWavelengths > 1) {
@@ -1127,11 +1130,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     run::Array_Size(w);
     if (map) {
         results::ApplyMapGrids(w, p.graphType, p.graphSub, p.maps, p.first, p.last);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
-        selection::DebyeLabel(w);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
+        describe(w, p);
         return;
     }
     w.CalcFirst = w.XFirst = p.first;
@@ -1158,11 +1157,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         // The efficiency legend names absorption only when the run met an absorbing sphere.
         if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
             w.PolPass = absorbing ? 2 : 0;
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
-        selection::DebyeLabel(w);
-        w.Sphere = p.sphere;
-        w.Medium = p.medium;
+        describe(w, p);
         RestoreCaptions(w, p.model);
         return;
     }
@@ -1203,11 +1198,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         w.chkComponents->setChecked(components);
         w.chkComponents->setVisible(components);
     }
-    w.Sphere = p.sphere;
-    w.Medium = p.medium;
-    selection::DebyeLabel(w);
-    w.Sphere = p.sphere;
-    w.Medium = p.medium;
+    describe(w, p);
     RestoreCaptions(w, p.model);
 }
 

@@ -318,12 +318,9 @@ bool PathAvailable(const app::MainWindow& w)
     if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapTwoParameter) return true;
     if (g == selection::FamilyImpulseResponse) return true;
     if (g < selection::FamilyWavelength || g > selection::FamilyScatteredPower) return false;
-    // The coefficient graphs and the efficiency impulse response draw with routines not built
-    // yet.
+    // The coefficient graphs draw with routines not built yet.
     if (g == selection::FamilyConvergence && sub != selection::convergence::Series &&
         sub != selection::convergence::MieAnBn && sub != selection::convergence::DebyeR121)
-        return false;
-    if (g == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse)
         return false;
     return true;
 }

@@ -17,18 +17,23 @@
 #include "app/Widgets.h"
 #include "graph/Derived.h"
 #include "graph/Graph.h"
+#include "graph/ImpulseWindow.h"
 #include "materials/RefRel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/Fft.h"
 #include "platform/Convert.h"
+#include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/ImpulseRun.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
 #include "run/Sweep.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
+#include "timedomain/ImpulseDialog.h"
 
 namespace run {
 
@@ -589,12 +594,124 @@ void drawSweep(app::MainWindow& w)
     else split();
 }
 
+// The efficiency impulse response: one point per frequency bin of the pulse's band, at the bin's
+// wavelength; the spectrum times Qext and times Qsca goes back to time after the loop. A stop
+// ends the loop but the responses are still formed from the bins computed so far, the others
+// contributing nothing.
+void efficiencyImpulse(app::MainWindow& w)
+{
+    // A pulse is needed before its band can be swept; the dialog's settings make it when no run
+    // has kept one (and say why when they cannot).
+    if (!w.ImpulsePulse.bandFound && w.dlogImpulse) timedomain::ImpulseCalc(w, true);
+    const timedomain::Pulse& pulse = w.ImpulsePulse;
+    const int N = pulse.settings.points;
+    const int first = pulse.ImpulseFirstIndex, last = pulse.ImpulseLastIndex;
+    if (!pulse.bandFound || !numerics::IsPowerOfTwo(N) || first < 1 || last < first || last >= N ||
+        pulse.spectrumRe.size() < std::size_t(N) || pulse.spectrumIm.size() < std::size_t(N)) {
+        w.PlotType = PlotStop;
+        return;
+    }
+    const double s = pulse.settings.samplingFactor > 0 ? pulse.settings.samplingFactor : 1;
+    w.FftPoints = N;
+    w.TimeStep = pulse.TimeStep;
+    w.ImpulseFactor = pulse.ImpulseFactor;
+    Array_Size(w);
+    w.XFirst = first;
+    w.XLast = last;
+    if (!app::AngleDelta(w)) return;
+    w.CalcFirst = w.XFirst;
+    w.CalcLast = w.XLast;
+    const std::size_t angles = std::size_t(std::max({2 * w.PointsPer90 - 1, 3, w.SelAngleLast})) + 1;
+    for (auto* a : {&w.S1Amp, &w.S2Amp}) a->assign(angles, numerics::ComplexPair{0.0, 0.0});
+    if (w.CalcType <= MethodCoatedSphere) {
+        w.SweepSphereRI.assign(std::size_t(N) + 1, numerics::ComplexPair{0.0, 0.0});
+        w.SweepMediumRI.assign(std::size_t(N) + 1, 0.0);
+    }
+    const double lambda0 = app::ValueOf(w.txtLambda);
+    const double R = ImpulseReference(pulse.spectrumRe, pulse.spectrumIm, N, int(std::lround(s)));
+    double lastYield = platform::MonotonicSeconds();
+
+    Point point{w};
+    for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
+        const double now = platform::MonotonicSeconds();
+        if (now - lastYield > kYieldSeconds) {
+            platform::DoEvents();
+            lastYield = now;
+        }
+        if (w.PlotType == PlotStop) {
+            w.SweepLoop = w.XLast;
+            continue;
+        }
+        Progress(w, w.SweepLoop - w.XFirst, double(w.XLast) - w.XFirst, 1);
+        if (w.PlotType == PlotStop) continue;
+        const int i = int(w.SweepLoop);
+        w.Wavelength = ImpulseColumnWavelength(N, i, s, lambda0);
+        point.mRefRel();
+        point.abs();
+        point.k(w.MediumRI);
+        point.xOfR(w.MediumRI);
+        w.SelAngleLast = w.SelAngleFirst;
+        w.AngleStep = kHalfPi / (w.PointsPer90 - 1);
+        calculate(w, i);
+        // A point the stop cut short is not a result.
+        if (w.PlotType == PlotStop) continue;
+        const ImpulseSample q = ImpulseSampleOf(pulse.spectrumRe[std::size_t(i)], pulse.spectrumIm[std::size_t(i)],
+                                                w.WaveNumber, w.QextResult, w.QscaResult, R);
+        if (w.MapPerp.inside(i, 0)) {
+            w.MapPerp(i, 0) = q.extRe;
+            w.MapPerpG(i, 0) = q.extIm;
+            w.MapPar(i, 0) = q.scaRe;
+            w.MapParG(i, 0) = q.scaIm;
+        }
+        put(w.QImpulseCurve1, i, q.ext);
+        put(w.QImpulseCurve2, i, q.sca);
+        put(w.QImpulseCurve3, i, q.abs);
+    }
+
+    graph::Display(w, w.QImpulseCurve1, w.QImpulseCurve2, w.QImpulseCurve3);
+    // Each response back to time, sample N/2 of the output being time 0 of the transform. The
+    // absorption is the transform of the difference of the two spectra.
+    std::vector<double> re(std::size_t(N), 0.0), im(std::size_t(N), 0.0), outRe(std::size_t(N), 0.0),
+        outIm(std::size_t(N), 0.0);
+    auto column = [&](const FloatGrid& g, std::vector<double>& v) {
+        for (int t = 0; t < N; ++t) v[std::size_t(t)] = g.inside(t, 0) ? double(g(t, 0)) : 0.0;
+    };
+    auto toTime = [&](std::vector<double>& curve) {
+        if (!numerics::FourierTransform(N, re.data(), im.data(), outRe.data(), outIm.data(), true)) return;
+        if (curve.size() < std::size_t(N)) curve.resize(std::size_t(N), 0.0);
+        for (int t = 0; t < N; ++t) {
+            const std::size_t m = std::size_t((t + N / 2) % N);
+            curve[std::size_t(t)] = std::sqrt(outIm[m] * outIm[m] + outRe[m] * outRe[m]);
+        }
+    };
+    column(w.MapPerp, re);
+    column(w.MapPerpG, im);
+    toTime(w.Curve1);
+    std::vector<double> extRe = re, extIm = im;
+    column(w.MapPar, re);
+    column(w.MapParG, im);
+    toTime(w.Curve2);
+    for (std::size_t t = 0; t < std::size_t(N); ++t) {
+        re[t] = extRe[t] - re[t];
+        im[t] = extIm[t] - im[t];
+    }
+    toTime(w.Curve3);
+
+    graph::ImpulsePlotWindow* ip = graph::ImpulsePlot(w);
+    if (!ip) return;
+    ip->txtXmin->setText(app::TextOf(w.txtF9_min));
+    ip->txtXmax->setText(app::TextOf(w.txtF9_max));
+    platform::dialogs().ShowModal(ip);
+    graph::IPgraph(w);
+}
+
 }  // namespace
 
 void ParameterSweep(app::MainWindow& w)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis) return DebyeAnalysis(w);
+    if (g == selection::FamilyEfficiencyVsWavelength && sub == ew::ImpulseResponse) return efficiencyImpulse(w);
     const bool logSteps = logStepsFor(w);
     const double xMin = app::ValueOf(w.txtXmin), xMax = app::ValueOf(w.txtXmax);
 

@@ -295,7 +295,6 @@ QStringList ownRefusals(const RowInputs& r)
     if (m == 11) own << "Surface wave calculations";
     if (m == 5) own << "Airy theory";
     // The impulse response of the efficiencies is not drawn yet; its run says so.
-    if (g == 15 && sub == 13) own << "Qext/Qsca/Qabs impulse response is not available";
     return own;
 }
 

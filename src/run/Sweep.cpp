@@ -47,6 +47,23 @@ constexpr double kHalfPi = 1.570796326794895;
 // The loop's own yield, besides the progress display's.
 constexpr double kYieldSeconds = 5;
 
+// The head of every sweep point: a yield now and then, the stop check (which ends the loop) and
+// the progress; false when the point is not to be computed.
+bool pointBegins(app::MainWindow& w, double& lastYield)
+{
+    const double now = platform::MonotonicSeconds();
+    if (now - lastYield > kYieldSeconds) {
+        platform::DoEvents();
+        lastYield = now;
+    }
+    if (w.PlotType == PlotStop) {
+        w.SweepLoop = w.XLast;
+        return false;
+    }
+    Progress(w, w.SweepLoop - w.XFirst, double(w.XLast) - w.XFirst, 1);
+    return w.PlotType != PlotStop;
+}
+
 bool logStepsFor(const app::MainWindow& w)
 {
     return app::IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
@@ -633,17 +650,7 @@ void efficiencyImpulse(app::MainWindow& w)
 
     Point point{w};
     for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
-        const double now = platform::MonotonicSeconds();
-        if (now - lastYield > kYieldSeconds) {
-            platform::DoEvents();
-            lastYield = now;
-        }
-        if (w.PlotType == PlotStop) {
-            w.SweepLoop = w.XLast;
-            continue;
-        }
-        Progress(w, w.SweepLoop - w.XFirst, double(w.XLast) - w.XFirst, 1);
-        if (w.PlotType == PlotStop) continue;
+        if (!pointBegins(w, lastYield)) continue;
         const int i = int(w.SweepLoop);
         w.Wavelength = ImpulseColumnWavelength(N, i, s, lambda0);
         point.mRefRel();
@@ -751,17 +758,7 @@ void ParameterSweep(app::MainWindow& w)
     Point point{w};
     const int last = w.XLast;
     for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
-        const double now = platform::MonotonicSeconds();
-        if (now - lastYield > kYieldSeconds) {
-            platform::DoEvents();
-            lastYield = now;
-        }
-        if (w.PlotType == PlotStop) {
-            w.SweepLoop = w.XLast;
-            continue;
-        }
-        Progress(w, w.SweepLoop - w.XFirst, double(w.XLast) - w.XFirst, 1);
-        if (w.PlotType == PlotStop) continue;
+        if (!pointBegins(w, lastYield)) continue;
         const int i = int(w.SweepLoop);
         const double v = SweepValue(logSteps, w.XMin, app::ValueOf(w.cboStep), w.StepRatio, i);
         if (coefficients) {

@@ -4,12 +4,14 @@
 #include "platform/Colour.h"
 #include "platform/Fonts.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -600,8 +602,8 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The drawing code draws into the picture, not through paint events: whenever the picture
-    // has changed since it was last shown, it is shown again (also while a long calculation
+    // The drawing code draws into the picture, not through paint events: whenever the screen
+    // does not show the picture as it is now, it is shown again (also while a long calculation
     // lets events run).
     auto* refresh = new QTimer(this);
     refresh->setInterval(40);
@@ -617,9 +619,32 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
         // still settling on the screen (just shown, maximised or resized) it is painted on
         // every tick, since the window system may drop what was painted meanwhile.
         const bool settling = QDateTime::currentMSecsSinceEpoch() < settleUntil_;
-        if (settling || std::as_const(canvas_).image().cacheKey() != shownKey_) repaint();
+        if (settling) repaint();
+        else showPicture();
     });
     refresh->start();
+    // What a command drew is on the screen as soon as the program waits for the user again,
+    // not only at the next tick.
+    if (auto* loop = QAbstractEventDispatcher::instance())
+        connect(loop, &QAbstractEventDispatcher::aboutToBlock, this, [this] { showPicture(); });
+}
+
+bool CanvasWidget::pictureShown() const
+{
+    if (canvas_.image().cacheKey() != paintedKey_) return false;
+    if (unpainted_.isEmpty()) return true;
+    // The controls on the surface paint themselves over the picture.
+    QRegion left = unpainted_;
+    for (const QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c->isVisible()) left -= c->geometry();
+    return left.isEmpty();
+}
+
+void CanvasWidget::showPicture()
+{
+    if (!isVisible() || pictureShown()) return;
+    const QWindow* handle = window()->windowHandle();
+    if (handle && handle->isExposed()) repaint();
 }
 
 int CanvasWidget::vbShift(Qt::KeyboardModifiers m)
@@ -685,11 +710,18 @@ int CanvasWidget::vbKeyCode(int key)
     return (key > 0 && key < 128) ? key : 0;
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*)
+void CanvasWidget::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     const QImage& img = std::as_const(canvas_).image();
-    shownKey_ = img.cacheKey();
+    // A paint often covers only a part of the surface (the place of a caption that changed, a
+    // corner uncovered by a window): the picture counts as shown only once paints since its
+    // last change have covered all of it.
+    if (img.cacheKey() != paintedKey_) {
+        paintedKey_ = img.cacheKey();
+        unpainted_ = QRegion(rect());
+    }
+    unpainted_ -= e->region();
     p.drawImage(0, 0, img);
     const long back = canvas_.BackColor;
     if (img.width() < width()) p.fillRect(img.width(), 0, width() - img.width(), height(), toQColor(back));
@@ -725,6 +757,7 @@ void CanvasWidget::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     canvas_.Resize(Canvas::toTwips(width()), Canvas::toTwips(height()));
+    unpainted_ = QRegion(rect());
     settleUntil_ = QDateTime::currentMSecsSinceEpoch() + 1500;
     emit resized();
 }

@@ -21,6 +21,7 @@
 // joints); boxes and filled boxes include both corners.
 
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -173,8 +174,15 @@ protected:
     void resizeEvent(QResizeEvent*) override;
 
 private:
+    // Whether the screen shows the whole picture as it is now (the parts under the child
+    // controls aside).
+    bool pictureShown() const;
+    // Paints the whole surface at once when the screen does not show the picture.
+    void showPicture();
+
     Canvas canvas_;
-    qint64 shownKey_ = 0;  // the picture's cache key when it was last painted
+    qint64 paintedKey_ = 0;  // the picture's cache key at the last paint
+    QRegion unpainted_;      // what no paint has covered since the picture became paintedKey_
     bool wasExposed_ = false;
     qint64 settleUntil_ = 0;  // ms since the epoch: until then every refresh tick repaints
 };

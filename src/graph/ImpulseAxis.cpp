@@ -72,6 +72,21 @@ double ImpulseLinearStep(double intensityMin, double intensityMax)
     return j;
 }
 
+double AxisEndValue(double value, double labelStep)
+{
+    int decimals = 4;
+    if (labelStep > 0 && std::isfinite(labelStep)) {
+        // The fewest decimals that show the step itself (0.5: 1, 0.05: 2, 1000: 0).
+        decimals = 0;
+        while (decimals < 10) {
+            const double scaled = labelStep * std::pow(10.0, decimals);
+            if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled) break;
+            ++decimals;
+        }
+    }
+    return numerics::RoundTo(value, decimals);
+}
+
 std::int32_t ImpulseWrap(std::int64_t i, std::int32_t N)
 {
     if (N <= 0) return 0;

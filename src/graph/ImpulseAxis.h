@@ -19,6 +19,12 @@ double ImpulseAutoMin(double dataMinPositive, bool logarithmic);
 // The step of the linear grid for the limits of the axis (min < max).
 double ImpulseLinearStep(double intensityMin, double intensityMax);
 
+// The end of a linear axis as its label shows it: rounded to the decimals of the label step, as
+// the labels between the ends are, so that an end such as 4437.3301 reads 4437 beside the
+// labels 1000, 2000, ... and does not run into the next panel. A step that is not positive or
+// not finite leaves the value to four decimals.
+double AxisEndValue(double value, double labelStep);
+
 // The sample of the circular time axis that index i stands for, 0 .. N-1, for any i.
 std::int32_t ImpulseWrap(std::int64_t i, std::int32_t N);
 

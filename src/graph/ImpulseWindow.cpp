@@ -428,10 +428,10 @@ void IPgraph(app::MainWindow& w)
         }
     }
     const bool white = IsChecked(w.mnuWhite);
-    auto timeLabel = [&](double S) {
+    auto timeLabel = [&](double S, double shown) {
         const double x = xOf(S);
         cv.Line(x, f.bottom, x, f.bottom + 150, platform::vbBlack);
-        const QString t = platform::PlainNumber(numerics::RoundTo(S, 3));
+        const QString t = platform::PlainNumber(shown);
         const double tw = cv.TextWidth(t);
         if (white) {
             cv.FontBold = true;
@@ -450,11 +450,13 @@ void IPgraph(app::MainWindow& w)
         const double lo = s.TimeMin + 0.02 * (s.TimeMax - s.TimeMin), hi = s.TimeMin + 0.98 * (s.TimeMax - s.TimeMin);
         for (long long n = 0; from + n * U <= to + U * 1e-9 && n < 10000; ++n) {
             const double S = from + n * U;
-            if (lo <= S && S <= hi) timeLabel(S);
+            if (lo <= S && S <= hi) timeLabel(S, numerics::RoundTo(S, 3));
         }
     }
-    timeLabel(s.TimeMin);
-    timeLabel(s.TimeMax);
+    // The ends to the precision of the labels between them.
+    const double endStep = U > 0 ? U : 0.001;
+    timeLabel(s.TimeMin, AxisEndValue(s.TimeMin, endStep));
+    timeLabel(s.TimeMax, AxisEndValue(s.TimeMax, endStep));
     {
         const QString title = QStringLiteral("Time (femtoseconds)");
         cv.CurrentX = (f.left + f.right) / 2 - cv.TextWidth(title) / 2;

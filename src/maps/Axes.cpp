@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "graph/ImpulseAxis.h"
 #include "maps/Maps.h"
 #include "maps/Marks.h"
 #include "maps/Steps.h"
@@ -433,21 +434,22 @@ private:
         const double s0 = s.label * platform::Int(xStart / s.label);
         const double e0 = s.label * platform::Int(xEnd / s.label) + 1;
         auto inside = [&](double v) { return v > xStart && v < xEnd; };
-        // The end values are printed in full at the ends; a round value too close to one of them
-        // keeps its tick and gives up its label.
+        // The ends are printed to the precision of the labels; a round value too close to one of
+        // them keeps its tick and gives up its label.
+        const double first = graph::AxisEndValue(xStart, s.label), last = graph::AxisEndValue(xEnd, s.label);
         auto text = [](double v) { return platform::Str(numerics::RoundTo(v, 4)); };
         auto halfWidth = [&](double v) { return c.TextWidth(text(v)) / 2; };
         auto clearOfEnds = [&](double v) {
             const double x = Xlin(v), gap = 60;
-            return x - halfWidth(v) > L + halfWidth(xStart) + gap && x + halfWidth(v) < R - halfWidth(xEnd) - gap;
+            return x - halfWidth(v) > L + halfWidth(first) + gap && x + halfWidth(v) < R - halfWidth(last) - gap;
         };
         forSteps(s0, e0, s.label, [&](double v) {
             if (!inside(v)) return;
             hTick(Xlin(v), special ? 150 : 120);
             if (clearOfEnds(v)) hLabel(Xlin(v), v, 40, 140);
         });
-        hLabel(L, xStart, 40, 140);
-        hLabel(R, xEnd, 40, 140);
+        hLabel(L, first, 40, 140);
+        hLabel(R, last, 40, 140);
         forSteps(s0, e0, s.minor, [&](double v) {
             if (inside(v)) hTick(Xlin(v), special ? 100 : 75);
         });

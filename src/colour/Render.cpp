@@ -133,6 +133,17 @@ void stripLabels(app::MainWindow& w, long colour, const char* third)
     cv.FontBold = false;
     cv.ForeColor = colour;
     const char* texts[3] = {"Perpendicular", "Parallel", third};
+    // The labels stand 175 twips apart, and the top label of the intensity axis begins 100 twips
+    // below the last one, its exponent 275 twips left of the graph: where the screen's font is
+    // larger than that, a smaller size keeps them apart.
+    const double room = w.GraphLeft - 275 - 30;
+    auto fits = [&] {
+        if (cv.TextHeight(QStringLiteral("Xg")) > 150) return false;
+        for (const char* t : texts)
+            if (cv.TextWidth(QString::fromLatin1(t)) > room) return false;
+        return true;
+    };
+    while (cv.FontSize > 5 && !fits()) cv.FontSize -= 0.25;
     for (int k = 0; k < 3; ++k) {
         cv.CurrentX = 0;
         cv.CurrentY = 2800 + 175 * k;

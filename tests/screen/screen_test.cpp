@@ -101,6 +101,17 @@ void typeInto(QLineEdit* box, const QString& text)
     key(box, Qt::Key_Tab, Qt::NoModifier, QString());
 }
 
+// A drag with the left button from one point of a surface to another, in small moves.
+void drag(QWidget* surface, QPoint from, QPoint to)
+{
+    mouse(surface, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    for (int k = 1; k <= 10; ++k) {
+        mouse(surface, QEvent::MouseMove, from + (to - from) * k / 10, Qt::NoButton, Qt::LeftButton);
+        idle(5);
+    }
+    mouse(surface, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
 // Picks an entry of a visible list as the mouse does.
 void chooseEntry(QComboBox* list, const QString& text)
 {
@@ -205,6 +216,8 @@ struct Case {
     // The screen must end showing something else than the start-up graph.
     bool changes = true;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Screen : public ::testing::TestWithParam<Case> {
 public:
@@ -311,6 +324,18 @@ const Case kCases[] = {
          click(t.w->cmdReplot);
      },
      false},
+    // The chromaticity diagram zoomed by a rectangle dragged over it: the rubber band is drawn
+    // while the mouse moves, the enlarged inset when it is let go.
+    {"ChromaticityZoom",
+     [](Screen& t) {
+         chooseEntry(t.w->cboGraph, "CIE plot");
+         typeInto(t.w->cboWave->lineEdit(), "20");
+         t.newPlot();
+         t.expectRunCompleted();
+         t.expectShown("diagram");
+         drag(t.surface, QPoint(3700, 5600) / platform::TwipsPerPixel, QPoint(6400, 8300) / platform::TwipsPerPixel);
+         EXPECT_EQ(t.w->CieMode, 2) << "no inset was drawn";
+     }},
     // The palette dialog opened over the graph and closed again.
     {"DialogOverCanvas",
      [](Screen& t) {

@@ -1272,8 +1272,17 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     w.LoadingFile = 1;
     // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file
     // does not hold.
+    // The redraw of a map forms its column maxima again from the single-precision cells, which
+    // can differ from the run's in the last digit: the maxima read are the ones kept.
+    const bool grid = w.OverplotFlag != 1 && results::MapGridFamily(p.graphType);
+    const run::FloatGrid columnInfo = grid ? w.MapColumnInfo : run::FloatGrid();
+    // The two-angle net is drawn from the settings of its two dialogs, which the file does not
+    // hold: a redraw over the restored range would start a new run in place of the read.
+    const bool net = p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Contour;
     if (p.graphType == selection::FamilyImpulseResponse) maps::PlotLee(w);
-    else graph::cmdReplot_Click(w);
+    else if (!net) graph::cmdReplot_Click(w);
+    if (grid && w.MapColumnInfo.rows == columnInfo.rows && w.MapColumnInfo.cols == columnInfo.cols)
+        w.MapColumnInfo = columnInfo;
     w.LoadingFile = 0;
     return true;
 }

@@ -142,7 +142,8 @@ MapAxes mapAxes(const app::MainWindow& w, int cols, int rows)
     const double q = std::pow(xMax / xMin, 1.0 / xSteps);
     for (int r = 0; r < rows; ++r) {
         if (!sizeRows) {
-            m.rows.push_back(xOf(w, w.CalcFirst + r));
+            // Angle index j stands for (j - 1) angle steps.
+            m.rows.push_back((w.CalcFirst + r - 1) * xSteps);
         } else if (g == sel::FamilyMapQVsIndexAndSize && sub == sel::mapQ::RI) {
             // The intensity at one angle over x: logarithmic or even steps up from the minimum.
             m.rows.push_back((w.optXLog && w.optXLog->isChecked()) ? xMin * std::pow(q, r)

@@ -15,6 +15,7 @@
 
 #include "../e2e/fixture.h"
 #include "export/Export.h"
+#include "files/Files.h"
 
 namespace e2e {
 namespace {
@@ -145,6 +146,20 @@ TEST_F(MapLabels, EachMapFamilyLabelsItsCellsWithTheValuesTheyWereComputedAt)
         }
         // The sphere line names its material once.
         for (const QString& l : parameterLines()) EXPECT_FALSE(l.startsWith("Sphere: Sphere:")) << l.toStdString();
+        // The same map read from its results file in a fresh window is labelled the same.
+        w->SelectedFileName = dir.filePath("map.orv");
+        ASSERT_TRUE(files::Save_Data(*w));
+        w.reset();
+        SetUp();
+        start();
+        if (w->cboGraph->findText(c.graph) < 0) specialMode();
+        ASSERT_TRUE(files::ReadResultsFrom(*w, dir.filePath("map.orv")));
+        const auto again = cells();
+        ASSERT_EQ(again.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_TRUE(near(again[i][0], rows[i][0], 1e-12)) << i;
+            EXPECT_TRUE(near(again[i][1], rows[i][1], 1e-12)) << i;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,13 @@ namespace {
 std::string text(const QString& s) { return s.toStdString(); }
 std::string text(const QWidget* control) { return app::TextOf(control).toStdString(); }
 
+std::string withoutName(const std::string& caption, const std::string& name)
+{
+    if (caption.rfind(name, 0) != 0) return caption;
+    const std::size_t from = caption.find_first_not_of(' ', name.size());
+    return from == std::string::npos ? std::string() : caption.substr(from);
+}
+
 // The parameters of the calculation, one "name: value" line each.
 void parameters(app::MainWindow& w, ReportText& r)
 {
@@ -42,8 +50,9 @@ void parameters(app::MainWindow& w, ReportText& r)
     r.field("x step", text(w.cboStep));
     r.field("Polarisation", text(w.cboPol));
     r.field("Method", text(w.lblDebyeRays));
-    r.field("Sphere", text(w.lblSphere));
-    r.field("Medium", text(w.lblRI_Medium));
+    // The captions name their line already ("Sphere: Water"): the name is not written twice.
+    r.field("Sphere", withoutName(text(w.lblSphere), "Sphere:"));
+    r.field("Medium", withoutName(text(w.lblRI_Medium), "Medium:"));
 }
 
 bool isMap(int g)
@@ -101,19 +110,84 @@ void curveTable(app::MainWindow& w, ReportText& r)
     r.table(cols);
 }
 
+// The column value and the row value each cell of the map on hand was computed at, as the run
+// stepped them: the scan of a Lee diagram from its run values, the second variable of the other
+// maps from the range boxes, the rows over the angles of the grid or over the x range.
+struct MapAxes {
+    std::vector<double> columns, rows;
+};
+
+MapAxes mapAxes(const app::MainWindow& w, int cols, int rows)
+{
+    namespace sel = selection;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    MapAxes m;
+    const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
+    const double steps = std::nearbyint(app::ValueOf(w.txtF9_step));
+    for (int c = 0; c < cols; ++c) {
+        double v = fMin;
+        if (g == sel::FamilyLeeDiagram) {
+            if (sub == sel::lee::Radius) v = std::pow(w.StepRatio, c) * w.ScanMin;
+            else if (sub == sel::lee::RefractiveIndex)
+                v = (double(w.ScanMax) - w.ScanMin) * c / w.NumColumns + w.ScanMin;
+            else if (sub == sel::lee::MobiusAz) v = double(w.SecondStepA) * c + w.SecondMinA;
+            else v = double(w.SecondStepB) * c + w.SecondMinB;
+        } else if (steps > 0) {
+            v = fMin + (fMax - fMin) * c / steps;
+        }
+        m.columns.push_back(v);
+    }
+    const bool sizeRows = g >= sel::FamilyMapQVsIndexAndSize && g <= sel::FamilyMapTwoParameter;
+    const double xMin = app::ValueOf(w.txtXmin), xMax = app::ValueOf(w.txtXmax), xSteps = app::ValueOf(w.cboStep);
+    const double q = std::pow(xMax / xMin, 1.0 / xSteps);
+    for (int r = 0; r < rows; ++r) {
+        if (!sizeRows) {
+            // Angle index j stands for (j - 1) angle steps.
+            m.rows.push_back((w.CalcFirst + r - 1) * xSteps);
+        } else if (g == sel::FamilyMapQVsIndexAndSize && sub == sel::mapQ::RI) {
+            // The intensity at one angle over x: logarithmic or even steps up from the minimum.
+            m.rows.push_back((w.optXLog && w.optXLog->isChecked()) ? xMin * std::pow(q, r)
+                                                                   : xMin + (xMax - xMin) * r / xSteps);
+        } else {
+            // The efficiency maps step the rows down from the maximum in a constant ratio.
+            m.rows.push_back(xMax / std::pow(q, r));
+        }
+    }
+    return m;
+}
+
 // One row per map cell: the column value, the row value and the two panels.
 void mapTable(app::MainWindow& w, ReportText& r)
 {
+    std::vector<Column> cols = {{"Column", {}, false}, {"Row", {}, false}, {"Perpendicular", {}, true}};
+    if (w.GraphType == selection::FamilyMapMobiusShift) {
+        // One value a cell: the shift over the sun's elevation (columns) and azimuth (rows).
+        const auto& m = w.MobiusMap;
+        cols[2] = {"Shift", {}, false};
+        const double hMin = app::ValueOf(w.txtF9_min), hStep = app::ValueOf(w.txtF9_step);
+        const double azMin = app::ValueOf(w.txtXmin), azStep = app::ValueOf(w.cboStep);
+        for (int a = 0; a < m.rows; ++a)
+            for (int b = 0; b < m.cols; ++b) {
+                cols[0].values.push_back(hMin + a * hStep);
+                cols[1].values.push_back(azMin + b * azStep);
+                cols[2].values.push_back(m(a, b));
+            }
+        r.table(cols);
+        return;
+    }
     const auto& a = w.MapPerp;
     const auto& b = w.MapPar;
-    std::vector<Column> cols = {{"Column", {}, false}, {"Row", {}, false}, {"Perpendicular", {}, true}};
     const bool both = b.rows == a.rows && b.cols == a.cols;
     if (both) cols.push_back({"Parallel", {}, true});
-    const double rowStep = a.rows > 1 ? (w.MapAngleMax - w.MapAngleMin) / (a.rows - 1) : 0.0;
+    // The angle maps keep a row beyond the last angle computed: only computed rows are cells.
+    const bool sizeRows =
+        w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapTwoParameter;
+    const int rows = sizeRows || w.CalcLast < w.CalcFirst ? a.rows : std::min(a.rows, w.CalcLast - w.CalcFirst + 1);
+    const MapAxes axes = mapAxes(w, a.cols, rows);
     for (int c = 0; c < a.cols; ++c)
-        for (int row = 0; row < a.rows; ++row) {
-            cols[0].values.push_back(w.MapXMin + c * w.MapXStep);
-            cols[1].values.push_back(w.MapAngleMin + row * rowStep);
+        for (int row = 0; row < rows; ++row) {
+            cols[0].values.push_back(axes.columns[std::size_t(c)]);
+            cols[1].values.push_back(axes.rows[std::size_t(row)]);
             cols[2].values.push_back(a(row, c));
             if (both) cols[3].values.push_back(b(row, c));
         }

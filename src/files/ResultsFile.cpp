@@ -528,7 +528,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                 "version of Orvalis from:\rhttps://orvalis.invalid/download");
         throw ReadError("The selected file is not a valid Orvalis file");
     }
-    if (p.version < 4616) c.fail("files of this version are not read by this version of the program");
+    // From 4.4.00 on every block stands as now; the files of 4.4.00 to 4.6.15 differ only in the
+    // size item of the maps and in the data rows (curves in place of amplitudes).
+    if (p.version < 4400) c.fail("files of versions before 4.4.00 are not read by this version of the program");
     p.graph = c.item();
     if (p.graph == "Lee diagram") p.graph = "Lee diagram: radius";
     const GraphRow* g = graphRow(p.graph);
@@ -571,6 +573,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             c.fail("a Debye term was expected");
     }
     if (p.graphType == selection::FamilyInternalField) {
+        if (p.version < 4616) c.fail("an internal field of this version holds no field");
         results::ParseFieldBlock(c, p.field);
         return p;
     }
@@ -642,7 +645,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
         CheckModel(c, p.model, w, l);
     }
-    if (results::AngleInPlaceOfSize(p.graphType, p.graphSub)) {
+    if (p.version >= 4616 && results::AngleInPlaceOfSize(p.graphType, p.graphSub)) {
         // The maps keep the angle box in place of the size.
         p.angle = c.item();
         if (!p.angle.trimmed().isEmpty()) numberOf(c, p.angle);
@@ -759,7 +762,8 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         } else {
             p.angle = c.numberText(0, 180);
         }
-        if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {
+        if (p.version >= 4616 &&
+            (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex)) {
             const QString a = c.item();
             if (a != "Amp + Phase" && a != "Blank 1") c.fail("\"Amp + Phase\" or \"Blank 1\" was expected");
             const QString b = c.item();
@@ -767,7 +771,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
         }
-        const std::size_t perPoint = amplitudeSweep(p.graphType) && !p.disperse ? 4 : 3;
+        std::size_t perPoint = amplitudeSweep(p.graphType) && !p.disperse ? 4 : 3;
+        // Older files: three curves a point, four for the single-size wavelength sweep, and the
+        // amplitudes of the wavelength matrix.
+        if (p.version < 4616) {
+            const bool w10 = p.graphType == selection::FamilyWavelength;
+            perPoint = w10 && (p.graphSub == selection::wavelength::Matrix || !p.disperse) ? 4 : 3;
+        }
         p.rows.resize(std::size_t(p.last - p.first + 1));
         for (auto& row : p.rows) {
             row.resize(perPoint);
@@ -794,7 +804,8 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
     const bool disp = p.disperse;
     if (single) {
-        const int n = disp ? 3 : 4;
+        // Files before 4.6.16 hold the three curves of each angle.
+        const int n = disp || p.version < 4616 ? 3 : 4;
         p.rows.resize(angles);
         for (auto& row : p.rows) {
             row.resize(n);
@@ -858,7 +869,10 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
     const auto c = shownCurves(w, p.graphType, IsChecked(w.optDisp));
     const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
     const bool watts = w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts);
-    const bool amplitudes = !p.rows.empty() && p.rows.front().size() == 4;
+    // The single-size wavelength sweep of older files holds four curves, not amplitudes.
+    const bool oldCurves = p.version < 4616 && p.graphType == selection::FamilyWavelength &&
+                           p.graphSub == selection::wavelength::Intensity;
+    const bool amplitudes = !p.rows.empty() && p.rows.front().size() == 4 && !oldCurves;
     // Watts/sq.m.: |S|^2 over k^2 d^2 / P, with the wave number in the medium of each point as the
     // run formed it.
     double perArea = 0;
@@ -909,9 +923,19 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
             (*c[2])[k] = (c1 + c2) / 2;
             continue;
         }
+        if (oldCurves && row.size() == 4) {
+            w.Curve1[k] = row[0], w.Curve2[k] = row[1], w.Curve3[k] = row[2], w.Curve4[k] = row[3];
+            continue;
+        }
         (*c[0])[k] = row[0];
         (*c[1])[k] = row[1];
         (*c[2])[k] = row[2];
+        // Older files fill both curve sets of the sweeps over a size, a wavelength or an index.
+        if (p.version < 4616 && p.graphType != selection::FamilyWavelength) {
+            w.Curve1[k] = w.Curve4[k] = row[0];
+            w.Curve2[k] = w.Curve5[k] = row[1];
+            w.Curve3[k] = w.Curve6[k] = row[2];
+        }
         // Extinction above scattering beyond rounding: the sphere absorbed at this point.
         if (row[2] > 1e-12 * std::abs(row[0])) absorbing = true;
     }
@@ -1176,6 +1200,8 @@ void apply(app::MainWindow& w, const Parsed& p)
                 w.Curve1[j] = row[0];
                 w.Curve2[j] = row[1];
                 w.Curve3[j] = row[2];
+                // Files before 4.6.16 fill the second set with the same curves.
+                if (p.version < 4616) w.Curve4[j] = row[0], w.Curve5[j] = row[1], w.Curve6[j] = row[2];
             } else {
                 w.S1Amp[j] = {row[0], row[1]};
                 w.S2Amp[j] = {row[2], row[3]};
@@ -1272,8 +1298,17 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     w.LoadingFile = 1;
     // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file
     // does not hold.
+    // The redraw of a map forms its column maxima again from the single-precision cells, which
+    // can differ from the run's in the last digit: the maxima read are the ones kept.
+    const bool grid = w.OverplotFlag != 1 && results::MapGridFamily(p.graphType);
+    const run::FloatGrid columnInfo = grid ? w.MapColumnInfo : run::FloatGrid();
+    // The two-angle net is drawn from the settings of its two dialogs, which the file does not
+    // hold: a redraw over the restored range would start a new run in place of the read.
+    const bool net = p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Contour;
     if (p.graphType == selection::FamilyImpulseResponse) maps::PlotLee(w);
-    else graph::cmdReplot_Click(w);
+    else if (!net) graph::cmdReplot_Click(w);
+    if (grid && w.MapColumnInfo.rows == columnInfo.rows && w.MapColumnInfo.cols == columnInfo.cols)
+        w.MapColumnInfo = columnInfo;
     w.LoadingFile = 0;
     return true;
 }

@@ -82,6 +82,23 @@ const std::array<const run::FloatGrid*, 6> channelsOf(const app::MainWindow& w)
     return {&w.MapPerp, &w.MapPerpG, &w.MapPerpB, &w.MapPar, &w.MapParG, &w.MapParB};
 }
 
+// The maps whose window hides the fixed-value box: over a size, a wavelength, or a radius and a
+// wavelength.
+bool fixedValueHidden(int type, int sub)
+{
+    return type == sel::FamilyMapAngleVsSize || type == sel::FamilyMapAngleVsWavelength ||
+           (type == sel::FamilyMapTwoParameter &&
+            (sub == sel::mapTwo::RadiusWavelength || sub == sel::mapTwo::CRadiusWavelength));
+}
+
+// The text of a hidden number box: empty, or a number as any box of the window holds.
+QString hiddenBoxText(Cursor& c)
+{
+    const QString s = c.item();
+    if (!s.trimmed().isEmpty()) numberOf(c, s);
+    return s;
+}
+
 }  // namespace
 
 bool MapGridFamily(int type)
@@ -184,7 +201,9 @@ void ParseMapBlocks(Cursor& c, int type, int sub, int first, int last, const QSt
         b.range[0] = c.numberText(-kHuge, kHuge);
         b.range[1] = c.numberText(-kHuge, kHuge);
         b.range[2] = c.numberText(0, kMaxMapCells);
-        b.range[3] = c.numberText(-kHuge, kHuge);
+        // The maps over a size or a wavelength hide the fixed-value box: its text, empty in a
+        // window as it starts, is kept as it was written.
+        b.range[3] = fixedValueHidden(type, sub) ? hiddenBoxText(c) : c.numberText(-kHuge, kHuge);
         b.range[4] = c.numberText(kTiny, kHuge);
         C = columnsOf(platform::Val(b.range[2]));
         if (SizeRowsMap(type)) {

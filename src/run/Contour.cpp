@@ -3,6 +3,7 @@
 // into range 2 along y: red curves of constant index, blue curves of constant radius.
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -171,7 +172,13 @@ void TwoAngleContour(app::MainWindow& w)
         if (w.optLinear->isChecked()) graph::optLinear_Click(w);
         else w.optLinear->setChecked(true);
     }
-    if (w.optXLinear) w.optXLinear->setChecked(true);
+    // The net is drawn on linear axes: the logarithmic x scale is cleared as a setting, not as a
+    // user's choice, whose handler would write a sweep step into the angle step box and leave
+    // the next run refused.
+    if (w.optXLinear && !w.optXLinear->isChecked()) {
+        const QSignalBlocker quiet(w.optXLinear);
+        w.optXLinear->setChecked(true);
+    }
     if (w.PlotType == PlotNew) {
         graph::GridYmax(w, w.f3maxmax, w.YAxisMax);
         double left = w.GraphLeft, right = w.PanelWidth, top = w.GraphHeight - (w.PanelWidth - w.GraphLeft),

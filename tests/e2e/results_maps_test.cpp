@@ -32,7 +32,7 @@ struct MapCase {
     const char* xmin;
     const char* xmax;
     const char* xstep;
-    const char* fixed = "0";
+    const char* fixed = nullptr;  // the fixed-value box as the entry leaves it
 };
 
 class MapFiles : public ResultsFileSession {
@@ -70,7 +70,7 @@ protected:
             type(m.txtF9_min, c.from);
             type(m.txtF9_max, c.to);
             type(m.txtF9_step, c.steps);
-            type(m.txtF9_fixed, c.fixed);
+            if (c.fixed) type(m.txtF9_fixed, c.fixed);
         }
         type(m.txtXmin, c.xmin);
         type(m.txtXmax, c.xmax);

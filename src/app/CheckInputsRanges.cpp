@@ -8,6 +8,7 @@
 #include "app/CheckInputsInternal.h"
 #include "app/Dialogs.h"
 #include "debye/Coefficients.h"
+#include "numerics/MieAnBn.h"
 
 namespace app::checks {
 
@@ -21,6 +22,8 @@ constexpr double kLargestSizeParameter = 1e15;
 // Below 1e-50 the efficiencies (of order x^4, the squared coefficients of order x^6) leave the
 // range of doubles and their quotients give "not a number".
 constexpr double kSmallestSizeParameter = 1e-50;
+
+constexpr int kMaxMapColumns = 10000;
 
 bool lee(const MainWindow& w) { return w.GraphType == selection::FamilyLeeDiagram; }
 
@@ -42,6 +45,20 @@ bool entryRanges(Run& r)
             return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
         if (x < kSmallestSizeParameter)
             return r.fail({w.txtRadius}, "Increase radius or reduce wavelength", InputError);
+    }
+    // The columns of a map: every column holds a row of every grid, and the panels are some
+    // hundreds of pixels wide, so more columns than this cost memory and time and show nothing.
+    if ((g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
+         g == selection::FamilyMapTwoParameter ||
+         (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
+        !(ValueOf(w.txtF9_step) <= kMaxMapColumns))
+        return r.fail({w.txtF9_step}, "Maximum number of steps = " + QString::number(kMaxMapColumns), InputError);
+    // The map over index and size parameter: its last column's series, m x, must fit the Mie
+    // series, or the run would clear the graph and stop at that column.
+    if (g == selection::FamilyMapQVsIndexAndSize) {
+        const double mx = std::hypot(ValueOf(w.txtF9_max), ValueOf(w.txtF9_fixed)) * std::fabs(ValueOf(w.txtXmax));
+        if (!(mx <= numerics::kMieMaxOrder))
+            return r.fail({w.txtF9_max, w.txtXmax}, "Reduce radius or increase wavelength", InputError);
     }
     // The Debye coefficients of one order: the tables run 10 orders beyond it.
     if (g == selection::FamilyConvergence && w.GraphSubType == selection::convergence::DebyeR121 && w.dlogMieAnBn &&

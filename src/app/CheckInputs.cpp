@@ -7,13 +7,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/App.h"
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
 #include "beam/Beam.h"
 #include "materials/Materials.h"
+#include "numerics/MieAnBn.h"
 #include "particles/Particles.h"
 #include "selection/Ext.h"
 #include "selection/Selection.h"
@@ -62,6 +65,42 @@ bool isOneOf(int v, std::initializer_list<int> set)
     return false;
 }
 
+// The coated sphere's own numbers: radii a series can hold, and indices every region's series
+// can take (finite, the real part above 0, the imaginary part not negative).
+bool coatedEntriesRefused(Run& r)
+{
+    MainWindow& w = r.w;
+    auto* d = w.dlogCoatedSphere;
+    const double core = ValueOf(d->txtCoreRadius), shell = ValueOf(d->txtShellRadius);
+    if (!std::isfinite(core) || core < 0) {
+        platform::dialogs().ShowModeless(d);
+        return r.fail({d->txtCoreRadius}, "The radius of the core must not be negative", "Input error");
+    }
+    if (!std::isfinite(shell)) return r.fail({d->txtShellRadius}, Run::incorrectEntry(), "Input error");
+    struct Region {
+        double re, im;
+        QWidget *reBox, *imBox;
+    };
+    const Region regions[] = {{w.CoreRIReal, w.CoreRIImag, d->txtRIcore, d->txtRIcoreImag},
+                              {w.ShellRIReal, w.ShellRIImag, d->txtRIshell, d->txtRIshellImag},
+                              {w.CoatMediumRI, 0.0, d->txtRImedium, d->txtRImedium}};
+    for (const Region& g : regions) {
+        if (!std::isfinite(g.re) || !(g.re >= std::numeric_limits<double>::min()))
+            return r.fail({g.reBox}, Run::incorrectEntry(), "Input error");
+        if (!std::isfinite(g.im) || g.im < 0) return r.fail({g.imBox}, Run::incorrectEntry(), "Input error");
+    }
+    // The longest series is set by the outer sphere, or by a core of higher index.
+    const double lambda = w.Wavelength, medium = w.CoatMediumRI;
+    const double xShell = numerics::kTwoPi * shell * medium / lambda, xCore = numerics::kTwoPi * core * medium / lambda;
+    const double mShell = std::hypot(w.ShellRIReal, w.ShellRIImag) / medium;
+    const double mCore = std::hypot(w.CoreRIReal, w.CoreRIImag) / medium;
+    const double longest = std::max({xShell, xShell * mShell, xCore * mCore});
+    // A wavelength of 0 or below is refused with the other numeric entries.
+    if (lambda > 0 && (!std::isfinite(longest) || longest > numerics::kMieMaxOrder))
+        return r.fail({d->txtShellRadius}, "Reduce radius or increase wavelength", "Input error");
+    return false;
+}
+
 // ---- group 3: coated sphere --------------------------------------------------------------
 bool coatedSphere(Run& r)
 {
@@ -91,6 +130,7 @@ bool coatedSphere(Run& r)
         return r.fail({d->txtCoreRadius}, "The radius of the core must be less than the radius of the overall particle",
                       "Input error");
     }
+    if (coatedEntriesRefused(r)) return true;
     if (g == selection::FamilySize || g == selection::FamilyEfficiencyVsSize ||
         (g == selection::FamilyAsymmetry && s == selection::sweep::Radius)) {
         if (IsChecked(d->optFixedCore) && ValueOf(d->txtCoreRadius) >= ValueOf(w.txtXmin))
@@ -392,8 +432,8 @@ void CheckInputs(MainWindow& w, double& xMin, double& xMax, double& yMin, double
     r.count = WavelengthCount(w);
     // The groups in their fixed order; the first failure ends the validation.
     const bool ended = checks::sphereMethodIllumination(r) || checks::scansDistributionsDisplay(r) ||
-                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::wavelengthAxis(r) ||
-                       checks::methodLimits(r) || checks::scansAnglesScale(r);
+                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::entryRanges(r) ||
+                       checks::wavelengthAxis(r) || checks::methodLimits(r) || checks::scansAnglesScale(r);
     (void)ended;
     // A refused run keeps the user's inputs when the same graph is chosen again.
     if (errorFlag == 1) w.PrevGraphType = w.GraphType;

@@ -76,6 +76,7 @@ bool sphereMethodIllumination(Run& r);   // groups 1 to 10
 bool scansDistributionsDisplay(Run& r);  // groups 11 to 16
 bool wavelengthBands(Run& r);            // group 17
 bool numericEntries(Run& r);             // group 18
+bool entryRanges(Run& r);                // the size parameter and the Debye order a method can hold
 bool wavelengthAxis(Run& r);             // group 19
 bool methodLimits(Run& r);               // groups 20 to 26
 bool scansAnglesScale(Run& r);           // groups 27 to 35

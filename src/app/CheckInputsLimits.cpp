@@ -290,7 +290,8 @@ bool scansAnglesScale(Run& r)
                       "Step size must be at least " + platform::PlainNumber(run::kFinestAngleStep) + " degrees",
                       InputError);
     const double q = 90 / step;
-    if (std::fabs(q - std::floor(q)) > 0.001)
+    // A step above 90 degrees divides no quarter (1e308 would pass the fraction test).
+    if (q < 0.999 || std::fabs(q - std::floor(q)) > 0.001)
         return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
     if (plane && r.xMin < 0) return r.fail({w.txtXmin}, "Minimum angle < 0 degrees", InputError);
     if (allLimits) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <limits>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -64,6 +65,9 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     const double v = platform::Val(TextOf(box));
     // A number beyond the range of a Double cannot be used by any caller.
     if (!std::isfinite(v)) return reject();
+    // A number below the smallest normal double (1e-320) has lost its digits: its reciprocal is
+    // infinite and no calculation can take it.
+    if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) return reject();
     Value = v;
     bool ok = true;
     switch (mode) {

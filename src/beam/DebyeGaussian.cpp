@@ -166,7 +166,7 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         SeriesLimits L;
         L.Lmax = DebyeBeamLmax(x);
         FillBesselArg(d, b, L.Lmax);
-        L.Mmax = MmaxOf(d.BesselArg[std::size_t(L.Lmax)]);
+        L.Mmax = std::min(MmaxOf(d.BesselArg[std::size_t(L.Lmax)]), L.Lmax);
         w.MmaxEdited = 0;
         auto* dm = w.dlogMmax;
         dm->txtMmax->setText(integerText(L.Mmax));

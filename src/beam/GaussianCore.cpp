@@ -8,6 +8,7 @@
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/MieAnBn.h"
 
 namespace beam {
 
@@ -143,7 +144,8 @@ BeamDerived DeriveBeam(const BeamGeometry& b, double x)
     d.NStop = clampedLong(x + 4.05 * std::pow(x, 1.0 / 3) + 2);
     d.Lmax = d.NStop;
     FillBesselArg(d, b, d.Lmax);
-    d.Mmax = MmaxOf(d.BesselArg[std::size_t(std::max(d.Lmax, 0))]);
+    // P_l^m vanishes for m > l: no azimuthal order beyond Lmax adds to any sum.
+    d.Mmax = std::clamp(MmaxOf(d.BesselArg[std::size_t(std::max(d.Lmax, 0))]), 0, std::max(d.Lmax, 0));
     return d;
 }
 
@@ -186,6 +188,9 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
                                       SeriesLimits& L, const BeamShapeProgress* progress)
 {
     BeamShapeCoefficients B;
+    // The tables hold m = 0 .. Lmax (P_l^m vanishes beyond); no order below 0.
+    L.Lmax = std::max(L.Lmax, 0);
+    L.Mmax = std::clamp(L.Mmax, 0, L.Lmax);
     B.Lmax = L.Lmax;
     B.Mmax = L.Mmax;
     const std::size_t n = std::size_t(L.Lmax + 1) * std::size_t(L.Mmax + 2);
@@ -288,6 +293,9 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
 
 void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t)
 {
+    // Rows n = 0 .. Lmax + 1 hold m <= n only: an m beyond Lmax has no row of its own.
+    Lmax = std::max(Lmax, 0);
+    Mmax = std::clamp(Mmax, 0, Lmax);
     t.Lmax = Lmax;
     t.Mmax = Mmax;
     t.scaled = Mmax >= Mmax1;
@@ -585,9 +593,24 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
     return true;
 }
 
-void GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
+bool BeamSeriesDomain(const BeamGeometry& b, double x, Cplx m)
+{
+    // Lengths are squared and phases taken of them: beyond kBeamMaxLength no digit is left.
+    auto held = [](double v) { return std::fabs(v) <= kBeamMaxLength; };
+    const bool geometry = held(b.x0) && held(b.y0) && held(b.z0) && held(b.phi) && held(b.w0) && b.w0 > 0 &&
+                          std::isfinite(b.wavelength) && b.wavelength > 0 && std::isfinite(b.mediumIndex) &&
+                          b.mediumIndex > 0;
+    if (!geometry) return false;
+    const double s = 1 / (kTwoPi * b.mediumIndex / b.wavelength * b.w0);
+    return std::isfinite(s) && s <= kBeamMaxS && std::isfinite(x) && x > 0 && std::isfinite(m.real()) &&
+           std::isfinite(m.imag()) && std::abs(m) * x <= numerics::kMieMaxOrder;
+}
+
+bool GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
                         numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, bool lock, int Mmax1)
 {
+    if (!BeamSeriesDomain(b, x, m) || !std::isfinite(angleStep) || nMin < 0 || nMax < nMin || nMax > 720004)
+        return false;
     BeamDerived d = DeriveBeam(b, x);
     SeriesLimits L;
     L.NStop = d.NStop;
@@ -605,6 +628,7 @@ void GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleSte
     if (S1.size() <= std::size_t(nMax)) S1.resize(std::size_t(nMax) + 1, numerics::ComplexPair{0.0, 0.0});
     if (S2.size() <= std::size_t(nMax)) S2.resize(std::size_t(nMax) + 1, numerics::ComplexPair{0.0, 0.0});
     GaussianSeries(b, L, B, an, bn, o, nMin, nMax, S1, S2, {});
+    return true;
 }
 
 }  // namespace beam

@@ -142,9 +142,20 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                     const std::vector<Cplx>& an, const std::vector<Cplx>& bn, const SeriesOptions& o, int nMin,
                     int nMax, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const SeriesHooks& hooks);
 
+// The largest s = 1/(k w0) the beam series are summed for: from about 17 on the beam factors
+// exp(-Q ((l + 1/2) s)^2) vanish below any double from the first order.
+inline constexpr double kBeamMaxS = 10;
+// The largest focus offset, half-width (micrometres) and tilt the series take.
+inline constexpr double kBeamMaxLength = 1e12;
+// The domain of the beam series: a finite geometry with w0 > 0 and s within kBeamMaxS, a positive
+// wavelength and medium index, x finite and above 0, a finite m with |m x| within the longest
+// Mie series.
+bool BeamSeriesDomain(const BeamGeometry& b, double x, Cplx m);
+
 // The whole calculation for a beam with computed limits (no dialogs, no warnings): the
-// amplitudes at indices nMin .. nMax on a grid of `angleStep`. For tests and benchmarks.
-void GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
+// amplitudes at indices nMin .. nMax (0 .. 720004) on a grid of `angleStep`. For tests and
+// benchmarks. False, with S1 and S2 untouched, outside BeamSeriesDomain or that index range.
+bool GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
                         numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, bool lock = false, int Mmax1 = 70);
 
 }  // namespace beam

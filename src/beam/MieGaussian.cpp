@@ -509,8 +509,22 @@ bool RefuseBeamRun(app::MainWindow& w)
         platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
         return true;
     };
-    if (!(app::ValueOf(d->txtBeamWo) > 0))
-        return refuse(d->txtBeamWo, "The beam half-width w0 must be greater than 0", "Input error");
+    const double w0 = app::ValueOf(d->txtBeamWo);
+    if (!(w0 > 0)) return refuse(d->txtBeamWo, "The beam half-width w0 must be greater than 0", "Input error");
+    // The series square these lengths and take phases of them and of the tilt: beyond
+    // kBeamMaxLength those phases keep no digit, and squares of 1e308 are infinite.
+    for (QLineEdit* box : {d->txtBeamWo, d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtPhi})
+        if (!(std::fabs(app::ValueOf(box)) <= kBeamMaxLength))
+            return refuse(box, "    The red highlighted data entry is incorrect.    ", "Input error");
+    // A focus so narrow that s = 1/(k w0) passes kBeamMaxS leaves no beam factor to sum.
+    const double lambda = app::ValueOf(w.txtLambda), medium = app::ValueOf(w.txtRefractMedium);
+    const double k = numerics::kTwoPi * (medium > 0 ? medium : 1) / lambda;
+    const double smallest = 1 / (kBeamMaxS * k);
+    if (lambda > 0 && std::isfinite(k) && w0 < smallest)
+        return refuse(d->txtBeamWo,
+                      "The beam half-width w0 must be at least " + platform::Trimmed(numerics::RoundTo(smallest, 4)) +
+                          " " + kMicro + "m",
+                      "Input error");
     if (app::IsChecked(w.mnuMieGConv) && !(app::ValueOf(w.cboStep) > 0))
         return refuse(w.cboStep, "The angle step must be greater than 0", "Input error");
     app::SetBackColor(d->txtBeamWo, platform::vbWhite);

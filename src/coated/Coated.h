@@ -111,7 +111,10 @@ struct Interfaces {
 };
 
 // a_n, b_n (n = 1..NLast) of a non-absorbing coated sphere for the settings; fills `iface` with
-// the interface coefficients of both polarisations per order when it is given.
+// the interface coefficients of both polarisations per order when it is given. Sizes and indices
+// that are not finite or not positive (xCore may be 0), an NLast outside 1 .. kCoatedMaxOrder or
+// arguments m x beyond it give no coefficients (an empty result).
+inline constexpr int kCoatedMaxOrder = 200000;
 Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, double mShell, int NLast, int recursion,
                                    const CoatedSettings& s, std::vector<std::array<Interfaces, 2>>* iface = nullptr,
                                    SeriesContext* ctx = nullptr);

@@ -176,6 +176,13 @@ Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, do
                                    SeriesContext* ctx)
 {
     Coefficients c;
+    // The downward tables start above max(NLast, m x): beyond the longest series they would
+    // need more memory than any sphere's series, and "not a number" has no start at all.
+    const double zMax = std::max({std::fabs(mCore * xCore), std::fabs(mShell * xOuter), xOuter});
+    if (!(std::isfinite(xCore) && xCore >= 0 && std::isfinite(xOuter) && xOuter > 0 && std::isfinite(mCore) &&
+          mCore > 0 && std::isfinite(mShell) && mShell > 0 && NLast >= 1 && NLast <= kCoatedMaxOrder &&
+          zMax <= kCoatedMaxOrder))
+        return c;
     c.a.assign(std::size_t(NLast) + 1, 0.0);
     c.b.assign(std::size_t(NLast) + 1, 0.0);
     if (iface) iface->assign(std::size_t(NLast) + 1, {});

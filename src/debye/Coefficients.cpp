@@ -268,8 +268,10 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
                              CoefficientContext& ctx)
 {
     (void)RefRel2;
-    const int N = nStop;
+    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop);
+    const int N = std::clamp(nStop, 2, kMaxDebyeOrder);
     resizeAll(t, N);
+    if (ctx.refused) return;
     fillX(x, N, t);
 
     const double z = x * RefRel1;
@@ -307,8 +309,10 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
 void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
                                 CoefficientContext& ctx)
 {
-    const int N = nStop;
+    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop);
+    const int N = std::clamp(nStop, 2, kMaxDebyeOrder);
     resizeAll(t, N);
+    if (ctx.refused) return;
     fillX(x, N, t);
     // fillX also fills x y_n and its derivative, which only the equation sets read.
 
@@ -404,7 +408,16 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
 void Debye_R11(double x, double RefRel1, double RefRel2, int nt1, double& t21, double& t22, double& t23, double& t24,
                double& t25, double& t26, int t30, DebyeTables& t, CoefficientContext& ctx)
 {
+    if (nt1 < 1 || nt1 > kMaxR11Order) {
+        ctx.refused = true;
+        if (t30 == 0 || t30 == 1) t21 = t22 = t23 = t24 = t25 = t26 = 0;
+        return;
+    }
     Debye_Coefficients_Complex(x, RefRel1, RefRel2, nt1 + 10, t, ctx);
+    if (ctx.refused && (t30 == 0 || t30 == 1)) {
+        t21 = t22 = t23 = t24 = t25 = t26 = 0;
+        return;
+    }
     t.OrderLoop = nt1;
     const std::size_t n = std::size_t(std::max(nt1, 0));
     const ComplexTable* R = nullptr;

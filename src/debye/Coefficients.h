@@ -6,6 +6,7 @@
 // internal-field equation set, the partial-wave rule) comes in a CoefficientContext.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -75,7 +76,23 @@ struct CoefficientContext {
     int termP = 0;  // the term of the term box (rounded; 0 for "Multiple")
     InternalEquations equations = InternalEquations::Grandy388;
     PartialWaveRule partial;
+    // Out: the last call's arguments lay outside its domain (see DebyeCoefficientsDomain); its
+    // tables hold zeros.
+    bool refused = false;
 };
+
+// The longest tables the coefficient routines form: the Debye series of the largest sphere the
+// Mie series takes runs to 1.2 times its order count, and this leaves room for that.
+inline constexpr int kMaxDebyeOrder = 2 * numerics::kMieMaxOrder;
+// The highest single order R11 is formed for (its tables run 10 orders beyond).
+inline constexpr int kMaxR11Order = numerics::kMieMaxOrder - 10;
+// The domain of the coefficient routines: x finite and above 0, a finite index with a real part
+// above 0, and nStop from 0 to kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
+inline bool DebyeCoefficientsDomain(double x, double RefRel1, double RefRel2, int nStop)
+{
+    return std::isfinite(x) && x > 0 && std::isfinite(RefRel1) && RefRel1 > 0 && std::isfinite(RefRel2) && nStop >= 0 &&
+           nStop <= kMaxDebyeOrder;
+}
 
 // Real relative index m = RefRel1 > 1 (RefRel2 = 0): tables of orders 0 .. nStop (>= 2).
 void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
@@ -87,8 +104,9 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
 // The routine the Debye method and the internal field choose for m.
 inline bool UsesRealRoutine(double RefRel1, double RefRel2) { return RefRel2 == 0 && RefRel1 > 1; }
 
-// R11, T21 and T12 of order nt1 (>= 1) for polarisation t30 (0 TE, 1 TM; any other leaves the
-// outputs), from the complex-index routine with orders up to nt1 + 10.
+// R11, T21 and T12 of order nt1 (1 .. kMaxR11Order) for polarisation t30 (0 TE, 1 TM; any
+// other leaves the outputs), from the complex-index routine with orders up to nt1 + 10. An order
+// or argument outside the domain gives zeros and ctx.refused.
 void Debye_R11(double x, double RefRel1, double RefRel2, int nt1, double& t21, double& t22, double& t23, double& t24,
                double& t25, double& t26, int t30, DebyeTables& t, CoefficientContext& ctx);
 

@@ -44,8 +44,9 @@ struct StepRange {
     double pMin = 0, pStep = 0, pMax = 0;
     bool valid() const
     {
-        return std::isfinite(pMin) && std::isfinite(pStep) && std::isfinite(pMax) && pMin >= 0 && pStep >= 1 &&
-               pMax >= 0 && pMax <= kMaxDebyeTerm;
+        // Every number within the term limit: each becomes a whole number and a count.
+        return std::isfinite(pMin) && std::isfinite(pStep) && std::isfinite(pMax) && pMin >= 0 &&
+               pMin <= kMaxDebyeTerm && pStep >= 1 && pStep <= kMaxDebyeTerm && pMax >= 0 && pMax <= kMaxDebyeTerm;
     }
 };
 
@@ -178,7 +179,11 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
             return true;
         };
         if (!(s.pStep >= 1)) return refuse(w.dlogP->txtPstep, QStringLiteral("Step must be 1 or more"));
+        if (!(s.pStep <= kMaxDebyeTerm))
+            return refuse(w.dlogP->txtPstep, QStringLiteral("Step must not exceed %1").arg(kMaxDebyeTerm));
         if (!(s.pMin >= 0)) return refuse(w.dlogP->txtPmin, QStringLiteral("Pmin must be 0 or more"));
+        if (!(s.pMin <= kMaxDebyeTerm))
+            return refuse(w.dlogP->txtPmin, QStringLiteral("Pmin must lie between 0 and %1").arg(kMaxDebyeTerm));
         if (!(s.pMax >= 0 && s.pMax <= kMaxDebyeTerm))
             return refuse(w.dlogP->txtPmax, QStringLiteral("Pmax must lie between 0 and %1").arg(kMaxDebyeTerm));
     }

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/Menus.h"
 #include "files/Files.h"
+#include "run/Run.h"
 
 namespace files {
 
@@ -113,14 +114,14 @@ void setupControls(app::MainWindow& w)
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    QObject::connect(w.mnuRead, &QAction::triggered, &w, [&w] { mnuRead_Click(w); });
+    QObject::connect(w.mnuRead, &QAction::triggered, &w, [&w] { run::Guarded(w, [&w] { mnuRead_Click(w); }); });
     QObject::connect(w.mnuSave, &QAction::triggered, &w, [&w] { mnuSave_Click(w); });
     QObject::connect(w.mnuSaveText, &QAction::triggered, &w, [&w] { mnuSaveText_Click(w); });
     QObject::connect(w.mnuOverplot, &QAction::triggered, &w, [&w] { mnuOverplot_Click(w); });
     // The handler sets the mark itself: the one Qt toggled is undone first.
     QObject::connect(w.mnuBatchFile, &QAction::triggered, &w, [&w] {
         if (w.mnuBatchFile->isCheckable()) w.mnuBatchFile->setChecked(!w.mnuBatchFile->isChecked());
-        mnuBatchFile_Click(w);
+        run::Guarded(w, [&w] { mnuBatchFile_Click(w); });
     });
     QObject::connect(w.mnuExit, &QAction::triggered, &w, [&w] { app::mnuExit_Click(w); });
 }

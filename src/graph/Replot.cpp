@@ -550,7 +550,9 @@ void cmdReplot_Click(app::MainWindow& w)
 
 void connectReplot(app::MainWindow& w)
 {
-    if (w.cmdReplot) QObject::connect(w.cmdReplot, &QPushButton::clicked, &w, [&w] { cmdReplot_Click(w); });
+    if (w.cmdReplot)
+        QObject::connect(w.cmdReplot, &QPushButton::clicked, &w,
+                         [&w] { run::Guarded(w, [&w] { cmdReplot_Click(w); }); });
 }
 
 }  // namespace graph

@@ -508,7 +508,12 @@ void PlotLee(app::MainWindow& w)
     if (g != selection::FamilyLeeDiagram) {
         w.ScanMin = float(valueOf(w.txtF9_min));
         w.ScanMax = float(valueOf(w.txtF9_max));
-        w.NumColumns = valueOf(w.txtF9_step);
+        // The grids hold the columns the run computed: a count typed since then can draw no more
+        // (a larger one would size the column tables for nothing and paint empty columns).
+        const double typed = valueOf(w.txtF9_step);
+        const double held = std::max(0, w.MapPerp.cols - 1);
+        if (std::isfinite(typed) && typed >= 1 && typed <= held) w.NumColumns = typed;
+        else if (!(w.NumColumns >= 0 && w.NumColumns <= held)) w.NumColumns = held;
     }
     const float keptMin = float(w.CalcXMin);
     MapLayout(w);

@@ -85,12 +85,23 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
     if (drawable) {
         const int Rn = int(platform::RoundHalfEven(R));
         const int Kmin = int(platform::RoundHalfEven(xMin0)), Kmax = int(platform::RoundHalfEven(xMax0));
+        // Cells beyond every grid are empty (grey). With the columns starting at 0 the cells tile
+        // the panels, so one grey box per panel draws them all and only the cells the grids hold
+        // are drawn one by one: a range far beyond the computed orders costs nothing.
+        int rowsHeld = 0, colsHeld = 0;
+        for (const run::FloatGrid* g : grids) {
+            rowsHeld = std::max(rowsHeld, g->rows);
+            colsHeld = std::max(colsHeld, g->cols);
+        }
+        const bool tiled = Kmin == 0 && R == Rn;
+        const int iTop = tiled ? std::min(Rn, rowsHeld - 1) : Rn;
+        const int kTop = tiled ? std::min(Kmax, colsHeld - 1) : Kmax;
 
         // The scale maximum over the three arrays.
         float m = 0;
         for (const run::FloatGrid* g : grids)
-            for (int i = 0; i <= Rn; ++i)
-                for (int k = Kmin; k <= Kmax; ++k) m = std::max(m, cell(*g, i, k));
+            for (int i = 0; i <= iTop; ++i)
+                for (int k = Kmin; k <= kTop; ++k) m = std::max(m, cell(*g, i, k));
         // "Map normalise" keeps an earlier scale; with none kept yet the map's own maximum serves.
         if (!IsChecked(w.mnuMapNormalise) || !(w.f3maxmax > 0)) w.f3maxmax = m;
         if (IsChecked(w.mnuMapNormalise)) w.CurrentMapMax = m;
@@ -101,7 +112,11 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
         const double cw = float(panel / D);
         const double rh = (GB - GT) / R;
 
-        for (int i = 0; i <= Rn; ++i) {
+        if (tiled && (iTop < Rn || kTop < Kmax)) {
+            cv.ForeColor = kGrey;
+            for (int p = 0; p < 3; ++p) draw::filledBox(cv, GL + p * PW, GB, PW + p * PW, GT);
+        }
+        for (int i = 0; i <= iTop; ++i) {
             double y1 = GB - (i - 0.5) * rh, y2 = y1 - rh;
             if (i == 0) {
                 y1 = GB;
@@ -110,7 +125,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
                 y1 = GT + rh / 2;
                 y2 = GT;
             }
-            for (int k = Kmin; k <= Kmax; ++k) {
+            for (int k = Kmin; k <= kTop; ++k) {
                 double x1 = GL + (k - 0.5) * cw, x2 = x1 + cw;
                 if (k == 0) {
                     x1 = GL;

@@ -28,14 +28,22 @@ bool refuse(app::MainWindow& w, QWidget* box, const QString& text)
     return false;
 }
 
-int roundEven(double v) { return int(std::nearbyint(v)); }
+int roundEven(double v) { return std::isfinite(v) && std::fabs(v) < 2e9 ? int(std::nearbyint(v)) : -1; }
 
 }  // namespace
 
 bool CloudCurves(const CloudInput& in, CloudOutput& out)
 {
     const double s = in.step, sp = in.sourceStep;
-    const int M = roundEven((in.angleMax - in.angleMin) / s + 1);
+    out = CloudOutput{};
+    const double count = (in.angleMax - in.angleMin) / s + 1;
+    if (!(std::isfinite(s) && s > 0 && std::isfinite(sp) && sp > 0 && std::isfinite(count) && count >= 1 &&
+          count <= kMaxCloudAngles && in.N > 0 && std::isfinite(in.N) && in.Qext > 0 && in.radius > 0 &&
+          in.wavelength > 0 && in.C1 && in.C2 && in.C3)) {
+        out.refused = true;
+        return false;
+    }
+    const int M = roundEven(count);
     out.M = M;
     for (auto* r : {&out.R1, &out.R2, &out.R3}) r->assign(std::size_t(std::max(M, 0)) + 1, 0.0);
     const double beta = in.N * 1e6 * in.Qext * kPi * (in.radius * 1e-6) * (in.radius * 1e-6);
@@ -45,12 +53,14 @@ bool CloudCurves(const CloudInput& in, CloudOutput& out)
     const std::vector<double>* C[3] = {in.C1, in.C2, in.C3};
     std::vector<double>* R[3] = {&out.R1, &out.R2, &out.R3};
     const double dA = kPi / 180;
+    // An angle beyond the source curves contributes nothing.
+    auto value = [&](int c, std::size_t i) { return i < C[c]->size() ? (*C[c])[i] : 0.0; };
     for (int j = 1; j <= M; ++j) {
         if (in.stopRequested && in.stopRequested()) return false;
         const double theta = in.angleMin + (j - 1) * s;
         if (!in.dbl) {
             const std::size_t i = std::size_t(roundEven(theta / sp + 1));
-            for (int c = 0; c < 3; ++c) (*R[c])[std::size_t(j)] = (*C[c])[i] / K1 * NB;
+            for (int c = 0; c < 3; ++c) (*R[c])[std::size_t(j)] = value(c, i) / K1 * NB;
             continue;
         }
         const double tr = theta * kPi / 180;
@@ -67,7 +77,7 @@ bool CloudCurves(const CloudInput& in, CloudOutput& out)
                 const double cosPsi = (uy * wy + uz * wz) / (ul * wl);
                 const double psi = numerics::ArcCos(cosPsi) * 180 / kPi;
                 const std::size_t i2 = std::size_t(roundEven(psi / sp + 1));
-                for (int c = 0; c < 3; ++c) sum[c] += (*C[c])[i2] * (*C[c])[i1] * weight;
+                for (int c = 0; c < 3; ++c) sum[c] += value(c, i2) * value(c, i1) * weight;
             }
         }
         for (int c = 0; c < 3; ++c) (*R[c])[std::size_t(j)] = NB * (sum[c] / K2 * NB);

@@ -397,6 +397,9 @@ bool Heiligenschein(double x, double m, HeiligenscheinContext& c, numerics::Ampl
                     numerics::AmplitudeArray& S2, int nMin1, int nMax1)
 {
     if (nMax1 < nMin1) return true;
+    c.refused = !(std::isfinite(c.step) && c.step > 0 && std::isfinite(c.width) && c.width > 0 && std::isfinite(x) &&
+                  std::isfinite(m) && m > 0 && std::isfinite(c.xMin) && c.N >= 4);
+    if (c.refused) return false;
     const std::size_t need = std::size_t(std::max(nMax1, 0)) + 1;
     for (auto* a : {&S1, &S2})
         if (a->size() < need) a->resize(need, numerics::ComplexPair{0.0, 0.0});

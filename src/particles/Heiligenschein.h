@@ -55,13 +55,15 @@ struct HeiligenscheinContext {
     std::function<bool()> stopRequested;  // polled in every ray and angle loop
     std::function<void()> yield;          // once per ray of the diffuse surface
     double theta = 0;                     // out: the last angle worked on, degrees
+    bool refused = false;                 // out: a step, size or index outside the domain
 };
 
 // Grid angle of index j in degrees.
 inline double HeiligenscheinAngle(const HeiligenscheinContext& c, int j) { return (j - c.xFirst) * c.step + c.xMin; }
 
 // Clears and fills the real parts of S1 and S2 over nMin1 .. nMax1 (the arrays are grown to
-// cover them). False when the run was stopped.
+// cover them). False when the run was stopped, or refused (c.refused) for a step or a lobe
+// width that is not a positive number, a size or index that is not finite, or fewer than 4 rays.
 bool Heiligenschein(double x, double m, HeiligenscheinContext& c, numerics::AmplitudeArray& S1,
                     numerics::AmplitudeArray& S2, int nMin1, int nMax1);
 

@@ -35,7 +35,13 @@ struct CloudInput {
 struct CloudOutput {
     int M = 0;
     std::vector<double> R1, R2, R3;
+    bool refused = false;  // the input lies outside the domain below: nothing was computed
 };
+// The cloud's curves over angleMin .. angleMax by `step` (at most kMaxCloudAngles angles) from the
+// curves C1..C3 of an angle run of grid step sourceStep. Refuses (out.refused, false) a step or a
+// source step that is not a positive number, a range that is not finite, a count N or an
+// efficiency, radius or wavelength that is not positive, and missing curves; false after a stop.
+inline constexpr int kMaxCloudAngles = 1000000;
 bool CloudCurves(const CloudInput& in, CloudOutput& out);
 // The "Vol:" graphs of a line of scatterers (families 30 to 33).
 void Volume1(app::MainWindow& w);

@@ -44,6 +44,8 @@ ApproxContext approxContext(app::MainWindow& w)
     ctx.indexComplex = app::ValueOf(w.txtRefractImag) != 0;
     ctx.angleLoop = &w.AngleLoop;
     ctx.orderLoop = &w.OrderLoop;
+    ctx.yield = [] { platform::DoEvents(); };
+    ctx.stopRequested = [&w] { return run::StopRequested(w); };
     return ctx;
 }
 
@@ -68,11 +70,15 @@ GouyTable gouyChosen(const app::MainWindow& w)
     return GouyTable::None;
 }
 
+// A million sources lie far closer than any wavelength across the diameters a run can take, and
+// cost a million terms at each angle.
+constexpr int32_t kMaxSources = 1000000;
+
 // The source count of the aperture model as its box gives it; false when it is no count.
 bool sourceCount(const app::MainWindow& w, int& n)
 {
     int32_t v = 0;
-    if (!platform::tryCLng(app::ValueOf(w.txtAngle), v, 1, 2147483647)) return false;
+    if (!platform::tryCLng(app::ValueOf(w.txtAngle), v, 1, kMaxSources)) return false;
     n = v;
     return true;
 }
@@ -165,6 +171,7 @@ GOContext goContextOf(app::MainWindow& w)
     ctx.angleLoop = &w.AngleLoop;
     ctx.orderLoop = &w.OrderLoop;
     ctx.yield = [] { platform::DoEvents(); };
+    ctx.stopRequested = [&w] { return run::StopRequested(w); };
     ctx.progress = [&w](double done, double total) {
         w.ProgressDone = done;
         w.ProgressTotal = total;
@@ -201,7 +208,9 @@ void GOMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amplit
                            w.CalcFirst, w.CalcLast, ctx);
     keepBeamValues(w, ctx);
     if (!traced) {
-        platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
+        platform::dialogs().MsgBox(
+            ctx.refused ? QStringLiteral("Reduce radius or increase wavelength") : QStringLiteral("No rays selected"),
+            platform::vbOKOnly, QStringLiteral("Error"));
         w.PlotType = run::PlotStop;
         return;
     }
@@ -222,7 +231,9 @@ void GO2Method(app::MainWindow& w, numerics::AmplitudeArray& S3, numerics::Ampli
     const bool traced = GO2(w.SizeParam, w.PointsPer90, S3, S4, qe, qs, qb, g, w.CalcFirst, w.CalcLast, ctx);
     keepBeamValues(w, ctx);
     if (!traced) {
-        platform::dialogs().MsgBox(QStringLiteral("No rays selected"), platform::vbOKOnly, QStringLiteral("Error"));
+        platform::dialogs().MsgBox(
+            ctx.refused ? QStringLiteral("Reduce radius or increase wavelength") : QStringLiteral("No rays selected"),
+            platform::vbOKOnly, QStringLiteral("Error"));
         w.PlotType = run::PlotStop;
         return;
     }
@@ -315,8 +326,11 @@ bool ApertureInputsValid(app::MainWindow& w)
     int n = 0;
     if (sourceCount(w, n)) return true;
     app::SetBackColor(w.txtAngle, platform::vbRed);
-    platform::dialogs().MsgBox(QStringLiteral("The number of sources must be at least 1"), platform::vbOKOnly,
-                               QStringLiteral("Input error"));
+    const bool many = app::ValueOf(w.txtAngle) > kMaxSources;
+    platform::dialogs().MsgBox(
+        many ? QStringLiteral("The number of sources must not exceed ") + QString::number(kMaxSources)
+             : QStringLiteral("The number of sources must be at least 1"),
+        platform::vbOKOnly, QStringLiteral("Input error"));
     w.ErrorFlag = 1;
     return false;
 }

@@ -230,17 +230,52 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
     Qsca = Qext;
 }
 
+namespace {
+
+constexpr long kApertureTermsPerYield = 200000;
+constexpr long kRaysPerYield = 20000;
+
+// The window is served after each order and every few tens of thousands of rays: a high order
+// has as many ray families as its order, at every angle, and one order can take seconds.
+// The ray tables need a finite size and a finite index above 0: a bracket of "not a number"
+// never closes.
+bool goDomain(double x, const GOContext& c)
+{
+    return std::isfinite(x) && x > 0 && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
+           std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) && c.mediumRI > 0;
+}
+
+struct RayBudget {
+    GOContext& ctx;
+    long work = 0;
+    explicit RayBudget(GOContext& c) : ctx(c) { ctx.stopped = false; }
+    bool served(long rays)
+    {
+        if (ctx.stopped) return false;
+        work += rays;
+        if (work < kRaysPerYield) return true;
+        work = 0;
+        if (ctx.yield) ctx.yield();
+        if (ctx.stopRequested && ctx.stopRequested()) ctx.stopped = true;
+        return !ctx.stopped;
+    }
+};
+
+}  // namespace
+
 void Aperture(double x, int N, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca,
               double& Qback, double& Gsca, int first, int last, ApproxContext& ctx)
 {
     Qext = Qsca = Qback = Gsca = 0;
     ctx.numSAngles = 2 * NANG - 1;
-    if (N < 1) return;
+    if (N < 1 || !std::isfinite(x)) return;
     // Source k sits at (k + 1/2)/N of the diameter; phases are measured from the source CLng(N/2).
     const auto position = [N](int k) { return k * (1.0 / N) + 1.0 / (2.0 * N); };
     const double u0 = position(numerics::CLng(N / 2.0));
     const int top = int(std::min(S1.size(), S2.size())) - 1;
     const double peak = x * x / 2;
+    long work = 0;
+    bool stopped = false;
     for (int j = 1; j <= std::min(NANG, top); ++j) {
         if (!inRange(j, first, last)) continue;
         ctx.theta = (j - 1) * ctx.angleStep;
@@ -250,7 +285,18 @@ void Aperture(double x, int N, int NANG, AmplitudeArray& S1, AmplitudeArray& S2,
             const double psi = s * (position(k) - u0) * 2 * x;
             re += std::cos(psi);
             im += std::sin(psi);
+            // A few hundred thousand sources take some milliseconds: the window is served and a
+            // stop ends the sum (the angles left undone stay 0).
+            if (++work >= kApertureTermsPerYield) {
+                work = 0;
+                if (ctx.yield) ctx.yield();
+                if (ctx.stopRequested && ctx.stopRequested()) {
+                    stopped = true;
+                    break;
+                }
+            }
         }
+        if (stopped) break;
         S1[std::size_t(j)][0] += peak * re;
         S1[std::size_t(j)][1] += peak * im;
         S2[std::size_t(j)] = S1[std::size_t(j)];
@@ -283,6 +329,8 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
         double& Gsca, int nMin1, int nMax1, GOContext& ctx)
 {
     const double m = ctx.m, kappa = ctx.kappa;
+    ctx.refused = !goDomain(x, ctx);
+    if (ctx.refused) return false;
     const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
     double b0 = 0;
     if (ctx.gaussian || ctx.topHat) {
@@ -333,8 +381,9 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
     int& angleLoop = ctx.angleLoop ? *ctx.angleLoop : localAngle;
     int& orderLoop = ctx.orderLoop ? *ctx.orderLoop : localOrder;
 
+    RayBudget budget(ctx);
     for (const int p : ctx.orders) {
-        if (ctx.yield) ctx.yield();
+        if (!budget.served(kRaysPerYield)) break;
         ctx.currentP = p;
         BuildBranchTable(g, p, m);
         ctx.numSAngles = NANG;
@@ -357,6 +406,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
             }
             int first = 0, last = 0;
             familyRange(ctx.families, g.RayFamilyCount, first, last);
+            if (!budget.served(long(last) - first + 1)) break;
             for (orderLoop = first; orderLoop <= last; ++orderLoop) {
                 if (!LocateRay(g, orderLoop, p, m, theta)) continue;
                 const double i = g.IncidenceAngle, r = g.RefractionAngle;
@@ -433,6 +483,8 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
          double& Gsca, int nMin1, int nMax1, GOContext& ctx)
 {
     const double m = ctx.m, kappa = ctx.kappa;
+    ctx.refused = !goDomain(x, ctx);
+    if (ctx.refused) return false;
     const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
     if (ctx.topHat || ctx.gaussian) {
         ctx.x0 = ctx.beamX0;
@@ -471,7 +523,9 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
     int& orderLoop = ctx.orderLoop ? *ctx.orderLoop : localOrder;
     const Cx mt{m, kappa};
 
+    RayBudget budget(ctx);
     for (const int p : ctx.orders) {
+        if (!budget.served(kRaysPerYield)) break;
         ctx.currentP = p;
         BuildBranchTable(g, p, m);
         // The slope of the deflection at the axis, for the ray limit of the axial rays.
@@ -479,6 +533,7 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
         // One angle: every piece that holds a ray there adds it; strictLower leaves out a ray at
         // a piece's lower end (the backward half), axis says which axial value the angle takes.
         const auto angle = [&](int j, bool strictLower, int axis) {
+            if (!budget.served(g.NumRays)) return;
             const double theta = (j - 1) * ctx.angleStep;
             ctx.theta = theta;
             for (orderLoop = 0; orderLoop < g.NumRays; ++orderLoop) {

@@ -21,9 +21,13 @@ struct ApproxContext {
                                 // then computes no efficiency)
     int* angleLoop = nullptr;   // the shared angle counter (a stop moves it to its end value)
     int* orderLoop = nullptr;   // the shared order counter
-    int numSAngles = 0;         // out: 2 NANG - 1
-    int nTerms = 0;             // out: terms of the partial-wave variant
-    double theta = 0;           // out: the last grid angle, radians
+    // The window's share in the long loops (the aperture's sources): a yield and the stop
+    // request, asked after every few hundred thousand terms.
+    std::function<void()> yield;
+    std::function<bool()> stopRequested;
+    int numSAngles = 0;  // out: 2 NANG - 1
+    int nTerms = 0;      // out: terms of the partial-wave variant
+    double theta = 0;    // out: the last grid angle, radians
 };
 
 // Dipole scattering by a small sphere of complex relative index m = RefRel1 + i RefRel2:
@@ -90,6 +94,13 @@ struct GOContext {
     int* orderLoop = nullptr;
     std::function<void()> yield;
     std::function<void(double done, double total)> progress;
+    // Asked with the yield, after each order and every few tens of thousands of rays: true ends
+    // the trace (ctx.stopped is set; the orders traced so far stay in the amplitudes).
+    std::function<bool()> stopRequested;
+    bool stopped = false;
+    // Out: a size, index or wavelength that is not a finite number, or an index not above 0
+    // (no ray table exists for it); the trace returns false and computes nothing.
+    bool refused = false;
 
     // Out.
     RayGeometry g;

@@ -104,10 +104,13 @@ double RayDeflection(int p, double i, double r)
 void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& ImpactA, double& ImpactB, double& Impact,
                  double& i1, double& r1, int& FlagG, double& DeviationAngle)
 {
-    for (;;) {
+    // Halving a bracket of doubles collapses it within some 1100 steps; a bracket or an index
+    // that is not a number never compares equal and would never end the search.
+    for (int step = 0; step < 2200; ++step) {
         Impact = (ImpactA + ImpactB) / 2;
         i1 = ArcSin(Impact);
         r1 = ArcSin(Impact / RefInd);
+        if (!std::isfinite(Impact) || !std::isfinite(RefInd) || !std::isfinite(Deflection0)) break;
         // A collapsed bracket ends the search, also one whose midpoint is one of its ends.
         if (ImpactA == ImpactB || Impact == ImpactA || Impact == ImpactB) break;
         double D = RayDeflection(p, i1, r1);

@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
+#include "debye/Coefficients.h"
 #include "debye/Debye.h"
 #include "numerics/MieAnBn.h"
 #include "platform/Convert.h"
@@ -61,6 +62,8 @@ void CoefficientPoint(app::MainWindow& w, int k, double x, bool& refused)
         w.CoefCurveIm[i] = c[1];
         return;
     }
+    // The order was checked before the run; one read again from a changed box stays in range.
+    if (!(n >= 1 && n <= debye::kMaxR11Order)) return;
     const int order = int(platform::RoundHalfEven(n));
     if (order < 1) return;
     debye::Debye_R11(w, x, w.RelIndexReal, w.RelIndexImag, order, w.CoefCurveRe[i], w.CoefCurveIm[i], w.T21CurveRe[i],

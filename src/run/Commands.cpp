@@ -137,7 +137,9 @@ void simulationButtonRule(app::MainWindow& w, bool stopped)
 bool RunGoing(const app::MainWindow& w) { return w.RunInProgress; }
 bool StopRequested(const app::MainWindow& w) { return w.PlotType == PlotStop; }
 
-void cmdNewPlot_Click(app::MainWindow& w)
+namespace {
+
+void newPlot(app::MainWindow& w)
 {
     if (w.RunInProgress) return;
     RunGuard guard(w);
@@ -219,7 +221,7 @@ void cmdNewPlot_Click(app::MainWindow& w)
     simulationButtonRule(w, !refused && !w.RunCompleted);
 }
 
-void cmdOverPlot_Click(app::MainWindow& w)
+void overPlot(app::MainWindow& w)
 {
     if (w.RunInProgress) return;
     RunGuard guard(w);
@@ -260,6 +262,18 @@ void cmdOverPlot_Click(app::MainWindow& w)
     w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);
+}
+
+}  // namespace
+
+void cmdNewPlot_Click(app::MainWindow& w)
+{
+    Guarded(w, [&w] { newPlot(w); });
+}
+
+void cmdOverPlot_Click(app::MainWindow& w)
+{
+    Guarded(w, [&w] { overPlot(w); });
 }
 
 void cmdStop_Click(app::MainWindow& w)

@@ -3,6 +3,10 @@
 // code, the result-array sizing, the calculation driver, the progress display and the run-time
 // estimate. Every routine works on the main window's controls and state.
 
+#include <QString>
+
+#include <functional>
+
 namespace app {
 class MainWindow;
 }
@@ -12,6 +16,11 @@ namespace run {
 // ---- commands
 void cmdNewPlot_Click(app::MainWindow& w);
 void cmdOverPlot_Click(app::MainWindow& w);
+// Runs one command of the window; an exception that escapes it ends the command with one message
+// (MemoryMessage() for a failed allocation, else the exception's own text), the inputs unlocked
+// and the picture on screen as it was before the command.
+void Guarded(app::MainWindow& w, const std::function<void()>& command);
+QString MemoryMessage();
 // Asks "Do you want to stop the calculation?"; on Yes raises the stop request (PlotStop) and
 // pushes the shared loop counters to their end values.
 void cmdStop_Click(app::MainWindow& w);

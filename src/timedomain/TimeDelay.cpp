@@ -318,6 +318,9 @@ DelayRefusal RefuseDelayInputs(const TimeDelayContext& c)
         return refuse(DelayInput::LuneburgC, "C must not be 0 when B is less than 0.5");
     if (c.kind == DelaySphere::Traced && !c.profile)
         return refuse(DelayInput::Profile, "There is no refractive-index profile to trace the rays through");
+    // The trace advances by step (a fraction of the radius) until the ray leaves the sphere.
+    if (c.kind == DelaySphere::Traced && !(c.step > 0 && c.step <= 1))
+        return refuse(DelayInput::Profile, "The step of the ray trace must be greater than 0 and at most 1");
     return {};
 }
 

@@ -63,6 +63,17 @@ protected:
         e->selectAll();
         e->insert(t);
     }
+    // The step list takes a typed step, or one added to its entries when it takes none.
+    void setStep(const QString& step)
+    {
+        QComboBox* c = w->cboStep;
+        if (c->isEditable()) {
+            c->setEditText(step);
+        } else {
+            if (c->findText(step) < 0) c->addItem(step);
+            c->setCurrentIndex(c->findText(step));
+        }
+    }
     static void choose(QComboBox* c, const QString& t)
     {
         const int i = c->findText(t);

@@ -1,0 +1,74 @@
+// The ranges a run's numbers must keep so that every method can hold them: the size parameter
+// of the sphere, and the order of the Debye coefficient graph.
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "app/App.h"
+#include "app/CheckInputsInternal.h"
+#include "app/Dialogs.h"
+#include "debye/Coefficients.h"
+#include "numerics/MieAnBn.h"
+
+namespace app::checks {
+
+namespace {
+
+const QString InputError = "Input error";
+
+// Beyond some 1e15 the phases x (cos i - p m cos r) of the ray methods hold no digit, and an
+// infinite x gives every method "not a number".
+constexpr double kLargestSizeParameter = 1e15;
+// Below 1e-50 the efficiencies (of order x^4, the squared coefficients of order x^6) leave the
+// range of doubles and their quotients give "not a number".
+constexpr double kSmallestSizeParameter = 1e-50;
+
+constexpr int kMaxMapColumns = 10000;
+
+bool lee(const MainWindow& w) { return w.GraphType == selection::FamilyLeeDiagram; }
+
+}  // namespace
+
+bool entryRanges(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType;
+    // The Mobius-shift diagrams hold an azimuth or a sun elevation in the size box; the field
+    // picture and the Mobius map have their own sizes.
+    const bool sizeBoxIsSize =
+        !(lee(w) && (w.GraphSubType == selection::lee::MobiusAz || w.GraphSubType == selection::lee::MobiusH)) &&
+        g != selection::FamilyInternalField && g != selection::FamilyMapMobiusShift;
+    if (sizeBoxIsSize && w.CalcType != run::MethodCoatedSphere) {
+        const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
+        const double x = RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda * medium;
+        if (!std::isfinite(x) || x > kLargestSizeParameter)
+            return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+        if (x < kSmallestSizeParameter)
+            return r.fail({w.txtRadius}, "Increase radius or reduce wavelength", InputError);
+    }
+    // The columns of a map: every column holds a row of every grid, and the panels are some
+    // hundreds of pixels wide, so more columns than this cost memory and time and show nothing.
+    if ((g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
+         g == selection::FamilyMapTwoParameter ||
+         (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
+        !(ValueOf(w.txtF9_step) <= kMaxMapColumns))
+        return r.fail({w.txtF9_step}, "Maximum number of steps = " + QString::number(kMaxMapColumns), InputError);
+    // The map over index and size parameter: its last column's series, m x, must fit the Mie
+    // series, or the run would clear the graph and stop at that column.
+    if (g == selection::FamilyMapQVsIndexAndSize) {
+        const double mx = std::hypot(ValueOf(w.txtF9_max), ValueOf(w.txtF9_fixed)) * std::fabs(ValueOf(w.txtXmax));
+        if (!(mx <= numerics::kMieMaxOrder))
+            return r.fail({w.txtF9_max, w.txtXmax}, "Reduce radius or increase wavelength", InputError);
+    }
+    // The Debye coefficients of one order: the tables run 10 orders beyond it.
+    if (g == selection::FamilyConvergence && w.GraphSubType == selection::convergence::DebyeR121 && w.dlogMieAnBn &&
+        w.dlogMieAnBn->Text1) {
+        const double n = platform::RoundHalfEven(ValueOf(w.dlogMieAnBn->Text1));
+        if (!(n >= 1 && n <= debye::kMaxR11Order))
+            return r.fail({w.dlogMieAnBn->Text1},
+                          "The order n must be from 1 to " + QString::number(debye::kMaxR11Order), InputError);
+    }
+    return false;
+}
+
+}  // namespace app::checks

@@ -48,6 +48,8 @@ void registerBuiltInMethods()
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodAiry, &rayoptics::AiryMethod);
     registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
+    for (int m : {MethodDescartes, MethodYoung, MethodYoungMod, MethodYoungAiry})
+        registerMethodCheck(m, &rayoptics::RayOrdersInputsValid);
     registerMethod(MethodSurfaceWave, &rayoptics::SurfaceWaveMethod);
     registerMethod(MethodHuygens, &rayoptics::HuygensMethod);
     registerMethodCheck(MethodHuygens, &rayoptics::HuygensInputsValid);

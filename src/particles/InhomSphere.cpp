@@ -306,18 +306,24 @@ bool InhomSettingsRefused(app::MainWindow& w, QWidget*& box, QString& message)
         }
     }
     w.InhomLayers = N;
-    // An angle graph is of the sphere in the boxes: one too large for the series is refused here
-    // (the sweeps meet the same limit at the point that reaches it).
-    if (w.GraphType == selection::FamilyAngle) {
-        const double lambda = app::WavelengthInBox(w);
-        const double a = app::RadiusFromSizeBox(w, lambda, app::MediumIndexInBox(w));
-        const auto indexAt = indexOfProfile(p);
-        if (InhomSeriesLength(a, N, lambda, indexAt, IsChecked(d->optOldCode)) > kMaxInhomSeries) {
-            box = w.txtRadius;
-            message = tooLargeText();
-            return true;
-        }
-    }
+    return false;
+}
+
+bool InhomInputsValid(app::MainWindow& w)
+{
+    // An angle graph is of the sphere in the boxes: one too large for the series is refused before
+    // the run (the sweeps meet the same limit at the point that reaches it). A replot computes
+    // nothing and is not refused.
+    if (w.CalcType != run::MethodInhomogeneous || w.GraphType != selection::FamilyAngle) return true;
+    auto* d = dialog(w);
+    const double lambda = app::WavelengthInBox(w);
+    const double a = app::RadiusFromSizeBox(w, lambda, app::MediumIndexInBox(w));
+    const ProfileParams p = ReadProfile(w);
+    if (InhomSeriesLength(a, w.InhomLayers, lambda, indexOfProfile(p), IsChecked(d->optOldCode)) <= kMaxInhomSeries)
+        return true;
+    app::SetBackColor(w.txtRadius, platform::vbRed);
+    platform::dialogs().MsgBox(tooLargeText(), platform::vbOKOnly, QStringLiteral("Input error"));
+    w.ErrorFlag = 1;
     return false;
 }
 

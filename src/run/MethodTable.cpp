@@ -56,6 +56,7 @@ void registerBuiltInMethods()
     registerMethodCheck(MethodSurfaceWave, &rayoptics::SurfaceWaveInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
+    registerMethodCheck(MethodInhomogeneous, &particles::InhomInputsValid);
     registerMethod(MethodDebye, &debye::DebyeMethod);
     registerMethod(MethodHeiligenschein, &particles::HeiligenscheinMethod);
     registerMethodCheck(MethodHeiligenschein, &particles::HeiligenscheinInputsValid);

@@ -104,4 +104,13 @@ void addMenuSeparator(MainWindow& w, const QString& path)
     if (QMenu* m = menu(w, path)) m->addSeparator();
 }
 
+void onMenuItem(MainWindow& w, QAction* item, void (*handler)(MainWindow&))
+{
+    if (!item) return;
+    QObject::connect(item, &QAction::triggered, &w, [&w, item, handler] {
+        item->setChecked(!item->isChecked());
+        handler(w);
+    });
+}
+
 }  // namespace app

@@ -30,4 +30,8 @@ QAction* addToMenu(MainWindow& w, const QString& path, QAction* action, const QS
 // Appends a separator to the menu at `path`.
 void addMenuSeparator(MainWindow& w, const QString& path);
 
+// Connects a checkable item whose handler sets the check mark itself: the mark Qt toggled on the
+// click is undone before the handler runs. Nothing for a null item.
+void onMenuItem(MainWindow& w, QAction* item, void (*handler)(MainWindow&));
+
 }  // namespace app

@@ -4,20 +4,12 @@
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
+#include "app/Menus.h"
 #include "beam/Beam.h"
 
 namespace beam {
 
 namespace {
-
-// Menu items whose handler sets the check mark itself: the mark Qt toggled is undone first.
-void onItem(app::MainWindow& w, QAction* a, void (*handler)(app::MainWindow&))
-{
-    QObject::connect(a, &QAction::triggered, &w, [&w, a, handler] {
-        a->setChecked(!a->isChecked());
-        handler(w);
-    });
-}
 
 template <class Button, class Signal>
 void onButton(app::MainWindow& w, Button* b, Signal signal, void (*handler)(app::MainWindow&))
@@ -38,13 +30,13 @@ void setupControls(app::MainWindow& w)
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    onItem(w, w.mnuPlaneWave, mnuPlaneWave_Click);
-    onItem(w, w.mnuGaussian, mnuGaussian_Click);
-    onItem(w, w.mnuTopHat, mnuTopHat_Click);
-    onItem(w, w.mnuMultBeams, mnuMultBeams_Click);
-    onItem(w, w.mnuCentralBeam, mnuCentralBeam_Click);
-    onItem(w, w.mnuMieGConv, mnuMieGConv_Click);
-    onItem(w, w.mnuMieGConv2, mnuMieGConv2_Click);
+    app::onMenuItem(w, w.mnuPlaneWave, mnuPlaneWave_Click);
+    app::onMenuItem(w, w.mnuGaussian, mnuGaussian_Click);
+    app::onMenuItem(w, w.mnuTopHat, mnuTopHat_Click);
+    app::onMenuItem(w, w.mnuMultBeams, mnuMultBeams_Click);
+    app::onMenuItem(w, w.mnuCentralBeam, mnuCentralBeam_Click);
+    app::onMenuItem(w, w.mnuMieGConv, mnuMieGConv_Click);
+    app::onMenuItem(w, w.mnuMieGConv2, mnuMieGConv2_Click);
     auto* d = w.dlogGaussianBeam;
     onButton(w, d->chkLock, &QCheckBox::clicked, dlogGaussianBeam_chkLock_Click);
     onButton(w, d->chkTest, &QCheckBox::clicked, dlogGaussianBeam_chkTest_Click);

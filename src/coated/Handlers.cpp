@@ -82,6 +82,16 @@ void hideDegeneracy(app::MainWindow& w)
     d->txtDegen->setText("1");
 }
 
+// The named-path option "p q  r": its list instead of the two numbers, no degeneracy.
+void namedPathChosen(app::MainWindow& w)
+{
+    auto* d = w.dlogCoatedSphere;
+    d->cboP->hide();
+    d->cboQ->hide();
+    d->cboRays->show();
+    hideDegeneracy(w);
+}
+
 }  // namespace
 
 void dlogCoatedSphere_cboRIcore_Click(app::MainWindow& w) { regionChanged(w, 1); }
@@ -239,13 +249,12 @@ void connectDialog(app::MainWindow& w)
             d->cboRays->hide();
             hideDegeneracy(w);
         });
+    on(d->optPQR, &QRadioButton::clicked, &namedPathChosen);
+    // A named path picked from its list chooses the named-path option, as a click on it does.
     on(
-        d->optPQR, &QRadioButton::clicked, +[](app::MainWindow& w) {
-            auto* d = w.dlogCoatedSphere;
-            d->cboP->hide();
-            d->cboQ->hide();
-            d->cboRays->show();
-            hideDegeneracy(w);
+        d->cboRays, changed, +[](app::MainWindow& w) {
+            w.dlogCoatedSphere->optPQR->setChecked(true);
+            namedPathChosen(w);
         });
     on(d->OKButton, &QPushButton::clicked, &dlogCoatedSphere_OKButton_Click);
     on(

@@ -12,6 +12,7 @@ void createGeneratedControls(Controls& c, QWidget* parent)
 {
     c.cboBright = new QComboBox(parent);
     c.cboBright->setObjectName("cboBright");
+    c.cboBright->setToolTip("Adjusts the brightness of the coloured bars or Lee diagram");
     c.cboBright->hide();
     c.cboPolarisation = new QComboBox(parent);
     c.cboPolarisation->setObjectName("cboPolarisation");

@@ -307,6 +307,15 @@ void PlotColour(app::MainWindow& w, run::DoubleGrid& f0, std::vector<double>& e0
     cv.DrawWidth = 1;
 }
 
+void UnpolarisedMeans(app::MainWindow& w)
+{
+    const int slotCount = w.SumsPerWavelength ? w.SumsWavelengths : 3;
+    auto& U = w.ColourSumUnpol;
+    for (int k = 1; k <= slotCount; ++k)
+        for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
+            if (U.inside(k, j)) U(k, j) = (slotAt(w.ColourSumPerp, k, j) + slotAt(w.ColourSumPar, k, j)) / 2;
+}
+
 void PlotNColour(app::MainWindow& w)
 {
     const int N = w.NumWavelengths;
@@ -329,9 +338,7 @@ void PlotNColour(app::MainWindow& w)
             graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
         }
     } else {
-        for (int k = 1; k <= slotCount; ++k)
-            for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
-                if (U.inside(k, j)) U(k, j) = (slotAt(w.ColourSumPerp, k, j) + slotAt(w.ColourSumPar, k, j)) / 2;
+        UnpolarisedMeans(w);
     }
     (void)N;
     const bool smooth = w.GraphType < 10 && sunOn(w);

@@ -29,6 +29,8 @@ void StoreSumLayout(app::MainWindow& w, bool perWavelength, int wavelengths);
 void SmoothedChannels(const app::MainWindow& w, const run::DoubleGrid& f, int j, double rgb[3]);
 // Raises the colour maxima by the colours of the angle index in AngleLoop.
 void PlotN(app::MainWindow& w);
+// The filled slots of the unpolarised sums become the mean of perpendicular and parallel.
+void UnpolarisedMeans(app::MainWindow& w);
 // The totals, components, coloured curves and colour strips of a spectral angle graph.
 void PlotNColour(app::MainWindow& w);
 // One curve drawn in the colour of the light at each angle.

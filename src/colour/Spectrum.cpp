@@ -124,25 +124,22 @@ double BlackBodyWeight(double lambda, double kelvin)
     return std::isfinite(w) ? w : 0;
 }
 
-double FileWeight(double lambda, const std::vector<double>& L, const std::vector<double>& V, bool uneven)
+double FileWeight(double lambda, const std::vector<double>& L, const std::vector<double>& V)
 {
     const int n = int(std::min(L.size(), V.size())) - 1;
     if (n < 1) return 0;
     if (n == 1) return V[1];
+    // The spacing keyword of the file is informative: the rows' own wavelengths place the values,
+    // which on an even grid is the same as spacing them evenly.
     const double nm = 1000 * lambda;
-    if (uneven) {
-        if (!(nm > L[1])) return V[1];
-        if (nm >= L[std::size_t(n)]) return V[std::size_t(n)];
-        int i = 1;
-        while (i < n - 1 && nm >= L[std::size_t(i + 1)]) ++i;
-        const double f = (nm - L[std::size_t(i)]) / (L[std::size_t(i + 1)] - L[std::size_t(i)]);
-        return V[std::size_t(i)] + (V[std::size_t(i + 1)] - V[std::size_t(i)]) * f;
-    }
-    const double x = (nm - L[1]) * (n - 1) / (L[std::size_t(n)] - L[1]);
-    if (!(x >= 0)) return V[1];
-    if (x >= n - 1) return V[std::size_t(n)];
-    const int k = int(std::floor(x));
-    return V[std::size_t(k + 1)] + (V[std::size_t(k + 2)] - V[std::size_t(k + 1)]) * (x - k);
+    if (!(nm > L[1])) return V[1];
+    if (nm >= L[std::size_t(n)]) return V[std::size_t(n)];
+    int i = 1;
+    while (i < n - 1 && nm >= L[std::size_t(i + 1)]) ++i;
+    const double d = L[std::size_t(i + 1)] - L[std::size_t(i)];
+    if (!(d > 0)) return V[std::size_t(i + 1)];
+    const double f = (nm - L[std::size_t(i)]) / d;
+    return V[std::size_t(i)] + (V[std::size_t(i + 1)] - V[std::size_t(i)]) * f;
 }
 
 Rgb WhitePoint(const std::vector<Rgb>& fractions, const std::vector<double>& weights)

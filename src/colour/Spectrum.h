@@ -36,10 +36,9 @@ double ElevationWeight(double lambda, double degrees, const std::vector<float>& 
 double BlackBodyWeight(double lambda, double kelvin);
 
 // The weight of `lambda` (um) in a spectrum read from a file, rows 1..n (element 0 unused) of
-// wavelength `L` (nm) and value `V`: on an even grid the rows are taken as evenly spaced between
-// the first and the last wavelength, an uneven one is interpolated on its row wavelengths; the
-// end values hold beyond the ends.
-double FileWeight(double lambda, const std::vector<double>& L, const std::vector<double>& V, bool uneven);
+// wavelength `L` (nm) and value `V`, interpolated linearly on the row wavelengths whatever the
+// file's spacing keyword says; the end values hold beyond the ends.
+double FileWeight(double lambda, const std::vector<double>& L, const std::vector<double>& V);
 
 // Sums of the colours weighted by the spectrum, scaled so that the largest is 255; black when
 // all are 0. Green and blue are raised by 255/238 and 255/183.8 first.

@@ -87,8 +87,7 @@ double weightOf(app::MainWindow& w, double lambda, double fallback)
     if (IsChecked(w.mnuSpectrumWernand)) return WernandWeight(lambda, w.SunSpectrumWernand);
     if (IsChecked(w.mnuSpectrumWernand2))
         return ElevationWeight(lambda, ValueOf(w.dlogWernand->txtElevation), w.SunExtraterrestrial, w.SunTransmittance);
-    if (IsChecked(w.mnuSpectrumFile))
-        return FileWeight(lambda, w.SpecFileLambda, w.SpecFileValue, w.SpecFileNonUniform == 1);
+    if (IsChecked(w.mnuSpectrumFile)) return FileWeight(lambda, w.SpecFileLambda, w.SpecFileValue);
     if (IsChecked(w.mnuSpectrumFlat)) return 1;
     if (IsChecked(w.mnuSpectrumBlackBody)) return BlackBodyWeight(lambda, w.BlackBodyTemp);
     return fallback;

@@ -25,6 +25,11 @@ void cborays_Click(app::MainWindow& w);
 // The term box's Change: nothing while a file sets the controls.
 void cboRays_Change(app::MainWindow& w);
 
+// The hidden comparisons of the Debye method, "Mie - Debye" and "GO-Debye": a click ticks the
+// item and clears the other, or clears a ticked item; the description follows.
+void mnuMieDebye_Click(app::MainWindow& w);
+void mnuGODebye_Click(app::MainWindow& w);
+
 // The term of the term box as a whole number (halves to even; 0 when there is no number).
 double TermBoxValue(const app::MainWindow& w);
 

@@ -194,15 +194,29 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
         title = QStringLiteral("Error");
         return true;
     }
-    // Paths that need methods not available in this program yet.
-    title = QStringLiteral("Debye series");
-    box = w.cboType;
-    if (app::IsChecked(w.mnuGODebye)) {
-        text = QStringLiteral("The comparison GO-Debye is not available");
-        return true;
-    }
     return false;
 }
+
+namespace {
+
+// The two comparisons exclude each other: ticking one clears the other.
+void tickComparison(app::MainWindow& w, QAction* item, QAction* other)
+{
+    if (!item) return;
+    if (!item->isChecked()) {
+        if (other) other->setChecked(false);
+        item->setChecked(true);
+    } else {
+        item->setChecked(false);
+    }
+    selection::DebyeLabel(w);
+}
+
+}  // namespace
+
+void mnuMieDebye_Click(app::MainWindow& w) { tickComparison(w, w.mnuMieDebye, w.mnuGODebye); }
+
+void mnuGODebye_Click(app::MainWindow& w) { tickComparison(w, w.mnuGODebye, w.mnuMieDebye); }
 
 void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx)
 {

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
@@ -32,6 +34,22 @@ namespace {
 
 using app::IsChecked;
 using app::ValueOf;
+
+// The shell index at relative radius t1 for the profile p (which must outlive the result).
+std::function<double(double)> indexOfProfile(const ProfileParams& p)
+{
+    return [&p](double t1) {
+        double n = 0;
+        ProfileIndex(p, t1, n);
+        return n;
+    };
+}
+
+QString tooLargeText()
+{
+    return QStringLiteral("The sphere is too large for this method: its series would need more than %1 terms")
+        .arg(kMaxInhomSeries);
+}
 
 dlogInhomSphere* dialog(app::MainWindow& w) { return w.dlogInhomSphere; }
 
@@ -291,6 +309,24 @@ bool InhomSettingsRefused(app::MainWindow& w, QWidget*& box, QString& message)
     return false;
 }
 
+bool InhomInputsValid(app::MainWindow& w)
+{
+    // An angle graph is of the sphere in the boxes: one too large for the series is refused before
+    // the run (the sweeps meet the same limit at the point that reaches it). A replot computes
+    // nothing and is not refused.
+    if (w.CalcType != run::MethodInhomogeneous || w.GraphType != selection::FamilyAngle) return true;
+    auto* d = dialog(w);
+    const double lambda = app::WavelengthInBox(w);
+    const double a = app::RadiusFromSizeBox(w, lambda, app::MediumIndexInBox(w));
+    const ProfileParams p = ReadProfile(w);
+    if (InhomSeriesLength(a, w.InhomLayers, lambda, indexOfProfile(p), IsChecked(d->optOldCode)) <= kMaxInhomSeries)
+        return true;
+    app::SetBackColor(w.txtRadius, platform::vbRed);
+    platform::dialogs().MsgBox(tooLargeText(), platform::vbOKOnly, QStringLiteral("Input error"));
+    w.ErrorFlag = 1;
+    return false;
+}
+
 void Inhomogeneous(app::MainWindow& w, double a20, int nLayers, double lambda, numerics::AmplitudeArray& S1,
                    numerics::AmplitudeArray& S2, int NANG, int nMin1, int nMax1)
 {
@@ -312,11 +348,7 @@ void Inhomogeneous(app::MainWindow& w, double a20, int nLayers, double lambda, n
         platform::DoEvents();
     };
     MultilayerResult r;
-    const auto indexAt = [&p](double t1) {
-        double n = 0;
-        ProfileIndex(p, t1, n);
-        return n;
-    };
+    const auto indexAt = indexOfProfile(p);
     const bool ran = particles::Inhomogeneous(a20, nLayers, lambda, S1, S2, NANG, nMin1, nMax1, indexAt, ctx, r);
     w.NumSAngles = r.NumSAngles;
     w.Theta = (nMax1 - 1) * w.AngleStep;
@@ -327,8 +359,9 @@ void Inhomogeneous(app::MainWindow& w, double a20, int nLayers, double lambda, n
         w.GResult = r.G;
         w.SizeParam = r.SizeParam;
     } else if (!ran) {
-        // The checks before the run keep this from happening; a call that cannot be computed
-        // still ends the run rather than showing zeros as a result.
+        // The checks before the run keep this from happening except for a sweep that reaches a
+        // sphere too large; a call that cannot be computed ends the run rather than showing zeros.
+        if (r.tooLong) platform::dialogs().MsgBox(tooLargeText(), platform::vbOKOnly, QStringLiteral("Input error"));
         w.PlotType = run::PlotStop;
     }
     w.dlogTimePlot->txtQ->setVisible(false);

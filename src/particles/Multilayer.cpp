@@ -102,6 +102,26 @@ int SeriesLength(double x, double zmax, bool oldCode)
     return int(std::floor(zmax));
 }
 
+int InhomSeriesLength(double a20, int nLayers, double lambda, const std::function<double(double t1)>& indexAt,
+                      bool oldCode)
+{
+    if (!LayerCountValid(nLayers) || !(a20 > 0) || !(lambda > 0) || !std::isfinite(a20) || !std::isfinite(lambda))
+        return 0;
+    const int N = nLayers;
+    // The largest argument: each shell's index at its outer boundary, and the medium (index 1)
+    // at the surface, formed as the call below forms them.
+    const double x = (1.0 * kTwoPi * (double(N) * a20 / N)) / lambda;
+    double zmax = x;
+    for (int i = 1; i <= N; ++i) {
+        const double rIn = double(i - 1) * a20 / N, rOut = double(i) * a20 / N;
+        const double n = indexAt(((rIn + rOut) / 2) / a20);
+        if (!(n > 0) || !std::isfinite(n)) return 0;
+        zmax = std::max(zmax, (n * kTwoPi * rOut) / lambda);
+    }
+    if (!(zmax < 1e9)) return kMaxInhomSeries + 1;
+    return SeriesLength(x, zmax, oldCode);
+}
+
 bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2,
                    int NANG, int nMin1, int nMax1, const std::function<double(double t1)>& indexAt,
                    const MultilayerContext& ctx, MultilayerResult& out)
@@ -135,8 +155,15 @@ bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeAr
     }
     const double x = v[std::size_t(N - 1)];
     const double zmax = std::max(vMax, uMax);
+    if (!(zmax < 1e9)) {
+        out.tooLong = true;
+        return false;
+    }
     const int NS = SeriesLength(x, zmax, ctx.oldCode);
-    if (NS < 1 || NS > 16383) return false;
+    if (NS < 1 || NS > kMaxInhomSeries) {
+        out.tooLong = NS > kMaxInhomSeries;
+        return false;
+    }
     out.NS = NS;
 
     // Downward recurrence of D_n = psi_n'/psi_n for every argument at once, from one start above

@@ -30,7 +30,11 @@ struct MultilayerResult {
     int NS = 0;            // series length
     int NumSAngles = 0;    // 2 NANG - 1
     bool stopped = false;
+    bool tooLong = false;  // nothing computed: the series would exceed kMaxInhomSeries terms
 };
+
+// The longest series the transfer matrices are computed for.
+inline constexpr int kMaxInhomSeries = 16383;
 
 // True for a layer count the tree product takes: a power of two from 2 to 8192.
 bool LayerCountValid(long n);
@@ -40,11 +44,17 @@ bool LayerCountValid(long n);
 int SeriesEstimate(double x);
 int SeriesLength(double x, double zmax, bool oldCode);
 
+// The series length NS the call below would take for these arguments; 0 for arguments it
+// refuses (layer count, a, lambda, a shell index), above kMaxInhomSeries for a sphere too large.
+int InhomSeriesLength(double a20, int nLayers, double lambda, const std::function<double(double t1)>& indexAt,
+                      bool oldCode);
+
 // One sphere of radius a (micrometres) at wavelength lambda (micrometres, index-1 medium) with
 // nLayers shells whose indices indexAt(t1) gives at the relative mid-radius t1 of each shell (in
 // order from the centre). S1 and S2 are re-created for indices 0 .. 2 NANG - 1 and filled over
 // nMin1 .. nMax1. Returns false (nothing computed) when nLayers is not a valid count, a or
-// lambda is not positive, or a shell index is not positive and finite.
+// lambda is not positive, a shell index is not positive and finite, or the series is longer
+// than kMaxInhomSeries (tooLong).
 bool Inhomogeneous(double a20, int nLayers, double lambda, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2,
                    int NANG, int nMin1, int nMax1, const std::function<double(double t1)>& indexAt,
                    const MultilayerContext& ctx, MultilayerResult& out);

@@ -69,6 +69,9 @@ void RefractiveIndex(app::MainWindow& w, double t1, double& n, double lambda);
 // to mark (or nullptr) and the message; false when the settings are usable, and then InhomLayers
 // takes the dialog's count.
 bool InhomSettingsRefused(app::MainWindow& w, QWidget*& box, QString& message);
+// The inhomogeneous sphere's check before a run: an angle graph of a sphere whose series would
+// exceed its limit is refused with the size box red and one message. True when the run may go on.
+bool InhomInputsValid(app::MainWindow& w);
 // The method's own call form: the sphere of radius a20 with nLayers shells at wavelength lambda,
 // over the angle indices nMin1 .. nMax1 of a grid of NANG points per 90 degrees; the efficiencies
 // go into QextResult, QscaResult, QbackResult, GResult, normalised by a20.

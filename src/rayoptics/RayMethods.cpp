@@ -7,11 +7,13 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "debye/Debye.h"
+#include "debye/DebyeSeries.h"
 #include "numerics/Airy.h"
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
@@ -95,8 +97,11 @@ std::vector<int> SelectedOrders(const app::MainWindow& w)
             if (w.RaySelected[std::size_t(p)] == 1) orders.push_back(p);
         return orders;
     }
-    int32_t v = 0;
-    if (!platform::tryCLng(platform::Val(text), v, -1000000, 1000000)) return orders;
+    // The box is read as the Debye series reads it; an order beyond its limit traces nothing (the
+    // input check refuses it before a run).
+    const double rounded = debye::TermBoxValue(w);
+    if (!(std::fabs(rounded) <= debye::kMaxDebyeTerm)) return orders;
+    const int v = int(rounded);
     if (v >= 0) {
         orders.push_back(v);
     } else {
@@ -273,9 +278,25 @@ double relativeIndexInBoxes(const app::MainWindow& w)
 
 }  // namespace
 
+bool RayOrdersInputsValid(app::MainWindow& w)
+{
+    const int m = w.CalcType;
+    if (m != run::MethodAiry && m != run::MethodDescartes && m != run::MethodYoung && m != run::MethodYoungMod &&
+        m != run::MethodYoungAiry)
+        return true;
+    if (app::TextOf(w.cboRays) == QLatin1String("Multiple")) return true;
+    if (std::fabs(debye::TermBoxValue(w)) <= debye::kMaxDebyeTerm) return true;
+    app::SetBackColor(w.cboRays, platform::vbRed);
+    platform::dialogs().MsgBox(QStringLiteral("The ray order p must lie between -%1 and %1").arg(debye::kMaxDebyeTerm),
+                               platform::vbOKOnly, QStringLiteral("Input error"));
+    w.ErrorFlag = 1;
+    return false;
+}
+
 bool AiryInputsValid(app::MainWindow& w)
 {
     if (w.CalcType != run::MethodAiry) return true;
+    if (!RayOrdersInputsValid(w)) return false;
     debye::RaysCheck(w);
     if (AiryOrdersValid(relativeIndexInBoxes(w), SelectedOrders(w))) return true;
     app::SetBackColor(w.txtRefractReal, platform::vbRed);

@@ -25,6 +25,9 @@ void GO2Method(app::MainWindow& w, numerics::AmplitudeArray& S3, numerics::Ampli
 void SurfaceWaveSubtraction(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 // Airy theory of the rainbows of the selected orders p >= 2.
 void AiryMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+// The ray methods' check before a run: a typed order (not "Multiple") must round to within the
+// Debye term limit; otherwise the box turns red, one message is shown and false is returned.
+bool RayOrdersInputsValid(app::MainWindow& w);
 // Airy theory's check before a run: every selected order needs 1 < m < p; otherwise the index
 // box turns red, one message is shown and false is returned.
 bool AiryInputsValid(app::MainWindow& w);

@@ -6,19 +6,6 @@
 
 namespace rayoptics {
 
-namespace {
-
-// Menu items whose handler sets the check mark itself: the mark Qt toggled is undone first.
-void onItem(app::MainWindow& w, QAction* a, void (*handler)(app::MainWindow&))
-{
-    QObject::connect(a, &QAction::triggered, &w, [&w, a, handler] {
-        a->setChecked(!a->isChecked());
-        handler(w);
-    });
-}
-
-}  // namespace
-
 // Places, fills and shows this folder's controls on the main window.
 void setupControls(app::MainWindow& w)
 {
@@ -33,15 +20,15 @@ void setupControls(app::MainWindow& w)
 // Connects this folder's controls to their handlers.
 void connectControls(app::MainWindow& w)
 {
-    onItem(w, w.mnuSurfaceShort, &mnuSurfaceShort_Click);
-    onItem(w, w.mnuSurfaceLong, &mnuSurfaceLong_Click);
-    onItem(w, w.mnuSurfaceBoth, &mnuSurfaceBoth_Click);
-    onItem(w, w.mnuKhare, &mnuKhare_Click);
-    onItem(w, w.mnuLock, &mnuLock_Click);
-    onItem(w, w.mnuNussenzveig, &mnuNussenzveig_Click);
-    onItem(w, w.mnuSW_Exp, &mnuSW_Exp_Click);
-    onItem(w, w.mnuSWPhase, &mnuSWPhase_Click);
-    onItem(w, w.mnuSWsub, &mnuSWsub_Click);
+    app::onMenuItem(w, w.mnuSurfaceShort, &mnuSurfaceShort_Click);
+    app::onMenuItem(w, w.mnuSurfaceLong, &mnuSurfaceLong_Click);
+    app::onMenuItem(w, w.mnuSurfaceBoth, &mnuSurfaceBoth_Click);
+    app::onMenuItem(w, w.mnuKhare, &mnuKhare_Click);
+    app::onMenuItem(w, w.mnuLock, &mnuLock_Click);
+    app::onMenuItem(w, w.mnuNussenzveig, &mnuNussenzveig_Click);
+    app::onMenuItem(w, w.mnuSW_Exp, &mnuSW_Exp_Click);
+    app::onMenuItem(w, w.mnuSWPhase, &mnuSWPhase_Click);
+    app::onMenuItem(w, w.mnuSWsub, &mnuSWsub_Click);
 }
 
 }  // namespace rayoptics

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -127,8 +126,10 @@ bool AngleCompute(app::MainWindow& w)
         w.WaveNumberSq = 1;
     }
 
-    // 8. A size distribution at one wavelength.
-    if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp)) {
+    // 8. A size distribution at one wavelength. The angle maps are run by the map driver for
+    // the sphere in the boxes, as they are over several wavelengths.
+    const bool angleMap = g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength;
+    if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp) && !angleMap) {
         if (g < selection::FamilyLeeDiagram) sizes::DispCalc(w);
         graph::VisibleData(w);
         return false;
@@ -138,7 +139,7 @@ bool AngleCompute(app::MainWindow& w)
     if (g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift) {
         if (w.cboLee) w.cboLee->setCurrentText(QStringLiteral("Normalised"));
         // The angle maps run their columns in the map driver, whatever the wavelength count.
-        if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) Overplot_Map(w);
+        if (angleMap) Overplot_Map(w);
         else SeveralWavelengths(w);
         return false;
     }

@@ -17,8 +17,11 @@ double ImpulseIntensityScale(double carrierUm) { return (carrierUm / 0.65) * (ca
 
 std::int32_t ImpulseTimeShift(std::int32_t N, bool timeReferenceZero, double travelTimeFs, double timeStepFs)
 {
+    if (N <= 0) return 0;
     double shift = N / 2.0;
-    if (!timeReferenceZero && timeStepFs > 0) shift -= travelTimeFs / timeStepFs;
+    // A travel time that is no number moves nothing: the pulse's centre stays at column 0.
+    if (!timeReferenceZero && timeStepFs > 0 && std::isfinite(travelTimeFs / timeStepFs))
+        shift -= travelTimeFs / timeStepFs;
     // A travel time beyond half the window wraps round the circular time axis.
     const double wrapped = std::fmod(std::nearbyint(shift), static_cast<double>(N));
     std::int32_t s = static_cast<std::int32_t>(wrapped);

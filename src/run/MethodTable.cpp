@@ -48,12 +48,15 @@ void registerBuiltInMethods()
     registerMethodCheck(MethodAperture, &rayoptics::ApertureInputsValid);
     registerMethod(MethodAiry, &rayoptics::AiryMethod);
     registerMethodCheck(MethodAiry, &rayoptics::AiryInputsValid);
+    for (int m : {MethodDescartes, MethodYoung, MethodYoungMod, MethodYoungAiry})
+        registerMethodCheck(m, &rayoptics::RayOrdersInputsValid);
     registerMethod(MethodSurfaceWave, &rayoptics::SurfaceWaveMethod);
     registerMethod(MethodHuygens, &rayoptics::HuygensMethod);
     registerMethodCheck(MethodHuygens, &rayoptics::HuygensInputsValid);
     registerMethodCheck(MethodSurfaceWave, &rayoptics::SurfaceWaveInputsValid);
     registerMethod(MethodCoatedSphere, &coated::CoatedMethod);
     registerMethod(MethodInhomogeneous, &particles::InhomogeneousMethod);
+    registerMethodCheck(MethodInhomogeneous, &particles::InhomInputsValid);
     registerMethod(MethodDebye, &debye::DebyeMethod);
     registerMethod(MethodHeiligenschein, &particles::HeiligenscheinMethod);
     registerMethodCheck(MethodHeiligenschein, &particles::HeiligenscheinInputsValid);

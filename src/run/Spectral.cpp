@@ -189,6 +189,8 @@ void renderSums(app::MainWindow& w, int N, bool perWavelength)
         return;
     }
     if (g == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
+        // The diagram reads the unpolarised colours as the mean, as the curves do.
+        colour::UnpolarisedMeans(w);
         colour::CieRunPass(w);
         return;
     }

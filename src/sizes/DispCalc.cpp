@@ -175,7 +175,17 @@ std::vector<RunSample> RunSamples(app::MainWindow& w)
         for (std::size_t i = 1; i < w.SizeRadii.size() && i < w.SizeWeights.size(); ++i)
             out.push_back({w.SizeRadii[i], w.SizeWeights[i]});
     }
-    std::erase_if(out, [](const RunSample& s) { return !(s.weight > 0) || !(s.r > 0); });
+    std::erase_if(out, [](const RunSample& s) { return !(s.weight > 0); });
+    // A sample without a size (the lower tail of a wide normal mode) has no scattering: the
+    // samples left carry its weight, so that the averages stay averages of the distribution.
+    double total = 0, kept = 0;
+    for (const RunSample& s : out) {
+        total += s.weight;
+        if (s.r > 0) kept += s.weight;
+    }
+    std::erase_if(out, [](const RunSample& s) { return !(s.r > 0); });
+    if (kept > 0 && kept < total && std::isfinite(total))
+        for (RunSample& s : out) s.weight *= total / kept;
     return out;
 }
 

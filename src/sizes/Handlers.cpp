@@ -59,6 +59,10 @@ QString normalLimitMessage(int n)
 }
 
 // N and the deviation of the two normal kinds; the messages of the list handling.
+// The sample counts are 16-bit numbers: a larger one is refused as such, not as too small.
+const char* const kCountTooLarge = "N must be at most 32767";
+bool countTooLarge(const QWidget* box) { return ValueOf(box) >= 32767.5; }
+
 bool checkNormal(app::MainWindow& w, const QString& kind)
 {
     const double n = ValueOf(w.cboN);
@@ -74,6 +78,10 @@ bool checkNormal(app::MainWindow& w, const QString& kind)
     // r0 (1 + sd z) must stay positive for the most negative deviate.
     if (kind == QLatin1String("Normal") && sd / 100 * -SmallestDeviate(int(n)) >= 1)
         return refuse(w.cboSD, normalLimitMessage(int(n)), "Error");
+    // r0 (1 + sd)^z must stay a number for the largest deviate.
+    if (kind == QLatin1String("Log-normal") &&
+        !std::isfinite(SampleRadiusMean(w) * std::pow(1 + sd / 100, -SmallestDeviate(int(n)))))
+        return refuse(w.cboSD, "The Standard Deviation is too large: the largest radius would be infinite", "Error");
     SetBackColor(w.cboSD, vbWhite);
     return true;
 }
@@ -161,6 +169,8 @@ bool CheckDistribution(app::MainWindow& w)
     const int n = BoxCount(w.cboN);
     const double p = ValueOf(w.cboSD);
     const bool twoPoint = kind == QLatin1String("Power law") || kind == QLatin1String("Marshall-Palmer");
+    if (kind != QLatin1String("Multimodal") && countTooLarge(w.cboN))
+        return refuse(w.cboN, kCountTooLarge, "Input error");
     if (kind != QLatin1String("Multimodal") && n < (twoPoint ? 2 : 1))
         return refuse(w.cboN, twoPoint ? "N must be at least 2" : "N must be at least 1", "Input error");
     SetBackColor(w.cboN, vbWhite);
@@ -185,6 +195,7 @@ bool CheckDistribution(app::MainWindow& w)
         for (int m = 0; m < active; ++m)
             if (ValueOf(d->txtModeN[m]) < 0)
                 return refuse(d->txtModeN[m], "The mode values must be positive", "Input error");
+        if (countTooLarge(d->cboN)) return refuse(d->cboN, kCountTooLarge, "Input error");
         if (BoxCount(d->cboN) < 1) return refuse(d->cboN, "N must be at least 1", "Input error");
         const double lo = ValueOf(d->txtMinRadius), hi = ValueOf(d->txtMaxRadius);
         if (!(lo < hi)) return refuse(d->txtMinRadius, "Minimum value must be less than maximum value", "Input error");

@@ -146,7 +146,10 @@ PulseSettings settingsOf(const dlogImpulse& d)
     p.shape = PulseEnvelopeFromName(d.cboPulseShape->currentText().toStdString()).value_or(PulseEnvelope::Gaussian);
     p.points = numerics::CLng(platform::Val(d.cboFFT->currentText()));
     p.samplingFactor = platform::Val(d.cboN->currentText());
-    p.cutoffDB = numerics::CInt(platform::Val(d.cbodB->currentText()));
+    // A cut-off that is no 16-bit whole number of dB stays what it is, for the check to refuse.
+    const double dB = platform::Val(d.cbodB->currentText());
+    int16_t whole = 0;
+    p.cutoffDB = platform::tryCInt(dB, whole) ? double(whole) : dB;
     return p;
 }
 
@@ -161,6 +164,7 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
     const PulseRefusal refusal = CheckPulseSettings(p);
     app::SetBackColor(d.txtWavelength, refusal == PulseRefusal::Wavelength ? platform::vbRed : platform::vbWhite);
     app::SetBackColor(d.cboPulseDuration, refusal == PulseRefusal::Duration ? platform::vbRed : platform::vbWhite);
+    app::SetBackColor(d.cbodB, refusal == PulseRefusal::Cutoff ? platform::vbRed : platform::vbWhite);
     if (refusal != PulseRefusal::None) {
         // The previous pulse stays as it was; nothing is scaled from a pulse that is not there.
         if (announce)

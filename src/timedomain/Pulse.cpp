@@ -56,6 +56,8 @@ PulseRefusal CheckPulseSettings(const PulseSettings& p)
     // Four samples at least, so that the band search (to N/4) and the centre N/2 exist.
     if (p.points < 4 || !numerics::IsPowerOfTwo(p.points)) return PulseRefusal::Points;
     if (!(p.samplingFactor > 0) || !std::isfinite(p.samplingFactor)) return PulseRefusal::SamplingFactor;
+    // The band edge lies at or below the spectrum's peak: a cut-off above it bounds no band.
+    if (!(p.cutoffDB <= 0) || !std::isfinite(p.cutoffDB)) return PulseRefusal::Cutoff;
     return PulseRefusal::None;
 }
 
@@ -67,6 +69,7 @@ std::string PulseRefusalMessage(PulseRefusal r)
         case PulseRefusal::Duration: return "The pulse duration must be above 0 and at most 1000 fs";
         case PulseRefusal::Points: return "The number of FFT points must be a power of two";
         case PulseRefusal::SamplingFactor: return "The sampling factor must be a number above 0";
+        case PulseRefusal::Cutoff: return "The cut-off must be a number of dB, 0 or below";
     }
     return {};
 }

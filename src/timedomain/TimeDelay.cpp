@@ -303,6 +303,11 @@ DelayRefusal RefuseDelayInputs(const TimeDelayContext& c)
 {
     auto refuse = [](DelayInput in, const char* text) { return DelayRefusal{in, text}; };
     if (c.kind == DelaySphere::Other) return {};
+    // Every delay is a path length over the speed of light: a sphere without a size has none.
+    if (!(c.radius > 0) || !std::isfinite(c.radius))
+        return c.kind == DelaySphere::Coated
+                   ? refuse(DelayInput::ShellRadius, "The outer radius of the sphere must be greater than 0")
+                   : refuse(DelayInput::Radius, "The radius of the sphere must be greater than 0");
     if (c.kind == DelaySphere::Coated) {
         if (c.p < 0) return refuse(DelayInput::Order, "The number of reflections N must not be negative");
         if (c.A < 0) return refuse(DelayInput::CoatA, "The number of chords A in the coating must not be negative");

@@ -52,7 +52,7 @@ struct TimeDelayContext {
 };
 
 // A setting no ray can be computed for: which quantity, and the message that says why.
-enum class DelayInput { None, Order, CoatA, CoatB, CoreRadius, CoreIndex, F, LuneburgC, Profile };
+enum class DelayInput { None, Order, CoatA, CoatB, CoreRadius, CoreIndex, F, LuneburgC, Profile, Radius, ShellRadius };
 struct DelayRefusal {
     DelayInput input = DelayInput::None;
     std::string message;

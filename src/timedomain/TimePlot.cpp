@@ -114,6 +114,8 @@ QWidget* boxOf(app::MainWindow& w, DelayInput in)
         case DelayInput::CoatA: return w.dlogTimePlot->txtQ;
         case DelayInput::CoatB: return w.dlogTimePlot->txtB;
         case DelayInput::CoreRadius: return w.dlogCoatedSphere->txtCoreRadius;
+        case DelayInput::Radius: return w.txtRadius;
+        case DelayInput::ShellRadius: return w.dlogCoatedSphere->txtShellRadius;
         case DelayInput::CoreIndex: return w.dlogCoatedSphere->txtRIcore;
         case DelayInput::F: return w.dlogInhomSphere->txtF;
         case DelayInput::LuneburgC: return w.dlogInhomSphere->txtLC;

@@ -84,18 +84,18 @@ TEST(SpectrumWeights, ElevationIsIrradianceTimesTransmissionToTheAirMass)
     EXPECT_EQ(colour::ElevationWeight(1.01, 30, e0, t), 0);
 }
 
-TEST(SpectrumWeights, FileTableEvenAndUneven)
+TEST(SpectrumWeights, FileTableIsInterpolatedOnItsRowWavelengths)
 {
-    // Rows (380, 1), (400, 2), (500, 4), (700, 0.5).
+    // Rows (380, 1), (400, 2), (500, 4), (700, 0.5), uneven whatever the file's keyword says.
     const std::vector<double> L{0, 380, 400, 500, 700}, V{0, 1, 2, 4, 0.5};
     struct Case {
-        double nm, uneven, even;
-    } cases[] = {{390, 1.5, 1.09375}, {450, 3.0, 1.65625}, {600, 2.25, 3.78125}, {300, 1, 1}, {800, 0.5, 0.5}};
-    for (const auto& c : cases) {
-        EXPECT_NEAR(colour::FileWeight(c.nm / 1000, L, V, true), c.uneven, 1e-12) << c.nm;
-        EXPECT_NEAR(colour::FileWeight(c.nm / 1000, L, V, false), c.even, 1e-12) << c.nm;
-    }
-    EXPECT_EQ(colour::FileWeight(0.5, {}, {}, false), 0);
+        double nm, weight;
+    } cases[] = {{390, 1.5}, {450, 3.0}, {600, 2.25}, {300, 1}, {800, 0.5}};
+    for (const auto& c : cases) EXPECT_NEAR(colour::FileWeight(c.nm / 1000, L, V), c.weight, 1e-12) << c.nm;
+    // An even grid: 400, 450, 500 with 1, 3, 2.
+    EXPECT_NEAR(colour::FileWeight(0.425, {0, 400, 450, 500}, {0, 1, 3, 2}), 2, 1e-12);
+    EXPECT_NEAR(colour::FileWeight(0.490, {0, 400, 450, 500}, {0, 1, 3, 2}), 2.2, 1e-12);
+    EXPECT_EQ(colour::FileWeight(0.5, {}, {}), 0);
 }
 
 TEST(WhitePoint, AllZeroSumsGiveBlack)

@@ -1,0 +1,325 @@
+// Runs in the real window that must end in the right numbers or in one clear message: the CIE
+// colours of unpolarised light, a multimodal distribution with samples below zero, typed ray
+// orders beyond the limit, an inhomogeneous sphere too large for its series, angle maps with
+// "Disperse" at one wavelength, size-distribution settings refused for their real reason, the
+// hidden Debye comparisons and the coated sphere's named ray paths.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+#include "coated/Dialogs.h"
+#include "fixture.h"
+#include "particles/Dialogs.h"
+#include "sizes/Averages.h"
+#include "sizes/Dialogs.h"
+#include "sizes/Sizes.h"
+
+namespace e2e {
+namespace {
+
+class ResultOrMessage : public Session {
+protected:
+    void SetUp() override
+    {
+        Session::SetUp();
+        start();
+    }
+    // New plot as the user presses it, with the messages of this run only.
+    void press()
+    {
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+    }
+    std::string messages()
+    {
+        std::string s;
+        for (const auto& m : dialogs->messages()) s += m.title.toStdString() + ": " + m.prompt.toStdString() + "\n";
+        return s;
+    }
+    void setStep(const QString& step)
+    {
+        QComboBox* c = w->cboStep;
+        if (c->findText(step) < 0) c->addItem(step);
+        c->setCurrentIndex(c->findText(step));
+    }
+    void kind(const QString& k)
+    {
+        const int i = w->cboDistrib->findText(k);
+        ASSERT_GE(i, 0) << k.toStdString();
+        w->cboDistrib->setCurrentIndex(i);
+        emit w->cboDistrib->activated(i);
+    }
+    void fixedIndex(const QString& re, const QString& im)
+    {
+        w->mnuRI_Fixed1->trigger();
+        type(w->txtRefractReal, re);
+        type(w->txtRefractImag, im);
+        type(w->txtRefractMedium, "1");
+        type(w->txtLambda, "0.65");
+        type(w->txtRadius, "10");
+    }
+    std::vector<std::complex<double>> amplitudes1() const
+    {
+        std::vector<std::complex<double>> s;
+        for (const auto& a : w->S1Amp) s.emplace_back(a[0], a[1]);
+        return s;
+    }
+};
+
+// The unpolarised colour of a CIE run is the mean of the two polarisations, as in the curves:
+// at 139 degrees (perpendicular about 155, parallel about 26 in red) it is near 90, not 181.
+TEST_F(ResultOrMessage, CieUnpolarisedColoursAreTheMeanOfBothPolarisations)
+{
+    choose(w->cboGraph, "CIE plot");
+    choose(w->cboPol, "All 3");
+    press();
+    ASSERT_EQ(w->NumWavelengths, 30) << messages();
+    for (double deg : {139.0, 141.0, 143.0}) {
+        const int j = int(std::lround(deg / 0.01)) + 1;
+        for (int k = 1; k <= 3; ++k) {
+            const double perp = w->ColourSumPerp(k, j), par = w->ColourSumPar(k, j);
+            EXPECT_NEAR(w->ColourSumUnpol(k, j), (perp + par) / 2, 1e-12 * (perp + par)) << deg << " " << k;
+            // Each colour is its sum scaled by one normaliser and rounded: the mean within 1.
+            const double mean = (w->AngleColours[1](k, j) + w->AngleColours[2](k, j)) / 2;
+            EXPECT_LE(std::abs(w->AngleColours[0](k, j) - mean), 1.0) << deg << " " << k;
+        }
+        // The chromaticity of the mean light lies between those of its two parts.
+        const double x0 = w->AngleColours[0](4, j), x1 = w->AngleColours[1](4, j), x2 = w->AngleColours[2](4, j);
+        EXPECT_GE(x0, std::min(x1, x2) - 1e-12);
+        EXPECT_LE(x0, std::max(x1, x2) + 1e-12);
+    }
+}
+
+// Discrete sampling of the default modes (0.1 um with 100 %, 0.7 um with 60 %, normal type)
+// puts 8 + 2 of the 100 deviates at radii at or below 0: the 90 left carry the whole weight.
+TEST_F(ResultOrMessage, MultimodalSamplesBelowZeroLeaveTheirWeightToTheOthers)
+{
+    specialMode();
+    dialogs->onModal = [this](QDialog* d) {
+        auto* m = w->dlogMultiModal;
+        if (d == m) {
+            m->show();
+            m->chkDiscrete->click();
+            m->optDistribNormal->click();
+            m->OKButton->click();
+        }
+        d->hide();
+    };
+    w->optDisp->click();
+    kind("Multimodal");
+    dialogs->onModal = nullptr;
+    ASSERT_FALSE(w->dlogMultiModal->chkDiscrete->isChecked());
+    ASSERT_EQ(w->SizeRadii.size(), 101u);
+    int belowZero = 0;
+    for (std::size_t i = 1; i < w->SizeRadii.size(); ++i) belowZero += w->SizeRadii[i] <= 0;
+    EXPECT_EQ(belowZero, 10);
+    const auto samples = sizes::RunSamples(*w);
+    ASSERT_EQ(samples.size(), 90u);
+    double sum = 0;
+    for (const auto& s : samples) {
+        EXPECT_GT(s.r, 0);
+        sum += s.weight;
+    }
+    EXPECT_NEAR(sum, 1, 1e-12);
+    // The two modes keep their concentration ratio per sample: 1 to 0.5.
+    EXPECT_NEAR(samples.front().weight / samples.back().weight, 2, 1e-12);
+}
+
+// A typed ray order beyond the term limit is refused before the run, for the ray methods as
+// for the Debye series; one inside it runs.
+TEST_F(ResultOrMessage, RayOrdersBeyondTheLimitAreRefused)
+{
+    fixedIndex("1.33", "0");
+    for (const char* method : {"Young", "Descartes", "Airy"}) {
+        SCOPED_TRACE(method);
+        choose(w->cboType, method);
+        // Airy theory refuses every negative order before (it needs p > 1).
+        const bool airy = std::string(method) == "Airy";
+        for (const char* p : {"100001", "1000001", "1e9", "-100001"}) {
+            if (airy && p[0] == '-') continue;
+            w->cboRays->setEditText(p);
+            press();
+            ASSERT_EQ(dialogs->messages().size(), 1u) << p << "\n" << messages();
+            EXPECT_EQ(dialogs->lastMessage()->prompt, "The ray order p must lie between -100000 and 100000") << p;
+        }
+        w->cboRays->setEditText("2");
+        press();
+        EXPECT_TRUE(dialogs->messages().empty()) << messages();
+        EXPECT_GT(*std::max_element(w->Curve1.begin(), w->Curve1.end()), 0);
+    }
+}
+
+// 1800 um at 0.65 um is x = 2 pi 1800 / 0.65 = 17399: a series of at least x terms, beyond the
+// 16383 the method takes. It is refused with a message; 10 um runs.
+TEST_F(ResultOrMessage, InhomogeneousSphereTooLargeForItsSeriesIsRefused)
+{
+    dialogs->onModal = [](QDialog* d) {
+        if (auto* inhom = qobject_cast<particles::dlogInhomSphere*>(d)) inhom->OKButton->click();
+        d->hide();
+    };
+    choose(w->cboType, "Inhomogeneous sphere");
+    dialogs->onModal = nullptr;
+    type(w->txtLambda, "0.65");
+    type(w->txtRadius, "1800");
+    press();
+    ASSERT_EQ(dialogs->messages().size(), 1u) << messages();
+    EXPECT_EQ(dialogs->lastMessage()->prompt,
+              "The sphere is too large for this method: its series would need more than 16383 terms");
+    type(w->txtRadius, "10");
+    press();
+    EXPECT_TRUE(dialogs->messages().empty()) << messages();
+    EXPECT_TRUE(w->RunCompleted);
+    EXPECT_GT(w->QscaResult, 0);
+}
+
+// "Map: angle v. radius" with "Disperse" and one wavelength computes the map of the sphere in
+// the boxes, as over several wavelengths: independent Mie values of |S1|^2 and |S2|^2 at 65
+// degrees for 10 and 28 um water-like spheres (1.33) at 0.65 um.
+TEST_F(ResultOrMessage, AngleMapWithDisperseAtOneWavelengthIsComputed)
+{
+    choose(w->cboGraph, "Map: angle v. radius");
+    w->mnuRI_Fixed1->trigger();
+    type(w->txtRefractReal, "1.33");
+    type(w->txtRefractImag, "0");
+    type(w->txtRefractMedium, "1");
+    type(w->txtLambda, "0.65");
+    type(w->txtF9_min, "10");
+    type(w->txtF9_max, "28");
+    type(w->txtF9_step, "1");
+    type(w->txtXmin, "60");
+    type(w->txtXmax, "70");
+    setStep("0.01");
+    w->optPoint->click();
+    w->optDisp->click();
+    ASSERT_TRUE(w->optDisp->isChecked());
+    ASSERT_EQ(w->NumWavelengths, 1);
+    press();
+    EXPECT_TRUE(dialogs->messages().empty()) << messages();
+    ASSERT_EQ(w->MapPerp.cols, 2);
+    const int r = 6501 - w->CalcFirst;
+    ASSERT_TRUE(w->MapPerp.inside(r, 1));
+    const struct {
+        int column;
+        double perp, par;
+    } expect[] = {{0, 977.7938, 979.2786}, {1, 2271.299, 5352.070}};
+    for (const auto& e : expect) {
+        EXPECT_NEAR(w->MapPerp(r, e.column), e.perp, 2e-6 * e.perp) << e.column;
+        EXPECT_NEAR(w->MapPar(r, e.column), e.par, 2e-6 * e.par) << e.column;
+    }
+}
+
+// A sample count beyond 16 bits is refused as too large, and a log-normal width that makes the
+// largest radius infinite is refused before any radius reaches the method.
+TEST_F(ResultOrMessage, DistributionSettingsAreRefusedForTheirRealReason)
+{
+    w->optDisp->click();
+    kind("Power law");
+    w->cboN->setEditText("40000");
+    press();
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "N must be at most 32767") << messages();
+
+    kind("Log-normal");
+    w->cboSD->setEditText("1e308");
+    press();
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_EQ(dialogs->lastMessage()->prompt,
+              "The Standard Deviation is too large: the largest radius would be infinite")
+        << messages();
+}
+
+// "Mie - Debye" and "GO-Debye" exclude each other and each shows in the caption; their runs
+// draw |Debye - comparison|^2. With the terms 0 to 20 of an absorbing sphere (x = 96.7,
+// m = 1.33 + 0.1i, every later term damped below e^-200) the Debye sum is the Mie series, so
+// "Mie - Debye" leaves nothing.
+TEST_F(ResultOrMessage, HiddenDebyeComparisonsRun)
+{
+    specialMode();
+    fixedIndex("1.33", "0.1");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("-20");
+
+    w->mnuMieDebye->trigger();
+    EXPECT_TRUE(w->mnuMieDebye->isChecked());
+    EXPECT_TRUE(w->windowTitle().startsWith("Mie - Debye series")) << w->windowTitle().toStdString();
+    w->mnuGODebye->trigger();
+    EXPECT_TRUE(w->mnuGODebye->isChecked());
+    EXPECT_FALSE(w->mnuMieDebye->isChecked());
+    EXPECT_TRUE(w->windowTitle().startsWith("Debye series - GO")) << w->windowTitle().toStdString();
+    w->mnuGODebye->trigger();
+    EXPECT_FALSE(w->mnuGODebye->isChecked());
+    EXPECT_FALSE(w->mnuMieDebye->isChecked());
+
+    press();
+    ASSERT_TRUE(dialogs->messages().empty()) << messages();
+    const std::vector<double> debye = w->Curve1;
+    const double top = *std::max_element(debye.begin() + w->CalcFirst, debye.begin() + w->CalcLast + 1);
+    ASSERT_GT(top, 0);
+    w->mnuMieDebye->trigger();
+    press();
+    ASSERT_TRUE(dialogs->messages().empty()) << messages();
+    for (int j = w->CalcFirst; j <= w->CalcLast; ++j) ASSERT_LE(w->Curve1[std::size_t(j)], 1e-18 * top) << j;
+
+    // GO-Debye for p = 2 of a real sphere: the ray amplitudes of "Young mod" taken from the
+    // Debye term's.
+    w->mnuMieDebye->trigger();
+    fixedIndex("1.33", "0");
+    w->cboRays->setEditText("2");
+    press();
+    ASSERT_TRUE(dialogs->messages().empty()) << messages();
+    const auto termAmplitudes = amplitudes1();
+    choose(w->cboType, "Young mod");
+    w->cboRays->setEditText("2");
+    press();
+    ASSERT_TRUE(dialogs->messages().empty()) << messages();
+    const auto rayAmplitudes = amplitudes1();
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("2");
+    w->mnuGODebye->trigger();
+    ASSERT_TRUE(w->mnuGODebye->isChecked());
+    press();
+    ASSERT_TRUE(dialogs->messages().empty()) << messages();
+    const int last = std::min({w->CalcLast, int(termAmplitudes.size()) - 1, int(rayAmplitudes.size()) - 1});
+    ASSERT_GT(last, w->CalcFirst);
+    double largest = 0;
+    for (int j = w->CalcFirst; j <= last; ++j) {
+        const double d = std::norm(termAmplitudes[std::size_t(j)] - rayAmplitudes[std::size_t(j)]);
+        largest = std::max(largest, d);
+        ASSERT_NEAR(w->Curve1[std::size_t(j)], d, 1e-9 * (d + 1)) << j;
+    }
+    EXPECT_GT(largest, 0);
+}
+
+// Picking a named ray path in the coated-sphere dialog chooses "p q  r" as a click on it does;
+// the brightness list says what it adjusts.
+TEST_F(ResultOrMessage, CoatedNamedRayPathChoosesItsOption)
+{
+    EXPECT_EQ(w->cboBright->toolTip(), "Adjusts the brightness of the coloured bars or Lee diagram");
+    choose(w->cboType, "Coated sphere");
+    auto* d = w->dlogCoatedSphere;
+    d->show();
+    d->chkDebye->click();
+    ASSERT_TRUE(d->cboRays->isVisibleTo(d));
+    ASSERT_TRUE(d->optRAB->isChecked());
+    ASSERT_TRUE(d->txtDegen->isVisibleTo(d));
+    d->cboRays->setCurrentIndex(d->cboRays->findText("q1r1"));
+    EXPECT_TRUE(d->optPQR->isChecked());
+    EXPECT_FALSE(d->optRAB->isChecked());
+    EXPECT_FALSE(d->cboP->isVisibleTo(d));
+    EXPECT_FALSE(d->txtDegen->isVisibleTo(d));
+    EXPECT_EQ(d->txtDegen->text(), "1");
+    d->hide();
+}
+
+}  // namespace
+}  // namespace e2e

@@ -398,4 +398,42 @@ TEST(DebyeAbsorbing, TinySpheresGiveFiniteTermsOfTheirTrueSize)
     }
 }
 
+// A run over terms keeps the tables only for the sphere they were formed for: asked to reuse
+// them for another sphere, the method forms that sphere's coefficients (its p = 1 amplitude at
+// 0 degrees is then that of a fresh call), and for the same sphere the terms still add up.
+TEST(DebyeAbsorbing, KeptCoefficientsServeOnlyTheirOwnSphere)
+{
+    const auto forward = [](double x, double mi, int p, DebyeTables& t, bool reuse) {
+        std::vector<int> only(51, 0);
+        only[std::size_t(p)] = 1;
+        debye::DebyeContext ctx;
+        ctx.tables = &t;
+        ctx.RayP = 50;
+        ctx.RaySelected = &only;
+        ctx.reuseCoefficients = reuse;
+        numerics::AmplitudeArray S1, S2;
+        int nang = 3;
+        double qe = 0, qs = 0, qb = 0, g = 0;
+        debye::DebyeComplex(x, 1.33, mi, nang, S1, S2, qe, qs, qb, g, 1, 1, ctx);
+        return cd(S1[1][0], S1[1][1]);
+    };
+    DebyeTables kept, fresh;
+    forward(20, 0.0, 0, kept, false);
+    EXPECT_EQ(forward(30, 0.01, 1, kept, true), forward(30, 0.01, 1, fresh, false));
+    // Same sphere: the terms 0 .. 2 from kept tables against the Mie forward amplitude less the
+    // terms beyond 2, which for Im m = 0.05 at x = 30 are below 1e-9 of it.
+    DebyeTables same;
+    cd sum = 0;
+    for (int p = 0; p <= 2; ++p) sum += forward(30, 0.05, p, same, p > 0);
+    DebyeTables terms3up;
+    cd rest = 0;
+    for (int p = 3; p <= 50; ++p) rest += forward(30, 0.05, p, terms3up, p > 3);
+    numerics::AmplitudeArray S1, S2;
+    int nang = 3;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    numerics::BHMIE(30, 1.33, 0.05, nang, S1, S2, qe, qs, qb, g, 1, 1);
+    const cd mie(S1[1][0], S1[1][1]);
+    EXPECT_LT(std::abs(sum + rest - mie), 1e-9 * std::abs(mie));
+}
+
 }  // namespace

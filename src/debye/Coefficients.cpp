@@ -134,12 +134,11 @@ void fillX(double x, int N, DebyeTables& t)
 
 bool finite(const ComplexPair& a) { return std::isfinite(a[0]) && std::isfinite(a[1]); }
 
-// The functions of z at one order in the form the coefficients need: the logarithmic
-// derivatives LB = xi'_n / xi_n and LF = zeta'_n / zeta_n, the ratio rho = xi_n / zeta_n, and
-// zeta_n = F * fF with fF a real factor kept apart (e^|Im z| where zeta_n itself would leave
-// the double range).
+// The functions of z at one order in the form the coefficients need: the ratios
+// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F * fF
+// with fF a real factor kept apart (e^|Im z| where zeta_n itself would leave the double range).
 struct ZOrder {
-    ComplexPair LB, LF, rho, F;
+    ComplexPair rB, rF, rho, F;
     double fF = 1.0;
 };
 
@@ -147,27 +146,31 @@ ZOrder fromValues(const DebyeTables& t, int n)
 {
     const ComplexPair& B = t.DebyeCplxB[n];
     const ComplexPair& F = t.DebyeCplxF[n];
-    return {div(t.DebyeCplxD[n], B), div(t.DebyeCplxH[n], F), div(B, F), F, 1.0};
+    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 1.0};
 }
 
 // The eight Debye coefficients of order n for the index m (complex in general), and the
 // term p = 0, (R22 - 1) / 2, formed without the subtraction from 1 that would lose it where
-// R22 is close to 1 (small spheres, orders beyond the edge). Everything is written with the
+// R22 is close to 1 (small spheres, orders beyond the edge). Everything is written with
 // ratios of the functions, so that no product of two of them (which leave the double range
 // for small x or a strongly absorbing sphere) is formed:
 //   W = C F - mu A H = A F (Lx - mu LF), U = C B - mu A D = A B (Lx - mu LB),
-//   V = G F - mu E H = E F (LE - mu LF), V + W = 2 F (psi'(x) - mu psi(x) LF).
+//   V = G F - mu E H = E F (LE - mu LF), V + W = 2 F (psi'(x) - mu psi(x) LF),
+// with the logarithmic derivatives L = f' / f = f_(n-1) / f_n - n / t. The terms n / t are
+// taken out together: Lx - mu LF = rA - mu rF - (n / x)(1 - mu / m), which for TE (mu = m)
+// leaves no difference of the two large n / t that cancel for a small sphere.
 // Orders whose functions of x are beyond the double range reflect totally and transmit
 // nothing: their true coefficients are R = 1, T = 0 to far beyond double precision.
-void coefficientsAt(DebyeTables& t, int n, const ComplexPair& m, const ZOrder& zo)
+void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const ZOrder& zo)
 {
     const ComplexPair& A = t.DebyeCplxA[n];
     const ComplexPair& E = t.DebyeCplxE[n];
-    const ComplexPair Lx = div(t.DebyeCplxC[n], A), LE = div(t.DebyeCplxG[n], E), EA = div(E, A);
-    const ComplexPair psiA = div({t.PsiX[n], 0.0}, A), dpsiA = div({t.ChiX[n], 0.0}, A);
+    const ComplexPair rA = div(t.DebyeCplxA[n - 1], A), rE = div(t.DebyeCplxE[n - 1], E), EA = div(E, A);
+    const ComplexPair psiA = div({t.PsiX[n], 0.0}, A), psi1A = div({t.PsiX[n - 1], 0.0}, A);
     const ComplexPair one{1.0, 0.0}, zero{0.0, 0.0};
     const ComplexPair AF = mul(A, zo.F);
-    const bool ok = finite(Lx) && finite(LE) && finite(EA) && finite(zo.LF) && finite(zo.LB) && finite(zo.rho);
+    const bool ok = finite(rA) && finite(rE) && finite(EA) && finite(psiA) && finite(psi1A) && finite(zo.rF) &&
+                    finite(zo.rB) && finite(zo.rho);
     for (int set = 0; set < 2; ++set) {
         const bool te = set == 0;
         const ComplexPair mu = te ? m : div(one, m);
@@ -181,10 +184,11 @@ void coefficientsAt(DebyeTables& t, int n, const ComplexPair& m, const ZOrder& z
             T21[n] = T12[n] = P0[n] = zero;
             continue;
         }
-        const ComplexPair den = sub(Lx, mul(mu, zo.LF));
-        R11[n] = neg(mul(zo.rho, div(sub(Lx, mul(mu, zo.LB)), den)));
-        R22[n] = neg(mul(EA, div(sub(LE, mul(mu, zo.LF)), den)));
-        P0[n] = neg(div(sub(dpsiA, mul(mu, mul(psiA, zo.LF))), den));
+        const ComplexPair k = te ? zero : scale(sub(one, div(mu, m)), n / x);
+        const ComplexPair den = sub(sub(rA, mul(mu, zo.rF)), k);
+        R11[n] = neg(mul(zo.rho, div(sub(sub(rA, mul(mu, zo.rB)), k), den)));
+        R22[n] = neg(mul(EA, div(sub(sub(rE, mul(mu, zo.rF)), k), den)));
+        P0[n] = neg(div(sub(sub(psi1A, mul(mu, mul(psiA, zo.rF))), mul(k, psiA)), den));
         const ComplexPair W = mul(AF, den);
         if (finite(W) && (W[0] != 0 || W[1] != 0)) {
             T21[n] = div({0.0, 2.0 / zo.fF}, W);
@@ -367,7 +371,7 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
 
     const ComplexPair m{RefRel1, 0.0};
     for (int n = 1; n <= N; ++n) {
-        coefficientsAt(t, n, m, fromValues(t, n));
+        coefficientsAt(t, n, x, m, fromValues(t, n));
         if (ctx.debyeMethod) termStep(t, n, ctx.termP, RefRel1);
         else equationSet(t, n, RefRel1, ctx.equations);
     }
@@ -488,13 +492,13 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             ComplexPair F = zeta, H = mul(LF, zeta), B = xi, Dd = mul(L, xi);
             ComplexPair psi = scale(add(F, B), 0.5), dpsi = scale(add(H, Dd), 0.5);
             ComplexPair jn = mul(psi, invw), yn = div(sub(B, F), scale(timesI(w), 2.0));
-            ZOrder o{L, LF, rho, zeta, std::exp(b)};
+            ZOrder o{add(L, nz), add(LF, nz), rho, zeta, std::exp(b)};
             if (sg < 0) {
                 for (ComplexPair* v : {&F, &H, &B, &Dd, &psi, &dpsi, &jn, &yn}) *v = conj(*v);
                 std::swap(F, B);
                 std::swap(H, Dd);
                 // Now xi = conj(zeta(w)) is the small one and zeta = conj(xi(w)) the large one.
-                o = {conj(LF), conj(L), div(one, conj(rho)), conj(xi), std::exp(b)};
+                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(xi), std::exp(b)};
             }
             t.DebyeCplxB[n] = B;
             t.DebyeCplxD[n] = Dd;
@@ -516,7 +520,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     }
 
     const ComplexPair m{RefRel1, RefRel2};
-    for (int n = 1; n <= N; ++n) coefficientsAt(t, n, m, zo[n]);
+    for (int n = 1; n <= N; ++n) coefficientsAt(t, n, x, m, zo[n]);
     maskInternal(t, x, N, ctx);
     t.source = {x, RefRel1, RefRel2, N};
 }

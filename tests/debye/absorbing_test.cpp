@@ -328,7 +328,7 @@ TEST(DebyeAbsorbing, BesselTablesAtLargeArguments)
 // Tiny spheres: every coefficient finite (orders beyond the double range reflect totally),
 // the p = 0 and p = 1 coefficients of order 1 as their 120-digit values (which for TE are of
 // order x, not x^3: single Debye terms of a small sphere are far larger than a_n and b_n),
-// and at x = 1e-6 the p = 0 term alone through the series method scattering
+// and the p = 0 term alone through the series method scattering
 // Qsca = 6 |(R22m - 1)/2|^2 / x^2 to order x^2.
 TEST(DebyeAbsorbing, TinySpheresGiveFiniteTermsOfTheirTrueSize)
 {
@@ -375,11 +375,8 @@ TEST(DebyeAbsorbing, TinySpheresGiveFiniteTermsOfTheirTrueSize)
         };
         near(c(t.Term0e[1]), k.term0e, 1e-9, "p = 0, TM");
         near(c(t.T21e[1]) * c(t.T12e[1]), k.TTe, 1e-9, "T21 T12, TM");
-        // The TE denominator C F - m A H is a difference of terms of order 1/x^2 whose sum is
-        // of order 1: it keeps about 16 - 2 log10(1/x) digits.
-        if (k.x < 1e-8) continue;
-        near(c(t.Term0m[1]), k.term0m, 1e-3, "p = 0, TE");
-        near(c(t.T21m[1]) * c(t.T12m[1]), k.TTm, 1e-3, "T21 T12, TE");
+        near(c(t.Term0m[1]), k.term0m, 1e-9, "p = 0, TE");
+        near(c(t.T21m[1]) * c(t.T12m[1]), k.TTm, 1e-9, "T21 T12, TE");
 
         std::vector<int> only0(51, 0);
         only0[0] = 1;
@@ -392,7 +389,7 @@ TEST(DebyeAbsorbing, TinySpheresGiveFiniteTermsOfTheirTrueSize)
         double qe = 0, qs = 0, qb = 0, g = 0;
         debye::DebyeComplex(k.x, 1.5, k.mi, nang, S1, S2, qe, qs, qb, g, 1, 5, ctx);
         const double expected = 6 * std::norm(k.term0m) / (k.x * k.x);
-        EXPECT_NEAR(qs, expected, 1e-3 * expected) << "x " << k.x << " Im m " << k.mi;
+        EXPECT_NEAR(qs, expected, 1e-9 * expected) << "x " << k.x << " Im m " << k.mi;
         EXPECT_TRUE(std::isfinite(qe) && std::isfinite(qb) && std::isfinite(g)) << "x " << k.x;
         for (int j = 1; j <= 5; ++j) EXPECT_TRUE(std::isfinite(S1[j][0]) && std::isfinite(S2[j][1])) << j;
     }

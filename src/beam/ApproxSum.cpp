@@ -67,16 +67,18 @@ double sinhTimes(double t, double lnF) { return 0.5 * (std::exp(lnF + t) - std::
 
 }  // namespace
 
-void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
+void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
 {
     const double az = std::abs(z);
     if (az <= 2) {
-        J0 = seriesJ(0, z);
-        J2 = seriesJ(2, z);
+        const double s = std::exp(-std::fabs(z.imag()));
+        J0 = seriesJ(0, z) * s;
+        J2 = seriesJ(2, z) * s;
         return;
     }
     // Miller: J_(n-1) = (2n / z) J_n - J_(n+1) from far above, scaled by
-    // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's.
+    // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's;
+    // e^(-|Im z|) is taken out of that exponential, which leaves its phase.
     const int M = int(az + 15 * std::cbrt(az) + 30);
     const Cplx unit = z.imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
     Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
@@ -94,9 +96,18 @@ void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
             cur *= 1e-200, up *= 1e-200, sum *= 1e-200, a2 *= 1e-200;
         }
     }
-    const Cplx scale = std::exp(unit * z) / sum;
+    const Cplx phase = std::polar(1.0, (unit * z).imag());
+    const Cplx scale = phase / sum;
     J0 = a0 * scale;
     J2 = a2 * scale;
+}
+
+void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
+{
+    BesselJ02Scaled(z, J0, J2);
+    const double s = std::exp(std::fabs(z.imag()));
+    J0 *= s;
+    J2 *= s;
 }
 
 double BesselI0I1(double x)
@@ -175,7 +186,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
         Cplx bb = (fb * psin - psi1) / (fb * xin - xi1);
         const bool masked = o.partial && (n < r.PartialNMin || n > r.PartialNMax);
         const double nu = n + 0.5;
-        const double lnF = -s * s * nu * nu + lnRho, F = std::exp(lnF);
+        const double lnF = -s * s * nu * nu + lnRho;
         const double barg = nu * G, targ = barg * cp;
         const double ChF = coshTimes(targ, lnF), ShF = sinhTimes(targ, lnF);
         const double IF = std::exp(lnF + barg) * BesselI0I1Scaled(barg);
@@ -196,8 +207,11 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 if (wr.imag() < 0) wr = -wr;
                 Cplx z = nu * wr;
                 if (backward) z = std::conj(z);
+                // F J0 and F J2 with F = e^lnF: for a large offset F underflows while J0 and
+                // J2 of the complex argument overflow, so they meet in the exponent.
                 Cplx J0, J2;
-                BesselJ02(z, J0, J2);
+                BesselJ02Scaled(z, J0, J2);
+                const double F = std::exp(lnF + std::fabs(z.imag()));
                 Cplx C1(0, 0), C2(0, 0);
                 if (w2 != Cplx(0, 0)) {
                     const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;

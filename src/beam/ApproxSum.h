@@ -14,8 +14,10 @@ namespace beam {
 // parts it multiplies add nothing.
 inline constexpr double kBeamTermCoefficient = 0.0;
 
-// J0(z) and J2(z) of a complex argument.
+// J0(z) and J2(z) of a complex argument, and the same times e^-|Im z|, which stays finite
+// for every z.
 void BesselJ02(Cplx z, Cplx& J0, Cplx& J2);
+void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2);
 // I0(x) + x I1(x) - 8 I2(x) of a real x >= 0 (polynomial approximations), and the same times
 // e^-x, which stays finite for every x.
 double BesselI0I1(double x);

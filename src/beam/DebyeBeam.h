@@ -15,6 +15,7 @@ namespace beam {
 struct DebyeBeamTables {
     int NTerms = 0;
     std::vector<Cplx> R11m, R11e, R22m, R22e, T21m, T21e, T12m, T12e;
+    std::vector<Cplx> Term0m, Term0e;  // (R22 - 1) / 2, formed without the subtraction
 };
 
 // The series length of the Debye form: round(x + 2 + 4.3 x^(1/3)), halves to even.
@@ -22,8 +23,8 @@ int DebyeBeamLmax(double x);
 // The orders whose coefficients are formed: round(x + 4 x^0.3333 + 2), halves to even.
 int DebyeBeamNStop(double x);
 
-// Riccati-Bessel and Riccati-Hankel functions of x and z = m x, j_n by downward recurrence
-// (stable also above the argument), y_n upward; then the coefficients of orders 0 .. NTerms.
+// The coefficients of orders 1 .. NTerms (order 0 holds 0), from the coefficient routine of
+// the plane-wave Debye series for complex indices, stable for every size and absorption.
 void DebyeBeamCoefficients(double x, Cplx m, int NTerms, int rows, DebyeBeamTables& t);
 
 // The p-th Debye terms, advanced over ascending p: the power R11^(p-1) is kept between calls.

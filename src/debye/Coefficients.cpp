@@ -10,8 +10,10 @@ namespace debye {
 
 namespace {
 
-constexpr double kEps = 1e-6;       // distance from a zero of sin at which the start values are shifted
 constexpr double kScaleFrom = 300;  // |Im z| above which the functions of z are held scaled
+// |Im z| above which the Hankel function that decays into the sphere is carried upward itself:
+// y_n(z) upward gains a relative error of about e^(2 |Im z|) rounding units.
+constexpr double kHankelUpwardFrom = 1;
 
 ComplexPair mul(const ComplexPair& a, const ComplexPair& b)
 {
@@ -47,41 +49,72 @@ void resizeAll(DebyeTables& t, int nStop)
     t.nStop = nStop;
     t.zScale = 1.0;
     for (auto* v : {&t.JnX, &t.YnX, &t.PsiX, &t.ChiX, &t.XYnX, &t.XYnDerivX}) v->assign(n, 0.0);
-    for (auto* v : {&t.JnMX,       &t.YnMX,       &t.PsiMX,      &t.ChiMX,      &t.DebyeCplxA, &t.DebyeCplxB,
-                    &t.DebyeCplxC, &t.DebyeCplxD, &t.DebyeCplxE, &t.DebyeCplxF, &t.DebyeCplxG, &t.DebyeCplxH,
-                    &t.R11m,       &t.R22m,       &t.T21m,       &t.T12m,       &t.R11e,       &t.R22e,
-                    &t.T21e,       &t.T12e,       &t.MieAn,      &t.MieBn,      &t.MieCn,      &t.MieDn})
+    for (auto* v :
+         {&t.JnMX,       &t.YnMX,       &t.PsiMX,      &t.ChiMX,      &t.DebyeCplxA, &t.DebyeCplxB, &t.DebyeCplxC,
+          &t.DebyeCplxD, &t.DebyeCplxE, &t.DebyeCplxF, &t.DebyeCplxG, &t.DebyeCplxH, &t.R11m,       &t.R22m,
+          &t.T21m,       &t.T12m,       &t.R11e,       &t.R22e,       &t.T21e,       &t.T12e,       &t.MieAn,
+          &t.MieBn,      &t.MieCn,      &t.MieDn,      &t.Term0e,     &t.Term0m})
         v->assign(n, ComplexPair{0.0, 0.0});
+    t.source = {};
 }
 
-// j_n(z) at order n from the continued fraction; near a zero of sin z (real z) the mean of the
-// values at z - eps and z + eps.
-ComplexPair jnStart(int n, double zr, double zi, bool nearZero)
+// Start order of the downward recurrences: far enough above both the series length and |z|
+// that the start value 0 no longer matters at the orders kept.
+int downwardStart(int N, double az) { return int(std::max(double(N), az) + 15 * std::cbrt(az) + 20); }
+
+// j_n(z), n = 0 .. N, by the downward recurrence from far above (the continued fraction of
+// j_n / j_(n-1) evaluated from its tail), normalised to the closed form of j_0 or, where j_0
+// is the smaller (near a zero of sin z), of j_1. j0 and j1 are the closed forms, possibly
+// scaled by a common factor that the result then carries. Intermediate values are rescaled
+// where they grow large; orders below the double range come out 0.
+void besselJ(const ComplexPair& z, int N, const ComplexPair& j0, const ComplexPair& j1, ComplexTable& J)
 {
-    ComplexPair r{0.0, 0.0};
-    if (!nearZero) {
-        numerics::ComplexContinuedFraction(n, zr, zi, r);
-        return r;
+    const double az = std::hypot(z[0], z[1]);
+    const int M = downwardStart(N, az);
+    const ComplexPair invz = div({1.0, 0.0}, z);
+    ComplexPair up{0.0, 0.0}, cur{1e-300, 0.0};
+    for (int n = M; n >= 1; --n) {
+        if (n <= N) J[n] = cur;
+        const ComplexPair next = sub(scale(mul(cur, invz), 2.0 * n + 1), up);
+        up = cur;
+        cur = next;
+        if (std::fabs(cur[0]) + std::fabs(cur[1]) > 1e250) {
+            cur = scale(cur, 1e-250);
+            up = scale(up, 1e-250);
+            for (int k = n; k <= N; ++k) J[k] = scale(J[k], 1e-250);
+        }
     }
-    ComplexPair a{0.0, 0.0}, b{0.0, 0.0};
-    numerics::ComplexContinuedFraction(n, zr - kEps, zi, a);
-    numerics::ComplexContinuedFraction(n, zr + kEps, zi, b);
-    return {(a[0] + b[0]) / 2, (a[1] + b[1]) / 2};
+    J[0] = cur;
+    // j_1 = sin z / z^2 - cos z / z loses its digits for a small z; there j_0 is near 1.
+    const auto size = [](const ComplexPair& a) { return std::fabs(a[0]) + std::fabs(a[1]); };
+    const bool byJ1 = az > 1 && size(j0) < size(j1);
+    const ComplexPair f = byJ1 ? div(j1, J[1]) : div(j0, J[0]);
+    for (int n = 0; n <= N; ++n) J[n] = mul(J[n], f);
+    J[0] = j0;
+    if (byJ1) J[1] = j1;
+}
+
+// y_n of a real argument upward from y_0 and y_1; beyond the double range (tiny arguments)
+// the orders stay infinite rather than turning into NaN.
+void upwardY(double x, std::vector<double>& y)
+{
+    for (std::size_t n = 2; n < y.size(); ++n)
+        y[n] = std::isfinite(y[n - 1]) ? (2.0 * n - 1) * y[n - 1] / x - y[n - 2] : y[n - 1];
 }
 
 // j_n and y_n of the real x, and the x tables built on them (common to both routines).
 void fillX(double x, int N, DebyeTables& t)
 {
-    const bool nearZero = std::fabs(std::sin(x)) < kEps;
-    t.JnX[N] = jnStart(N, x, 0.0, nearZero)[0];
-    t.JnX[N - 1] = jnStart(N - 1, x, 0.0, nearZero)[0];
-    for (int n = N - 2; n >= 0; --n) t.JnX[n] = (2 * n + 3) * t.JnX[n + 1] / x - t.JnX[n + 2];
-    t.YnX[0] = -std::cos(x) / x;
-    t.YnX[1] = -std::cos(x) / (x * x) - std::sin(x) / x;
-    for (int n = 2; n <= N; ++n) t.YnX[n] = (2 * n - 1) * t.YnX[n - 1] / x - t.YnX[n - 2];
+    const double s = std::sin(x), c = std::cos(x);
+    ComplexTable J(std::size_t(N) + 1);
+    besselJ({x, 0.0}, N, {s / x, 0.0}, {s / (x * x) - c / x, 0.0}, J);
+    for (int n = 0; n <= N; ++n) t.JnX[n] = J[n][0];
+    t.YnX[0] = -c / x;
+    t.YnX[1] = -c / (x * x) - s / x;
+    upwardY(x, t.YnX);
 
     t.PsiX[0] = x * t.JnX[0];
-    t.ChiX[0] = std::cos(x);
+    t.ChiX[0] = c;
     t.XYnX[0] = x * t.YnX[0];
     t.DebyeCplxA[0] = {t.PsiX[0], x * t.YnX[0]};
     t.DebyeCplxC[0] = timesI(t.DebyeCplxA[0]);
@@ -99,33 +132,71 @@ void fillX(double x, int N, DebyeTables& t)
     }
 }
 
-// The eight Debye coefficients of order n for the index m (complex in general).
-// The functions of z may be held scaled by zScale (a common factor of all of them): R11 and R22
-// are ratios of expressions linear in them, T21 and T12 carry the factor once.
-void coefficientsAt(DebyeTables& t, int n, const ComplexPair& m, double zScale = 1.0)
+bool finite(const ComplexPair& a) { return std::isfinite(a[0]) && std::isfinite(a[1]); }
+
+// The functions of z at one order in the form the coefficients need: the ratios
+// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F * fF
+// with fF a real factor kept apart (e^|Im z| where zeta_n itself would leave the double range).
+struct ZOrder {
+    ComplexPair rB, rF, rho, F;
+    double fF = 1.0;
+};
+
+ZOrder fromValues(const DebyeTables& t, int n)
+{
+    const ComplexPair& B = t.DebyeCplxB[n];
+    const ComplexPair& F = t.DebyeCplxF[n];
+    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 1.0};
+}
+
+// The eight Debye coefficients of order n for the index m (complex in general), and the
+// term p = 0, (R22 - 1) / 2, formed without the subtraction from 1 that would lose it where
+// R22 is close to 1 (small spheres, orders beyond the edge). Everything is written with
+// ratios of the functions, so that no product of two of them (which leave the double range
+// for small x or a strongly absorbing sphere) is formed:
+//   W = C F - mu A H = A F (Lx - mu LF), U = C B - mu A D = A B (Lx - mu LB),
+//   V = G F - mu E H = E F (LE - mu LF), V + W = 2 F (psi'(x) - mu psi(x) LF),
+// with the logarithmic derivatives L = f' / f = f_(n-1) / f_n - n / t. The terms n / t are
+// taken out together: Lx - mu LF = rA - mu rF - (n / x)(1 - mu / m), which for TE (mu = m)
+// leaves no difference of the two large n / t that cancel for a small sphere.
+// Orders whose functions of x are beyond the double range reflect totally and transmit
+// nothing: their true coefficients are R = 1, T = 0 to far beyond double precision.
+void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const ZOrder& zo)
 {
     const ComplexPair& A = t.DebyeCplxA[n];
-    const ComplexPair& B = t.DebyeCplxB[n];
-    const ComplexPair& C = t.DebyeCplxC[n];
-    const ComplexPair& D = t.DebyeCplxD[n];
     const ComplexPair& E = t.DebyeCplxE[n];
-    const ComplexPair& F = t.DebyeCplxF[n];
-    const ComplexPair& G = t.DebyeCplxG[n];
-    const ComplexPair& H = t.DebyeCplxH[n];
-    const ComplexPair twoI{0.0, 2.0 * zScale};
-    const ComplexPair CF = mul(C, F), AH = mul(A, H), CB = mul(C, B), AD = mul(A, D), GF = mul(G, F), EH = mul(E, H);
-
-    const ComplexPair W = sub(CF, mul(m, AH));
-    t.R11m[n] = div(neg(sub(CB, mul(m, AD))), W);
-    t.R22m[n] = div(neg(sub(GF, mul(m, EH))), W);
-    t.T21m[n] = div(twoI, W);
-    t.T12m[n] = div(mul(twoI, m), W);
-
-    const ComplexPair We = sub(CF, div(AH, m));
-    t.R11e[n] = div(neg(sub(CB, div(AD, m))), We);
-    t.R22e[n] = div(neg(sub(GF, div(EH, m))), We);
-    t.T21e[n] = div(twoI, We);
-    t.T12e[n] = div(div(twoI, m), We);
+    const ComplexPair rA = div(t.DebyeCplxA[n - 1], A), rE = div(t.DebyeCplxE[n - 1], E), EA = div(E, A);
+    const ComplexPair psiA = div({t.PsiX[n], 0.0}, A), psi1A = div({t.PsiX[n - 1], 0.0}, A);
+    const ComplexPair one{1.0, 0.0}, zero{0.0, 0.0};
+    const ComplexPair AF = mul(A, zo.F);
+    const bool ok = finite(rA) && finite(rE) && finite(EA) && finite(psiA) && finite(psi1A) && finite(zo.rF) &&
+                    finite(zo.rB) && finite(zo.rho);
+    for (int set = 0; set < 2; ++set) {
+        const bool te = set == 0;
+        const ComplexPair mu = te ? m : div(one, m);
+        ComplexTable& R11 = te ? t.R11m : t.R11e;
+        ComplexTable& R22 = te ? t.R22m : t.R22e;
+        ComplexTable& T21 = te ? t.T21m : t.T21e;
+        ComplexTable& T12 = te ? t.T12m : t.T12e;
+        ComplexTable& P0 = te ? t.Term0m : t.Term0e;
+        if (!ok) {
+            R11[n] = R22[n] = one;
+            T21[n] = T12[n] = P0[n] = zero;
+            continue;
+        }
+        const ComplexPair k = te ? zero : scale(sub(one, div(mu, m)), n / x);
+        const ComplexPair den = sub(sub(rA, mul(mu, zo.rF)), k);
+        R11[n] = neg(mul(zo.rho, div(sub(sub(rA, mul(mu, zo.rB)), k), den)));
+        R22[n] = neg(mul(EA, div(sub(sub(rE, mul(mu, zo.rF)), k), den)));
+        P0[n] = neg(div(sub(sub(psi1A, mul(mu, mul(psiA, zo.rF))), mul(k, psiA)), den));
+        const ComplexPair W = mul(AF, den);
+        if (finite(W) && (W[0] != 0 || W[1] != 0)) {
+            T21[n] = div({0.0, 2.0 / zo.fF}, W);
+            T12[n] = mul(mu, T21[n]);
+        } else {
+            T21[n] = T12[n] = zero;  // |W| beyond the double range: nothing is transmitted
+        }
+    }
 }
 
 // The coefficients of the single term p at order n. a_n, b_n carry the sign of the Debye terms
@@ -134,8 +205,8 @@ void coefficientsAt(DebyeTables& t, int n, const ComplexPair& m, double zScale =
 void termStep(DebyeTables& t, int n, int p, double m)
 {
     if (p == 0) {
-        t.MieAn[n] = {(t.R22e[n][0] - 1) / 2, t.R22e[n][1] / 2};
-        t.MieBn[n] = {(t.R22m[n][0] - 1) / 2, t.R22m[n][1] / 2};
+        t.MieAn[n] = t.Term0e[n];
+        t.MieBn[n] = t.Term0m[n];
         return;
     }
     const int k = p > 1 ? p - 1 : 0;  // a negative p (a range of terms) gives the term p = 1
@@ -160,10 +231,16 @@ void equationSet(DebyeTables& t, int n, double m, InternalEquations set)
     const ComplexPair one{1.0, 0.0};
     switch (set) {
         case InternalEquations::Grandy522: {
-            an = scale(sub(sub(one, t.R22e[n]), div(mul(t.T21e[n], t.T12e[n]), sub(one, t.R11e[n]))), 0.5);
-            bn = scale(sub(sub(one, t.R22m[n]), div(mul(t.T21m[n], t.T12m[n]), sub(one, t.R11m[n]))), 0.5);
-            cn = div(t.T21e[n], sub(one, t.R11e[n]));
-            dn = div(t.T12m[n], sub(one, t.R11m[n]));
+            // 1 / (1 - R11) sums the internal reflections; where R11 rounds to 1 (orders far
+            // beyond the edge) what they carry is below the rounding of R11 and is left out.
+            const auto overOneMinus = [&](const ComplexPair& v, const ComplexPair& R11) {
+                const ComplexPair d = sub(one, R11);
+                return d[0] == 0 && d[1] == 0 ? ComplexPair{0.0, 0.0} : div(v, d);
+            };
+            an = scale(sub(scale(t.Term0e[n], -2.0), overOneMinus(mul(t.T21e[n], t.T12e[n]), t.R11e[n])), 0.5);
+            bn = scale(sub(scale(t.Term0m[n], -2.0), overOneMinus(mul(t.T21m[n], t.T12m[n]), t.R11m[n])), 0.5);
+            cn = overOneMinus(t.T21e[n], t.R11e[n]);
+            dn = overOneMinus(t.T12m[n], t.R11m[n]);
             break;
         }
         case InternalEquations::Grandy388: {
@@ -275,23 +352,20 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
     fillX(x, N, t);
 
     const double z = x * RefRel1;
-    const bool nearZero = std::fabs(std::sin(z)) < kEps;
-    std::vector<double> jn(std::size_t(N) + 1, 0.0), yn(std::size_t(N) + 1, 0.0);
-    jn[N] = jnStart(N, z, 0.0, nearZero)[0];
-    jn[N - 1] = jnStart(N - 1, z, 0.0, nearZero)[0];
-    for (int n = N - 2; n >= 0; --n) jn[n] = (2 * n + 3) * jn[n + 1] / z - jn[n + 2];
-    yn[0] = -std::cos(z) / z;
-    yn[1] = -std::cos(z) / (z * z) - std::sin(z) / z;
-    for (int n = 2; n <= N; ++n) yn[n] = (2 * n - 1) * yn[n - 1] / z - yn[n - 2];
+    const double s = std::sin(z), c = std::cos(z);
+    besselJ({z, 0.0}, N, {s / z, 0.0}, {s / (z * z) - c / z, 0.0}, t.JnMX);
+    std::vector<double> yn(std::size_t(N) + 1, 0.0);
+    yn[0] = -c / z;
+    yn[1] = -c / (z * z) - s / z;
+    upwardY(z, yn);
 
-    std::vector<double> psi(std::size_t(N) + 1);
     for (int n = 0; n <= N; ++n) {
-        t.JnMX[n] = real(jn[n]);
+        const double jn = t.JnMX[n][0];
+        t.JnMX[n][1] = 0.0;
         t.YnMX[n] = real(yn[n]);
-        psi[n] = z * jn[n];
-        t.PsiMX[n] = real(psi[n]);
-        t.ChiMX[n] = real(n == 0 ? std::cos(z) : psi[n - 1] - n * psi[n] / z);
-        t.DebyeCplxB[n] = {psi[n], z * yn[n]};
+        t.PsiMX[n] = real(z * jn);
+        t.ChiMX[n] = real(n == 0 ? c : t.PsiMX[n - 1][0] - n * t.PsiMX[n][0] / z);
+        t.DebyeCplxB[n] = {z * jn, z * yn[n]};
         t.DebyeCplxD[n] = n == 0 ? timesI(t.DebyeCplxB[0]) : sub(t.DebyeCplxB[n - 1], scale(t.DebyeCplxB[n], n / z));
         t.DebyeCplxF[n] = conj(t.DebyeCplxB[n]);
         t.DebyeCplxH[n] = conj(t.DebyeCplxD[n]);
@@ -299,11 +373,12 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
 
     const ComplexPair m{RefRel1, 0.0};
     for (int n = 1; n <= N; ++n) {
-        coefficientsAt(t, n, m);
+        coefficientsAt(t, n, x, m, fromValues(t, n));
         if (ctx.debyeMethod) termStep(t, n, ctx.termP, RefRel1);
         else equationSet(t, n, RefRel1, ctx.equations);
     }
     maskInternal(t, x, N, ctx);
+    t.source = {x, RefRel1, RefRel2, N};
 }
 
 void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
@@ -317,92 +392,141 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     // fillX also fills x y_n and its derivative, which only the equation sets read.
 
     const ComplexPair z{x * RefRel1, x * RefRel2};
-    ComplexPair sinz{0.0, 0.0}, cosz{0.0, 0.0};
-    // A strongly absorbing sphere: the functions of z grow as e^|Im z| and their products would
-    // leave the double range, so every function of z is held scaled by e^-|Im z|.
-    const double b = std::fabs(z[1]);
+    const ComplexPair invz = div({1.0, 0.0}, z);
+    // The functions of z grow or decay as e^(+-|Im z|). Below kScaleFrom they are formed as
+    // values; above it every table of z holds them multiplied by zScale = e^-|Im z|, and the
+    // coefficients come from ratios that stay within the double range whatever |Im z|.
+    const double b = std::fabs(z[1]), sg = z[1] < 0 ? -1.0 : 1.0;
     const bool scaled = b > kScaleFrom;
     const double zScale = scaled ? std::exp(-b) : 1.0;
     t.zScale = zScale;
-    if (scaled) {
-        const double e = std::exp(-2 * b), sg = z[1] < 0 ? -1.0 : 1.0;
-        sinz = {std::sin(z[0]) * (1 + e) / 2, sg * std::cos(z[0]) * (1 - e) / 2};
-        cosz = {std::cos(z[0]) * (1 + e) / 2, -sg * std::sin(z[0]) * (1 - e) / 2};
-    } else {
-        numerics::ComplexSin(z[0], z[1], sinz[0], sinz[1]);
-        numerics::ComplexCos(z[0], z[1], cosz[0], cosz[1]);
-    }
+    // sin z, cos z (times zScale) and e^(i sg z) (times e^b when scaled), each without the
+    // difference of two large exponentials.
+    const double e = std::exp(-2 * b), eb = scaled ? 1.0 : std::exp(-b);
+    const double hp = scaled ? (1 + e) / 2 : std::cosh(b), hm = scaled ? (1 - e) / 2 : std::sinh(b);
+    const ComplexPair sinz{std::sin(z[0]) * hp, sg * std::cos(z[0]) * hm};
+    const ComplexPair cosz{std::cos(z[0]) * hp, -sg * std::sin(z[0]) * hm};
+    const ComplexPair expz{std::cos(z[0]) * eb, sg * std::sin(z[0]) * eb};
 
-    // j_n(z) downward from the two highest orders. Near a zero of sin z (z nearly real) the start
-    // values are the means over z -+ eps; an upward recurrence from j_0 = 0 would be unstable
-    // above |z|.
-    const bool nearZero = std::fabs(sinz[0]) < kEps && std::fabs(sinz[1]) < kEps;
+    // The Hankel function that the upward recurrence carries stably is the one that decays
+    // into the sphere's absorption: u = psi + i sg chi (xi_n for Im z >= 0, zeta_n below), with
+    // u_0 = -i sg e^(i sg z) and u'_0 = e^(i sg z). The other one is 2 psi - u; psi_n comes
+    // from the downward recurrence. Forming either Hankel function from psi and an upward y_n
+    // instead loses every digit once e^(2 |Im z|) passes the double precision.
     auto& J = t.JnMX;
-    J[N] = scale(jnStart(N, z[0], z[1], nearZero), zScale);
-    J[N - 1] = scale(jnStart(N - 1, z[0], z[1], nearZero), zScale);
-    for (int n = N - 2; n >= 0; --n) J[n] = sub(div(scale(J[n + 1], 2 * n + 3), z), J[n + 2]);
-    if (nearZero) J[0] = {0.0, 0.0};
-
     auto& Y = t.YnMX;
-    Y[0] = div(neg(cosz), z);
-    const ComplexPair z2 = mul(z, z);
-    Y[1] = sub(div(neg(cosz), z2), div(sinz, z));
-    for (int n = 2; n <= N; ++n) Y[n] = sub(div(scale(Y[n - 1], 2 * n - 1), z), Y[n - 2]);
-
-    // Order 1 from the closed forms.
-    J[1] = add(div(sinz, z2), Y[0]);
-    Y[1] = sub(div(neg(cosz), z2), J[0]);
-
-    t.PsiMX[0] = sinz;
-    t.ChiMX[0] = cosz;
-    t.DebyeCplxB[0] = sub(sinz, timesI(cosz));
-    t.DebyeCplxF[0] = add(sinz, timesI(cosz));
-    t.DebyeCplxD[0] = add(cosz, timesI(sinz));
-    t.DebyeCplxH[0] = sub(cosz, timesI(sinz));
-
-    const ComplexPair invz2 = div({1.0, 0.0}, z2);
-    t.PsiMX[1] = mul(z, J[1]);
-    t.ChiMX[1] = sub(mul(sub({1.0, 0.0}, invz2), sinz), Y[0]);
-    t.DebyeCplxB[1] = mul(z, add(J[1], timesI(Y[1])));
-    t.DebyeCplxF[1] = mul(z, sub(J[1], timesI(Y[1])));
-    t.DebyeCplxD[1] = sub(t.DebyeCplxB[0], div(t.DebyeCplxB[1], z));
-    t.DebyeCplxH[1] = sub(t.DebyeCplxF[0], div(t.DebyeCplxF[1], z));
-    for (int n = 2; n <= N; ++n) {
-        t.PsiMX[n] = mul(z, J[n]);
-        t.ChiMX[n] = sub(t.PsiMX[n - 1], div(scale(t.PsiMX[n], n), z));
-        const ComplexPair zy = timesI(mul(z, Y[n]));
-        t.DebyeCplxB[n] = add(t.PsiMX[n], zy);
-        t.DebyeCplxF[n] = sub(t.PsiMX[n], zy);
-        t.DebyeCplxD[n] = sub(t.DebyeCplxB[n - 1], div(scale(t.DebyeCplxB[n], n), z));
-        t.DebyeCplxH[n] = sub(t.DebyeCplxF[n - 1], div(scale(t.DebyeCplxF[n], n), z));
-    }
-
-    if (scaled) {
-        // There xi_n(z) = z h1_n(z) is below e^-2|Im z| of zeta_n(z) = z h2_n(z) (it is 0 at the
-        // scale of the tables), and psi_n(z) = zeta_n(z) / 2 to that accuracy: zeta'_n / zeta_n is
-        // the logarithmic derivative D_n(z) of psi_n, stable by downward recurrence, and zeta_n
-        // follows from zeta_0 by the ratios zeta_(n-1) / zeta_n = D_n + n / z. Forming them from
-        // j_n and y_n would take small differences of large, inaccurate values.
-        const int top = int(std::max(double(N), std::hypot(z[0], z[1]))) + 15;
-        std::vector<ComplexPair> Dn(std::size_t(top) + 1, ComplexPair{0.0, 0.0});
+    auto& U = sg > 0 ? t.DebyeCplxB : t.DebyeCplxF;
+    auto& dU = sg > 0 ? t.DebyeCplxD : t.DebyeCplxH;
+    auto& V = sg > 0 ? t.DebyeCplxF : t.DebyeCplxB;
+    auto& dV = sg > 0 ? t.DebyeCplxH : t.DebyeCplxD;
+    std::vector<ZOrder> zo(std::size_t(N) + 1);
+    if (!scaled) {
+        const ComplexPair z2 = mul(z, z);
+        besselJ(z, N, div(sinz, z), sub(div(sinz, z2), div(cosz, z)), J);
+        if (std::fabs(sinz[0]) < 1e-6 && std::fabs(sinz[1]) < 1e-6) J[0] = {0.0, 0.0};  // at a zero of sin z
+        const ComplexPair isz = scale(timesI(z), sg);
+        if (b > kHankelUpwardFrom) {
+            U[0] = scale(timesI(expz), -sg);
+            dU[0] = expz;
+            U[1] = sub(mul(U[0], invz), dU[0]);
+            for (int n = 2; n <= N; ++n) U[n] = sub(scale(mul(U[n - 1], invz), 2.0 * n - 1), U[n - 2]);
+        } else {
+            // Nearly real z: y_n upward is stable and psi + i z y_n keeps the small psi part of
+            // u exactly (which the upward u rounds away where u is large, n above |z|).
+            Y[0] = div(neg(cosz), z);
+            Y[1] = sub(div(neg(cosz), z2), div(sinz, z));
+            for (int n = 2; n <= N; ++n) Y[n] = sub(scale(mul(Y[n - 1], invz), 2.0 * n - 1), Y[n - 2]);
+            for (int n = 0; n <= N; ++n) {
+                U[n] = add(mul(z, J[n]), mul(isz, Y[n]));
+                V[n] = sub(mul(z, J[n]), mul(isz, Y[n]));
+            }
+            dU[0] = expz;
+        }
+        for (int n = 0; n <= N; ++n) {
+            t.PsiMX[n] = mul(z, J[n]);
+            if (n > 0) {
+                t.ChiMX[n] = sub(t.PsiMX[n - 1], scale(mul(t.PsiMX[n], invz), n));
+                dU[n] = sub(U[n - 1], scale(mul(U[n], invz), n));
+            } else {
+                t.ChiMX[0] = cosz;
+            }
+            if (b > kHankelUpwardFrom) {
+                V[n] = sub(scale(t.PsiMX[n], 2.0), U[n]);
+                dV[n] = sub(scale(t.ChiMX[n], 2.0), dU[n]);
+                Y[n] = div(sub(U[n], t.PsiMX[n]), isz);
+            } else {
+                dV[n] = n > 0 ? sub(V[n - 1], scale(mul(V[n], invz), n)) : sub(cosz, scale(timesI(sinz), sg));
+            }
+        }
+        for (int n = 1; n <= N; ++n) zo[n] = fromValues(t, n);
+    } else {
+        // Im z beyond kScaleFrom (absorbing, Im z > 0): D_n = psi'_n / psi_n downward,
+        // L_n = xi'_n / xi_n upward, r_n = xi_n / psi_n from their ratios and r_0 = -2q / (1 - q)
+        // with q = e^(2iz) (|q| = e^(-2|Im z|)); then rho = xi / zeta = r / (2 - r),
+        // zeta'/zeta = (1 + rho) D - rho L and zeta_n from zeta_0 e^(-|Im z|) = i e^(-i Re z).
+        // A negative Im z (a gain medium) is formed from the conjugate: every function of z is
+        // the conjugate of the function of the conjugate argument, xi and zeta exchanged.
+        const ComplexPair w{z[0], b};
+        const ComplexPair invw = div({1.0, 0.0}, w);
+        const int top = downwardStart(N, std::hypot(w[0], w[1]));
+        std::vector<ComplexPair> Dn(std::size_t(N) + 1, ComplexPair{0.0, 0.0});
+        ComplexPair D{0.0, 0.0};
         for (int n = top; n >= 1; --n) {
-            const ComplexPair nz = div({double(n), 0.0}, z);
-            Dn[n - 1] = sub(nz, div({1.0, 0.0}, add(Dn[n], nz)));
+            const ComplexPair nz = scale(invw, n);
+            if (n <= N) Dn[n] = D;
+            D = sub(nz, div({1.0, 0.0}, add(D, nz)));
         }
-        auto& F = t.DebyeCplxF;
-        auto& H = t.DebyeCplxH;
-        F[0] = add(sinz, timesI(cosz));
-        H[0] = neg(timesI(F[0]));
-        for (int n = 1; n <= N; ++n) {
-            F[n] = div(F[n - 1], add(Dn[n], div({double(n), 0.0}, z)));
-            H[n] = mul(Dn[n], F[n]);
+        const ComplexPair q = scale(ComplexPair{std::cos(2 * w[0]), std::sin(2 * w[0])}, e);
+        ComplexPair r = div(scale(q, -2.0), sub({1.0, 0.0}, q));
+        ComplexPair L{0.0, 1.0};
+        ComplexPair zeta{-std::sin(w[0]), std::cos(w[0])};  // i e^(-i Re w)
+        const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
+        for (int n = 0; n <= N; ++n) {
+            const ComplexPair nz = scale(invw, n);
+            ComplexPair rho = div(r, sub(two, r));
+            ComplexPair LF = sub(mul(add(one, rho), Dn[n]), mul(rho, L));
+            if (n == 0) {
+                rho = neg(q);
+                LF = {0.0, -1.0};  // zeta'_0 / zeta_0 = e^(-iz) / (i e^(-iz))
+            } else {
+                zeta = div(zeta, add(LF, nz));
+            }
+            // Tables, scaled by zScale, for Im z > 0 (conjugated and exchanged below).
+            const ComplexPair xi = mul(rho, zeta);
+            ComplexPair F = zeta, H = mul(LF, zeta), B = xi, Dd = mul(L, xi);
+            ComplexPair psi = scale(add(F, B), 0.5), dpsi = scale(add(H, Dd), 0.5);
+            ComplexPair jn = mul(psi, invw), yn = div(sub(B, F), scale(timesI(w), 2.0));
+            ZOrder o{add(L, nz), add(LF, nz), rho, zeta, std::exp(b)};
+            if (sg < 0) {
+                for (ComplexPair* v : {&F, &H, &B, &Dd, &psi, &dpsi, &jn, &yn}) *v = conj(*v);
+                std::swap(F, B);
+                std::swap(H, Dd);
+                // Now xi = conj(zeta(w)) is the small one and zeta = conj(xi(w)) the large one.
+                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(xi), std::exp(b)};
+            }
+            t.DebyeCplxB[n] = B;
+            t.DebyeCplxD[n] = Dd;
+            t.DebyeCplxF[n] = F;
+            t.DebyeCplxH[n] = H;
+            t.PsiMX[n] = psi;
+            t.ChiMX[n] = dpsi;
+            J[n] = jn;
+            Y[n] = yn;
+            zo[n] = o;
+            // Next order: L_(n+1) = 1 / ((n+1)/z - L_n) - (n+1)/z, r_(n+1) from the ratios
+            // psi_n / psi_(n+1) = D_(n+1) + (n+1)/z and xi_n / xi_(n+1) = L_(n+1) + (n+1)/z.
+            if (n < N) {
+                const ComplexPair nz1 = scale(invw, n + 1);
+                L = sub(div(one, sub(nz1, L)), nz1);
+                r = mul(r, div(add(Dn[n + 1], nz1), add(L, nz1)));
+            }
         }
-        for (auto* v : {&t.DebyeCplxB, &t.DebyeCplxD}) std::fill(v->begin(), v->end(), ComplexPair{0.0, 0.0});
     }
 
     const ComplexPair m{RefRel1, RefRel2};
-    for (int n = 1; n <= N; ++n) coefficientsAt(t, n, m, zScale);
+    for (int n = 1; n <= N; ++n) coefficientsAt(t, n, x, m, zo[n]);
     maskInternal(t, x, N, ctx);
+    t.source = {x, RefRel1, RefRel2, N};
 }
 
 void Debye_R11(double x, double RefRel1, double RefRel2, int nt1, double& t21, double& t22, double& t23, double& t24,

@@ -29,7 +29,8 @@ struct DebyeTables {
     std::vector<double> XYnX;       // x y_n(x)          (real-index routine only)
     std::vector<double> XYnDerivX;  // d/dx [x y_n(x)]   (real-index routine only; order 0 stays 0)
     // Functions of z = m x (imaginary parts 0 from the real-index routine). For |Im z| above 300
-    // the complex-index routine holds every function of z multiplied by zScale = e^-|Im z|.
+    // the complex-index routine holds every function of z multiplied by zScale = e^-|Im z|
+    // (the Hankel function that decays there may then underflow to 0 in the tables).
     double zScale = 1.0;
     ComplexTable JnMX, YnMX, PsiMX, ChiMX;
     // Riccati-Hankel functions: A xi_n(x), C xi'_n(x), E zeta_n(x), G zeta'_n(x),
@@ -39,9 +40,18 @@ struct DebyeTables {
     // Reflection (R11 internal, R22 external) and transmission (T21 into, T12 out of the sphere).
     ComplexTable R11m, R22m, T21m, T12m;
     ComplexTable R11e, R22e, T21e, T12e;
+    // The term p = 0, (R22 - 1) / 2, formed directly (R22 may lie within rounding of 1).
+    ComplexTable Term0e, Term0m;
     // Partial-wave coefficients of the last call.
     ComplexTable MieAn, MieBn, MieCn, MieDn;
     int OrderLoop = 0;  // the order counter as the last routine left it
+    // The sphere and series length the coefficient tables were last formed for (nStop -1: none,
+    // or tables changed since by a routine other than the two coefficient routines).
+    struct Source {
+        double x = 0, RefRel1 = 0, RefRel2 = 0;
+        int nStop = -1;
+        bool operator==(const Source&) const = default;
+    } source;
 };
 
 // The equation sets of "Partial - Internal fields".

@@ -19,12 +19,16 @@ double abs2(const ComplexPair& a) { return a[0] * a[0] + a[1] * a[1]; }
 // Re(a conj b)
 double reConj(const ComplexPair& a, const ComplexPair& b) { return a[0] * b[0] + a[1] * b[1]; }
 
-ComplexPair power(const ComplexPair& a, int k)
+// a^k for a whole k >= 0 by repeated squaring: a few products where a complex power would
+// take a logarithm and an exponential.
+ComplexPair power(ComplexPair a, int k)
 {
-    if (k == 0) return {1.0, 0.0};
-    ComplexPair c{0.0, 0.0};
-    numerics::ComplexPow(a[0], a[1], double(k), c[0], c[1]);
-    return c;
+    ComplexPair r{1.0, 0.0};
+    for (; k > 0; k >>= 1) {
+        if (k & 1) r = mul(r, a);
+        if (k > 1) a = mul(a, a);
+    }
+    return r;
 }
 
 bool stopping(const DebyeContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
@@ -83,8 +87,12 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
 
     DebyeTables& t = *ctx.tables;
     ctx.coefficients.debyeMethod = true;
-    if (UsesRealRoutine(RefRel1, RefRel2)) Debye_Coefficients_Real(x, RefRel1, RefRel2, nTerms, t, ctx.coefficients);
-    else Debye_Coefficients_Complex(x, RefRel1, RefRel2, nTerms, t, ctx.coefficients);
+    const DebyeTables::Source source{x, RefRel1, RefRel2, nTerms};
+    if (!ctx.reuseCoefficients || !(t.source == source)) {
+        if (UsesRealRoutine(RefRel1, RefRel2))
+            Debye_Coefficients_Real(x, RefRel1, RefRel2, nTerms, t, ctx.coefficients);
+        else Debye_Coefficients_Complex(x, RefRel1, RefRel2, nTerms, t, ctx.coefficients);
+    }
 
     // The amplitudes are linear in the coefficients: the masked coefficients of all selected
     // terms are summed per order, and the angle sums run once over the sum. Qsca and Gsca are
@@ -118,8 +126,8 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
         for (int n = 1; n <= nTerms; ++n) {
             ComplexPair A, B;
             if (p == 0) {
-                A = {(t.R22e[n][0] - 1) / 2, t.R22e[n][1] / 2};
-                B = {(t.R22m[n][0] - 1) / 2, t.R22m[n][1] / 2};
+                A = t.Term0e[n];
+                B = t.Term0m[n];
             } else {
                 A = mul(t.T21e[n], t.T12e[n]);
                 if (p >= 2) A = mul(A, powE[n]);

@@ -64,6 +64,11 @@ struct DebyeContext {
     bool singleOrderGraph = false;
     double singleOrderN = 110.0;
 
+    // ---- the tables already hold the coefficients of this sphere and series length from the
+    // previous call (a run over terms at one size): they are formed again only if their
+    // source differs.
+    bool reuseCoefficients = false;
+
     // ---- partial waves on the term coefficients; the coefficient routines' context.
     CoefficientContext coefficients;
 

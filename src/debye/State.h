@@ -15,6 +15,9 @@ struct State {
 
     // ---- the per-order tables of the last Debye coefficient routine
     DebyeTables DebyeTable;
+    // A run over the terms of one sphere: the Debye method keeps the coefficients of the
+    // tables when they were formed for the same sphere and series length.
+    bool DebyeReuseCoefficients = false;
 };
 
 }  // namespace debye

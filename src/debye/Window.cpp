@@ -308,14 +308,17 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     FillCoefficientContext(w, ctx.coefficients);
     ctx.reportError = app::ShowNumericsMessage;
     ctx.tables = &w.DebyeTable;
+    ctx.reuseCoefficients = w.DebyeReuseCoefficients;
 
     const numerics::ScopedComplexErrorSink sink(app::ShowNumericsMessage);
     DebyeComplex(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
                  w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     w.CalcType = run::MethodDebye;
     // The developer comparison: what the rays of the same terms do not describe.
-    if (app::IsChecked(w.mnuSWsub) && !ctx.GaussianBeam && ctx.NTerms > 0 && w.PlotType != run::PlotStop)
+    if (app::IsChecked(w.mnuSWsub) && !ctx.GaussianBeam && ctx.NTerms > 0 && w.PlotType != run::PlotStop) {
         rayoptics::SurfaceWaveSubtraction(w, S1, S2);
+        w.DebyeTable.source = {};  // it rewrites reflection tables of its own
+    }
     if (ctx.NTerms > 0) {
         w.NTerms = ctx.NTerms;
         w.NMx = ctx.NMx;

@@ -72,6 +72,13 @@ void DebyeAnalysis(app::MainWindow& w)
     keep(w, 0);
 
     w.CalcType = MethodDebye;
+    // Every term is built from the same coefficients of the sphere: they are formed by the
+    // first term and kept for the others.
+    w.DebyeTable.source = {};
+    struct Reuse {
+        app::MainWindow& w;
+        ~Reuse() { w.DebyeReuseCoefficients = false; }
+    } reuse{w};
     const double every = N2 / 50;
     for (double p = N1; p <= N2; p += 1) {
         if (w.PlotType == PlotStop) break;
@@ -79,6 +86,7 @@ void DebyeAnalysis(app::MainWindow& w)
         // With N2 = 0 every term is shown; a single term counts as a total of one.
         if (every <= 0 || std::floor(p / every) == p / every) Progress(w, p - N1, std::max(1.0, N2 - N1), 1);
         atSelectedAngle(w);
+        w.DebyeReuseCoefficients = true;
         // A term the stop cut short is not a result.
         if (w.PlotType == PlotStop) break;
         keep(w, std::size_t(p) + 1);

@@ -101,7 +101,7 @@ TEST(DebyeGaussian, CoefficientsRebuildTheMieCoefficients)
         seq.Term(7, A7, B7);
         for (int n = 1; n <= N; ++n) {
             const std::size_t k = std::size_t(n);
-            EXPECT_EQ(A0[k], t.R22e[k] - 1.0);
+            EXPECT_LT(std::abs(A0[k] - (t.R22e[k] - 1.0)), 1e-15);
             EXPECT_LT(std::abs(A1[k] - t.T21e[k] * t.T12e[k]), 1e-15);
             EXPECT_LT(std::abs(A2[k] - A1[k] * t.R11e[k]), 1e-14);
             EXPECT_LT(std::abs(B7[k] - B1[k] * std::pow(t.R11m[k], 6.0)), 1e-12);

@@ -39,6 +39,15 @@ void fill(double x, double m1, double m2, int nStop, DebyeTables& t, Coefficient
     else debye::Debye_Coefficients_Complex(x, m1, m2, nStop, t, ctx);
 }
 
+// 1/2 (1 - R22 - T21 T12 / (1 - R11)); where R11 rounds to 1 the terms p >= 1 are below its
+// rounding.
+cd mieOf(const numerics::ComplexPair& R22, const numerics::ComplexPair& T21, const numerics::ComplexPair& T12,
+         const numerics::ComplexPair& R11)
+{
+    const cd d = 1.0 - c(R11);
+    return 0.5 * (1.0 - c(R22) - (d == 0.0 ? 0.0 : c(T21) * c(T12) / d));
+}
+
 struct MieCase {
     double x, m1, m2;
     int maxOrder;  // 0: every order of the Mie series
@@ -59,8 +68,8 @@ TEST(DebyeCoefficients, SumOverTermsIsTheMieCoefficient)
         fill(k.x, k.m1, k.m2, nStop, t);
         const int top = k.maxOrder ? k.maxOrder : nStop;
         for (int n = 1; n <= top; ++n) {
-            const cd a = 0.5 * (1.0 - c(t.R22e[n]) - c(t.T21e[n]) * c(t.T12e[n]) / (1.0 - c(t.R11e[n])));
-            const cd b = 0.5 * (1.0 - c(t.R22m[n]) - c(t.T21m[n]) * c(t.T12m[n]) / (1.0 - c(t.R11m[n])));
+            const cd a = mieOf(t.R22e[n], t.T21e[n], t.T12e[n], t.R11e[n]);
+            const cd b = mieOf(t.R22m[n], t.T21m[n], t.T12m[n], t.R11m[n]);
             EXPECT_LT(std::abs(a - c(mie.MieAn[n])), k.tol) << "x " << k.x << " m " << k.m1 << " n " << n;
             EXPECT_LT(std::abs(b - c(mie.MieBn[n])), k.tol) << "x " << k.x << " m " << k.m1 << " n " << n;
         }
@@ -139,7 +148,7 @@ TEST(DebyeCoefficients, ComplexRoutineNearAZeroOfSinZ)
     const int nStop = int(mie.MieAn.size()) - 1;
     fill(x, 0.8, 0, nStop, t);
     for (int n = 1; n <= nStop; ++n) {
-        const cd a = 0.5 * (1.0 - c(t.R22e[n]) - c(t.T21e[n]) * c(t.T12e[n]) / (1.0 - c(t.R11e[n])));
+        const cd a = mieOf(t.R22e[n], t.T21e[n], t.T12e[n], t.R11e[n]);
         EXPECT_LT(std::abs(a - c(mie.MieAn[n])), 2e-8) << n;  // as for z just off the zero: m < 1
     }
 }

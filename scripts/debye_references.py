@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""High-precision reference values of the Debye coefficients of a homogeneous sphere, from
+their definitions with the Bessel functions of mpmath (python3-mpmath), for the tables of
+tests/debye/absorbing_test.cpp. Prints one C++ initialiser row per sphere and order:
+{x, Re m, Im m, n, R22e, R22m, R11e, R11m, T21e T12e, T21m T12m}, then the other values
+the tests quote.
+
+The working precision grows with x Im m: xi_n(m x) is a difference of two values of size
+e^(x Im m) that leaves e^(-x Im m)."""
+from mpmath import mp, mpf, mpc, besselj, bessely, sqrt, pi, nstr
+
+
+def sj(n, z): return sqrt(pi / (2 * z)) * besselj(n + mpf(1) / 2, z)
+def sy(n, z): return sqrt(pi / (2 * z)) * bessely(n + mpf(1) / 2, z)
+
+
+def riccati(n, z):
+    """xi_n, xi'_n, zeta_n, zeta'_n with xi = z (j + i y), zeta = z (j - i y)."""
+    I = mpc(0, 1)
+    xi, zeta = z * (sj(n, z) + I * sy(n, z)), z * (sj(n, z) - I * sy(n, z))
+    xi1, zeta1 = z * (sj(n - 1, z) + I * sy(n - 1, z)), z * (sj(n - 1, z) - I * sy(n - 1, z))
+    return xi, xi1 - n * xi / z, zeta, zeta1 - n * zeta / z
+
+
+def coeffs(x, m, n):
+    x = mpf(x); m = mpc(*m); z = m * x
+    A, C, E, G = riccati(n, x)
+    B, D, F, H = riccati(n, z)
+    out = {}
+    for name, mu in (("m", m), ("e", 1 / m)):
+        W = C * F - mu * A * H
+        out["R11" + name] = -(C * B - mu * A * D) / W
+        out["R22" + name] = -(G * F - mu * E * H) / W
+        out["TT" + name] = (2j / W) * (2j * mu / W)
+    return out
+
+
+def c(v): return "{%s, %s}" % (nstr(v.real, 17, min_fixed=1, max_fixed=0), nstr(v.imag, 17, min_fixed=1, max_fixed=0))
+
+
+cases = [(100, (1.5, 0.5), [1, 50, 100, 125]),
+         (100, (1.5, 1.5), [1, 50, 100, 130]),
+         (300, (1.33, 1.0), [1, 150, 300, 340]),
+         (200, (1.5, 2.0), [1, 100, 200, 230])]
+for x, m, ns in cases:
+    mp.dps = 40 + int(x * m[1] * 0.87)
+    for n in ns:
+        o = coeffs(x, m, n)
+        print("{%g, %g, %g, %d, %s, %s, %s, %s, %s, %s}," % (x, m[0], m[1], n, c(o["R22e"]), c(o["R22m"]),
+              c(o["R11e"]), c(o["R11m"]), c(o["TTe"]), c(o["TTm"])))
+
+mp.dps = 150
+z = mpc(150, 100)
+print("j_139(150+100i)", c(sj(139, z)), "y_139(150+100i)", c(sy(139, z)))
+mp.dps = 60
+print("j_1060(1330)", nstr(sj(1060, mpf(1330)), 20), "j_1059(1330)", nstr(sj(1059, mpf(1330)), 20))
+mp.dps = 120
+for x in ("1e-6", "1e-30"):
+    for m in ((1.5, 0.0), (1.5, 0.1)):
+        o = coeffs(mpf(x), m, 1)
+        print("x", x, "m", m, "n 1: (R22e - 1)/2", c((o["R22e"] - 1) / 2), "(R22m - 1)/2", c((o["R22m"] - 1) / 2),
+              "T21e T12e", c(o["TTe"]), "T21m T12m", c(o["TTm"]))

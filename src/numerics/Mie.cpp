@@ -212,6 +212,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     ComplexPair a{0.0, 0.0}, b{0.0, 0.0}, aPrev{0.0, 0.0}, bPrev{0.0, 0.0};
     L.OrderLoop = 0;
     bool vanished = false;
+    double invNext = 1.0;
     for (int n = 1; n <= NTerms; ++n) {
         L.OrderLoop = n;
         if (progress) {
@@ -224,7 +225,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             }
         }
         const double en = n;
-        const double fn = (2.0 * en + 1.0) / (en * (en + 1.0));
+        // 1 / n comes from the order before: one division per order for the order factors.
+        const double invN = invNext;
+        invNext = 1.0 / (en + 1.0);
+        const double fn = (2.0 * en + 1.0) * invN * invNext;
         if (n > 1) {
             aPrev = a;
             bPrev = b;
@@ -269,7 +273,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         Qsca += (2.0 * en + 1.0) * (a[0] * a[0] + a[1] * a[1] + b[0] * b[0] + b[1] * b[1]);
         Gsca += fn * (a[0] * b[0] + a[1] * b[1]);
         if (n > 1)
-            Gsca += ((en - 1.0) * (en + 1.0) / en) *
+            Gsca += ((en - 1.0) * (en + 1.0) * invN) *
                     (aPrev[0] * a[0] + aPrev[1] * a[1] + bPrev[0] * b[0] + bPrev[1] * b[1]);
 
         ws.sums.addOrder(n, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);

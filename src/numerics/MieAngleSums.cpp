@@ -256,6 +256,8 @@ void MieAngleSums::addOrder(int n, double far, double fai, double fbr, double fb
 {
     const AngleKernel& k = *static_cast<const AngleKernel*>(kernel_);
     const double en = n;
+    // The factors of the pi_n recurrence are divided exactly: an error in them
+    // grows along the recurrence.
     const OrderTerms t{en, en + 1.0, (2.0 * en + 1.0) / en, (en + 1.0) / en, far, fai, fbr, fbi};
     if (pairBlocks_ > 0) (n & 1 ? k.pairOdd : k.pairEven)(pairs_, pairBlocks_, t);
     if (singleBlocks_ > 0) k.single(singles_, singleBlocks_, t);

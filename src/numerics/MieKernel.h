@@ -115,25 +115,32 @@ private:
     double psi0_, psi1_, chi0_, chi1_;
 };
 
-// a_n = A / (t xi_n - xi_(n-1)) with A = t psi_n - psi_(n-1), real t.
-inline void CoefReal(double t, const Riccati& r, double& cr, double& ci)
-{
-    const double P = t * r.psi - r.psi1;
-    const double Q = -t * r.chi + r.chi1;
-    // One reciprocal for both parts; P / den alone would underflow where
-    // P Q / den does not (small spheres, high orders).
-    const double rec = 1.0 / (P * P + Q * Q);
-    cr = (P * P) * rec;
-    ci = -(P * Q) * rec;
-}
-
-// a_n and b_n of a non-absorbing sphere (m real, D_n real).
+// a_n and b_n of a non-absorbing sphere (m real, D_n real): with real t,
+// (t psi_n - psi_(n-1)) / (t xi_n - xi_(n-1)) = P / (P + i Q) with P the
+// numerator, Q = chi_(n-1) - t chi_n. Both denominators P^2 + Q^2 share one
+// division where their product stays in the range of a double.
 inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& inv, const Riccati& r, ComplexPair& a,
                              ComplexPair& b)
 {
     const double nx = n * inv.x;
-    CoefReal(Dn * inv.mr + nx, r, a[0], a[1]);
-    CoefReal(m * Dn + nx, r, b[0], b[1]);
+    const double ta = Dn * inv.mr + nx, tb = m * Dn + nx;
+    const double Pa = ta * r.psi - r.psi1, Qa = -ta * r.chi + r.chi1;
+    const double Pb = tb * r.psi - r.psi1, Qb = -tb * r.chi + r.chi1;
+    const double da = Pa * Pa + Qa * Qa, db = Pb * Pb + Qb * Qb;
+    const double prod = da * db;
+    double ra, rb;
+    if (prod >= 0x1p-900 && prod <= 0x1p900) {
+        const double rp = 1.0 / prod;
+        ra = db * rp;
+        rb = da * rp;
+    } else {
+        // One reciprocal for both parts of each; P / den alone would underflow
+        // where P Q / den does not (small spheres, high orders).
+        ra = 1.0 / da;
+        rb = 1.0 / db;
+    }
+    a = {(Pa * Pa) * ra, -(Pa * Qa) * ra};
+    b = {(Pb * Pb) * rb, -(Pb * Qb) * rb};
 }
 
 // (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T.

@@ -131,10 +131,10 @@ ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2,fma"))), 4, Avx2)
 ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2,fma"))), 8, Avx512)
 #endif
 
-const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2 (2 lanes)", 2, pairOddSse2, pairEvenSse2, singleSse2};
+const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2", 2, pairOddSse2, pairEvenSse2, singleSse2};
 #ifdef ORVALIS_ANGLE_KERNELS_X86
-const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2 FMA (4 lanes)", 4, pairOddAvx2, pairEvenAvx2, singleAvx2};
-const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512 FMA (8 lanes)", 8,
+const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2", 4, pairOddAvx2, pairEvenAvx2, singleAvx2};
+const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512", 8,
                           pairOddAvx512,          pairEvenAvx512,          singleAvx512};
 #endif
 

@@ -23,7 +23,7 @@ enum class MieAngleKernel {
 // thread); false, and nothing changes, when this processor lacks it.
 bool UseMieAngleKernel(MieAngleKernel k);
 MieAngleKernel CurrentMieAngleKernel();
-// The kernel in use as the speed figures show it, e.g. "AVX2 FMA (4 lanes)".
+// The kernel in use as the speed figures show it: "SSE2", "AVX2" or "AVX-512".
 const char* MieAngleKernelName();
 
 class MieAngleSums {

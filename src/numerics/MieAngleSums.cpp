@@ -5,6 +5,15 @@
 #include <cmath>
 #include <cstdint>
 
+// No fused multiply-add here: each lane then rounds exactly as the two-lane
+// kernel does, so every unit gives the same sums to the last bit (contracting
+// the pi_n and tau_n recurrences lost accuracy at large sizes).
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
 namespace numerics {
 
 namespace {
@@ -127,15 +136,14 @@ struct AngleKernel {
 ORVALIS_ANGLE_KERNEL(, 2, Sse2)
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVALIS_ANGLE_KERNELS_X86 1
-ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2,fma"))), 4, Avx2)
-ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2,fma"))), 8, Avx512)
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, Avx2)
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, Avx512)
 #endif
 
 const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2", 2, pairOddSse2, pairEvenSse2, singleSse2};
 #ifdef ORVALIS_ANGLE_KERNELS_X86
 const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2", 4, pairOddAvx2, pairEvenAvx2, singleAvx2};
-const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512", 8,
-                          pairOddAvx512,          pairEvenAvx512,          singleAvx512};
+const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512", 8, pairOddAvx512, pairEvenAvx512, singleAvx512};
 #endif
 
 const AngleKernel* kernelOf(MieAngleKernel k)
@@ -143,14 +151,11 @@ const AngleKernel* kernelOf(MieAngleKernel k)
     switch (k) {
         case MieAngleKernel::Sse2: return &kSse2;
 #ifdef ORVALIS_ANGLE_KERNELS_X86
-        case MieAngleKernel::Avx2:
-            __builtin_cpu_init();
-            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? &kAvx2 : nullptr;
+        case MieAngleKernel::Avx2: __builtin_cpu_init(); return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
         case MieAngleKernel::Avx512:
             __builtin_cpu_init();
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
-                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2") &&
-                           __builtin_cpu_supports("fma")
+                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2")
                        ? &kAvx512
                        : nullptr;
 #endif

@@ -11,13 +11,12 @@
 namespace numerics {
 
 // The vector units the angle sums can run on. The widest one the processor
-// offers is chosen at start-up; the results agree to rounding (the fused
-// multiply-add of the wider units rounds once where SSE2 rounds twice).
+// offers is chosen at start-up; every unit gives the same sums to the last bit.
 enum class MieAngleKernel {
     Widest,  // the widest unit this processor has
     Sse2,    // two lanes, every x86-64
-    Avx2,    // four lanes with fused multiply-add
-    Avx512,  // eight lanes with fused multiply-add
+    Avx2,    // four lanes
+    Avx512,  // eight lanes
 };
 // Makes the angle sums use kernel k from the next set-up on (for every
 // thread); false, and nothing changes, when this processor lacks it.

@@ -31,6 +31,7 @@ const GridCase kCases[] = {
     {"fewer angles than lanes", 0.5, 2.0, 1.0, 3, 1, -1, 0},
     {"large sphere, coarse grid", 2000, 1.33, 0.0, 31, 1, -1, 0},
     {"odd count of angles, front half", 40, 1.2, 0.0, 46, 3, 41, 0},
+    {"large sphere, 0.1 degree grid", 1000, 1.33, 0.0, 901, 1, -1, 0},
 };
 
 struct SeriesRun {
@@ -145,5 +146,26 @@ TEST(MieAngleKernels, EfficienciesFromTheSumsMatchTheCoefficients)
         EXPECT_NEAR(r.Qext, double(2 * ext / (50.0 * 50.0)), 1e-12 * r.Qext);
         const double qb = double((backRe * backRe + backIm * backIm) / (4 * 50.0 * 50.0 * kPi));
         EXPECT_NEAR(r.Qback, qb, 1e-10 * qb);
+    }
+}
+
+// Without fused multiply-add every lane rounds as the two-lane kernel does: the wider units give
+// the same sums to the last bit.
+TEST(MieAngleKernels, WiderUnitsGiveTheTwoLaneSumsExactly)
+{
+    KernelGuard restore;
+    for (const GridCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(UseMieAngleKernel(MieAngleKernel::Sse2));
+        const SeriesRun two = runCase(c);
+        for (MieAngleKernel k : {MieAngleKernel::Avx2, MieAngleKernel::Avx512}) {
+            if (!UseMieAngleKernel(k)) continue;
+            SCOPED_TRACE(MieAngleKernelName());
+            const SeriesRun wide = runCase(c);
+            EXPECT_EQ(wide.S1, two.S1);
+            EXPECT_EQ(wide.S2, two.S2);
+            EXPECT_EQ(wide.Qext, two.Qext);
+            EXPECT_EQ(wide.Qback, two.Qback);
+        }
     }
 }

@@ -1,6 +1,8 @@
 // The hidden developer mode's speed figures name the vector unit the Mie angle sums ran on.
 #include <QAction>
 #include <QLineEdit>
+#include <algorithm>
+#include <vector>
 
 #include "Fixture.h"
 #include "numerics/MieAngleSums.h"

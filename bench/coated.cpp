@@ -10,6 +10,10 @@ namespace {
 
 constexpr int kNang = 901;
 
+// The angles of a run: the 0.1 degree grid (range 2), 181 angles (1) or the three of an
+// efficiency graph (0).
+int nangOf(benchmark::State& st, int arg) { return st.range(arg) == 2 ? kNang : st.range(arg) == 1 ? 91 : 2; }
+
 double outer(benchmark::State& st) { return st.range(0) == 0 ? 96.7 : 1000.0; }
 
 void Mie(benchmark::State& st)
@@ -30,10 +34,11 @@ void CoreShell(benchmark::State& st)
     numerics::AmplitudeArray S1, S2;
     coated::CoatedSettings s;
     s.recursion = int(st.range(1));
+    const int nang = nangOf(st, 2);
     for (auto _ : st) {
         coated::SeriesContext ctx;
         auto r =
-            coated::CoatedSphereDebye(0.75 * b, 1.5, 0.25 * b, 1.3333, lambda, kNang, S1, S2, 1, 2 * kNang - 1, s, ctx);
+            coated::CoatedSphereDebye(0.75 * b, 1.5, 0.25 * b, 1.3333, lambda, nang, S1, S2, 1, 2 * nang - 1, s, ctx);
         benchmark::DoNotOptimize(r.eff.Qext);
     }
 }
@@ -42,9 +47,10 @@ void Layered(benchmark::State& st)
 {
     const double y = outer(st);
     numerics::AmplitudeArray S1, S2;
+    const int nang = nangOf(st, 1);
     for (auto _ : st) {
         coated::SeriesContext ctx;
-        auto r = coated::BHCOAT(0.75 * y, y, {1.5, 0.01}, {1.3333, 0.001}, kNang, S1, S2, 1, 2 * kNang - 1, ctx);
+        auto r = coated::BHCOAT(0.75 * y, y, {1.5, 0.01}, {1.3333, 0.001}, nang, S1, S2, 1, 2 * nang - 1, ctx);
         benchmark::DoNotOptimize(r.eff.Qext);
     }
 }
@@ -73,6 +79,15 @@ void Paths(benchmark::State& st)
 }  // namespace
 
 BENCHMARK(Mie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(CoreShell)->Args({0, 1})->Args({0, 2})->Args({1, 1})->Args({1, 2})->Unit(benchmark::kMillisecond);
-BENCHMARK(Layered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// Sizes (0: 96.7, 1: 1000), recursion, angles (see nangOf).
+BENCHMARK(CoreShell)
+    ->Args({0, 1, 2})
+    ->Args({0, 2, 2})
+    ->Args({1, 1, 2})
+    ->Args({1, 2, 2})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Layered)->Args({0, 2})->Args({1, 2})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(Paths)->Arg(1)->Arg(75)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -188,17 +189,24 @@ BeamShapeProgress beamShapeReadOuts(app::MainWindow& w, const SeriesLimits& L)
     using platform::PrintForm;
     const int Mmax = L.Mmax, Jmax1 = L.Jmax1;
     const double eps = L.cutoff;
-    // The order and azimuthal index as they stand when the order's m loop has run out.
-    if (selection::SpecialMode(w))
-        p.orderDone = [line, Mmax](int pass, int l, int Jmax) {
-            line(pass, "L = " + PrintForm(pass == 0 ? l : l - 1) + "  M = " + PrintForm(pass == 0 ? Mmax + 1 : -Mmax) +
-                           "  Jmax = " + PrintForm(Jmax));
-        };
-    if (app::IsChecked(w.mnuDataVisible))
-        p.passDone = [line, Jmax1, eps](int pass, int Jmax) {
+    const bool special = selection::SpecialMode(w), dataVisible = app::IsChecked(w.mnuDataVisible);
+    if (!special && !dataVisible) return p;
+    // The line is printed once, when the pass ends: printing it after every order cost more
+    // than the series. The special mode's order is the one of the last order's m loop.
+    auto lastOrder = std::make_shared<int>(-1);  // -1: no order of this pass yet
+    if (special) p.orderDone = [lastOrder](int, int l, int) { *lastOrder = l; };
+    p.passDone = [line, Mmax, Jmax1, eps, dataVisible, lastOrder](int pass, int Jmax) {
+        if (dataVisible) {
             line(pass,
                  "Jmax = " + PrintForm(Jmax) + "  Jmax1 = " + PrintForm(Jmax1) + "  Min Value = " + PrintForm(eps));
-        };
+            return;
+        }
+        const int l = *lastOrder;
+        if (l < 0) return;
+        *lastOrder = -1;
+        line(pass, "L = " + PrintForm(pass == 0 ? l : l - 1) + "  M = " + PrintForm(pass == 0 ? Mmax + 1 : -Mmax) +
+                       "  Jmax = " + PrintForm(Jmax));
+    };
     return p;
 }
 

@@ -5,6 +5,8 @@
 // j_n (which shrinks below any) still give finite products and ratios.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "coated/Coated.h"
 #include "numerics/Constants.h"
@@ -13,19 +15,46 @@ namespace coated {
 
 namespace {
 
-// v = m 2^e with 0.5 <= |m| < 1 (m = 0 for zero).
+// v = m 2^e. The mantissa is brought back to 0.5 <= |m| < 1 only when it leaves
+// 2^-256 <= |m| < 2^256 (m = 0 for zero), so that the product of two mantissas always lies
+// within the range of a double; scaling by powers of two is exact, so the values are those of a
+// mantissa kept normalised after every operation, for a fraction of the cost.
 struct SV {
     double m = 0;
     int e = 0;
 };
 
-SV norm(double m, int e)
+// frexp's exponent of a non-zero, normal x, read from its bits; 0 for infinity and NaN (which
+// norm leaves unscaled).
+inline int binaryExponent(double x)
 {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int field = int((bits >> 52) & 0x7ff);
+    return field == 0x7ff ? 0 : field - 1022;
+}
+
+// x 2^k: by one multiplication where 2^k is a normal double, else by the library.
+inline double scaled(double x, int k)
+{
+    if (k < -1022 || k > 1023) return std::ldexp(x, k);
+    const std::uint64_t bits = std::uint64_t(k + 1023) << 52;
+    double p = 0;
+    std::memcpy(&p, &bits, sizeof p);
+    return x * p;
+}
+
+inline SV norm(double m, int e)
+{
+    const double a = std::fabs(m);
+    if (a >= 0x1p-256 && a < 0x1p256) return {m, e};
     if (m == 0 || !std::isfinite(m)) return {m == 0 ? 0.0 : m, 0};
     int k = 0;
     const double f = std::frexp(m, &k);
     return {f, e + k};
 }
+// The exponent of v with its mantissa normalised (0.5 <= |m| < 1).
+inline int exponentOf(SV v) { return v.e + binaryExponent(v.m); }
 SV sv(double v) { return norm(v, 0); }
 SV operator*(SV a, SV b) { return norm(a.m * b.m, a.e + b.e); }
 SV operator*(double c, SV a) { return norm(c * a.m, a.e); }
@@ -33,20 +62,20 @@ SV operator+(SV a, SV b)
 {
     if (a.m == 0) return b;
     if (b.m == 0) return a;
-    const int e = std::max(a.e, b.e);
-    return norm(std::ldexp(a.m, a.e - e) + std::ldexp(b.m, b.e - e), e);
+    const int e = std::max(exponentOf(a), exponentOf(b));
+    return norm(scaled(a.m, a.e - e) + scaled(b.m, b.e - e), e);
 }
 SV operator-(SV a) { return {-a.m, a.e}; }
 SV operator-(SV a, SV b) { return a + (-b); }
 SV operator/(SV a, SV b) { return b.m == 0 ? SV{} : norm(a.m / b.m, a.e - b.e); }
-double at(SV a, int e) { return std::ldexp(a.m, a.e - e); }  // a in units of 2^e
+double at(SV a, int e) { return scaled(a.m, a.e - e); }  // a in units of 2^e
 
 // Largest exponent of several values (the unit their quotients are formed in).
 int top(std::initializer_list<SV> v)
 {
     int e = INT32_MIN;
     for (const SV& s : v)
-        if (s.m != 0) e = std::max(e, s.e);
+        if (s.m != 0) e = std::max(e, exponentOf(s));
     return e == INT32_MIN ? 0 : e;
 }
 
@@ -72,7 +101,7 @@ std::vector<SV> jDownward(double u, int last)
     }
     int eMax = INT32_MIN;
     for (const SV& v : f)
-        if (v.m != 0) eMax = std::max(eMax, 2 * v.e);
+        if (v.m != 0) eMax = std::max(eMax, 2 * exponentOf(v));
     double S = 0;
     for (int k = 0; k <= start; ++k) {
         const SV& v = f[std::size_t(k)];
@@ -96,7 +125,7 @@ struct Window {
         if (!table.empty()) {
             w3 = std::size_t(n + 1) < table.size() ? table[std::size_t(n + 1)] : SV{};
         } else {
-            const int e = w2.m != 0 ? w2.e : w1.e;
+            const int e = w2.m != 0 ? exponentOf(w2) : w1.m != 0 ? exponentOf(w1) : w1.e;
             w3 = norm((2.0 * n + 1) / u * at(w2, e) - at(w1, e), e);
         }
         w1 = w2;
@@ -204,7 +233,7 @@ Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, do
     Window JShellOut = jWindow(zShellOut), YShellOut = yWindow(zShellOut);
     Window JOuter = jWindow(xOuter), YOuter = yWindow(xOuter);
     auto guard = [&](Window& w, int n) {
-        if (w.table.empty() && w.w2.e > 1000) {
+        if (w.table.empty() && w.w2.m != 0 && exponentOf(w.w2) > 1000) {
             Window t = tableWindow(w.u, NLast);
             t.w1 = t.table[std::size_t(n - 1)];
             t.w2 = t.table[std::size_t(n)];

@@ -3,6 +3,7 @@
 
 #include "coated/Coated.h"
 #include "numerics/Constants.h"
+#include "numerics/MieAngleSums.h"
 
 namespace coated {
 
@@ -17,25 +18,12 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
     v1 = std::max(v1, 1);
     v2 = std::min(v2, last);
 
-    // Grid points of the forward half whose own index or mirror index lies in the range.
-    struct Point {
-        double mu;
-        int fwd, bwd;  // indices to fill, 0 for none
-    };
-    std::vector<Point> pts;
-    const double step = numerics::kHalfPi / (NANG - 1);
-    for (int k = 1; k <= NANG; ++k) {
-        const int J = 2 * NANG - k;
-        const bool f = k >= v1 && k <= v2;
-        const bool b = k < NANG && J >= v1 && J <= v2;
-        if (f || b) pts.push_back({std::cos((k - 1) * step), f ? k : 0, b ? J : 0});
-    }
-    const std::size_t np = pts.size();
-    std::vector<double> pi0(np, 0.0), pi1(np, 1.0);
-    std::vector<cplx> s1(std::size_t(last) + 1), s2(std::size_t(last) + 1);
+    // The mirrored grid: an index and its mirror share one base of the vector kernel.
+    numerics::MieAngleSums sums;
+    sums.setUp(v1, v2, NANG, numerics::kHalfPi / (NANG - 1));
+    const int place = ctx.recordOrders ? sums.locate(v1) : -1;
 
     const int N = c.N();
-    double sign = 1;  // (-1)^(n-1)
     for (int n = 1; n <= N; ++n) {
         if (ctx.stopRequested && ctx.stopRequested()) {
             ctx.stopped = true;
@@ -43,25 +31,11 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
         }
         const double E = (2.0 * n + 1) / (double(n) * (n + 1));
         const cplx a = E * c.a[std::size_t(n)], b = E * c.b[std::size_t(n)];
-        for (std::size_t i = 0; i < np; ++i) {
-            const double mu = pts[i].mu;
-            const double p = pi1[i];
-            const double t = n * mu * p - (n + 1) * pi0[i];
-            if (pts[i].fwd) {
-                s1[std::size_t(pts[i].fwd)] += a * p + b * t;
-                s2[std::size_t(pts[i].fwd)] += a * t + b * p;
-            }
-            if (pts[i].bwd) {
-                s1[std::size_t(pts[i].bwd)] += sign * (a * p - b * t);
-                s2[std::size_t(pts[i].bwd)] += sign * (b * p - a * t);
-            }
-            pi1[i] = ((2.0 * n + 1) * mu * p - (n + 1) * pi0[i]) / n;
-            pi0[i] = p;
-        }
-        sign = -sign;
+        sums.addOrder(n, a.real(), a.imag(), b.real(), b.imag());
         if (ctx.recordOrders) {
-            const cplx u = s1[std::size_t(v1)], v = s2[std::size_t(v1)];
-            const double i1 = std::norm(u), i2 = std::norm(v);
+            numerics::ComplexPair u{0.0, 0.0}, v{0.0, 0.0};
+            if (place >= 0) sums.sumsAt(place, u, v);
+            const double i1 = u[0] * u[0] + u[1] * u[1], i2 = v[0] * v[0] + v[1] * v[1];
             const double vals[3] = {i1, i2, (i1 + i2) / 2};
             for (int k = 0; k < 3; ++k) {
                 auto* curve = ctx.curves[std::size_t(k)];
@@ -70,10 +44,13 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
         }
         if (ctx.yield) ctx.yield();
     }
+    sums.scatter(S1, S2);
     const double div = ctx.divideBy != 0 ? ctx.divideBy : 1.0;
-    for (int j = 1; j <= last; ++j) {
-        S1[std::size_t(j)] = {s1[std::size_t(j)].real() / div, s1[std::size_t(j)].imag() / div};
-        S2[std::size_t(j)] = {s2[std::size_t(j)].real() / div, s2[std::size_t(j)].imag() / div};
+    if (div != 1.0) {
+        for (int j = 1; j <= last; ++j) {
+            S1[std::size_t(j)] = {S1[std::size_t(j)][0] / div, S1[std::size_t(j)][1] / div};
+            S2[std::size_t(j)] = {S2[std::size_t(j)][0] / div, S2[std::size_t(j)][1] / div};
+        }
     }
 }
 

@@ -115,6 +115,16 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         (void)to;
     };
 
+    // What every point reads the same: the boxes and menu ticks, and the logarithms of the axis
+    // spans.
+    const bool impulse = g == selection::FamilyEfficiencyVsWavelength &&
+                         w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse;
+    const double impulseLambda = impulse && w.dlogImpulse ? ValueOf(w.dlogImpulse->txtWavelength) : 0;
+    const bool planeAngle = g == selection::FamilyAngle && !IsChecked(w.mnuGaussian);
+    const bool average = IsChecked(w.mnuAverage);
+    const double xMinBox = g > selection::FamilyMapMobiusShift ? ValueOf(w.txtXmin) : 0;
+    const double logXSpan = xLog ? std::log(x2 / x1) : 0, logYSpan = yLog ? std::log(y2 / y1) : 0;
+
     for (int n = first; n <= last; ++n) {
         if (!inSeries(n)) {
             if (!fft && n >= size) break;  // past the last computed point
@@ -122,19 +132,17 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         }
         // 7: the x value.
         double x;
-        if (g == selection::FamilyEfficiencyVsWavelength &&
-            w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
-            const double lambda = w.dlogImpulse ? ValueOf(w.dlogImpulse->txtWavelength) : 0;
-            x = n != 0 ? w.FftPoints / 4.0 * (lambda * 1000) / n : 0;
+        if (impulse) {
+            x = n != 0 ? w.FftPoints / 4.0 * (impulseLambda * 1000) / n : 0;
         } else if (!xLog) {
             if (logSteps) {
                 x = w.CalcXMin * std::pow(w.StepRatio, n - 1);
                 if (x > x2) x = x2;
             } else if (g > selection::FamilyMapMobiusShift) {
-                x = ValueOf(w.txtXmin) + (n - n1) * w.XStep;
+                x = xMinBox + (n - n1) * w.XStep;
             } else if (fft) {
                 x = (fftUsed != 0 && stepBox != 0) ? n / double(fftUsed) / stepBox : 0;
-            } else if (g == selection::FamilyAngle && !IsChecked(w.mnuGaussian)) {
+            } else if (planeAngle) {
                 x = x1 + (n - n1) * w.XStep;
             } else {
                 x = w.CalcXMin + (n - 1) * w.XStep;
@@ -146,11 +154,11 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         }
         // 8: screen x.
         double X;
-        if (xLog) X = xMin + (xMax - xMin) * std::log(x / x1) / std::log(x2 / x1);
+        if (xLog) X = xMin + (xMax - xMin) * std::log(x / x1) / logXSpan;
         else X = xMin + (x - x1) * (xMax - xMin) / (x2 - x1);
         // 9: the y value.
         double y;
-        if (IsChecked(w.mnuAverage)) {
+        if (average) {
             const int a = roundIndex(n - avgWidth / 2), b = roundIndex(avgWidth / 2 + n);
             double sum = 0;
             int count = 0;
@@ -210,7 +218,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
                 // where the intensity y would.
                 double m = std::sqrt(re * re + im * im);
                 if (m == 0) m = y1 / 10;
-                double r = w.PolarRadius * std::log(m / std::sqrt(y1)) / std::log(y2 / y1);
+                double r = w.PolarRadius * std::log(m / std::sqrt(y1)) / logYSpan;
                 r = std::clamp(r, 0.0, w.PolarRadius);
                 double phi;
                 if (re == 0) phi = kPi / 2 * (im > 0 ? 1 : (im < 0 ? -1 : 0));
@@ -223,7 +231,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             if (yLog && w.OverlayPass == 0) {
                 double v = y;
                 if (v == 0) v = y1 / 10;
-                r = (v > 0 && y1 > 0) ? w.PolarRadius * std::log(v / y1) / std::log(y2 / y1) : 0;
+                r = (v > 0 && y1 > 0) ? w.PolarRadius * std::log(v / y1) / logYSpan : 0;
                 r = std::clamp(r, 0.0, w.PolarRadius);
             } else {
                 r = w.PolarRadius * y / y2;
@@ -238,7 +246,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         } else if (yLog && w.OverlayPass == 0) {
             double v = y;
             if (v < 1e-300) v = y1 / 1000;
-            Y = yMax + (yMin - yMax) * std::log(v / y1) / std::log(y2 / y1);
+            Y = yMax + (yMin - yMax) * std::log(v / y1) / logYSpan;
         } else {
             Y = yMax + (y - y1) * (yMin - yMax) / (y2 - y1);
         }

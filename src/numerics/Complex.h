@@ -121,6 +121,24 @@ inline void ComplexDiv(double ar, double ai, double br, double bi, double& cr, d
     ci = i_out;
 }
 
+// a / b as a conj(b) / |b|^2 with one division, where |b|^2 lies well inside
+// the range of a double; elsewhere (and for a result that would overflow) by
+// ComplexDiv, which also reports b = 0 + 0i. The two agree to rounding.
+inline void ComplexDivQuick(double ar, double ai, double br, double bi, double& cr, double& ci)
+{
+    const double s = br * br + bi * bi;
+    if (s >= 0x1p-600 && s <= 0x1p600) {
+        const double d = 1.0 / s;
+        const double r = (ar * br + ai * bi) * d, i = (ai * br - ar * bi) * d;
+        if (std::isfinite(r) && std::isfinite(i)) {
+            cr = r;
+            ci = i;
+            return;
+        }
+    }
+    ComplexDiv(ar, ai, br, bi, cr, ci);
+}
+
 // Modulus computed directly, without scaling.
 inline void ComplexAbs(double re, double im, double& r) { r = std::sqrt(re * re + im * im); }
 

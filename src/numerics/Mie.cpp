@@ -6,32 +6,18 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "numerics/MieAngleSums.h"
 #include "numerics/MieKernel.h"
 
 namespace numerics {
 
 namespace {
 
-// Two lanes of doubles; the angle loop runs over blocks of two grid angles so
-// that the compiler issues packed arithmetic on any x86-64.
-typedef double v2d __attribute__((vector_size(16)));
-
-// Everything the order loop touches for two base angles, kept together so the
-// loop streams through one array.
-struct alignas(16) AngleBlock {
-    v2d mu;                      // cos of the base angle
-    v2d pi;                      // pi_n
-    v2d pi0;                     // pi_(n-1)
-    v2d s1fr, s1fi, s2fr, s2fi;  // sums at the base angle
-    v2d s1br, s1bi, s2br, s2bi;  // sums at its mirror (180 degrees minus it)
-};
-
 // Scratch kept between calls so that repeated calls do not allocate.
 struct MieWorkspace {
     std::vector<double> Dr, Di;  // D_n for n = 0 .. NTerms
     std::vector<double> rho;     // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
-    std::vector<AngleBlock> blocks;
-    std::vector<int> frontIndex, backIndex;  // per base: grid index of each role (0: none)
+    MieAngleSums sums;
 };
 
 // The per-thread workspace, lent to one series at a time. A series started
@@ -59,8 +45,6 @@ private:
     MieWorkspace own_;
 };
 
-double lane(const v2d& v, int l) { return v[l]; }
-
 void reportMessage(MieContext& ctx, const std::string& text, const std::string& title)
 {
     ctx.lastErrorText = text;
@@ -72,119 +56,6 @@ void failRange(MieContext& ctx)
 {
     reportMessage(ctx, kBhmieErrorText, kBhmieErrorTitle);
     if (ctx.requestStop) ctx.requestStop();
-}
-
-// Builds the base angles of the range lo..hi. On a symmetric grid an index j
-// above NANG is the mirror of 2 NANG - j, whose angular functions differ only
-// in sign, so both share one base. Indices beyond 180 degrees (convergence-
-// sized arrays only) and every index of a grid that is not symmetric get a
-// base of their own. Returns the number of bases.
-int setUpAngles(MieWorkspace& ws, int lo, int hi, int NANG, double AngleStep, bool symmetric)
-{
-    ws.frontIndex.clear();
-    ws.backIndex.clear();
-    ws.blocks.clear();
-    int nb = 0;
-    auto addBase = [&](int angleIndex, int front, int back) {
-        if (nb % 2 == 0) ws.blocks.push_back(AngleBlock{});
-        AngleBlock& b = ws.blocks.back();
-        b.mu[nb % 2] = std::cos((angleIndex - 1) * AngleStep);
-        b.pi0[nb % 2] = 0.0;
-        b.pi[nb % 2] = 1.0;
-        ws.frontIndex.push_back(front);
-        ws.backIndex.push_back(back);
-        ++nb;
-    };
-    if (!symmetric) {
-        for (int j = lo; j <= hi; ++j) addBase(j, j, 0);
-        return nb;
-    }
-    // Front keys fLo..fHi and mirrored keys bLo..bHi, all within 1..NANG.
-    const int fLo = lo, fHi = std::min(hi, NANG);
-    int bLo = 1, bHi = 0;
-    const int j1 = std::max(lo, NANG + 1), j2 = std::min(hi, 2 * NANG - 1);
-    if (j1 <= j2) {
-        bLo = 2 * NANG - j2;
-        bHi = 2 * NANG - j1;
-    }
-    auto addKeys = [&](int k1, int k2) {
-        for (int k = k1; k <= k2; ++k) {
-            const int front = (k >= fLo && k <= fHi) ? k : 0;
-            const int back = (k >= bLo && k <= bHi) ? 2 * NANG - k : 0;
-            if (front || back) addBase(k, front, back);
-        }
-    };
-    const bool hasF = fLo <= fHi, hasB = bLo <= bHi;
-    if (hasF && hasB && bLo <= fHi + 1 && fLo <= bHi + 1) {
-        addKeys(std::min(fLo, bLo), std::max(fHi, bHi));
-    } else {
-        if (hasB && (!hasF || bLo < fLo)) {
-            addKeys(bLo, bHi);
-            if (hasF) addKeys(fLo, fHi);
-        } else {
-            if (hasF) addKeys(fLo, fHi);
-            if (hasB) addKeys(bLo, bHi);
-        }
-    }
-    for (int j = std::max(lo, 2 * NANG); j <= hi; ++j) addBase(j, j, 0);
-    return nb;
-}
-
-// One order of the amplitude sums over all base angles. fa = FN a_n,
-// fb = FN b_n. OddOrder: the mirrored angle sees pi_n with sign (-1)^(n-1) = +1.
-template <bool OddOrder>
-void accumulateOrder(AngleBlock* __restrict blocks, int nBlocks, double n, double far, double fai, double fbr,
-                     double fbi)
-{
-    const v2d vn = {n, n};
-    const v2d vn1 = {n + 1.0, n + 1.0};
-    const v2d c1 = {(2.0 * n + 1.0) / n, (2.0 * n + 1.0) / n};
-    const v2d c2 = {(n + 1.0) / n, (n + 1.0) / n};
-    const v2d ar = {far, far}, ai = {fai, fai}, br = {fbr, fbr}, bi = {fbi, fbi};
-    for (int k = 0; k < nBlocks; ++k) {
-        AngleBlock& b = blocks[k];
-        const v2d p = b.pi, p0 = b.pi0;
-        const v2d mp = b.mu * p;
-        const v2d tau = vn * mp - vn1 * p0;
-        const v2d ur = ar * p, ui = ai * p;      // FN a pi
-        const v2d vr = br * tau, vi = bi * tau;  // FN b tau
-        const v2d wr = ar * tau, wi = ai * tau;  // FN a tau
-        const v2d zr = br * p, zi = bi * p;      // FN b pi
-        b.s1fr += ur + vr;
-        b.s1fi += ui + vi;
-        b.s2fr += wr + zr;
-        b.s2fi += wi + zi;
-        if constexpr (OddOrder) {
-            b.s1br += ur - vr;
-            b.s1bi += ui - vi;
-            b.s2br += zr - wr;
-            b.s2bi += zi - wi;
-        } else {
-            b.s1br -= ur - vr;
-            b.s1bi -= ui - vi;
-            b.s2br -= zr - wr;
-            b.s2bi -= zi - wi;
-        }
-        b.pi0 = p;
-        b.pi = c1 * mp - c2 * p0;
-    }
-}
-
-// Copies the sums of the bases into the amplitude arrays.
-void scatterSums(const MieWorkspace& ws, int nb, AmplitudeArray& S1, AmplitudeArray& S2)
-{
-    for (int i = 0; i < nb; ++i) {
-        const AngleBlock& b = ws.blocks[i / 2];
-        const int l = i % 2;
-        if (const int j = ws.frontIndex[i]) {
-            S1[j] = {lane(b.s1fr, l), lane(b.s1fi, l)};
-            S2[j] = {lane(b.s2fr, l), lane(b.s2fi, l)};
-        }
-        if (const int j = ws.backIndex[i]) {
-            S1[j] = {lane(b.s1br, l), lane(b.s1bi, l)};
-            S2[j] = {lane(b.s2br, l), lane(b.s2bi, l)};
-        }
-    }
 }
 
 }  // namespace
@@ -242,7 +113,6 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     const int numSAngles = PrepareAmplitudeArrays(NANG, S1, S2);
     const double AngleStep = ctx.AngleStep > 0.0 ? ctx.AngleStep : GridAngleStep(NANG);
 
-    const double mxr = x * RefRel1, mxi = x * RefRel2;
     const MieSeriesLength len = MieSeriesLengthOf(ctx, x, RefRel1, RefRel2);
     const double mxAbs = len.mxAbs;
     if (!len.lengthFits) {
@@ -278,21 +148,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
 
     // Angle set-up: cosines once per call, mirrored half shared on a symmetric grid.
     const int lastIndex = static_cast<int>(S1.size()) - 1;
-    const int lo = std::max(nMin1, 1), hi = std::min(nMax1, lastIndex);
-    const bool symmetric = std::fabs(AngleStep * (NANG - 1) - kPi / 2) <= 1e-12;
-    const int nb = lo <= hi ? setUpAngles(ws, lo, hi, NANG, AngleStep, symmetric) : 0;
-    const int nBlocks = (nb + 1) / 2;
+    ws.sums.setUp(std::max(nMin1, 1), std::min(nMax1, lastIndex), NANG, AngleStep);
     L.NumSAngles = numSAngles;
-
     // Where the convergence curves read their amplitude.
-    int convBase = -1;
-    bool convBack = false;
-    if (ctx.recordOrders) {
-        for (int i = 0; i < nb && convBase < 0; ++i) {
-            if (ws.frontIndex[i] == ctx.SelAngleFirst) convBase = i;
-            else if (ws.backIndex[i] == ctx.SelAngleFirst) convBase = i, convBack = true;
-        }
-    }
+    const int convPlace = ctx.recordOrders ? ws.sums.locate(ctx.SelAngleFirst) : -1;
 
     // Downward recurrences of D_n(m x) and, above the orders where the upward
     // recurrence of psi_n(x) is stable, of rho_n = psi_n / psi_(n-1); only the
@@ -311,6 +170,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     };
     const bool real = (RefRel2 == 0.0);
     const int psiLast = mie_kernel::PsiUpwardLast(x);
+    const mie_kernel::Reciprocals inv = mie_kernel::ReciprocalsOf(x, RefRel1, RefRel2);
     ws.Dr.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
     if (!real) ws.Di.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
     // Every order above psiLast up to NTerms is written below before it is read.
@@ -318,14 +178,14 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     {
         double Dr = 0.0, Di = 0.0, rho = 0.0;
         for (int v = L.NMx; v >= 1; --v) {
-            if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
-            else mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
+            if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, inv);
+            else mie_kernel::LogDerivStepComplex(Dr, Di, v, inv);
             if (v - 1 <= NTerms) {
                 ws.Dr[v - 1] = Dr;
                 if (!real) ws.Di[v - 1] = Di;
             }
             if (v > psiLast) {
-                rho = mie_kernel::PsiRatioStep(rho, v, x);
+                rho = mie_kernel::PsiRatioStep(rho, v, inv);
                 if (v <= NTerms) ws.rho[v] = rho;
             }
         }
@@ -352,6 +212,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     ComplexPair a{0.0, 0.0}, b{0.0, 0.0}, aPrev{0.0, 0.0}, bPrev{0.0, 0.0};
     L.OrderLoop = 0;
     bool vanished = false;
+    double invNext = 1.0;
     for (int n = 1; n <= NTerms; ++n) {
         L.OrderLoop = n;
         if (progress) {
@@ -364,7 +225,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             }
         }
         const double en = n;
-        const double fn = (2.0 * en + 1.0) / (en * (en + 1.0));
+        // 1 / n comes from the order before: one division per order for the order factors.
+        const double invN = invNext;
+        invNext = 1.0 / (en + 1.0);
+        const double fn = (2.0 * en + 1.0) * invN * invNext;
         if (n > 1) {
             aPrev = a;
             bPrev = b;
@@ -376,9 +240,9 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         if (vanished) {
             a = b = ComplexPair{0.0, 0.0};
         } else if (real) {
-            mie_kernel::CoefficientsReal(RefRel1, ws.Dr[n], en, x, r, a, b);
+            mie_kernel::CoefficientsReal(RefRel1, ws.Dr[n], en, inv, r, a, b);
         } else {
-            mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, x, r, a, b);
+            mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, inv, r, a, b);
             if (divisionFailed()) return;
         }
         switch (opt) {
@@ -406,29 +270,21 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             ctx.coefficients->MieBn[n] = b;
         }
 
-        double absA = 0.0, absB = 0.0;
-        ComplexAbs(a[0], a[1], absA);
-        ComplexAbs(b[0], b[1], absB);
-        Qsca += (2.0 * en + 1.0) * (absA * absA + absB * absB);
+        Qsca += (2.0 * en + 1.0) * (a[0] * a[0] + a[1] * a[1] + b[0] * b[0] + b[1] * b[1]);
         Gsca += fn * (a[0] * b[0] + a[1] * b[1]);
         if (n > 1)
-            Gsca += ((en - 1.0) * (en + 1.0) / en) *
+            Gsca += ((en - 1.0) * (en + 1.0) * invN) *
                     (aPrev[0] * a[0] + aPrev[1] * a[1] + bPrev[0] * b[0] + bPrev[1] * b[1]);
 
-        if (n & 1) accumulateOrder<true>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
-        else accumulateOrder<false>(ws.blocks.data(), nBlocks, en, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+        ws.sums.addOrder(n, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
 
         if (ctx.recordOrders) {
             double c1 = 0.0, c2 = 0.0;
-            if (convBase >= 0) {
-                const AngleBlock& blk = ws.blocks[convBase / 2];
-                const int l = convBase % 2;
-                const double s1r = lane(convBack ? blk.s1br : blk.s1fr, l);
-                const double s1i = lane(convBack ? blk.s1bi : blk.s1fi, l);
-                const double s2r = lane(convBack ? blk.s2br : blk.s2fr, l);
-                const double s2i = lane(convBack ? blk.s2bi : blk.s2fi, l);
-                c1 = s1r * s1r + s1i * s1i;
-                c2 = s2r * s2r + s2i * s2i;
+            if (convPlace >= 0) {
+                ComplexPair s1, s2;
+                ws.sums.sumsAt(convPlace, s1, s2);
+                c1 = s1[0] * s1[0] + s1[1] * s1[1];
+                c2 = s2[0] * s2[0] + s2[1] * s2[1];
             }
             const double values[7] = {c1, c2, (c1 + c2) / 2, a[0], a[1], b[0], b[1]};
             for (int c = 0; c < 7; ++c) {
@@ -446,7 +302,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                 ctx.coefficients->RecAn1 = aPrev;
                 ctx.coefficients->RecBn1 = bPrev;
             }
-            scatterSums(ws, nb, S1, S2);
+            ws.sums.scatter(S1, S2);
             return;
         }
     }
@@ -462,7 +318,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         ctx.coefficients->RecAn1 = aPrev;
         ctx.coefficients->RecBn1 = bPrev;
     }
-    scatterSums(ws, nb, S1, S2);
+    ws.sums.scatter(S1, S2);
 
     if (Qsca > 0.0) Gsca = 2.0 * Gsca / Qsca;
     Qsca = Qsca * (2.0 / (x * x));

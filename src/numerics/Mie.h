@@ -14,6 +14,7 @@
 
 #include "numerics/Complex.h"
 #include "numerics/MieAnBn.h"
+#include "numerics/MieAngleSums.h"
 #include "numerics/ScatteringMethod.h"
 
 namespace numerics {

@@ -59,21 +59,21 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     // as in the full series, so that psi_n comes out bit for bit the same;
     // those of the orders 1 .. n the upward pass needs are kept.
     const std::uint64_t errorsBefore = ComplexErrorCount();
-    const double mxr = x * RefRel1, mxi = x * RefRel2;
     const bool real = (RefRel2 == 0.0);
     const int psiLast = mie_kernel::PsiUpwardLast(x);
+    const mie_kernel::Reciprocals inv = mie_kernel::ReciprocalsOf(x, RefRel1, RefRel2);
     const bool ratios = n > psiLast;
     // Per-thread scratch: written and read below with no callback in between.
     thread_local std::vector<double> rhoKept;
     if (ratios) rhoKept.resize(static_cast<std::size_t>(n) + 1);
     double Dr = 0.0, Di = 0.0, rho = 0.0;
     for (int v = NMx; v > n; --v) {
-        if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, mxr);
-        else mie_kernel::LogDerivStepComplex(Dr, Di, v, mxr, mxi);
-        if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, x);
+        if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, inv);
+        else mie_kernel::LogDerivStepComplex(Dr, Di, v, inv);
+        if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, inv);
     }
     for (int v = n; v > psiLast; --v) {
-        rho = mie_kernel::PsiRatioStep(rho, v, x);
+        rho = mie_kernel::PsiRatioStep(rho, v, inv);
         rhoKept[v] = rho;
     }
 
@@ -84,8 +84,8 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     ComplexPair a{AN}, b{BN};
     if (!std::isfinite(r.chi))
         a = b = ComplexPair{0.0, 0.0};  // chi_n overflowed: zero to double precision, as in the series
-    else if (real) mie_kernel::CoefficientsReal(RefRel1, Dr, n, x, r, a, b);
-    else mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr, Di, n, x, r, a, b);
+    else if (real) mie_kernel::CoefficientsReal(RefRel1, Dr, n, inv, r, a, b);
+    else mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr, Di, n, inv, r, a, b);
     if (ComplexErrorCount() != errorsBefore) return false;  // reported by the division itself
     AN = a;
     BN = b;

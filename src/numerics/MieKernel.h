@@ -8,21 +8,49 @@
 
 namespace numerics::mie_kernel {
 
+// The reciprocals every order uses, formed once per sphere: 1 / x, 1 / m and
+// 1 / (m x). Where a complex m or m x is zero the steps divide by it
+// instead, so that the division reports it with the numerator of that step.
+struct Reciprocals {
+    double x = 0.0;
+    double mr = 0.0, mi = 0.0;                                    // 1 / m
+    double mxr = 0.0, mxi = 0.0;                                  // 1 / (m x)
+    double mReal = 0.0, mImag = 0.0, mxReal = 0.0, mxImag = 0.0;  // m and m x themselves
+    bool mZero = false, mxZero = false;
+};
+
+inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
+{
+    Reciprocals r;
+    r.x = 1.0 / x;
+    r.mReal = mr, r.mImag = mi, r.mxReal = mr * x, r.mxImag = mi * x;
+    if (mi == 0.0) {
+        r.mr = 1.0 / mr;
+        r.mxr = 1.0 / (mr * x);
+        return r;
+    }
+    r.mZero = mr == 0.0;  // mi is not zero here
+    r.mxZero = r.mxReal == 0.0 && r.mxImag == 0.0;
+    if (!r.mZero) ComplexDiv(1.0, 0.0, mr, mi, r.mr, r.mi);
+    if (!r.mxZero) ComplexDiv(1.0, 0.0, r.mxReal, r.mxImag, r.mxr, r.mxi);
+    return r;
+}
+
 // One step of the downward recurrence of the logarithmic derivative,
 // D_(v-1) = v / (m x) - 1 / (D_v + v / (m x)), real m x.
-inline double LogDerivStepReal(double D, double v, double mx)
+inline double LogDerivStepReal(double D, double v, const Reciprocals& inv)
 {
-    const double vm = v / mx;
+    const double vm = v * inv.mxr;
     return vm - 1.0 / (D + vm);
 }
 
-// The same for complex m x = (mxr, mxi).
-inline void LogDerivStepComplex(double& Dr, double& Di, double v, double mxr, double mxi)
+// The same for complex m x.
+inline void LogDerivStepComplex(double& Dr, double& Di, double v, const Reciprocals& inv)
 {
-    double vr = 0.0, vi = 0.0;
-    ComplexDiv(v, 0.0, mxr, mxi, vr, vi);
+    double vr = v * inv.mxr, vi = v * inv.mxi;
+    if (inv.mxZero) ComplexDiv(v, 0.0, inv.mxReal, inv.mxImag, vr, vi);
     double ir = 0.0, ii = 0.0;
-    ComplexDiv(1.0, 0.0, Dr + vr, Di + vi, ir, ii);
+    ComplexDivQuick(1.0, 0.0, Dr + vr, Di + vi, ir, ii);
     Dr = vr - ir;
     Di = vi - ii;
 }
@@ -49,13 +77,16 @@ inline int PsiUpwardLast(double x)
 }
 
 // One step of the downward recurrence of rho: rho_v from rho_(v+1).
-inline double PsiRatioStep(double rhoNext, double v, double x) { return 1.0 / ((2.0 * v + 1.0) / x - rhoNext); }
+inline double PsiRatioStep(double rhoNext, double v, const Reciprocals& inv)
+{
+    return 1.0 / ((2.0 * v + 1.0) * inv.x - rhoNext);
+}
 
 // psi_n and chi_n of argument x for the orders n = 1, 2, ... in turn.
 class RiccatiUpward {
 public:
     explicit RiccatiUpward(double x)
-        : x_(x),
+        : invX_(1.0 / x),
           last_(PsiUpwardLast(x)),
           psi0_(std::cos(x)),
           psi1_(std::sin(x)),
@@ -67,8 +98,9 @@ public:
     Riccati next(int n, double rho)
     {
         const double en = n;
-        const double psi = n <= last_ ? (2.0 * en - 1.0) * psi1_ / x_ - psi0_ : psi1_ * rho;
-        const double chi = (2.0 * en - 1.0) * chi1_ / x_ - chi0_;
+        const double f = (2.0 * en - 1.0) * invX_;
+        const double psi = n <= last_ ? f * psi1_ - psi0_ : psi1_ * rho;
+        const double chi = f * chi1_ - chi0_;
         const Riccati r{psi, psi1_, chi, chi1_};
         psi0_ = psi1_;
         psi1_ = psi;
@@ -78,27 +110,37 @@ public:
     }
 
 private:
-    double x_;
+    double invX_;
     int last_;
     double psi0_, psi1_, chi0_, chi1_;
 };
 
-// a_n = A / (t xi_n - xi_(n-1)) with A = t psi_n - psi_(n-1), real t.
-inline void CoefReal(double t, const Riccati& r, double& cr, double& ci)
+// a_n and b_n of a non-absorbing sphere (m real, D_n real): with real t,
+// (t psi_n - psi_(n-1)) / (t xi_n - xi_(n-1)) = P / (P + i Q) with P the
+// numerator, Q = chi_(n-1) - t chi_n. Both denominators P^2 + Q^2 share one
+// division where their product stays in the range of a double.
+inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& inv, const Riccati& r, ComplexPair& a,
+                             ComplexPair& b)
 {
-    const double A = t * r.psi - r.psi1;
-    const double P = t * r.psi - r.psi1;
-    const double Q = -t * r.chi + r.chi1;
-    const double den = P * P + Q * Q;
-    cr = A * P / den;
-    ci = -A * Q / den;
-}
-
-// a_n and b_n of a non-absorbing sphere (m real, D_n real).
-inline void CoefficientsReal(double m, double Dn, double n, double x, const Riccati& r, ComplexPair& a, ComplexPair& b)
-{
-    CoefReal(Dn / m + n / x, r, a[0], a[1]);
-    CoefReal(m * Dn + n / x, r, b[0], b[1]);
+    const double nx = n * inv.x;
+    const double ta = Dn * inv.mr + nx, tb = m * Dn + nx;
+    const double Pa = ta * r.psi - r.psi1, Qa = -ta * r.chi + r.chi1;
+    const double Pb = tb * r.psi - r.psi1, Qb = -tb * r.chi + r.chi1;
+    const double da = Pa * Pa + Qa * Qa, db = Pb * Pb + Qb * Qb;
+    const double prod = da * db;
+    double ra, rb;
+    if (prod >= 0x1p-900 && prod <= 0x1p900) {
+        const double rp = 1.0 / prod;
+        ra = db * rp;
+        rb = da * rp;
+    } else {
+        // One reciprocal for both parts of each; P / den alone would underflow
+        // where P Q / den does not (small spheres, high orders).
+        ra = 1.0 / da;
+        rb = 1.0 / db;
+    }
+    a = {(Pa * Pa) * ra, -(Pa * Qa) * ra};
+    b = {(Pb * Pb) * rb, -(Pb * Qb) * rb};
 }
 
 // (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T.
@@ -110,18 +152,20 @@ inline void CoefComplex(double Tr, double Ti, const Riccati& r, double& cr, doub
     ComplexMul(Tr, Ti, r.psi, -r.chi, pr, pi);
     const double denr = pr - r.psi1;
     const double deni = pi + r.chi1;
-    ComplexDiv(numr, numi, denr, deni, cr, ci);
+    ComplexDivQuick(numr, numi, denr, deni, cr, ci);
 }
 
 // a_n and b_n of an absorbing sphere, m = (mr, mi), D_n = (Dr, Di).
-inline void CoefficientsComplex(double mr, double mi, double Dr, double Di, double n, double x, const Riccati& r,
-                                ComplexPair& a, ComplexPair& b)
+inline void CoefficientsComplex(double mr, double mi, double Dr, double Di, double n, const Reciprocals& inv,
+                                const Riccati& r, ComplexPair& a, ComplexPair& b)
 {
+    const double nx = n * inv.x;
     double tr = 0.0, ti = 0.0;
-    ComplexDiv(Dr, Di, mr, mi, tr, ti);
-    CoefComplex(tr + n / x, ti, r, a[0], a[1]);
+    if (inv.mZero) ComplexDiv(Dr, Di, mr, mi, tr, ti);
+    else ComplexMul(Dr, Di, inv.mr, inv.mi, tr, ti);
+    CoefComplex(tr + nx, ti, r, a[0], a[1]);
     ComplexMul(mr, mi, Dr, Di, tr, ti);
-    CoefComplex(tr + n / x, ti, r, b[0], b[1]);
+    CoefComplex(tr + nx, ti, r, b[0], b[1]);
 }
 
 }  // namespace numerics::mie_kernel

@@ -1,8 +1,10 @@
 #include "rayoptics/SurfaceWave.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "beam/Factorials.h"
 #include "numerics/Airy.h"
@@ -69,6 +71,26 @@ double SurfaceEmergenceAngle(double m, int p)
     return t;
 }
 
+std::vector<double> KhareChordWeights(int p)
+{
+    std::vector<double> w(std::size_t(std::max(p, 0)) + 1, 0.0);
+    for (int q = 1; q <= p && p <= 170; ++q)
+        w[std::size_t(q)] =
+            beam::Factorial(p - 1) / (beam::Factorial(p - q) * beam::Factorial(q - 1)) / beam::Factorial(q);
+    return w;
+}
+
+double KhareChordSum(const std::vector<double>& weights, double R, double base)
+{
+    double s = 0, Rq = 1, bq = 1;
+    for (std::size_t q = 1; q < weights.size(); ++q) {
+        Rq *= R;
+        bq *= base;
+        s += weights[q] * Rq * bq;
+    }
+    return s;
+}
+
 bool SurfaceWaveValid(double m, int p, int jMin, int jMax)
 {
     return m > 1 && p >= 1 && p <= 170 && jMin >= 1 && jMin <= jMax && jMax <= 25;
@@ -99,14 +121,8 @@ void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics
 
     // Khare's chord sums need the binomial weights of the p chords.
     const double fixedPhase = double(float(float(2 * x) + float(4 * kPi * p * aPrime * root / lambda))) + kPi / 12;
-    const auto chordSum = [p](double R, double base) {
-        double s = 0;
-        for (int q = 1; q <= p; ++q) {
-            const double c = beam::Factorial(p - 1) / (beam::Factorial(p - q) * beam::Factorial(q - 1));
-            s += c * std::pow(R, q) / beam::Factorial(q) * std::pow(base, q);
-        }
-        return s;
-    };
+    const std::vector<double> chordWeight = KhareChordWeights(p);
+    const auto chordSum = [&chordWeight](double R, double base) { return KhareChordSum(chordWeight, R, base); };
 
     for (int j = first; j <= last && ctx.model != SurfaceModel::Exponential; ++j) {
         const double theta = (j - 1) * ctx.angleStep;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "numerics/ScatteringMethod.h"
 
@@ -36,6 +37,11 @@ double SurfaceAiryDerivAtZero(int k);
 // The angle Theta_p = p (pi - 2 theta_c) at which the last chord emerges, reduced by whole turns
 // when above 2 pi (radians).
 double SurfaceEmergenceAngle(double m, int p);
+
+// Khare's chord sum sum_(q = 1..p) C(p - 1, q - 1) (R base)^q / q!: the weights
+// C(p - 1, q - 1) / q! of the p chords once (index q; p up to 170), then the sum for each R.
+std::vector<double> KhareChordWeights(int p);
+double KhareChordSum(const std::vector<double>& weights, double R, double base);
 
 // True when the method can run: m > 1 (a critical angle exists), 1 <= p <= 170 (the chord sums
 // need p!) and 1 <= jMin <= jMax <= 25.

@@ -13,6 +13,7 @@
 #include "debye/Debye.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/MieAngleSums.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -129,6 +130,10 @@ void PrintSpeedFigures(app::MainWindow& w)
     c.CurrentX = 0.995 * w.GraphWidth;
     c.CurrentY = w.GraphHeight + 600;
     c.Print(platform::Format(w.EstimatedDuration, QStringLiteral("#0.##")));
+    // The vector unit the Mie angle sums ran on, which the speed figure depends on.
+    c.CurrentX = 0.995 * w.GraphWidth;
+    c.CurrentY = w.GraphHeight + 800;
+    c.Print(QString::fromLatin1(numerics::MieAngleKernelName()));
 }
 
 void Duration(app::MainWindow& w)
@@ -169,7 +174,7 @@ void Duration(app::MainWindow& w)
     if (w.mnuHidden && w.mnuHidden->isVisible()) {
         platform::Canvas& c = w.canvas();
         c.ForeColor = c.BackColor;
-        c.FilledBox(0.99 * w.GraphWidth, w.GraphHeight + 400, 1.05 * w.GraphWidth, w.GraphHeight + 800);
+        c.FilledBox(0.99 * w.GraphWidth, w.GraphHeight + 400, 1.05 * w.GraphWidth, w.GraphHeight + 1000);
         PrintSpeedFigures(w);
     }
 

@@ -1,0 +1,303 @@
+#include "numerics/MieAngleSums.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+
+// No fused multiply-add here: each lane then rounds exactly as the two-lane
+// kernel does, so every unit gives the same sums to the last bit (contracting
+// the pi_n and tau_n recurrences lost accuracy at large sizes).
+#if defined(__clang__)
+#pragma STDC FP_CONTRACT OFF
+#elif defined(__GNUC__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
+namespace numerics {
+
+namespace {
+
+// The angle sums run over blocks of W grid angles held lane by lane, so that
+// the order loop issues packed arithmetic W angles wide. W is the width of the
+// widest vector unit the processor offers, chosen once at run time: the one
+// binary runs on any x86-64. A block is a run of fields of W doubles each:
+// for a base that also serves its mirror (180 degrees minus it)
+//   mu, pi_n, pi_(n-1), S1 front (re, im), S2 front (re, im), S1 back, S2 back;
+// for a base that stands alone only the first seven.
+enum Field { fMu, fPi, fPi0, fS1r, fS1i, fS2r, fS2i, fS1br, fS1bi, fS2br, fS2bi };
+constexpr int kPairFields = 11;
+constexpr int kSingleFields = 7;
+constexpr int kMaxLanes = 8;
+
+// ---- the angle kernels ------------------------------------------------------
+template <int W>
+struct Lanes {
+    typedef double type __attribute__((vector_size(8 * W)));
+};
+
+template <int W>
+__attribute__((always_inline)) inline void load(typename Lanes<W>::type& v, const double* p)
+{
+    __builtin_memcpy(&v, p, sizeof v);
+}
+
+template <int W>
+__attribute__((always_inline)) inline void store(double* p, const typename Lanes<W>::type& v)
+{
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
+template <int W>
+__attribute__((always_inline)) inline void splat(typename Lanes<W>::type& v, double s)
+{
+    for (int l = 0; l < W; ++l) v[l] = s;
+}
+
+// The orders' scalars every block uses.
+struct OrderTerms {
+    double n, n1, c1, c2;   // n, n + 1, (2n + 1) / n, (n + 1) / n
+    double ar, ai, br, bi;  // FN a_n, FN b_n
+};
+
+// One order of the amplitude sums over nBlocks blocks of W bases. Pair: the
+// block also carries the mirrored sums; OddOrder: the mirror sees pi_n with
+// sign (-1)^(n-1) = +1 (tau_n with the opposite sign).
+template <int W, bool Pair, bool OddOrder>
+__attribute__((always_inline)) inline void orderBlocks(double* __restrict d, int nBlocks, const OrderTerms& t)
+{
+    typedef typename Lanes<W>::type V;
+    constexpr int F = Pair ? kPairFields : kSingleFields;
+    V vn, vn1, c1, c2, ar, ai, br, bi;
+    splat<W>(vn, t.n), splat<W>(vn1, t.n1), splat<W>(c1, t.c1), splat<W>(c2, t.c2);
+    splat<W>(ar, t.ar), splat<W>(ai, t.ai), splat<W>(br, t.br), splat<W>(bi, t.bi);
+    for (int k = 0; k < nBlocks; ++k) {
+        double* b = d + std::size_t(k) * F * W;
+        V mu, p, p0;
+        load<W>(mu, b + fMu * W), load<W>(p, b + fPi * W), load<W>(p0, b + fPi0 * W);
+        const V mp = mu * p;
+        const V tau = vn * mp - vn1 * p0;
+        const V ur = ar * p, ui = ai * p;      // FN a pi
+        const V vr = br * tau, vi = bi * tau;  // FN b tau
+        const V wr = ar * tau, wi = ai * tau;  // FN a tau
+        const V zr = br * p, zi = bi * p;      // FN b pi
+        V s1r, s1i, s2r, s2i;
+        load<W>(s1r, b + fS1r * W), load<W>(s1i, b + fS1i * W), load<W>(s2r, b + fS2r * W);
+        load<W>(s2i, b + fS2i * W);
+        store<W>(b + fS1r * W, s1r + (ur + vr));
+        store<W>(b + fS1i * W, s1i + (ui + vi));
+        store<W>(b + fS2r * W, s2r + (wr + zr));
+        store<W>(b + fS2i * W, s2i + (wi + zi));
+        if constexpr (Pair) {
+            V t1r, t1i, t2r, t2i;
+            load<W>(t1r, b + fS1br * W), load<W>(t1i, b + fS1bi * W), load<W>(t2r, b + fS2br * W);
+            load<W>(t2i, b + fS2bi * W);
+            if constexpr (OddOrder) {
+                store<W>(b + fS1br * W, t1r + (ur - vr));
+                store<W>(b + fS1bi * W, t1i + (ui - vi));
+                store<W>(b + fS2br * W, t2r + (zr - wr));
+                store<W>(b + fS2bi * W, t2i + (zi - wi));
+            } else {
+                store<W>(b + fS1br * W, t1r - (ur - vr));
+                store<W>(b + fS1bi * W, t1i - (ui - vi));
+                store<W>(b + fS2br * W, t2r - (zr - wr));
+                store<W>(b + fS2bi * W, t2i - (zi - wi));
+            }
+        }
+        store<W>(b + fPi0 * W, p);
+        store<W>(b + fPi * W, c1 * mp - c2 * p0);
+    }
+}
+
+typedef void (*OrderFn)(double* __restrict, int, const OrderTerms&);
+
+struct AngleKernel {
+    MieAngleKernel kind;
+    const char* name;
+    int lanes;
+    OrderFn pairOdd, pairEven, single;
+};
+
+#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                    \
+    TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)  \
+    {                                                                              \
+        orderBlocks<W, true, true>(d, n, t);                                       \
+    }                                                                              \
+    TARGET void pairEven##SUFFIX(double* __restrict d, int n, const OrderTerms& t) \
+    {                                                                              \
+        orderBlocks<W, true, false>(d, n, t);                                      \
+    }                                                                              \
+    TARGET void single##SUFFIX(double* __restrict d, int n, const OrderTerms& t)   \
+    {                                                                              \
+        orderBlocks<W, false, true>(d, n, t);                                      \
+    }
+
+// Two lanes: the packed arithmetic every x86-64 has.
+ORVALIS_ANGLE_KERNEL(, 2, Sse2)
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ORVALIS_ANGLE_KERNELS_X86 1
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, Avx2)
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, Avx512)
+#endif
+
+const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2", 2, pairOddSse2, pairEvenSse2, singleSse2};
+#ifdef ORVALIS_ANGLE_KERNELS_X86
+const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2", 4, pairOddAvx2, pairEvenAvx2, singleAvx2};
+const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512", 8, pairOddAvx512, pairEvenAvx512, singleAvx512};
+#endif
+
+const AngleKernel* kernelOf(MieAngleKernel k)
+{
+    switch (k) {
+        case MieAngleKernel::Sse2: return &kSse2;
+#ifdef ORVALIS_ANGLE_KERNELS_X86
+        case MieAngleKernel::Avx2: __builtin_cpu_init(); return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
+        case MieAngleKernel::Avx512:
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq") &&
+                           __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx2")
+                       ? &kAvx512
+                       : nullptr;
+#endif
+        default: return nullptr;
+    }
+}
+
+const AngleKernel* widestKernel()
+{
+    for (MieAngleKernel k : {MieAngleKernel::Avx512, MieAngleKernel::Avx2})
+        if (const AngleKernel* a = kernelOf(k)) return a;
+    return &kSse2;
+}
+
+std::atomic<const AngleKernel*>& currentKernel()
+{
+    static std::atomic<const AngleKernel*> k{widestKernel()};
+    return k;
+}
+
+double* alignedBlocks(std::vector<double>& store, std::size_t doubles)
+{
+    store.assign(doubles + kMaxLanes, 0.0);
+    const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(store.data());
+    const std::uintptr_t pad = (64 - p % 64) % 64;
+    return store.data() + pad / sizeof(double);
+}
+
+// Base i of a block array of W lanes and F fields: its field f.
+inline std::size_t at(std::size_t i, int F, int W, int f) { return (i / W) * F * W + f * W + i % W; }
+
+}  // namespace
+
+bool UseMieAngleKernel(MieAngleKernel k)
+{
+    const AngleKernel* a = k == MieAngleKernel::Widest ? widestKernel() : kernelOf(k);
+    if (!a) return false;
+    currentKernel().store(a, std::memory_order_relaxed);
+    return true;
+}
+
+MieAngleKernel CurrentMieAngleKernel() { return currentKernel().load(std::memory_order_relaxed)->kind; }
+
+const char* MieAngleKernelName() { return currentKernel().load(std::memory_order_relaxed)->name; }
+
+void MieAngleSums::setUp(int lo, int hi, int NANG, double AngleStep)
+{
+    const AngleKernel* k = currentKernel().load(std::memory_order_relaxed);
+    kernel_ = k;
+    const int W = lanes_ = k->lanes;
+    pairFront_.clear();
+    pairBack_.clear();
+    singleIndex_.clear();
+    pairMu_.clear();
+    singleMu_.clear();
+    // Indices beyond 180 degrees (convergence-sized arrays only), indices
+    // whose mirror is not asked for and every index of a grid that is not
+    // symmetric get a base of their own, which carries no mirrored sums.
+    auto addBase = [&](int angleIndex, int front, int back) {
+        if (front && back) {
+            pairMu_.push_back(std::cos((angleIndex - 1) * AngleStep));
+            pairFront_.push_back(front);
+            pairBack_.push_back(back);
+        } else {
+            const int j = front ? front : back;
+            singleMu_.push_back(std::cos((j - 1) * AngleStep));
+            singleIndex_.push_back(j);
+        }
+    };
+    const bool symmetric = std::fabs(AngleStep * (NANG - 1) - kPi / 2) <= 1e-12;
+    if (lo > hi) {
+        // nothing to sum
+    } else if (!symmetric) {
+        for (int j = lo; j <= hi; ++j) addBase(j, j, 0);
+    } else {
+        // Front keys fLo..fHi and mirrored keys bLo..bHi, all within 1..NANG.
+        const int fLo = lo, fHi = std::min(hi, NANG);
+        int bLo = 1, bHi = 0;
+        const int j1 = std::max(lo, NANG + 1), j2 = std::min(hi, 2 * NANG - 1);
+        if (j1 <= j2) {
+            bLo = 2 * NANG - j2;
+            bHi = 2 * NANG - j1;
+        }
+        for (int k = std::min(fLo, bLo); k <= std::max(fHi, bHi); ++k) {
+            const int front = (k >= fLo && k <= fHi) ? k : 0;
+            const int back = (k >= bLo && k <= bHi) ? 2 * NANG - k : 0;
+            if (front || back) addBase(k, front, back);
+        }
+        for (int j = std::max(lo, 2 * NANG); j <= hi; ++j) addBase(j, j, 0);
+    }
+    auto fill = [W](std::vector<double>& store, const std::vector<double>& mu, int F, int& nBlocks) {
+        nBlocks = static_cast<int>((mu.size() + W - 1) / W);
+        double* d = alignedBlocks(store, std::size_t(nBlocks) * F * W);
+        for (std::size_t i = 0; i < mu.size(); ++i) d[at(i, F, W, fMu)] = mu[i];
+        for (std::size_t i = 0; i < std::size_t(nBlocks) * W; ++i) d[at(i, F, W, fPi)] = 1.0;
+        return d;
+    };
+    pairs_ = fill(pairStore_, pairMu_, kPairFields, pairBlocks_);
+    singles_ = fill(singleStore_, singleMu_, kSingleFields, singleBlocks_);
+}
+
+void MieAngleSums::addOrder(int n, double far, double fai, double fbr, double fbi)
+{
+    const AngleKernel& k = *static_cast<const AngleKernel*>(kernel_);
+    const double en = n;
+    // The factors of the pi_n recurrence are divided exactly: an error in them
+    // grows along the recurrence.
+    const OrderTerms t{en, en + 1.0, (2.0 * en + 1.0) / en, (en + 1.0) / en, far, fai, fbr, fbi};
+    if (pairBlocks_ > 0) (n & 1 ? k.pairOdd : k.pairEven)(pairs_, pairBlocks_, t);
+    if (singleBlocks_ > 0) k.single(singles_, singleBlocks_, t);
+}
+
+int MieAngleSums::locate(int j) const
+{
+    for (std::size_t i = 0; i < pairFront_.size(); ++i) {
+        if (pairFront_[i] == j) return int(4 * i);
+        if (pairBack_[i] == j) return int(4 * i + 1);
+    }
+    for (std::size_t i = 0; i < singleIndex_.size(); ++i)
+        if (singleIndex_[i] == j) return int(4 * i + 2);
+    return -1;
+}
+
+void MieAngleSums::sumsAt(int place, ComplexPair& s1, ComplexPair& s2) const
+{
+    const std::size_t i = std::size_t(place) / 4;
+    const bool single = place & 2, back = place & 1;
+    const double* d = single ? singles_ : pairs_;
+    const int F = single ? kSingleFields : kPairFields, W = lanes_;
+    const int o = back ? fS1br - fS1r : 0;
+    s1 = {d[at(i, F, W, fS1r + o)], d[at(i, F, W, fS1i + o)]};
+    s2 = {d[at(i, F, W, fS2r + o)], d[at(i, F, W, fS2i + o)]};
+}
+
+void MieAngleSums::scatter(AmplitudeArray& S1, AmplitudeArray& S2) const
+{
+    for (std::size_t i = 0; i < pairFront_.size(); ++i) {
+        sumsAt(int(4 * i), S1[pairFront_[i]], S2[pairFront_[i]]);
+        sumsAt(int(4 * i + 1), S1[pairBack_[i]], S2[pairBack_[i]]);
+    }
+    for (std::size_t i = 0; i < singleIndex_.size(); ++i)
+        sumsAt(int(4 * i + 2), S1[singleIndex_[i]], S2[singleIndex_[i]]);
+}
+
+}  // namespace numerics

@@ -45,9 +45,9 @@ void BM_MieGaussian(benchmark::State& state)
         benchmark::DoNotOptimize(S1.data());
     }
     state.counters["Mmax"] = d.Mmax;
-    state.counters["ns_per_lma"] = benchmark::Counter(double(d.Lmax) * (d.Mmax + 1) * (2 * kNang - 1),
-                                                      benchmark::Counter::kIsIterationInvariantRate |
-                                                          benchmark::Counter::kInvert);
+    state.counters["ns_per_lma"] =
+        benchmark::Counter(double(d.Lmax) * (d.Mmax + 1) * (2 * kNang - 1),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MieGaussian)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
 

@@ -42,32 +42,13 @@ namespace {
 
 using bench::application;
 using bench::setCombo;
+using bench::startedWindow;
+using bench::type;
 using Clock = std::chrono::steady_clock;
 
 double seconds(const Clock::time_point& t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-void type(QLineEdit* e, const QString& t)
-{
-    e->setFocus();
-    e->selectAll();
-    e->insert(t);
-}
-
 void chooseGraph(app::MainWindow& w, const QString& text) { w.cboGraph->setCurrentIndex(w.cboGraph->findText(text)); }
-
-std::unique_ptr<app::MainWindow> startedWindow()
-{
-    application();
-    auto& env = app::startupEnvironment();
-    env.displaySize = QSize(1600, 1200);
-    env.decimalSymbol = QChar('.');
-    env.programFolder = QString::fromUtf8(ORVALIS_BENCH_DATA);
-    auto w = std::make_unique<app::MainWindow>();
-    w->resize(1600, 1160);
-    w->canvas().Resize(1600 * platform::TwipsPerPixel, 1141 * platform::TwipsPerPixel);
-    app::Form_Load(*w);
-    return w;
-}
 
 // One series on the run's angle grid (the window's PointsPer90, CalcFirst..CalcLast).
 void series(const app::MainWindow& w, double x, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)

@@ -249,6 +249,15 @@ bool sphereMethodIllumination(Run& r)
         beam::mnuPlaneWave_Click(w);
         return true;
     }
+    // The beam series give amplitudes only: an impulse response of the efficiencies would be
+    // three curves of zeros after thousands of frequency bins.
+    if (IsChecked(w.mnuGaussian) && g == selection::FamilyEfficiencyVsWavelength &&
+        w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
+        r.fail({}, "Gaussian beam calculations are not available for the impulse response of the efficiencies",
+               "Error: Gaussian beam");
+        beam::mnuPlaneWave_Click(w);
+        return true;
+    }
     if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
         r.fail({},
                "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",

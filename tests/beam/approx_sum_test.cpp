@@ -2,8 +2,10 @@
 // itself in the limit of a wide beam on the axis, where 0 and 180 degrees are the plane wave's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <utility>
 
 #include "beam/ApproxSum.h"
 #include "numerics/Constants.h"
@@ -53,7 +55,9 @@ TEST(ApproxSum, BesselI0I1CombinationAgreesWithTables)
         EXPECT_NEAR(beam::BesselI0I1Scaled(c.x), c.v * std::exp(-c.x), 2e-6 * std::fabs(c.v) * std::exp(-c.x)) << c.x;
     }
     EXPECT_EQ(beam::BesselI0I1(0), 1.0);
-    EXPECT_NEAR(beam::BesselI0I1(0.05), 1.0, 0.01);
+    // Near the origin I2 is small beside I0: the combination is 1 - x^2/16 + ..., here to the
+    // accuracy of the polynomial approximations (the value from the series).
+    EXPECT_NEAR(beam::BesselI0I1(0.05), 0.99937496745469904, 2e-6);
     // Far beyond the range of e^x the scaled form stays finite and smooth.
     EXPECT_TRUE(std::isfinite(beam::BesselI0I1Scaled(5000)));
 }
@@ -88,7 +92,8 @@ TEST(ApproxSum, WideBeamOnTheAxisGivesThePlaneWaveForwardAndBackward)
 }
 
 // All numbered boxes cleared: the middle zone adds nothing; the mask keeps orders 2 to 4 of
-// x = 10 (0.2 and 0.4) and drops the others in every zone; suppression skips one amplitude.
+// x = 10 (0.2 and 0.4) and drops the others in every zone, so that the sums of three masks that
+// share out the orders add up to the whole sum; suppression skips one amplitude.
 TEST(ApproxSum, BoxesMaskAndSuppression)
 {
     beam::BeamGeometry b;
@@ -114,6 +119,31 @@ TEST(ApproxSum, BoxesMaskAndSuppression)
         const beam::ApproxResult r = beam::Mie_Gaussian2(b, 10, 1.33, q, 1, 181, S1, S2);
         EXPECT_EQ(r.PartialNMin, 2);
         EXPECT_EQ(r.PartialNMax, 4);
+        // Orders 1, 2 to 4 and 5 onwards, each alone, against the whole sum.
+        AmplitudeArray W1(182, {0.0, 0.0}), W2 = W1;
+        beam::ApproxOptions whole = q;
+        whole.partial = false;
+        beam::Mie_Gaussian2(b, 10, 1.33, whole, 1, 181, W1, W2);
+        AmplitudeArray part1[3], part2[3];
+        const std::pair<double, double> masks[3] = {{0.1, 0.1}, {0.2, 0.4}, {0.5, 100.0}};
+        for (int k = 0; k < 3; ++k) {
+            beam::ApproxOptions one = q;
+            one.partialMin = masks[k].first;
+            one.partialMax = masks[k].second;
+            part1[k] = part2[k] = AmplitudeArray(182, {0.0, 0.0});
+            beam::Mie_Gaussian2(b, 10, 1.33, one, 1, 181, part1[k], part2[k]);
+        }
+        double largest = 0, othersDropped = 0;
+        for (int j = 1; j <= 181; ++j) {
+            largest = std::max(largest, std::hypot(W1[j][0], W1[j][1]));
+            othersDropped = std::max(othersDropped, std::hypot(W1[j][0] - part1[1][j][0], W1[j][1] - part1[1][j][1]));
+        }
+        ASSERT_GT(othersDropped, 1e-3 * largest) << "orders 2 to 4 alone are the whole sum";
+        for (int j = 1; j <= 181; j += 6)
+            for (int c = 0; c < 2; ++c) {
+                EXPECT_NEAR(part1[0][j][c] + part1[1][j][c] + part1[2][j][c], W1[j][c], 1e-12 * largest) << j;
+                EXPECT_NEAR(part2[0][j][c] + part2[1][j][c] + part2[2][j][c], W2[j][c], 1e-12 * largest) << j;
+            }
 
         beam::ApproxOptions s;
         s.type = type;

@@ -268,18 +268,38 @@ TEST(DebyeCoefficients, PartialWaveRule)
     EXPECT_GT(rule.PartialNMax, 32767);
 }
 
-TEST(DebyeCoefficients, SingleOrderR11)
+// R11, T21 and T12 of one order come from the complex-index routine; the real-index routine is a
+// second method for the same coefficients of a real index.
+TEST(DebyeCoefficients, SingleOrderR11AgreesWithTheRealIndexRoutine)
 {
+    DebyeTables real;
+    CoefficientContext plain;
+    debye::Debye_Coefficients_Real(5, 1.33, 0, 20, real, plain);
+    for (int pol : {0, 1}) {
+        SCOPED_TRACE(pol);
+        DebyeTables t;
+        CoefficientContext ctx;
+        double r = 7, ri = 7, a = 7, ai = 7, b = 7, bi = 7;
+        debye::Debye_R11(5, 1.33, 0, 4, r, ri, a, ai, b, bi, pol, t, ctx);
+        EXPECT_EQ(t.nStop, 14);
+        const auto& R11 = pol == 0 ? real.R11m : real.R11e;
+        const auto& T21 = pol == 0 ? real.T21m : real.T21e;
+        const auto& T12 = pol == 0 ? real.T12m : real.T12e;
+        EXPECT_NEAR(r, R11[4][0], 1e-12);
+        EXPECT_NEAR(ri, R11[4][1], 1e-12);
+        EXPECT_NEAR(a, T21[4][0], 1e-12);
+        EXPECT_NEAR(ai, T21[4][1], 1e-12);
+        EXPECT_NEAR(b, T12[4][0], 1e-12);
+        EXPECT_NEAR(bi, T12[4][1], 1e-12);
+        // The internal reflection of a real index loses nothing but what is transmitted out:
+        // not a coefficient of the external side.
+        EXPECT_GT(
+            std::hypot(r - (pol == 0 ? real.R22m : real.R22e)[4][0], ri - (pol == 0 ? real.R22m : real.R22e)[4][1]),
+            1e-3);
+    }
+    // Any other polarisation leaves the outputs as they were.
     DebyeTables t;
     CoefficientContext ctx;
-    double r = 7, ri = 7, a = 7, ai = 7, b = 7, bi = 7;
-    debye::Debye_R11(5, 1.33, 0, 4, r, ri, a, ai, b, bi, 0, t, ctx);
-    EXPECT_EQ(t.nStop, 14);
-    EXPECT_EQ(r, t.R11m[4][0]);
-    EXPECT_EQ(ai, t.T21m[4][1]);
-    EXPECT_EQ(bi, t.T12m[4][1]);
-    debye::Debye_R11(5, 1.33, 0, 4, r, ri, a, ai, b, bi, 1, t, ctx);
-    EXPECT_EQ(ri, t.R11e[4][1]);
     double u = 7;
     debye::Debye_R11(5, 1.33, 0, 4, u, u, u, u, u, u, 2, t, ctx);
     EXPECT_EQ(u, 7.0);

@@ -1,9 +1,9 @@
 // "Debye" under a Gaussian beam and the approximate beam sum of "Mie", after a real start-up:
 // both draw, a half-width of 0 is refused before the run, and a long beam run stops promptly.
 #include "fixture.h"
+#include "stop_probe.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -130,23 +130,20 @@ TEST_F(BeamDebyeSession, TwoBeamRunLeavesTheBeamAsSet)
     savePicture("gaussian_beam_two_beams.png");
 }
 
-TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsPromptly)
+TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsAtItsFirstProgressStep)
 {
     start();
-    type(w->txtRadius, "200");
+    type(w->txtRadius, "300");
     choose(w->cboType, "Debye");
     w->cboRays->setEditText("1");
     gaussian();
-    QElapsedTimer sinceStop;
-    QTimer::singleShot(300, w.get(), [&] {
-        sinceStop.start();
-        run::cmdStop_Click(*w);
-    });
-    QElapsedTimer total;
-    total.start();
+    e2e::StopProbe probe(*w);
     newPlot();
-    if (sinceStop.isValid()) EXPECT_LT(sinceStop.elapsed(), 1000);
-    EXPECT_LT(total.elapsed(), 60000);
+    probe.end();
+    probe.expectEndedAtOnce();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(w->RunCompleted);
+    EXPECT_EQ(w->LockDepth, 0);
 }
 
 }  // namespace

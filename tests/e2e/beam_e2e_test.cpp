@@ -2,9 +2,9 @@
 // wave, Cancel in a beam warning ends the run with nothing drawn, and a large sphere stops
 // promptly after "Stop calculation".
 #include "fixture.h"
+#include "stop_probe.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -100,24 +100,22 @@ TEST_F(BeamSession, OkInAWarningTakesTheCorrectedBeam)
     EXPECT_DOUBLE_EQ(w->w0, 20);
 }
 
-TEST_F(BeamSession, LargeSphereStopsPromptly)
+// A drop far too large for the beam series to finish while the test lasts: Stop at the first
+// progress step ends it with its orders left undone.
+TEST_F(BeamSession, LargeSphereStopsAtItsFirstProgressStep)
 {
     start();
-    type(w->txtRadius, "200");
+    type(w->txtRadius, "300");
     gaussian();
-    QElapsedTimer sinceStop;
-    QTimer::singleShot(300, w.get(), [&] {
-        sinceStop.start();
-        run::cmdStop_Click(*w);
-    });
-    QElapsedTimer total;
-    total.start();
+    e2e::StopProbe probe(*w);
     newPlot();
-    if (sinceStop.isValid()) {
-        EXPECT_LT(sinceStop.elapsed(), 1000);
-        EXPECT_NE(w->SetupState, 0);
-    }
-    EXPECT_LT(total.elapsed(), 60000);
+    probe.end();
+    probe.expectEndedAtOnce();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(w->RunCompleted);
+    EXPECT_NE(w->SetupState, 0);
+    EXPECT_EQ(w->LockDepth, 0);
+    EXPECT_TRUE(w->cmdNewPlot->isEnabled());
 }
 
 }  // namespace

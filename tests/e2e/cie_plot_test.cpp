@@ -1,7 +1,6 @@
 // The chromaticity diagram in the real window: a "CIE plot" run with its defaults, the colours
 // it keeps per angle, the picture, the zoom by a dragged rectangle and the selections that are
 // no zoom, the Q key, the options dialog and the enlarged-plot window.
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "fixture.h"
 #include "graph/Graph.h"
 #include "platform/Colour.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -229,23 +229,19 @@ TEST_F(CiePlot, TooFewWavelengthsAreRefusedAndStopEndsTheRun)
     EXPECT_EQ(w->CieMode, 0);
 
     type(w->cboWave->lineEdit(), "1000");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (stoppedAt < 0 && w->RunInProgress && w->WavelengthIndex >= 3) {
-            stoppedAt = clock.elapsed();
-            w->cmdStop->click();
-        }
-    });
-    poll.start(1);
-    clock.start();
+    // Stopped at its third wavelength of a thousand: the next one at the most is begun.
+    e2e::StopProbe probe(
+        *w, [&] { return w->RunInProgress && w->WavelengthIndex >= 3; },
+        // The share done by the run's own progress: the wavelength counter runs to its end at a stop.
+        [&] { return w->ProgressPercent / 100.0; });
+    probe.press = [&] { w->cmdStop->click(); };
     w->SetupState = 1;
     w->cmdNewPlot->click();
-    const qint64 endedAt = clock.elapsed();
-    poll.stop();
-    ASSERT_GE(stoppedAt, 0);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped);
+    EXPECT_LE(probe.goneOn(), 2.0 / 1000);
+    EXPECT_LE(probe.yieldsAfterStop, 3);
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_NE(w->CieMode, 2);
 }
 

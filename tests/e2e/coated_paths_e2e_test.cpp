@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,26 +69,28 @@ TEST_F(CoatedPaths, EachPathOfTheRangeIsShownInTurn)
     savePicture("coated_path_range.png");
 }
 
-TEST_F(CoatedPaths, StopEndsALongRangeWithinASecond)
+TEST_F(CoatedPaths, StopEndsALongRangeAtThePathItInterrupts)
 {
     start();
     type(w->txtRadius, "100");
     range("0", "12");
     w->dlogCoatedSphere->txtCoreRadius->setText("75");
     w->dlogCoatedSphere->txtShellRadius->setText("100");
-    QElapsedTimer sinceStop;
+    bool stopped = false;
     QObject::connect(w->dlogCoatedSphere->cboRAB, &QComboBox::currentIndexChanged, w.get(), [&] {
         if (shown.size() == 3) {
-            sinceStop.start();
+            stopped = true;
             run::cmdStop_Click(*w);  // answered Yes by the script
         }
     });
     w->SetupState = 1;
     w->cmdNewPlot->click();
-    ASSERT_TRUE(sinceStop.isValid()) << "no path was shown";
-    EXPECT_LT(sinceStop.elapsed(), 1000);
+    ASSERT_TRUE(stopped) << "no path was shown";
     EXPECT_NE(w->SetupState, 0);
-    EXPECT_LT(shown.size(), 259u);
+    EXPECT_FALSE(w->RunCompleted);
+    // Of the 259 paths of the range, the three shown before the stop and at most the one it
+    // interrupted.
+    EXPECT_LE(shown.size(), 4u);
 }
 
 }  // namespace

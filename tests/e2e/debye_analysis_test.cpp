@@ -2,7 +2,6 @@
 // values of the Debye series for a water drop, the last term drawn, and Stop.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "debye/Dialogs.h"
 #include "fixture.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace {
 
@@ -40,8 +40,19 @@ protected:
 TEST_F(DebyeAnalysisSession, TermAmplitudesOfAWaterDropAtBackscatter)
 {
     analysis("98.1932", "180", "1000");
+    // The bar moves every 20 terms of the thousand: 0, 2, 4 ... 100 percent, in that order.
     std::vector<double> progressAt;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (w->RunInProgress && (progressAt.empty() || progressAt.back() != w->ProgressPercent))
+            progressAt.push_back(w->ProgressPercent);
+    });
+    poll.start(0);
     w->cmdNewPlot->click();
+    poll.stop();
+    std::vector<double> steps;
+    for (int k = 0; k <= 50; ++k) steps.push_back(2.0 * k);
+    EXPECT_EQ(progressAt, steps);
     ASSERT_EQ(w->S1Aux.size(), 1002u);
     EXPECT_NEAR(s1(0), 90.22299, 1e-4);
     const double terms[][2] = {{0, 7.0133144}, {1, 0.088763344}, {2, 41.487019}, {3, 0.028440424}, {1000, 0.1132811}};
@@ -52,20 +63,20 @@ TEST_F(DebyeAnalysisSession, TermAmplitudesOfAWaterDropAtBackscatter)
     savePicture("debye_analysis.png");
 }
 
-TEST_F(DebyeAnalysisSession, StopEndsTheTermLoopWithinASecond)
+// A hundred thousand terms, one yield each: Stop at the first leaves all but the one it
+// interrupts undone.
+TEST_F(DebyeAnalysisSession, StopEndsTheTermLoopAtItsNextTerm)
 {
     analysis("98.1932", "180", "100000");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer::singleShot(50, w.get(), [&] {
-        stoppedAt = clock.elapsed();
-        w->cmdStop->click();
-    });
-    clock.start();
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress; });
+    probe.press = [&] { w->cmdStop->click(); };
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
-    ASSERT_GE(stoppedAt, 0);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped);
+    EXPECT_LE(probe.yieldsAfterStop, 2);
+    int kept = 0;
+    for (std::size_t j = 0; j < w->S1Aux.size(); ++j) kept += s1(int(j)) != 0;
+    EXPECT_LE(kept, 3) << "terms kept after the stop";
     // A stopped analysis is not a finished graph.
     EXPECT_EQ(w->SetupState, 1);
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());

@@ -2,13 +2,13 @@
 // ray paths", a "Multiple" with nothing picked, and Stop in a long run.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 
 #include "debye/Debye.h"
 #include "fixture.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace {
 
@@ -64,21 +64,19 @@ TEST_F(DebyeSession, PickedTermsDrawAndNoneRefuses)
     EXPECT_EQ(w->QscaResult, qsca);
 }
 
-TEST_F(DebyeSession, StopEndsALongRunWithinASecond)
+// A hundred Debye terms of a 10 mm drop: stopped at the first progress step, the run's own
+// count of terms and angles done shows it went no further.
+TEST_F(DebyeSession, StopEndsALongRunAtItsFirstProgressStep)
 {
     debye("-100");
-    type(w->txtRadius, "1000");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer::singleShot(0, w.get(), [&] {
-        stoppedAt = clock.elapsed();
-        w->cmdStop->click();
-    });
-    clock.start();
+    type(w->txtRadius, "10000");
+    e2e::StopProbe probe(*w);
+    probe.press = [&] { w->cmdStop->click(); };
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
-    ASSERT_GE(stoppedAt, 0);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
+    probe.end();
+    probe.expectEndedAtOnce();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());
 }
 

@@ -3,7 +3,6 @@
 // in time (the absorption one vanishing for a sphere that does not absorb), and the stop that
 // still forms the responses from the bins computed before it.
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>

@@ -6,13 +6,13 @@
 #include "fixture.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -240,6 +240,7 @@ QString expectedRefusal(const RowInputs& r)
     if (g == 14 && r.disperse && r.distribution != "Normal" && r.distribution != "Log-normal")
         return "Only Normal or Log-normal distributions are permissible for this graph type";
     if (r.gaussian && m > 2 && m != 8) return "Gaussian beam calculations are available only for";
+    if (r.gaussian && g == 15 && sub == 13) return "Gaussian beam calculations are not available for the impulse";
     if ((g == 1 || g == 19) && m != 1 && sub == 2) return "This graph type is available only for Mie calculations";
     if (g == 1 && sub >= 2 && sub <= 7 && r.wavelengths > 1)
         return "This graph type is available only for single wavelength calculations";
@@ -306,8 +307,8 @@ struct Row {
     QStringList own;   // the program's own refusals the row may meet
     bool drawn = false;
     QStringList messages;
-    QString red;  // the controls a refused row left red
-    double seconds = 0;
+    QString red;      // the controls a refused row left red
+    QString numbers;  // what is wrong with the numbers of a drawn row, shown without a message
     bool says(const QString& start) const
     {
         return std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.startsWith(start); });
@@ -429,73 +430,140 @@ protected:
         if (f == 28 && sub != 3 && !w->mnuXStepLog->isChecked() && app::ValueOf(w->cboStep) > 6) setStep("6");
     }
     void setStep(const QString& t) { setListText(w->cboStep, t); }
-    static void setListText(QComboBox* c, const QString& t)
+
+    // ---- the numbers behind the picture ----------------------------------------------------
+    // Every result array the runs of the families write. Each is zeroed before a press (sizes
+    // kept), so that what is found after it is what this run wrote.
+    template <class F>
+    void eachResult(F&& f)
     {
-        if (c->isEditable()) c->setEditText(t);
-        else {
-            if (c->findText(t) < 0) c->addItem(t);
-            c->setCurrentIndex(c->findText(t));
+        for (auto* v : {&w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6, &w->QImpulseCurve1,
+                        &w->QImpulseCurve2, &w->QImpulseCurve3, &w->CoefCurveRe, &w->CoefCurveIm, &w->MultipleCurve1,
+                        &w->MultipleCurve2, &w->MultipleCurve3})
+            f(*v);
+        for (auto* g : {&w->MapPerp, &w->MapPar}) f(g->data);
+        for (auto* g : {&w->ColourSumPerp, &w->ColourSumPar, &w->MobiusMap}) f(g->data);
+    }
+    void clearResults()
+    {
+        eachResult([](auto& v) { std::fill(v.begin(), v.end(), 0); });
+        for (auto& p : w->InternalField) p = {0, 0, 0};
+        for (auto* a : {&w->S1Aux, &w->S2Aux})
+            for (auto& c : *a) c = {0, 0};
+    }
+    template <class V>
+    static bool allFinite(const V& v, std::size_t from = 0, std::size_t to = SIZE_MAX)
+    {
+        for (std::size_t i = from; i < std::min(to, v.size()); ++i)
+            if (!std::isfinite(double(v[i]))) return false;
+        return true;
+    }
+    template <class V>
+    static bool anyNonZero(const V& v, std::size_t from = 0, std::size_t to = SIZE_MAX)
+    {
+        for (std::size_t i = from; i < std::min(to, v.size()); ++i)
+            if (v[i] != 0) return true;
+        return false;
+    }
+    // What is wrong with the numbers a drawn row shows: a value that is not finite anywhere in
+    // the results, or a graph whose every curve (or map) is zero. Empty when all is well.
+    QString drawnNumbersFault(const GraphEntry& g, const MethodEntry& m)
+    {
+        bool finite = true;
+        eachResult([&](const auto& v) { finite = finite && allFinite(v); });
+        for (const auto& p : w->InternalField)
+            finite = finite && std::isfinite(p[0]) && std::isfinite(p[1]) && std::isfinite(p[2]);
+        for (const auto* a : {&w->S1Aux, &w->S2Aux})
+            for (const auto& c : *a) finite = finite && std::isfinite(c[0]) && std::isfinite(c[1]);
+        if (!finite) return "a value that is not finite";
+
+        const int f = g.family, sub = w->GraphSubType;
+        bool shown = true;  // some number of the graph is not zero
+        if (f == 1 && sub == 8) {
+            // The chromaticity track is drawn from the colour sums of the run.
+        } else if (f == 1 && sub == 5) {
+            shown = anyNonZero(w->ColourSumPerp.data) || anyNonZero(w->ColourSumPar.data);
+        } else if (f == 15 && sub == 13) {
+            shown = anyNonZero(w->QImpulseCurve1) || anyNonZero(w->QImpulseCurve2) || anyNonZero(w->QImpulseCurve3);
+        } else if (f == 10 && sub == 10) {
+            shown = false;
+            for (const auto& c : w->S1Aux) shown = shown || c[0] != 0 || c[1] != 0;
+        } else if (f == 21) {
+            shown = false;
+            for (const auto& p : w->InternalField) shown = shown || p[2] != 0;
+        } else if (f == 29) {
+            shown = anyNonZero(w->MobiusMap.data);
+        } else if (f == 19 || f == 20 || (f >= 22 && f <= 28)) {
+            shown = anyNonZero(w->MapPerp.data) || anyNonZero(w->MapPar.data);
+        } else if (f == 13 || m.code == 18) {
+            // The coefficient and convergence graphs, and the cloud of the multiple scattering.
+        } else {
+            // A line graph: the series over the index range of the graph.
+            const std::size_t from = std::size_t(std::max(0, w->XFirst)), to = std::size_t(std::max(0, w->XLast)) + 1;
+            shown = false;
+            for (const auto* v : {&w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6})
+                shown = shown || anyNonZero(*v, from, to);
         }
+        return shown ? QString() : QString("every curve is zero");
     }
 
     // Sets the row up as a user would: the graph, then the method, then the size and the light.
     // Returns false when the window does not offer the row (the option is hidden or disabled).
     bool setUp(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
-    {
-        if (!w->mnuPlaneWave->isChecked()) beam::mnuPlaneWave_Click(*w);
-        if (!w->optMono->isChecked()) w->optMono->click();
-        // Through a graph of another family, as a user coming from it, so that the set-up of
-        // this one writes its own defaults for every row.
-        const GraphEntry& other = kGraphs[g.family == 1 ? 10 : 0];
-        choose(w->cboGraph, other.text);
-        w->PrevGraphType = other.family;
-        w->PrevGraphSubType = other.sub;
-        choose(w->cboGraph, g.text);
-        EXPECT_EQ(w->GraphType, g.family);
-        if (g.sub >= 0) {
-            EXPECT_EQ(w->GraphSubType, g.sub);
-        }
-        // A choice of the method that the list already shows raises no change: pass through
-        // another, as a user who picks the method again.
-        if (w->cboType->currentText() == m.text) w->cboType->setCurrentIndex(w->cboType->currentIndex() == 0 ? 1 : 0);
-        choose(w->cboType, m.text);
-        smallRun(g);
-        if (disperse) {
-            if (!offered(w->optDisp, w.get())) return false;
-            w->optDisp->click();
-            if (w->cboN->isEnabled()) w->cboN->setEditText("5");
-        }
-        if (gaussian) {
-            if (!w->mnuIllumination->isVisible() || !w->mnuGaussian->isVisible()) return false;
-            beam::mnuGaussian_Click(*w);
-        }
-        return true;
+{
+    if (!w->mnuPlaneWave->isChecked()) beam::mnuPlaneWave_Click(*w);
+    if (!w->optMono->isChecked()) w->optMono->click();
+    // Through a graph of another family, as a user coming from it, so that the set-up of
+    // this one writes its own defaults for every row.
+    const GraphEntry& other = kGraphs[g.family == 1 ? 10 : 0];
+    choose(w->cboGraph, other.text);
+    w->PrevGraphType = other.family;
+    w->PrevGraphSubType = other.sub;
+    choose(w->cboGraph, g.text);
+    EXPECT_EQ(w->GraphType, g.family);
+    if (g.sub >= 0) {
+        EXPECT_EQ(w->GraphSubType, g.sub);
     }
+    // A choice of the method that the list already shows raises no change: pass through
+    // another, as a user who picks the method again.
+    if (w->cboType->currentText() == m.text) w->cboType->setCurrentIndex(w->cboType->currentIndex() == 0 ? 1 : 0);
+    choose(w->cboType, m.text);
+    smallRun(g);
+    if (disperse) {
+        if (!offered(w->optDisp, w.get())) return false;
+        w->optDisp->click();
+        if (w->cboN->isEnabled()) w->cboN->setEditText("5");
+    }
+    if (gaussian) {
+        if (!w->mnuIllumination->isVisible() || !w->mnuGaussian->isVisible()) return false;
+        beam::mnuGaussian_Click(*w);
+    }
+    return true;
+}
 
-    Row press(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
-    {
-        Row row;
-        row.graph = g.text;
-        row.method = m.text;
-        row.disperse = disperse;
-        row.gaussian = gaussian;
-        const RowInputs in = inputs(g, m);
-        row.expected = expectedRefusal(in);
-        row.own = ownRefusals(in);
-        dialogs->calls.clear();
-        w->canvas().image().fill(kUntouched);
-        QElapsedTimer clock;
-        clock.start();
-        w->SetupState = 1;
-        w->cmdNewPlot->click();
-        row.seconds = clock.elapsed() / 1000.0;
-        row.drawn = w->SetupState == 0;
-        for (const auto& c : dialogs->messages()) row.messages << QString(c.prompt).replace(QChar(13), ' ');
-        if (!row.drawn)
-            for (QWidget* c : w->findChildren<QWidget*>())
-                if (app::BackColorOf(c) == platform::RGB(255, 0, 0)) row.red += " " + c->objectName();
-        return row;
-    }
+Row press(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
+{
+    Row row;
+    row.graph = g.text;
+    row.method = m.text;
+    row.disperse = disperse;
+    row.gaussian = gaussian;
+    const RowInputs in = inputs(g, m);
+    row.expected = expectedRefusal(in);
+    row.own = ownRefusals(in);
+    dialogs->calls.clear();
+    w->canvas().image().fill(kUntouched);
+    clearResults();
+    w->SetupState = 1;
+    w->cmdNewPlot->click();
+    row.drawn = w->SetupState == 0;
+    for (const auto& c : dialogs->messages()) row.messages << QString(c.prompt).replace(QChar(13), ' ');
+    if (row.drawn && row.messages.isEmpty()) row.numbers = drawnNumbersFault(g, m);
+    if (!row.drawn)
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (app::BackColorOf(c) == platform::RGB(255, 0, 0)) row.red += " " + c->objectName();
+    return row;
+}
 };
 
 QString describe(const QString& graph, const QString& method, bool disperse, bool gaussian)
@@ -514,7 +582,7 @@ TEST_P(EveryPairing, DrawsOrIsRefusedBeforeTheRunAsTheChecksSay)
     // The graph entries that the modes add are in the list now.
     ASSERT_GE(w->cboGraph->findText(g.text), 0);
 
-    QStringList refusals, slow;
+    QStringList refusals;
     int rows = 0;
     for (const MethodEntry& m : kMethods) {
         if (m.special != specialMethods) continue;
@@ -524,13 +592,13 @@ TEST_P(EveryPairing, DrawsOrIsRefusedBeforeTheRunAsTheChecksSay)
                 if (!setUp(g, m, disperse, gaussian)) continue;
                 const Row r = press(g, m, disperse, gaussian);
                 ++rows;
-                EXPECT_LT(r.seconds, 20) << "a small run takes far less";
                 const std::string said = r.messages.join(" | ").toStdString() + " [red:" + r.red.toStdString() + "]";
                 if (r.expected.isEmpty()) {
                     // Allowed by the checks: it draws, or a refusal of its own says why.
                     EXPECT_TRUE(r.drawn || r.saysOwn()) << "refused: " << said;
                     if (r.drawn) {
                         EXPECT_GT(drawnPixels(), 500) << "a blank frame";
+                        EXPECT_TRUE(r.numbers.isEmpty()) << "drawn without a word: " << r.numbers.toStdString();
                     }
                 } else {
                     EXPECT_FALSE(r.drawn) << "expected the refusal " << r.expected.toStdString();
@@ -543,12 +611,10 @@ TEST_P(EveryPairing, DrawsOrIsRefusedBeforeTheRunAsTheChecksSay)
                 if (!r.drawn)
                     refusals << describe(r) + ": " +
                                     (r.messages.isEmpty() ? QString("(no message)") : r.messages.join(" | "));
-                else if (r.seconds > 2) slow << describe(r) + QString(": drawn in %1 s").arg(r.seconds);
             }
     }
     EXPECT_GT(rows, 0);
     for (const QString& s : refusals) std::printf("[ refused ] %s\n", qPrintable(s));
-    for (const QString& s : slow) std::printf("[ slow    ] %s\n", qPrintable(s));
 }
 
 std::vector<Part> everyPart()

@@ -80,6 +80,16 @@ protected:
         ASSERT_GE(i, 0) << t.toStdString();
         c->setCurrentIndex(i);
     }
+    // Sets a list's text: typed into an editable list, else chosen (added first where missing).
+    static void setListText(QComboBox* c, const QString& t)
+    {
+        if (c->isEditable()) {
+            c->setEditText(t);
+            return;
+        }
+        if (c->findText(t) < 0) c->addItem(t);
+        c->setCurrentIndex(c->findText(t));
+    }
     // Pixels of the colour `rgb` (colour number) inside the graph rectangle.
     int countColour(long colour) const
     {

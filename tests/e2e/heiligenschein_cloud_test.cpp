@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/Selection.h"
+#include "stop_probe.h"
 
 namespace {
 
@@ -92,29 +92,21 @@ TEST_F(Heiligenschein, RefusedSettingsLeaveThePreviousResults)
     }
 }
 
-TEST_F(Heiligenschein, StopEndsALongDiffuseRun)
+// 200000 rays, one yield each: Stop at the first yield leaves all but a few undone.
+TEST_F(Heiligenschein, StopEndsALongDiffuseRunAtItsNextRay)
 {
     start();
     setMethod();
     w->dlogHeiligenschein->txtN->setText("200000");
     w->cboStep->setCurrentText("0.1");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (stoppedAt < 0 && clock.elapsed() > 300) {
-            stoppedAt = clock.elapsed();
-            w->cmdStop->click();  // answered Yes by the script
-        }
-    });
-    poll.start(1);
-    clock.start();
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress; });
+    probe.press = [&] { w->cmdStop->click(); };  // answered Yes by the script
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
-    poll.stop();
-    ASSERT_GE(stoppedAt, 0) << "the run let no events through";
-    EXPECT_LT(endedAt - stoppedAt, 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the run let no events through";
+    EXPECT_LE(probe.yieldsAfterStop, 3);
     EXPECT_FALSE(w->RunCompleted);
+    EXPECT_EQ(w->LockDepth, 0);
 }
 
 void press(app::MainWindow& w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)

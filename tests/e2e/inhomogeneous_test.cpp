@@ -2,7 +2,6 @@
 // draws the angle graph, settings a run cannot take are refused before it, and Stop ends a
 // long run.
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include "numerics/Constants.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace {
 
@@ -103,31 +103,28 @@ TEST_F(Inhomogeneous, SettingsARunCannotTakeAreRefusedBeforeIt)
     EXPECT_EQ(w->InhomLayers, 128);
 }
 
-TEST_F(Inhomogeneous, StopEndsARunOf8192LayersWithinASecond)
+TEST_F(Inhomogeneous, StopEndsARunOf8192LayersAtItsNextOrder)
 {
     start();
     chooseMethod();
     w->dlogInhomSphere->cboLayers->setCurrentIndex(12);  // "8192", as the list sets it
     type(w->txtRadius, "100");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    // Stop once the series is under way (the bar has moved).
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (stoppedAt < 0 && w->OrderLoop >= 20) {
-            stoppedAt = clock.elapsed();
-            w->cmdStop->click();  // answered Yes by the script
-        }
-    });
-    poll.start(1);
-    clock.start();
+    // Stop once the series is under way (the bar has moved); the orders done from then on are
+    // counted through the run's own order loop.
+    int orderAtStop = 0, orderSeen = 0;
+    e2e::StopProbe probe(
+        *w, [&] { return w->RunInProgress && w->OrderLoop >= 20; },
+        [&] { return double(orderSeen = std::max(orderSeen, w->OrderLoop)); });
+    probe.press = [&] {
+        orderAtStop = w->OrderLoop;
+        w->cmdStop->click();  // answered Yes by the script
+    };
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
-    poll.stop();
-    ASSERT_GE(stoppedAt, 0) << "the run let no events through";
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the run let no events through";
     EXPECT_EQ(w->InhomLayers, 8192);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
-    std::printf("[ figure ] stop to end of run: %lld ms\n", (long long)(endedAt - stoppedAt));
+    EXPECT_LE(orderSeen, orderAtStop + 2);
+    EXPECT_LE(probe.yieldsAfterStop, 3);
     EXPECT_FALSE(w->RunCompleted);
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());

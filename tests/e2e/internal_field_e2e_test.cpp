@@ -3,7 +3,6 @@
 // the Mobius shift of the rainbow (its grid, its refusals).
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "fixture.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -76,27 +76,17 @@ TEST_F(SpecialPictures, TestCallComputesOnlyTheCoefficients)
     EXPECT_GT(w->DebyeTable.nStop, 0);
 }
 
-TEST_F(SpecialPictures, StopEndsTheFieldPictureWithinASecond)
+TEST_F(SpecialPictures, StopEndsTheFieldPictureAtItsNextPoint)
 {
     fieldGraph();
     type(w->txtRadius, "60");  // a big drop: many orders per point
-    QElapsedTimer clock;
-    qint64 stoppedAt = -1;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!w->RunInProgress || w->cmdStop->isHidden()) return;
-        timer.stop();
-        w->cmdStop->click();
-        stoppedAt = clock.elapsed();
-    });
-    clock.start();
-    timer.start();
+    // Stopped at its first yield: the picture's points are not worked through after it.
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress && !w->cmdStop->isHidden(); });
+    probe.press = [&] { w->cmdStop->click(); };
     w->cmdNewPlot->click();
-    const qint64 ended = clock.elapsed();
-    timer.stop();
-    ASSERT_GE(stoppedAt, 0) << "the stop was never pressed";
-    EXPECT_LT(ended - stoppedAt, 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the stop was never pressed";
+    EXPECT_LE(probe.yieldsAfterStop, 3);
     EXPECT_EQ(w->SetupState, app::RecalcNeeded);
     EXPECT_TRUE(w->InternalField.empty()) << "an unfinished field is not kept";
 }

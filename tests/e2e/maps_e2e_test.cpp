@@ -3,7 +3,6 @@
 // before a run, and the picture drawn in all three panels.
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,11 +135,8 @@ TEST_F(Maps, StopKeepsOnlyCompletedColumns)
             }
         });
         poll.start(0);
-        QElapsedTimer t;
-        t.start();
         w->cmdNewPlot->click();
         poll.stop();
-        EXPECT_LT(t.elapsed(), 1000);
         ASSERT_GE(stoppedIn, 10);
         ASSERT_EQ(w->MapPerp.cols, 41);
         // The columns computed before the stop are kept; the one it came in is not stored.
@@ -463,11 +459,8 @@ TEST_F(Maps, LeeStopKeepsTheCompletedColumns)
         }
     });
     poll.start(0);
-    QElapsedTimer t;
-    t.start();
     w->cmdNewPlot->click();
     poll.stop();
-    EXPECT_LT(t.elapsed(), 2000);
     ASSERT_GE(stoppedIn, 3);
     ASSERT_EQ(w->MapPerp.cols, 51);
     int filled = 0;

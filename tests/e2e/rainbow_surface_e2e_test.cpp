@@ -4,7 +4,6 @@
 // run ends soon after a scripted Stop; the Debye series with the surface-wave subtraction runs.
 #include <QAction>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "fixture.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -129,23 +129,14 @@ TEST_F(RainbowMethods, HuygensRefusesNoRaysAndStopsSoonAfterTheScriptedStop)
     expectRefused(w->txtAngle, "The number of rays must be at least 1");
 
     type(w->txtAngle, "5000");
-    QElapsedTimer clock;
-    qint64 stoppedAt = -1;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!w->RunInProgress || w->cmdStop->isHidden() || w->ProgressDone < 5) return;
-        timer.stop();
-        w->cmdStop->click();  // the scripted dialogs answer Yes
-        stoppedAt = clock.elapsed();
-    });
-    clock.start();
-    timer.start();
+    // Stopped at its first rays: the run's own count of rays done shows it went no further.
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress && !w->cmdStop->isHidden() && w->ProgressDone >= 5; });
+    probe.press = [&] { w->cmdStop->click(); };  // the scripted dialogs answer Yes
     w->cmdNewPlot->click();
-    const qint64 ended = clock.elapsed();
-    timer.stop();
-    ASSERT_GE(stoppedAt, 0) << "the stop was never pressed";
-    EXPECT_LT(ended - stoppedAt, 1000);
+    probe.end();
+    probe.expectEndedAtOnce();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_FALSE(w->RunInProgress);
 }
 

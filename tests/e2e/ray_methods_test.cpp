@@ -2,7 +2,6 @@
 // run ends soon after a scripted Stop, and bad entries are refused before anything is computed.
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "rayoptics/Dialogs.h"
 #include "run/Run.h"
 #include "selection/Selection.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -68,29 +68,20 @@ TEST_F(RayMethods, EachMethodDrawsTheDefaultAngleGraph)
     }
 }
 
-TEST_F(RayMethods, YoungStopsSoonAfterTheScriptedStop)
+TEST_F(RayMethods, YoungStopsAtItsFirstRays)
 {
     start();
     choose(w->cboType, "Young");
     w->cboRays->setCurrentText("-10");
     type(w->txtRadius, "1000");
-    QElapsedTimer clock;
-    qint64 stoppedAt = -1;
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!w->RunInProgress || w->cmdStop->isHidden() || w->ProgressDone < 5) return;
-        timer.stop();
-        w->cmdStop->click();  // the scripted dialogs answer Yes
-        stoppedAt = clock.elapsed();
-    });
-    clock.start();
-    timer.start();
+    // Stopped at its first rays: the run's own count of rays done shows it went no further.
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress && !w->cmdStop->isHidden() && w->ProgressDone >= 5; });
+    probe.press = [&] { w->cmdStop->click(); };  // the scripted dialogs answer Yes
     w->cmdNewPlot->click();
-    const qint64 ended = clock.elapsed();
-    timer.stop();
-    ASSERT_GE(stoppedAt, 0) << "the stop was never pressed";
-    EXPECT_LT(ended - stoppedAt, 1000);
+    probe.end();
+    probe.expectEndedAtOnce();
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_FALSE(w->RunInProgress);
     EXPECT_EQ(w->SetupState, app::RecalcNeeded);
     EXPECT_TRUE(w->cmdStop->isHidden());

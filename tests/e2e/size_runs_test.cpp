@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "selection/GraphFamily.h"
 #include "sizes/Samples.h"
 #include "sizes/Sizes.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -264,24 +264,31 @@ TEST_F(SizeRun, SpectralRunOverADistributionDrawsItsStrips)
 namespace e2e {
 namespace {
 
-TEST_F(SizeRun, StopEndsADistributionRunPromptlyAndTheNextRunWorks)
+TEST_F(SizeRun, StopEndsADistributionRunAtItsFirstStepAndTheNextRunWorks)
 {
-    type(w->txtRadius, "200");
+    type(w->txtRadius, "2000");
     type(w->txtXmin, "0");
     type(w->txtXmax, "180");
     w->optDisp->click();
     kind("Log-normal");
     w->cboN->setEditText("50");
     w->cboSD->setEditText("10");
-    QElapsedTimer sinceStop;
-    QTimer::singleShot(100, w.get(), [&] {
-        sinceStop.start();
+    // Stopped within its first sizes: of the fifty, at most the one interrupted follows.
+    int sizeAtStop = 0, sizeSeen = 0;
+    e2e::StopProbe probe(
+        *w, [&] { return w->RunInProgress && w->SizeIndex >= 2; },
+        [&] { return double(sizeSeen = std::max(sizeSeen, w->SizeIndex)); });
+    probe.press = [&] {
+        sizeAtStop = w->SizeIndex;
         run::cmdStop_Click(*w);
-    });
+    };
     press();
-    ASSERT_TRUE(sinceStop.isValid()) << lastMessage();
-    EXPECT_LT(sinceStop.elapsed(), 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << lastMessage();
+    EXPECT_LE(sizeSeen, sizeAtStop + 1);
+    EXPECT_LT(sizeSeen, 10);
     EXPECT_NE(w->SetupState, 0);
+    EXPECT_FALSE(w->RunCompleted);
 
     type(w->txtRadius, "10");
     w->cboN->setEditText("5");

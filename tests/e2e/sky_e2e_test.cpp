@@ -2,7 +2,6 @@
 // run of the primary rainbow, drawn through a fisheye around the anti-solar point, and stopped
 // by closing it or by the main window's Stop in the middle of a drawing.
 #include <QAction>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "run/Run.h"
 #include "simulation/Simulation.h"
 #include "simulation/Window.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -115,14 +115,16 @@ TEST_F(SkyE2E, ClosingTheWindowOrStopEndsADrawingAtOnce)
     const int plotType = w->PlotType;
     for (int stop = 0; stop < 2; ++stop) {
         w->Form2->show();
-        QElapsedTimer t;
-        t.start();
-        QTimer::singleShot(0, w.get(), [&] {
+        // At the first row drawn; no row is drawn after it.
+        e2e::StopProbe probe(*w, [&] { return w->SkyDrawing; });
+        probe.press = [&] {
             if (stop == 0) w->Form2->close();
             else run::cmdStop_Click(*w);
-        });
+        };
         EXPECT_FALSE(simulation::SimPlot2(*w)) << stop;
-        EXPECT_LT(t.elapsed(), 1000);
+        probe.end();
+        EXPECT_TRUE(probe.stopped) << stop;
+        EXPECT_LE(probe.yieldsAfterStop, 1) << stop;
         EXPECT_EQ(w->LockDepth, 0);
         EXPECT_FALSE(w->SkyDrawing);
         w->PlotType = plotType;

@@ -1,7 +1,6 @@
 // Angle graphs over several wavelengths in the real window: the colour sums of three
 // wavelengths against an independent Mie series, the colour strips of a rainbow, the refusals
 // that keep the previous graph, and Stop in a long spectral run.
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "fixture.h"
 #include "platform/Colour.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -155,29 +155,24 @@ TEST_F(Spectral, NarrowRangeAndMethodsWithoutASpectralCallAreRefused)
     EXPECT_TRUE(press()) << messages();
 }
 
-TEST_F(Spectral, StopEndsAThousandWavelengthRunWithinASecond)
+TEST_F(Spectral, StopEndsAThousandWavelengthRunAtItsThirdWavelength)
 {
     start();
     type(w->txtRadius, "100");
     wavelengths("1000");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (stoppedAt < 0 && w->RunInProgress && w->WavelengthIndex >= 3) {
-            stoppedAt = clock.elapsed();
-            w->cmdStop->click();  // answered Yes by the script
-        }
-    });
-    poll.start(1);
-    clock.start();
+    e2e::StopProbe probe(
+        *w, [&] { return w->RunInProgress && w->WavelengthIndex >= 3; },
+        // The share done by the run's own progress: the wavelength counter runs to its end at a stop.
+        [&] { return w->ProgressPercent / 100.0; });
+    probe.press = [&] { w->cmdStop->click(); };  // answered Yes by the script
     w->SetupState = 1;
     w->cmdNewPlot->click();
-    const qint64 endedAt = clock.elapsed();
-    poll.stop();
-    ASSERT_GE(stoppedAt, 0) << "the run let no events through";
-    EXPECT_LT(endedAt - stoppedAt, 1000);
-    std::printf("[ figure ] stop to end of a 1000-wavelength run: %lld ms\n", (long long)(endedAt - stoppedAt));
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the run let no events through";
+    // At the most the wavelength the stop interrupted: 997 of the thousand are left undone.
+    EXPECT_LE(probe.goneOn(), 2.0 / 1000);
+    EXPECT_LE(probe.yieldsAfterStop, 3);
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());
     // The next run works.

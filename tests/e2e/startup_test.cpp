@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -28,6 +27,7 @@
 #include "platform/Convert.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "stop_probe.h"
 
 namespace {
 
@@ -55,12 +55,8 @@ void expectIntensitiesMatch(app::MainWindow& w, double radius, double lambda)
 
 TEST_F(Session, StartupDrawsTheFirstPlotOfTheWaterDrop)
 {
-    QElapsedTimer clock;
-    clock.start();
     start();
-    const qint64 firstPlotMs = clock.elapsed();
     savePicture("startup.png");
-    std::printf("[ figure ] start-up to first plot: %lld ms\n", (long long)firstPlotMs);
 
     EXPECT_TRUE(dialogs->calls.empty());
     EXPECT_EQ(w->SetupState, 0);
@@ -274,27 +270,27 @@ TEST_F(Session, BadRadiusTurnsItsBoxRedAndKeepsTheGraph)
     }
 }
 
-TEST_F(Session, StopEndsALongRunWithinASecond)
+// A 10 mm drop: stopped at the first progress step of its series, it goes no further.
+TEST_F(Session, StopEndsALongRunAtItsFirstProgressStep)
 {
     start();
-    type(w->txtRadius, "2000");
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
+    type(w->txtRadius, "10000");
     bool stopSeen = false;
-    QTimer::singleShot(0, w.get(), [&] {
+    e2e::StopProbe probe(*w);
+    probe.press = [&] {
         stopSeen = !w->cmdStop->isHidden() && w->cmdStop->isEnabled();
-        stoppedAt = clock.elapsed();
         w->cmdStop->click();  // the question is answered Yes by the script
-    });
-    clock.start();
+    };
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
+    probe.end();
     for (const auto& m : dialogs->messages())
         std::printf("[ message ] %s | %s\n", qPrintable(m.title), qPrintable(m.prompt));
-    ASSERT_GE(stoppedAt, 0) << "the run let no events through";
+    ASSERT_TRUE(probe.stopped) << "the run let no events through";
     EXPECT_TRUE(stopSeen);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
-    std::printf("[ figure ] stop to end of run: %lld ms\n", (long long)(endedAt - stoppedAt));
+    EXPECT_LT(probe.shareAtStop, 0.1);
+    EXPECT_LT(probe.goneOn(), 0.05);
+    EXPECT_LE(probe.yieldsAfterStop, 3);
+    EXPECT_FALSE(w->RunCompleted);
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());
     EXPECT_TRUE(w->txtRadius->isEnabled());
@@ -304,14 +300,11 @@ TEST_F(Session, StopEndsALongRunWithinASecond)
     EXPECT_TRUE(asked);
 }
 
-TEST_F(Session, NewPlotAtRadius100Time)
+TEST_F(Session, NewPlotAtRadius100MatchesTheSeries)
 {
     start();
     type(w->txtRadius, "100");
-    QElapsedTimer clock;
-    clock.start();
     w->cmdNewPlot->click();
-    std::printf("[ figure ] New plot at radius 100 um: %lld ms\n", (long long)clock.elapsed());
     EXPECT_EQ(w->ErrorFlag, 0);
     expectIntensitiesMatch(*w, 100, 0.65);
 }

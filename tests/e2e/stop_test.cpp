@@ -1,17 +1,16 @@
-// "Stop calculation" in every kind of long run, on the real window: each row starts a run that
-// would take seconds, presses Stop part-way and answers Yes, and then the run must be over within
-// a second, the inputs free again, the graph marked as not matching the inputs, and nothing of
+// "Stop calculation" in every kind of long run, on the real window: each row starts a run far
+// too long to finish while the test lasts, presses Stop at its first progress step and answers
+// Yes. The run must then end with only a small share of its work done (read from the run's own
+// counters), the inputs free again, the graph marked as not matching the inputs, and nothing of
 // the run shown as if it had finished.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "app/App.h"
 #include "app/Widgets.h"
@@ -22,6 +21,7 @@
 #include "run/Run.h"
 #include "simulation/Simulation.h"
 #include "simulation/Window.h"
+#include "stop_probe.h"
 #include "timedomain/Dialogs.h"
 
 namespace e2e {
@@ -35,6 +35,10 @@ struct Row {
     bool (*partWay)(const StopRuns&);  // the run has come far enough to press Stop
     void (*go)(StopRuns&);             // starts the run; returns when it has ended
     void (*unfinished)(StopRuns&);     // what the run leaves is not shown as complete
+    // The share of the run's work done so far, 0 to 1, from the run's own counters; null where
+    // the run has none that a stop leaves as it was (the wavelength and Lee-diagram loops run
+    // their counters to the end): there the yields after the stop tell the work done.
+    double (*share)(const StopRuns&) = nullptr;
     int setupStateAfter = app::RecalcNeeded;
     // The sky window's drawing is not a calculation: the main window's Stop button is not shown
     // for it, so the button's handler is run directly.
@@ -48,21 +52,11 @@ public:
     using Session::type;
     using Session::w;
 
-    QElapsedTimer sinceStart;
     QTemporaryDir dir;
     QString batchOut;
     bool drawn = true;  // what the sky drawing returned
 
-    void setStep(const QString& step)
-    {
-        QComboBox* c = w->cboStep;
-        if (c->isEditable()) {
-            c->setEditText(step);
-        } else {
-            if (c->findText(step) < 0) c->addItem(step);
-            c->setCurrentIndex(c->findText(step));
-        }
-    }
+    void setStep(const QString& step) { setListText(w->cboStep, step); }
     void range(const QString& lo, const QString& hi, const QString& step)
     {
         type(w->txtXmin, lo);
@@ -77,6 +71,8 @@ public:
     // The progress bar has grown: the run is under way whatever the speed of the machine.
     bool progressed(float percent) const { return w->RunInProgress && w->ProgressDrawn >= percent; }
     bool columnsPast(int column) const { return w->ColumnLoop >= column && !w->cmdStop->isHidden(); }
+    double percentDone() const { return w->ProgressPercent / 100.0; }
+    double columnsDone() const { return w->NumColumns > 0 ? w->ColumnLoop / w->NumColumns : 1; }
     void impulseRun(const QString& from, const QString& to, const QString& step)
     {
         choose(w->cboGraph, QStringLiteral("Impulse response"));
@@ -95,17 +91,21 @@ public:
         for (const run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG})
             for (float v : g->data) ASSERT_EQ(v, 0.f);
     }
-    // A large water drop over every angle: a hundred thousand terms for 18001 angles.
+    // A very large water drop over every angle: some 135000 terms for each of 18001 angles.
     void largeDrop()
     {
-        type(w->txtRadius, "10000");
+        type(w->txtRadius, "14000");
         range("0", "180", "0.01");
     }
 };
 
+// A run of the angle graph, a sweep, a distribution or the colour work: its progress in percent.
+double percent(const StopRuns& t) { return t.percentDone(); }
+double columns(const StopRuns& t) { return t.columnsDone(); }
+
 const Row kRows[] = {
-    {"AngleGraph", [](StopRuns& t) { t.largeDrop(); }, [](const StopRuns& t) { return t.progressed(4); },
-     [](StopRuns& t) { t.newPlot(); }, [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+    {"AngleGraph", [](StopRuns& t) { t.largeDrop(); }, [](const StopRuns& t) { return t.progressed(2); },
+     [](StopRuns& t) { t.newPlot(); }, [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, percent},
     // Curves added to a finished graph: the run stopped is the added one.
     {"Overplot",
      [](StopRuns& t) {
@@ -114,34 +114,37 @@ const Row kRows[] = {
          ASSERT_TRUE(t.w->cmdOverPlot->isEnabled());
          t.largeDrop();
      },
-     [](const StopRuns& t) { return t.progressed(4); }, [](StopRuns& t) { t.w->cmdOverPlot->click(); },
-     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+     [](const StopRuns& t) { return t.progressed(2); }, [](StopRuns& t) { t.w->cmdOverPlot->click(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, percent},
     {"SizeSweep",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("Qext/Qsca/Qabs v. size x"));
          t.w->mnuXStepLog->setChecked(false);
-         t.range("1", "10000", "1");
+         t.range("1", "100000", "1");
      },
-     [](const StopRuns& t) { return t.w->RunInProgress && t.w->SweepLoop >= 50; }, [](StopRuns& t) { t.newPlot(); },
+     [](const StopRuns& t) { return t.w->RunInProgress && t.w->ProgressPercent >= 1; },
+     [](StopRuns& t) { t.newPlot(); },
      [](StopRuns& t) {
          EXPECT_FALSE(t.w->RunCompleted);
          // The last point of the sweep was never reached.
          EXPECT_EQ(t.w->Curve1[std::size_t(t.w->XLast)], 0);
-     }},
+     },
+     percent},
     {"SeveralWavelengths",
      [](StopRuns& t) {
-         t.type(t.w->txtRadius, "100");
+         t.type(t.w->txtRadius, "1000");
          t.type(t.w->cboWave->lineEdit(), "1000");
      },
-     [](const StopRuns& t) { return t.w->RunInProgress && t.w->WavelengthIndex >= 3; },
+     [](const StopRuns& t) { return t.w->RunInProgress && t.w->WavelengthIndex >= 2; },
      [](StopRuns& t) { t.newPlot(); }, [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
     // The chromaticity track is drawn by the completion of a finished run only.
     {"CiePlot",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("CIE plot"));
+         t.type(t.w->txtRadius, "1000");
          t.type(t.w->cboWave->lineEdit(), "1000");
      },
-     [](const StopRuns& t) { return t.w->RunInProgress && t.w->WavelengthIndex >= 3; },
+     [](const StopRuns& t) { return t.w->RunInProgress && t.w->WavelengthIndex >= 2; },
      [](StopRuns& t) { t.newPlot(); },
      [](StopRuns& t) {
          EXPECT_FALSE(t.w->RunCompleted);
@@ -149,7 +152,7 @@ const Row kRows[] = {
      }},
     {"SizeDistribution",
      [](StopRuns& t) {
-         t.type(t.w->txtRadius, "200");
+         t.type(t.w->txtRadius, "2000");
          t.range("0", "180", "0.1");
          t.w->optDisp->click();
          const int i = t.w->cboDistrib->findText("Log-normal");
@@ -159,53 +162,58 @@ const Row kRows[] = {
          t.w->cboN->setEditText("50");
          t.w->cboSD->setEditText("10");
      },
-     [](const StopRuns& t) { return t.w->RunInProgress && t.w->SizeIndex >= 3; }, [](StopRuns& t) { t.newPlot(); },
-     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+     [](const StopRuns& t) { return t.w->RunInProgress && t.w->SizeIndex >= 2; }, [](StopRuns& t) { t.newPlot(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); },
+     [](const StopRuns& t) { return t.w->NumSizes > 0 ? double(t.w->SizeIndex) / t.w->NumSizes : 1.0; }},
     {"LeeDiagram",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("Lee diagram: radius"));
-         t.type(t.w->txtRadius, "10");
-         t.type(t.w->txtRmax, "50");
-         t.type(t.w->txtRstep, "50");
+         t.type(t.w->txtRadius, "100");
+         t.type(t.w->txtRmax, "2000");
+         t.type(t.w->txtRstep, "400");
          t.range("0", "180", "0.5");
      },
-     [](const StopRuns& t) { return t.columnsPast(3); }, [](StopRuns& t) { t.newPlot(); },
+     [](const StopRuns& t) { return t.columnsPast(2); }, [](StopRuns& t) { t.newPlot(); },
      [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
     {"AngleMap",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("Map: angle v. radius"));
-         t.type(t.w->txtF9_min, "10");
-         t.type(t.w->txtF9_max, "50");
-         t.type(t.w->txtF9_step, "40");
+         t.type(t.w->txtF9_min, "100");
+         t.type(t.w->txtF9_max, "2000");
+         t.type(t.w->txtF9_step, "500");
          t.range("0", "180", "0.5");
      },
-     [](const StopRuns& t) { return t.columnsPast(10); }, [](StopRuns& t) { t.newPlot(); },
-     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+     [](const StopRuns& t) { return t.columnsPast(2); }, [](StopRuns& t) { t.newPlot(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, columns},
     {"EfficiencyMap",
      [](StopRuns& t) {
          t.choose(t.w->cboGraph, QStringLiteral("Map: Q v. RI & size x"));
          t.type(t.w->txtF9_min, "1.1");
          t.type(t.w->txtF9_max, "1.5");
-         t.type(t.w->txtF9_step, "40");
+         t.type(t.w->txtF9_step, "500");
          t.type(t.w->txtF9_fixed, "0");
          t.type(t.w->txtRefractMedium, "1");
-         t.range("1", "100", "10");
+         t.range("1", "10000", "10");
      },
-     [](const StopRuns& t) { return t.columnsPast(10); }, [](StopRuns& t) { t.newPlot(); },
-     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
+     [](const StopRuns& t) { return t.columnsPast(2); }, [](StopRuns& t) { t.newPlot(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, columns},
     {"GaussianBeam",
      [](StopRuns& t) {
-         t.type(t.w->txtRadius, "200");
+         t.type(t.w->txtRadius, "300");
          beam::mnuGaussian_Click(*t.w);
          ASSERT_TRUE(t.w->mnuGaussian->isChecked());
      },
-     [](const StopRuns& t) { return t.progressed(4); }, [](StopRuns& t) { t.newPlot(); },
-     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }},
-    {"ImpulseResponse", [](StopRuns& t) { t.impulseRun("85", "95", "0.5"); },
-     [](const StopRuns& t) { return t.columnsPast(t.w->ImpulseFirstIndex + 5); }, [](StopRuns& t) { t.newPlot(); },
+     [](const StopRuns& t) { return t.progressed(2); }, [](StopRuns& t) { t.newPlot(); },
+     [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, percent},
+    {"ImpulseResponse", [](StopRuns& t) { t.impulseRun("0", "180", "0.1"); },
+     [](const StopRuns& t) { return t.columnsPast(t.w->ImpulseFirstIndex + 2); }, [](StopRuns& t) { t.newPlot(); },
      [](StopRuns& t) {
          EXPECT_FALSE(t.w->RunCompleted);
          t.expectNoImpulseMaps();
+     },
+     [](const StopRuns& t) {
+         const double span = t.w->ImpulseLastIndex - t.w->ImpulseFirstIndex;
+         return span > 0 ? (t.w->ColumnLoop - t.w->ImpulseFirstIndex) / span : 1.0;
      }},
     // The time passes come after the last frequency column; with "Time plot" ticked a finished
     // run offers the time-delay overlays, which a stopped one must not.
@@ -230,13 +238,13 @@ const Row kRows[] = {
      [](StopRuns& t) {
          QFile f(t.dir.filePath("long.min"));
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-         f.write("Orvalis 4200 batch file\r\nRadius, 10000\r\nrun\r\nStop\r\n");
+         f.write("Orvalis 4200 batch file\r\nRadius, 14000\r\nrun\r\nStop\r\n");
          f.close();
          t.range("0", "180", "0.01");
          t.batchOut = t.dir.filePath("long.mut");
          t.dialogs->fileAnswers = {f.fileName(), t.batchOut};
      },
-     [](const StopRuns& t) { return t.progressed(4); }, [](StopRuns& t) { files::mnuBatchFile_Click(*t.w); },
+     [](const StopRuns& t) { return t.progressed(2); }, [](StopRuns& t) { files::mnuBatchFile_Click(*t.w); },
      [](StopRuns& t) {
          EXPECT_FALSE(t.w->RunCompleted);
          EXPECT_FALSE(t.w->BatchRunning);
@@ -244,7 +252,8 @@ const Row kRows[] = {
          QFile f(t.batchOut);
          ASSERT_TRUE(f.open(QIODevice::ReadOnly));
          EXPECT_TRUE(f.readAll().contains("\r\nCalculation stopped\r\n"));
-     }},
+     },
+     percent},
     // The graph in the main window is untouched by the drawing and stays current.
     {"SkyDrawing",
      [](StopRuns& t) {
@@ -264,25 +273,18 @@ const Row kRows[] = {
          EXPECT_FALSE(t.drawn);
          EXPECT_FALSE(t.w->SkyDrawing);
          EXPECT_TRUE(t.w->cmdSimPlot->isEnabled());
-         // A stop belongs to the drawing it ended: the next drawing can be stopped as well.
-         // The stop is pressed once the rows are being drawn, however quickly they come.
-         QElapsedTimer again;
-         QTimer poll;
-         poll.setInterval(1);
-         QObject::connect(&poll, &QTimer::timeout, t.w.get(), [&] {
-             if (!t.w->SkyDrawing || again.isValid()) return;
-             again.start();
-             run::cmdStop_Click(*t.w);
-         });
-         poll.start();
+         // A stop belongs to the drawing it ended: the next drawing can be stopped as well, at
+         // its first row, and it draws no row after that.
+         e2e::StopProbe again(*t.w, [&] { return t.w->SkyDrawing; });
          EXPECT_FALSE(simulation::SimPlot2(*t.w));
-         ASSERT_TRUE(again.isValid());
-         EXPECT_LT(again.elapsed(), 1000);
+         again.end();
+         EXPECT_TRUE(again.stopped);
+         EXPECT_LE(again.yieldsAfterStop, 1);
      },
-     app::GraphCurrent, false},
+     nullptr, app::GraphCurrent, false},
 };
 
-TEST_P(StopRuns, EndsWithinASecondUnlockedAndUnfinished)
+TEST_P(StopRuns, EndsAtOnceWithTheWorkUndoneUnlockedAndUnfinished)
 {
     const Row& r = *GetParam();
     start();
@@ -290,34 +292,36 @@ TEST_P(StopRuns, EndsWithinASecondUnlockedAndUnfinished)
     if (HasFatalFailure()) return;
     dialogs->calls.clear();
 
-    qint64 stoppedAt = -1;
     bool buttonShown = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (stoppedAt >= 0 || !r.partWay(*this)) return;
+    e2e::StopProbe probe(
+        *w, [&] { return r.partWay(*this); }, [&] { return r.share ? r.share(*this) : 0.0; });
+    probe.press = [&] {
         buttonShown = w->cmdStop->isVisibleTo(w.get()) && w->cmdStop->isEnabled();
-        stoppedAt = sinceStart.elapsed();
         dialogs->msgBoxAnswers.push_back(platform::vbYes);
         if (r.stopButtonShown) w->cmdStop->click();
         else run::cmdStop_Click(*w);
-    });
-    poll.start(0);
-    sinceStart.start();
+    };
     r.go(*this);
-    const qint64 endedAt = sinceStart.elapsed();
-    poll.stop();
+    probe.end();
 
-    if (stoppedAt < 0)
+    if (!probe.stopped)
         for (const auto& m : dialogs->messages())
             ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
-    ASSERT_GE(stoppedAt, 0) << "the run ended after " << endedAt << " ms without letting Stop in";
+    ASSERT_TRUE(probe.stopped) << "the run ended without letting Stop in";
     EXPECT_EQ(buttonShown, r.stopButtonShown);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
-    std::printf("[ figure ] %s: stopped at %lld ms, ended %lld ms later\n", r.name, (long long)stoppedAt,
-                (long long)(endedAt - stoppedAt));
+    // The run was stopped at its start, and it did next to nothing after the stop.
+    if (r.share) {
+        EXPECT_LT(probe.shareAtStop, 0.1) << "the run is too short to show a stop";
+        EXPECT_LT(probe.goneOn(), 0.05) << "the run went on after the stop";
+    }
+    EXPECT_LE(probe.yieldsAfterStop, 3) << "the run went on after the stop";
+    std::printf("[ figure ] %s: %.4f of the work done at the stop, %.4f at the end, %d yields after it\n", r.name,
+                probe.shareAtStop, probe.shareSeen, probe.yieldsAfterStop);
     int asked = 0;
     for (const auto& m : dialogs->messages()) {
         if (m.prompt == "Do you want to stop the calculation?") ++asked;
+        // A run this long is announced; the default answer goes on with it.
+        else if (m.title == "Long calculation !") continue;
         else ADD_FAILURE() << "unexpected message " << m.title.toStdString() << ": " << m.prompt.toStdString();
     }
     EXPECT_EQ(asked, 1);

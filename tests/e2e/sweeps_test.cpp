@@ -3,7 +3,6 @@
 // scattered-power identity, stop, refusals of bad ranges, and every sweep entry of the list.
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "run/Internal.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "stop_probe.h"
 
 namespace e2e {
 namespace {
@@ -234,32 +234,36 @@ TEST_F(Sweeps, PhasesAndPolarisationGraphsKeepTheUpperPanelScale)
     savePicture("sweep_phase.png");
 }
 
-TEST_F(Sweeps, StopDuringALongSweepEndsWithinASecondWithNoGraph)
+TEST_F(Sweeps, StopDuringALongSweepEndsAtItsNextPointWithNoGraph)
 {
     start();
     chooseGraph("Qext/Qsca/Qabs v. size x");
-    range("1", "10000", "1");
-    qint64 stoppedAt = -1;
-    double pointAtStop = 0;
-    QElapsedTimer clock;
-    QTimer::singleShot(0, w.get(), [&] {
-        stoppedAt = clock.elapsed();
-        pointAtStop = w->SweepLoop;
+    range("1", "100000", "1");
+    // A hundred thousand points up to x = 100000: stopped at its first per cent, the points
+    // computed (the nonzero Qext values) are about a thousand and no more follow the stop.
+    auto pointsDone = [&] {
+        int n = 0;
+        for (int i = w->XFirst; i <= w->XLast && std::size_t(i) < w->Curve1.size(); ++i)
+            n += w->Curve1[std::size_t(i)] != 0;
+        return n;
+    };
+    int pointsAtStop = -1;
+    e2e::StopProbe probe(*w, [&] { return w->RunInProgress && w->ProgressPercent >= 1; });
+    probe.press = [&] {
+        pointsAtStop = pointsDone();
         w->cmdStop->click();  // answered Yes by the script
-    });
-    clock.start();
+    };
     w->SetupState = 1;
     run::cmdNewPlot_Click(*w);
-    const qint64 endedAt = clock.elapsed();
-    ASSERT_GE(stoppedAt, 0) << "the sweep let no events through";
-    EXPECT_LT(endedAt - stoppedAt, 1000);
-    std::printf("[ figure ] stop to end of sweep: %lld ms at point %g\n", (long long)(endedAt - stoppedAt),
-                pointAtStop);
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the sweep let no events through";
+    EXPECT_GE(pointsAtStop, 900);
+    EXPECT_LE(pointsDone(), pointsAtStop + 2);
+    EXPECT_LT(probe.goneOn(), 0.01);
     EXPECT_EQ(w->SetupState, 1);
     EXPECT_FALSE(w->RunCompleted);
     // Nothing was stored at the end of the arrays for the point the stop cut short.
     EXPECT_EQ(w->Curve1[std::size_t(w->XLast)], 0);
-    EXPECT_LT(pointAtStop, 10000);
     EXPECT_EQ(countColour(platform::vbRed), 0);
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_FALSE(app::Locked(*w));
@@ -486,29 +490,31 @@ TEST_F(ContourRuns, AnOverplotDrawsIntoTheSameFrameAndScale)
     savePicture("contour_overplot.png");
 }
 
-TEST_F(ContourRuns, StopEndsTheNetWithinASecond)
+TEST_F(ContourRuns, StopEndsTheNetAtItsNextCell)
 {
     start();
     w->dlogTwoAngle->txtRstep->setText("0.01");  // 10 000 cells and more
     w->SetupState = 1;
     w->GraphType = selection::FamilyAngle;
     w->GraphSubType = selection::angle::Contour;
-    qint64 stoppedAt = -1;
-    QElapsedTimer clock;
-    QTimer::singleShot(20, w.get(), [&] {
-        stoppedAt = clock.elapsed();
-        w->cmdStop->click();
-    });
-    clock.start();
+    // The cells computed are those with a power; Stop at the first leaves the others undone.
+    auto cellsDone = [&] {
+        return double(
+            std::count_if(w->ColourSumPerp.data.begin(), w->ColourSumPerp.data.end(), [](double v) { return v != 0; }));
+    };
+    e2e::StopProbe probe(
+        *w, [&] { return cellsDone() >= 1; }, cellsDone);
+    probe.press = [&] { w->cmdStop->click(); };
     w->PlotType = run::PlotNew;
     w->cmdStop->setVisible(true);
     w->cmdStop->setEnabled(true);
     run::Overplot(*w);
-    const qint64 endedAt = clock.elapsed();
-    ASSERT_GE(stoppedAt, 0);
-    EXPECT_LT(endedAt - stoppedAt, 1000);
+    probe.end();
+    ASSERT_TRUE(probe.stopped);
+    EXPECT_GT(w->ColourSumPerp.data.size(), 5000u);
+    EXPECT_LE(probe.goneOn(), 2);
+    EXPECT_LE(probe.yieldsAfterStop, 3);
     EXPECT_FALSE(w->RunCompleted);
-    std::printf("[ figure ] stop to end of contour: %lld ms\n", (long long)(endedAt - stoppedAt));
 }
 
 TEST_F(ContourRuns, BadRangesAreRefusedWithOneMessage)

@@ -156,12 +156,20 @@ TEST(GeometricalOptics, DescartesAddsTheRealDiffractionAmplitudeInQuadrature)
     EXPECT_EQ(both.S1[j][1], 0);
 }
 
-TEST(GeometricalOptics, RealIndexEfficiencyFromTheForwardAmplitude)
+// The efficiencies come from the forward amplitude: diffraction alone gives S1(0) = x^2 / 2, so
+// Qext is exactly 2 (the extinction paradox), and a ray added to it changes that by little at a
+// large size; a sphere of real index absorbs nothing.
+TEST(GeometricalOptics, RealIndexEfficiencyIsTheExtinctionParadox)
 {
     auto c = water(true, 1);
+    c.orders.clear();
     c.diffraction = true;
-    const Traced r = trace(c, 200);
-    EXPECT_DOUBLE_EQ(r.Qext, 4 / (200.0 * 200) * r.S1[1][0]);
+    const Traced alone = trace(c, 200);
+    EXPECT_NEAR(alone.Qext, 2, 1e-12);
+    EXPECT_NEAR(alone.Qsca, 2, 1e-12);
+    c.orders = {1};
+    const Traced r = trace(c, 2000);
+    EXPECT_NEAR(r.Qext, 2, 0.05);
     EXPECT_EQ(r.Qsca, r.Qext);
     EXPECT_EQ(r.Qback, 0);
     EXPECT_EQ(r.g, 0);

@@ -127,12 +127,28 @@ void record(double x, double& ai, double& aip)
     numerics::AiryAi(x, ai, aip);
 }
 
+std::vector<double> g_ai;
+void recordValue(double x, double& ai, double& aip)
+{
+    record(x, ai, aip);
+    g_ai.push_back(ai);
+}
+
+// The exercise runs the Airy function over the whole grid of -10 to 10; the values it works out
+// are the published ones (Ai(0) = 3^(-2/3) / Gamma(2/3), and the tabulated Ai(-10), Ai(1),
+// Ai(10)).
 TEST(AiryExercise, TwentyOneArgumentsFromMinusTenToTen)
 {
     g_args.clear();
-    rayoptics::AiryExerciseGrid(&record);
+    g_ai.clear();
+    rayoptics::AiryExerciseGrid(&recordValue);
     ASSERT_EQ(g_args.size(), 21u);
     for (int k = 0; k < 21; ++k) EXPECT_EQ(g_args[k], -10 + k);
+    ASSERT_EQ(g_ai.size(), 21u);
+    EXPECT_NEAR(g_ai[0], 0.0402412384864432, 1e-9);
+    EXPECT_NEAR(g_ai[10], 0.355028053887817, 1e-12);
+    EXPECT_NEAR(g_ai[11], 0.135292416312881, 1e-12);
+    EXPECT_NEAR(g_ai[20] / 1.1047532552898686e-10, 1, 1e-8);
 }
 
 }  // namespace

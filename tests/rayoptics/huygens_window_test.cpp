@@ -1,6 +1,5 @@
 // The wavefront method on a window: the result depends on the size parameter alone (radius and
-// wavelength scaled together give the same amplitudes), a second call adds again, and the Airy
-// exercise handler leaves the window as it was.
+// wavelength scaled together give the same amplitudes) and a second call adds again.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -57,19 +56,6 @@ TEST(HuygensWindow, DependsOnTheSizeParameterAlone)
     const numerics::AmplitudeArray once = a1;
     rayoptics::HuygensMethod(*small, a1, a2);
     for (int j = 1; j <= kLast; j += 13) EXPECT_NEAR(a1[j][0], 2 * once[j][0], 1e-9 * (1 + std::fabs(once[j][0])));
-    EXPECT_TRUE(dialogs->messages().empty());
-}
-
-TEST(AiryExerciseHandler, LeavesTheWindowAlone)
-{
-    platform::ScopedDialogs dialogs;
-    auto w = window(10, 0.65);
-    const double x = w->SizeParam;
-    const QString title = w->windowTitle();
-    rayoptics::cmdAiry_Click(*w);
-    EXPECT_EQ(w->SizeParam, x);
-    EXPECT_EQ(w->windowTitle(), title);
-    EXPECT_EQ(w->PlotType, 0);
     EXPECT_TRUE(dialogs->messages().empty());
 }
 

@@ -56,6 +56,12 @@ PulseRefusal CheckPulseSettings(const PulseSettings& p)
     // Four samples at least, so that the band search (to N/4) and the centre N/2 exist.
     if (p.points < 4 || !numerics::IsPowerOfTwo(p.points)) return PulseRefusal::Points;
     if (!(p.samplingFactor > 0) || !std::isfinite(p.samplingFactor)) return PulseRefusal::SamplingFactor;
+    // The samples across the pulse and the carrier's frequency index are counted in whole
+    // numbers: a tiny wavelength or an extreme sampling factor would put them beyond any count.
+    const double dt = p.wavelengthUm * 1e-6 / kSpeedOfLight / 4 / p.samplingFactor;
+    const double samples = p.durationFs * 1e-15 / dt, carrier = p.points / (4 * p.samplingFactor);
+    constexpr double kMaxCount = 1 << 30;
+    if (!(samples < kMaxCount) || !(carrier < kMaxCount)) return PulseRefusal::Samples;
     return PulseRefusal::None;
 }
 
@@ -67,6 +73,7 @@ std::string PulseRefusalMessage(PulseRefusal r)
         case PulseRefusal::Duration: return "The pulse duration must be above 0 and at most 1000 fs";
         case PulseRefusal::Points: return "The number of FFT points must be a power of two";
         case PulseRefusal::SamplingFactor: return "The sampling factor must be a number above 0";
+        case PulseRefusal::Samples: return "The pulse needs more samples than can be counted at this wavelength";
     }
     return {};
 }

@@ -125,7 +125,8 @@ SweepCount CountSweep(double start, double end, double step)
     if (!(estimate <= double(kMaxSweepValues))) return {0, tooMany};
     // The count is the first i whose value lies beyond the limit, as a loop that steps the value
     // would find it; the quotient lands within a step or two of it.
-    std::int64_t n = std::max<std::int64_t>(0, std::int64_t(estimate));
+    // A sweep that runs away from its end has a quotient far below zero: it runs no value.
+    std::int64_t n = estimate > 0 ? std::int64_t(estimate) : 0;
     while (n > 0 && beyond(n - 1)) --n;
     for (int tries = 0; !beyond(n); ++tries, ++n)
         if (tries == 4) return {0, "a sweep step too small to change the value"};

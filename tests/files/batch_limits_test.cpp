@@ -35,6 +35,8 @@ TEST(BatchLimits, SweepsAreCountedWithoutBeingStored)
 {
     // 10^6 values, and 200 x 201 x 100 nested ones: counts from the ranges alone.
     EXPECT_EQ(calculationsOf(Parse(kHeader + "Step, Radius, 1, 1000000, 1\r\nrun\r\nStop\r\n")), 1000000u);
+    // A tiny step away from the end: no value at all, as a loop would find.
+    EXPECT_EQ(calculationsOf(Parse(kHeader + "Step, Radius, 2, 1, 1e-300\r\nrun\r\nStop\r\n")), 0u);
     EXPECT_EQ(calculationsOf(Parse(kHeader + "Loop1, Radius, 1, 200, 1\r\nLoop2, Angle, 0, 200, 1\r\n"
                                              "Loop3, Wavelength, 0.401, 0.5, 0.001\r\nrun\r\nStop\r\n")),
               200u * 201u * 100u);

@@ -1,6 +1,7 @@
 #include "colour/SpectrumFile.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/Convert.h"
 #include "platform/TextFile.h"
@@ -40,6 +41,10 @@ SpectrumFileRead ParseSpectrumFile(const QByteArray& bytes)
     d.nonUniform = *spacing == QLatin1String("Non-uniform") || *spacing == QLatin1String("non-uniform");
     const auto a = in.ReadNumber(), b = in.ReadNumber(), c = in.ReadNumber();
     if (!a || !b || !c || !std::isfinite(*a) || !std::isfinite(*b) || !std::isfinite(*c)) return refused(kBadFile);
+    // Wavelengths are lengths; the range is kept in single precision.
+    constexpr double kMaxSingle = std::numeric_limits<float>::max();
+    if (!(*a > 0) || *a > kMaxSingle || float(*a) == 0.0f) return refused(kBadMinimum);
+    if (std::fabs(*b) > kMaxSingle) return refused(kBadMaximum);
     d.minNm = float(*a);
     d.maxNm = float(*b);
     if (!std::isfinite(d.minNm) || !std::isfinite(d.maxNm)) return refused(kBadFile);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace files::batch {
 
@@ -43,8 +44,7 @@ bool isSweepParameter(const std::string& n)
 }
 
 struct Sweep {
-    std::string name;
-    std::vector<double> values;
+    SweepRange range;
     bool defined = false;
 };
 
@@ -112,17 +112,90 @@ std::vector<Field> SplitFields(std::string_view text)
     return out;
 }
 
-std::optional<std::vector<double>> SweepValues(double start, double end, double step)
+SweepCount CountSweep(double start, double end, double step)
 {
-    if (step == 0 || !std::isfinite(step)) return std::nullopt;
-    std::vector<double> v;
+    if (step == 0 || !std::isfinite(step)) return {0, "a sweep step of 0 never ends"};
     const double limit = end + step / 2;
-    for (long i = 0;; ++i) {
+    auto beyond = [&](std::int64_t i) {
         const double x = start + double(i) * step;
-        if (step > 0 ? x > limit : x < limit) break;
-        v.push_back(x);
+        return step > 0 ? !(x <= limit) : !(x >= limit);
+    };
+    const double estimate = std::floor((limit - start) / step) + 1;
+    const std::string tooMany = "a sweep of more than " + std::to_string(kMaxSweepValues) + " values";
+    if (!(estimate <= double(kMaxSweepValues))) return {0, tooMany};
+    // The count is the first i whose value lies beyond the limit, as a loop that steps the value
+    // would find it; the quotient lands within a step or two of it.
+    // A sweep that runs away from its end has a quotient far below zero: it runs no value.
+    std::int64_t n = estimate > 0 ? std::int64_t(estimate) : 0;
+    while (n > 0 && beyond(n - 1)) --n;
+    for (int tries = 0; !beyond(n); ++tries, ++n)
+        if (tries == 4) return {0, "a sweep step too small to change the value"};
+    if (n > kMaxSweepValues) return {0, tooMany};
+    return {n, {}};
+}
+
+double Calculations::count() const
+{
+    double n = 1;
+    for (const SweepRange& r : sweeps) n *= double(r.count);
+    return n;
+}
+
+std::size_t Calculations::size() const
+{
+    const double n = count();
+    return n >= double(std::numeric_limits<std::size_t>::max()) ? std::numeric_limits<std::size_t>::max()
+                                                                : std::size_t(n);
+}
+
+Calculations::iterator Calculations::begin() const
+{
+    iterator it;
+    if (count() == 0) return it;
+    it.owner_ = this;
+    it.index_.assign(sweeps.size(), 0);
+    it.done_ = false;
+    it.fill();
+    return it;
+}
+
+void Calculations::iterator::fill()
+{
+    current_.clear();
+    for (std::size_t d = 0; d < index_.size(); ++d) {
+        const SweepRange& r = owner_->sweeps[d];
+        current_.push_back(assign(r.name, r.value(index_[d])));
     }
-    return v;
+}
+
+Calculations::iterator& Calculations::iterator::operator++()
+{
+    if (done_) return *this;
+    // Like the digits of a counter: the last sweep steps first and carries into the one before.
+    std::size_t d = index_.size();
+    while (d > 0) {
+        --d;
+        if (++index_[d] < owner_->sweeps[d].count) {
+            fill();
+            return *this;
+        }
+        index_[d] = 0;
+    }
+    done_ = true;
+    index_.clear();
+    current_.clear();
+    return *this;
+}
+
+std::string Quote(const std::string& text)
+{
+    constexpr std::size_t kLimit = 80;
+    std::string t = text.substr(0, kLimit + 1);
+    for (char& c : t)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+    if (text.size() <= kLimit) return t;
+    t.resize(kLimit - 3);
+    return t + "...";
 }
 
 bool ValidListEntry(std::string_view name)
@@ -161,7 +234,7 @@ Script Parse(std::string_view text)
             if (e->text == "Stop" || e->text == "stop") return s;
             if (!ValidListEntry(e->text)) {
                 s.fileNames.clear();
-                s.error = e->text + " is not a valid file name";
+                s.error = Quote(e->text) + " is not a valid file name";
                 return s;
             }
             s.fileNames.push_back(e->text);
@@ -182,7 +255,7 @@ Script Parse(std::string_view text)
             const Field* v = r.nextValue();
             if (!v) return fail(r.last(), "the file ends before \"Stop\""), false;
             const auto x = number(v->text);
-            if (!x) return fail(*v, v->text + " is not a number"), false;
+            if (!x) return fail(*v, Quote(v->text) + " is not a number"), false;
             c.values.push_back(BoxNumber(*x));
             return true;
         };
@@ -228,18 +301,19 @@ Script Parse(std::string_view text)
             const Field* name = nullptr;
             while ((name = r.nextValue()) && !name->text.empty() && name->text[0] == '*') {}
             if (!name) return fail(r.last(), "the file ends before \"Stop\""), s;
-            if (!isSweepParameter(name->text)) return fail(*name, name->text + " is not a valid sweep parameter"), s;
+            if (!isSweepParameter(name->text))
+                return fail(*name, Quote(name->text) + " is not a valid sweep parameter"), s;
             double v3[3];
             for (double& x : v3) {
                 const Field* v = r.nextValue();
                 if (!v) return fail(r.last(), "the file ends before \"Stop\""), s;
                 const auto n = number(v->text);
-                if (!n) return fail(*v, v->text + " is not a number"), s;
+                if (!n) return fail(*v, Quote(v->text) + " is not a number"), s;
                 x = *n;
             }
-            const auto values = SweepValues(v3[0], v3[1], v3[2]);
-            if (!values) return fail(*f, "a sweep step of 0 never ends"), s;
-            Sweep sw{name->text, *values, true};
+            const SweepCount n = CountSweep(v3[0], v3[1], v3[2]);
+            if (!n.refusal.empty()) return fail(*f, n.refusal), s;
+            Sweep sw{{name->text, v3[0], v3[2], n.count}, true};
             c.values = {name->text};
             if (k == "Step" || k == "step") single = sw;
             else {
@@ -252,25 +326,13 @@ Script Parse(std::string_view text)
                     return fail(*f,
                                 "\"run\" needs \"Loop" + std::to_string(d + 1) + "\", which this file does not define"),
                            s;
-            std::vector<std::vector<Assignment>>& out = c.calculations;
             if (depth > 0) {
-                std::vector<Assignment> combo;
-                auto loop = [&](auto&& self, int level) -> void {
-                    for (double v : nested[std::size_t(level)].values) {
-                        combo.push_back(assign(nested[std::size_t(level)].name, v));
-                        if (level + 1 == depth) out.push_back(combo);
-                        else self(self, level + 1);
-                        combo.pop_back();
-                    }
-                };
-                loop(loop, 0);
+                for (int d = 0; d < depth; ++d) c.calculations.sweeps.push_back(nested[std::size_t(d)].range);
             } else if (single.defined) {
-                for (double v : single.values) out.push_back({assign(single.name, v)});
-            } else {
-                out.push_back({});
+                c.calculations.sweeps.push_back(single.range);
             }
         } else {
-            s.error = k + " is not a valid parameter";
+            s.error = Quote(k) + " is not a valid parameter";
             return s;
         }
         s.commands.push_back(std::move(c));

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSaveFile>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "app/MainWindow.h"
@@ -18,6 +21,7 @@
 #include "files/Batch.h"
 #include "files/Files.h"
 #include "materials/Materials.h"
+#include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "run/Run.h"
 #include "selection/Selection.h"
@@ -29,11 +33,18 @@ namespace {
 
 const QString kStopCalculation = QStringLiteral("Do you want to stop the calculation?");
 
-// The results file of the batch being run; closed at the end of the run and by CloseAllFiles.
-std::unique_ptr<QFile>& batchOut()
+// The results file of the batch being run. The reports go to a temporary file beside it, which
+// replaces the file only when the run ends with something to keep: a batch refused before its
+// first report leaves an earlier file of that name as it was.
+struct BatchOut {
+    std::unique_ptr<QSaveFile> file;
+    long reports = 0;
+    bool refused = false;  // the batch ended at a fault of its own
+};
+BatchOut& batchOut()
 {
-    static std::unique_ptr<QFile> f;
-    return f;
+    static BatchOut out;
+    return out;
 }
 
 // Whether the latest calculation of the batch being run was stopped: its results are partial,
@@ -46,8 +57,14 @@ bool& lastCalculationStopped()
 
 void closeBatchOut()
 {
-    if (batchOut()) batchOut()->close();
-    batchOut().reset();
+    BatchOut& o = batchOut();
+    if (o.file) {
+        if (o.reports > 0 || !o.refused) o.file->commit();
+        else o.file->cancelWriting();
+    }
+    o.file.reset();
+    o.reports = 0;
+    o.refused = false;
 }
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
@@ -232,13 +249,16 @@ exporter::ReportText reportOf(app::MainWindow& w, const CalculationWatch& watch,
 
 bool appendReport(app::MainWindow& w, const exporter::ReportText& r)
 {
-    QFile* out = batchOut().get();
+    QSaveFile* out = batchOut().file.get();
     if (!out) return false;
     const std::string bytes = r.bytes();
     if (out->write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !out->flush()) {
+        // A results file that misses reports is not offered as the batch's results.
+        out->cancelWriting();
         batchMessage(w, QStringLiteral("Cannot write ") + w.BatchOutPath);
         return false;
     }
+    ++batchOut().reports;
     return true;
 }
 
@@ -278,6 +298,7 @@ bool runScript(app::MainWindow& w, const batch::Script& s)
         w.LoadingFile = 1;
     }
     if (s.error) {
+        batchOut().refused = true;
         batchMessage(w, qs(*s.error));
         return false;
     }
@@ -291,6 +312,23 @@ bool sameFile(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
+// The header a batch input file starts with, whatever its version.
+bool startsAsBatchFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const batch::Script s = batch::Parse(f.read(200).toStdString());
+    return !s.badHeader;
+}
+
+// A results file must not be a batch input file: replacing it would lose the batch.
+bool refusedAsResults(app::MainWindow& w, const QString& path)
+{
+    if (!QFileInfo::exists(path) || !startsAsBatchFile(path)) return false;
+    batchMessage(w, QFileInfo(path).fileName() + QStringLiteral(" is a batch input file and cannot receive results"));
+    return true;
+}
+
 // Reads and checks a batch input file; nullopt after its message.
 std::optional<batch::Script> readScript(app::MainWindow& w, const QString& path, const QString& name)
 {
@@ -299,8 +337,15 @@ std::optional<batch::Script> readScript(app::MainWindow& w, const QString& path,
         batchMessage(w, name + QStringLiteral(" cannot be read"));
         return std::nullopt;
     }
+    // A batch file is a short list of commands: anything far longer is not one, and reading it
+    // whole would take the memory of the run.
+    const QByteArray bytes = f.read(batch::kMaxBatchFileBytes + 1);
+    if (bytes.size() > batch::kMaxBatchFileBytes) {
+        batchMessage(w, name + QStringLiteral(" is larger than 1 MB and is not a valid batch file"));
+        return std::nullopt;
+    }
     // The file is in the Windows code page; its keywords are plain ASCII.
-    const std::string text = QString::fromLatin1(f.readAll()).toStdString();
+    const std::string text = QString::fromLatin1(bytes).toStdString();
     batch::Script s = batch::Parse(text);
     if (s.badHeader) {
         batchMessage(w, name + qs(*s.error));
@@ -310,16 +355,88 @@ std::optional<batch::Script> readScript(app::MainWindow& w, const QString& path,
     return s;
 }
 
+// The results file as the batch writes it: a link is followed to the file it names.
+QString resolvedTarget(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.isSymLink()) return fi.absoluteFilePath();
+    const QString canonical = fi.canonicalFilePath();
+    return canonical.isEmpty() ? fi.symLinkTarget() : canonical;
+}
+
 bool openResults(app::MainWindow& w, const QString& path)
 {
-    auto f = std::make_unique<QFile>(path);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    closeBatchOut();
+    auto f = std::make_unique<QSaveFile>(resolvedTarget(path));
+    if (!f->open(QIODevice::WriteOnly)) {
         batchMessage(w, QStringLiteral("Cannot write ") + path);
         return false;
     }
     w.BatchOutPath = path;
-    batchOut() = std::move(f);
+    batchOut().file = std::move(f);
     return true;
+}
+
+// What a batch file will make: its calculations and an estimate of the bytes of their reports,
+// taking the x range each "run" meets from the commands before it (the window's boxes at first).
+struct BatchSize {
+    double calculations = 0;
+    double bytes = 0;
+};
+
+BatchSize sizeOf(app::MainWindow& w, const batch::Script& s)
+{
+    // A report is a head of a few lines and one line per point of the x range.
+    constexpr double kHeadBytes = 1500, kRowBytes = 70, kMaxRows = 1e7;
+    double xmin = app::ValueOf(w.txtXmin), xmax = app::ValueOf(w.txtXmax), xstep = app::ValueOf(w.cboStep);
+    BatchSize size;
+    for (const batch::Command& c : s.commands) {
+        const double v = c.values.empty() ? 0 : platform::Val(c.values[0]);
+        if (c.keyword == "xmin") xmin = v;
+        else if (c.keyword == "xmax") xmax = v;
+        else if (c.keyword == "xstep") xstep = v;
+        if (c.keyword != "run") continue;
+        const double points = (xmax - xmin) / xstep + 1;
+        const double rows = std::isfinite(points) && points >= 1 ? std::min(points, kMaxRows) : 1;
+        const double n = c.calculations.count();
+        size.calculations += n;
+        size.bytes += n * (kHeadBytes + rows * kRowBytes);
+    }
+    return size;
+}
+
+QString bytesText(double b)
+{
+    if (b >= 1e9) return QString::number(b / 1e9, 'f', 1) + QStringLiteral(" GB");
+    if (b >= 1e6) return QString::number(b / 1e6, 'f', 1) + QStringLiteral(" MB");
+    return QString::number(std::max(1.0, std::round(b / 1e3))) + QStringLiteral(" kB");
+}
+
+// A batch of many calculations or of large reports runs only when the user agrees, before any
+// results file is chosen or replaced; a small one is not asked about.
+bool largeBatchAgreed(app::MainWindow& w, const batch::Script& s)
+{
+    constexpr double kManyCalculations = 1000, kLargeReports = 1e8;
+    const BatchSize size = sizeOf(w, s);
+    if (size.calculations <= kManyCalculations && size.bytes <= kLargeReports) return true;
+    const QString count = size.calculations < 1e15 ? QString::number(size.calculations, 'f', 0)
+                                                   : QString::number(size.calculations, 'g', 3);
+    const QString CR(QChar(13));
+    const QString message = w.BatchPath + QStringLiteral(" makes ") + count +
+                            QStringLiteral(" calculations with about ") + bytesText(size.bytes) +
+                            QStringLiteral(" of reports") + CR + CR + CR + QStringLiteral("Do you want to continue ?");
+    return platform::dialogs().MsgBox(message, platform::vbYesNo, QStringLiteral("Long calculation !")) ==
+           platform::vbYes;
+}
+
+// A file of a batch list: in the list's own folder once every link is followed, or nothing.
+std::optional<QString> insideFolder(const QString& folder, const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink()) return path;  // a new file, created in the folder
+    const QString target = fi.canonicalFilePath();     // empty for a link to nothing
+    if (target.isEmpty() || QFileInfo(target).absolutePath() != folder) return std::nullopt;
+    return target;
 }
 
 // The files of a list, each into the ".mut" of its own name beside it.
@@ -330,28 +447,40 @@ void runList(app::MainWindow& w, const batch::Script& list, const QString& listP
         batchMessage(w, qs(*list.error));
         return;
     }
-    const QString folder = QFileInfo(listPath).absolutePath();
+    // Every file the list names is read and written in the list's folder, links followed: a
+    // link to a file elsewhere is neither run nor replaced.
+    const QString folder = QFileInfo(QFileInfo(listPath).canonicalFilePath()).absolutePath();
     for (const std::string& entry : list.fileNames) {
         if (w.BatchStopRequested) return;
         const QString name = qs(entry);
-        const QString in = folder + "/" + name;
-        const QString out = in.left(in.size() - 4) + ".mut";
-        if (sameFile(out, listPath)) {
-            batchMessage(w, name.left(name.size() - 4) + ".mut" +
-                                QStringLiteral(" is the list of batch files and cannot receive results"));
+        const QString mutName = name.left(name.size() - 4) + ".mut";
+        const auto in = insideFolder(folder, folder + "/" + name);
+        if (!in) {
+            batchMessage(w, name + QStringLiteral(" lies outside the folder of the list of batch files"));
             return;
         }
-        const auto s = readScript(w, in, name);
+        const auto out = insideFolder(folder, folder + "/" + mutName);
+        if (!out) {
+            batchMessage(w, mutName + QStringLiteral(" lies outside the folder of the list of batch files"));
+            return;
+        }
+        if (sameFile(*out, listPath)) {
+            batchMessage(w, mutName + QStringLiteral(" is the list of batch files and cannot receive results"));
+            return;
+        }
+        const auto s = readScript(w, *in, name);
         if (!s) return;
         if (s->fileList) {
             batchMessage(w, name + QStringLiteral(" is not a valid batch file"));
             return;
         }
-        if (QFileInfo::exists(out) &&
-            platform::dialogs().MsgBox(QFileInfo(out).fileName() + QStringLiteral(" exists. Replace it?"),
+        if (refusedAsResults(w, *out)) return;
+        if (!largeBatchAgreed(w, *s)) return;
+        if (QFileInfo::exists(*out) &&
+            platform::dialogs().MsgBox(QFileInfo(*out).fileName() + QStringLiteral(" exists. Replace it?"),
                                        platform::vbYesNo, QStringLiteral("Batch file")) != platform::vbYes)
             continue;
-        if (!openResults(w, out)) return;
+        if (!openResults(w, *out)) return;
         const bool goOn = runScript(w, *s);
         closeBatchOut();
         if (!goOn) return;
@@ -398,6 +527,7 @@ void Read_Batch(app::MainWindow& w)
         return;
     }
     w.SaveMode = 3;
+    if (!largeBatchAgreed(w, *s)) return;
     select_save_filename(w);
     if (w.DialogCancelled == 1) return;
     if (sameFile(w.SelectedFileName, inPath)) {
@@ -405,6 +535,7 @@ void Read_Batch(app::MainWindow& w)
                             QStringLiteral(" is the batch input file and cannot receive results"));
         return;
     }
+    if (refusedAsResults(w, w.SelectedFileName)) return;
     if (!openResults(w, w.SelectedFileName)) return;
     runScript(w, *s);
 }

@@ -130,8 +130,26 @@ void select_save_filename(app::MainWindow& w)
     }
 }
 
+namespace {
+
+// The results of a calculation the user stopped are partial; the file formats have no place to
+// say so, so saving them as a results file or a text report is asked about first.
+bool partialResultsAgreed(app::MainWindow& w)
+{
+    if (w.SaveMode != 1 && w.SaveMode != 2) return true;
+    if (w.RunCompleted || w.SetupState != app::RecalcNeeded) return true;
+    const QString CR(QChar(13));
+    return platform::dialogs().MsgBox(
+               QStringLiteral("The last calculation was stopped: its results are not complete.") + CR +
+                   QStringLiteral("Save them all the same?"),
+               platform::vbYesNo + platform::vbQuestion, QStringLiteral("Calculation stopped")) == platform::vbYes;
+}
+
+}  // namespace
+
 void SaveByMode(app::MainWindow& w)
 {
+    if (!partialResultsAgreed(w)) return;
     BeforeFileDialog(w);
     select_save_filename(w);
     if (w.DialogCancelled == 1) return;

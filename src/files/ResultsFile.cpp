@@ -544,7 +544,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.method = c.item();
     if (p.method == "Mie scattering") p.method = "Mie";
     if (p.method == "Debye series") p.method = "Debye";
-    if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + p.method + "\"");
+    if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + platform::Excerpt(p.method) + "\"");
     p.rays = c.item();
     const int method = MethodCodeOf(p.method);
     const bool debyeMethod = TakesTerms(method);
@@ -598,7 +598,8 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (x == "Disperse") {
             p.disperse = true;
             p.distrib = c.item();
-            if (w.cboDistrib->findText(p.distrib) < 0) c.fail("unknown size distribution \"" + p.distrib + "\"");
+            if (w.cboDistrib->findText(p.distrib) < 0)
+                c.fail("unknown size distribution \"" + platform::Excerpt(p.distrib) + "\"");
             if (kSdNames.contains(p.distrib)) {
                 p.sd = c.numberText(0, kHuge);
                 p.sizes = c.numberText(1, 100000);
@@ -614,13 +615,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" ||
                    x == "File1") &&
                  !ParseOtherSphereMaterial(c, x, p.sphereValues))
-            c.fail("unknown sphere material \"" + x + "\"");
+            c.fail("unknown sphere material \"" + platform::Excerpt(x) + "\"");
         if (x == "User1" && !p.user1.defined) c.fail("the user-defined material is missing");
         p.mediumKey = c.item();
         if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
         else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2") &&
                  !ParseOtherMediumMaterial(c, p.mediumKey, p.mediumValues))
-            c.fail("unknown medium material \"" + p.mediumKey + "\"");
+            c.fail("unknown medium material \"" + platform::Excerpt(p.mediumKey) + "\"");
         if (p.mediumKey == "User2" && !p.user2.defined) c.fail("the user-defined material is missing");
         x = c.item();
     }
@@ -671,6 +672,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.xmax = c.numberText(0, wide ? kHuge : 180);
     if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
     p.step = c.numberText(kTiny, wide ? kHuge : 180);
+    if (!wide) {
+        // The input check of every angle graph: a step that does not divide 90 degrees is refused.
+        const double q = 90 / platform::Val(p.step);
+        if (std::fabs(q - std::floor(q)) > 0.001) c.fail("the angle step is not a sub-multiple of 90 degrees");
+    }
     // The Gaussian beam's texts and modifiers, after its keyword.
     auto gaussianBlock = [&] {
         p.gaussian = true;

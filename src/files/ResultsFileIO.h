@@ -24,6 +24,16 @@ struct ReadError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A number box reads past blanks and tabs only: a text with any other space character at an
+// end (a vertical tab, a form feed) is not the number it looks like.
+inline QString boxTrimmed(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == QLatin1Char(' ') || s[b] == QLatin1Char('\t'))) ++b;
+    while (e > b && (s[e - 1] == QLatin1Char(' ') || s[e - 1] == QLatin1Char('\t'))) --e;
+    return s.mid(b, e - b);
+}
+
 class Cursor {
 public:
     explicit Cursor(platform::TextReader& r) : r_(r) {}
@@ -49,7 +59,7 @@ public:
     QString numberText(double lo, double hi)
     {
         const QString s = item();
-        const QString t = s.trimmed();
+        const QString t = boxTrimmed(s);
         const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
         if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
         if (n.value < lo || n.value > hi) fail("a value is out of range");
@@ -76,7 +86,7 @@ private:
 
 inline void numberOf(const Cursor& c, const QString& text)
 {
-    const QString t = text.trimmed();
+    const QString t = boxTrimmed(text);
     const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
     if (!n.found || n.length != t.size() || !std::isfinite(n.value)) c.fail("a number was expected");
 }

@@ -34,7 +34,12 @@ namespace {
 namespace sel = selection;
 
 // The column count of a map: the number of column steps rounded, halves to the even one.
-int columnsOf(double numColumns) { return int(platform::RoundHalfEven(numColumns)); }
+// -1 for a count no map can hold (or no number), which every caller refuses.
+int columnsOf(double numColumns)
+{
+    const double c = platform::RoundHalfEven(numColumns);
+    return c >= 0 && c <= kMaxMapCells ? int(c) : -1;
+}
 
 bool leeFamily(int type) { return type == sel::FamilyLeeDiagram; }
 
@@ -73,7 +78,11 @@ void setText(QWidget* box, const QString& text)
 // The rows a map's grid holds: its angle rows, or the size rows of the efficiency maps.
 int gridRowsOf(int type, int first, int last, double step)
 {
-    if (SizeRowsMap(type)) return int(platform::RoundHalfEven(step)) + 1;
+    if (SizeRowsMap(type)) {
+        // A count of rows no map can hold (or no number at all) makes no grid.
+        const double rows = platform::RoundHalfEven(step);
+        return rows >= 0 && rows < kMaxMapCells ? int(rows) + 1 : 0;
+    }
     return last - first + 1;
 }
 
@@ -242,7 +251,7 @@ void ParseMapBlocks(Cursor& c, int type, int sub, int first, int last, const QSt
     }
     // The grid the arrays are sized to from the boxes, and the grid the file holds.
     const int R = gridRowsOf(type, first, last, st);
-    if (R < 1) c.fail("the index range is reversed");
+    if (R < 1) c.fail(SizeRowsMap(type) ? "the number of size rows is out of range" : "the index range is reversed");
     if ((double(R) + 1) * (C + 1) > kMaxMapCells) c.fail("the map is too large");
     if (!SizeRowsMap(type) && (180 / st + 2 + 2 * std::floor(0.25 / st)) * (C + 1) > kMaxMapCells)
         c.fail("the map is too large");
@@ -497,7 +506,8 @@ void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const
     b.lambda = c.numberText(kTiny, kHuge);
     b.duration = c.number();
     b.shape = c.item();
-    if (!timedomain::PulseEnvelopeFromName(b.shape.toStdString())) c.fail("unknown pulse shape \"" + b.shape + "\"");
+    if (!timedomain::PulseEnvelopeFromName(b.shape.toStdString()))
+        c.fail("unknown pulse shape \"" + platform::Excerpt(b.shape) + "\"");
     b.points = c.whole(0, kMaxFftPoints);
     if (!powerOfTwo(b.points)) c.fail("the number of samples must be a power of two up to 1048576");
     b.samplingFactor = c.numberText(kTiny, kHuge);

@@ -188,12 +188,15 @@ ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w)
             c.fail("the core must be smaller than the sphere");
         b.coated[3] = c.numberText(kTiny, kHuge);
         b.coated[4] = c.item();
-        if (!coatedMaterial(d->cboRIcore, b.coated[4])) c.fail("unknown core material \"" + b.coated[4] + "\"");
+        if (!coatedMaterial(d->cboRIcore, b.coated[4]))
+            c.fail("unknown core material \"" + platform::Excerpt(b.coated[4]) + "\"");
         b.coated[5] = c.item();
-        if (!coatedMaterial(d->cboRIshell, b.coated[5])) c.fail("unknown coating material \"" + b.coated[5] + "\"");
+        if (!coatedMaterial(d->cboRIshell, b.coated[5]))
+            c.fail("unknown coating material \"" + platform::Excerpt(b.coated[5]) + "\"");
         b.coated[6] = c.numberText(kTiny, kHuge);
         b.coated[7] = c.item();
-        if (!coatedMaterial(d->cboRImedium, b.coated[7])) c.fail("unknown medium material \"" + b.coated[7] + "\"");
+        if (!coatedMaterial(d->cboRImedium, b.coated[7]))
+            c.fail("unknown medium material \"" + platform::Excerpt(b.coated[7]) + "\"");
         QString x = c.item();
         if (x == "Debye") {
             b.coatedDebye = true;
@@ -217,7 +220,7 @@ ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w)
         if (w.dlogInhomSphere->cboLayers->findText(b.layers) < 0) c.fail("a number of layers was expected");
         b.profile = c.item();
         const Profile* p = profileOf(b.profile);
-        if (!p) c.fail("unknown index profile \"" + b.profile + "\"");
+        if (!p) c.fail("unknown index profile \"" + platform::Excerpt(b.profile) + "\"");
         for (std::size_t i = 0; i < p->boxes.size(); ++i) b.profileValues << c.numberText(-kHuge, kHuge);
     }
     return b;
@@ -487,7 +490,7 @@ void CheckOtherMaterials(const Cursor& c, const app::MainWindow& w, const QStrin
         if (!std::isfinite(n.n) || !std::isfinite(n.k) || !(n.n > 0)) c.fail("the dielectric function gives no index");
     }
     if (sphere == "Sellmeier" && w.dlogRI_Formula->cboMaterial->findText(sphereValues[0]) < 0)
-        c.fail("unknown Sellmeier material \"" + sphereValues[0] + "\"");
+        c.fail("unknown Sellmeier material \"" + platform::Excerpt(sphereValues[0]) + "\"");
     if (medium == "Air2") {
         const auto n = materials::AirIndex(lambda, float(platform::Val(mediumValues[0])), p);
         outside(!n || !std::isfinite(*n) || !(*n > 0), "medium");

@@ -42,7 +42,7 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
     if (*id != "Orvalis 300") {
         if (firstLine == RixFirstLineMessage::NameOnly) return fail(RixMessagePrefix(path));
         return fail(problem(path, "The first line of this file should be \"Orvalis 300\"" + QString(CR) +
-                                      "but it reads \"" + *id + "\""));
+                                      "but it reads \"" + platform::Excerpt(*id) + "\""));
     }
     for (int i = 2; i <= 12; ++i)
         if (!in.ReadItem()) return fail(problem(path, ends));
@@ -83,7 +83,7 @@ RixRead ParseRixFile(const QByteArray& bytes, const QString& path, RixFirstLineM
             return fail(
                 problem(path, "The file holds more data rows than line 16 declares (" + QString::number(N) + ")"));
         const QString where = "Data row " + QString::number(row + 1) + " (line " + QString::number(lineNumber) + ")";
-        const QString reads = " but reads \"" + line->trimmed() + "\"";
+        const QString reads = " but reads \"" + platform::Excerpt(*line) + "\"";
         const QStringList parts = line->split(',');
         std::optional<double> v[3];
         bool good = parts.size() == fields;

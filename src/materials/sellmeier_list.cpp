@@ -20,6 +20,17 @@ SellmeierListRead refused(const QString& path)
 }
 
 bool isNumber(const QString& t) { return WholeNumber(t.trimmed().toStdString()).has_value(); }
+
+// Whether `line`, written as a line of the list, reads back as the item `item`: a record the list
+// cannot write again as it was read (a name with a comma, quotes or a character the code page
+// lacks) would come back changed, or shift the records after it.
+bool readsBackAs(const QString& line, const QString& item)
+{
+    platform::TextReader back;
+    back.openBytes(platform::toWindows1252(line) + "\r\n");
+    const auto again = back.ReadItem();
+    return again && *again == item && back.atEnd();
+}
 }  // namespace
 
 SellmeierListRead ReadSellmeierList(const QString& path)
@@ -44,16 +55,25 @@ SellmeierListRead ReadSellmeierList(const QString& path)
         if (!empty || !name) return refused(full);
         SellmeierRecord rec;
         rec.name = *name;
+        if (!readsBackAs(SellmeierNameLine(rec.name), rec.name)) return refused(full);
         for (auto& n : rec.numbers) {
             const auto item = in.ReadItem();
             if (!item || !isNumber(*item)) return refused(full);
             n = item->trimmed();
+            if (!readsBackAs(SellmeierNumberLine(n), n)) return refused(full);
         }
         records.push_back(std::move(rec));
     }
     SellmeierListRead r;
     r.records = std::move(records);
     return r;
+}
+
+QString SellmeierNameLine(const QString& name)
+{
+    // A comma or blanks at an end would not survive an item; quotes keep them.
+    const bool quote = name.contains(',') || name.trimmed() != name || name.startsWith('"');
+    return quote ? '"' + name + '"' : name;
 }
 
 QString SellmeierNumberLine(const QString& numberText)
@@ -74,7 +94,7 @@ std::optional<QString> WriteSellmeierList(const QString& path, const std::vector
     out.PrintLine(platform::PrintForm(double(records.size())));
     out.PrintLine(QString());
     for (const auto& r : records) {
-        out.PrintLine(r.name);
+        out.PrintLine(SellmeierNameLine(r.name));
         for (const auto& n : r.numbers) out.PrintLine(SellmeierNumberLine(n));
         out.PrintLine(QString());
     }

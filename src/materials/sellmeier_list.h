@@ -36,6 +36,10 @@ SellmeierListRead ReadSellmeierList(const QString& path);
 // otherwise the message to show (the file is then left as it was).
 std::optional<QString> WriteSellmeierList(const QString& path, const std::vector<SellmeierRecord>& records);
 
+// A name line: the name, in double quotes when it holds a comma or has blanks at an end. The
+// reader refuses a list holding a name no line can give back (one with a double quote in it).
+QString SellmeierNameLine(const QString& name);
+
 // A number line: the number's text, a blank before it unless it is negative, a blank after.
 QString SellmeierNumberLine(const QString& numberText);
 

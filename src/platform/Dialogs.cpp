@@ -6,15 +6,26 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStringList>
 
 namespace platform {
 
+// A message box lays out its whole text before it shows: a text of megabytes (a file's line
+// quoted whole) would freeze the window for minutes. Every message fits in a few lines of a
+// screen, so longer lines and texts are cut, marked by "...".
 QString messageText(const QString& prompt)
 {
-    QString t = prompt;
+    constexpr qsizetype kMaxLine = 400, kMaxLines = 40, kMaxText = 4000;
+    QString t = prompt.left(kMaxText + 1);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+    QStringList lines = t.split(QLatin1Char('\n'));
+    const bool cut = prompt.size() > kMaxText || lines.size() > kMaxLines;
+    if (lines.size() > kMaxLines) lines.resize(kMaxLines);
+    for (QString& l : lines)
+        if (l.size() > kMaxLine) l = l.left(kMaxLine - 3) + QStringLiteral("...");
+    if (cut) lines.back() += QStringLiteral("...");
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString qtFilterFromWindows(const QString& windowsFilter)

@@ -53,6 +53,19 @@ QString fromWindows1252(const QByteArray& bytes)
 // ---------------------------------------------------------------------------------------------
 // Reader
 
+QString Excerpt(const QString& text, qsizetype limit)
+{
+    limit = std::max<qsizetype>(limit, 4);
+    // Only the head is looked at: a line of megabytes costs no more than a short one.
+    QString t = text.left(limit + 64).trimmed();
+    for (QChar& c : t)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    if (t.size() <= limit && text.size() <= limit + 64) return t;
+    if (t.size() > limit - 3) t.truncate(limit - 3);
+    return t + QStringLiteral("...");
+}
+
 bool TextReader::open(const QString& path, qint64 maxBytes)
 {
     open_ = false;
@@ -148,6 +161,7 @@ std::optional<QString> TextReader::ReadItem()
 
 std::optional<double> TextReader::ReadNumber()
 {
+    emptyNumber_ = false;
     if (!open_ || atEnd()) {
         error_ = QStringLiteral("Input past end of file");
         return std::nullopt;
@@ -170,11 +184,14 @@ std::optional<double> TextReader::ReadNumber()
         else skipLineEnd();
     }
     const QByteArray trimmed = token.trimmed();
-    if (trimmed.isEmpty()) return 0.0;  // an empty field reads as zero
+    if (trimmed.isEmpty()) {  // an empty field reads as zero
+        emptyNumber_ = true;
+        return 0.0;
+    }
     const LeadingNumber num = ParseLeadingNumber(std::string_view(trimmed.constData(), size_t(trimmed.size())));
     if (!num.found || num.length != trimmed.size()) {
-        error_ = QStringLiteral("Malformed number \"") + fromWindows1252(trimmed) + QStringLiteral("\" in line ") +
-                 QString::number(line);
+        error_ = QStringLiteral("Malformed number \"") + Excerpt(fromWindows1252(trimmed.left(200))) +
+                 QStringLiteral("\" in line ") + QString::number(line);
         return std::nullopt;
     }
     return num.value;

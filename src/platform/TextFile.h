@@ -31,6 +31,10 @@ namespace platform {
 QByteArray toWindows1252(const QString& text);
 QString fromWindows1252(const QByteArray& bytes);
 
+// A piece of a file's text fit to quote in a message: blanks at its ends dropped, control
+// characters shown as blanks, and at most `limit` characters, a cut text ending in "...".
+QString Excerpt(const QString& text, qsizetype limit = 80);
+
 class TextReader {
 public:
     TextReader() = default;
@@ -52,12 +56,15 @@ public:
     const QString& error() const { return error_; }
     // 1-based line of the read position (for messages).
     int lineNumber() const { return line_; }
+    // Whether the last ReadNumber met an empty field (which it reads as zero).
+    bool lastNumberEmpty() const { return emptyNumber_; }
 
 private:
     QByteArray data_;
     qsizetype pos_ = 0;
     int line_ = 1;
     bool open_ = false;
+    bool emptyNumber_ = false;
     QString error_;
     void skipLineEnd();
 };

@@ -19,10 +19,10 @@ void atLeast(std::vector<T>& v, std::size_t n)
     if (v.size() < n) v.resize(n, T{});
 }
 
-bool stopping(const SurfaceWaveContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
+bool stopping(const SurfaceWaveTablesContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
 
 // pi_n and tau_n at mu up to order N: the values of the highest order, as the tables keep them.
-void angularFunctions(double mu, int N, int j, SurfaceWaveAngles& a, SurfaceWaveContext& ctx)
+void angularFunctions(double mu, int N, int j, SurfaceWaveAngles& a, SurfaceWaveTablesContext& ctx)
 {
     double pim1 = 0.0, pin = 1.0;  // pi_0, pi_1
     a.AnglePi0.assign(std::size_t(std::max(N, 1)) + 1, 0.0);
@@ -45,7 +45,7 @@ void angularFunctions(double mu, int N, int j, SurfaceWaveAngles& a, SurfaceWave
 }  // namespace
 
 void SW(double x, debye::ComplexPair mPair, int NTerms, const SurfaceWaveGrid& grid, debye::DebyeTables& t,
-        SurfaceWaveAngles& a, SurfaceWaveContext& ctx)
+        SurfaceWaveAngles& a, SurfaceWaveTablesContext& ctx)
 {
     if (!(x > 0) || NTerms < 1) return;
     const std::size_t size = std::size_t(NTerms) + 1;

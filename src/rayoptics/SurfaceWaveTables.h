@@ -22,7 +22,7 @@ struct SurfaceWaveAngles {
     double Theta = 0;  // the last angle evaluated, radians
 };
 
-struct SurfaceWaveContext {
+struct SurfaceWaveTablesContext {
     std::function<bool()> stopRequested;  // asked per order and per angle
     std::function<void()> yield;          // once per order inside the angle passes
     long ProgressDone = 0;                // grows by one per mirrored angle
@@ -33,6 +33,6 @@ struct SurfaceWaveContext {
 // in `t` (orders they do not hold are left out), and the angle tables for indices
 // 1 .. PointsPer90. Tables that are too short are lengthened.
 void SW(double x, debye::ComplexPair m, int NTerms, const SurfaceWaveGrid& grid, debye::DebyeTables& t,
-        SurfaceWaveAngles& angles, SurfaceWaveContext& ctx);
+        SurfaceWaveAngles& angles, SurfaceWaveTablesContext& ctx);
 
 }  // namespace rayoptics

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/TextFile.h"
@@ -11,6 +12,9 @@ namespace sizes {
 namespace {
 
 constexpr int kMaxRows = 100000;
+
+// The table is held in single precision: a value must keep its sign and stay finite there.
+bool fitsSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max() && (v == 0 || float(v) != 0.0f); }
 
 DistFileTable refused(const QString& reason)
 {
@@ -64,14 +68,18 @@ DistFileTable ParseSizeDist(const QByteArray& bytes, const DistFileOptions& opti
         double v[3] = {0, 0, 0};
         for (int c = 0; c < columns; ++c) {
             const std::optional<double> x = in.ReadNumber();
-            if (!x || !std::isfinite(*x)) return refused(QString("row %1 is missing or not a number").arg(i));
+            // An empty field would read as 0: a row cut short is missing its value.
+            if (!x || !std::isfinite(*x) || in.lastNumberEmpty())
+                return refused(QString("row %1 is missing or not a number").arg(i));
             v[c] = *x;
         }
         double w = v[columns - 1];
         if (!(w >= 0)) return refused(QString("the weight of row %1 is negative").arg(i));
+        const QString tooFar = QString("a value of row %1 is too large or too small to be used").arg(i);
         if (t.mode == LayoutNonUniform) {
             const double r1 = v[0] * scale, r2 = v[1] * scale;
             if (!(r1 >= 0) || !(r2 > r1)) return refused(QString("the bin of row %1 has no positive width").arg(i));
+            if (!fitsSingle(r1) || !fitsSingle(r2) || !(float(r2) > float(r1))) return refused(tooFar);
             t.rMin[k] = float(r1);
             t.rMax[k] = float(r2);
             t.rMid[k] = float((r1 + r2) * 0.5);
@@ -79,13 +87,16 @@ DistFileTable ParseSizeDist(const QByteArray& bytes, const DistFileOptions& opti
         } else {
             const double r = v[0] * scale;
             if (!(r > 0)) return refused(QString("the radius of row %1 is not positive").arg(i));
+            if (!fitsSingle(r)) return refused(tooFar);
             t.rMin[k] = float(r);
             // A discrete row is its own sample: the runs and the panel read its radius.
             if (t.mode == LayoutDiscrete) t.rMid[k] = t.rMin[k];
         }
+        if (!fitsSingle(w)) return refused(tooFar);
         t.weight[k] = float(w);
         sum += float(w);
     }
+    if (!fitsSingle(sum)) return refused("the weights add up to more than can be used");
     t.weightSum = float(sum);
     if (options.normalised && !(t.weightSum > 0)) return refused("the weights add up to 0");
     for (int i = 1; i <= n; ++i) {

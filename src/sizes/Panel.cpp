@@ -123,8 +123,8 @@ void linearAxis(platform::Canvas& c, double L, double lo, double hi, int digits)
     double a = lo, b = hi, g = 0, range = 0, s = 0;
     graph::GridxStep(a, b, g, range, s);
     if (!(s > 0) || !(hi > lo)) return;
-    const int count = int(std::floor((hi - lo) / s + 1e-9));
-    for (int j = 0; j <= count && j <= 200; ++j) {
+    const int count = int(std::clamp(std::floor((hi - lo) / s + 1e-9), -1.0, 200.0));
+    for (int j = 0; j <= count; ++j) {
         const double t = lo + j * s;
         const double x = (t - lo) / (hi - lo) * 2800;
         c.Line(L + x, 2100, L + x, 2170, platform::vbBlack);
@@ -157,7 +157,7 @@ void drawNormal(app::MainWindow& w, const SampleSet& s, bool logNormal, double r
     double a = xmin, b = xmax, g = 0, range = 0, step = 0;
     graph::GridxStep(a, b, g, range, step);
     if (g > 0)
-        for (int j = 0; j <= int(std::floor((xmax - xmin) / g + 1e-9)) && j <= 200; ++j)
+        for (int j = 0; j <= int(std::clamp(std::floor((xmax - xmin) / g + 1e-9), -1.0, 200.0)); ++j)
             c.Line(L + X(xmin + j * g), 100, L + X(xmin + j * g), 2100, platform::vbCyan);
     tenthsGrid(c, L, 100);
     linearAxis(c, L, xmin, xmax, d);
@@ -248,10 +248,11 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
     if (logAxisX) {
         logAxis(w, L, rMin, rMax);
     } else if (mp) {
-        const int major = int(std::floor(rMax / 500));
-        for (int j = 0; j <= major && j <= 200; ++j) c.Line(L + X(500.0 * j), 2100, L + X(500.0 * j), 2200);
-        const int minor = int(std::floor(rMax / 100));
-        for (int j = 0; j <= minor && j <= 1000; ++j) c.Line(L + X(100.0 * j), 2100, L + X(100.0 * j), 2150);
+        // The tick counts are bounded before they become whole numbers: a file's radius may be huge.
+        const int major = int(std::clamp(std::floor(rMax / 500), -1.0, 200.0));
+        for (int j = 0; j <= major; ++j) c.Line(L + X(500.0 * j), 2100, L + X(500.0 * j), 2200);
+        const int minor = int(std::clamp(std::floor(rMax / 100), -1.0, 1000.0));
+        for (int j = 0; j <= minor; ++j) c.Line(L + X(100.0 * j), 2100, L + X(100.0 * j), 2150);
         printAt(c, L - 30, 2200, "0");
         const QString label = platform::Str(rMax).trimmed();
         printAt(c, L + 2800 - 40 * label.size(), 2200, label);

@@ -58,6 +58,12 @@ PulseRefusal CheckPulseSettings(const PulseSettings& p)
     if (!(p.samplingFactor > 0) || !std::isfinite(p.samplingFactor)) return PulseRefusal::SamplingFactor;
     // The band edge lies at or below the spectrum's peak: a cut-off above it bounds no band.
     if (!(p.cutoffDB <= 0) || !std::isfinite(p.cutoffDB)) return PulseRefusal::Cutoff;
+    // The samples across the pulse and the carrier's frequency index are counted in whole
+    // numbers: a tiny wavelength or an extreme sampling factor would put them beyond any count.
+    const double dt = p.wavelengthUm * 1e-6 / kSpeedOfLight / 4 / p.samplingFactor;
+    const double samples = p.durationFs * 1e-15 / dt, carrier = p.points / (4 * p.samplingFactor);
+    constexpr double kMaxCount = 1 << 30;
+    if (!(samples < kMaxCount) || !(carrier < kMaxCount)) return PulseRefusal::Samples;
     return PulseRefusal::None;
 }
 
@@ -70,6 +76,7 @@ std::string PulseRefusalMessage(PulseRefusal r)
         case PulseRefusal::Points: return "The number of FFT points must be a power of two";
         case PulseRefusal::SamplingFactor: return "The sampling factor must be a number above 0";
         case PulseRefusal::Cutoff: return "The cut-off must be a number of dB, 0 or below";
+        case PulseRefusal::Samples: return "The pulse needs more samples than can be counted at this wavelength";
     }
     return {};
 }

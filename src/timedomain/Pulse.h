@@ -34,7 +34,7 @@ struct PulseSettings {
 };
 
 // Why settings cannot make a pulse; None when they can.
-enum class PulseRefusal { None, Wavelength, Duration, Points, SamplingFactor, Cutoff };
+enum class PulseRefusal { None, Wavelength, Duration, Points, SamplingFactor, Cutoff, Samples };
 PulseRefusal CheckPulseSettings(const PulseSettings& p);
 // The message shown for a refusal (empty for None).
 std::string PulseRefusalMessage(PulseRefusal r);

@@ -157,11 +157,17 @@ TEST_F(BatchRun, FaultsEndTheRunWithOneMessageKeepingTheReports)
     };
     for (const Case& c : cases) {
         dialogs->calls.clear();
+        const QString before = read(dir.filePath("out.mut"));
         const QString out = runBatch(c.script);
         ASSERT_EQ(dialogs->messages().size(), 1u) << c.script;
         EXPECT_TRUE(dialogs->lastMessage()->prompt.endsWith(c.message)) << dialogs->lastMessage()->prompt.toStdString();
         EXPECT_EQ(dialogs->lastMessage()->title, "Error in batch file: in.min");
-        EXPECT_EQ(reports(out).size(), c.reports) << c.script;
+        // A batch refused before its first report leaves the results file of the run before.
+        if (c.reports == 0) {
+            EXPECT_EQ(read(out), before) << c.script;
+        } else {
+            EXPECT_EQ(reports(out).size(), c.reports) << c.script;
+        }
         expectEnded();
     }
 }

@@ -127,7 +127,7 @@ TEST(BatchFile, SweepsGiveOneCalculationPerValue)
         for (const auto& c : s.commands.back().calculations) EXPECT_TRUE(c.at(0).fixedModel);
     }
     const Script plain = parse("Step, Radius, 1, 3, 1\nrun\nStop\n");
-    EXPECT_FALSE(plain.commands.back().calculations.at(0).at(0).fixedModel);
+    EXPECT_FALSE(plain.commands.back().calculations.begin()->at(0).fixedModel);
 }
 
 TEST(BatchFile, ListEntriesAreBareBatchNames)

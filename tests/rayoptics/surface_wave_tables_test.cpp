@@ -27,7 +27,7 @@ TEST(SurfaceWaveTables, FunctionsOfXAgainstTheLibraryAndTheWronskian)
     const int N = 8;  // below x, where the upward recurrences are stable
     debye::DebyeTables t;
     rayoptics::SurfaceWaveAngles a;
-    rayoptics::SurfaceWaveContext ctx;
+    rayoptics::SurfaceWaveTablesContext ctx;
     rayoptics::SW(x, {1.33, 0.0}, N, {}, t, a, ctx);
     for (int n = 0; n <= N; ++n) {
         const auto k = std::size_t(n);
@@ -55,7 +55,7 @@ TEST(SurfaceWaveTables, ReflectionIsOneWhereTheInsideIsTheOutside)
     const int N = 5;
     debye::DebyeTables t;
     rayoptics::SurfaceWaveAngles a;
-    rayoptics::SurfaceWaveContext ctx;
+    rayoptics::SurfaceWaveTablesContext ctx;
     rayoptics::SW(x, {1.0, 0.0}, N, {}, t, a, ctx);  // fills the functions of x
     t.DebyeCplxF.assign(std::size_t(N), {});         // orders 0 .. N - 1 only
     t.DebyeCplxH.assign(std::size_t(N), {});
@@ -80,7 +80,7 @@ TEST(SurfaceWaveTables, AngularFunctionsOfTheHighestOrderInTheDisplayedRange)
     const rayoptics::SurfaceWaveGrid grid{P, numerics::kHalfPi / (P - 1), 30, 150};
     debye::DebyeTables t;
     rayoptics::SurfaceWaveAngles a;
-    rayoptics::SurfaceWaveContext ctx;
+    rayoptics::SurfaceWaveTablesContext ctx;
     int yields = 0;
     ctx.yield = [&] { ++yields; };
     rayoptics::SW(3.0, {1.33, 0.0}, N, grid, t, a, ctx);
@@ -105,7 +105,7 @@ TEST(SurfaceWaveTables, AStopRequestEndsTheLoops)
     t.DebyeCplxF.assign(21, {1.0, 0.0});
     t.DebyeCplxH.assign(21, {1.0, 0.0});
     rayoptics::SurfaceWaveAngles a;
-    rayoptics::SurfaceWaveContext ctx;
+    rayoptics::SurfaceWaveTablesContext ctx;
     ctx.stopRequested = [] { return true; };
     rayoptics::SW(5.0, {1.33, 0.0}, 20, grid, t, a, ctx);
     EXPECT_EQ(c(t.R22m[1]), cplx(0.0, 0.0));

@@ -6,7 +6,12 @@ looked up in all of them (argument-dependent lookup). Two folders that each defi
 of one name taking MainWindow& make such calls ambiguous, or let the wrong one win; a stand-in
 (a TODO comment naming the subsystem that builds it) that has the name of a routine defined in another file shadows the
 real routine for the callers of its own folder. Every subsystem has landed, so a stand-in mark
-left anywhere is reported too. All are reported here, and the exit status is 1.
+left anywhere is reported too.
+
+Each folder's Controls.h declares the main window's controls. One that nothing outside its
+creation shows, reads or writes is a hidden box a later line could read by mistake; one that has
+the name of a dialog's control invites reading the wrong copy, so it must say at its declaration
+(a comment naming the dialog) that both are meant. All are reported here, and the exit status is 1.
 
 Usage: scripts/check_names.py [source folder, default src]
 """
@@ -97,6 +102,64 @@ def standins(path):
     return names
 
 
+CONTROLS = re.compile(r"\bstruct\s+Controls\s*\{(.*?)\n\};", re.S)
+MEMBER = re.compile(r"^\s*Q\w+\s*\*\s*(\w+)\s*(?:=\s*nullptr)?\s*;(.*)$", re.M)
+CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\b[^;{()]*\{")
+# Ways the code reaches the main window: its reference or pointer parameters, `this` inside its
+# own members, and pointers to its members.
+ACCESS = r"(?:\b(?:w|w_|win|owner|window|mw)\s*\.|\b(?:pw|ownerWindow|win|this)\s*->|(?:MainWindow|Controls)::)\s*{}\b"
+
+
+def main_window_controls(root):
+    """name -> (header, line, trailing comment) of every control a folder's Controls.h declares."""
+    found = {}
+    for h in sorted(root.glob("*/Controls.h")):
+        text = h.read_text(encoding="utf-8", errors="replace")
+        m = CONTROLS.search(text)
+        if not m:
+            continue
+        for d in MEMBER.finditer(m.group(1)):
+            line = text.count("\n", 0, m.start(1) + d.start(1)) + 1
+            found[d.group(1)] = (h, line, d.group(2))
+    return found
+
+
+def dialog_controls(files):
+    """name -> names of the other classes (dialogs, windows) that hold a control of that name."""
+    found = {}
+    for f in files:
+        if f.suffix != ".h" or f.name == "Controls.h":
+            continue
+        text = strip(f.read_text(encoding="utf-8", errors="replace"))
+        for c in CLASS.finditer(text):
+            depth, i = 1, c.end()
+            while i < len(text) and depth:
+                depth += {"{": 1, "}": -1}.get(text[i], 0)
+                i += 1
+            for d in re.finditer(r"\bQ\w+\s*\*\s*(\w+)\s*(?:\[[^\]]*\])?\s*(?:=[^;]*)?;", text[c.end():i]):
+                found.setdefault(d.group(1), set()).add(c.group(1))
+    return found
+
+
+def control_problems(root, files):
+    controls = main_window_controls(root)
+    if not controls:
+        return []
+    texts = {f: strip(f.read_text(encoding="utf-8", errors="replace")) for f in files}
+    twins = dialog_controls(files)
+    problems = []
+    for name, (h, line, comment) in sorted(controls.items()):
+        pattern = re.compile(ACCESS.format(re.escape(name)))
+        own = {h, h.with_suffix(".cpp")}
+        if not any(pattern.search(t) for f, t in texts.items() if f not in own):
+            problems.append(f"main-window control {name} at {h}:{line} is created but never shown, read or written")
+        elif name in twins and "also on" not in comment and not any(d in comment for d in twins[name]):
+            where = ", ".join(sorted(twins[name]))
+            problems.append(f"main-window control {name} at {h}:{line} has the name of a control of {where}: "
+                            "say at its declaration that both are meant, or remove one")
+    return problems
+
+
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "src")
     files = sorted(p for p in root.rglob("*") if p.suffix in (".cpp", ".h"))
@@ -127,10 +190,12 @@ def main():
             if others:
                 ns, g, l = others[0]
                 problems.append(f"stand-in {name} at {f}:{line} has a real routine at {g}:{l}")
+    problems += control_problems(root, files)
     for p in problems:
         print(p)
     if problems:
-        print(f"{len(problems)} name problem(s): qualify the call or delete the stand-in", file=sys.stderr)
+        print(f"{len(problems)} name problem(s): qualify the call, delete the stand-in or the unused control",
+              file=sys.stderr)
         return 1
     return 0
 

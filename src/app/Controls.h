@@ -15,17 +15,12 @@ class QWidget;
 namespace app {
 
 struct Controls {
-    QGroupBox* Frame2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label6 = nullptr;
+    QGroupBox* Frame2 = nullptr;  // also on dlogCoatedSphere and 5 other dialogs, each its own
+    QLabel* Label6 = nullptr;     // also on dlogGaussianBeam, each its own
     QLabel* Label7 = nullptr;
     QComboBox* cboQmax = nullptr;
     QComboBox* cboQmin = nullptr;
-    QComboBox* cboRays = nullptr;
-    QCheckBox* chkExtend = nullptr;
-    QCheckBox* chkResonance = nullptr;
-    QCheckBox* chkSave = nullptr;
-    QCheckBox* chkTimeDelay = nullptr;
+    QComboBox* cboRays = nullptr;  // also on dlogCoatedSphere and one other dialog, each its own
     QPushButton* cmdAnalyse = nullptr;
     QPushButton* cmdDefault = nullptr;
     QPushButton* cmdExit = nullptr;
@@ -51,20 +46,9 @@ struct Controls {
     QAction* mnuSpectrumWernand2 = nullptr;
     QAction* mnuVariableR = nullptr;
     QAction* mnuWindowSimulation = nullptr;
-    QRadioButton* optAnBn = nullptr;
-    QRadioButton* optAnONLY = nullptr;
-    QRadioButton* optAnX = nullptr;
-    QRadioButton* optBnONLY = nullptr;
-    QRadioButton* optBnX = nullptr;
     QRadioButton* optPoint = nullptr;
-    QRadioButton* optR11 = nullptr;
-    QRadioButton* optR121 = nullptr;
     QLineEdit* txtAngle = nullptr;
-    QLineEdit* txtFlag = nullptr;
-    QLineEdit* txtLambda = nullptr;
-    QLineEdit* txtN = nullptr;
-    QLineEdit* txtSpectrumMax = nullptr;
-    QLineEdit* txtSpectrumMin = nullptr;
+    QLineEdit* txtLambda = nullptr;  // also on dlogCoatedSphere, each its own
     QLineEdit* txtX1 = nullptr;
 };
 

@@ -53,12 +53,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.optSun = new QRadioButton(parent);
     c.optSun->setObjectName("optSun");
     c.optSun->hide();
-    c.txtBlackBody = new QLineEdit(parent);
-    c.txtBlackBody->setObjectName("txtBlackBody");
-    c.txtBlackBody->hide();
-    c.txtElevation = new QLineEdit(parent);
-    c.txtElevation->setObjectName("txtElevation");
-    c.txtElevation->hide();
 }
 
 }  // namespace colour

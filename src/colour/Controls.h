@@ -30,8 +30,6 @@ struct Controls {
     QAction* mnuSpectrumBlackBody = nullptr;
     QAction* mnuSun = nullptr;
     QRadioButton* optSun = nullptr;
-    QLineEdit* txtBlackBody = nullptr;
-    QLineEdit* txtElevation = nullptr;
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

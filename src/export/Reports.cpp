@@ -39,7 +39,6 @@ void parameters(app::MainWindow& w, ReportText& r)
     r.field("Sphere refractive index (real)", text(w.txtRefractReal));
     r.field("Sphere refractive index (imaginary)", text(w.txtRefractImag));
     r.field("Medium refractive index", text(w.txtRefractMedium));
-    r.field("Material", text(w.cboMaterial));
     r.field("Wavelength", text(w.txtLambda));
     r.field("Number of wavelengths", std::to_string(w.NumWavelengths));
     r.field("Size", text(w.txtRadius));

@@ -19,23 +19,11 @@ namespace graph {
 struct Controls {
     // The internal-field picture box: 601 x 601 pixels, one pixel per field point.
     platform::CanvasWidget* Picture4 = nullptr;
-    QComboBox* cboN2 = nullptr;
-    QComboBox* cboN3 = nullptr;
-    QComboBox* cboPol = nullptr;
-    QComboBox* cboR0 = nullptr;
-    QComboBox* cboStep = nullptr;
-    QComboBox* cboX0 = nullptr;
-    QComboBox* cboY0 = nullptr;
-    QComboBox* cboYmax = nullptr;
-    QComboBox* cboYmin = nullptr;
-    QCheckBox* chkColors = nullptr;
-    QCheckBox* chkLabels = nullptr;
-    QCheckBox* chkLog = nullptr;
-    QCheckBox* chkRelativePhase = nullptr;
-    QCheckBox* chkSquareSum = nullptr;
-    QCheckBox* chkSum = nullptr;
-    QPushButton* cmdColour = nullptr;
-    QPushButton* cmdReplot = nullptr;
+    QComboBox* cboPol = nullptr;       // also on ImpulsePlotWindow and one other dialog, each its own
+    QComboBox* cboStep = nullptr;      // also on dlogTimePlot, each its own
+    QComboBox* cboYmax = nullptr;      // also on ImpulsePlotWindow and one other dialog, each its own
+    QComboBox* cboYmin = nullptr;      // also on ImpulsePlotWindow, each its own
+    QPushButton* cmdReplot = nullptr;  // also on ImpulsePlotWindow, each its own
     QLabel* lblAverage = nullptr;
     QLabel* lblCubic = nullptr;
     QAction* mnuBackground = nullptr;
@@ -68,7 +56,6 @@ struct Controls {
     QAction* mnuPolarPlot = nullptr;
     QAction* mnuRedLine = nullptr;
     QAction* mnuSizeSpecial = nullptr;
-    QAction* mnuSizeSpecial_click = nullptr;
     QAction* mnuSizeVariable = nullptr;
     QAction* mnuSmall = nullptr;
     QAction* mnuSolid = nullptr;
@@ -76,20 +63,13 @@ struct Controls {
     QAction* mnuWhite = nullptr;
     QAction* mnuYellowLine = nullptr;
     QAction* mnuZoom = nullptr;
-    QRadioButton* optIntensity = nullptr;
-    QRadioButton* optLinear = nullptr;
-    QRadioButton* optLog = nullptr;
-    QRadioButton* optN = nullptr;
-    QRadioButton* optStheta2 = nullptr;
-    QRadioButton* optTM = nullptr;
+    QRadioButton* optLinear = nullptr;  // also on dlogFFT2 and 2 other dialogs, each its own
+    QRadioButton* optLog = nullptr;     // also on dlogFFT2 and one other dialog, each its own
     QRadioButton* optXLinear = nullptr;
-    QRadioButton* optXLog = nullptr;
-    QRadioButton* opt_xy = nullptr;
-    QLineEdit* txtAverage = nullptr;
-    QLineEdit* txtIndex = nullptr;
-    QLineEdit* txtLabelN = nullptr;
-    QLineEdit* txtXmax = nullptr;
-    QLineEdit* txtXmin = nullptr;
+    QRadioButton* optXLog = nullptr;  // also on dlogGaussianBeam, each its own
+    QLineEdit* txtAverage = nullptr;  // also on dlogAverage, each its own
+    QLineEdit* txtXmax = nullptr;     // also on ImpulsePlotWindow, each its own
+    QLineEdit* txtXmin = nullptr;     // also on ImpulsePlotWindow, each its own
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

@@ -13,15 +13,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.Frame9 = new QGroupBox(parent);
     c.Frame9->setObjectName("Frame9");
     c.Frame9->hide();
-    c.Label1a = new QLabel(parent);
-    c.Label1a->setObjectName("Label1a");
-    c.Label1a->hide();
-    c.Label1b = new QLabel(parent);
-    c.Label1b->setObjectName("Label1b");
-    c.Label1b->hide();
-    c.Label1c = new QLabel(parent);
-    c.Label1c->setObjectName("Label1c");
-    c.Label1c->hide();
     c.cboLee = new QComboBox(parent);
     c.cboLee->setObjectName("cboLee");
     c.cboLee->hide();
@@ -29,9 +20,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuFFT->setObjectName("mnuFFT");
     c.mnuMapNormalise = new QAction(parent);
     c.mnuMapNormalise->setObjectName("mnuMapNormalise");
-    c.txtFmax = new QLineEdit(parent);
-    c.txtFmax->setObjectName("txtFmax");
-    c.txtFmax->hide();
     c.Picture1 = new QLabel(parent);
     c.Picture1->setObjectName("Picture1");
     c.Picture1->hide();

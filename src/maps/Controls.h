@@ -12,14 +12,10 @@ class QWidget;
 namespace maps {
 
 struct Controls {
-    QGroupBox* Frame9 = nullptr;
-    QLabel* Label1a = nullptr;
-    QLabel* Label1b = nullptr;
-    QLabel* Label1c = nullptr;
+    QGroupBox* Frame9 = nullptr;  // also on dlogInhomSphere, each its own
     QComboBox* cboLee = nullptr;
     QAction* mnuFFT = nullptr;
     QAction* mnuMapNormalise = nullptr;
-    QLineEdit* txtFmax = nullptr;
     // The vertical axis-title pictures of the three map panels.
     QLabel* Picture1 = nullptr;
     QLabel* Picture2 = nullptr;

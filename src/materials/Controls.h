@@ -13,18 +13,8 @@ class QWidget;
 namespace materials {
 
 struct Controls {
-    QComboBox* cboMaterial = nullptr;
-    QCheckBox* chkIgnore = nullptr;
-    QCheckBox* chkRI_Complex = nullptr;
-    QCheckBox* chkThinFilm = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdRestore = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QLabel* lblCoreMaterial = nullptr;
-    QLabel* lblMediumMaterial = nullptr;
-    QLabel* lblRI_Medium = nullptr;
-    QLabel* lblShellMaterial = nullptr;
-    QLabel* lblSphere = nullptr;
+    QLabel* lblRI_Medium = nullptr;  // also on dlogTemp2, each its own
+    QLabel* lblSphere = nullptr;     // also on dlogSegelstein, each its own
     QAction* mnuInterpolate = nullptr;
     QAction* mnuRI_Ag = nullptr;
     QAction* mnuRI_Air1 = nullptr;
@@ -47,32 +37,9 @@ struct Controls {
     QAction* mnuRI_User2 = nullptr;
     QAction* mnuRI_Vacuum1 = nullptr;
     QAction* mnuRI_Vacuum2 = nullptr;
-    QLineEdit* txtAirPressure = nullptr;
-    QLineEdit* txtAirTemp = nullptr;
-    QLineEdit* txtB1 = nullptr;
-    QLineEdit* txtB2 = nullptr;
-    QLineEdit* txtB3 = nullptr;
-    QLineEdit* txtC1 = nullptr;
-    QLineEdit* txtC2 = nullptr;
-    QLineEdit* txtC3 = nullptr;
-    QLineEdit* txtDensity = nullptr;
-    QLineEdit* txtLambdaMax = nullptr;
-    QLineEdit* txtLambdaMin = nullptr;
-    QLineEdit* txtMaterial1 = nullptr;
-    QLineEdit* txtMaterial2 = nullptr;
-    QLineEdit* txtRI_1_1 = nullptr;
-    QLineEdit* txtRI_1_4 = nullptr;
-    QLineEdit* txtRI_lambda1_1 = nullptr;
-    QLineEdit* txtRI_lambda1_4 = nullptr;
-    QLineEdit* txtRIcore = nullptr;
-    QLineEdit* txtRIcoreImag = nullptr;
-    QLineEdit* txtRImedium = nullptr;
-    QLineEdit* txtRIshell = nullptr;
-    QLineEdit* txtRIshellImag = nullptr;
-    QLineEdit* txtRefractImag = nullptr;
-    QLineEdit* txtRefractMedium = nullptr;
-    QLineEdit* txtRefractReal = nullptr;
-    QLineEdit* txtTemp = nullptr;
+    QLineEdit* txtRefractImag = nullptr;    // also on dlogTemp, each its own
+    QLineEdit* txtRefractMedium = nullptr;  // also on dlogCoatedSphere, each its own
+    QLineEdit* txtRefractReal = nullptr;    // also on dlogDebyeSeq, each its own
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

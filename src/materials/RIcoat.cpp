@@ -22,15 +22,8 @@ bool openRefIndexFile(app::MainWindow& w);
 
 namespace {
 
-// The dialog's "Thin film correction for RI?" box (the main window's control until the dialog
-// carries its own).
-QCheckBox* thinFilmBox(app::MainWindow& w)
-{
-    return [&w](auto* d) -> QCheckBox* {
-        if constexpr (requires { d->chkThinFilm; }) return d->chkThinFilm;
-        else return w.chkThinFilm;
-    }(w.dlogCoatedSphere);
-}
+// The coated-sphere dialog's "Thin film correction for RI?" box.
+QCheckBox* thinFilmBox(app::MainWindow& w) { return w.dlogCoatedSphere ? w.dlogCoatedSphere->chkThinFilm : nullptr; }
 
 struct Region {
     QLineEdit* real;

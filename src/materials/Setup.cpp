@@ -92,12 +92,6 @@ void setupControls(app::MainWindow& w)
     place(w, medium, w.mnuRI_File2, "Data from file ...");
     w.mnuRI_IAPWS->setChecked(true);
     w.mnuRI_Vacuum2->setChecked(true);
-
-    // The coated-sphere dialog's "Thin film correction for RI?" box starts checked.
-    if (w.chkThinFilm) {
-        w.chkThinFilm->setText("Thin film correction for RI?");
-        w.chkThinFilm->setChecked(true);
-    }
 }
 
 void connectControls(app::MainWindow& w)

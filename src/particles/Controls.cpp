@@ -4,11 +4,6 @@
 
 namespace particles {
 
-void createGeneratedControls(Controls& c, QWidget* parent)
-{
-    c.cboShape = new QComboBox(parent);
-    c.cboShape->setObjectName("cboShape");
-    c.cboShape->hide();
-}
+void createGeneratedControls(Controls& c, QWidget* parent) {}
 
 }  // namespace particles

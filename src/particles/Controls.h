@@ -7,9 +7,7 @@ class QWidget;
 
 namespace particles {
 
-struct Controls {
-    QComboBox* cboShape = nullptr;
-};
+struct Controls {};
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).
 void createGeneratedControls(Controls& c, QWidget* parent);

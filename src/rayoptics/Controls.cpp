@@ -8,9 +8,6 @@ namespace rayoptics {
 
 void createGeneratedControls(Controls& c, QWidget* parent)
 {
-    c.chkDiffraction = new QCheckBox(parent);
-    c.chkDiffraction->setObjectName("chkDiffraction");
-    c.chkDiffraction->hide();
     c.mnuKhare = new QAction(parent);
     c.mnuKhare->setObjectName("mnuKhare");
     c.mnuLock = new QAction(parent);

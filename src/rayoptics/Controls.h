@@ -10,7 +10,6 @@ class QWidget;
 namespace rayoptics {
 
 struct Controls {
-    QCheckBox* chkDiffraction = nullptr;
     QAction* mnuKhare = nullptr;
     QAction* mnuLock = nullptr;
     QAction* mnuNussenzveig = nullptr;

@@ -13,14 +13,6 @@ class QWidget;
 namespace run {
 
 struct Controls {
-    QComboBox* cboRIcore = nullptr;
-    QComboBox* cboRImedium = nullptr;
-    QComboBox* cboRIshell = nullptr;
-    QCheckBox* chkShowAgain = nullptr;
-    QCheckBox* chkTimeRef = nullptr;
-    QCheckBox* chkVector = nullptr;
-    QCheckBox* chkWavelength = nullptr;
-    QCheckBox* chkWavelengthPlot = nullptr;
     QPushButton* cmdNewPlot = nullptr;
     QPushButton* cmdOverPlot = nullptr;
     QPushButton* cmdStop = nullptr;
@@ -32,32 +24,13 @@ struct Controls {
     QAction* mnuMieDebye = nullptr;
     QAction* mnuSpectrumFile = nullptr;
     QAction* mnuSpectrumFlat = nullptr;
-    QRadioButton* optFixedCore = nullptr;
-    QRadioButton* optFixedRatio = nullptr;
-    QRadioButton* optFixedShell = nullptr;
-    QRadioButton* optStheta = nullptr;
-    QRadioButton* optT12 = nullptr;
-    QRadioButton* optT21 = nullptr;
-    QRadioButton* optTE = nullptr;
-    QLineEdit* txtAngle1max = nullptr;
-    QLineEdit* txtAngle1min = nullptr;
-    QLineEdit* txtAngle2max = nullptr;
-    QLineEdit* txtAngle2min = nullptr;
-    QLineEdit* txtAzimuth = nullptr;
-    QLineEdit* txtCoreRadius = nullptr;
-    QLineEdit* txtF9_max = nullptr;
-    QLineEdit* txtF9_min = nullptr;
-    QLineEdit* txtF9_step = nullptr;
-    QLineEdit* txtIncidentPD = nullptr;
+    QLineEdit* txtF9_max = nullptr;      // also on dlogCoatedSphere, each its own
+    QLineEdit* txtF9_min = nullptr;      // also on dlogCoatedSphere, each its own
+    QLineEdit* txtF9_step = nullptr;     // also on dlogCoatedSphere, each its own
+    QLineEdit* txtIncidentPD = nullptr;  // also on IncidentDialog, each its own
     QLineEdit* txtProgress = nullptr;
-    QLineEdit* txtRImax = nullptr;
-    QLineEdit* txtRImin = nullptr;
-    QLineEdit* txtRIstep = nullptr;
-    QLineEdit* txtRmax = nullptr;
-    QLineEdit* txtRmin = nullptr;
-    QLineEdit* txtRstep = nullptr;
-    QLineEdit* txtShellRadius = nullptr;
-    QLineEdit* txtSunElevation = nullptr;
+    QLineEdit* txtRmax = nullptr;   // also on dlogTwoAngle, each its own
+    QLineEdit* txtRstep = nullptr;  // also on dlogTwoAngle, each its own
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

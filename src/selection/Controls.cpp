@@ -85,9 +85,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.cboGraph = new QComboBox(parent);
     c.cboGraph->setObjectName("cboGraph");
     c.cboGraph->hide();
-    c.cboLayers = new QComboBox(parent);
-    c.cboLayers->setObjectName("cboLayers");
-    c.cboLayers->hide();
     c.cboType = new QComboBox(parent);
     c.cboType->setObjectName("cboType");
     c.cboType->hide();
@@ -152,12 +149,6 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.mnuTrueColour->setObjectName("mnuTrueColour");
     c.mnuXStepLog = new QAction(parent);
     c.mnuXStepLog->setObjectName("mnuXStepLog");
-    c.opt709 = new QRadioButton(parent);
-    c.opt709->setObjectName("opt709");
-    c.opt709->hide();
-    c.optWatts = new QRadioButton(parent);
-    c.optWatts->setObjectName("optWatts");
-    c.optWatts->hide();
     c.txtF9_fixed = new QLineEdit(parent);
     c.txtF9_fixed->setObjectName("txtF9_fixed");
     c.txtF9_fixed->hide();

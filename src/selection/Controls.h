@@ -15,32 +15,31 @@ class QWidget;
 namespace selection {
 
 struct Controls {
-    QGroupBox* Frame3 = nullptr;
-    QGroupBox* Frame4 = nullptr;
-    QGroupBox* Frame5 = nullptr;
-    QGroupBox* Frame6 = nullptr;
-    QGroupBox* Frame8 = nullptr;
-    QLabel* Label10 = nullptr;
+    QGroupBox* Frame3 = nullptr;  // also on dlogCoatedSphere and 3 other dialogs, each its own
+    QGroupBox* Frame4 = nullptr;  // also on dlogInhomSphere, each its own
+    QGroupBox* Frame5 = nullptr;  // also on dlogInhomSphere and one other dialog, each its own
+    QGroupBox* Frame6 = nullptr;  // also on dlogCoatedSphere and 2 other dialogs, each its own
+    QGroupBox* Frame8 = nullptr;  // also on dlogInhomSphere, each its own
+    QLabel* Label10 = nullptr;    // also on dlogDebyeSeq and one other dialog, each its own
     QLabel* Label12 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label19 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label14 = nullptr;  // also on dlogDebyeSeq, each its own
+    QLabel* Label18 = nullptr;  // also on dlogInhomSphere, each its own
+    QLabel* Label19 = nullptr;  // also on dlogPowerLaw, each its own
+    QLabel* Label2 = nullptr;   // also on IncidentDialog and 4 other dialogs, each its own
     QLabel* Label24 = nullptr;
     QLabel* Label25 = nullptr;
     QLabel* Label26 = nullptr;
     QLabel* Label27 = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label3 = nullptr;  // also on dlogGammaDist and 2 other dialogs, each its own
     QLabel* Label30 = nullptr;
     QLabel* Label32 = nullptr;
     QLabel* Label35 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QComboBox* cboGraph = nullptr;
-    QComboBox* cboLayers = nullptr;
-    QComboBox* cboType = nullptr;
+    QLabel* Label4 = nullptr;       // also on dlogGaussianBeam, each its own
+    QLabel* Label5 = nullptr;       // also on dlogGaussianBeam, each its own
+    QLabel* Label8 = nullptr;       // also on dlogDebyeSeq and one other dialog, each its own
+    QLabel* Label9 = nullptr;       // also on dlogDebyeSeq and 2 other dialogs, each its own
+    QComboBox* cboGraph = nullptr;  // also on dlogDebyeSeq and one other dialog, each its own
+    QComboBox* cboType = nullptr;   // also on dlogMultiple, each its own
     QCheckBox* chkComponents = nullptr;
     QPushButton* cmdInfo = nullptr;
     QLabel* lblDebyeRays = nullptr;
@@ -68,9 +67,7 @@ struct Controls {
     QAction* mnuTopHat = nullptr;
     QAction* mnuTrueColour = nullptr;
     QAction* mnuXStepLog = nullptr;
-    QRadioButton* opt709 = nullptr;
-    QRadioButton* optWatts = nullptr;
-    QLineEdit* txtF9_fixed = nullptr;
+    QLineEdit* txtF9_fixed = nullptr;  // also on dlogPartialInternal, each its own
     QLineEdit* txtRadius = nullptr;
 };
 

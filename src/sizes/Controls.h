@@ -12,33 +12,15 @@ class QWidget;
 namespace sizes {
 
 struct Controls {
-    QLabel* Label11 = nullptr;
-    QLabel* Label13 = nullptr;
+    QLabel* Label11 = nullptr;  // also on dlogPowerLaw, each its own
+    QLabel* Label13 = nullptr;  // also on dlogMultiModal, each its own
     QComboBox* cboDistrib = nullptr;
-    QComboBox* cboN = nullptr;
-    QComboBox* cboN1 = nullptr;
-    QComboBox* cboRadiusMax = nullptr;
-    QComboBox* cboRadiusMin = nullptr;
+    QComboBox* cboN = nullptr;  // also on dlogImpulse and one other dialog, each its own
     QComboBox* cboSD = nullptr;
-    QCheckBox* chkDiscrete = nullptr;
-    QCheckBox* chkMode1 = nullptr;
-    QCheckBox* chkMode2 = nullptr;
-    QCheckBox* chkMode3 = nullptr;
-    QCheckBox* chkNormalise = nullptr;
     QLabel* lblDistance = nullptr;
     QLabel* lblRadiusDisp = nullptr;
-    QRadioButton* optActual = nullptr;
-    QRadioButton* optDisp = nullptr;
-    QRadioButton* optMono = nullptr;
-    QRadioButton* optDistribNormal = nullptr;
-    QRadioButton* optGamma1 = nullptr;
-    QRadioButton* optGamma3 = nullptr;
-    QRadioButton* optLinearX = nullptr;
-    QRadioButton* optLogX = nullptr;
-    QRadioButton* optNormalise = nullptr;
-    QLineEdit* txtMaxRadius = nullptr;
-    QLineEdit* txtMinRadius = nullptr;
-    QLineEdit* txtRainfallRate = nullptr;
+    QRadioButton* optDisp = nullptr;  // also on dlogDistDisplay, each its own
+    QRadioButton* optMono = nullptr;  // also on dlogIntensity, each its own
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

@@ -65,6 +65,24 @@ bool isOneOf(int v, std::initializer_list<int> set)
     return false;
 }
 
+// The graphs whose values are efficiencies or cross-sections (sweeps and maps).
+bool showsEfficiencies(int family, int sub)
+{
+    if (isOneOf(family, {selection::FamilyEfficiencyVsSize, selection::FamilyEfficiencyVsWavelength,
+                         selection::FamilyAsymmetry, selection::FamilyAlbedo, selection::FamilyMapQVsImagIndexAndSize}))
+        return true;
+    if (family == selection::FamilyMapQVsIndexAndSize) return sub != selection::mapQ::RI;
+    if (family == selection::FamilyMapTwoParameter) return sub != selection::mapTwo::RealVsImag;
+    return false;
+}
+
+// The methods that compute the extinction and scattering cross-sections of the sphere.
+bool givesEfficiencies(int method)
+{
+    return isOneOf(method, {run::MethodMie, run::MethodDebye, run::MethodRayleigh, run::MethodCoatedSphere,
+                            run::MethodInhomogeneous, run::MethodMultipleScattering});
+}
+
 // The coated sphere's own numbers: radii a series can hold, and indices every region's series
 // can take (finite, the real part above 0, the imaginary part not negative).
 bool coatedEntriesRefused(Run& r)
@@ -249,14 +267,22 @@ bool sphereMethodIllumination(Run& r)
         beam::mnuPlaneWave_Click(w);
         return true;
     }
-    // The beam series give amplitudes only: an impulse response of the efficiencies would be
-    // three curves of zeros after thousands of frequency bins.
-    if (IsChecked(w.mnuGaussian) && g == selection::FamilyEfficiencyVsWavelength &&
-        w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
-        r.fail({}, "Gaussian beam calculations are not available for the impulse response of the efficiencies",
-               "Error: Gaussian beam");
-        beam::mnuPlaneWave_Click(w);
-        return true;
+    // 8. Graphs of efficiencies and cross-sections: the beam series and the ray, diffraction and
+    // wave approximations give amplitudes only, so such a graph would be curves of zeros.
+    if (showsEfficiencies(g, w.GraphSubType)) {
+        if (IsChecked(w.mnuGaussian)) {
+            r.fail({},
+                   "Gaussian beam calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
+                   "Error: Gaussian beam");
+            beam::mnuPlaneWave_Click(w);
+            return true;
+        }
+        if (!givesEfficiencies(w.CalcType))
+            return r.fail({w.cboType},
+                          "Efficiencies are not computed by " + TextOf(w.cboType) +
+                              " calculations: they are not available for graph type " + QString(CR) +
+                              TextOf(w.cboGraph),
+                          "Error");
     }
     if (IsChecked(w.mnuTopHat) && w.CalcType != run::MethodYoungMod) {
         r.fail({},

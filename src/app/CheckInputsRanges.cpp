@@ -60,6 +60,17 @@ bool entryRanges(Run& r)
         if (!(mx <= numerics::kMieMaxOrder))
             return r.fail({w.txtF9_max, w.txtXmax}, "Reduce radius or increase wavelength", InputError);
     }
+    // The impulse response sums the series over the pulse's band, whose shortest wavelengths
+    // reach about half the carrier's: twice the carrier's m x must fit the Mie series, or the
+    // run would clear the graph and stop at its first frequency.
+    if (g == selection::FamilyImpulseResponse && sizeBoxIsSize &&
+        (w.CalcType == run::MethodMie || w.CalcType == run::MethodDebye)) {
+        const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
+        const double mx = 2 * RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda *
+                          std::hypot(ValueOf(w.txtRefractReal), ValueOf(w.txtRefractImag));
+        if (!(mx <= numerics::kMieMaxOrder))
+            return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+    }
     // The Debye coefficients of one order: the tables run 10 orders beyond it.
     if (g == selection::FamilyConvergence && w.GraphSubType == selection::convergence::DebyeR121 && w.dlogMieAnBn &&
         w.dlogMieAnBn->Text1) {

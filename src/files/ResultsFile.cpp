@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -35,6 +36,7 @@
 #include "materials/RefRel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/MieAnBn.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
@@ -633,6 +635,14 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             c.fail("a count of wavelengths was expected");
     }
     p.lambda = c.numberText(kTiny, kHuge);
+    if (method == run::MethodCoatedSphere) {
+        // The series of the coated sphere must hold the largest of x and m x of its regions, as
+        // every redraw's input check asks.
+        const double k = numerics::kTwoPi / platform::Val(p.lambda);
+        const auto v = [&](int i) { return platform::Val(p.model.coated[std::size_t(i)]); };
+        const double longest = std::max({v(2) * k * std::max(1.0, v(3)), v(0) * k * v(1), v(2) * k * v(6)});
+        if (!(longest <= numerics::kMieMaxOrder)) c.fail("a coated sphere that a run can hold was expected");
+    }
     {
         // The water tables hold a band of wavelengths; a file outside it could not have been run.
         const double l = platform::Val(p.lambda);
@@ -654,6 +664,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.sizeKey = c.item();
         if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
         p.radius = c.numberText(kTiny, kHuge);
+        // The size parameter every redraw's input check allows (finite, 1e-50 to 1e15).
+        const double size = platform::Val(p.radius), lambda = platform::Val(p.lambda);
+        const double x = p.sizeKey == "x" ? size : size * (p.sizeKey == "Diameter" ? 1 : 2) * numerics::kPi / lambda;
+        if (!(x <= 1e15 && x >= 1e-50)) c.fail("a size that a run can hold was expected");
     }
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);
@@ -1315,6 +1329,11 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     else if (!net) graph::cmdReplot_Click(w);
     if (grid && w.MapColumnInfo.rows == columnInfo.rows && w.MapColumnInfo.cols == columnInfo.cols)
         w.MapColumnInfo = columnInfo;
+    // The same for the data limits: the redraw sums them again from the file's 15-digit values.
+    if (w.OverplotFlag != 1) {
+        w.YDataMin = p.ydataMin;
+        w.YDataMax = p.ydataMax;
+    }
     w.LoadingFile = 0;
     return true;
 }

@@ -213,7 +213,8 @@ void ParseMapBlocks(Cursor& c, int type, int sub, int first, int last, const QSt
         // The maps over a size or a wavelength hide the fixed-value box: its text, empty in a
         // window as it starts, is kept as it was written.
         b.range[3] = fixedValueHidden(type, sub) ? hiddenBoxText(c) : c.numberText(-kHuge, kHuge);
-        b.range[4] = c.numberText(kTiny, kHuge);
+        // The medium's index: a run's size parameter must stay finite.
+        b.range[4] = c.numberText(kTiny, 1e4);
         C = columnsOf(platform::Val(b.range[2]));
         if (SizeRowsMap(type)) {
             // The input checks of every redraw of these maps.

@@ -1,10 +1,12 @@
 // The run commands: "New plot", "Overplot" and "Stop calculation".
 #include <QAction>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/CheckInputs.h"
@@ -139,6 +141,47 @@ bool StopRequested(const app::MainWindow& w) { return w.PlotType == PlotStop; }
 
 namespace {
 
+// A finished run whose every value is zero would show empty axes as if they were the answer:
+// the methods that have nothing to give for a graph (the ray and wave approximations on some
+// angle graphs and maps) say so instead.
+bool anyNonZero(const std::vector<double>& v, int from = 0, int to = -1)
+{
+    const int end = to < 0 ? int(v.size()) : std::min(int(v.size()), to + 1);
+    for (int i = std::max(0, from); i < end; ++i)
+        if (v[std::size_t(i)] != 0) return true;
+    return false;
+}
+
+bool anyNonZero(const FloatGrid& g)
+{
+    return std::any_of(g.data.begin(), g.data.end(), [](float v) { return v != 0; });
+}
+
+void warnIfNothingComputed(app::MainWindow& w)
+{
+    // A top-hat beam narrower than the sphere's offset rightly lights nothing.
+    if (w.LoadingFile != 0 || w.CalcType == MethodMultipleScattering || app::IsChecked(w.mnuTopHat)) return;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    bool shown = true;
+    if (g == selection::FamilyAngle && (sub == selection::angle::Contour || sub == selection::angle::Cie)) {
+        return;
+    } else if (g == selection::FamilyEfficiencyVsWavelength &&
+               sub == selection::efficiencyWavelength::ImpulseResponse) {
+        shown = anyNonZero(w.QImpulseCurve1) || anyNonZero(w.QImpulseCurve2) || anyNonZero(w.QImpulseCurve3);
+    } else if (g == selection::FamilyImpulseResponse ||
+               (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) {
+        shown = anyNonZero(w.MapPerp) || anyNonZero(w.MapPar);
+    } else if (g == selection::FamilyAngle) {
+        shown = false;
+        for (const auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+            shown = shown || anyNonZero(*v, w.XFirst, w.XLast);
+    }
+    if (!shown)
+        platform::dialogs().MsgBox(app::TextOf(w.cboType) + " calculations give no values for graph type " +
+                                       QString(QChar(13)) + app::TextOf(w.cboGraph) + ": every value is zero",
+                                   platform::vbOKOnly, "Warning");
+}
+
 void newPlot(app::MainWindow& w)
 {
     if (w.RunInProgress) return;
@@ -219,6 +262,7 @@ void newPlot(app::MainWindow& w)
     // Only a run that got to its end makes the graph match the inputs.
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     simulationButtonRule(w, !refused && !w.RunCompleted);
+    if (!refused && w.RunCompleted) warnIfNothingComputed(w);
 }
 
 void overPlot(app::MainWindow& w)
@@ -262,6 +306,7 @@ void overPlot(app::MainWindow& w)
     w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);
+    if (completed) warnIfNothingComputed(w);
 }
 
 }  // namespace

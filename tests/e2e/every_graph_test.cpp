@@ -240,7 +240,10 @@ QString expectedRefusal(const RowInputs& r)
     if (g == 14 && r.disperse && r.distribution != "Normal" && r.distribution != "Log-normal")
         return "Only Normal or Log-normal distributions are permissible for this graph type";
     if (r.gaussian && m > 2 && m != 8) return "Gaussian beam calculations are available only for";
-    if (r.gaussian && g == 15 && sub == 13) return "Gaussian beam calculations are not available for the impulse";
+    // Graphs of efficiencies: only the exact series of the sphere under a plane wave give them.
+    const bool efficiencies = in(g, {14, 15, 16, 17, 27}) || (g == 26 && sub != 4) || (g == 28 && sub != 3);
+    if (r.gaussian && efficiencies) return "Gaussian beam calculations are not available for graph type";
+    if (efficiencies && !in(m, {1, 2, 3, 13, 17, 18})) return "Efficiencies are not computed by";
     if ((g == 1 || g == 19) && m != 1 && sub == 2) return "This graph type is available only for Mie calculations";
     if (g == 1 && sub >= 2 && sub <= 7 && r.wavelengths > 1)
         return "This graph type is available only for single wavelength calculations";

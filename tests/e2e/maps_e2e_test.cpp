@@ -37,16 +37,6 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         w->cboGraph->setCurrentIndex(i);
     }
-    void setStep(const QString& step)
-    {
-        QComboBox* c = w->cboStep;
-        if (c->isEditable()) {
-            c->setEditText(step);
-        } else {
-            if (c->findText(step) < 0) c->addItem(step);
-            c->setCurrentIndex(c->findText(step));
-        }
-    }
     // "Map: Q v. RI & size x" over n_r lo..hi in `cols` steps and x 1..100 in `rows` steps.
     void qMap(const QString& lo, const QString& hi, const QString& cols, const QString& rows)
     {

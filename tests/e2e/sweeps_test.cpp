@@ -45,13 +45,7 @@ protected:
         type(w->txtXmin, lo);
         type(w->txtXmax, hi);
         w->mnuXStepLog->setChecked(false);
-        QComboBox* c = w->cboStep;
-        if (c->isEditable()) {
-            c->setEditText(step);
-        } else {
-            if (c->findText(step) < 0) c->addItem(step);
-            c->setCurrentIndex(c->findText(step));
-        }
+        setStep(step);
     }
     // Types an index as a user does: the key press makes it a fixed, typed index.
     static void typeIndex(QLineEdit* e, const QString& t)

@@ -16,13 +16,6 @@ namespace {
 
 const QString InputError = "Input error";
 
-// Beyond some 1e15 the phases x (cos i - p m cos r) of the ray methods hold no digit, and an
-// infinite x gives every method "not a number".
-constexpr double kLargestSizeParameter = 1e15;
-// Below 1e-50 the efficiencies (of order x^4, the squared coefficients of order x^6) leave the
-// range of doubles and their quotients give "not a number".
-constexpr double kSmallestSizeParameter = 1e-50;
-
 constexpr int kMaxMapColumns = 10000;
 
 bool lee(const MainWindow& w) { return w.GraphType == selection::FamilyLeeDiagram; }

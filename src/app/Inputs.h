@@ -5,6 +5,13 @@
 
 namespace app {
 
+// The size parameters a run can take. Beyond some 1e15 the phases x (cos i - p m cos r) of the
+// ray methods hold no digit, and an infinite x gives every method "not a number"; below 1e-50
+// the efficiencies (of order x^4, the squared coefficients of order x^6) leave the range of
+// doubles and their quotients give "not a number".
+inline constexpr double kLargestSizeParameter = 1e15;
+inline constexpr double kSmallestSizeParameter = 1e-50;
+
 class MainWindow;
 
 // The wavelength in vacuo, micrometres (txtLambda).

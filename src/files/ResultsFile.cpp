@@ -664,10 +664,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.sizeKey = c.item();
         if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
         p.radius = c.numberText(kTiny, kHuge);
-        // The size parameter every redraw's input check allows (finite, 1e-50 to 1e15).
+        // The size parameter every redraw's input check allows.
         const double size = platform::Val(p.radius), lambda = platform::Val(p.lambda);
         const double x = p.sizeKey == "x" ? size : size * (p.sizeKey == "Diameter" ? 1 : 2) * numerics::kPi / lambda;
-        if (!(x <= 1e15 && x >= 1e-50)) c.fail("a size that a run can hold was expected");
+        if (!(x <= app::kLargestSizeParameter && x >= app::kSmallestSizeParameter))
+            c.fail("a size that a run can hold was expected");
     }
     p.refractReal = c.numberText(kTiny, kHuge);
     p.refractImag = c.numberText(0, kHuge);

@@ -82,15 +82,25 @@ TEST_F(OldVersions, SizeSweepOf4615HasNoDisplayFlags)
 }
 
 // A map over the radius of 4.6.15 holds a size keyword and the radius where newer files hold the
-// angle box; one of 4.0.03 holds three range texts before its grid where later ones hold five.
-// The grid is found at its place either way.
+// angle box; before 4.0.00 the item is the angle box's text alone. One of 4.0.03 holds three
+// range texts before its grid where later ones hold five. The grid is found at its place.
 TEST_F(OldVersions, MapsHoldTheSizeItemAndTheirRangeTexts)
 {
-    for (const char* file : {"v4615_map.orv", "v4003_map.orv"}) {
-        SCOPED_TRACE(file);
-        ASSERT_TRUE(readFixture(file));
+    struct Case {
+        const char* file;
+        const char* radius;  // the size box after reading, or the angle box's
+        const char* angle;
+    };
+    const Case cases[] = {
+        {"v4615_map.orv", "10", nullptr}, {"v4003_map.orv", "10", nullptr}, {"v3502_map.orv", nullptr, "178"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        restart();
+        const QString radius = w->txtRadius->text();
+        ASSERT_TRUE(readFixture(c.file)) << last.toStdString();
         EXPECT_EQ(w->cboGraph->currentText(), "Map: angle v. radius");
-        EXPECT_EQ(w->txtRadius->text(), "10");
+        EXPECT_EQ(w->txtRadius->text(), c.radius ? QString(c.radius) : radius);
+        if (c.angle) EXPECT_EQ(w->txtAngle->text(), c.angle);
         EXPECT_EQ(w->txtF9_min->text(), "10");
         EXPECT_EQ(w->txtF9_max->text(), "11");
         EXPECT_EQ(w->txtF9_step->text(), "1");
@@ -295,6 +305,26 @@ TEST_F(OldVersions, CoatedSphereBefore4400IsRefused)
     w->SelectedFileName = path("after.orv");
     ASSERT_TRUE(files::Save_Data(*w));
     EXPECT_EQ(bytesOf(path("after.orv")), bytesOf(path("before.orv")));
+}
+
+// Every broken form of an old file gives one message and leaves the window as it was, or reads
+// as a valid file. The window to come back to runs over as many wavelengths as the file: a file of
+// one wavelength does not restore the spectrum that a garbled read of three may have set.
+TEST_F(OldVersions, BrokenOldFilesGiveOneMessageAndChangeNothing)
+{
+    for (const char* file :
+         {"v100_angle.orv", "v201_angle.orv", "v202_rgb.orv", "v3202_sweep.orv", "v4003_beam.orv", "v3502_map.orv"}) {
+        SCOPED_TRACE(file);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("2");
+        if (QString(file).contains("rgb")) choose(w->cboWave, "RGB");
+        newPlot();
+        save(d, path("before.orv"));
+        const QByteArray before = bytesOf(path("before.orv"));
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_GT(brokenFilesRefused(d, bytesOf(fixture(file)), before, 400), 40);
+    }
 }
 
 // A later version of the table, 4.6.21, is read as 4.6.16: the amplitudes of each angle, whose

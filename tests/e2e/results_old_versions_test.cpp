@@ -16,6 +16,7 @@
 #include "materials/Dialogs.h"
 #include "particles/Dialogs.h"
 #include "selection/GraphFamily.h"
+#include "timedomain/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -305,6 +306,39 @@ TEST_F(OldVersions, CoatedSphereBefore4400IsRefused)
     w->SelectedFileName = path("after.orv");
     ASSERT_TRUE(files::Save_Data(*w));
     EXPECT_EQ(bytesOf(path("after.orv")), bytesOf(path("before.orv")));
+}
+
+// The impulse response's sampling factor comes with 4.4.00: a file of 4.3.02 leaves the list as it
+// was, the same file with the item read as 4.4.00 sets it. Neither holds an illumination keyword:
+// the map follows the angle range at once.
+TEST_F(OldVersions, ImpulseSamplingFactorFrom4400)
+{
+    w->dlogImpulse->cboN->setCurrentText("2");
+    ASSERT_TRUE(readFixture("v4302_impulse.orv")) << last.toStdString();
+    EXPECT_EQ(w->cboGraph->currentText(), "Impulse response");
+    EXPECT_EQ(w->dlogImpulse->cboN->currentText(), "2");
+    EXPECT_EQ(w->FftPoints, 8);
+    EXPECT_EQ(w->CalcFirst, 18);
+    EXPECT_EQ(w->CalcLast, 20);
+    for (int c = 0; c < 8; ++c)
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(w->MapPerp(r, c), 10.f * c + r);
+            EXPECT_EQ(w->MapPar(r, c), 100.f + 10.f * c + r);
+        }
+
+    QByteArray file = bytesOf(fixture("v4302_impulse.orv"));
+    ASSERT_TRUE(file.contains("\r\n 8 \r\n"));
+    file.replace("Orvalis v4.3.02", "Orvalis v4.4.00");
+    file.replace("\r\n 8 \r\n", "\r\n 8 \r\n1\r\n");
+    QFile f(path("v4400_impulse.orv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    platform::ScopedDialogs d;
+    ASSERT_TRUE(files::ReadResultsFrom(*w, path("v4400_impulse.orv")));
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
+    EXPECT_EQ(w->dlogImpulse->cboN->currentText(), "1");
+    EXPECT_EQ(w->MapPar(2, 7), 172.f);
 }
 
 // Every broken form of an old file gives one message and leaves the window as it was, or reads

@@ -270,6 +270,33 @@ TEST_F(OldVersions, SweepStepModeFrom3202)
     EXPECT_NEAR(w->StepRatio, 10, 1e-12);
 }
 
+// Before 4.0.05 the sweep against wavelength also holds three curves a point, for one size as for
+// a distribution; a scattering matrix needs the amplitudes, which such a file lacks: one message,
+// and the graph stays.
+TEST_F(OldVersions, WavelengthSweepBefore4005HoldsThreeCurves)
+{
+    ASSERT_TRUE(readFixture("v4004_wavelength.orv")) << last.toStdString();
+    EXPECT_EQ(w->cboGraph->currentText(), "Intensity v. wavelength");
+    EXPECT_EQ(w->txtAngle->text(), "165");
+    EXPECT_EQ(w->XLast, 4);
+    for (std::size_t j = 1; j <= 4; ++j) {
+        EXPECT_EQ(w->Curve1[j], 6.0 + j);
+        EXPECT_EQ(w->Curve2[j], 0.0 + j);
+        EXPECT_EQ(w->Curve3[j], 3.0 + j);
+    }
+    QByteArray file = bytesOf(fixture("v4004_wavelength.orv"));
+    file.replace("Intensity v. wavelength", "Scattering matrix: wavelength");
+    QFile f(path("matrix.orv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    platform::ScopedDialogs d;
+    EXPECT_FALSE(files::ReadResultsFrom(*w, path("matrix.orv")));
+    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+    EXPECT_TRUE(d->lastMessage()->prompt.contains("amplitudes")) << d->lastMessage()->prompt.toStdString();
+    EXPECT_EQ(w->cboGraph->currentText(), "Intensity v. wavelength");
+}
+
 // The y scale is held from 4.0.01 on.
 TEST_F(OldVersions, ScaleFrom4001)
 {

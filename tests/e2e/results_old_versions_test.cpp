@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <utility>
+#include <vector>
+
 #include "app/Widgets.h"
 #include "beam/Dialogs.h"
 #include "colour/Dialogs.h"
@@ -29,15 +32,31 @@ protected:
         start();
     }
     static QString fixture(const char* name) { return QString(ORVALIS_FIXTURES) + "/" + name; }
-    // Reads a fixture; true when it was read without a message.
-    bool readFixture(const char* name)
+    // Reads a file; true when it was read without a message, and a refusal shows exactly one.
+    bool readFile(const QString& file)
     {
         platform::ScopedDialogs d;
-        const bool ok = files::ReadResultsFrom(*w, fixture(name));
+        const bool ok = files::ReadResultsFrom(*w, file);
         EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), ok ? 0 : 1)
             << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
+        EXPECT_EQ(w->LoadingFile, 0);
         last = d->lastMessage() ? d->lastMessage()->prompt : QString();
         return ok;
+    }
+    bool readFixture(const char* name) { return readFile(fixture(name)); }
+    // A fixture with texts of it replaced, as another version or another choice would write it.
+    QString variant(const char* name, const std::vector<std::pair<QByteArray, QByteArray>>& edits)
+    {
+        QByteArray file = bytesOf(fixture(name));
+        for (const auto& [from, to] : edits) {
+            EXPECT_TRUE(file.contains(from)) << from.toStdString();
+            file.replace(from, to);
+        }
+        const QString out = path(QString("variant_") + name);
+        QFile f(out);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        return out;
     }
     QString last;
 };
@@ -284,16 +303,9 @@ TEST_F(OldVersions, WavelengthSweepBefore4005HoldsThreeCurves)
         EXPECT_EQ(w->Curve2[j], 0.0 + j);
         EXPECT_EQ(w->Curve3[j], 3.0 + j);
     }
-    QByteArray file = bytesOf(fixture("v4004_wavelength.orv"));
-    file.replace("Intensity v. wavelength", "Scattering matrix: wavelength");
-    QFile f(path("matrix.orv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
-    platform::ScopedDialogs d;
-    EXPECT_FALSE(files::ReadResultsFrom(*w, path("matrix.orv")));
-    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
-    EXPECT_TRUE(d->lastMessage()->prompt.contains("amplitudes")) << d->lastMessage()->prompt.toStdString();
+    EXPECT_FALSE(
+        readFile(variant("v4004_wavelength.orv", {{"Intensity v. wavelength", "Scattering matrix: wavelength"}})));
+    EXPECT_TRUE(last.contains("amplitudes")) << last.toStdString();
     EXPECT_EQ(w->cboGraph->currentText(), "Intensity v. wavelength");
 }
 
@@ -319,17 +331,8 @@ TEST_F(OldVersions, CoatedSphereBefore4400IsRefused)
     platform::ScopedDialogs d;
     w->SelectedFileName = path("before.orv");
     ASSERT_TRUE(files::Save_Data(*w));
-    QByteArray file = bytesOf(fixture("v4302_angle.orv"));
-    ASSERT_TRUE(file.contains("\r\nMie\r\n"));
-    file.replace("\r\nMie\r\n", "\r\nCoated sphere\r\n");
-    QFile f(path("coated.orv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
-    EXPECT_FALSE(files::ReadResultsFrom(*w, path("coated.orv")));
-    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
-    EXPECT_TRUE(d->lastMessage()->prompt.contains("Coated sphere")) << d->lastMessage()->prompt.toStdString();
-    EXPECT_EQ(w->LoadingFile, 0);
+    EXPECT_FALSE(readFile(variant("v4302_angle.orv", {{"\r\nMie\r\n", "\r\nCoated sphere\r\n"}})));
+    EXPECT_TRUE(last.contains("Coated sphere")) << last.toStdString();
     w->SelectedFileName = path("after.orv");
     ASSERT_TRUE(files::Save_Data(*w));
     EXPECT_EQ(bytesOf(path("after.orv")), bytesOf(path("before.orv")));
@@ -353,17 +356,9 @@ TEST_F(OldVersions, ImpulseSamplingFactorFrom4400)
             EXPECT_EQ(w->MapPar(r, c), 100.f + 10.f * c + r);
         }
 
-    QByteArray file = bytesOf(fixture("v4302_impulse.orv"));
-    ASSERT_TRUE(file.contains("\r\n 8 \r\n"));
-    file.replace("Orvalis v4.3.02", "Orvalis v4.4.00");
-    file.replace("\r\n 8 \r\n", "\r\n 8 \r\n1\r\n");
-    QFile f(path("v4400_impulse.orv"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
-    platform::ScopedDialogs d;
-    ASSERT_TRUE(files::ReadResultsFrom(*w, path("v4400_impulse.orv")));
-    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
+    ASSERT_TRUE(readFile(
+        variant("v4302_impulse.orv", {{"Orvalis v4.3.02", "Orvalis v4.4.00"}, {"\r\n 8 \r\n", "\r\n 8 \r\n1\r\n"}})))
+        << last.toStdString();
     EXPECT_EQ(w->dlogImpulse->cboN->currentText(), "1");
     EXPECT_EQ(w->MapPar(2, 7), 172.f);
 }

@@ -179,6 +179,8 @@ const QStringList kSdNames = {"Marshall-Palmer", "Power law", "Weibull", "Gamma"
 struct Parsed {
     int version = 0;
     QString graph, sphere, medium, method, rays;
+    bool descriptions = true;  // the file holds the sphere's and medium's descriptions (from 2.01)
+    bool beamTexts = false, beamModifiers = false, beamLock = false;  // the beam items the file holds
     int graphType = 0, graphSub = 0;
     bool disperse = false;
     QString distrib, sd, sizes;
@@ -530,27 +532,37 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                 "version of Orvalis from:\rhttps://orvalis.invalid/download");
         throw ReadError("The selected file is not a valid Orvalis file");
     }
-    // From 4.4.00 on every block stands as now; the files of 4.4.00 to 4.6.15 differ only in the
-    // size item of the maps and in the data rows (curves in place of amplitudes).
-    if (p.version < 4400) c.fail("files of versions before 4.4.00 are not read by this version of the program");
+    // Each block is read by the gate of the version that brought it in; the oldest files hold the
+    // graph alone, or from 2.00 on the method and the ray order before it, and no descriptions.
+    const int v = p.version;
+    if (v < 201) {
+        p.descriptions = false;
+        p.method = v == 200 ? c.item() : TextOf(w.cboType);
+        p.rays = v == 200 ? c.item() : TextOf(w.cboRays);
+    }
     p.graph = c.item();
     if (p.graph == "Lee diagram") p.graph = "Lee diagram: radius";
+    if (p.graph == "Map: angle v. refractive index") p.graph = "Map: angle v. RI of sphere";
     const GraphRow* g = graphRow(p.graph);
     if (!g || w.cboGraph->findText(p.graph) < 0) throw ReadError("Error in Graph Type");
     p.graphType = g->type;
     p.graphSub = g->sub;
-    p.sphere = c.item();
-    p.medium = c.item();
-    p.user1 = ParseUserMaterial(c, 1);
-    p.user2 = ParseUserMaterial(c, 2);
-    p.method = c.item();
+    if (v >= 201) {
+        p.sphere = c.item();
+        p.medium = c.item();
+        p.user1 = ParseUserMaterial(c, 1, v >= 204);
+        p.user2 = ParseUserMaterial(c, 2, v >= 204);
+        p.method = c.item();
+    }
     if (p.method == "Mie scattering") p.method = "Mie";
     if (p.method == "Debye series") p.method = "Debye";
     if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + platform::Excerpt(p.method) + "\"");
-    p.rays = c.item();
+    if (v >= 201) p.rays = c.item();
     const int method = MethodCodeOf(p.method);
     const bool debyeMethod = TakesTerms(method);
-    if (debyeMethod && p.rays == "Multiple") {
+    // The terms of "Multiple": with "Debye" from 2.01 on, with the ray methods from 3.2.01 on.
+    const bool terms = v >= 201 && (method == run::MethodDebye || v > 3102);
+    if (debyeMethod && terms && p.rays == "Multiple") {
         p.multiple = true;
         const QString k = c.item();
         if (k == "Step") {
@@ -569,7 +581,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                 p.orders.push_back(q);
             }
         }
-    } else if (debyeMethod) {
+    } else if (debyeMethod && p.rays != "Multiple") {
         const platform::LeadingNumber n = platform::ParseLeadingNumber(p.rays.trimmed());
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
@@ -585,6 +597,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (platform::Val(p.rays) < 2 || platform::Val(p.rays) > debye::kMaxDebyeTerm)
             c.fail("a ray order of 2 or more was expected");
     }
+    // The blocks of the heiligenschein (from 4.3.02) and of the coated and inhomogeneous spheres
+    // (from 4.4.00) came with their methods: without its block the file names none of the
+    // sphere's settings, and a redraw would describe the dialog's sphere, not the file's.
+    if ((method == run::MethodHeiligenschein && v < 4302) || (OwnMaterials(method) && v < 4400))
+        c.fail("a file of this version holds none of the settings of the method \"" + platform::Excerpt(p.method) +
+               "\"");
     p.model = ParseModel(c, method, w);
     QString x = c.item();
     if (x == "Mobius") {
@@ -611,21 +629,37 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             x = c.item();
         }
         p.sphereKey = x;
-        if (x == "Segelstein") p.sphereValues << c.numberText(0, 1);
-        else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
-        else if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1) << c.numberText(0, 1);
-        else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" ||
-                   x == "File1") &&
-                 !ParseOtherSphereMaterial(c, x, p.sphereValues))
+        if (v < 201) {
+            // The oldest files name three materials and the data file; any other item stands for
+            // the fixed index of the boxes. No medium follows.
+            if (x == "IAPWS") p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1);
+            else if (x != "Segelstein" && x != "KayeLaby" && x != "File1") p.sphereKey = "Fixed1";
+            x = c.item();
+            if (x == "File2") {
+                p.mediumKey = x;
+                x = c.item();
+            }
+        } else if (x == "Segelstein") {
+            // The complex-index flags came with 2.05.
+            if (v > 204) p.sphereValues << c.numberText(0, 1);
+        } else if (x == "Fixed1") p.sphereValues << c.numberText(kTiny, kHuge) << c.numberText(0, kHuge);
+        else if (x == "IAPWS") {
+            p.sphereValues << c.numberText(0, 100) << c.numberText(0.5, 1.1);
+            if (v > 204) p.sphereValues << c.numberText(0, 1);
+        } else if (!(x == "KayeLaby" || x == "Vacuum1" || x == "Gold" || x == "Silver" || x == "Copper" ||
+                     x == "File1") &&
+                   !ParseOtherSphereMaterial(c, x, p.sphereValues))
             c.fail("unknown sphere material \"" + platform::Excerpt(x) + "\"");
-        if (x == "User1" && !p.user1.defined) c.fail("the user-defined material is missing");
-        p.mediumKey = c.item();
-        if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
-        else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2") &&
-                 !ParseOtherMediumMaterial(c, p.mediumKey, p.mediumValues))
-            c.fail("unknown medium material \"" + platform::Excerpt(p.mediumKey) + "\"");
-        if (p.mediumKey == "User2" && !p.user2.defined) c.fail("the user-defined material is missing");
-        x = c.item();
+        if (p.sphereKey == "User1" && !p.user1.defined) c.fail("the user-defined material is missing");
+        if (v >= 201) {
+            p.mediumKey = c.item();
+            if (p.mediumKey == "Fixed2") p.mediumValues << c.numberText(kTiny, kHuge);
+            else if (!(p.mediumKey == "Vacuum2" || p.mediumKey == "Water2 Segelstein" || p.mediumKey == "File2") &&
+                     !ParseOtherMediumMaterial(c, p.mediumKey, p.mediumValues))
+                c.fail("unknown medium material \"" + platform::Excerpt(p.mediumKey) + "\"");
+            if (p.mediumKey == "User2" && !p.user2.defined) c.fail("the user-defined material is missing");
+            x = c.item();
+        }
     }
     p.waves = x;
     if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
@@ -656,12 +690,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         CheckOtherMaterials(c, w, p.sphereKey, p.sphereValues, p.mediumKey, p.mediumValues, l);
         CheckModel(c, p.model, w, l);
     }
-    if (p.version >= 4616 && results::AngleInPlaceOfSize(p.graphType, p.graphSub)) {
-        // The maps keep the angle box in place of the size.
+    // Before 4.0.00 the size item is the size box's text alone (the angle box's above family 20),
+    // entered as a radius; from 4.6.16 on the maps keep the angle box in its place.
+    const bool sizeItem = v < 4000 ? p.graphType <= selection::FamilyLeeDiagram
+                                   : !(v >= 4616 && results::AngleInPlaceOfSize(p.graphType, p.graphSub));
+    if (!sizeItem) {
         p.angle = c.item();
         if (!p.angle.trimmed().isEmpty()) numberOf(c, p.angle);
     } else {
-        p.sizeKey = c.item();
+        p.sizeKey = v < 4000 ? QStringLiteral("Radius") : c.item();
         if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
         p.radius = c.numberText(kTiny, kHuge);
         // The size parameter every redraw's input check allows.
@@ -670,8 +707,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!(x <= app::kLargestSizeParameter && x >= app::kSmallestSizeParameter))
             c.fail("a size that a run can hold was expected");
     }
-    p.refractReal = c.numberText(kTiny, kHuge);
-    p.refractImag = c.numberText(0, kHuge);
+    // The sphere's index from 2.03 on; older files leave the boxes as they are.
+    if (v >= 203) {
+        p.refractReal = c.numberText(kTiny, kHuge);
+        p.refractImag = c.numberText(0, kHuge);
+    }
     if ((p.method == "Rayleigh" || p.method == "Airy") && platform::Val(p.refractImag) != 0)
         c.fail("this method takes a real refractive index only");
     if (p.method == "Debye" && p.rays != "0" && !p.radius.isEmpty()) {
@@ -693,23 +733,34 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (std::fabs(q - std::floor(q)) > 0.001) c.fail("the angle step is not a sub-multiple of 90 degrees");
     }
     // The Gaussian beam's texts and modifiers, after its keyword.
+    // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
     auto gaussianBlock = [&] {
         p.gaussian = true;
+        p.beamTexts = v >= 4000;
+        p.beamModifiers = v > 4002;
+        p.beamLock = v > 4005;
+        if (!p.beamTexts) return;
         for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
-        const QString mult = c.item();
-        if (mult != "Multiple beams" && mult != "Single beam")
-            c.fail("\"Multiple beams\" or \"Single beam\" was expected");
-        const QString central = c.item();
-        if (central != "Central beam" && central != "No central beam")
-            c.fail("\"Central beam\" or \"No central beam\" was expected");
-        const QString lock = c.item();
-        if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
-        p.multBeams = mult == "Multiple beams";
-        p.centralBeam = central == "Central beam";
-        p.lock = lock == "Lock";
+        if (p.beamModifiers) {
+            const QString mult = c.item();
+            if (mult != "Multiple beams" && mult != "Single beam")
+                c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+            const QString central = c.item();
+            if (central != "Central beam" && central != "No central beam")
+                c.fail("\"Central beam\" or \"No central beam\" was expected");
+            p.multBeams = mult == "Multiple beams";
+            p.centralBeam = central == "Central beam";
+        }
+        if (p.beamLock) {
+            const QString lock = c.item();
+            if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+            p.lock = lock == "Lock";
+        }
     };
     if (p.graphType == selection::FamilyImpulseResponse) {
         // The pulse and its map follow the x step; the file ends with them.
+        p.impulse.version = v;
+        p.impulse.samplingFactor = TextOf(w.dlogImpulse->cboN);
         results::ParseImpulseHead(c, p.xmin, p.xmax, p.step, p.impulse);
         const QString k = c.item();
         std::vector<double> firstValues;
@@ -727,12 +778,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         results::ParseImpulseMap(c, p.impulse, firstValues);
         return p;
     }
-    p.spectrumKey = c.item();
-    if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
-    p.bandMin = c.numberText(kTiny, kHuge);
-    p.bandMax = c.numberText(kTiny, kHuge);
-    if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
-    {
+    // The spectrum from 2.02 on; older files leave it as it is.
+    if (v >= 202) {
+        p.spectrumKey = c.item();
+        if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
+        p.bandMin = c.numberText(kTiny, kHuge);
+        p.bandMax = c.numberText(kTiny, kHuge);
+        if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
         // A run over several wavelengths keeps to the band its spectrum and material are known in.
         const bool several = p.waves == "RGB" || p.waves == "High" || p.waves == "Med." || p.waves == "Low" ||
                              platform::Val(p.waves) > 1;
@@ -751,13 +803,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if (p.ymax != "Automatic") numberOf(c, p.ymax);
     p.ydataMin = c.number();
     p.ydataMax = c.number();
-    p.yscale = c.item();
-    if (p.yscale != "Log" && p.yscale != "Linear") c.fail("\"Log\" or \"Linear\" was expected");
+    // The scale from 4.0.01 on; older files leave the options as they are.
+    if (v >= 4001) p.yscale = c.item();
+    if (v >= 4001 && p.yscale != "Log" && p.yscale != "Linear") c.fail("\"Log\" or \"Linear\" was expected");
     if (p.yscale == "Log" && p.ymax != "Automatic" && platform::Val(p.ymax) <= 0)
         c.fail("a logarithmic scale needs a maximum above zero");
     if (p.ymin != "Automatic" && p.ymax != "Automatic" && platform::Val(p.ymin) >= platform::Val(p.ymax))
         c.fail("the y range is empty");
-    if (sweep) {
+    // The x-step mode from 3.2.02 on; the sweeps of older files step linearly.
+    if (sweep && v >= 3202) {
         const QString mode = c.item();
         if (mode != "xLog" && mode != "xLin") c.fail("\"xLog\" or \"xLin\" was expected");
         p.xLog = mode == "xLog";
@@ -799,6 +853,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             const bool w10 = p.graphType == selection::FamilyWavelength;
             perPoint = w10 && (p.graphSub == selection::wavelength::Matrix || !p.disperse) ? 4 : 3;
         }
+        // Before 4.0.05 every sweep holds the three curves the graph shows; a matrix needs the
+        // amplitudes, which such a file does not hold.
+        if (v < 4005) {
+            if (p.graphType == selection::FamilyWavelength && p.graphSub == selection::wavelength::Matrix)
+                c.fail("a scattering matrix of this version holds no amplitudes");
+            perPoint = 3;
+        }
         p.rows.resize(std::size_t(p.last - p.first + 1));
         for (auto& row : p.rows) {
             row.resize(perPoint);
@@ -807,16 +868,19 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         return p;
     }
     if (results::MapFileFamily(p.graphType)) {
+        p.maps.version = v;
         results::ParseMapBlocks(c, p.graphType, p.graphSub, p.first, p.last, p.xmin, p.xmax, p.step, p.maps);
         return p;
     }
-    const QString illumination = c.item();
+    // The illumination item from 3.1.02 on: older files are of a plane wave.
+    const bool illuminated = v > 3101;
+    const QString illumination = illuminated ? c.item() : QString();
     if (illumination == "Gaussian beam" || illumination == "Top hat") {
         // A top-hat beam is offered to the modified Young method alone.
         p.topHat = illumination == "Top hat";
         if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
         gaussianBlock();
-    } else {
+    } else if (illuminated) {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
     }
@@ -952,7 +1016,7 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
         (*c[1])[k] = row[1];
         (*c[2])[k] = row[2];
         // Older files fill both curve sets of the sweeps over a size, a wavelength or an index.
-        if (p.version < 4616 && p.graphType != selection::FamilyWavelength) {
+        if (p.version >= 4005 && p.version < 4616 && p.graphType != selection::FamilyWavelength) {
             w.Curve1[k] = w.Curve4[k] = row[0];
             w.Curve2[k] = w.Curve5[k] = row[1];
             w.Curve3[k] = w.Curve6[k] = row[2];
@@ -970,6 +1034,11 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
 // its own from the controls, and the file's texts are put back on both sides of it.
 void describe(app::MainWindow& w, const Parsed& p)
 {
+    if (!p.descriptions) {
+        // The oldest files hold none: the material handlers have set them.
+        selection::DebyeLabel(w);
+        return;
+    }
     w.Sphere = p.sphere;
     w.Medium = p.medium;
     selection::DebyeLabel(w);
@@ -1013,19 +1082,21 @@ void apply(app::MainWindow& w, const Parsed& p)
     ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
-        // The lock box first: clearing it resets the tilt, which the file then sets.
-        if (IsChecked(d->chkLock) != p.lock) {
+        // The lock box first: clearing it resets the tilt, which the file then sets. Files before
+        // 4.0.06 hold no lock, before 4.0.03 no modifiers, before 4.0.00 no texts: those stay.
+        if (p.beamLock && IsChecked(d->chkLock) != p.lock) {
             d->chkLock->setChecked(p.lock);
             beam::dlogGaussianBeam_chkLock_Click(w);
         }
         const std::array<QLineEdit*, 5> boxes = {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi};
-        for (std::size_t i = 0; i < boxes.size(); ++i) SetText(boxes[i], p.beam[i]);
+        if (p.beamTexts)
+            for (std::size_t i = 0; i < boxes.size(); ++i) SetText(boxes[i], p.beam[i]);
         // The beam is selected before its modifiers: the multiple-beam handler only toggles its
         // mark away from a plane wave, so either mark comes back as it was saved.
         if (p.topHat) beam::mnuTopHat_Click(w);
         else beam::mnuGaussian_Click(w);
-        if (IsChecked(w.mnuMultBeams)) beam::mnuMultBeams_Click(w);
-        if (IsChecked(w.mnuCentralBeam)) beam::mnuCentralBeam_Click(w);
+        if (p.beamTexts && IsChecked(w.mnuMultBeams)) beam::mnuMultBeams_Click(w);
+        if (p.beamTexts && IsChecked(w.mnuCentralBeam)) beam::mnuCentralBeam_Click(w);
         if (p.multBeams) {
             w.mnuMultBeams->setVisible(true);
             beam::mnuMultBeams_Click(w);
@@ -1036,7 +1107,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         // The Gaussian beam's position from its boxes; the top hat's handler has taken its own.
         if (!p.topHat) {
-            w.BeamPhi = platform::Val(p.beam[4]) * numerics::kPi / 180;
+            w.BeamPhi = platform::Val(TextOf(d->txtPhi)) * numerics::kPi / 180;
             w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
             if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
             else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
@@ -1081,19 +1152,26 @@ void apply(app::MainWindow& w, const Parsed& p)
         else if (k == "KayeLaby") materials::mnuRI_KayeLaby_Click(w);
         else if (k == "Segelstein") {
             materials::mnuRI_Segelstein_Click(w);
-            w.dlogSegelstein->chkRI_Complex->setChecked(p.sphereValues[0] != "0");
+            if (!p.sphereValues.isEmpty()) w.dlogSegelstein->chkRI_Complex->setChecked(p.sphereValues[0] != "0");
         } else if (k == "Fixed1") {
             materials::mnuRI_Fixed1_Click(w);
-            SetText(w.txtRefractReal, p.sphereValues[0]);
-            SetText(w.txtRefractImag, p.sphereValues[1]);
+            if (p.sphereValues.size() == 2) {
+                SetText(w.txtRefractReal, p.sphereValues[0]);
+                SetText(w.txtRefractImag, p.sphereValues[1]);
+            }
         } else if (k == "IAPWS") {
             const QString& T = p.sphereValues[0];
             SetText(w.dlogTemp->txtTemp, T);
             SetText(w.dlogTemp->txtDensity, p.sphereValues[1]);
-            const bool real = p.sphereValues[2] == "0";
-            w.dlogTemp->chkRI_Complex->setChecked(!real);
-            w.mnuRI_IAPWS->setText("IAPWS " + T + (real ? "C Real" : "C Complex"));
-            if (real) SetText(w.txtRefractImag, "0");
+            // The flag came with 2.05; the oldest files name the temperature alone.
+            if (p.sphereValues.size() > 2) {
+                const bool real = p.sphereValues[2] == "0";
+                w.dlogTemp->chkRI_Complex->setChecked(!real);
+                w.mnuRI_IAPWS->setText("IAPWS " + T + (real ? "C Real" : "C Complex"));
+                if (real) SetText(w.txtRefractImag, "0");
+            } else if (p.version < 201) {
+                w.mnuRI_IAPWS->setText("IAPWS " + T + "C");
+            }
             w.mnuRI_IAPWS->setChecked(true);
             materials::mnuRI_IAPWS_Click(w);
         } else {
@@ -1111,7 +1189,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else if (p.mediumKey == "Fixed2") {
         materials::mnuRI_Fixed2_Click(w);
         SetText(w.txtRefractMedium, p.mediumValues[0]);
-    } else {
+    } else if (!p.mediumKey.isEmpty()) {  // files before 2.01 hold no medium
         ApplyOtherMediumMaterial(w, p.mediumKey, p.mediumValues);
     }
     app::SetBackColor(w.txtRefractReal, 0xFFFFFF);
@@ -1127,8 +1205,10 @@ void apply(app::MainWindow& w, const Parsed& p)
         else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
         SetText(w.txtRadius, p.radius);
     }
-    SetText(w.txtRefractReal, p.refractReal);
-    SetText(w.txtRefractImag, ImaginaryText(p.refractImag));
+    if (!p.refractReal.isEmpty()) {
+        SetText(w.txtRefractReal, p.refractReal);
+        SetText(w.txtRefractImag, ImaginaryText(p.refractImag));
+    }
     SetText(w.txtXmin, p.xmin);
     w.CalcXMin = platform::Val(p.xmin);
     SetText(w.txtXmax, p.xmax);
@@ -1140,7 +1220,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         describe(w, p);
         return;
     }
-    if (w.NumWavelengths > 1) {
+    if (w.NumWavelengths > 1 && !p.bandMin.isEmpty()) {
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
         else if (p.spectrumKey == "Flat") colour::mnuSpectrumFlat_Click(w);
@@ -1162,7 +1242,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     }
     // The scale option first: its handler resets the limit lists, which the file then sets.
     if (p.yscale == "Log") setOption(w.optLog);
-    else setOption(w.optLinear);
+    else if (p.yscale == "Linear") setOption(w.optLinear);
     SetText(w.cboYmin, p.ymin);
     SetText(w.cboYmax, p.ymax);
     w.YDataMin = p.ydataMin;

@@ -212,9 +212,13 @@ void ParseMapBlocks(Cursor& c, int type, int sub, int first, int last, const QSt
         b.range[2] = c.numberText(0, kMaxMapCells);
         // The maps over a size or a wavelength hide the fixed-value box: its text, empty in a
         // window as it starts, is kept as it was written.
-        b.range[3] = fixedValueHidden(type, sub) ? hiddenBoxText(c) : c.numberText(-kHuge, kHuge);
-        // The medium's index: a run's size parameter must stay finite.
-        b.range[4] = c.numberText(kTiny, 1e4);
+        // Files of 4.0.03 and before hold the first three texts only; the boxes of the fixed
+        // value and the medium's index keep theirs.
+        if (b.version > 4003) {
+            b.range[3] = fixedValueHidden(type, sub) ? hiddenBoxText(c) : c.numberText(-kHuge, kHuge);
+            // The medium's index: a run's size parameter must stay finite.
+            b.range[4] = c.numberText(kTiny, 1e4);
+        }
         C = columnsOf(platform::Val(b.range[2]));
         if (SizeRowsMap(type)) {
             // The input checks of every redraw of these maps.
@@ -293,7 +297,8 @@ void ApplyMapBoxes(app::MainWindow& w, int type, int sub, const MapBlocks& b)
     } else if (type != sel::FamilyMapMobiusShift) {
         const std::array<QLineEdit*, 5> boxes = {w.txtF9_min, w.txtF9_max, w.txtF9_step, w.txtF9_fixed,
                                                  w.txtRefractMedium};
-        for (std::size_t i = 0; i < boxes.size(); ++i) setText(boxes[i], b.range[i]);
+        const std::size_t n = b.version > 4003 ? boxes.size() : 3;
+        for (std::size_t i = 0; i < n; ++i) setText(boxes[i], b.range[i]);
     } else {
         w.MeanRadius = b.meanRadius;
         setValue(w.txtF9_fixed, b.meanRadius, platform::Trimmed(b.meanRadius));
@@ -511,7 +516,7 @@ void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const
         c.fail("unknown pulse shape \"" + platform::Excerpt(b.shape) + "\"");
     b.points = c.whole(0, kMaxFftPoints);
     if (!powerOfTwo(b.points)) c.fail("the number of samples must be a power of two up to 1048576");
-    b.samplingFactor = c.numberText(kTiny, kHuge);
+    if (b.version >= 4400) b.samplingFactor = c.numberText(kTiny, kHuge);
     b.factor = float(c.number());
     b.cutoff = c.whole(-1000, 0);
     b.timeMin = c.numberText(-kHuge, kHuge);

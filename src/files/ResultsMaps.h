@@ -30,6 +30,7 @@ bool AngleInPlaceOfSize(int type, int sub);
 
 // The map blocks as parsed, before anything is applied.
 struct MapBlocks {
+    int version = 4616;  // the file's version code, set before parsing: it gates the range texts
     // Lee diagrams: the number of column steps and the upper end of the scan.
     double numColumns = 0;
     float scanMax = 0;
@@ -77,6 +78,9 @@ void ApplyFieldBlock(app::MainWindow& w, const FieldBlock& b);
 // The impulse response: the pulse's settings, the ranges and the map of every time sample.
 constexpr int kMaxFftPoints = 1048576;
 struct ImpulseBlock {
+    // The file's version code, set before parsing with the sampling factor on screen: files
+    // before 4.4.00 hold no sampling factor and leave the list as it is.
+    int version = 4616;
     QString lambda, shape, samplingFactor, timeMin, timeMax;
     double duration = 0;  // seconds
     int points = 0, cutoff = 0;

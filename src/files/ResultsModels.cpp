@@ -350,7 +350,7 @@ void WriteUserMaterial(app::MainWindow& w, Writer& o, int side)
     for (std::size_t k = 0; k < 4; ++k) o.numbers(single(lambda[k]), single(index[k]));
 }
 
-UserMaterial ParseUserMaterial(Cursor& c, int side)
+UserMaterial ParseUserMaterial(Cursor& c, int side, bool named)
 {
     UserMaterial u;
     const QString n = QString::number(side);
@@ -358,7 +358,8 @@ UserMaterial ParseUserMaterial(Cursor& c, int side)
     if (key == "Defined" + n) return u;
     if (key != "User" + n) c.fail("\"User" + n + "\" or \"Defined" + n + "\" was expected");
     u.defined = true;
-    u.name = c.item();
+    u.named = named;
+    if (named) u.name = c.item();
     for (std::size_t k = 0; k < 4; ++k) {
         u.lambda[k] = toSingle(c, c.number());
         u.index[k] = toSingle(c, c.number());
@@ -380,19 +381,20 @@ void ApplyUserMaterial(app::MainWindow& w, const UserMaterial& u, int side)
 {
     if (!u.defined) return;
     const UserDialog d = userDialog(w, side);
-    SetText(d.name, u.name);
+    // A table without its name keeps the dialog's name and the description the file holds.
+    if (u.named) SetText(d.name, u.name);
     for (std::size_t k = 0; k < 4; ++k) {
         SetText(d.lambda[k], platform::TrimmedSingle(u.lambda[k]));
         SetText(d.index[k], platform::TrimmedSingle(u.index[k]));
     }
     if (side == 1) {
-        w.Sphere = u.name;
+        if (u.named) w.Sphere = u.name;
         w.User1Lambda = u.lambda;
         w.User1RI = u.index;
         d.item->setChecked(true);
         w.lblSphere->setText("Sphere: " + w.Sphere);
     } else {
-        w.Medium = u.name;
+        if (u.named) w.Medium = u.name;
         w.User2Lambda = u.lambda;
         w.User2RI = u.index;
         materials::ClearMenuRI2(w);

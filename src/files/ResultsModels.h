@@ -61,12 +61,13 @@ void RestoreCaptions(app::MainWindow& w, const ModelBlock& m);
 
 struct UserMaterial {
     bool defined = false;
+    bool named = true;  // files before 2.04 hold the table without its name
     QString name;
     std::array<float, 4> lambda{}, index{};
 };
 
 void WriteUserMaterial(app::MainWindow& w, Writer& o, int side);
-UserMaterial ParseUserMaterial(Cursor& c, int side);
+UserMaterial ParseUserMaterial(Cursor& c, int side, bool named = true);
 // The table must give an index above zero at the file's wavelength, as a run needs it.
 void CheckUserMaterial(const Cursor& c, const UserMaterial& u, double lambda);
 void ApplyUserMaterial(app::MainWindow& w, const UserMaterial& u, int side);

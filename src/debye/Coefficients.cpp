@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numerics/ContinuedFraction.h"
+#include "numerics/OrderOver.h"
 
 namespace debye {
 
@@ -43,44 +43,7 @@ ComplexPair cpow(const ComplexPair& a, int k)
 }
 ComplexPair real(double v) { return {v, 0.0}; }
 
-// 1 / z to about twice the double precision, as hi + lo, for z = zh + zl (zl the rounding error
-// of the product m x). A recurrence that multiplies by one rounded 1 / z at every order computes
-// the functions of a slightly different argument: |z| times the rounding, a phase error of 1e-12
-// at |z| = 10^4. With k / z rounded afresh at each order (kOver) the errors stay those of the
-// single steps. The residual 1 - zh hi is formed exactly from fused products.
-struct Inverse {
-    ComplexPair hi{0.0, 0.0}, lo{0.0, 0.0};
-};
-Inverse inverseOf(const ComplexPair& zh, const ComplexPair& zl)
-{
-    Inverse r;
-    r.hi = div({1.0, 0.0}, zh);
-    const ComplexPair& h = r.hi;
-    const double p1 = zh[0] * h[0], e1 = std::fma(zh[0], h[0], -p1);
-    const double p2 = zh[1] * h[1], e2 = std::fma(zh[1], h[1], -p2);
-    const double s = p1 - p2, bb = s - p1, se = (p1 - (s - bb)) + (-p2 - bb);  // p1 - p2 = s + se exactly
-    const double q1 = zh[0] * h[1], f1 = std::fma(zh[0], h[1], -q1);
-    const double q2 = zh[1] * h[0], f2 = std::fma(zh[1], h[0], -q2);
-    // 1 - s and q1 + q2 are exact: s lies within a few roundings of 1 and q1 of -q2.
-    const ComplexPair e{((1.0 - s) - se) - (e1 - e2) - (zl[0] * h[0] - zl[1] * h[1]),
-                        -((q1 + q2) + (f1 + f2)) - (zl[0] * h[1] + zl[1] * h[0])};
-    const ComplexPair lo = mul(h, e);
-    if (std::isfinite(lo[0]) && std::isfinite(lo[1])) r.lo = lo;
-    return r;
-}
-// k / z with one rounding (k hi + k lo apart would round k lo away).
-ComplexPair kOver(double k, const Inverse& r)
-{
-    return {std::fma(k, r.hi[0], k * r.lo[0]), std::fma(k, r.hi[1], k * r.lo[1])};
-}
-
-// m x and the rounding error of the product (exact from fused products).
-void productOf(double x, double m1, double m2, ComplexPair& zh, ComplexPair& zl)
-{
-    zh = {x * m1, x * m2};
-    zl = {std::fma(x, m1, -zh[0]), std::fma(x, m2, -zh[1])};
-    if (!std::isfinite(zl[0]) || !std::isfinite(zl[1])) zl = {0.0, 0.0};
-}
+using numerics::ComplexOrderOver;
 
 void resizeAll(DebyeTables& t, int nStop)
 {
@@ -106,7 +69,7 @@ int downwardStart(int N, double az) { return int(std::max(double(N), az) + 15 * 
 // is the smaller (near a zero of sin z), of j_1. j0 and j1 are the closed forms, possibly
 // scaled by a common factor that the result then carries. Intermediate values are rescaled
 // where they grow large; orders below the double range come out 0.
-void besselJ(const ComplexPair& z, const Inverse& invz, int N, const ComplexPair& j0, const ComplexPair& j1,
+void besselJ(const ComplexPair& z, const ComplexOrderOver& invz, int N, const ComplexPair& j0, const ComplexPair& j1,
              ComplexTable& J)
 {
     const double az = std::hypot(z[0], z[1]);
@@ -114,7 +77,7 @@ void besselJ(const ComplexPair& z, const Inverse& invz, int N, const ComplexPair
     ComplexPair up{0.0, 0.0}, cur{1e-300, 0.0};
     for (int n = M; n >= 1; --n) {
         if (n <= N) J[n] = cur;
-        const ComplexPair next = sub(mul(cur, kOver(2.0 * n + 1, invz)), up);
+        const ComplexPair next = sub(mul(cur, invz.times(2.0 * n + 1)), up);
         up = cur;
         cur = next;
         if (std::fabs(cur[0]) + std::fabs(cur[1]) > 1e250) {
@@ -135,10 +98,10 @@ void besselJ(const ComplexPair& z, const Inverse& invz, int N, const ComplexPair
 
 // y_n of a real argument upward from y_0 and y_1; beyond the double range (tiny arguments)
 // the orders stay infinite rather than turning into NaN.
-void upwardY(const Inverse& invx, std::vector<double>& y)
+void upwardY(const ComplexOrderOver& invx, std::vector<double>& y)
 {
     for (std::size_t n = 2; n < y.size(); ++n)
-        y[n] = std::isfinite(y[n - 1]) ? kOver(2.0 * n - 1, invx)[0] * y[n - 1] - y[n - 2] : y[n - 1];
+        y[n] = std::isfinite(y[n - 1]) ? invx.times(2.0 * n - 1)[0] * y[n - 1] - y[n - 2] : y[n - 1];
 }
 
 // j_n and y_n of the real x, and the x tables built on them (common to both routines).
@@ -146,7 +109,7 @@ void fillX(double x, int N, DebyeTables& t)
 {
     const double s = std::sin(x), c = std::cos(x);
     ComplexTable J(std::size_t(N) + 1);
-    const Inverse invx = inverseOf({x, 0.0}, {0.0, 0.0});
+    const ComplexOrderOver invx = numerics::ComplexOrderOverOf({x, 0.0}, {0.0, 0.0});
     besselJ({x, 0.0}, invx, N, {s / x, 0.0}, {s / (x * x) - c / x, 0.0}, J);
     for (int n = 0; n <= N; ++n) t.JnX[n] = J[n][0];
     t.YnX[0] = -c / x;
@@ -392,9 +355,9 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
     fillX(x, N, t);
 
     ComplexPair zh, zl;
-    productOf(x, RefRel1, 0.0, zh, zl);
+    numerics::ProductWithRounding(x, RefRel1, 0.0, zh, zl);
     const double z = zh[0];
-    const Inverse invz = inverseOf(zh, zl);
+    const ComplexOrderOver invz = numerics::ComplexOrderOverOf(zh, zl);
     // sin and cos of the exact product z + zl.
     const double s = std::sin(z) + zl[0] * std::cos(z), c = std::cos(z) - zl[0] * std::sin(z);
     besselJ(zh, invz, N, {s / z, 0.0}, {s / (z * z) - c / z, 0.0}, t.JnMX);
@@ -436,8 +399,8 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     // fillX also fills x y_n and its derivative, which only the equation sets read.
 
     ComplexPair z, zl;
-    productOf(x, RefRel1, RefRel2, z, zl);
-    const Inverse invz = inverseOf(z, zl);
+    numerics::ProductWithRounding(x, RefRel1, RefRel2, z, zl);
+    const ComplexOrderOver invz = numerics::ComplexOrderOverOf(z, zl);
     // The functions of z grow or decay as e^(+-|Im z|). Below kScaleFrom they are formed as
     // values; above it every table of z holds them multiplied by zScale = e^-|Im z|, and the
     // coefficients come from ratios that stay within the double range whatever |Im z|.
@@ -476,14 +439,14 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         if (b > kHankelUpwardFrom) {
             U[0] = scale(timesI(expz), -sg);
             dU[0] = expz;
-            U[1] = sub(mul(U[0], kOver(1.0, invz)), dU[0]);
-            for (int n = 2; n <= N; ++n) U[n] = sub(mul(U[n - 1], kOver(2.0 * n - 1, invz)), U[n - 2]);
+            U[1] = sub(mul(U[0], invz.times(1.0)), dU[0]);
+            for (int n = 2; n <= N; ++n) U[n] = sub(mul(U[n - 1], invz.times(2.0 * n - 1)), U[n - 2]);
         } else {
             // Nearly real z: y_n upward is stable and psi + i z y_n keeps the small psi part of
             // u exactly (which the upward u rounds away where u is large, n above |z|).
             Y[0] = div(neg(cosz), z);
             Y[1] = sub(div(neg(cosz), z2), div(sinz, z));
-            for (int n = 2; n <= N; ++n) Y[n] = sub(mul(Y[n - 1], kOver(2.0 * n - 1, invz)), Y[n - 2]);
+            for (int n = 2; n <= N; ++n) Y[n] = sub(mul(Y[n - 1], invz.times(2.0 * n - 1)), Y[n - 2]);
             for (int n = 0; n <= N; ++n) {
                 U[n] = add(mul(z, J[n]), mul(isz, Y[n]));
                 V[n] = sub(mul(z, J[n]), mul(isz, Y[n]));
@@ -493,7 +456,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         for (int n = 0; n <= N; ++n) {
             t.PsiMX[n] = mul(z, J[n]);
             if (n > 0) {
-                const ComplexPair nz = kOver(n, invz);
+                const ComplexPair nz = invz.times(n);
                 t.ChiMX[n] = sub(t.PsiMX[n - 1], mul(t.PsiMX[n], nz));
                 dU[n] = sub(U[n - 1], mul(U[n], nz));
             } else {
@@ -504,7 +467,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
                 dV[n] = sub(scale(t.ChiMX[n], 2.0), dU[n]);
                 Y[n] = div(sub(U[n], t.PsiMX[n]), isz);
             } else {
-                dV[n] = n > 0 ? sub(V[n - 1], mul(V[n], kOver(n, invz))) : sub(cosz, scale(timesI(sinz), sg));
+                dV[n] = n > 0 ? sub(V[n - 1], mul(V[n], invz.times(n))) : sub(cosz, scale(timesI(sinz), sg));
             }
         }
         for (int n = 1; n <= N; ++n) zo[n] = fromValues(t, n);
@@ -516,12 +479,12 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         // A negative Im z (a gain medium) is formed from the conjugate: every function of z is
         // the conjugate of the function of the conjugate argument, xi and zeta exchanged.
         const ComplexPair w{z[0], b}, wl{zl[0], sg * zl[1]};
-        const Inverse invw = inverseOf(w, wl);
+        const ComplexOrderOver invw = numerics::ComplexOrderOverOf(w, wl);
         const int top = downwardStart(N, std::hypot(w[0], w[1]));
         std::vector<ComplexPair> Dn(std::size_t(N) + 1, ComplexPair{0.0, 0.0});
         ComplexPair D{0.0, 0.0};
         for (int n = top; n >= 1; --n) {
-            const ComplexPair nz = kOver(n, invw);
+            const ComplexPair nz = invw.times(n);
             if (n <= N) Dn[n] = D;
             D = sub(nz, div({1.0, 0.0}, add(D, nz)));
         }
@@ -533,7 +496,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         ComplexPair zeta = mul({-std::sin(w[0]), std::cos(w[0])}, sub({1.0, 0.0}, timesI(wl)));
         const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
         for (int n = 0; n <= N; ++n) {
-            const ComplexPair nz = kOver(n, invw);
+            const ComplexPair nz = invw.times(n);
             ComplexPair rho = div(r, sub(two, r));
             ComplexPair LF = sub(mul(add(one, rho), Dn[n]), mul(rho, L));
             if (n == 0) {
@@ -567,7 +530,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             // Next order: L_(n+1) = 1 / ((n+1)/z - L_n) - (n+1)/z, r_(n+1) from the ratios
             // psi_n / psi_(n+1) = D_(n+1) + (n+1)/z and xi_n / xi_(n+1) = L_(n+1) + (n+1)/z.
             if (n < N) {
-                const ComplexPair nz1 = kOver(n + 1, invw);
+                const ComplexPair nz1 = invw.times(n + 1);
                 L = sub(div(one, sub(nz1, L)), nz1);
                 r = mul(r, div(add(Dn[n + 1], nz1), add(L, nz1)));
             }

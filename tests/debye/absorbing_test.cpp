@@ -11,6 +11,7 @@
 #include "debye/Coefficients.h"
 #include "debye/DebyeSeries.h"
 #include "numerics/Mie.h"
+#include "numerics/MieAnBn.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ TEST(DebyeAbsorbing, AllTermsAddUpToTheMieCoefficientsOverTheGrid)
 
 // Mie a_n, b_n of large spheres as 60-digit values (scripts/debye_references.py: psi_n by the
 // downward and chi_n by the upward recurrence, carried at 60 digits), against the sum of the
-// Debye terms: at the first orders, mid-series, the edge n = x and its resonances beyond it. A
-// recurrence multiplying by one rounded 1 / x or 1 / (m x) over 10^4 orders, or taking m x
-// rounded, puts 1e-12 into the phase of these coefficients.
+// Debye terms and the Mie series: at the first orders, mid-series, the edge n = x and its
+// resonances beyond it. A recurrence multiplying by one rounded 1 / x or 1 / (m x) over 10^4
+// orders, or taking m x rounded, puts 1e-12 into the phase of these coefficients.
 TEST(DebyeAbsorbing, LargeSpheresGiveTheMieCoefficientsToSixtyDigitValues)
 {
     struct Ref {
@@ -219,6 +220,11 @@ TEST(DebyeAbsorbing, LargeSpheresGiveTheMieCoefficientsToSixtyDigitValues)
             << "a_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
         EXPECT_LE(std::abs(allTerms(t.Term0m[n], t.T21m[n], t.T12m[n], t.R11m[n]) - r.b), 1e-12)
             << "b_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
+        // The Mie series itself, through its single-order routine (the same recurrences).
+        numerics::ComplexPair an{0, 0}, bn{0, 0};
+        ASSERT_TRUE(numerics::Mie_An_Bn(r.x, r.mr, r.mi, n, an, bn));
+        EXPECT_LE(std::abs(c(an) - r.a), 1e-12) << "Mie a_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
+        EXPECT_LE(std::abs(c(bn) - r.b), 1e-12) << "Mie b_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
     }
 }
 

@@ -60,3 +60,39 @@ for x in ("1e-6", "1e-30"):
         o = coeffs(mpf(x), m, 1)
         print("x", x, "m", m, "n 1: (R22e - 1)/2", c((o["R22e"] - 1) / 2), "(R22m - 1)/2", c((o["R22m"] - 1) / 2),
               "T21e T12e", c(o["TTe"]), "T21m T12m", c(o["TTm"]))
+
+# Mie a_n, b_n of large spheres at 60 digits, the sum every Debye term adds up to. mpmath's Bessel
+# functions do not converge at orders of 10^4, so psi_n comes from the downward recurrence
+# (normalised to sin t) and chi_n from the upward one, both stable and carried at 60 digits.
+mp.dps = 60
+
+
+def psis(t, N):
+    top = int(max(N, abs(t)) + 40 * abs(t) ** (1 / 3.) + 100)
+    j = [mpc(0)] * (top + 2)
+    j[top] = mpf(10) ** -50
+    for k in range(top, 0, -1): j[k - 1] = (2 * k + 1) / t * j[k] - j[k + 1]
+    f = (mp.sin(t) / t) / j[0]
+    return [t * j[k] * f for k in range(N + 1)]
+
+
+def chis(t, N):
+    ch = [mp.cos(t), mp.cos(t) / t + mp.sin(t)]
+    for k in range(2, N + 1): ch.append((2 * k - 1) / t * ch[k - 1] - ch[k - 2])
+    return ch
+
+
+for x, m, ns in [(10000, (1.33, 0.0), [1, 5000, 10000, 10010, 10030]),
+                 (10000, (1.5, 0.0), [1, 5000, 10000, 10020, 10060]),
+                 (10000, (1.33, 0.001), [1, 5000, 10020]),
+                 (1000, (1.5, 0.0), [1, 1010])]:
+    X, M = mpf(x), mpc(*m)
+    Z, N = M * X, max(ns)
+    pz, px, cx = psis(Z, N), psis(X, N), chis(X, N)
+    for n in ns:
+        Dn = pz[n - 1] / pz[n] - n / Z
+        xi, xi1 = px[n] - 1j * cx[n], px[n - 1] - 1j * cx[n - 1]
+        fa, fb = Dn / M + n / X, M * Dn + n / X
+        a = (fa * px[n] - px[n - 1]) / (fa * xi - xi1)
+        b = (fb * px[n] - px[n - 1]) / (fb * xi - xi1)
+        print("{%g, %g, %g, %d, %s, %s}," % (x, m[0], m[1], n, c(a), c(b)))

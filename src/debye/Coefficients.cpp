@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numerics/ContinuedFraction.h"
+#include "numerics/OrderOver.h"
 
 namespace debye {
 
@@ -43,6 +43,8 @@ ComplexPair cpow(const ComplexPair& a, int k)
 }
 ComplexPair real(double v) { return {v, 0.0}; }
 
+using numerics::ComplexOrderOver;
+
 void resizeAll(DebyeTables& t, int nStop)
 {
     const std::size_t n = std::size_t(nStop) + 1;
@@ -67,15 +69,15 @@ int downwardStart(int N, double az) { return int(std::max(double(N), az) + 15 * 
 // is the smaller (near a zero of sin z), of j_1. j0 and j1 are the closed forms, possibly
 // scaled by a common factor that the result then carries. Intermediate values are rescaled
 // where they grow large; orders below the double range come out 0.
-void besselJ(const ComplexPair& z, int N, const ComplexPair& j0, const ComplexPair& j1, ComplexTable& J)
+void besselJ(const ComplexPair& z, const ComplexOrderOver& invz, int N, const ComplexPair& j0, const ComplexPair& j1,
+             ComplexTable& J)
 {
     const double az = std::hypot(z[0], z[1]);
     const int M = downwardStart(N, az);
-    const ComplexPair invz = div({1.0, 0.0}, z);
     ComplexPair up{0.0, 0.0}, cur{1e-300, 0.0};
     for (int n = M; n >= 1; --n) {
         if (n <= N) J[n] = cur;
-        const ComplexPair next = sub(scale(mul(cur, invz), 2.0 * n + 1), up);
+        const ComplexPair next = sub(mul(cur, invz.times(2.0 * n + 1)), up);
         up = cur;
         cur = next;
         if (std::fabs(cur[0]) + std::fabs(cur[1]) > 1e250) {
@@ -96,10 +98,10 @@ void besselJ(const ComplexPair& z, int N, const ComplexPair& j0, const ComplexPa
 
 // y_n of a real argument upward from y_0 and y_1; beyond the double range (tiny arguments)
 // the orders stay infinite rather than turning into NaN.
-void upwardY(double x, std::vector<double>& y)
+void upwardY(const ComplexOrderOver& invx, std::vector<double>& y)
 {
     for (std::size_t n = 2; n < y.size(); ++n)
-        y[n] = std::isfinite(y[n - 1]) ? (2.0 * n - 1) * y[n - 1] / x - y[n - 2] : y[n - 1];
+        y[n] = std::isfinite(y[n - 1]) ? invx.times(2.0 * n - 1)[0] * y[n - 1] - y[n - 2] : y[n - 1];
 }
 
 // j_n and y_n of the real x, and the x tables built on them (common to both routines).
@@ -107,11 +109,12 @@ void fillX(double x, int N, DebyeTables& t)
 {
     const double s = std::sin(x), c = std::cos(x);
     ComplexTable J(std::size_t(N) + 1);
-    besselJ({x, 0.0}, N, {s / x, 0.0}, {s / (x * x) - c / x, 0.0}, J);
+    const ComplexOrderOver invx = numerics::ComplexOrderOverOf({x, 0.0}, {0.0, 0.0});
+    besselJ({x, 0.0}, invx, N, {s / x, 0.0}, {s / (x * x) - c / x, 0.0}, J);
     for (int n = 0; n <= N; ++n) t.JnX[n] = J[n][0];
     t.YnX[0] = -c / x;
     t.YnX[1] = -c / (x * x) - s / x;
-    upwardY(x, t.YnX);
+    upwardY(invx, t.YnX);
 
     t.PsiX[0] = x * t.JnX[0];
     t.ChiX[0] = c;
@@ -351,13 +354,17 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
     if (ctx.refused) return;
     fillX(x, N, t);
 
-    const double z = x * RefRel1;
-    const double s = std::sin(z), c = std::cos(z);
-    besselJ({z, 0.0}, N, {s / z, 0.0}, {s / (z * z) - c / z, 0.0}, t.JnMX);
+    ComplexPair zh, zl;
+    numerics::ProductWithRounding(x, RefRel1, 0.0, zh, zl);
+    const double z = zh[0];
+    const ComplexOrderOver invz = numerics::ComplexOrderOverOf(zh, zl);
+    // sin and cos of the exact product z + zl.
+    const double s = std::sin(z) + zl[0] * std::cos(z), c = std::cos(z) - zl[0] * std::sin(z);
+    besselJ(zh, invz, N, {s / z, 0.0}, {s / (z * z) - c / z, 0.0}, t.JnMX);
     std::vector<double> yn(std::size_t(N) + 1, 0.0);
     yn[0] = -c / z;
     yn[1] = -c / (z * z) - s / z;
-    upwardY(z, yn);
+    upwardY(invz, yn);
 
     for (int n = 0; n <= N; ++n) {
         const double jn = t.JnMX[n][0];
@@ -391,8 +398,9 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     fillX(x, N, t);
     // fillX also fills x y_n and its derivative, which only the equation sets read.
 
-    const ComplexPair z{x * RefRel1, x * RefRel2};
-    const ComplexPair invz = div({1.0, 0.0}, z);
+    ComplexPair z, zl;
+    numerics::ProductWithRounding(x, RefRel1, RefRel2, z, zl);
+    const ComplexOrderOver invz = numerics::ComplexOrderOverOf(z, zl);
     // The functions of z grow or decay as e^(+-|Im z|). Below kScaleFrom they are formed as
     // values; above it every table of z holds them multiplied by zScale = e^-|Im z|, and the
     // coefficients come from ratios that stay within the double range whatever |Im z|.
@@ -404,9 +412,12 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     // difference of two large exponentials.
     const double e = std::exp(-2 * b), eb = scaled ? 1.0 : std::exp(-b);
     const double hp = scaled ? (1 + e) / 2 : std::cosh(b), hm = scaled ? (1 - e) / 2 : std::sinh(b);
-    const ComplexPair sinz{std::sin(z[0]) * hp, sg * std::cos(z[0]) * hm};
-    const ComplexPair cosz{std::cos(z[0]) * hp, -sg * std::sin(z[0]) * hm};
-    const ComplexPair expz{std::cos(z[0]) * eb, sg * std::sin(z[0]) * eb};
+    // The rounding zl of m x enters to first order: sin(z + zl) = sin z + zl cos z.
+    const ComplexPair sinRounded{std::sin(z[0]) * hp, sg * std::cos(z[0]) * hm};
+    const ComplexPair cosRounded{std::cos(z[0]) * hp, -sg * std::sin(z[0]) * hm};
+    const ComplexPair sinz = add(sinRounded, mul(zl, cosRounded)), cosz = sub(cosRounded, mul(zl, sinRounded));
+    const ComplexPair expz =
+        mul(ComplexPair{std::cos(z[0]) * eb, sg * std::sin(z[0]) * eb}, add({1.0, 0.0}, scale(timesI(zl), sg)));
 
     // The Hankel function that the upward recurrence carries stably is the one that decays
     // into the sphere's absorption: u = psi + i sg chi (xi_n for Im z >= 0, zeta_n below), with
@@ -422,20 +433,20 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
     std::vector<ZOrder> zo(std::size_t(N) + 1);
     if (!scaled) {
         const ComplexPair z2 = mul(z, z);
-        besselJ(z, N, div(sinz, z), sub(div(sinz, z2), div(cosz, z)), J);
+        besselJ(z, invz, N, div(sinz, z), sub(div(sinz, z2), div(cosz, z)), J);
         if (std::fabs(sinz[0]) < 1e-6 && std::fabs(sinz[1]) < 1e-6) J[0] = {0.0, 0.0};  // at a zero of sin z
         const ComplexPair isz = scale(timesI(z), sg);
         if (b > kHankelUpwardFrom) {
             U[0] = scale(timesI(expz), -sg);
             dU[0] = expz;
-            U[1] = sub(mul(U[0], invz), dU[0]);
-            for (int n = 2; n <= N; ++n) U[n] = sub(scale(mul(U[n - 1], invz), 2.0 * n - 1), U[n - 2]);
+            U[1] = sub(mul(U[0], invz.times(1.0)), dU[0]);
+            for (int n = 2; n <= N; ++n) U[n] = sub(mul(U[n - 1], invz.times(2.0 * n - 1)), U[n - 2]);
         } else {
             // Nearly real z: y_n upward is stable and psi + i z y_n keeps the small psi part of
             // u exactly (which the upward u rounds away where u is large, n above |z|).
             Y[0] = div(neg(cosz), z);
             Y[1] = sub(div(neg(cosz), z2), div(sinz, z));
-            for (int n = 2; n <= N; ++n) Y[n] = sub(scale(mul(Y[n - 1], invz), 2.0 * n - 1), Y[n - 2]);
+            for (int n = 2; n <= N; ++n) Y[n] = sub(mul(Y[n - 1], invz.times(2.0 * n - 1)), Y[n - 2]);
             for (int n = 0; n <= N; ++n) {
                 U[n] = add(mul(z, J[n]), mul(isz, Y[n]));
                 V[n] = sub(mul(z, J[n]), mul(isz, Y[n]));
@@ -445,8 +456,9 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         for (int n = 0; n <= N; ++n) {
             t.PsiMX[n] = mul(z, J[n]);
             if (n > 0) {
-                t.ChiMX[n] = sub(t.PsiMX[n - 1], scale(mul(t.PsiMX[n], invz), n));
-                dU[n] = sub(U[n - 1], scale(mul(U[n], invz), n));
+                const ComplexPair nz = invz.times(n);
+                t.ChiMX[n] = sub(t.PsiMX[n - 1], mul(t.PsiMX[n], nz));
+                dU[n] = sub(U[n - 1], mul(U[n], nz));
             } else {
                 t.ChiMX[0] = cosz;
             }
@@ -455,7 +467,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
                 dV[n] = sub(scale(t.ChiMX[n], 2.0), dU[n]);
                 Y[n] = div(sub(U[n], t.PsiMX[n]), isz);
             } else {
-                dV[n] = n > 0 ? sub(V[n - 1], scale(mul(V[n], invz), n)) : sub(cosz, scale(timesI(sinz), sg));
+                dV[n] = n > 0 ? sub(V[n - 1], mul(V[n], invz.times(n))) : sub(cosz, scale(timesI(sinz), sg));
             }
         }
         for (int n = 1; n <= N; ++n) zo[n] = fromValues(t, n);
@@ -466,23 +478,25 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         // zeta'/zeta = (1 + rho) D - rho L and zeta_n from zeta_0 e^(-|Im z|) = i e^(-i Re z).
         // A negative Im z (a gain medium) is formed from the conjugate: every function of z is
         // the conjugate of the function of the conjugate argument, xi and zeta exchanged.
-        const ComplexPair w{z[0], b};
-        const ComplexPair invw = div({1.0, 0.0}, w);
+        const ComplexPair w{z[0], b}, wl{zl[0], sg * zl[1]};
+        const ComplexOrderOver invw = numerics::ComplexOrderOverOf(w, wl);
         const int top = downwardStart(N, std::hypot(w[0], w[1]));
         std::vector<ComplexPair> Dn(std::size_t(N) + 1, ComplexPair{0.0, 0.0});
         ComplexPair D{0.0, 0.0};
         for (int n = top; n >= 1; --n) {
-            const ComplexPair nz = scale(invw, n);
+            const ComplexPair nz = invw.times(n);
             if (n <= N) Dn[n] = D;
             D = sub(nz, div({1.0, 0.0}, add(D, nz)));
         }
-        const ComplexPair q = scale(ComplexPair{std::cos(2 * w[0]), std::sin(2 * w[0])}, e);
+        const ComplexPair q =
+            mul(scale(ComplexPair{std::cos(2 * w[0]), std::sin(2 * w[0])}, e), add({1.0, 0.0}, scale(timesI(wl), 2.0)));
         ComplexPair r = div(scale(q, -2.0), sub({1.0, 0.0}, q));
         ComplexPair L{0.0, 1.0};
-        ComplexPair zeta{-std::sin(w[0]), std::cos(w[0])};  // i e^(-i Re w)
+        // i e^(-i Re w), with the rounding of w to first order.
+        ComplexPair zeta = mul({-std::sin(w[0]), std::cos(w[0])}, sub({1.0, 0.0}, timesI(wl)));
         const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
         for (int n = 0; n <= N; ++n) {
-            const ComplexPair nz = scale(invw, n);
+            const ComplexPair nz = invw.times(n);
             ComplexPair rho = div(r, sub(two, r));
             ComplexPair LF = sub(mul(add(one, rho), Dn[n]), mul(rho, L));
             if (n == 0) {
@@ -495,7 +509,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             const ComplexPair xi = mul(rho, zeta);
             ComplexPair F = zeta, H = mul(LF, zeta), B = xi, Dd = mul(L, xi);
             ComplexPair psi = scale(add(F, B), 0.5), dpsi = scale(add(H, Dd), 0.5);
-            ComplexPair jn = mul(psi, invw), yn = div(sub(B, F), scale(timesI(w), 2.0));
+            ComplexPair jn = mul(psi, invw.hi), yn = div(sub(B, F), scale(timesI(w), 2.0));
             ZOrder o{add(L, nz), add(LF, nz), rho, zeta, std::exp(b)};
             if (sg < 0) {
                 for (ComplexPair* v : {&F, &H, &B, &Dd, &psi, &dpsi, &jn, &yn}) *v = conj(*v);
@@ -516,7 +530,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             // Next order: L_(n+1) = 1 / ((n+1)/z - L_n) - (n+1)/z, r_(n+1) from the ratios
             // psi_n / psi_(n+1) = D_(n+1) + (n+1)/z and xi_n / xi_(n+1) = L_(n+1) + (n+1)/z.
             if (n < N) {
-                const ComplexPair nz1 = scale(invw, n + 1);
+                const ComplexPair nz1 = invw.times(n + 1);
                 L = sub(div(one, sub(nz1, L)), nz1);
                 r = mul(r, div(add(Dn[n + 1], nz1), add(L, nz1)));
             }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numerics/Complex.h"
+#include "numerics/OrderOver.h"
 
 namespace numerics::mie_kernel {
 
@@ -17,6 +18,11 @@ struct Reciprocals {
     double mxr = 0.0, mxi = 0.0;                                  // 1 / (m x)
     double mReal = 0.0, mImag = 0.0, mxReal = 0.0, mxImag = 0.0;  // m and m x themselves
     bool mZero = false, mxZero = false;
+    // The same reciprocals for the recurrences, which take v / x and v / (m x) (the exact
+    // product) within one rounding at every order: one rounded 1 / x multiplied in over 10^4
+    // orders shifts the phase of psi_n and chi_n by 1e-12.
+    OrderOver xOver;
+    ComplexOrderOver mxOver;
 };
 
 inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
@@ -24,6 +30,11 @@ inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
     Reciprocals r;
     r.x = 1.0 / x;
     r.mReal = mr, r.mImag = mi, r.mxReal = mr * x, r.mxImag = mi * x;
+    r.xOver = OrderOverReal(x);
+    ComplexPair zh, zl;
+    ProductWithRounding(x, mr, mi, zh, zl);
+    if (zh[0] != 0.0 || zh[1] != 0.0) r.mxOver = ComplexOrderOverOf(zh, zl);
+    else r.mxOver.re = {1.0 / zh[0], 0.0};  // m x = 0: as 1 / (m x) itself
     if (mi == 0.0) {
         r.mr = 1.0 / mr;
         r.mxr = 1.0 / (mr * x);
@@ -40,14 +51,14 @@ inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
 // D_(v-1) = v / (m x) - 1 / (D_v + v / (m x)), real m x.
 inline double LogDerivStepReal(double D, double v, const Reciprocals& inv)
 {
-    const double vm = v * inv.mxr;
+    const double vm = inv.mxOver.re.times(v);
     return vm - 1.0 / (D + vm);
 }
 
 // The same for complex m x.
 inline void LogDerivStepComplex(double& Dr, double& Di, double v, const Reciprocals& inv)
 {
-    double vr = v * inv.mxr, vi = v * inv.mxi;
+    double vr = inv.mxOver.re.times(v), vi = inv.mxOver.im.times(v);
     if (inv.mxZero) ComplexDiv(v, 0.0, inv.mxReal, inv.mxImag, vr, vi);
     double ir = 0.0, ii = 0.0;
     ComplexDivQuick(1.0, 0.0, Dr + vr, Di + vi, ir, ii);
@@ -79,14 +90,14 @@ inline int PsiUpwardLast(double x)
 // One step of the downward recurrence of rho: rho_v from rho_(v+1).
 inline double PsiRatioStep(double rhoNext, double v, const Reciprocals& inv)
 {
-    return 1.0 / ((2.0 * v + 1.0) * inv.x - rhoNext);
+    return 1.0 / (inv.xOver.times(2.0 * v + 1.0) - rhoNext);
 }
 
 // psi_n and chi_n of argument x for the orders n = 1, 2, ... in turn.
 class RiccatiUpward {
 public:
     explicit RiccatiUpward(double x)
-        : invX_(1.0 / x),
+        : overX_(OrderOverReal(x)),
           last_(PsiUpwardLast(x)),
           psi0_(std::cos(x)),
           psi1_(std::sin(x)),
@@ -98,7 +109,7 @@ public:
     Riccati next(int n, double rho)
     {
         const double en = n;
-        const double f = (2.0 * en - 1.0) * invX_;
+        const double f = overX_.times(2.0 * en - 1.0);
         const double psi = n <= last_ ? f * psi1_ - psi0_ : psi1_ * rho;
         const double chi = f * chi1_ - chi0_;
         const Riccati r{psi, psi1_, chi, chi1_};
@@ -110,7 +121,7 @@ public:
     }
 
 private:
-    double invX_;
+    OrderOver overX_;
     int last_;
     double psi0_, psi1_, chi0_, chi1_;
 };

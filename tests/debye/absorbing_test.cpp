@@ -11,6 +11,7 @@
 #include "debye/Coefficients.h"
 #include "debye/DebyeSeries.h"
 #include "numerics/Mie.h"
+#include "numerics/MieAnBn.h"
 
 namespace {
 
@@ -96,13 +97,134 @@ TEST(DebyeAbsorbing, AllTermsAddUpToTheMieCoefficientsOverTheGrid)
                     const cd b = allTerms(t.Term0m[n], t.T21m[n], t.T12m[n], t.R11m[n]);
                     worst = std::max({worst, std::abs(a - cd(mie.a[n])), std::abs(b - cd(mie.b[n]))});
                 }
-                // Below x = 1 an absorbing sphere's TE terms are of order x while b_n is of order
-                // x^5: their sum cancels to 5e-10 of the largest coefficient. At x = 10^4 the
-                // edge resonances of a transparent sphere (|a_n| near 1) hold it to 5e-11.
-                const double tol = x < 1 && mi > 0 ? 5e-10 : x > 5000 && mi == 0 ? 5e-11 : 1e-12;
-                EXPECT_LE(worst, tol * peak) << "x " << x << " m " << mr << " + " << mi << "i";
+                EXPECT_LE(worst, 1e-12 * peak) << "x " << x << " m " << mr << " + " << mi << "i";
             }
         }
+    }
+}
+
+// Mie a_n, b_n of large spheres as 60-digit values (scripts/debye_references.py: psi_n by the
+// downward and chi_n by the upward recurrence, carried at 60 digits), against the sum of the
+// Debye terms and the Mie series: at the first orders, mid-series, the edge n = x and its
+// resonances beyond it. A recurrence multiplying by one rounded 1 / x or 1 / (m x) over 10^4
+// orders, or taking m x rounded, puts 1e-12 into the phase of these coefficients.
+TEST(DebyeAbsorbing, LargeSpheresGiveTheMieCoefficientsToSixtyDigitValues)
+{
+    struct Ref {
+        double x, mr, mi;
+        int n;
+        cd a, b;
+    };
+    const Ref refs[] = {
+        {10000,
+         1.33,
+         0,
+         1,
+         {9.5198656584070341e-1, -2.1379463112886506e-1},
+         {9.3398866536091614e-1, -2.4830190965486099e-1}},
+        {10000,
+         1.33,
+         0,
+         5000,
+         {8.6796566618706857e-1, -3.3852809116453959e-1},
+         {7.6750064510911633e-1, -4.2242562051348945e-1}},
+        {10000,
+         1.33,
+         0,
+         10000,
+         {2.7474515848511834e-1, 4.4638577080156301e-1},
+         {2.5666499488713326e-1, 4.3679294326570927e-1}},
+        {10000,
+         1.33,
+         0,
+         10010,
+         {7.449978639302315e-1, 4.3586241713369114e-1},
+         {2.7827169336096631e-1, 4.4814791981552994e-1}},
+        {10000,
+         1.33,
+         0,
+         10030,
+         {3.8205480169547364e-4, 1.9542487964022776e-2},
+         {3.7126749428278751e-4, 1.9264725659361892e-2}},
+        {10000,
+         1.5,
+         0,
+         1,
+         {8.9155764404516045e-1, 3.1093827585198227e-1},
+         {9.9983645581905385e-1, 1.2787393567378517e-2}},
+        {10000,
+         1.5,
+         0,
+         5000,
+         {9.6599389264345197e-1, -1.8124483997897144e-1},
+         {9.6893406013137022e-1, -1.7349595744197748e-1}},
+        {10000,
+         1.5,
+         0,
+         10000,
+         {3.1450600635319159e-1, 4.6431883261500152e-1},
+         {2.6810167185554984e-1, 4.4297084035386451e-1}},
+        {10000,
+         1.5,
+         0,
+         10020,
+         {1.4836431439885392e-3, 3.8489504374697202e-2},
+         {3.2089569862905407e-3, 5.6556693515009148e-2}},
+        {10000,
+         1.5,
+         0,
+         10060,
+         {1.4446639787306247e-8, 1.2019417447863622e-4},
+         {7.6119321149947667e-9, 8.7246387071633265e-5}},
+        {10000,
+         1.33,
+         0.001,
+         1,
+         {4.4231384761457239e-1, 4.1075305310483797e-2},
+         {5.5768615590522336e-1, -4.1075307490901321e-2}},
+        {10000,
+         1.33,
+         0.001,
+         5000,
+         {5.5027213039386072e-1, -2.0159540932544925e-2},
+         {4.1897461107347402e-1, 3.2523496753981338e-2}},
+        {10000,
+         1.33,
+         0.001,
+         10020,
+         {2.3181972369235546e-2, 7.0002088539593901e-2},
+         {1.5734783182936974e-2, 7.2319453976966773e-2}},
+        {1000,
+         1.5,
+         0,
+         1,
+         {1.7555870262443043e-1, -3.8044427260409275e-1},
+         {2.4937731181491615e-1, -4.326525952388154e-1}},
+        {1000,
+         1.5,
+         0,
+         1010,
+         {7.3420062331935963e-2, 2.6082476258804608e-1},
+         {1.1910649591908819e-2, 1.0848403577581165e-1}},
+    };
+    DebyeTables t;
+    double filledFor[3] = {0, 0, -1};
+    for (const Ref& r : refs) {
+        if (r.x != filledFor[0] || r.mr != filledFor[1] || r.mi != filledFor[2]) {
+            fill(r.x, r.mr, r.mi, debye::DebyeNStop(r.x), t);
+            filledFor[0] = r.x, filledFor[1] = r.mr, filledFor[2] = r.mi;
+        }
+        const int n = r.n;
+        // The largest coefficients of these spheres are of modulus near 1: 1e-12 is the grid's norm.
+        EXPECT_LE(std::abs(allTerms(t.Term0e[n], t.T21e[n], t.T12e[n], t.R11e[n]) - r.a), 1e-12)
+            << "a_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
+        EXPECT_LE(std::abs(allTerms(t.Term0m[n], t.T21m[n], t.T12m[n], t.R11m[n]) - r.b), 1e-12)
+            << "b_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
+        // The Mie series itself, through its single-order routine (the same recurrences).
+        numerics::ComplexPair an{0, 0}, bn{0, 0};
+        ASSERT_TRUE(numerics::Mie_An_Bn(r.x, r.mr, r.mi, n, an, bn));
+        EXPECT_LE(std::abs(c(an) - r.a), 1e-12) << "Mie a_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
+        EXPECT_LE(std::abs(c(bn) - r.b), 1e-12) << "Mie b_n x " << r.x << " m " << r.mr << " + " << r.mi << "i n " << n;
     }
 }
 

@@ -113,7 +113,8 @@ TEST_F(MieLimitsTest, APartialRangeBeyondEveryOrderKeepsThemAll)
     EXPECT_TRUE(dialogs->messages().empty());
     const auto& m = w->Mie;
     EXPECT_LE(m.PartialNMin, 1);
-    EXPECT_GE(m.PartialNMax, w->NTerms);
+    const int seriesLength = w->NTerms;
+    EXPECT_GE(m.PartialNMax, seriesLength);
     EXPECT_NE(m.coefficients.MieAn[1][0], 0.0);
     EXPECT_NE(m.coefficients.MieAn[std::size_t(w->NTerms)][0], 0.0);
 }

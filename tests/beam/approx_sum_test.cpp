@@ -55,9 +55,10 @@ TEST(ApproxSum, BesselI0I1CombinationAgreesWithTables)
         EXPECT_NEAR(beam::BesselI0I1Scaled(c.x), c.v * std::exp(-c.x), 2e-6 * std::fabs(c.v) * std::exp(-c.x)) << c.x;
     }
     EXPECT_EQ(beam::BesselI0I1(0), 1.0);
-    // Near the origin I2 is small beside I0: the combination is 1 - x^2/16 + ..., here to the
-    // accuracy of the polynomial approximations (the value from the series).
-    EXPECT_NEAR(beam::BesselI0I1(0.05), 0.99937496745469904, 2e-6);
+    // Near the origin I2 is small beside I0: the combination is 1 - x^2/16 + ..., and its power
+    // series, summed in exact rational arithmetic, gives 0.999374967454699039...: known to the last
+    // bit, so every term of the short series counts.
+    EXPECT_NEAR(beam::BesselI0I1(0.05), 0.99937496745469904, 1e-15);
     // Far beyond the range of e^x the scaled form stays finite and smooth.
     EXPECT_TRUE(std::isfinite(beam::BesselI0I1Scaled(5000)));
 }

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -36,6 +35,7 @@
 #include "rayoptics/RayPaths.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "stop_probe.h"
 #include "timedomain/TimeDelay.h"
 
 namespace e2e {
@@ -93,20 +93,19 @@ protected:
     }
     // Presses Stop (answering Yes) once `partWay` holds during the run started by `go`.
     template <class PartWay>
+    // Presses Stop (answered Yes) once the run is part way; a run that goes on for a thousand
+    // yields after it fails the test there and then.
     bool stopPartWay(PartWay partWay, const std::function<void()>& go)
     {
-        bool pressed = false;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-            if (pressed || !w->RunInProgress || !partWay()) return;
-            pressed = true;
+        e2e::StopProbe probe(
+            *w, [&] { return w->RunInProgress && partWay(); }, [] { return 0.0; });
+        probe.press = [&] {
             dialogs->msgBoxAnswers.push_back(platform::vbYes);
             w->cmdStop->click();
-        });
-        poll.start(0);
+        };
         go();
-        poll.stop();
-        return pressed;
+        probe.end();
+        return probe.stopped;
     }
 };
 

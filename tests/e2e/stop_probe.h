@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "app/MainWindow.h"
@@ -25,7 +27,10 @@ public:
         : w_(w), partWay_(std::move(partWay)), share_(std::move(share))
     {
         if (!partWay_) partWay_ = [this] { return w_.RunInProgress && w_.ProgressDrawn >= 1; };
-        if (!share_) share_ = [this] { return w_.ProgressPercent / 100.0; };
+        if (!share_) {
+            share_ = [this] { return w_.ProgressPercent / 100.0; };
+            giveUpShare = 0.1;
+        }
         QObject::connect(&poll_, &QTimer::timeout, &w_, [this] { tick(); });
         poll_.start(0);
     }
@@ -40,6 +45,11 @@ public:
     double shareAtStop = -1;  // the share done when Stop was pressed
     double shareSeen = 0;     // the largest share reported from then on while the run went on
     int yieldsAfterStop = 0;
+    // A run that ignores Stop is built never to finish while the test lasts; after this many
+    // yields past the stop, or this much more of its share done (by default a tenth of the
+    // progress bar), the test is abandoned as failed instead of waiting on it for ever.
+    int giveUpAfter = 1000;
+    double giveUpShare = 1e300;
 
     // The share of work done after the stop, beyond what was done at it.
     double goneOn() const { return shareSeen - shareAtStop; }
@@ -59,6 +69,12 @@ private:
         if (stopped) {
             ++yieldsAfterStop;
             if (w_.RunInProgress) shareSeen = std::max(shareSeen, share_());
+            if ((yieldsAfterStop >= giveUpAfter || goneOn() > giveUpShare) && w_.RunInProgress) {
+                ADD_FAILURE() << "the run went on after the stop: " << yieldsAfterStop << " yields and its share from "
+                              << shareAtStop << " to " << shareSeen << "; abandoning the test";
+                std::fflush(stdout);
+                std::_Exit(1);
+            }
             return;
         }
         if (!partWay_()) return;

@@ -295,6 +295,10 @@ TEST_P(StopRuns, EndsAtOnceWithTheWorkUndoneUnlockedAndUnfinished)
     bool buttonShown = false;
     e2e::StopProbe probe(
         *w, [&] { return r.partWay(*this); }, [&] { return r.share ? r.share(*this) : 0.0; });
+    // Every row allows three yields after the stop and a twentieth of its work: a run far
+    // beyond either has ignored the stop.
+    probe.giveUpAfter = 50;
+    if (r.share) probe.giveUpShare = 0.1;
     probe.press = [&] {
         buttonShown = w->cmdStop->isVisibleTo(w.get()) && w->cmdStop->isEnabled();
         dialogs->msgBoxAnswers.push_back(platform::vbYes);

@@ -252,7 +252,7 @@ TEST_F(Sweeps, StopDuringALongSweepEndsAtItsNextPointWithNoGraph)
     probe.end();
     ASSERT_TRUE(probe.stopped) << "the sweep let no events through";
     EXPECT_GE(pointsAtStop, 900);
-    EXPECT_LE(pointsDone(), pointsAtStop + 2);
+    EXPECT_EQ(pointsDone(), pointsAtStop) << "a point was stored after the stop";
     EXPECT_LT(probe.goneOn(), 0.01);
     EXPECT_EQ(w->SetupState, 1);
     EXPECT_FALSE(w->RunCompleted);

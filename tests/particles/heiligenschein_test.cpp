@@ -11,6 +11,7 @@ namespace {
 using namespace particles;
 
 constexpr double kM = 1.333;
+constexpr double kPi = 3.14159265358979323846;
 
 TEST(Heiligenschein, WrapAngle360)
 {
@@ -123,6 +124,58 @@ TEST(Heiligenschein, SpecularZonesAddOnlyInsideTheirEndAngles)
         total += A1[std::size_t(j)][0];
     }
     EXPECT_GT(total, 0);
+}
+
+// The rays of zone A leave the sphere away from the mirror and those of zone B1 are reflected
+// once beside it: both are the ray p = 1 with the deviation D = 2(i - r), seen at 360 + D and at
+// 180 + 2 gamma - D. The ray of a given D has the closed form tan i = m sin(D/2) / (m cos(D/2) - 1),
+// and its amplitude x sqrt|sin 2i / (2 sin F |dF/di|)| (F = pi + 2 gamma - D) has the exact
+// derivative |dF/di| = 2 |1 - cos i / (m cos r)|: the whole model must find that ray and weight it
+// by the Fresnel transmittances of its entry.
+TEST(Heiligenschein, SpecularZonesAAndB1GiveTheRayOfTheirAngle)
+{
+    const double x = 100, gamma = 60;
+    const HeiligenscheinScene s = MakeHeiligenscheinScene(2, gamma, kM);
+    const auto expected = [&](double D, double& t1, double& t2) {
+        const double h = D / 2 * kPi / 180;
+        const double i = std::atan(kM * std::sin(h) / (kM * std::cos(h) - 1)), r = std::asin(std::sin(i) / kM);
+        const double F = kPi + 2 * gamma * kPi / 180 - D * kPi / 180;
+        const double a =
+            x * std::sqrt(std::abs(std::sin(2 * i) / (2 * std::sin(F) * 2 * (1 - std::cos(i) / (kM * std::cos(r))))));
+        const double ci = std::cos(i), cr = std::cos(r);
+        const double rp = (ci - kM * cr) / (ci + kM * cr), rl = (kM * ci - cr) / (kM * ci + cr);
+        t1 = (1 - rp * rp) * a;
+        t2 = (1 - rl * rl) * a;
+        return std::sin(i);
+    };
+    // Graph angles 280 to 330 degrees by 0.1 (the search stops within a hundredth of the step):
+    // zone A spans 360 + D(-1) = 277.2 to 360 + beta = 330 degrees.
+    HeiligenscheinContext c = gridContext(HeiligenscheinSurface::Specular, 0.1);
+    c.xMin = 280;
+    const int n = 501;
+    for (int zone : {int(ZoneA), int(ZoneB1)}) {
+        for (int z = 0; z < ZoneCount; ++z) c.zones[z] = z == zone;
+        numerics::AmplitudeArray S1(n + 1), S2(n + 1);
+        ASSERT_TRUE(Heiligenschein(x, kM, c, S1, S2, 1, n));
+        // Zone B1 is walked from its start at the critical ray (330 degrees) down.
+        int compared = 0;
+        for (int k = 2; k < n; k += 5) {
+            const int j = zone == ZoneB1 ? n + 1 - k : k;
+            const double theta = HeiligenscheinAngle(c, j);
+            const double D = zone == ZoneA ? theta - 360 : 180 + 2 * gamma - theta;
+            double t1 = 0, t2 = 0;
+            const double b = expected(D, t1, t2);
+            // Skip where sin F passes 0 (the amplitude is unbounded there), near the central ray
+            // (where it falls as the square root of i, set by the search's tolerance) and, in
+            // zone B1, past the first ray whose reflection meets the sphere again.
+            if (std::abs(std::sin((180 + 2 * gamma - D) * kPi / 180)) < 0.1 || std::abs(D) < 1) continue;
+            if (zone == ZoneB1 && ReflectedDisc(s, b) >= 0) break;
+            EXPECT_NEAR(S1[std::size_t(j)][0], t1, 1e-3 * t1) << zone << " at " << theta;
+            EXPECT_NEAR(S2[std::size_t(j)][0], t2, 1e-3 * t2) << zone << " at " << theta;
+            ++compared;
+        }
+        EXPECT_GT(compared, 10) << zone;
+    }
 }
 
 TEST(Heiligenschein, CentralRayAddsTheSmallAmplitudeTimesTheTransmittance)

@@ -84,27 +84,62 @@ struct Source {
     }
 };
 
-TEST(LineOfScatterers, ElementContributionsFollowTheInverseSquareAndTheAttenuation)
+// Without extinction (radius 0) the light of the whole line is an integral in closed form: seen
+// from an observer at the height y_o above the line, an element dx subtends dtheta = y_o dx / d2^2,
+// so the sum of I w n_el / d2^2 over elements of length dx is (n_el / dx / y_o) times the
+// integral of I w over the angle. The window cos^2((pi/4) |theta - 170| / 2) out to 4 degrees
+// has the integral 4 degrees; a curve linear in the grid index is read exactly, and the window's
+// symmetry about 170 degrees turns it into its value there, the index 1701.
+TEST(LineOfScatterers, LightOfTheLineIsTheAngularIntegralOfTheWindow)
 {
     const Source src;
-    const auto out = src.run(particles::LineResult::PerElement, 10);
+    const auto out = src.run(particles::LineResult::PerElement, 0);
     EXPECT_EQ(out.count, 2001);
     ASSERT_EQ(out.C1.size(), 2002u);
-    const double beta = 100 * 1e6 * 2 * kPi * 1e-10;
-    const double nEl = 100 * 1e6 * 1e-3 * kPi * 1e-6;
-    for (int i : {990, 1000, 1010, 1300}) {
-        const double theta = out.theta[std::size_t(i)], d1 = out.d1[std::size_t(i)], d2 = out.d2[std::size_t(i)];
-        const double c = std::cos(kPi / 4 * std::fabs(theta - 170) / 2);
-        const double geom = c * c * nEl * std::exp(-beta * (d1 + d2)) / (d2 * d2);
-        EXPECT_NEAR(out.C1[std::size_t(i)] / (2 * geom), 1, 1e-5) << i;
-        // Element j of the linear curve holds j, the grid index of (j - 1) steps.
-        EXPECT_NEAR(out.C2[std::size_t(i)] / ((theta * kPi / 180 / src.step + 1) * geom), 1, 1e-5) << i;
-        EXPECT_NEAR(out.d2[std::size_t(i)],
-                    std::hypot(out.xPart[std::size_t(i)] - std::cos(170 * kPi / 180), std::sin(170 * kPi / 180)), 1e-6);
+    const double nEl = 100 * 1e6 * (kPi * 1e-3 * 1e-3 * 1e-3);  // 100 per cm3 in a cylinder 1 mm x 1 mm
+    const double yo = std::sin(170 * kPi / 180), dx = 1e-3;
+    const double integral = nEl / dx / yo * (4 * kPi / 180);
+    double sum[3] = {0, 0, 0};
+    for (int i = 0; i <= out.count; ++i) {
+        sum[0] += out.C1[std::size_t(i)];
+        sum[1] += out.C2[std::size_t(i)];
+        sum[2] += out.C3[std::size_t(i)];
     }
-    EXPECT_EQ(out.C1[2000], 0);
+    EXPECT_NEAR(sum[0] / (2 * integral), 1, 1e-5);
+    EXPECT_NEAR(sum[1] / (1701 * integral), 1, 1e-5);
+    EXPECT_NEAR(sum[2] / (5 * integral), 1, 1e-5);
+    // The element nearest the origin: d1 = d2 = 1 and the window at its peak.
+    EXPECT_NEAR(out.C1[1000], 2 * nEl, 2e-3 * 2 * nEl);
+    // Outside the window and the unused ends nothing is received.
     EXPECT_EQ(out.C1[0], 0);
+    EXPECT_EQ(out.C1[2000], 0);
     EXPECT_EQ(out.C1[2001], 0);
+}
+
+// Extinction weakens each element's light by Beer's law over its two paths: from the source at
+// (-1, 0) along the line, and from the element to the observer on the unit circle at 170
+// degrees. Particles of 10 um radius at 100 per cm3, with the extinction efficiency 2 of large
+// spheres, give 1e8 * 2 pi (1e-5)^2 = 0.02 pi per metre.
+TEST(LineOfScatterers, ExtinctionFollowsBeersLawOverBothPaths)
+{
+    const Source src;
+    const auto clear = src.run(particles::LineResult::PerElement, 0);
+    const auto dim = src.run(particles::LineResult::PerElement, 10);
+    const double beta = 0.02 * kPi;
+    const double ox = std::cos(170 * kPi / 180), oy = std::sin(170 * kPi / 180);
+    for (int i : {800, 990, 1000, 1010, 1300}) {
+        const double x = dim.xPart[std::size_t(i)];  // near -1 + (i - 1/2) / 1000, summed in single precision
+        ASSERT_NEAR(x, -1 + (i - 0.5) * 1e-3, 1e-4) << i;
+        const double path = (x + 1) + std::hypot(x - ox, oy);
+        ASSERT_GT(clear.C1[std::size_t(i)], 0) << i;
+        EXPECT_NEAR(dim.C1[std::size_t(i)] / clear.C1[std::size_t(i)], std::exp(-beta * path), 1e-5) << i;
+        EXPECT_NEAR(dim.C2[std::size_t(i)] / clear.C2[std::size_t(i)], std::exp(-beta * path), 1e-5) << i;
+        EXPECT_NEAR(dim.d1[std::size_t(i)], x + 1, 1e-6) << i;
+        EXPECT_NEAR(dim.d2[std::size_t(i)], std::hypot(x - ox, oy), 1e-6) << i;
+    }
+    // Nearest the origin both paths are 1: 2 n_el e^(-2 beta).
+    const double nEl = 0.1 * kPi;
+    EXPECT_NEAR(dim.C1[1000], 2 * nEl * std::exp(-2 * beta), 2e-3 * 2 * nEl);
 }
 
 TEST(LineOfScatterers, ConcentrationSweepTotalsTheElements)

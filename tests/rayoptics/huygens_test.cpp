@@ -81,29 +81,41 @@ TEST(Huygens, AddsIntoTheArrays)
     EXPECT_EQ(T1[0][0], 0);
 }
 
+// Two rays off the axis (N = 2): the grazing ray of p = 2 carries next to nothing, so the pattern
+// is that of the ray b = 1/2 and its mirror image. The mirror counts at backward angles only within
+// 30 degrees of the ray's deviation, so on a fine grid the pattern jumps once, by one wavelet of
+// that ray, where the angle crosses the deviation less 30 degrees; everywhere else it changes
+// smoothly (x = 10 turns a wavelet's phase by at most a few hundredths per step).
 TEST(Huygens, BackwardWaveletsOfDistantMirrorsAreLeftOut)
 {
-    // One ray (N = 1): the grazing ray of p = 2 leaves at D = 165.6 degrees. At 180 - 1 degrees its
-    // mirror lies within 30 degrees and counts; at 120 degrees it does not.
-    const double x = 100, m = 1.333;
-    AmplitudeArray S1 = cleared(), S2 = cleared();
-    rayoptics::HuygensContext c = orders({2});
-    rayoptics::Huygens(x, m, 1, NANG, S1, S2, 1, kLast, c);
-    const auto expected = [&](double deg, bool mirror) {
-        const double th = deg * kPi / 180, co = std::cos(th), si = std::sin(th);
-        cd s = 0;
-        for (int k = 0; k <= 1; ++k) {
-            const double X = c.rays.frontX[k], Y = c.rays.frontY[k];
-            const cd w = std::polar(c.rays.ampPerp[k], c.rays.phasePerp[k]);
-            s += w * std::polar(1.0, -x * std::fabs(2 - X * co - Y * si));
-            if (k > 0 && mirror) s += w * std::polar(1.0, -x * std::fabs(2 - X * co + Y * si));
+    const double x = 10, m = 1.333;
+    constexpr int nang = 901;  // 0.1 degree
+    constexpr int last = 2 * nang - 1;
+    rayoptics::HuygensContext c;
+    c.orders = {2};
+    c.angleStep = (kPi / 2) / (nang - 1);
+    AmplitudeArray S1(last + 1, numerics::ComplexPair{0, 0}), S2 = S1;
+    rayoptics::Huygens(x, m, 2, nang, S1, S2, 1, last, c);
+    // Snell's law for b = 1/2: D = 2i - 4r + pi.
+    const double i = std::asin(0.5), r = std::asin(0.5 / m);
+    const double D = (2 * i - 4 * r + kPi) * 180 / kPi;
+    ASSERT_NEAR(D, 151.88, 0.01);
+    const int onset = int(std::floor((D - 30) / 0.1)) + 2;  // the first grid angle above D - 30
+    const auto at = [](const AmplitudeArray& S, int j) { return cd(S[std::size_t(j)][0], S[std::size_t(j)][1]); };
+    const double w1 = c.rays.ampPerp[1], w2 = c.rays.ampPar[1];
+    ASSERT_GT(w1, 1);
+    // The two halves meet at 90 degrees with reference phases of their own, so that step is skipped.
+    for (int j = 1; j < last; ++j) {
+        if (j == nang) continue;
+        const double jump1 = std::abs(at(S1, j + 1) - at(S1, j)), jump2 = std::abs(at(S2, j + 1) - at(S2, j));
+        if (j + 1 == onset) {
+            EXPECT_NEAR(jump1, w1, 0.1 * w1) << j;
+            EXPECT_NEAR(jump2, w2, 0.1 * w2) << j;
+        } else {
+            ASSERT_LT(jump1, 0.2 * w1) << "angle " << (j - 1) * 0.1 << " to " << j * 0.1;
+            ASSERT_LT(jump2, 0.2 * w2) << "angle " << (j - 1) * 0.1 << " to " << j * 0.1;
         }
-        return s;
-    };
-    EXPECT_NEAR(c.rays.deviation[1] * 180 / kPi, 165.6, 0.1);
-    const cd at179(S1[180][0], S1[180][1]), at120(S1[121][0], S1[121][1]);
-    EXPECT_NEAR(std::abs(at179 - expected(179, true)), 0, 1e-9);
-    EXPECT_NEAR(std::abs(at120 - expected(120, false)), 0, 1e-9);
+    }
 }
 
 TEST(Huygens, NoRaysNoWork)

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -62,14 +63,15 @@ struct Version {
     int code;
 };
 constexpr Version kVersions[] = {
-    {"Orvalis v1.0", 1},       {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
-    {"Orvalis v2.02", 202},    {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
-    {"Orvalis v3.1.02", 3102}, {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
-    {"Orvalis v3.5.02", 3502}, {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
-    {"Orvalis v4.0.03", 4003}, {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
-    {"Orvalis v4.0.07", 4007}, {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
-    {"Orvalis v4.2.01", 4201}, {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
-    {"Orvalis v4.6.13", 4613}, {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
+    {"Orvalis v1.0", 1},           {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
+    {"Orvalis v2.02", 202},        {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
+    {"Orvalis v3.1.02", 3102},     {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
+    {"Orvalis v3.5.02", 3502},     {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
+    {"Orvalis v4.0.03", 4003},     {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
+    {"Orvalis v4.0.07", 4007},     {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
+    {"Orvalis v4.2.01", 4201},     {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
+    {"Orvalis v4.6.13", 4613},     {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
+    {kOwnVersionLine, kOwnLayout},
 };
 
 struct GraphRow {
@@ -125,6 +127,8 @@ constexpr GraphRow kGraphs[] = {
     {"Impulse response", 19, 1},
     {"Lee diagram: radius", 20, 1},
     {"Lee diagram: refractive index", 20, 2},
+    {"Lee diagram: Mobius az", 20, 3},
+    {"Lee diagram: Mobius h", 20, 4},
     {"Internal field", 21, 1},
     {"Map: angle v. RI of sphere", 22, 1},
     {"Map: angle v. RI of medium", 22, 2},
@@ -166,6 +170,10 @@ std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bo
     return {&w.Curve1, &w.Curve2, &w.Curve3};
 }
 
+// The sweeps and the maps, whose files hold the illumination (in our own layout) after the
+// index range.
+bool sweepOrMap(int type) { return anySweep(type) || results::MapFileFamily(type); }
+
 const GraphRow* graphRow(const QString& text)
 {
     for (const GraphRow& r : kGraphs)
@@ -188,7 +196,7 @@ struct Parsed {
     QString mediumKey;
     QStringList mediumValues;
     QString waves, lambda, sizeKey, radius, refractReal, refractImag, xmin, xmax, step;
-    QString spectrumKey, blackBody, bandMin, bandMax;
+    QString spectrumKey, blackBody, sunElevation, bandMin, bandMax;
     QString ymin, ymax, yscale;
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
@@ -254,10 +262,14 @@ QString mediumKeyword(app::MainWindow& w, QStringList& values)
     return OtherMediumMaterial(w, values);
 }
 
+// The spectrum of the sun at an elevation: one item, the elevation's text after this.
+const QString kSunElevation = QStringLiteral("Sun elevation = ");
+
 QString spectrumKeyword(app::MainWindow& w)
 {
     if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
     if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
+    if (IsChecked(w.mnuSpectrumWernand2)) return kSunElevation + TextOf(w.dlogWernand->txtElevation);
     if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
     if (IsChecked(w.mnuSpectrumBlackBody)) return "Black body";
     if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
@@ -277,17 +289,15 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    // A beam is held by the illumination blocks of the angle graphs (Gaussian or top-hat) and of
-    // the impulse response (Gaussian); the other graphs have none.
-    if (!IsChecked(w.mnuPlaneWave) &&
-        !((IsChecked(w.mnuGaussian) &&
-           (w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse)) ||
-          (IsChecked(w.mnuTopHat) && w.GraphType == selection::FamilyAngle)))
+    // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
+    // (in our own layout) the sweeps and the maps; the internal field's block has none.
+    if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
+    if (!IsChecked(w.mnuPlaneWave) && !(w.GraphType == selection::FamilyAngle ||
+                                        w.GraphType == selection::FamilyImpulseResponse || sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
-    if (const QString why = DistributionUnsavable(w); !why.isEmpty()) return why;
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
         // The file holds the amplitudes and the display flags of families 11 and 12 only: a
@@ -308,6 +318,15 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         return "an empty graph";
     }
     return QString();
+}
+
+// The version the file is written in: our own layout only where 4.6.16 has no place for what
+// the window holds.
+int layoutOf(app::MainWindow& w)
+{
+    if (ModelNeedsOwnLayout(w)) return kOwnLayout;
+    if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
+    return 4616;
 }
 
 bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table = true);
@@ -332,7 +351,8 @@ bool Save_Data(app::MainWindow& w)
     Writer o(t);
     sv.clear();
     mv.clear();
-    t.PrintLine("Orvalis v4.6.16");
+    const int version = layoutOf(w);
+    t.PrintLine(version >= kOwnLayout ? kOwnVersionLine : "Orvalis v4.6.16");
     o.text(TextOf(w.cboGraph));
     o.text(w.Sphere);
     o.text(w.Medium);
@@ -364,7 +384,7 @@ bool Save_Data(app::MainWindow& w)
         results::WriteFieldBlock(w, t);
         return finish(w, t, o, false);
     }
-    WriteModel(w, o);
+    WriteModel(w, o, version);
     if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
@@ -433,10 +453,17 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    // Our own layout: the sweeps and the maps hold their illumination after the index range.
+    auto illumination = [&] {
+        if (version < kOwnLayout || !sweepOrMap(w.GraphType)) return;
+        if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+        else beamBlock();
+    };
     if (anySweep(w.GraphType)) {
         // The pair the run swept, as it stands: saving changes nothing.
         o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
         o.numbers(w.XFirst, w.XLast);
+        illumination();
         o.text(TextOf(w.txtAngle));
         const int g = w.GraphType;
         const bool disp = IsChecked(w.optDisp);
@@ -460,6 +487,7 @@ bool Save_Data(app::MainWindow& w)
     }
     o.numbers(w.CalcFirst, w.CalcLast);
     if (results::MapFileFamily(w.GraphType)) {
+        illumination();
         results::WriteMapBlocks(w, t);
         return finish(w, t, o);
     }
@@ -585,7 +613,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (platform::Val(p.rays) < 2 || platform::Val(p.rays) > debye::kMaxDebyeTerm)
             c.fail("a ray order of 2 or more was expected");
     }
-    p.model = ParseModel(c, method, w);
+    p.model = ParseModel(c, method, w, p.version);
     QString x = c.item();
     if (x == "Mobius") {
         p.mobius = true;
@@ -708,15 +736,20 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.centralBeam = central == "Central beam";
         p.lock = lock == "Lock";
     };
+    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
+    // alone.
+    auto beamKeyword = [&](const QString& k) {
+        p.topHat = k == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
+        gaussianBlock();
+    };
     if (p.graphType == selection::FamilyImpulseResponse) {
         // The pulse and its map follow the x step; the file ends with them.
         results::ParseImpulseHead(c, p.xmin, p.xmax, p.step, p.impulse);
         const QString k = c.item();
         std::vector<double> firstValues;
-        if (k == "Gaussian beam") {
-            gaussianBlock();
-        } else if (k == "Top hat") {
-            c.fail("top-hat beams are not read by this version");
+        if (k == "Gaussian beam" || k == "Top hat") {
+            beamKeyword(k);
         } else if (k != "Plane wave") {
             // Older files put no keyword here: the item is the map's first line.
             for (const QString& v : k.simplified().split(' ')) {
@@ -729,6 +762,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     }
     p.spectrumKey = c.item();
     if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
+    if (p.spectrumKey.startsWith(kSunElevation)) {
+        // The sun's elevation lies between the horizon and the zenith, as its dialog holds it.
+        p.sunElevation = p.spectrumKey.mid(kSunElevation.size());
+        numberOf(c, p.sunElevation);
+        const double h = platform::Val(p.sunElevation);
+        if (h < 0 || h > 90) c.fail("the elevation of the sun must be between 0 and 90 degrees");
+    }
     p.bandMin = c.numberText(kTiny, kHuge);
     p.bandMax = c.numberText(kTiny, kHuge);
     if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
@@ -765,6 +805,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.first = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     if (p.last < p.first) c.fail("the index range is reversed");
+    if (p.version >= kOwnLayout && sweepOrMap(p.graphType)) {
+        // Our own layout: the illumination of a sweep or a map.
+        const QString k = c.item();
+        if (k == "Gaussian beam" || k == "Top hat") beamKeyword(k);
+        else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
+    }
     if (sweep) {
         // The range and the step must make the sweep whose points follow.
         const bool logSteps = p.xLog && p.graphType != selection::FamilyRefractiveIndex;
@@ -812,10 +858,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     }
     const QString illumination = c.item();
     if (illumination == "Gaussian beam" || illumination == "Top hat") {
-        // A top-hat beam is offered to the modified Young method alone.
-        p.topHat = illumination == "Top hat";
-        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
-        gaussianBlock();
+        beamKeyword(illumination);
     } else {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
@@ -1149,6 +1192,13 @@ void apply(app::MainWindow& w, const Parsed& p)
             SetText(w.dlogBlackBody->txtBlackBody, p.blackBody);
             colour::mnuSpectrumBlackBody_Click(w);
             colour::dlogBlackBody_OKButton_Click(w);
+        } else if (!p.sunElevation.isEmpty()) {
+            // The mark, the elevation and the caption as the menu item's dialog leaves them.
+            colour::ClearMenuSpectrum(w);
+            w.mnuSpectrumWernand2->setCheckable(true);
+            w.mnuSpectrumWernand2->setChecked(true);
+            SetText(w.dlogWernand->txtElevation, p.sunElevation);
+            w.lblSpectrum->setText(kSunElevation + p.sunElevation + QChar(0x00B0));
         } else if (p.spectrumKey == "Spectrum file") {
             // The mark alone: the spectrum file is not read again.
             for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,

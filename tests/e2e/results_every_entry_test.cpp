@@ -7,13 +7,22 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
 #include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+#include "coated/Window.h"
+#include "colour/Colour.h"
+#include "colour/Dialogs.h"
+#include "sizes/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -43,8 +52,7 @@ protected:
 // The graphs whose results no block of the file holds yet: saving them is refused with one
 // message and writes nothing.
 const std::set<QString> kNotSaved = {
-    "Debye analysis",         "Convergence",           "Mie An Bn", "Debye R121", "Qext/Qsca/Qabs impulse response",
-    "Lee diagram: Mobius az", "Lee diagram: Mobius h",
+    "Debye analysis", "Convergence", "Mie An Bn", "Debye R121", "Qext/Qsca/Qabs impulse response",
 };
 
 TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
@@ -103,6 +111,133 @@ TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
                             "Map: angle v. wavelength", "Map: Q v. radius & wavelength",
                             "Map: C v. radius & wavelength", "Lee diagram: refractive index", "Contour 2-angle"})
         EXPECT_TRUE(roundTripped.contains(map)) << map;
+}
+
+// The settings that a file of 4.6.16 has no place for, each from a fresh window: the run, the
+// save, the read in a new window and the second save give the same bytes, the graph is drawn
+// again as the run drew it, and the setting itself is back.
+TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        const char* entry;
+        Mode mode;
+        std::function<void(M&)> set;
+        std::function<void(M&)> check;  // after the read
+        const char* version;            // the file's first line
+    };
+    const Case cases[] = {
+        {"absorbing core and coating", "Intensity v. scattering angle", Mode::Standard,
+         [](M& m) {
+             choose(m.cboType, "Coated sphere");
+             m.dlogCoatedSphere->txtRIcoreImag->setText("0.01");
+             m.dlogCoatedSphere->txtRIshellImag->setText("0.002");
+             coated::dlogCoatedSphere_OKButton_Click(m);
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.dlogCoatedSphere->txtRIcoreImag), QString("0.01"));
+             EXPECT_EQ(app::TextOf(m.dlogCoatedSphere->txtRIshellImag), QString("0.002"));
+         },
+         "Orvalis v4.7.00"},
+        {"Gaussian beam on a sweep", "Intensity v. radius", Mode::Standard,
+         [](M& m) {
+             // The unit a fresh window has: the graph's own default is not kept in a file.
+             m.dlogIntensity->optStheta2->setChecked(true);
+             m.dlogGaussianBeam->txtBeamWo->setText("12");
+             beam::mnuGaussian_Click(m);
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.mnuGaussian));
+             EXPECT_EQ(app::TextOf(m.dlogGaussianBeam->txtBeamWo), QString("12"));
+         },
+         "Orvalis v4.7.00"},
+        {"Gaussian beam on a map", "Map: angle v. radius", Mode::Standard, [](M& m) { beam::mnuGaussian_Click(m); },
+         [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuGaussian)); }, "Orvalis v4.7.00"},
+        {"top-hat beam on an impulse response", "Impulse response", Mode::Standard,
+         [](M& m) {
+             choose(m.cboType, "Young mod");
+             beam::mnuTopHat_Click(m);
+         },
+         [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuTopHat)); }, "Orvalis v4.6.16"},
+        {"sun at an elevation", "Intensity v. scattering angle", Mode::Expert,
+         [](M& m) {
+             // More than seven wavelengths: the file holds the colour sums the graph is drawn from.
+             choose(m.cboWave, "10");
+             m.dlogWernand->txtElevation->setText("30");
+             colour::mnuSpectrumWernand2_Click(m);
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.mnuSpectrumWernand2));
+             EXPECT_EQ(app::TextOf(m.dlogWernand->txtElevation), QString("30"));
+         },
+         "Orvalis v4.6.16"},
+        // The Mobius Lee diagrams take a ray method; the azimuth's scan starts above zero.
+        {"Lee diagram over the Mobius azimuth", "Lee diagram: Mobius az", Mode::Special,
+         [](M& m) {
+             choose(m.cboType, "Airy");
+             type(m.txtRadius, "10");
+             type(m.txtRmax, "100");
+             type(m.txtRstep, "30");
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.txtRadius), QString("10"));
+             EXPECT_EQ(app::TextOf(m.txtRmax), QString("100"));
+             EXPECT_EQ(app::TextOf(m.txtRstep), QString("30"));
+             EXPECT_FLOAT_EQ(m.SecondStepA, 30.f);
+         },
+         "Orvalis v4.6.16"},
+        {"Lee diagram over the Mobius elevation", "Lee diagram: Mobius h", Mode::Special,
+         [](M& m) { choose(m.cboType, "Airy"); },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.txtRmax), QString("40"));
+             EXPECT_EQ(app::TextOf(m.txtRstep), QString("5"));
+         },
+         "Orvalis v4.6.16"},
+        {"multimodal sizes with no mode shape ticked", "Intensity v. scattering angle", Mode::Standard,
+         [](M& m) {
+             m.optDisp->click();
+             choose(m.cboDistrib, "Multimodal");
+             // The run takes log-normal modes and linear bins when no option is set.
+             auto* d = m.dlogMultiModal;
+             for (QRadioButton* b :
+                  {d->optDistribNormal, d->optDistribLogNormal, d->optDistribGamma, d->optBinLinear, d->optBinLog}) {
+                 b->setAutoExclusive(false);
+                 b->setChecked(false);
+                 b->setAutoExclusive(true);
+             }
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.dlogMultiModal->optDistribLogNormal));
+             EXPECT_TRUE(app::IsChecked(m.dlogMultiModal->optBinLinear));
+         },
+         "Orvalis v4.6.16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        enter(c.mode);
+        ASSERT_GE(w->cboGraph->findText(c.entry), 0);
+        w->cboGraph->setCurrentIndex(w->cboGraph->findText(c.entry));
+        {
+            platform::ScopedDialogs d;
+            c.set(*w);
+            newPlot();
+        }
+        const QImage picture = graphPicture();
+        QString name = c.name;
+        name.replace(' ', '_');
+        const QByteArray written = roundTrip(name, [this, mode = c.mode](M&) { enter(mode); });
+        EXPECT_TRUE(written.startsWith(QByteArray(c.version) + "\r\n")) << written.left(40).toStdString();
+        EXPECT_EQ(w->cboGraph->currentText(), QString(c.entry));
+        c.check(*w);
+        const QImage again = graphPicture();
+        EXPECT_TRUE(samePlot(again, picture)) << "the redraw differs from the run's drawing";
+        if (!samePlot(again, picture)) {
+            picture.save(outputDir() + "/" + name + "_run.png");
+            again.save(outputDir() + "/" + name + "_read.png");
+        }
+    }
 }
 
 // The net of the two-angle contour is drawn on linear axes; the run leaves the angle step the

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Dialogs.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -91,10 +92,14 @@ constexpr GraphRow kGraphs[] = {
     {"CIE plot", 1, 8},
     {"Intensity v. wavelength", 10, 1},
     {"Scattering matrix: wavelength", 10, 2},
+    {"Debye analysis", 10, 10},
     {"Intensity v. radius", 11, 1},
     {"Intensity v. size parameter x", 11, 2},
     {"Intensity v. diameter", 11, 3},
     {"Intensity v. refractive index", 12, 1},
+    {"Convergence", 13, 1},
+    {"Mie An Bn", 13, 2},
+    {"Debye R121", 13, 3},
     {"Qext/Qsca/Qabs v. radius", 14, 1},
     {"Cext/Csca/Cabs v. radius", 14, 2},
     {"Qext/Qsca/Qabs v. size x", 14, 3},
@@ -159,8 +164,39 @@ bool amplitudeSweep(int type)
 // file holds one line per point.
 bool anySweep(int type)
 {
-    return amplitudeSweep(type) ||
-           (type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyScatteredPower);
+    return amplitudeSweep(type) || (type >= selection::FamilyConvergence && type <= selection::FamilyScatteredPower);
+}
+// The sweeps of one order's Mie or Debye coefficients over the size parameter: in our own
+// layout their files hold the coefficients' dialog and the coefficients of each point.
+bool coefficientSweep(int type, int sub)
+{
+    return type == selection::FamilyConvergence &&
+           (sub == selection::convergence::MieAnBn || sub == selection::convergence::DebyeR121);
+}
+bool debyeAnalysisGraph(int type, int sub)
+{
+    return type == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis;
+}
+// The dot plot's settings in its dialog's order: texts, then the option, then the ticks.
+struct AnalysisBoxes {
+    std::array<QComboBox*, 4> lists;  // lowest and highest term, the graph, the chain's step
+    std::array<QCheckBox*, 7> ticks;
+    QLineEdit* labelN;
+};
+AnalysisBoxes analysisBoxes(app::MainWindow& w)
+{
+    auto* d = w.dlogDebyeSeq;
+    return {{d->cboN1, d->cboN2, d->cboGraph, d->cboN3},
+            {d->chkVector, d->chkRelativePhase, d->chkLabels, d->chkSquareSum, d->chkSum, d->chkColors, d->chkLog},
+            d->txtLabelN};
+}
+// The value the coefficient graphs show, by the option of their dialog.
+const char* coefficientShown(const app::dlogMieAnBn* d)
+{
+    if (IsChecked(d->optR121)) return "R121";
+    if (IsChecked(d->optT21)) return "T21";
+    if (IsChecked(d->optT12)) return "T12";
+    return IsChecked(d->optAnBn) ? "AnBn" : "None";
 }
 // The curve set a sweep shows: the scattered power and the distribution runs keep theirs in the
 // second set.
@@ -221,6 +257,14 @@ struct Parsed {
     results::FieldBlock field;      // the internal field
     results::ImpulseBlock impulse;  // the impulse response
     int rowsPerAngle = 0;           // 0: one wavelength
+    QString coefOrder, coefShown;   // the coefficient graphs: the order and the value shown
+    bool coefTE = false;
+    // The Debye analysis: its dialog's lists and ticks, and the term range of its run.
+    std::array<QString, 4> analysisLists;
+    std::array<bool, 7> analysisTicks{};
+    bool analysisIntensity = false;
+    QString analysisLabelN, analysisPol;
+    int analysisN1 = 0, analysisN2 = 0;
     std::vector<std::vector<double>> rows;
 };
 
@@ -326,6 +370,8 @@ int layoutOf(app::MainWindow& w)
 {
     if (ModelNeedsOwnLayout(w)) return kOwnLayout;
     if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
+    if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType))
+        return kOwnLayout;
     return 4616;
 }
 
@@ -471,7 +517,31 @@ bool Save_Data(app::MainWindow& w)
             o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
             o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
         }
-        if (amplitudeSweep(g) && !disp) {
+        if (debyeAnalysisGraph(g, w.GraphSubType)) {
+            // The dot plot's settings, the term range the run kept, then the whole series and
+            // each term's amplitudes (entry p + 1 is term p).
+            const AnalysisBoxes b = analysisBoxes(w);
+            for (const QComboBox* l : b.lists) o.text(TextOf(l));
+            o.text(IsChecked(w.dlogDebyeSeq->optIntensity) ? "Intensity" : "N");
+            for (const QCheckBox* k : b.ticks) o.number(IsChecked(k) ? 1 : 0);
+            o.text(TextOf(b.labelN));
+            o.text(TextOf(w.cboPol));  // the polarisation the dots show
+            o.numbers(w.DebyeAnalysisN1, w.DebyeAnalysisN2);
+            auto amp = [](const numerics::AmplitudeArray& a, std::size_t k, int c) {
+                return k < a.size() ? a[k][std::size_t(c)] : 0.0;
+            };
+            for (std::size_t k = 0; k <= std::size_t(w.DebyeAnalysisN2) + 1; ++k)
+                o.numbers(amp(w.S1Aux, k, 0), amp(w.S1Aux, k, 1), amp(w.S2Aux, k, 0), amp(w.S2Aux, k, 1));
+        } else if (coefficientSweep(g, w.GraphSubType)) {
+            // The order, the polarisation and the value shown, then the six curves of a point.
+            const auto* d = w.dlogMieAnBn;
+            o.text(TextOf(d->Text1));
+            o.text(IsChecked(d->optTE) ? "TE" : "TM");
+            o.text(coefficientShown(d));
+            for (int j = w.XFirst; j <= w.XLast; ++j)
+                o.numbers(at(w.CoefCurveRe, j), at(w.CoefCurveIm, j), at(w.T21CurveRe, j), at(w.T21CurveIm, j),
+                          at(w.T12CurveRe, j), at(w.T12CurveIm, j));
+        } else if (amplitudeSweep(g) && !disp) {
             auto part = [](const numerics::AmplitudeArray& a, int j, int c) {
                 return j >= 0 && j < int(a.size()) ? a[std::size_t(j)][std::size_t(c)] : 0.0;
             };
@@ -619,7 +689,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.mobius = true;
         p.elevation = c.numberText(-kHuge, kHuge);
         p.azimuth = c.numberText(-kHuge, kHuge);
-        p.mobiusRadius = c.numberText(kTiny, kHuge);
+        // The Lee diagrams over the azimuth and the elevation start their scan at this box.
+        const bool leeScan = p.graphType == selection::FamilyLeeDiagram &&
+                             (p.graphSub == selection::lee::MobiusAz || p.graphSub == selection::lee::MobiusH);
+        p.mobiusRadius = c.numberText(leeScan ? 0 : kTiny, kHuge);
         p.rmax = c.numberText(0, kHuge);
         p.rstep = c.numberText(0, kHuge);
         x = c.item();
@@ -819,8 +892,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!points || points->XLast > kMaxSweepIndex) c.fail("the x range and step make no sweep");
         if (p.last > points->XLast) c.fail("the index range does not fit the sweep");
         // The scattered power takes its angles from a band of its own: the angle box is hidden
-        // and may be empty, or hold the sphere's radius of the sweep against wavelength.
-        if (p.graphType == selection::FamilyScatteredPower) {
+        // and may be empty, or hold the sphere's radius of the sweep against wavelength. The
+        // series' terms and coefficients need no angle either.
+        if (p.graphType == selection::FamilyScatteredPower || p.graphType == selection::FamilyConvergence) {
             p.angle = c.item();
             if (!p.angle.trimmed().isEmpty()) {
                 numberOf(c, p.angle);
@@ -838,7 +912,44 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
         }
+        if (debyeAnalysisGraph(p.graphType, p.graphSub)) {
+            if (p.version < kOwnLayout) c.fail("a Debye analysis of this version holds no terms");
+            for (QString& t : p.analysisLists) t = c.item();
+            for (int i : {0, 1, 3}) {
+                numberOf(c, p.analysisLists[std::size_t(i)]);
+                const double v = platform::Val(p.analysisLists[std::size_t(i)]);
+                if (v < 0 || v > debye::kMaxDebyeTerm) c.fail("a value is out of range");
+            }
+            if (w.dlogDebyeSeq->cboGraph->findText(p.analysisLists[2]) < 0) c.fail("unknown dot plot");
+            const QString opt = c.item();
+            if (opt != "Intensity" && opt != "N") c.fail("\"Intensity\" or \"N\" was expected");
+            p.analysisIntensity = opt == "Intensity";
+            for (bool& t : p.analysisTicks) t = c.whole(0, 1) == 1;
+            p.analysisLabelN = c.numberText(-kHuge, kHuge);
+            p.analysisPol = c.item();
+            if (w.cboPol->findText(p.analysisPol) < 0) c.fail("unknown polarisation");
+            p.analysisN1 = c.whole(0, debye::kMaxDebyeTerm);
+            p.analysisN2 = c.whole(p.analysisN1, debye::kMaxDebyeTerm);
+            p.rows.resize(std::size_t(p.analysisN2) + 2);
+            for (auto& row : p.rows) {
+                row.resize(4);
+                for (double& v : row) v = c.number();
+            }
+            return p;
+        }
         std::size_t perPoint = amplitudeSweep(p.graphType) && !p.disperse ? 4 : 3;
+        if (coefficientSweep(p.graphType, p.graphSub)) {
+            if (p.version < kOwnLayout) c.fail("a coefficient graph of this version holds no coefficients");
+            p.coefOrder = c.numberText(1, numerics::kMieMaxOrder);
+            const QString te = c.item();
+            if (te != "TE" && te != "TM") c.fail("\"TE\" or \"TM\" was expected");
+            p.coefTE = te == "TE";
+            p.coefShown = c.item();
+            if (p.coefShown != "AnBn" && p.coefShown != "R121" && p.coefShown != "T21" && p.coefShown != "T12" &&
+                p.coefShown != "None")
+                c.fail("unknown coefficient \"" + platform::Excerpt(p.coefShown) + "\"");
+            perPoint = 6;
+        }
         // Older files: three curves a point, four for the single-size wavelength sweep, and the
         // amplitudes of the wavelength matrix.
         if (p.version < 4616) {
@@ -927,6 +1038,8 @@ void setOption(QRadioButton* b)
 // absorption at some point.
 bool putSweep(app::MainWindow& w, const Parsed& p)
 {
+    // The Debye analysis keeps its terms, not points of the sweep.
+    if (debyeAnalysisGraph(p.graphType, p.graphSub)) return false;
     const std::size_t n = std::size_t(p.last) + 1;
     for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
         if (v->size() < n) v->resize(n, 0.0);
@@ -965,7 +1078,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
             if (a->size() < n) a->resize(n, numerics::ComplexPair{0.0, 0.0});
     }
     bool absorbing = false;
-    for (int j = p.first; j <= p.last; ++j) {
+    if (coefficientSweep(p.graphType, p.graphSub)) {
+        for (auto* v : {&w.CoefCurveRe, &w.CoefCurveIm, &w.T21CurveRe, &w.T21CurveIm, &w.T12CurveRe, &w.T12CurveIm})
+            v->assign(n, 0.0);
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[std::size_t(j - p.first)];
+            const std::size_t k = std::size_t(j);
+            w.CoefCurveRe[k] = row[0], w.CoefCurveIm[k] = row[1], w.T21CurveRe[k] = row[2];
+            w.T21CurveIm[k] = row[3], w.T12CurveRe[k] = row[4], w.T12CurveIm[k] = row[5];
+        }
+    }
+    for (int j = p.first; j <= p.last && !coefficientSweep(p.graphType, p.graphSub); ++j) {
         const auto& row = p.rows[std::size_t(j - p.first)];
         const std::size_t k = std::size_t(j);
         if (amplitudes) {
@@ -1238,6 +1361,42 @@ void apply(app::MainWindow& w, const Parsed& p)
         if (p.xLog && p.graphType != selection::FamilyRefractiveIndex) {
             if (const auto points = run::SweepPointsOf(true, w.CalcXMin, w.CalcXMax, platform::Val(p.step)))
                 w.StepRatio = points->StepRatio;
+        }
+        if (coefficientSweep(p.graphType, p.graphSub)) {
+            // The dialog as the run had it: the polarisation names the value's option.
+            auto* d = w.dlogMieAnBn;
+            SetText(d->Text1, p.coefOrder);
+            (p.coefTE ? d->optTE : d->optTM)->setChecked(true);
+            if (p.coefTE) d->optTE_Click();
+            else d->optTM_Click();
+            for (QRadioButton* b : {d->optAnBn, d->optR121, d->optT21, d->optT12}) b->setAutoExclusive(false);
+            d->optAnBn->setChecked(p.coefShown == "AnBn");
+            d->optR121->setChecked(p.coefShown == "R121");
+            d->optT21->setChecked(p.coefShown == "T21");
+            d->optT12->setChecked(p.coefShown == "T12");
+            for (QRadioButton* b : {d->optAnBn, d->optR121, d->optT21, d->optT12}) b->setAutoExclusive(true);
+        }
+        if (debyeAnalysisGraph(p.graphType, p.graphSub)) {
+            const AnalysisBoxes b = analysisBoxes(w);
+            for (std::size_t i = 0; i < b.lists.size(); ++i) selectText(b.lists[i], p.analysisLists[i]);
+            (p.analysisIntensity ? w.dlogDebyeSeq->optIntensity : w.dlogDebyeSeq->optN)->setChecked(true);
+            for (std::size_t i = 0; i < b.ticks.size(); ++i) b.ticks[i]->setChecked(p.analysisTicks[i]);
+            SetText(b.labelN, p.analysisLabelN);
+            selectText(w.cboPol, p.analysisPol);
+            // The analysis takes its size box as the size parameter.
+            w.SizeParam = app::ValueOf(w.txtRadius);
+            w.DebyeAnalysisN1 = p.analysisN1;
+            w.DebyeAnalysisN2 = p.analysisN2;
+            w.S1Aux.assign(p.rows.size(), numerics::ComplexPair{0.0, 0.0});
+            w.S2Aux.assign(p.rows.size(), numerics::ComplexPair{0.0, 0.0});
+            for (std::size_t k = 0; k < p.rows.size(); ++k) {
+                w.S1Aux[k] = {p.rows[k][0], p.rows[k][1]};
+                w.S2Aux[k] = {p.rows[k][2], p.rows[k][3]};
+            }
+            w.XFirst = w.CalcFirst = p.first;
+            w.XLast = w.CalcLast = p.last;
+            describe(w, p);
+            return;
         }
         const bool absorbing = putSweep(w, p);
         if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {

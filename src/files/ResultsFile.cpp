@@ -741,7 +741,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         // every redraw's input check asks.
         const double k = numerics::kTwoPi / platform::Val(p.lambda);
         const auto v = [&](int i) { return platform::Val(p.model.coated[std::size_t(i)]); };
-        const double longest = std::max({v(2) * k * std::max(1.0, v(3)), v(0) * k * v(1), v(2) * k * v(6)});
+        // The moduli of the indices, with the imaginary parts of our own layout.
+        const auto im = [&](int i) { return p.model.coatedImag ? platform::Val(p.model.imag[std::size_t(i)]) : 0.0; };
+        const double core = std::hypot(v(1), im(0)), shell = std::hypot(v(3), im(1));
+        const double longest = std::max({v(2) * k * std::max(1.0, shell), v(0) * k * core, v(2) * k * v(6)});
         if (!(longest <= numerics::kMieMaxOrder)) c.fail("a coated sphere that a run can hold was expected");
     }
     {

@@ -64,23 +64,23 @@ struct Version {
     int code;
 };
 constexpr Version kVersions[] = {
-    {"Orvalis v1.0", 1},           {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
-    {"Orvalis v2.02", 202},        {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
-    {"Orvalis v3.1.02", 3102},     {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
-    {"Orvalis v3.5.02", 3502},     {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
-    {"Orvalis v4.0.03", 4003},     {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
-    {"Orvalis v4.0.07", 4007},     {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
-    {"Orvalis v4.2.01", 4201},     {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
-    {"Orvalis v4.6.13", 4613},     {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
-    {kOwnVersionLine, kOwnLayout},
+    {"Orvalis v1.0", 1},       {"Orvalis v1.01", 101},    {"Orvalis v2.00", 200},    {"Orvalis v2.01", 201},
+    {"Orvalis v2.02", 202},    {"Orvalis v2.03", 203},    {"Orvalis v2.04", 204},    {"Orvalis v2.05", 205},
+    {"Orvalis v3.1.02", 3102}, {"Orvalis v3.2.01", 3201}, {"Orvalis v3.2.02", 3202}, {"Orvalis v3.4.11", 3411},
+    {"Orvalis v3.5.02", 3502}, {"Orvalis v4.0.00", 4000}, {"Orvalis v4.0.01", 4001}, {"Orvalis v4.0.02", 4002},
+    {"Orvalis v4.0.03", 4003}, {"Orvalis v4.0.04", 4004}, {"Orvalis v4.0.05", 4005}, {"Orvalis v4.0.06", 4006},
+    {"Orvalis v4.0.07", 4007}, {"Orvalis v4.0.08", 4008}, {"Orvalis v4.1.08", 4108}, {"Orvalis v4.2.00", 4200},
+    {"Orvalis v4.2.01", 4201}, {"Orvalis v4.3.01", 4301}, {"Orvalis v4.3.02", 4302}, {"Orvalis v4.4.00", 4400},
+    {"Orvalis v4.6.13", 4613}, {"Orvalis v4.6.15", 4615}, {"Orvalis v4.6.16", 4616}, {"Orvalis v4.6.21", 4621},
 };
 
 struct GraphRow {
     const char* text;
     int type, sub;
 };
-// The graphs whose files this version reads back: the angle graphs of family 1, the intensity
-// sweeps at a fixed angle and the sweeps of efficiencies, asymmetry, albedo and scattered power.
+// The graphs whose files this version reads back: the angle graphs of family 1, the Debye
+// analysis, the intensity sweeps at a fixed angle, the series' terms and coefficients, the sweeps
+// of efficiencies, asymmetry, albedo and scattered power, and the pictures and maps.
 constexpr GraphRow kGraphs[] = {
     {"Intensity v. scattering angle", 1, 1},
     {"Phase function", 1, 2},
@@ -609,6 +609,8 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 
 int versionCode(const QString& line)
 {
+    // The line of our own layout, beside the versions of the table.
+    if (line == QLatin1String(kOwnVersionLine)) return kOwnLayout;
     for (const Version& v : kVersions)
         if (line == QLatin1String(v.line)) return v.code;
     return 0;

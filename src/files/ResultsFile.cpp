@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/Dialogs.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -76,8 +78,9 @@ struct GraphRow {
     const char* text;
     int type, sub;
 };
-// The graphs whose files this version reads back: the angle graphs of family 1, the intensity
-// sweeps at a fixed angle and the sweeps of efficiencies, asymmetry, albedo and scattered power.
+// The graphs whose files this version reads back: the angle graphs of family 1, the Debye
+// analysis, the intensity sweeps at a fixed angle, the series' terms and coefficients, the sweeps
+// of efficiencies, asymmetry, albedo and scattered power, and the pictures and maps.
 constexpr GraphRow kGraphs[] = {
     {"Intensity v. scattering angle", 1, 1},
     {"Phase function", 1, 2},
@@ -89,10 +92,14 @@ constexpr GraphRow kGraphs[] = {
     {"CIE plot", 1, 8},
     {"Intensity v. wavelength", 10, 1},
     {"Scattering matrix: wavelength", 10, 2},
+    {"Debye analysis", 10, 10},
     {"Intensity v. radius", 11, 1},
     {"Intensity v. size parameter x", 11, 2},
     {"Intensity v. diameter", 11, 3},
     {"Intensity v. refractive index", 12, 1},
+    {"Convergence", 13, 1},
+    {"Mie An Bn", 13, 2},
+    {"Debye R121", 13, 3},
     {"Qext/Qsca/Qabs v. radius", 14, 1},
     {"Cext/Csca/Cabs v. radius", 14, 2},
     {"Qext/Qsca/Qabs v. size x", 14, 3},
@@ -125,6 +132,8 @@ constexpr GraphRow kGraphs[] = {
     {"Impulse response", 19, 1},
     {"Lee diagram: radius", 20, 1},
     {"Lee diagram: refractive index", 20, 2},
+    {"Lee diagram: Mobius az", 20, 3},
+    {"Lee diagram: Mobius h", 20, 4},
     {"Internal field", 21, 1},
     {"Map: angle v. RI of sphere", 22, 1},
     {"Map: angle v. RI of medium", 22, 2},
@@ -155,8 +164,39 @@ bool amplitudeSweep(int type)
 // file holds one line per point.
 bool anySweep(int type)
 {
-    return amplitudeSweep(type) ||
-           (type >= selection::FamilyEfficiencyVsSize && type <= selection::FamilyScatteredPower);
+    return amplitudeSweep(type) || (type >= selection::FamilyConvergence && type <= selection::FamilyScatteredPower);
+}
+// The sweeps of one order's Mie or Debye coefficients over the size parameter: in our own
+// layout their files hold the coefficients' dialog and the coefficients of each point.
+bool coefficientSweep(int type, int sub)
+{
+    return type == selection::FamilyConvergence &&
+           (sub == selection::convergence::MieAnBn || sub == selection::convergence::DebyeR121);
+}
+bool debyeAnalysisGraph(int type, int sub)
+{
+    return type == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis;
+}
+// The dot plot's settings in its dialog's order: texts, then the option, then the ticks.
+struct AnalysisBoxes {
+    std::array<QComboBox*, 4> lists;  // lowest and highest term, the graph, the chain's step
+    std::array<QCheckBox*, 7> ticks;
+    QLineEdit* labelN;
+};
+AnalysisBoxes analysisBoxes(app::MainWindow& w)
+{
+    auto* d = w.dlogDebyeSeq;
+    return {{d->cboN1, d->cboN2, d->cboGraph, d->cboN3},
+            {d->chkVector, d->chkRelativePhase, d->chkLabels, d->chkSquareSum, d->chkSum, d->chkColors, d->chkLog},
+            d->txtLabelN};
+}
+// The value the coefficient graphs show, by the option of their dialog.
+const char* coefficientShown(const app::dlogMieAnBn* d)
+{
+    if (IsChecked(d->optR121)) return "R121";
+    if (IsChecked(d->optT21)) return "T21";
+    if (IsChecked(d->optT12)) return "T12";
+    return IsChecked(d->optAnBn) ? "AnBn" : "None";
 }
 // The curve set a sweep shows: the scattered power and the distribution runs keep theirs in the
 // second set.
@@ -165,6 +205,10 @@ std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bo
     if (disperse || type == selection::FamilyScatteredPower) return {&w.Curve4, &w.Curve5, &w.Curve6};
     return {&w.Curve1, &w.Curve2, &w.Curve3};
 }
+
+// The sweeps and the maps, whose files hold the illumination (in our own layout) after the
+// index range.
+bool sweepOrMap(int type) { return anySweep(type) || results::MapFileFamily(type); }
 
 const GraphRow* graphRow(const QString& text)
 {
@@ -190,7 +234,7 @@ struct Parsed {
     QString mediumKey;
     QStringList mediumValues;
     QString waves, lambda, sizeKey, radius, refractReal, refractImag, xmin, xmax, step;
-    QString spectrumKey, blackBody, bandMin, bandMax;
+    QString spectrumKey, blackBody, sunElevation, bandMin, bandMax;
     QString ymin, ymax, yscale;
     double ydataMin = 0, ydataMax = 0;
     int first = 0, last = 0;
@@ -215,6 +259,14 @@ struct Parsed {
     results::FieldBlock field;      // the internal field
     results::ImpulseBlock impulse;  // the impulse response
     int rowsPerAngle = 0;           // 0: one wavelength
+    QString coefOrder, coefShown;   // the coefficient graphs: the order and the value shown
+    bool coefTE = false;
+    // The Debye analysis: its dialog's lists and ticks, and the term range of its run.
+    std::array<QString, 4> analysisLists;
+    std::array<bool, 7> analysisTicks{};
+    bool analysisIntensity = false;
+    QString analysisLabelN, analysisPol;
+    int analysisN1 = 0, analysisN2 = 0;
     std::vector<std::vector<double>> rows;
 };
 
@@ -256,10 +308,14 @@ QString mediumKeyword(app::MainWindow& w, QStringList& values)
     return OtherMediumMaterial(w, values);
 }
 
+// The spectrum of the sun at an elevation: one item, the elevation's text after this.
+const QString kSunElevation = QStringLiteral("Sun elevation = ");
+
 QString spectrumKeyword(app::MainWindow& w)
 {
     if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
     if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
+    if (IsChecked(w.mnuSpectrumWernand2)) return kSunElevation + TextOf(w.dlogWernand->txtElevation);
     if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
     if (IsChecked(w.mnuSpectrumBlackBody)) return "Black body";
     if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
@@ -279,17 +335,15 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         for (int q = 0; q <= 50; ++q) n += q < int(w.RaySelected.size()) && w.RaySelected[std::size_t(q)] == 1;
         if (n == 0) return "no Debye term selected";
     }
-    // A beam is held by the illumination blocks of the angle graphs (Gaussian or top-hat) and of
-    // the impulse response (Gaussian); the other graphs have none.
-    if (!IsChecked(w.mnuPlaneWave) &&
-        !((IsChecked(w.mnuGaussian) &&
-           (w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse)) ||
-          (IsChecked(w.mnuTopHat) && w.GraphType == selection::FamilyAngle)))
+    // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
+    // (in our own layout) the sweeps and the maps; the internal field's block has none.
+    if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
+    if (!IsChecked(w.mnuPlaneWave) && !(w.GraphType == selection::FamilyAngle ||
+                                        w.GraphType == selection::FamilyImpulseResponse || sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
-    if (const QString why = DistributionUnsavable(w); !why.isEmpty()) return why;
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
         // The file holds the amplitudes and the display flags of families 11 and 12 only: a
@@ -310,6 +364,17 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         return "an empty graph";
     }
     return QString();
+}
+
+// The version the file is written in: our own layout only where 4.6.16 has no place for what
+// the window holds.
+int layoutOf(app::MainWindow& w)
+{
+    if (ModelNeedsOwnLayout(w)) return kOwnLayout;
+    if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
+    if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType))
+        return kOwnLayout;
+    return 4616;
 }
 
 bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table = true);
@@ -334,7 +399,8 @@ bool Save_Data(app::MainWindow& w)
     Writer o(t);
     sv.clear();
     mv.clear();
-    t.PrintLine("Orvalis v4.6.16");
+    const int version = layoutOf(w);
+    t.PrintLine(version >= kOwnLayout ? kOwnVersionLine : "Orvalis v4.6.16");
     o.text(TextOf(w.cboGraph));
     o.text(w.Sphere);
     o.text(w.Medium);
@@ -366,7 +432,7 @@ bool Save_Data(app::MainWindow& w)
         results::WriteFieldBlock(w, t);
         return finish(w, t, o, false);
     }
-    WriteModel(w, o);
+    WriteModel(w, o, version);
     if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
@@ -435,10 +501,17 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    // Our own layout: the sweeps and the maps hold their illumination after the index range.
+    auto illumination = [&] {
+        if (version < kOwnLayout || !sweepOrMap(w.GraphType)) return;
+        if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+        else beamBlock();
+    };
     if (anySweep(w.GraphType)) {
         // The pair the run swept, as it stands: saving changes nothing.
         o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
         o.numbers(w.XFirst, w.XLast);
+        illumination();
         o.text(TextOf(w.txtAngle));
         const int g = w.GraphType;
         const bool disp = IsChecked(w.optDisp);
@@ -446,7 +519,31 @@ bool Save_Data(app::MainWindow& w)
             o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
             o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
         }
-        if (amplitudeSweep(g) && !disp) {
+        if (debyeAnalysisGraph(g, w.GraphSubType)) {
+            // The dot plot's settings, the term range the run kept, then the whole series and
+            // each term's amplitudes (entry p + 1 is term p).
+            const AnalysisBoxes b = analysisBoxes(w);
+            for (const QComboBox* l : b.lists) o.text(TextOf(l));
+            o.text(IsChecked(w.dlogDebyeSeq->optIntensity) ? "Intensity" : "N");
+            for (const QCheckBox* k : b.ticks) o.number(IsChecked(k) ? 1 : 0);
+            o.text(TextOf(b.labelN));
+            o.text(TextOf(w.cboPol));  // the polarisation the dots show
+            o.numbers(w.DebyeAnalysisN1, w.DebyeAnalysisN2);
+            auto amp = [](const numerics::AmplitudeArray& a, std::size_t k, int c) {
+                return k < a.size() ? a[k][std::size_t(c)] : 0.0;
+            };
+            for (std::size_t k = 0; k <= std::size_t(w.DebyeAnalysisN2) + 1; ++k)
+                o.numbers(amp(w.S1Aux, k, 0), amp(w.S1Aux, k, 1), amp(w.S2Aux, k, 0), amp(w.S2Aux, k, 1));
+        } else if (coefficientSweep(g, w.GraphSubType)) {
+            // The order, the polarisation and the value shown, then the six curves of a point.
+            const auto* d = w.dlogMieAnBn;
+            o.text(TextOf(d->Text1));
+            o.text(IsChecked(d->optTE) ? "TE" : "TM");
+            o.text(coefficientShown(d));
+            for (int j = w.XFirst; j <= w.XLast; ++j)
+                o.numbers(at(w.CoefCurveRe, j), at(w.CoefCurveIm, j), at(w.T21CurveRe, j), at(w.T21CurveIm, j),
+                          at(w.T12CurveRe, j), at(w.T12CurveIm, j));
+        } else if (amplitudeSweep(g) && !disp) {
             auto part = [](const numerics::AmplitudeArray& a, int j, int c) {
                 return j >= 0 && j < int(a.size()) ? a[std::size_t(j)][std::size_t(c)] : 0.0;
             };
@@ -462,6 +559,7 @@ bool Save_Data(app::MainWindow& w)
     }
     o.numbers(w.CalcFirst, w.CalcLast);
     if (results::MapFileFamily(w.GraphType)) {
+        illumination();
         results::WriteMapBlocks(w, t);
         return finish(w, t, o);
     }
@@ -513,6 +611,8 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 
 int versionCode(const QString& line)
 {
+    // The line of our own layout, beside the versions of the table.
+    if (line == QLatin1String(kOwnVersionLine)) return kOwnLayout;
     for (const Version& v : kVersions)
         if (line == QLatin1String(v.line)) return v.code;
     return 0;
@@ -603,13 +703,16 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if ((method == run::MethodHeiligenschein && v < 4302) || (OwnMaterials(method) && v < 4400))
         c.fail("a file of this version holds none of the settings of the method \"" + platform::Excerpt(p.method) +
                "\"");
-    p.model = ParseModel(c, method, w);
+    p.model = ParseModel(c, method, w, p.version);
     QString x = c.item();
     if (x == "Mobius") {
         p.mobius = true;
         p.elevation = c.numberText(-kHuge, kHuge);
         p.azimuth = c.numberText(-kHuge, kHuge);
-        p.mobiusRadius = c.numberText(kTiny, kHuge);
+        // The Lee diagrams over the azimuth and the elevation start their scan at this box.
+        const bool leeScan = p.graphType == selection::FamilyLeeDiagram &&
+                             (p.graphSub == selection::lee::MobiusAz || p.graphSub == selection::lee::MobiusH);
+        p.mobiusRadius = c.numberText(leeScan ? 0 : kTiny, kHuge);
         p.rmax = c.numberText(0, kHuge);
         p.rstep = c.numberText(0, kHuge);
         x = c.item();
@@ -674,7 +777,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         // every redraw's input check asks.
         const double k = numerics::kTwoPi / platform::Val(p.lambda);
         const auto v = [&](int i) { return platform::Val(p.model.coated[std::size_t(i)]); };
-        const double longest = std::max({v(2) * k * std::max(1.0, v(3)), v(0) * k * v(1), v(2) * k * v(6)});
+        // The moduli of the indices, with the imaginary parts of our own layout.
+        const auto im = [&](int i) { return p.model.coatedImag ? platform::Val(p.model.imag[std::size_t(i)]) : 0.0; };
+        const double core = std::hypot(v(1), im(0)), shell = std::hypot(v(3), im(1));
+        const double longest = std::max({v(2) * k * std::max(1.0, shell), v(0) * k * core, v(2) * k * v(6)});
         if (!(longest <= numerics::kMieMaxOrder)) c.fail("a coated sphere that a run can hold was expected");
     }
     {
@@ -757,6 +863,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.lock = lock == "Lock";
         }
     };
+    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
+    // alone.
+    auto beamKeyword = [&](const QString& k) {
+        p.topHat = k == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
+        gaussianBlock();
+    };
     if (p.graphType == selection::FamilyImpulseResponse) {
         // The pulse and its map follow the x step; the file ends with them.
         p.impulse.version = v;
@@ -764,10 +877,8 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         results::ParseImpulseHead(c, p.xmin, p.xmax, p.step, p.impulse);
         const QString k = c.item();
         std::vector<double> firstValues;
-        if (k == "Gaussian beam") {
-            gaussianBlock();
-        } else if (k == "Top hat") {
-            c.fail("top-hat beams are not read by this version");
+        if (k == "Gaussian beam" || k == "Top hat") {
+            beamKeyword(k);
         } else if (k != "Plane wave") {
             // Older files put no keyword here: the item is the map's first line.
             for (const QString& v : k.simplified().split(' ')) {
@@ -782,6 +893,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if (v >= 202) {
         p.spectrumKey = c.item();
         if (p.spectrumKey == "Black body") p.blackBody = c.numberText(kTiny, kHuge);
+        if (p.spectrumKey.startsWith(kSunElevation)) {
+            // The sun's elevation lies between the horizon and the zenith, as its dialog holds it.
+            p.sunElevation = p.spectrumKey.mid(kSunElevation.size());
+            numberOf(c, p.sunElevation);
+            const double h = platform::Val(p.sunElevation);
+            if (h < 0 || h > 90) c.fail("the elevation of the sun must be between 0 and 90 degrees");
+        }
         p.bandMin = c.numberText(kTiny, kHuge);
         p.bandMax = c.numberText(kTiny, kHuge);
         if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
@@ -819,6 +937,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.first = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     p.last = c.whole(0, sweep ? kMaxSweepIndex : kMaxAngleIndex);
     if (p.last < p.first) c.fail("the index range is reversed");
+    if (p.version >= kOwnLayout && sweepOrMap(p.graphType)) {
+        // Our own layout: the illumination of a sweep or a map.
+        const QString k = c.item();
+        if (k == "Gaussian beam" || k == "Top hat") beamKeyword(k);
+        else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
+    }
     if (sweep) {
         // The range and the step must make the sweep whose points follow.
         const bool logSteps = p.xLog && p.graphType != selection::FamilyRefractiveIndex;
@@ -827,8 +951,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!points || points->XLast > kMaxSweepIndex) c.fail("the x range and step make no sweep");
         if (p.last > points->XLast) c.fail("the index range does not fit the sweep");
         // The scattered power takes its angles from a band of its own: the angle box is hidden
-        // and may be empty, or hold the sphere's radius of the sweep against wavelength.
-        if (p.graphType == selection::FamilyScatteredPower) {
+        // and may be empty, or hold the sphere's radius of the sweep against wavelength. The
+        // series' terms and coefficients need no angle either.
+        if (p.graphType == selection::FamilyScatteredPower || p.graphType == selection::FamilyConvergence) {
             p.angle = c.item();
             if (!p.angle.trimmed().isEmpty()) {
                 numberOf(c, p.angle);
@@ -846,7 +971,44 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
         }
+        if (debyeAnalysisGraph(p.graphType, p.graphSub)) {
+            if (p.version < kOwnLayout) c.fail("a Debye analysis of this version holds no terms");
+            for (QString& t : p.analysisLists) t = c.item();
+            for (int i : {0, 1, 3}) {
+                numberOf(c, p.analysisLists[std::size_t(i)]);
+                const double v = platform::Val(p.analysisLists[std::size_t(i)]);
+                if (v < 0 || v > debye::kMaxDebyeTerm) c.fail("a value is out of range");
+            }
+            if (w.dlogDebyeSeq->cboGraph->findText(p.analysisLists[2]) < 0) c.fail("unknown dot plot");
+            const QString opt = c.item();
+            if (opt != "Intensity" && opt != "N") c.fail("\"Intensity\" or \"N\" was expected");
+            p.analysisIntensity = opt == "Intensity";
+            for (bool& t : p.analysisTicks) t = c.whole(0, 1) == 1;
+            p.analysisLabelN = c.numberText(-kHuge, kHuge);
+            p.analysisPol = c.item();
+            if (w.cboPol->findText(p.analysisPol) < 0) c.fail("unknown polarisation");
+            p.analysisN1 = c.whole(0, debye::kMaxDebyeTerm);
+            p.analysisN2 = c.whole(p.analysisN1, debye::kMaxDebyeTerm);
+            p.rows.resize(std::size_t(p.analysisN2) + 2);
+            for (auto& row : p.rows) {
+                row.resize(4);
+                for (double& v : row) v = c.number();
+            }
+            return p;
+        }
         std::size_t perPoint = amplitudeSweep(p.graphType) && !p.disperse ? 4 : 3;
+        if (coefficientSweep(p.graphType, p.graphSub)) {
+            if (p.version < kOwnLayout) c.fail("a coefficient graph of this version holds no coefficients");
+            p.coefOrder = c.numberText(1, numerics::kMieMaxOrder);
+            const QString te = c.item();
+            if (te != "TE" && te != "TM") c.fail("\"TE\" or \"TM\" was expected");
+            p.coefTE = te == "TE";
+            p.coefShown = c.item();
+            if (p.coefShown != "AnBn" && p.coefShown != "R121" && p.coefShown != "T21" && p.coefShown != "T12" &&
+                p.coefShown != "None")
+                c.fail("unknown coefficient \"" + platform::Excerpt(p.coefShown) + "\"");
+            perPoint = 6;
+        }
         // Older files: three curves a point, four for the single-size wavelength sweep, and the
         // amplitudes of the wavelength matrix.
         if (p.version < 4616) {
@@ -876,10 +1038,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     const bool illuminated = v > 3101;
     const QString illumination = illuminated ? c.item() : QString();
     if (illumination == "Gaussian beam" || illumination == "Top hat") {
-        // A top-hat beam is offered to the modified Young method alone.
-        p.topHat = illumination == "Top hat";
-        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
-        gaussianBlock();
+        beamKeyword(illumination);
     } else if (illuminated) {
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
@@ -948,6 +1107,8 @@ void setOption(QRadioButton* b)
 // absorption at some point.
 bool putSweep(app::MainWindow& w, const Parsed& p)
 {
+    // The Debye analysis keeps its terms, not points of the sweep.
+    if (debyeAnalysisGraph(p.graphType, p.graphSub)) return false;
     const std::size_t n = std::size_t(p.last) + 1;
     for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
         if (v->size() < n) v->resize(n, 0.0);
@@ -986,7 +1147,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
             if (a->size() < n) a->resize(n, numerics::ComplexPair{0.0, 0.0});
     }
     bool absorbing = false;
-    for (int j = p.first; j <= p.last; ++j) {
+    if (coefficientSweep(p.graphType, p.graphSub)) {
+        for (auto* v : {&w.CoefCurveRe, &w.CoefCurveIm, &w.T21CurveRe, &w.T21CurveIm, &w.T12CurveRe, &w.T12CurveIm})
+            v->assign(n, 0.0);
+        for (int j = p.first; j <= p.last; ++j) {
+            const auto& row = p.rows[std::size_t(j - p.first)];
+            const std::size_t k = std::size_t(j);
+            w.CoefCurveRe[k] = row[0], w.CoefCurveIm[k] = row[1], w.T21CurveRe[k] = row[2];
+            w.T21CurveIm[k] = row[3], w.T12CurveRe[k] = row[4], w.T12CurveIm[k] = row[5];
+        }
+    }
+    for (int j = p.first; j <= p.last && !coefficientSweep(p.graphType, p.graphSub); ++j) {
         const auto& row = p.rows[std::size_t(j - p.first)];
         const std::size_t k = std::size_t(j);
         if (amplitudes) {
@@ -1229,6 +1400,13 @@ void apply(app::MainWindow& w, const Parsed& p)
             SetText(w.dlogBlackBody->txtBlackBody, p.blackBody);
             colour::mnuSpectrumBlackBody_Click(w);
             colour::dlogBlackBody_OKButton_Click(w);
+        } else if (!p.sunElevation.isEmpty()) {
+            // The mark, the elevation and the caption as the menu item's dialog leaves them.
+            colour::ClearMenuSpectrum(w);
+            w.mnuSpectrumWernand2->setCheckable(true);
+            w.mnuSpectrumWernand2->setChecked(true);
+            SetText(w.dlogWernand->txtElevation, p.sunElevation);
+            w.lblSpectrum->setText(kSunElevation + p.sunElevation + QChar(0x00B0));
         } else if (p.spectrumKey == "Spectrum file") {
             // The mark alone: the spectrum file is not read again.
             for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
@@ -1268,6 +1446,42 @@ void apply(app::MainWindow& w, const Parsed& p)
         if (p.xLog && p.graphType != selection::FamilyRefractiveIndex) {
             if (const auto points = run::SweepPointsOf(true, w.CalcXMin, w.CalcXMax, platform::Val(p.step)))
                 w.StepRatio = points->StepRatio;
+        }
+        if (coefficientSweep(p.graphType, p.graphSub)) {
+            // The dialog as the run had it: the polarisation names the value's option.
+            auto* d = w.dlogMieAnBn;
+            SetText(d->Text1, p.coefOrder);
+            (p.coefTE ? d->optTE : d->optTM)->setChecked(true);
+            if (p.coefTE) d->optTE_Click();
+            else d->optTM_Click();
+            for (QRadioButton* b : {d->optAnBn, d->optR121, d->optT21, d->optT12}) b->setAutoExclusive(false);
+            d->optAnBn->setChecked(p.coefShown == "AnBn");
+            d->optR121->setChecked(p.coefShown == "R121");
+            d->optT21->setChecked(p.coefShown == "T21");
+            d->optT12->setChecked(p.coefShown == "T12");
+            for (QRadioButton* b : {d->optAnBn, d->optR121, d->optT21, d->optT12}) b->setAutoExclusive(true);
+        }
+        if (debyeAnalysisGraph(p.graphType, p.graphSub)) {
+            const AnalysisBoxes b = analysisBoxes(w);
+            for (std::size_t i = 0; i < b.lists.size(); ++i) selectText(b.lists[i], p.analysisLists[i]);
+            (p.analysisIntensity ? w.dlogDebyeSeq->optIntensity : w.dlogDebyeSeq->optN)->setChecked(true);
+            for (std::size_t i = 0; i < b.ticks.size(); ++i) b.ticks[i]->setChecked(p.analysisTicks[i]);
+            SetText(b.labelN, p.analysisLabelN);
+            selectText(w.cboPol, p.analysisPol);
+            // The analysis takes its size box as the size parameter.
+            w.SizeParam = app::ValueOf(w.txtRadius);
+            w.DebyeAnalysisN1 = p.analysisN1;
+            w.DebyeAnalysisN2 = p.analysisN2;
+            w.S1Aux.assign(p.rows.size(), numerics::ComplexPair{0.0, 0.0});
+            w.S2Aux.assign(p.rows.size(), numerics::ComplexPair{0.0, 0.0});
+            for (std::size_t k = 0; k < p.rows.size(); ++k) {
+                w.S1Aux[k] = {p.rows[k][0], p.rows[k][1]};
+                w.S2Aux[k] = {p.rows[k][2], p.rows[k][3]};
+            }
+            w.XFirst = w.CalcFirst = p.first;
+            w.XLast = w.CalcLast = p.last;
+            describe(w, p);
+            return;
         }
         const bool absorbing = putSweep(w, p);
         if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {

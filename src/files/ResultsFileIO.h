@@ -18,6 +18,12 @@ constexpr int kMaxAngleIndex = 18001;
 constexpr double kTiny = 1e-300;  // lower bound of quantities that must be above zero
 constexpr double kHuge = 1e300;
 constexpr int kMaxSweepIndex = 1000000;
+// The layout of our own version: the blocks 4.6.16 has no place for (the imaginary indices of a
+// coated sphere, a beam on a sweep or a map, the results of the graphs 4.6.16 cannot hold). The
+// writer puts this version line down only when the file holds one of them, so every other file
+// stays a 4.6.16 file.
+constexpr int kOwnLayout = 4700;
+inline constexpr const char* kOwnVersionLine = "Orvalis v4.7.00";
 
 // A failure of the reader: the message names the line.
 struct ReadError : std::runtime_error {

@@ -289,9 +289,14 @@ void ApplyMapBoxes(app::MainWindow& w, int type, int sub, const MapBlocks& b)
             setValue(w.txtRmax, double(b.scanMax), platform::TrimmedSingle(b.scanMax));
             setValue(w.txtRstep, b.numColumns, platform::Trimmed(b.numColumns));
         } else {
-            const float s = b.numColumns != 0 ? float(b.scanMax / b.numColumns) : 0.f;
-            if (sub == sel::lee::MobiusAz) w.SecondStepA = s;
-            else w.SecondStepB = s;
+            // The scan runs from the minimum box (the Mobius block has put it back) to its end
+            // in the file's number of steps: the step is their span over the steps, as the run
+            // formed the steps from it.
+            const float from = float(app::ValueOf(w.txtRadius));
+            const float s = b.numColumns != 0 ? float((b.scanMax - from) / b.numColumns) : 0.f;
+            if (sub == sel::lee::MobiusAz) w.SecondMinA = from, w.SecondMaxA = b.scanMax, w.SecondStepA = s;
+            else w.SecondMinB = from, w.SecondMaxB = b.scanMax, w.SecondStepB = s;
+            setValue(w.txtRmax, double(b.scanMax), platform::TrimmedSingle(b.scanMax));
             setValue(w.txtRstep, double(s), platform::TrimmedSingle(s));
         }
     } else if (type != sel::FamilyMapMobiusShift) {

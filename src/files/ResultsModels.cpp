@@ -137,9 +137,6 @@ QString ModelUnsavable(app::MainWindow& w)
     }
     if (m == run::MethodCoatedSphere) {
         auto* d = w.dlogCoatedSphere;
-        // The block holds the real parts of the core's and the coating's indices only.
-        if (platform::Val(TextOf(d->txtRIcoreImag)) != 0 || platform::Val(TextOf(d->txtRIshellImag)) != 0)
-            return "an absorbing core or coating";
         for (const QComboBox* list : {d->cboRIcore, d->cboRIshell, d->cboRImedium})
             if (!coatedMaterial(list, TextOf(list))) return "a coated sphere's material from a data file";
     }
@@ -147,14 +144,27 @@ QString ModelUnsavable(app::MainWindow& w)
     return QString();
 }
 
-void WriteModel(app::MainWindow& w, Writer& o)
+bool ModelNeedsOwnLayout(app::MainWindow& w)
+{
+    if (w.CalcType != run::MethodCoatedSphere) return false;
+    const auto* d = w.dlogCoatedSphere;
+    return platform::Val(TextOf(d->txtRIcoreImag)) != 0 || platform::Val(TextOf(d->txtRIshellImag)) != 0;
+}
+
+void WriteModel(app::MainWindow& w, Writer& o, int version)
 {
     const int m = w.CalcType;
     if (m == run::MethodCoatedSphere) {
         auto* d = w.dlogCoatedSphere;
+        const bool imag = version >= kOwnLayout;
+        o.text(TextOf(d->txtCoreRadius));
+        o.text(TextOf(d->txtRIcore));
+        if (imag) o.text(TextOf(d->txtRIcoreImag));
+        o.text(TextOf(d->txtShellRadius));
+        o.text(TextOf(d->txtRIshell));
+        if (imag) o.text(TextOf(d->txtRIshellImag));
         for (const QWidget* c :
-             std::initializer_list<const QWidget*>{d->txtCoreRadius, d->txtRIcore, d->txtShellRadius, d->txtRIshell,
-                                                   d->cboRIcore, d->cboRIshell, d->txtRImedium, d->cboRImedium})
+             std::initializer_list<const QWidget*>{d->cboRIcore, d->cboRIshell, d->txtRImedium, d->cboRImedium})
             o.text(TextOf(c));
         if (IsChecked(d->chkDebye)) {
             o.text("Debye");
@@ -175,18 +185,21 @@ void WriteModel(app::MainWindow& w, Writer& o)
     }
 }
 
-ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w)
+ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w, int version)
 {
     ModelBlock b;
     b.method = method;
     if (method == run::MethodCoatedSphere) {
         const auto* d = w.dlogCoatedSphere;
+        b.coatedImag = version >= kOwnLayout;
         b.coated[0] = c.numberText(kTiny, kHuge);
         b.coated[1] = c.numberText(kTiny, kHuge);
+        if (b.coatedImag) b.imag[0] = c.numberText(0, kHuge);
         b.coated[2] = c.numberText(kTiny, kHuge);
         if (platform::Val(b.coated[2]) <= platform::Val(b.coated[0]))
             c.fail("the core must be smaller than the sphere");
         b.coated[3] = c.numberText(kTiny, kHuge);
+        if (b.coatedImag) b.imag[1] = c.numberText(0, kHuge);
         b.coated[4] = c.item();
         if (!coatedMaterial(d->cboRIcore, b.coated[4]))
             c.fail("unknown core material \"" + platform::Excerpt(b.coated[4]) + "\"");
@@ -240,8 +253,9 @@ void ApplyModel(app::MainWindow& w, const ModelBlock& b)
         // the indices of its own run.
         for (int i = 0; i < 4; ++i) SetText(texts[i], b.coated[std::size_t(i)]);
         SetText(d->txtRImedium, b.coated[6]);
-        SetText(d->txtRIcoreImag, "0");
-        SetText(d->txtRIshellImag, "0");
+        // Files of 4.6.16 hold no imaginary parts: their spheres did not absorb.
+        SetText(d->txtRIcoreImag, b.coatedImag ? b.imag[0] : QString("0"));
+        SetText(d->txtRIshellImag, b.coatedImag ? b.imag[1] : QString("0"));
         tick(d->chkDebye, b.coatedDebye);
         if (b.coatedDebye) choose(d->cboRAB, b.path);
         w.CoatedMaterialCore = d->lblCoreMaterial->text();
@@ -582,16 +596,6 @@ bool OwnDistributionDialog(const QString& name)
     return name == "Marshall-Palmer" || name == "Power law" || name == "Multimodal";
 }
 
-QString DistributionUnsavable(app::MainWindow& w)
-{
-    if (IsChecked(w.optMono) || TextOf(w.cboDistrib) != "Multimodal") return QString();
-    const auto* d = w.dlogMultiModal;
-    if (!IsChecked(d->optDistribNormal) && !IsChecked(d->optDistribLogNormal) && !IsChecked(d->optDistribGamma))
-        return "a multimodal distribution without a mode shape";
-    if (!IsChecked(d->optBinLinear) && !IsChecked(d->optBinLog)) return "a multimodal distribution without bins";
-    return QString();
-}
-
 void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name)
 {
     if (name == "Marshall-Palmer") o.text(TextOf(w.dlogPowerLaw->txtRainfallRate));
@@ -601,11 +605,13 @@ void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name)
     }
     if (name != "Multimodal") return;
     const auto* d = w.dlogMultiModal;
-    o.text(IsChecked(d->optDistribNormal) ? "Normal" : IsChecked(d->optDistribLogNormal) ? "Log-normal" : "Gamma");
+    // The shape and the bins the run sampled: with no option set it takes log-normal modes and
+    // linear bins, and the file names them so that the same sizes come back.
+    o.text(IsChecked(d->optDistribNormal) ? "Normal" : IsChecked(d->optDistribGamma) ? "Gamma" : "Log-normal");
     o.text(TextOf(d->txtMinRadius));
     o.text(TextOf(d->txtMaxRadius));
     o.text(TextOf(w.cboN));
-    o.text(IsChecked(d->optBinLinear) ? "Binlinear" : "BinLog");
+    o.text(IsChecked(d->optBinLog) ? "BinLog" : "Binlinear");
     auto mode = [&](int m) {
         o.text(TextOf(d->txtModeR[m]));
         o.text(TextOf(d->txtModeSD[m]));

@@ -37,6 +37,8 @@ QString ImaginaryText(const QString& item);
 struct ModelBlock {
     int method = 0;
     std::array<QString, 8> coated;  // radii, indices and materials of core, coating and medium
+    bool coatedImag = false;        // the imaginary parts below were read (our own layout)
+    std::array<QString, 2> imag;    // imaginary parts of the core's and the coating's indices
     bool coatedDebye = false;
     QString path;                     // the ray path of the coated sphere's Debye series
     std::array<QString, 3> captions;  // the ray, sphere and medium captions
@@ -48,8 +50,12 @@ struct ModelBlock {
 // Why the model's settings cannot be put in a file that reads back to the same state ("" when
 // they can).
 QString ModelUnsavable(app::MainWindow& w);
-void WriteModel(app::MainWindow& w, Writer& o);
-ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w);
+// Whether the model needs the layout of our own version (an absorbing core or coating).
+bool ModelNeedsOwnLayout(app::MainWindow& w);
+// `version` is the code of the file's version line: from kOwnLayout on the coated sphere's
+// block holds the imaginary part after each real part of the core's and the coating's index.
+void WriteModel(app::MainWindow& w, Writer& o, int version);
+ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w, int version);
 // The model's materials must give indices at the file's wavelength (µm), as the run needed them.
 void CheckModel(const Cursor& c, const ModelBlock& m, const app::MainWindow& w, double lambda);
 void ApplyModel(app::MainWindow& w, const ModelBlock& m);
@@ -92,7 +98,6 @@ void ApplyOtherMediumMaterial(app::MainWindow& w, const QString& key, const QStr
 // "Marshall-Palmer", "Power law" and "Multimodal": their files hold the dialog's values after
 // the distribution's name (and its standard deviation and count).
 bool OwnDistributionDialog(const QString& name);
-QString DistributionUnsavable(app::MainWindow& w);
 void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name);
 // `sd` and `sizes` are the standard deviation and the count already read.
 QStringList ParseDistribution(Cursor& c, const QString& name, const QString& sd, const QString& sizes,

@@ -6,14 +6,27 @@
 #include "results_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
+#include "app/Dialogs.h"
 #include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+#include "coated/Window.h"
+#include "colour/Colour.h"
+#include "colour/Dialogs.h"
+#include "debye/Dialogs.h"
+#include "sizes/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -42,10 +55,7 @@ protected:
 
 // The graphs whose results no block of the file holds yet: saving them is refused with one
 // message and writes nothing.
-const std::set<QString> kNotSaved = {
-    "Debye analysis",         "Convergence",           "Mie An Bn", "Debye R121", "Qext/Qsca/Qabs impulse response",
-    "Lee diagram: Mobius az", "Lee diagram: Mobius h",
-};
+const std::set<QString> kNotSaved = {"Qext/Qsca/Qabs impulse response"};
 
 TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
 {
@@ -103,6 +113,192 @@ TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
                             "Map: angle v. wavelength", "Map: Q v. radius & wavelength",
                             "Map: C v. radius & wavelength", "Lee diagram: refractive index", "Contour 2-angle"})
         EXPECT_TRUE(roundTripped.contains(map)) << map;
+}
+
+// The settings that a file of 4.6.16 has no place for, each from a fresh window: the run, the
+// save, the read in a new window and the second save give the same bytes, the graph is drawn
+// again as the run drew it, and the setting itself is back.
+TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
+{
+    using M = app::MainWindow;
+    struct Case {
+        const char* name;
+        const char* entry;
+        Mode mode;
+        std::function<void(M&)> set;
+        std::function<void(M&)> check;  // after the read
+        const char* version;            // the file's first line
+        // The run's own drawing differs from any redraw (see the rows): the values the graph
+        // is drawn from are compared instead of the picture.
+        bool compareValues = false;
+    };
+    const Case cases[] = {
+        {"absorbing core and coating", "Intensity v. scattering angle", Mode::Standard,
+         [](M& m) {
+             choose(m.cboType, "Coated sphere");
+             m.dlogCoatedSphere->txtRIcoreImag->setText("0.01");
+             m.dlogCoatedSphere->txtRIshellImag->setText("0.002");
+             coated::dlogCoatedSphere_OKButton_Click(m);
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.dlogCoatedSphere->txtRIcoreImag), QString("0.01"));
+             EXPECT_EQ(app::TextOf(m.dlogCoatedSphere->txtRIshellImag), QString("0.002"));
+         },
+         "Orvalis v4.7.00"},
+        {"Gaussian beam on a sweep", "Intensity v. radius", Mode::Standard,
+         [](M& m) {
+             // The unit a fresh window has: the graph's own default is not kept in a file.
+             m.dlogIntensity->optStheta2->setChecked(true);
+             m.dlogGaussianBeam->txtBeamWo->setText("12");
+             beam::mnuGaussian_Click(m);
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.mnuGaussian));
+             EXPECT_EQ(app::TextOf(m.dlogGaussianBeam->txtBeamWo), QString("12"));
+         },
+         "Orvalis v4.7.00"},
+        {"Gaussian beam on a map", "Map: angle v. radius", Mode::Standard, [](M& m) { beam::mnuGaussian_Click(m); },
+         [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuGaussian)); }, "Orvalis v4.7.00"},
+        {"top-hat beam on an impulse response", "Impulse response", Mode::Standard,
+         [](M& m) {
+             choose(m.cboType, "Young mod");
+             beam::mnuTopHat_Click(m);
+         },
+         [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuTopHat)); }, "Orvalis v4.6.16"},
+        {"sun at an elevation", "Intensity v. scattering angle", Mode::Expert,
+         [](M& m) {
+             // More than seven wavelengths: the file holds the colour sums the graph is drawn from.
+             choose(m.cboWave, "10");
+             m.dlogWernand->txtElevation->setText("30");
+             colour::mnuSpectrumWernand2_Click(m);
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.mnuSpectrumWernand2));
+             EXPECT_EQ(app::TextOf(m.dlogWernand->txtElevation), QString("30"));
+         },
+         "Orvalis v4.6.16"},
+        // The Mobius Lee diagrams take a ray method; the azimuth's scan starts above zero.
+        {"Lee diagram over the Mobius azimuth", "Lee diagram: Mobius az", Mode::Special,
+         [](M& m) {
+             choose(m.cboType, "Airy");
+             type(m.txtRefractImag, "0");
+             type(m.txtRadius, "10");
+             type(m.txtRmax, "100");
+             type(m.txtRstep, "30");
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.txtRadius), QString("10"));
+             EXPECT_EQ(app::TextOf(m.txtRmax), QString("100"));
+             EXPECT_EQ(app::TextOf(m.txtRstep), QString("30"));
+             EXPECT_FLOAT_EQ(m.SecondStepA, 30.f);
+         },
+         // The run's map carries no angle labels, which every redraw of it prints.
+         "Orvalis v4.6.16", true},
+        {"Lee diagram over the Mobius elevation", "Lee diagram: Mobius h", Mode::Special,
+         [](M& m) {
+             choose(m.cboType, "Airy");
+             type(m.txtRefractImag, "0");
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.txtRmax), QString("40"));
+             EXPECT_EQ(app::TextOf(m.txtRstep), QString("5"));
+         },
+         "Orvalis v4.6.16", true},
+        // The graphs of the series' terms and of one order's coefficients.
+        // The run's own redraw takes its y range from the first order alone.
+        {"convergence of the series", "Convergence", Mode::Special, [](M&) {}, [](M&) {}, "Orvalis v4.6.16", true},
+        {"Mie coefficient", "Mie An Bn", Mode::Expert,
+         [](M& m) {
+             m.dlogMieAnBn->Text1->setText("3");
+             m.dlogMieAnBn->optTE->setChecked(true);
+             m.dlogMieAnBn->optTE_Click();
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.dlogMieAnBn->Text1), QString("3"));
+             EXPECT_TRUE(app::IsChecked(m.dlogMieAnBn->optTE));
+             EXPECT_EQ(m.dlogMieAnBn->optAnBn->text(), QString("Bn"));
+         },
+         "Orvalis v4.7.00"},
+        {"Debye coefficient T21", "Debye R121", Mode::Expert, [](M& m) { m.dlogMieAnBn->optT21->setChecked(true); },
+         [](M& m) { EXPECT_TRUE(app::IsChecked(m.dlogMieAnBn->optT21)); }, "Orvalis v4.7.00"},
+        {"Debye analysis over its first terms", "Debye analysis", Mode::Expert,
+         [](M& m) {
+             m.dlogDebyeSeq->cboN2->setEditText("20");
+             m.dlogDebyeSeq->chkLabels->setChecked(true);
+         },
+         [](M& m) {
+             EXPECT_EQ(app::TextOf(m.dlogDebyeSeq->cboN2), QString("20"));
+             EXPECT_TRUE(app::IsChecked(m.dlogDebyeSeq->chkLabels));
+             EXPECT_EQ(m.DebyeAnalysisN2, 20);
+         },
+         "Orvalis v4.7.00"},
+        {"multimodal sizes with no mode shape ticked", "Intensity v. scattering angle", Mode::Standard,
+         [](M& m) {
+             m.optDisp->click();
+             choose(m.cboDistrib, "Multimodal");
+             // The run takes log-normal modes and linear bins when no option is set.
+             auto* d = m.dlogMultiModal;
+             for (QRadioButton* b :
+                  {d->optDistribNormal, d->optDistribLogNormal, d->optDistribGamma, d->optBinLinear, d->optBinLog}) {
+                 b->setAutoExclusive(false);
+                 b->setChecked(false);
+                 b->setAutoExclusive(true);
+             }
+         },
+         [](M& m) {
+             EXPECT_TRUE(app::IsChecked(m.dlogMultiModal->optDistribLogNormal));
+             EXPECT_TRUE(app::IsChecked(m.dlogMultiModal->optBinLinear));
+         },
+         "Orvalis v4.6.16"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        enter(c.mode);
+        ASSERT_GE(w->cboGraph->findText(c.entry), 0);
+        w->cboGraph->setCurrentIndex(w->cboGraph->findText(c.entry));
+        {
+            platform::ScopedDialogs d;
+            c.set(*w);
+            newPlot();
+            if (d->lastMessage()) ADD_FAILURE() << "the run said " << d->lastMessage()->prompt.toStdString();
+        }
+        // The values the graph is drawn from: the map's cells, or the curves of the points.
+        auto drawnFrom = [](const M& m) {
+            std::vector<double> v;
+            if (m.GraphType == 20) {
+                for (const run::FloatGrid* g : {&m.MapPerp, &m.MapPar})
+                    for (int r = 0; r <= m.CalcLast - m.CalcFirst && r < g->rows; ++r)
+                        for (int k = 0; k < g->cols; ++k) v.push_back((*g)(r, k));
+            } else {
+                for (const std::vector<double>* curve : {&m.Curve1, &m.Curve2, &m.Curve3})
+                    for (int j = m.XFirst; j <= m.XLast && j < int(curve->size()); ++j) v.push_back((*curve)[j]);
+            }
+            return v;
+        };
+        const std::vector<double> values = drawnFrom(*w);
+        const QImage picture = graphPicture();
+        QString name = c.name;
+        name.replace(' ', '_');
+        const QByteArray written = roundTrip(name, [this, mode = c.mode](M&) { enter(mode); });
+        EXPECT_TRUE(written.startsWith(QByteArray(c.version) + "\r\n")) << written.left(40).toStdString();
+        EXPECT_EQ(w->cboGraph->currentText(), QString(c.entry));
+        c.check(*w);
+        if (c.compareValues) {
+            const std::vector<double> read = drawnFrom(*w);
+            ASSERT_EQ(read.size(), values.size());
+            EXPECT_FALSE(values.empty());
+            for (std::size_t i = 0; i < values.size(); ++i)
+                ASSERT_NEAR(read[i], values[i], 1e-13 * std::abs(values[i])) << "value " << i;
+            continue;
+        }
+        const QImage again = graphPicture();
+        EXPECT_TRUE(samePlot(again, picture)) << "the redraw differs from the run's drawing";
+        if (!samePlot(again, picture)) {
+            picture.save(outputDir() + "/" + name + "_run.png");
+            again.save(outputDir() + "/" + name + "_read.png");
+        }
+    }
 }
 
 // The net of the two-angle contour is drawn on linear axes; the run leaves the angle step the

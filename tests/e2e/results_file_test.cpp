@@ -692,7 +692,7 @@ TEST_F(ResultsFileSession, EveryMethodRoundTripsAndRedrawsTheSamePicture)
 }
 
 // The coated sphere's block: the radii, indices and materials of the dialog, its ray path, and
-// the three captions taken whole though they hold commas; an absorbing core cannot be saved.
+// the three captions taken whole though they hold commas.
 TEST_F(ResultsFileSession, CoatedSphereRoundTrip)
 {
     struct Case {
@@ -737,14 +737,9 @@ TEST_F(ResultsFileSession, CoatedSphereRoundTrip)
         if (c.debye) EXPECT_EQ(app::TextOf(dlg->cboRAB), path);
         EXPECT_EQ(w->lblSphere->text(), caption);
         EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+        // Without absorption the file keeps the layout of 4.6.16.
+        EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n"));
     }
-    // The block holds no imaginary parts: an absorbing coating is refused, and nothing is written.
-    platform::ScopedDialogs d;
-    w->dlogCoatedSphere->txtRIshellImag->setText("0.01");
-    w->SelectedFileName = path("absorbing.orv");
-    EXPECT_FALSE(files::Save_Data(*w));
-    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
-    EXPECT_FALSE(QFile::exists(path("absorbing.orv")));
 }
 
 // The inhomogeneous sphere keeps its layers, its profile and every value of the profile.

@@ -90,7 +90,9 @@ protected:
         EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
             << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
         const QByteArray written = bytesOf(a);
-        EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n")) << written.left(40).toStdString();
+        // A file is one of 4.6.16 unless it holds what only our own layout has a place for.
+        const bool own = written.startsWith("Orvalis v4.7.00\r\n");
+        EXPECT_TRUE(written.startsWith("Orvalis v4.6.16\r\n") || own) << written.left(40).toStdString();
         restart();
         platform::ScopedDialogs d2;
         if (prepare) prepare(*w);
@@ -103,7 +105,7 @@ protected:
             EXPECT_TRUE(call.kind != platform::ScriptedDialogs::Kind::Modal ||
                         (call.dialog && call.dialog->objectName() == "dlogResonance"))
                 << "reading showed " << (call.dialog ? call.dialog->objectName().toStdString() : "a dialog");
-        EXPECT_EQ(files::FileVersion(), 4616);
+        EXPECT_EQ(files::FileVersion(), own ? 4700 : 4616);
         EXPECT_EQ(w->SetupState, 0);
         EXPECT_EQ(w->LoadingFile, 0);
         save(d2, b);

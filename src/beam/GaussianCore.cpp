@@ -283,6 +283,7 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
                     B.SumNeg[B.at(l, am)] = sum;
                     B.DiffNeg[B.at(l, am)] = diff;
                 }
+                if (progress && progress->stopRequested && progress->stopRequested()) return B;
             }
             if (progress && progress->orderDone) progress->orderDone(pass, l, L.Jmax);
         }

@@ -84,6 +84,8 @@ struct BeamShapeCoefficients {
 struct BeamShapeProgress {
     std::function<void(int pass, int l, int Jmax)> orderDone;
     std::function<void(int pass, int Jmax)> passDone;
+    // Asked after each m of an order (it may yield); true leaves the coefficients unfinished.
+    std::function<bool()> stopRequested;
 };
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
                                       SeriesLimits& L, const BeamShapeProgress* progress = nullptr);

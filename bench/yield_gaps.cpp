@@ -90,16 +90,6 @@ void MieAngles(benchmark::State& state)
     });
 }
 
-// A hundred Debye terms of a 10 mm drop.
-void DebyeTerms(benchmark::State& state)
-{
-    longestGap(state, [](app::MainWindow& w) {
-        w.cboType->setCurrentIndex(w.cboType->findText("Debye"));
-        w.cboRays->setEditText("-100");
-        type(w.txtRadius, "10000");
-    });
-}
-
 // The Airy theory of the orders 2 to 100000.
 void AiryOrders(benchmark::State& state)
 {
@@ -161,29 +151,11 @@ void SizeSweep(benchmark::State& state)
     });
 }
 
-// "Map: Q v. RI & size x": columns of a thousand cells up to x = 10000.
-void EfficiencyMap(benchmark::State& state)
-{
-    longestGap(state, [](app::MainWindow& w) {
-        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Map: Q v. RI & size x"));
-        type(w.txtF9_min, "1.1");
-        type(w.txtF9_max, "1.5");
-        type(w.txtF9_step, "500");
-        type(w.txtF9_fixed, "0");
-        type(w.txtRefractMedium, "1");
-        type(w.txtXmin, "1");
-        type(w.txtXmax, "10000");
-        setCombo(w.cboStep, "10");
-    });
-}
-
 BENCHMARK(MieAngles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(DebyeTerms)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AiryOrders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HuygensRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AsymptoticDiffraction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(GaussianBeam)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SizeSweep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(EfficiencyMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -118,7 +118,7 @@ void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std:
 // What the angle loop tells its caller and asks of it.
 struct SeriesHooks {
     std::function<void()> yield;                              // let the window breathe
-    std::function<bool()> stopRequested;                      // asked after each angle
+    std::function<bool()> stopRequested;                      // asked per order of the factors and after each angle
     std::function<void(double done, double total)> progress;  // once per angle (may be empty)
 };
 

@@ -35,6 +35,8 @@ void YieldIfDue()
     g_lastYield = coarseSeconds();
 }
 
+void YieldSliceStarts() { g_lastYield = coarseSeconds(); }
+
 bool PollStop(const app::MainWindow& w)
 {
     YieldIfDue();

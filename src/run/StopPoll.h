@@ -13,8 +13,11 @@ namespace run {
 // The longest stretch of work between two yields of a polling loop, in seconds.
 inline constexpr double kYieldSliceSeconds = 0.02;
 
-// Yields when the last yield of a polling loop lies kYieldSliceSeconds or more behind.
+// Yields when the last yield of a polling loop (or the start of the run) lies kYieldSliceSeconds
+// or more behind.
 void YieldIfDue();
+// A run starts its first slice of work.
+void YieldSliceStarts();
 
 // YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
 bool PollStop(const app::MainWindow& w);

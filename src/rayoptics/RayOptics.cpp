@@ -187,6 +187,7 @@ struct TermBudget {
     bool stopped = false;
     bool served()
     {
+        if (stopped) return false;
         if (++work < kApertureTermsPerYield) return true;
         work = 0;
         if (ctx.yield) ctx.yield();
@@ -207,7 +208,9 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
     const int mode = ctx.diffractionMode;
     const double peak = x * x / 2;
     TermBudget budget{ctx};
-    for (int j = 1; j <= last && !budget.stopped; ++j) {
+    // Each angle counts as a term of the budget (a Bessel function costs about as much as a
+    // partial wave), so that the finest grids hear Stop as well.
+    for (int j = 1; j <= last && budget.served(); ++j) {
         if (!inRange(j, nMin1, nMax1)) continue;
         const double theta = (j - 1) * ctx.angleStep;
         ctx.theta = theta;
@@ -238,6 +241,8 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
                 re += an * std::cos(psi);
                 im += an * std::sin(psi);
             }
+            // A sum cut short by a stop is no amplitude.
+            if (budget.stopped) break;
             setCounter(ctx.orderLoop, ctx.nTerms + 1);
             a1 = {re, im};
             a2 = a1;

@@ -17,6 +17,7 @@
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace app {
@@ -58,7 +59,7 @@ void FillMieContext(MainWindow& w, numerics::MieContext& ctx)
         beam::MIE_Gaussian(w, x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1);
     };
 
-    ctx.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.requestStop = [&w] { w.PlotType = run::PlotStop; };
 
     ctx.setCaption = [&w](const std::string& caption) { w.setWindowTitle(QString::fromStdString(caption)); };

@@ -26,6 +26,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 
@@ -227,6 +228,7 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         L.cutoff = app::ValueOf(dm->txtError);
         const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
         const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+        if (run::StopRequested(w)) return;
         w.TimeBeamShapeDone = seconds();
         platform::DoEvents();
         DebyeBeamTables t;
@@ -251,7 +253,7 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         w.ProgressDone = 0;
         SeriesHooks hooks;
         hooks.yield = [] { platform::DoEvents(); };
-        hooks.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+        hooks.stopRequested = [&w] { return run::PollStop(w); };
         hooks.progress = [&w](double, double) {
             w.ProgressDone += 1;
             run::Progress(w, w.ProgressDone, w.ProgressTotal > 0 ? w.ProgressTotal : 1, 1);

@@ -283,6 +283,7 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
                     B.SumNeg[B.at(l, am)] = sum;
                     B.DiffNeg[B.at(l, am)] = diff;
                 }
+                if (progress && progress->stopRequested && progress->stopRequested()) return B;
             }
             if (progress && progress->orderDone) progress->orderDone(pass, l, L.Jmax);
         }
@@ -429,7 +430,10 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
     std::vector<Cplx> k1a(std::size_t(Lmax) + 1), k1b(std::size_t(Lmax) + 1);
     std::vector<Cplx> k2a(std::size_t(Lmax + 1) * cols), k2b(k2a.size()), k3a(k2a.size()), k3b(k2a.size());
     const Cplx i1(0, 1);
+    // The factors of a large sphere take as long as many angles: the window is asked per order.
+    const auto stopping = [&hooks] { return hooks.stopRequested && hooks.stopRequested(); };
     for (int l = 1; l <= Lmax; ++l) {
+        if (stopping()) return false;
         const double El = double(2 * l + 1) / double(2LL * l * (l + 1));
         const Cplx a = an[std::size_t(l)], bb = bn[std::size_t(l)];
         const Cplx T0 = B.Sum[B.at(l, 0)], U0 = B.Diff[B.at(l, 0)];
@@ -454,7 +458,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         S2[std::size_t(j)][0] += s2.real();
         S2[std::size_t(j)][1] += s2.imag();
         if (hooks.yield) hooks.yield();
-        return !(hooks.stopRequested && hooks.stopRequested());
+        return !stopping();
     };
     // Direct arithmetic without convergence recording: the associated functions are run up in
     // n for each m and summed as they come, with the recurrence factors of the call and the
@@ -467,6 +471,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         std::vector<K4> K(rows * cols);
         std::vector<double> ra(rows * cols), rb(rows * cols), start(cols);
         for (int m = 1; m <= Mmax; ++m) {
+            if (stopping()) return false;
             start[std::size_t(m)] = Factorial2(2 * m - 1);
             for (int l = m; l <= Lmax; ++l) {
                 const std::size_t k = std::size_t(m) * rows + std::size_t(l),

@@ -84,6 +84,8 @@ struct BeamShapeCoefficients {
 struct BeamShapeProgress {
     std::function<void(int pass, int l, int Jmax)> orderDone;
     std::function<void(int pass, int Jmax)> passDone;
+    // Asked after each m of an order (it may yield); true leaves the coefficients unfinished.
+    std::function<bool()> stopRequested;
 };
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
                                       SeriesLimits& L, const BeamShapeProgress* progress = nullptr);
@@ -116,7 +118,7 @@ void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std:
 // What the angle loop tells its caller and asks of it.
 struct SeriesHooks {
     std::function<void()> yield;                              // let the window breathe
-    std::function<bool()> stopRequested;                      // asked after each angle
+    std::function<bool()> stopRequested;                      // asked per order of the factors and after each angle
     std::function<void(double done, double total)> progress;  // once per angle (may be empty)
 };
 

@@ -32,6 +32,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 
@@ -176,6 +177,7 @@ void readOut(app::MainWindow& w, double s, double w0, Cplx a)
 BeamShapeProgress beamShapeReadOuts(app::MainWindow& w, const SeriesLimits& L)
 {
     BeamShapeProgress p;
+    p.stopRequested = [&w] { return run::PollStop(w); };
     // One line per pass under the graph, each printed over the one before.
     auto line = [&w](int pass, const QString& text) {
         platform::Canvas& c = w.canvas();
@@ -325,7 +327,7 @@ void approximateSum(app::MainWindow& w, double x, double m, int nMin, int nMax, 
     o.shifted = w.XMin < 0;
     ApproxHooks hooks;
     hooks.yield = [] { platform::DoEvents(); };
-    hooks.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    hooks.stopRequested = [&w] { return run::PollStop(w); };
     if (w.GraphType == selection::FamilyAngle)
         hooks.progress = [&w](int n, int last) { run::Progress(w, n, last > 0 ? last : 1, 0); };
     const BeamDerived bd = DeriveBeam(b, x);
@@ -445,6 +447,7 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     L.cutoff = app::ValueOf(dm->txtError);
     const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
     const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+    if (run::StopRequested(w)) return;
     w.TimeBeamShapeDone = seconds();
     if (special) stageLine(w, 400, "Beam shape coefficients: ", w.TimeBeamShapeDone - w.TimeBesselDone, false);
     platform::DoEvents();
@@ -467,7 +470,7 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
 
     SeriesHooks hooks;
     hooks.yield = [] { platform::DoEvents(); };
-    hooks.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    hooks.stopRequested = [&w] { return run::PollStop(w); };
     if (w.GraphType == selection::FamilyAngle)
         hooks.progress = [&w](double done, double total) {
             // One angle alone is the whole run.

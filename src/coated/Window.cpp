@@ -25,6 +25,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace coated {
@@ -51,7 +52,7 @@ QString shortest(double v) { return QString::number(v, 'g', 15); }
 SeriesContext windowContext(app::MainWindow& w, int v1, bool progress)
 {
     SeriesContext ctx;
-    ctx.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.yield = [] { platform::DoEvents(); };
     if (progress) ctx.progress = [&w](int n, int last) { run::Progress(w, n, last, 1); };
     if (w.GraphType == selection::FamilyConvergence) {

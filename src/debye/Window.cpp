@@ -23,6 +23,7 @@
 #include "rayoptics/RayMethods.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
@@ -286,7 +287,7 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     ctx.ProgressDone = &w.ProgressDone;
     ctx.reportProgress = w.GraphType == selection::FamilyAngle;
     ctx.Progress = [&w](double done, double all, int mode) { run::Progress(w, done, all, mode); };
-    ctx.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.requestStop = [&w] { w.PlotType = run::PlotStop; };
     if (app::IsChecked(w.mnuDataVisible)) {
         ctx.markTerm = [&w](int p) {

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace particles {
@@ -144,7 +145,7 @@ bool Multiple(app::MainWindow& w)
     in.dbl = dbl;
     if (!(in.Qext > 0) || !(in.radius > 0) || !(in.wavelength > 0))
         return refuse(w, nullptr, QStringLiteral("Run an angle graph over the angles of the cloud graph first"));
-    in.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    in.stopRequested = [&w] { return run::PollStop(w); };
     in.yield = [] { platform::DoEvents(); };
     CloudOutput out;
     if (!CloudCurves(in, out)) return false;

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/StopPoll.h"
 
 namespace particles {
 
@@ -81,7 +82,7 @@ void Heiligenschein(app::MainWindow& w, double x, double lambda, double RefRel1,
         w.PlotType = run::PlotStop;
         return;
     }
-    c.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    c.stopRequested = [&w] { return run::PollStop(w); };
     c.yield = [] { platform::DoEvents(); };
     particles::Heiligenschein(x, RefRel1, c, S1, S2, nMin1, nMax1);
     w.Theta = c.theta;

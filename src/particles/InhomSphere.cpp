@@ -24,6 +24,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 #include "timedomain/TimeDomain.h"
@@ -337,7 +338,7 @@ void Inhomogeneous(app::MainWindow& w, double a20, int nLayers, double lambda, n
     MultilayerContext ctx;
     ctx.oldCode = IsChecked(d->optOldCode);
     ctx.AngleStep = w.AngleStep;
-    ctx.stopRequested = [&w] { return w.PlotType == run::PlotStop; };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.progress = [&w](int n, int NS) {
         if (w.GraphType == selection::FamilyAngle) {
             // The bar shows the share of the series done.

@@ -15,7 +15,13 @@ using numerics::kPi;
 using cd = std::complex<double>;
 constexpr double kTwoPi = 6.28318530717958;
 
-void traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& counter)
+// Asked every this many rays of a trace or of a sum of wavelets.
+constexpr int kRaysPerPoll = 1 << 16;
+
+bool stopping(const HuygensContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
+
+// False when a stop ended the trace.
+bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& counter)
 {
     HuygensRays& t = ctx.rays;
     double bR = 0;
@@ -23,6 +29,7 @@ void traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
     ctx.rainbowSinI = bR;
     for (counter = 0; counter <= N; ++counter) {
         const int k = counter;
+        if (k % kRaysPerPoll == kRaysPerPoll - 1 && stopping(ctx)) return false;
         const double b = double(k) / N;
         const double i = numerics::ArcSin(b), r = numerics::ArcSin(b / m);
         ctx.rayImpact = b;
@@ -75,6 +82,7 @@ void traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
             t.frontY[std::size_t(k)] = t.exitY[std::size_t(k)] + ds * std::sin(D);
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -94,9 +102,10 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
     // The wavelet amplitudes with their phases, A e^(i phi), per ray.
     std::vector<cd> w1(std::size_t(N) + 1), w2(std::size_t(N) + 1);
 
+    bool stopped = false;
     for (const int p : ctx.orders) {
         ctx.currentP = p;
-        traceOrder(x, m, N, p, ctx, angleLoop);
+        if (!traceOrder(x, m, N, p, ctx, angleLoop)) return;
         for (int k = 0; k <= N; ++k) {
             w1[std::size_t(k)] = std::polar(t.ampPerp[std::size_t(k)], t.phasePerp[std::size_t(k)]);
             w2[std::size_t(k)] = std::polar(t.ampPar[std::size_t(k)], t.phasePar[std::size_t(k)]);
@@ -110,6 +119,10 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
             cd sum1 = 0, sum2 = 0;
             for (orderLoop = 0; orderLoop <= N; ++orderLoop) {
                 const int k = orderLoop;
+                if (k % kRaysPerPoll == kRaysPerPoll - 1 && stopping(ctx)) {
+                    stopped = true;
+                    return;
+                }
                 const double X = t.frontX[std::size_t(k)], Y = t.frontY[std::size_t(k)];
                 const double d = std::fabs(2 + sign * (X * c + Y * s));
                 cd e = std::polar(1.0, sign * x * d);
@@ -128,13 +141,17 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
             }
             if (ctx.progress) ctx.progress();
         };
-        for (angleLoop = 1; angleLoop <= NANG; ++angleLoop)
+        for (angleLoop = 1; angleLoop <= NANG && !stopped; ++angleLoop) {
+            if (stopping(ctx)) return;
             if (angleLoop >= nMin1 && angleLoop <= nMax1) angle(angleLoop, 1, false);
-        for (angleLoop = 1; angleLoop <= NANG - 1; ++angleLoop) {
+        }
+        for (angleLoop = 1; angleLoop <= NANG - 1 && !stopped; ++angleLoop) {
             if (ctx.yield) ctx.yield();
+            if (stopping(ctx)) return;
             const int j = 2 * NANG - angleLoop;
             if (j >= nMin1 && j <= nMax1) angle(j, -1, true);
         }
+        if (stopped || stopping(ctx)) return;
     }
 }
 

@@ -24,7 +24,10 @@ struct HuygensContext {
     double angleStep = 0;      // radians per grid index
     int* angleLoop = nullptr;  // the shared counters (a stop moves the angle counter to NANG)
     int* orderLoop = nullptr;
-    std::function<void()> yield;     // once per backward angle
+    std::function<void()> yield;  // once per backward angle
+    // The stop request (it may yield): asked at every angle and every 65536 rays of a trace or a
+    // sum; true ends the run, the angles left undone as they were.
+    std::function<bool()> stopRequested;
     std::function<void()> progress;  // after every computed angle
     // Out: the tables of the order traced last, and the last order, ray and angle.
     HuygensRays rays;

@@ -13,6 +13,7 @@
 #include "rayoptics/RayMethods.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 
 namespace rayoptics {
 
@@ -99,6 +100,7 @@ void HuygensMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::A
     ctx.angleLoop = &w.AngleLoop;
     ctx.orderLoop = &w.OrderLoop;
     ctx.yield = [] { platform::DoEvents(); };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.progress = [&w] {
         w.ProgressDone += 1;
         run::Progress(w, w.ProgressDone, w.ProgressTotal, 0);

@@ -63,20 +63,25 @@ double mobiusShift(AiryContext& ctx, double m, int p, double sinI, double thetaR
     }
 }
 
+bool stopping(const AiryContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
+
 // Runs body(j) over the grid indices nMin1 .. nMax1: the forward half upwards, then the
 // backward half from 180 degrees down. The shared counter runs over the visiting order, so a
-// stop that moves it to its end value ends the loop.
+// stop that moves it to its end value ends the loop; the stop request is asked every thousand
+// angles. False when the loop was stopped.
 template <class F>
-void forEachAngle(int NANG, int nMin1, int nMax1, int* counter, F body)
+bool forEachAngle(int NANG, int nMin1, int nMax1, const AiryContext& ctx, F body)
 {
     int local = 0;
-    int& k = counter ? *counter : local;
+    int& k = ctx.angleLoop ? *ctx.angleLoop : local;
     const int n = 2 * NANG - 1;
     for (k = 1; k <= n; ++k) {
+        if ((k & 1023) == 0 && stopping(ctx)) return false;
         const int j = k <= NANG ? k : 3 * NANG - k;
         if (j < nMin1 || j > nMax1) continue;
         body(j);
     }
+    return true;
 }
 
 void prepare(int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, AiryContext& ctx)
@@ -116,6 +121,8 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
 {
     prepare(NANG, S1, S2, ctx);
     const double m = RefRel1;
+    const double perOrder = std::max(0, std::min(nMax1, 2 * NANG - 1) - std::max(nMin1, 1) + 1);
+    double done = 0;
     for (int p : ctx.orders) {
         ctx.currentP = p;
         const RainbowRay g = RainbowRayOf(m, p);
@@ -134,17 +141,21 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
         const double beta = 1 / std::cbrt(x * g.h);
         const double real2 = A * ratio, imag2 = A * beta * slope;
         const double zScale = g.side * std::pow(x, 2.0 / 3) / std::cbrt(g.h);
-        forEachAngle(NANG, nMin1, nMax1, ctx.angleLoop, [&](int j) {
-            const double theta = (j - 1) * ctx.angleStep;
-            ctx.theta = theta;
-            ctx.thetaDeg = float(theta * 180 / kPi);
-            double ai = 0, aip = 0;
-            numerics::AiryAi((theta - double(thetaR)) * zScale, ai, aip);
-            S1[std::size_t(j)][0] += A * ai;
-            S1[std::size_t(j)][1] = 0;
-            S2[std::size_t(j)][0] += real2 * ai;
-            S2[std::size_t(j)][1] += imag2 * aip;
-        });
+        if (!forEachAngle(NANG, nMin1, nMax1, ctx, [&](int j) {
+                const double theta = (j - 1) * ctx.angleStep;
+                ctx.theta = theta;
+                ctx.thetaDeg = float(theta * 180 / kPi);
+                double ai = 0, aip = 0;
+                numerics::AiryAi((theta - double(thetaR)) * zScale, ai, aip);
+                S1[std::size_t(j)][0] += A * ai;
+                S1[std::size_t(j)][1] = 0;
+                S2[std::size_t(j)][0] += real2 * ai;
+                S2[std::size_t(j)][1] += imag2 * aip;
+            }))
+            return;
+        done += perOrder;
+        if (ctx.progress) ctx.progress(done, ctx.progressTotal);
+        if (stopping(ctx)) return;
     }
 }
 
@@ -174,24 +185,26 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
                           std::pow(lambda, 1.5);
         const double B7 = kTwoPi * c * Q7;
         const double zScale = g.side * std::pow(x, 2.0 / 3) / std::cbrt(h);
-        forEachAngle(NANG, nMin1, nMax1, ctx.angleLoop, [&](int j) {
-            const double theta = (j - 1) * ctx.angleStep;
-            ctx.theta = theta;
-            ctx.thetaDeg = float(theta * 180 / kPi);
-            const double z = (theta - double(thetaR)) * zScale;
-            double ai = 0, aip = 0, up = 0, down = 0;
-            numerics::AiryAi(z, ai, aip);
-            numerics::AiryAi(z + 0.01, up, aip);
-            numerics::AiryAi(z - 0.01, down, aip);
-            aip = (up - down) / 0.02;
-            const double f = j <= NANG ? 1.77 : fBack;
-            S1[std::size_t(j)][0] += ai * B7;
-            S1[std::size_t(j)][1] = 0;
-            S2[std::size_t(j)][0] += ai * B7 * (g.tauPrime - thetaB) * f;
-            S2[std::size_t(j)][1] += aip * c * c * Q7 * (-kTwoPi) * f / (a * std::cos(g.tauPrime));
-            done += 1;
-            if (ctx.progress) ctx.progress(done, ctx.progressTotal);
-        });
+        if (!forEachAngle(NANG, nMin1, nMax1, ctx, [&](int j) {
+                const double theta = (j - 1) * ctx.angleStep;
+                ctx.theta = theta;
+                ctx.thetaDeg = float(theta * 180 / kPi);
+                const double z = (theta - double(thetaR)) * zScale;
+                double ai = 0, aip = 0, up = 0, down = 0;
+                numerics::AiryAi(z, ai, aip);
+                numerics::AiryAi(z + 0.01, up, aip);
+                numerics::AiryAi(z - 0.01, down, aip);
+                aip = (up - down) / 0.02;
+                const double f = j <= NANG ? 1.77 : fBack;
+                S1[std::size_t(j)][0] += ai * B7;
+                S1[std::size_t(j)][1] = 0;
+                S2[std::size_t(j)][0] += ai * B7 * (g.tauPrime - thetaB) * f;
+                S2[std::size_t(j)][1] += aip * c * c * Q7 * (-kTwoPi) * f / (a * std::cos(g.tauPrime));
+                done += 1;
+                if (ctx.progress) ctx.progress(done, ctx.progressTotal);
+            }))
+            return;
+        if (stopping(ctx)) return;
     }
 }
 

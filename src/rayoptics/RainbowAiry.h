@@ -16,8 +16,12 @@ struct AiryContext {
     bool mobius = false;
     double sunElevationDeg = 30, azimuthDeg = 0;
     int* angleLoop = nullptr;  // the shared angle counter (a stop moves it to its end value)
-    std::function<void(double done, double total)> progress;  // the variant with progress only
-    double progressTotal = 0;                                 // steps of that variant's run
+    // The window's share: asked after each order and every thousand angles (it may yield); true
+    // ends the sum, the angles left undone as they were.
+    std::function<bool()> stopRequested;
+    // The steps done of progressTotal: after each order (each angle in the variant).
+    std::function<void(double done, double total)> progress;
+    double progressTotal = 0;
 
     // Out.
     int numSAngles = 0;

@@ -27,6 +27,7 @@
 #include "rayoptics/RayOptics.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 
 namespace rayoptics {
 
@@ -47,8 +48,21 @@ ApproxContext approxContext(app::MainWindow& w)
     ctx.angleLoop = &w.AngleLoop;
     ctx.orderLoop = &w.OrderLoop;
     ctx.yield = [] { platform::DoEvents(); };
-    ctx.stopRequested = [&w] { return run::StopRequested(w); };
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     return ctx;
+}
+
+// The progress of the methods that count their steps per selected order and angle: ProgressDone
+// of ProgressTotal, which start at 0 and at the orders times the angles of the run.
+std::function<void(double, double)> orderProgress(app::MainWindow& w, std::size_t orders)
+{
+    w.ProgressDone = 0;
+    w.ProgressTotal = double(orders) * (w.CalcLast - w.CalcFirst + 1);
+    return [&w](double done, double total) {
+        w.ProgressDone = done;
+        w.ProgressTotal = total;
+        run::Progress(w, done, total, 0);
+    };
 }
 
 Families familiesChosen(const app::MainWindow& w)
@@ -176,14 +190,8 @@ GOContext goContextOf(app::MainWindow& w)
     ctx.angleLoop = &w.AngleLoop;
     ctx.orderLoop = &w.OrderLoop;
     ctx.yield = [] { platform::DoEvents(); };
-    ctx.stopRequested = [&w] { return run::StopRequested(w); };
-    ctx.progress = [&w](double done, double total) {
-        w.ProgressDone = done;
-        w.ProgressTotal = total;
-        run::Progress(w, done, total, 0);
-    };
-    w.ProgressDone = 0;
-    w.ProgressTotal = double(ctx.orders.size()) * (w.CalcLast - w.CalcFirst + 1);
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
+    ctx.progress = orderProgress(w, ctx.orders.size());
     return ctx;
 }
 
@@ -325,6 +333,9 @@ void AiryMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampl
     }
     ctx.angleStep = w.AngleStep;
     ctx.angleLoop = &w.AngleLoop;
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
+    ctx.progress = orderProgress(w, ctx.orders.size());
+    ctx.progressTotal = w.ProgressTotal;
     ctx.mobius = app::IsChecked(w.mnuMobius);
     if (const auto* d = w.dlogMobius) {
         ctx.sunElevationDeg = app::ValueOf(d->txtSunElevation);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
@@ -173,6 +174,30 @@ void Rayleigh(double x, double RefRel1, double RefRel2, int NANG, AmplitudeArray
     Gsca = 0;
 }
 
+namespace {
+
+constexpr long kApertureTermsPerYield = 200000;
+
+// The long sums of the small methods (the aperture's sources, the partial waves of asymptotic
+// diffraction) take some milliseconds per few hundred thousand terms: after so many the window
+// is served and a stop ends the sum.
+struct TermBudget {
+    ApproxContext& ctx;
+    long work = 0;
+    bool stopped = false;
+    bool served()
+    {
+        if (stopped) return false;
+        if (++work < kApertureTermsPerYield) return true;
+        work = 0;
+        if (ctx.yield) ctx.yield();
+        if (ctx.stopRequested && ctx.stopRequested()) stopped = true;
+        return !stopped;
+    }
+};
+
+}  // namespace
+
 void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
                  double& Gsca, int nMin1, int nMax1, ApproxContext& ctx)
 {
@@ -182,7 +207,10 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
     const int last = ctx.numSAngles;
     const int mode = ctx.diffractionMode;
     const double peak = x * x / 2;
-    for (int j = 1; j <= last; ++j) {
+    TermBudget budget{ctx};
+    // Each angle counts as a term of the budget (a Bessel function costs about as much as a
+    // partial wave), so that the finest grids hear Stop as well.
+    for (int j = 1; j <= last && budget.served(); ++j) {
         if (!inRange(j, nMin1, nMax1)) continue;
         const double theta = (j - 1) * ctx.angleStep;
         ctx.theta = theta;
@@ -202,15 +230,19 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
             a1 = {(1 + c) * A, 0.0};
             a2 = {(c * c + c) * A, 0.0};
         } else if (mode == 1) {
-            ctx.nTerms = numerics::CLng(x + 4 * std::pow(x, 0.3333) + 2);
+            // The series length is an int: a larger sphere takes the longest series it holds.
+            const double terms = x + 4 * std::pow(x, 0.3333) + 2;
+            ctx.nTerms = terms < double(INT32_MAX) ? numerics::CLng(terms) : INT32_MAX;
             double re = 0, im = 0;
             const double sa = std::fabs(s);
-            for (int n = 1; n <= ctx.nTerms; ++n) {
+            for (int n = 1; n <= ctx.nTerms && budget.served(); ++n) {
                 const double an = 0.5 * std::sqrt((n + 0.5) / (sa * kTwoPi));
                 const double psi = kPi / 4 - (n + 0.5) * theta;
                 re += an * std::cos(psi);
                 im += an * std::sin(psi);
             }
+            // A sum cut short by a stop is no amplitude.
+            if (budget.stopped) break;
             setCounter(ctx.orderLoop, ctx.nTerms + 1);
             a1 = {re, im};
             a2 = a1;
@@ -232,7 +264,6 @@ void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, dou
 
 namespace {
 
-constexpr long kApertureTermsPerYield = 200000;
 constexpr long kRaysPerYield = 20000;
 
 // The window is served after each order and every few tens of thousands of rays: a high order
@@ -274,29 +305,19 @@ void Aperture(double x, int N, int NANG, AmplitudeArray& S1, AmplitudeArray& S2,
     const double u0 = position(numerics::CLng(N / 2.0));
     const int top = int(std::min(S1.size(), S2.size())) - 1;
     const double peak = x * x / 2;
-    long work = 0;
-    bool stopped = false;
+    TermBudget budget{ctx};
     for (int j = 1; j <= std::min(NANG, top); ++j) {
         if (!inRange(j, first, last)) continue;
         ctx.theta = (j - 1) * ctx.angleStep;
         const double s = std::sin(ctx.theta);
         double re = 0, im = 0;
-        for (int k = 0; k < N; ++k) {
+        // A stop ends the sum; the angles left undone stay 0.
+        for (int k = 0; k < N && budget.served(); ++k) {
             const double psi = s * (position(k) - u0) * 2 * x;
             re += std::cos(psi);
             im += std::sin(psi);
-            // A few hundred thousand sources take some milliseconds: the window is served and a
-            // stop ends the sum (the angles left undone stay 0).
-            if (++work >= kApertureTermsPerYield) {
-                work = 0;
-                if (ctx.yield) ctx.yield();
-                if (ctx.stopRequested && ctx.stopRequested()) {
-                    stopped = true;
-                    break;
-                }
-            }
         }
-        if (stopped) break;
+        if (budget.stopped) break;
         S1[std::size_t(j)][0] += peak * re;
         S1[std::size_t(j)][1] += peak * im;
         S2[std::size_t(j)] = S1[std::size_t(j)];

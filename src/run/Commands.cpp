@@ -25,6 +25,7 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -61,10 +62,15 @@ struct Kept {
     }
 };
 
-// Marks the run as going for the whole command, and clears the mark on every way out.
+// Marks the run as going for the whole command, and clears the mark on every way out. The
+// run's first slice of work starts with it: a run shorter than a slice never waits on a yield.
 struct RunGuard {
     app::MainWindow& w;
-    explicit RunGuard(app::MainWindow& win) : w(win) { w.RunInProgress = true; }
+    explicit RunGuard(app::MainWindow& win) : w(win)
+    {
+        w.RunInProgress = true;
+        YieldSliceStarts();
+    }
     ~RunGuard() { w.RunInProgress = false; }
 };
 

@@ -19,6 +19,7 @@
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/StopPoll.h"
 #include "run/Sweep.h"
 
 namespace run {
@@ -44,13 +45,11 @@ ContourInput ContourInputOf(const app::MainWindow& w)
 namespace {
 
 constexpr double kHalfPi = 1.570796326794895;
-constexpr double kYieldInterval = 0.01;
 
 struct Net {
     app::MainWindow& w;
     ContourGrid grid;
     double F = 0;  // P0 pi / k^2: the power of |S|^2 sin(theta) d(theta) in watts
-    double lastYield = 0;
     // The series' link to the window, made once: every cell has the same options.
     numerics::MieContext base;
 
@@ -61,14 +60,9 @@ struct Net {
         RunMie(w, ctx, w.S1Amp, w.S2Amp);
         // The caption is set by the first cell.
         base.caption.clear();
-        // Each cell lets the events through (at most every 10 ms), so that "Stop calculation"
-        // is seen within a cell or two.
-        const double now = platform::MonotonicSeconds();
-        if (now - lastYield > kYieldInterval) {
-            platform::DoEvents();
-            lastYield = now;
-        }
-        if (w.PlotType == PlotStop) return false;
+        // Each cell lets the events through when a yield is due, so that "Stop calculation" is
+        // seen within a cell or two.
+        if (PollStop(w)) return false;
         auto sum = [this](int from, int to, double& perp, double& par) {
             perp = par = 0;
             for (w.AngleLoop = from; w.AngleLoop <= to; ++w.AngleLoop) {
@@ -157,7 +151,6 @@ void TwoAngleContour(app::MainWindow& w)
     // A power does not depend on where it is measured: the distance does not enter.
     net.F = w.WaveNumberSq != 0 ? P0 * numerics::kPi / w.WaveNumberSq : 0;
     net.base = MakeMieContext(w);
-    net.lastYield = platform::MonotonicSeconds();
 
     // First pass: curves of constant index, the radius in tenths of its step.
     net.redim(Nn, 10 * Nr);

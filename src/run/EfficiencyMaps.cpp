@@ -28,6 +28,7 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
@@ -189,7 +190,8 @@ void efficiencyMap(app::MainWindow& w)
                 else if (app::IsChecked(d->optFixedCore)) w.CoreRadius = core;
             }
             CallMethod(w, w.S1Amp, w.S2Amp);
-            if (w.PlotType == PlotStop) {
+            // A column of many small cells yields between them as well.
+            if (PollStop(w)) {
                 stopped = true;
                 break;
             }

@@ -32,6 +32,7 @@
 #include "run/MobiusPicture.h"
 #include "run/MobiusShift.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -245,6 +246,9 @@ void InternalFieldRun(app::MainWindow& w)
     for (int j = H; j >= 0 && !stopped; --j) {
         const int dy = j - H;
         for (int i = 0; i <= 2 * W; ++i) {
+            // A large sphere takes its time over one row: a stop is heard within the row.
+            stopped = PollStop(w);
+            if (stopped) break;
             const int dx = i - W;
             const double r = std::hypot(double(dx), double(dy));
             if (!(r > 0) || r > W) continue;
@@ -269,7 +273,7 @@ void InternalFieldRun(app::MainWindow& w)
         }
         if (box) box->update();
         platform::DoEvents();
-        stopped = w.PlotType == PlotStop;
+        stopped = stopped || w.PlotType == PlotStop;
     }
     showStop(w, false);
     if (stopped) {

@@ -23,6 +23,7 @@
 #include "run/Codes.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
 
@@ -102,7 +103,8 @@ void Overplot2(app::MainWindow& w)
                                     w.WavelengthB[std::size_t(wl)]};
         for (int s = 1; s <= ns; ++s) {
             w.SizeIndex = s;
-            if (w.PlotType == PlotStop) break;
+            // The methods that do not poll of their own (the small ones, many samples of them).
+            if (PollStop(w)) break;
             Progress(w, double(s - 1) / ns + (wl - 1), nl, 1);
             if (w.PlotType == PlotStop) break;
             w.OuterSizeIndex = s;

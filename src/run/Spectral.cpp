@@ -30,6 +30,7 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -37,8 +38,6 @@ namespace run {
 namespace {
 
 constexpr double kTwoPi = 6.28318530717958;
-// A long run keeps the window answering (Stop above all) at least this often.
-constexpr double kYieldSeconds = 0.2;
 
 int roundEven(double v)
 {
@@ -289,16 +288,10 @@ void SeveralWavelengths(app::MainWindow& w)
     colour::SunCorrection(w);
     w.ProgressDone = 0;
     w.ProgressTotal = (w.XLast - w.XFirst) * N * std::max(1.0, w.NumColumns);
-    double lastYield = platform::MonotonicSeconds();
 
     for (int wl = 1; wl <= N; ++wl) {
         w.WavelengthIndex = wl;
-        if (w.PlotType == PlotStop) break;
-        if (platform::MonotonicSeconds() - lastYield > kYieldSeconds) {
-            QCoreApplication::processEvents();
-            lastYield = platform::MonotonicSeconds();
-            if (w.PlotType == PlotStop) break;
-        }
+        if (PollStop(w)) break;
         w.OuterIndex2 = wl;
         wavelengthPoint(w, wl);
         caption(w, wl);

@@ -30,6 +30,7 @@
 #include "run/Internal.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "run/Sweep.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Sizes.h"
@@ -44,19 +45,12 @@ namespace ew = selection::efficiencyWavelength;
 using numerics::kPi;
 using numerics::kTwoPi;
 constexpr double kHalfPi = 1.570796326794895;
-// The loop's own yield, besides the progress display's.
-constexpr double kYieldSeconds = 5;
-
-// The head of every sweep point: a yield now and then, the stop check (which ends the loop) and
+// The head of every sweep point: the loop's own yield when one is due (besides the progress
+// display's, which comes only every 2 % of the points), the stop check (which ends the loop) and
 // the progress; false when the point is not to be computed.
-bool pointBegins(app::MainWindow& w, double& lastYield)
+bool pointBegins(app::MainWindow& w)
 {
-    const double now = platform::MonotonicSeconds();
-    if (now - lastYield > kYieldSeconds) {
-        platform::DoEvents();
-        lastYield = now;
-    }
-    if (w.PlotType == PlotStop) {
+    if (PollStop(w)) {
         w.SweepLoop = w.XLast;
         return false;
     }
@@ -646,11 +640,9 @@ void efficiencyImpulse(app::MainWindow& w)
     }
     const double lambda0 = app::ValueOf(w.txtLambda);
     const double R = ImpulseReference(pulse.spectrumRe, pulse.spectrumIm, N, int(std::lround(s)));
-    double lastYield = platform::MonotonicSeconds();
-
     Point point{w};
     for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
-        if (!pointBegins(w, lastYield)) continue;
+        if (!pointBegins(w)) continue;
         const int i = int(w.SweepLoop);
         w.Wavelength = ImpulseColumnWavelength(N, i, s, lambda0);
         point.mRefRel();
@@ -753,12 +745,10 @@ void ParameterSweep(app::MainWindow& w)
         for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3})
             if (c->size() < t) c->resize(t, 0.0);
     }
-    double lastYield = platform::MonotonicSeconds();
-
     Point point{w};
     const int last = w.XLast;
     for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
-        if (!pointBegins(w, lastYield)) continue;
+        if (!pointBegins(w)) continue;
         const int i = int(w.SweepLoop);
         const double v = SweepValue(logSteps, w.XMin, app::ValueOf(w.cboStep), w.StepRatio, i);
         if (coefficients) {

@@ -7,14 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/MainWindow.h"
+#include "app/State.h"
 #include "run/Run.h"
 
 namespace e2e {
@@ -88,5 +96,37 @@ private:
     std::function<double()> share_;
     QTimer poll_;
 };
+
+// After a stopped run: the inputs are free again and the Stop button gone; a run stopped before
+// its end (`recalcNeeded`) offers nothing of its partial results for more, neither a sky from
+// half the colour sums nor a Fourier spectrum of a curve or map cut short.
+inline void expectFreeAfterStop(const app::MainWindow& w, bool recalcNeeded = true)
+{
+    EXPECT_FALSE(w.RunInProgress);
+    EXPECT_EQ(w.LockDepth, 0);
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.cmdNewPlot, w.cboGraph, w.cboType, w.txtRadius, w.txtLambda, w.txtXmin,
+                                         w.txtXmax, w.cboStep, w.txtRefractReal, w.cmdDefault, w.cmdExit})
+        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
+    EXPECT_TRUE(w.cmdStop->isHidden());
+    if (!recalcNeeded) return;
+    EXPECT_EQ(w.SetupState, app::RecalcNeeded);
+    EXPECT_TRUE(w.cmdSimulation->isHidden());
+    EXPECT_FALSE(w.mnuFFT->isVisible() && w.mnuFFT->isEnabled());
+}
+
+// The rows of a table test as its parameters, each test named after its row.
+template <class Row, std::size_t N>
+std::vector<const Row*> RowsOf(const Row (&rows)[N])
+{
+    std::vector<const Row*> v;
+    for (const Row& r : rows) v.push_back(&r);
+    return v;
+}
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<const Row*>& i)
+{
+    return std::string(i.param->name);
+}
 
 }  // namespace e2e

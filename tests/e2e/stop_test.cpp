@@ -330,29 +330,12 @@ TEST_P(StopRuns, EndsAtOnceWithTheWorkUndoneUnlockedAndUnfinished)
     }
     EXPECT_EQ(asked, 1);
 
-    EXPECT_FALSE(w->RunInProgress);
-    EXPECT_EQ(w->LockDepth, 0);
-    for (QWidget* c :
-         std::initializer_list<QWidget*>{w->cmdNewPlot, w->cboGraph, w->cboType, w->txtRadius, w->txtLambda, w->txtXmin,
-                                         w->txtXmax, w->cboStep, w->txtRefractReal, w->cmdDefault, w->cmdExit})
-        EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
-    EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_EQ(w->SetupState, r.setupStateAfter);
-    if (r.setupStateAfter == app::RecalcNeeded) {
-        // Nothing offers the partial results for more: no sky from half the colour sums, no
-        // Fourier spectrum of a curve or map cut short.
-        EXPECT_TRUE(w->cmdSimulation->isHidden());
-        EXPECT_FALSE(w->mnuFFT->isVisible() && w->mnuFFT->isEnabled());
-    }
+    e2e::expectFreeAfterStop(*w, r.setupStateAfter == app::RecalcNeeded);
     r.unfinished(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, StopRuns, ::testing::ValuesIn([] {
-                             std::vector<const Row*> rows;
-                             for (const Row& r : kRows) rows.push_back(&r);
-                             return rows;
-                         }()),
-                         [](const ::testing::TestParamInfo<const Row*>& i) { return std::string(i.param->name); });
+INSTANTIATE_TEST_SUITE_P(Families, StopRuns, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
 
 }  // namespace
 }  // namespace e2e

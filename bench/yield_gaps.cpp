@@ -1,0 +1,161 @@
+// How long a run keeps the window without letting an event through: each method starts a run far
+// too long to finish, through the real window offscreen, and a zero-interval timer records the
+// longest stretch between two of its ticks while the run goes on. After a second of the run Stop
+// is pressed (the question answered Yes). The figure (manual time) is that longest stretch; it
+// should stay near the 20 ms slice of the polling loops, and well under 50 ms, on any machine.
+#include <benchmark/benchmark.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "app/Widgets.h"
+#include "beam/Beam.h"
+#include "debye/Dialogs.h"
+#include "platform/Dialogs.h"
+#include "support/Window.h"
+
+namespace {
+
+using bench::setCombo;
+using bench::startedWindow;
+using bench::type;
+using Clock = std::chrono::steady_clock;
+using Setup = std::function<void(app::MainWindow&)>;
+
+void everyAngle(app::MainWindow& w, const QString& step)
+{
+    type(w.txtXmin, "0");
+    type(w.txtXmax, "180");
+    setCombo(w.cboStep, step);
+}
+
+void special(app::MainWindow& w)
+{
+    int k = app::SpecialKeyFirst, s = 1;
+    app::Form_KeyDown(w, k, s);
+    k = app::SpecialKeySecond;
+    s = 1;
+    app::Form_KeyDown(w, k, s);
+}
+
+void longestGap(benchmark::State& state, const Setup& setup)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    setup(*w);
+    for (auto _ : state) {
+        Clock::time_point started{}, last{};
+        double longest = 0;
+        bool stopped = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (stopped || !w->RunInProgress) return;
+            const auto now = Clock::now();
+            if (started == Clock::time_point{}) started = now;
+            else longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+            if (now - started < std::chrono::seconds(1)) return;
+            stopped = true;
+            dialogs->msgBoxAnswers.push_back(platform::vbYes);
+            w->cmdStop->click();
+        });
+        poll.start(0);
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        poll.stop();
+        if (!stopped) {
+            state.SkipWithError("the run ended within a second");
+            return;
+        }
+        state.SetIterationTime(longest);
+    }
+}
+
+// A 14 mm drop over 18001 angles: the Mie order loop.
+void MieAngles(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "14000");
+        everyAngle(w, "0.01");
+    });
+}
+
+// The Airy theory of the orders 2 to 100000.
+void AiryOrders(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        w.cboType->setCurrentIndex(w.cboType->findText("Airy"));
+        app::SetText(w.cboRays, "Multiple");
+        w.dlogP->chkMultStep->setChecked(true);
+        w.dlogP->txtPmin->setText("2");
+        w.dlogP->txtPmax->setText("100000");
+        w.dlogP->txtPstep->setText("1");
+        type(w.txtRefractImag, "0");
+        everyAngle(w, "0.01");
+    });
+}
+
+// Huygens' wavelets of a million rays.
+void HuygensRays(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        special(w);
+        w.cboType->setCurrentIndex(w.cboType->findText("Huygens"));
+        w.cboRays->setCurrentIndex(w.cboRays->findText("2"));
+        type(w.txtRefractImag, "0");
+        type(w.txtRadius, "100");
+        type(w.txtAngle, "1000000");
+        everyAngle(w, "0.1");
+    });
+}
+
+// Asymptotic diffraction by a 1 m drop.
+void AsymptoticDiffraction(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        special(w);
+        w.cboType->setCurrentIndex(w.cboType->findText("Diffraction new"));
+        type(w.txtRadius, "1000000");
+        everyAngle(w, "0.1");
+    });
+}
+
+// A Gaussian beam on a 0.3 mm drop: the beam-shape coefficients, then the series.
+void GaussianBeam(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "300");
+        beam::mnuGaussian_Click(w);
+    });
+}
+
+// "Qext/Qsca/Qabs v. size x" over x = 1 .. 100000.
+void SizeSweep(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Qext/Qsca/Qabs v. size x"));
+        w.mnuXStepLog->setChecked(false);
+        type(w.txtXmin, "1");
+        type(w.txtXmax, "100000");
+        setCombo(w.cboStep, "1");
+    });
+}
+
+BENCHMARK(MieAngles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AiryOrders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HuygensRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AsymptoticDiffraction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GaussianBeam)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SizeSweep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+// How a long loop keeps the window alive: it yields to the event loop once a slice of work has
+// passed since its last yield, so that "Stop calculation" (and every repaint) can run, and then
+// reads the stop request. Between yields a poll costs one read of the steady clock, so a loop may
+// poll once per order, angle, ray or point however small that step is.
+
+namespace app {
+class MainWindow;
+}
+
+namespace run {
+
+// The longest stretch of work between two yields of a polling loop, in seconds.
+inline constexpr double kYieldSliceSeconds = 0.02;
+
+// Yields when the last yield of a polling loop (or the start of the run) lies kYieldSliceSeconds
+// or more behind.
+void YieldIfDue();
+// A run starts its first slice of work.
+void YieldSliceStarts();
+
+// YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
+bool PollStop(const app::MainWindow& w);
+
+}  // namespace run

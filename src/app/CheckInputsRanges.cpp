@@ -46,6 +46,12 @@ bool entryRanges(Run& r)
          (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
         !(ValueOf(w.txtF9_step) <= kMaxMapColumns))
         return r.fail({w.txtF9_step}, "Maximum number of steps = " + QString::number(kMaxMapColumns), InputError);
+    // The rows of the efficiency maps are the size steps, each a series at every column: as many
+    // as the columns at most (and a count the row arrays can be sized by).
+    if ((g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||
+         g == selection::FamilyMapTwoParameter) &&
+        !(ValueOf(w.cboStep) <= kMaxMapColumns))
+        return r.fail({w.cboStep}, "Maximum number of steps = " + QString::number(kMaxMapColumns), InputError);
     // The map over index and size parameter: its last column's series, m x, must fit the Mie
     // series, or the run would clear the graph and stop at that column.
     if (g == selection::FamilyMapQVsIndexAndSize) {

@@ -17,6 +17,7 @@ namespace {
 struct MieWorkspace {
     std::vector<double> Dr, Di;  // D_n for n = 0 .. NTerms
     std::vector<double> rho;     // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
+    std::vector<double> invN;    // 1 / n for n = 1 .. the longest series so far (invN[0] unused)
     MieAngleSums sums;
 };
 
@@ -175,7 +176,21 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     if (!real) ws.Di.assign(static_cast<std::size_t>(NTerms) + 1, 0.0);
     // Every order above psiLast up to NTerms is written below before it is read.
     ws.rho.resize(static_cast<std::size_t>(NTerms) + 1);
-    {
+    if (inv.quotients) {
+        mie_kernel::DownwardChains chains(inv);
+        for (int v = L.NMx; v >= 1; --v) {
+            if (real) chains.stepReal(v);
+            else chains.stepComplex(v);
+            if (v - 1 <= NTerms) {
+                if (real) ws.Dr[v - 1] = chains.logDerivReal();
+                else chains.logDerivComplex(ws.Dr[v - 1], ws.Di[v - 1]);
+            }
+            if (v > psiLast) {
+                const double rho = chains.stepRatio(v);
+                if (v <= NTerms) ws.rho[v] = rho;
+            }
+        }
+    } else {
         double Dr = 0.0, Di = 0.0, rho = 0.0;
         for (int v = L.NMx; v >= 1; --v) {
             if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, inv);
@@ -208,11 +223,19 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         ctx.PartialNMax = CInt(x * ctx.partialTo);
     }
 
+    // The reciprocals of the orders are divided once per workspace, not once per series.
+    if (ws.invN.size() < static_cast<std::size_t>(NTerms) + 2) {
+        const std::size_t from = std::max<std::size_t>(ws.invN.size(), 1);
+        ws.invN.resize(std::max<std::size_t>(static_cast<std::size_t>(NTerms) + 2, 2 * ws.invN.size()));
+        ws.invN[0] = 0.0;
+        for (std::size_t k = from; k < ws.invN.size(); ++k) ws.invN[k] = 1.0 / static_cast<double>(k);
+    }
+    const double* invOrder = ws.invN.data();
+
     const auto t0 = std::chrono::steady_clock::now();
     ComplexPair a{0.0, 0.0}, b{0.0, 0.0}, aPrev{0.0, 0.0}, bPrev{0.0, 0.0};
     L.OrderLoop = 0;
     bool vanished = false;
-    double invNext = 1.0;
     for (int n = 1; n <= NTerms; ++n) {
         L.OrderLoop = n;
         if (progress) {
@@ -225,9 +248,7 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             }
         }
         const double en = n;
-        // 1 / n comes from the order before: one division per order for the order factors.
-        const double invN = invNext;
-        invNext = 1.0 / (en + 1.0);
+        const double invN = invOrder[n], invNext = invOrder[n + 1];
         const double fn = (2.0 * en + 1.0) * invN * invNext;
         if (n > 1) {
             aPrev = a;
@@ -242,8 +263,9 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         } else if (real) {
             mie_kernel::CoefficientsReal(RefRel1, ws.Dr[n], en, inv, r, a, b);
         } else {
-            mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, inv, r, a, b);
-            if (divisionFailed()) return;
+            if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, inv, r, a, b) &&
+                divisionFailed())
+                return;
         }
         switch (opt) {
             case PartialWaveOption::Full: break;

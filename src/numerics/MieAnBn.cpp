@@ -67,14 +67,27 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
     thread_local std::vector<double> rhoKept;
     if (ratios) rhoKept.resize(static_cast<std::size_t>(n) + 1);
     double Dr = 0.0, Di = 0.0, rho = 0.0;
-    for (int v = NMx; v > n; --v) {
-        if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, inv);
-        else mie_kernel::LogDerivStepComplex(Dr, Di, v, inv);
-        if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, inv);
-    }
-    for (int v = n; v > psiLast; --v) {
-        rho = mie_kernel::PsiRatioStep(rho, v, inv);
-        rhoKept[v] = rho;
+    if (inv.quotients) {
+        // The steps of the full series, in its order; D is formed at order n only.
+        mie_kernel::DownwardChains chains(inv);
+        for (int v = NMx; v > n; --v) {
+            if (real) chains.stepReal(v);
+            else chains.stepComplex(v);
+            if (ratios) chains.stepRatio(v);
+        }
+        if (real) Dr = chains.logDerivReal();
+        else chains.logDerivComplex(Dr, Di);
+        for (int v = n; v > psiLast; --v) rhoKept[v] = chains.stepRatio(v);
+    } else {
+        for (int v = NMx; v > n; --v) {
+            if (real) Dr = mie_kernel::LogDerivStepReal(Dr, v, inv);
+            else mie_kernel::LogDerivStepComplex(Dr, Di, v, inv);
+            if (ratios) rho = mie_kernel::PsiRatioStep(rho, v, inv);
+        }
+        for (int v = n; v > psiLast; --v) {
+            rho = mie_kernel::PsiRatioStep(rho, v, inv);
+            rhoKept[v] = rho;
+        }
     }
 
     // psi and chi upward to order n.

@@ -261,11 +261,26 @@ void MieAngleSums::addOrder(int n, double far, double fai, double fbr, double fb
 {
     const AngleKernel& k = *static_cast<const AngleKernel*>(kernel_);
     const double en = n;
-    // The factors of the pi_n recurrence are divided exactly: an error in them
-    // grows along the recurrence.
-    const OrderTerms t{en, en + 1.0, (2.0 * en + 1.0) / en, (en + 1.0) / en, far, fai, fbr, fbi};
+    // The factors (2n + 1) / n and (n + 1) / n of the pi_n recurrence are
+    // divided exactly (an error in them grows along the recurrence), once per
+    // object for every order met so far.
+    const std::size_t need = 2 * (static_cast<std::size_t>(n) + 1);
+    if (factors_.size() < need) growFactors(need);
+    const double* c = factors_.data() + 2 * static_cast<std::size_t>(n);
+    const OrderTerms t{en, en + 1.0, c[0], c[1], far, fai, fbr, fbi};
     if (pairBlocks_ > 0) (n & 1 ? k.pairOdd : k.pairEven)(pairs_, pairBlocks_, t);
     if (singleBlocks_ > 0) k.single(singles_, singleBlocks_, t);
+}
+
+void MieAngleSums::growFactors(std::size_t need)
+{
+    std::size_t k = factors_.size() / 2;
+    factors_.resize(std::max(need, 2 * factors_.size()));
+    for (; 2 * k < factors_.size(); ++k) {
+        const double en = static_cast<double>(k);
+        factors_[2 * k] = (2.0 * en + 1.0) / en;
+        factors_[2 * k + 1] = (en + 1.0) / en;
+    }
 }
 
 int MieAngleSums::locate(int j) const

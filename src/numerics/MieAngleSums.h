@@ -60,6 +60,8 @@ private:
     std::vector<int> pairFront_, pairBack_;  // per paired base: grid index of each role
     std::vector<int> singleIndex_;           // per single base: its grid index
     std::vector<double> pairMu_, singleMu_;  // cosines while the bases are collected
+    std::vector<double> factors_;            // (2n + 1) / n, (n + 1) / n for n = 0, 1, ...
+    void growFactors(std::size_t need);
 };
 
 }  // namespace numerics

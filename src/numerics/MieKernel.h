@@ -2,6 +2,7 @@
 // that both give bit-identical coefficients for the same start order.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/Complex.h"
@@ -23,6 +24,9 @@ struct Reciprocals {
     // orders shifts the phase of psi_n and chi_n by 1e-12.
     OrderOver xOver;
     ComplexOrderOver mxOver;
+    // Whether the downward recurrences may run as quotients (see DownwardChains):
+    // their factors v / (m x) and (2v + 1) / x then stay below 2^100.
+    bool quotients = false;
 };
 
 inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
@@ -35,6 +39,7 @@ inline Reciprocals ReciprocalsOf(double x, double mr, double mi)
     ProductWithRounding(x, mr, mi, zh, zl);
     if (zh[0] != 0.0 || zh[1] != 0.0) r.mxOver = ComplexOrderOverOf(zh, zl);
     else r.mxOver.re = {1.0 / zh[0], 0.0};  // m x = 0: as 1 / (m x) itself
+    r.quotients = x >= 0x1p-80 && std::fabs(r.mxReal) + std::fabs(r.mxImag) >= 0x1p-80;
     if (mi == 0.0) {
         r.mr = 1.0 / mr;
         r.mxr = 1.0 / (mr * x);
@@ -60,11 +65,102 @@ inline void LogDerivStepComplex(double& Dr, double& Di, double v, const Reciproc
 {
     double vr = inv.mxOver.re.times(v), vi = inv.mxOver.im.times(v);
     if (inv.mxZero) ComplexDiv(v, 0.0, inv.mxReal, inv.mxImag, vr, vi);
+    // 1 / b as conj(b) / |b|^2: the step's one division, on the chain that
+    // links the orders, so nothing but it is computed there.
+    const double br = Dr + vr, bi = Di + vi;
+    const double s = br * br + bi * bi;
     double ir = 0.0, ii = 0.0;
-    ComplexDivQuick(1.0, 0.0, Dr + vr, Di + vi, ir, ii);
+    if (s >= 0x1p-600 && s <= 0x1p600) {
+        const double d = 1.0 / s;
+        ir = br * d;
+        ii = -bi * d;
+    } else {
+        ComplexDiv(1.0, 0.0, br, bi, ir, ii);
+    }
     Dr = vr - ir;
     Di = vi - ii;
 }
+
+// Both downward recurrences, D_n(m x) and rho_n (see PsiRatioStep below),
+// carried as quotients of the linear recurrences behind them:
+//   D_v = p / q:    q' = p + (v / m x) q,   p' = (v / m x) q' - q   gives D_(v-1) = p' / q',
+//   rho_(v+1) = s / t:  s' = t,   t' = ((2v + 1) / x) t - s          gives rho_v = s' / t'.
+// No step then waits on a division: the quotients of the orders kept are
+// independent of each other. Both pairs are rescaled by powers of two (exact)
+// before they leave the range of a double.
+class DownwardChains {
+public:
+    explicit DownwardChains(const Reciprocals& inv) : inv_(inv) {}
+
+    // One step of D at order v (D_v to D_(v-1)), real m x.
+    void stepReal(double v)
+    {
+        const double vm = inv_.mxOver.re.times(v);
+        const double q = pr_ + vm * qr_;
+        pr_ = vm * q - qr_;
+        qr_ = q;
+        const double big = std::max(std::fabs(pr_), std::fabs(qr_));
+        if (big > kHigh || big < kLow) {
+            const double f = big > kHigh ? kDown : kUp;
+            pr_ *= f;
+            qr_ *= f;
+        }
+    }
+    // The same, complex m x.
+    void stepComplex(double v)
+    {
+        double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
+        if (inv_.mxZero) ComplexDiv(v, 0.0, inv_.mxReal, inv_.mxImag, vr, vi);
+        double tr = 0.0, ti = 0.0;
+        ComplexMul(vr, vi, qr_, qi_, tr, ti);
+        const double q2r = pr_ + tr, q2i = pi_ + ti;
+        ComplexMul(vr, vi, q2r, q2i, tr, ti);
+        pr_ = tr - qr_;
+        pi_ = ti - qi_;
+        qr_ = q2r;
+        qi_ = q2i;
+        const double big = std::max(std::max(std::fabs(pr_), std::fabs(pi_)), std::max(std::fabs(qr_), std::fabs(qi_)));
+        if (big > kHigh || big < kLow) {
+            const double f = big > kHigh ? kDown : kUp;
+            pr_ *= f;
+            pi_ *= f;
+            qr_ *= f;
+            qi_ *= f;
+        }
+    }
+    // D of the order the last step reached.
+    double logDerivReal() const { return pr_ / qr_; }
+    void logDerivComplex(double& Dr, double& Di) const
+    {
+        const double s = qr_ * qr_ + qi_ * qi_;
+        if (s >= 0x1p-900 && s <= 0x1p900) {
+            const double d = 1.0 / s;
+            Dr = (pr_ * qr_ + pi_ * qi_) * d;
+            Di = (pi_ * qr_ - pr_ * qi_) * d;
+        } else {
+            ComplexDiv(pr_, pi_, qr_, qi_, Dr, Di);
+        }
+    }
+
+    // One step of rho at order v: rho_v, returned.
+    double stepRatio(double v)
+    {
+        const double t = inv_.xOver.times(2.0 * v + 1.0) * t_ - s_;
+        s_ = t_;
+        t_ = t;
+        if (std::fabs(t_) > kHigh) {
+            s_ *= kDown;
+            t_ *= kDown;
+        }
+        return s_ / t_;
+    }
+
+private:
+    static constexpr double kHigh = 0x1p400, kLow = 0x1p-400, kDown = 0x1p-400, kUp = 0x1p400;
+    const Reciprocals& inv_;
+    double pr_ = 0.0, pi_ = 0.0, qr_ = 1.0, qi_ = 0.0;  // D_v = p / q, from D = 0 at the start order
+    double s_ = 0.0, t_ = 1.0;                          // rho_(v+1) = s / t, from rho = 0
+};
 
 // Riccati-Bessel values of one order n: psi_n, psi_(n-1), chi_n, chi_(n-1)
 // (xi = psi - i chi).
@@ -126,6 +222,21 @@ private:
     double psi0_, psi1_, chi0_, chi1_;
 };
 
+// P / (P + i Q) = P (P - i Q) / d with d = P^2 + Q^2 and r = 1 / d. Where d
+// has left the range of a double (tiny spheres: chi_n near overflow) the
+// parts are scaled to the larger of |P| and |Q| first, and an infinite Q
+// gives zero, so that no infinity meets a zero.
+inline ComplexPair quotientReal(double P, double Q, double d, double r)
+{
+    if (d >= 0x1p-1000 && d <= 0x1p1000) return {(P * P) * r, -(P * Q) * r};
+    if (std::isinf(Q) && std::isfinite(P)) return {0.0, 0.0};  // t chi_n overflowed: zero to double precision
+    const double s = std::max(std::fabs(P), std::fabs(Q));
+    if (!(s > 0.0) || !std::isfinite(s)) return {(P * P) * r, -(P * Q) * r};
+    const double p = P / s, q = Q / s;
+    const double rs = 1.0 / (p * p + q * q);
+    return {p * (p * rs), -p * (q * rs)};
+}
+
 // a_n and b_n of a non-absorbing sphere (m real, D_n real): with real t,
 // (t psi_n - psi_(n-1)) / (t xi_n - xi_(n-1)) = P / (P + i Q) with P the
 // numerator, Q = chi_(n-1) - t chi_n. Both denominators P^2 + Q^2 share one
@@ -150,33 +261,68 @@ inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& i
         ra = 1.0 / da;
         rb = 1.0 / db;
     }
-    a = {(Pa * Pa) * ra, -(Pa * Qa) * ra};
-    b = {(Pb * Pb) * rb, -(Pb * Qb) * rb};
+    a = quotientReal(Pa, Qa, da, ra);
+    b = quotientReal(Pb, Qb, db, rb);
 }
 
-// (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T.
-inline void CoefComplex(double Tr, double Ti, const Riccati& r, double& cr, double& ci)
+// (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T, as the
+// numerator N and the denominator M.
+struct CoefTerms {
+    double numr, numi, denr, deni;
+};
+
+inline CoefTerms CoefParts(double Tr, double Ti, const Riccati& r)
 {
-    const double numr = Tr * r.psi - r.psi1;
-    const double numi = Ti * r.psi;
     double pr = 0.0, pi = 0.0;
     ComplexMul(Tr, Ti, r.psi, -r.chi, pr, pi);
-    const double denr = pr - r.psi1;
-    const double deni = pi + r.chi1;
-    ComplexDivQuick(numr, numi, denr, deni, cr, ci);
+    return {Tr * r.psi - r.psi1, Ti * r.psi, pr - r.psi1, pi + r.chi1};
 }
 
-// a_n and b_n of an absorbing sphere, m = (mr, mi), D_n = (Dr, Di).
-inline void CoefficientsComplex(double mr, double mi, double Dr, double Di, double n, const Reciprocals& inv,
-                                const Riccati& r, ComplexPair& a, ComplexPair& b)
+// N / M on its own; an infinite M (T chi_n overflowed, tiny spheres) over
+// a finite N is zero to double precision.
+inline void CoefQuotient(const CoefTerms& c, ComplexPair& out)
+{
+    if (!(std::isfinite(c.denr) && std::isfinite(c.deni)) && std::isfinite(c.numr) && std::isfinite(c.numi)) {
+        out = {0.0, 0.0};
+        return;
+    }
+    ComplexDivQuick(c.numr, c.numi, c.denr, c.deni, out[0], out[1]);
+}
+
+// a_n and b_n of an absorbing sphere, m = (mr, mi), D_n = (Dr, Di). Both
+// quotients N conj(M) / |M|^2 share one division where the product of the
+// two |M|^2 stays well inside the range of a double; elsewhere each is
+// divided on its own (which also reports a zero denominator). Returns true
+// when a division of its own was needed.
+__attribute__((always_inline)) inline bool CoefficientsComplex(double mr, double mi, double Dr, double Di, double n,
+                                                               const Reciprocals& inv, const Riccati& r, ComplexPair& a,
+                                                               ComplexPair& b)
 {
     const double nx = n * inv.x;
     double tr = 0.0, ti = 0.0;
     if (inv.mZero) ComplexDiv(Dr, Di, mr, mi, tr, ti);
     else ComplexMul(Dr, Di, inv.mr, inv.mi, tr, ti);
-    CoefComplex(tr + nx, ti, r, a[0], a[1]);
+    const CoefTerms ca = CoefParts(tr + nx, ti, r);
     ComplexMul(mr, mi, Dr, Di, tr, ti);
-    CoefComplex(tr + nx, ti, r, b[0], b[1]);
+    const CoefTerms cb = CoefParts(tr + nx, ti, r);
+    const double sa = ca.denr * ca.denr + ca.deni * ca.deni;
+    const double sb = cb.denr * cb.denr + cb.deni * cb.deni;
+    if (sa >= 0x1p-450 && sa <= 0x1p450 && sb >= 0x1p-450 && sb <= 0x1p450) {
+        const double d = 1.0 / (sa * sb);
+        const double da = sb * d, db = sa * d;
+        const double ar = (ca.numr * ca.denr + ca.numi * ca.deni) * da;
+        const double ai = (ca.numi * ca.denr - ca.numr * ca.deni) * da;
+        const double br = (cb.numr * cb.denr + cb.numi * cb.deni) * db;
+        const double bi = (cb.numi * cb.denr - cb.numr * cb.deni) * db;
+        if (std::isfinite(ar) && std::isfinite(ai) && std::isfinite(br) && std::isfinite(bi)) {
+            a = {ar, ai};
+            b = {br, bi};
+            return false;
+        }
+    }
+    CoefQuotient(ca, a);
+    CoefQuotient(cb, b);
+    return true;
 }
 
 }  // namespace numerics::mie_kernel

@@ -1,7 +1,7 @@
 // The impulse response of the efficiencies in a results file: the run over the pulse's band is
 // saved, read in a fresh window and saved again to the same bytes; the pulse's dialog, the time
 // grid, the spectra and the three responses come back, and the impulse window shows the same
-// picture. A damaged file gives one message and leaves the window as it was.
+// picture. (Its damaged files are among those of results_own_layout_test.cpp.)
 
 #include "results_fixture.h"
 
@@ -115,33 +115,6 @@ TEST_F(EfficiencyImpulseFile, RoundTripRestoresThePulseTheSpectraAndTheResponses
     EXPECT_FALSE(files::ReadResultsFrom(*w, path("efficiency_impulse_a.orv")));
     EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
     w->OverplotFlag = 0;
-}
-
-TEST_F(EfficiencyImpulseFile, BrokenFilesGiveOneMessageAndChangeNothing)
-{
-    start();
-    specialMode();
-    platform::ScopedDialogs d;
-    run("256", "0.65");
-    save(d, path("good.orv"));
-    const QByteArray good = bytesOf(path("good.orv"));
-    ASSERT_TRUE(good.startsWith("Orvalis v4.7.00\r\n")) << good.left(40).toStdString();
-    run("512", "0.7");
-    save(d, path("before.orv"));
-    const QByteArray before = bytesOf(path("before.orv"));
-    ASSERT_NE(before, good);
-    EXPECT_GT(brokenFilesRefused(d, good, before, 1200), 100);
-    // The same lines under the version line of 4.6.16 are not a file of that layout.
-    QFile old(path("old.orv"));
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("Orvalis v4.6.16\r\n" + good.mid(good.indexOf('\n') + 1));
-    old.close();
-    const int messages = d->count(platform::ScriptedDialogs::Kind::MsgBox);
-    EXPECT_FALSE(files::ReadResultsFrom(*w, path("old.orv")));
-    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), messages + 1);
-    w->SelectedFileName = path("after.orv");
-    ASSERT_TRUE(files::Save_Data(*w));
-    EXPECT_EQ(bytesOf(path("after.orv")), before);
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ constexpr GraphRow kGraphs[] = {
     {"Qback v. wavelength", 15, 9},
     {"Qradar v. wavelength", 15, 12},
     {"Cradar v. wavelength", 15, 16},
+    {"Qext/Qsca/Qabs impulse response", 15, 13},
     {"Asymmetry g v. radius", 16, 1},
     {"Asymmetry g v. size x", 16, 2},
     {"Asymmetry g v. wavelength", 16, 3},
@@ -172,6 +173,12 @@ bool coefficientSweep(int type, int sub)
 {
     return type == selection::FamilyConvergence &&
            (sub == selection::convergence::MieAnBn || sub == selection::convergence::DebyeR121);
+}
+// The efficiencies against wavelength over a pulse's band: in our own layout its file holds the
+// pulse, the spectra of the band and the responses in time in place of the points.
+bool efficiencyImpulse(int type, int sub)
+{
+    return type == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse;
 }
 bool debyeAnalysisGraph(int type, int sub)
 {
@@ -255,11 +262,12 @@ struct Parsed {
     ModelBlock model;
     UserMaterial user1, user2;
     double qsca = 0;
-    results::MapBlocks maps;        // the grids of the Lee diagrams and maps
-    results::FieldBlock field;      // the internal field
-    results::ImpulseBlock impulse;  // the impulse response
-    int rowsPerAngle = 0;           // 0: one wavelength
-    QString coefOrder, coefShown;   // the coefficient graphs: the order and the value shown
+    results::MapBlocks maps;                     // the grids of the Lee diagrams and maps
+    results::FieldBlock field;                   // the internal field
+    results::ImpulseBlock impulse;               // the impulse response
+    results::EfficiencyImpulseBlock effImpulse;  // the impulse response of the efficiencies
+    int rowsPerAngle = 0;                        // 0: one wavelength
+    QString coefOrder, coefShown;                // the coefficient graphs: the order and the value shown
     bool coefTE = false;
     // The Debye analysis: its dialog's lists and ticks, and the term range of its run.
     std::array<QString, 4> analysisLists;
@@ -357,6 +365,7 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     }
     if (g == selection::FamilyInternalField) return results::FieldUnsupported(w);
     if (g == selection::FamilyImpulseResponse) return results::ImpulseUnsupported(w);
+    if (efficiencyImpulse(g, w.GraphSubType)) return results::EfficiencyImpulseUnsupported(w);
     if (const QString m = results::MapUnsupported(w); !m.isEmpty()) return m;
     if (anySweep(g)) {
         if (w.XFirst < 0 || w.XLast < w.XFirst || w.XLast > kMaxSweepIndex) return "an empty graph";
@@ -372,7 +381,8 @@ int layoutOf(app::MainWindow& w)
 {
     if (ModelNeedsOwnLayout(w)) return kOwnLayout;
     if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
-    if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType))
+    if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
+        efficiencyImpulse(w.GraphType, w.GraphSubType))
         return kOwnLayout;
     return 4616;
 }
@@ -518,6 +528,10 @@ bool Save_Data(app::MainWindow& w)
         if (g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
             o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
             o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
+        }
+        if (efficiencyImpulse(g, w.GraphSubType)) {
+            results::WriteEfficiencyImpulse(w, t);
+            return finish(w, t, o, false);
         }
         if (debyeAnalysisGraph(g, w.GraphSubType)) {
             // The dot plot's settings, the term range the run kept, then the whole series and
@@ -944,12 +958,15 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
     }
     if (sweep) {
-        // The range and the step must make the sweep whose points follow.
+        // The range and the step must make the sweep whose points follow; the efficiencies over a
+        // pulse's band are the pulse's frequency bins instead.
+        const bool bins = efficiencyImpulse(p.graphType, p.graphSub);
+        if (bins && p.version < kOwnLayout) c.fail("an impulse response of this version holds no responses");
         const bool logSteps = p.xLog && p.graphType != selection::FamilyRefractiveIndex;
         const auto points =
             run::SweepPointsOf(logSteps, platform::Val(p.xmin), platform::Val(p.xmax), platform::Val(p.step));
-        if (!points || points->XLast > kMaxSweepIndex) c.fail("the x range and step make no sweep");
-        if (p.last > points->XLast) c.fail("the index range does not fit the sweep");
+        if (!bins && (!points || points->XLast > kMaxSweepIndex)) c.fail("the x range and step make no sweep");
+        if (!bins && p.last > points->XLast) c.fail("the index range does not fit the sweep");
         // The scattered power takes its angles from a band of its own: the angle box is hidden
         // and may be empty, or hold the sphere's radius of the sweep against wavelength. The
         // series' terms and coefficients need no angle either.
@@ -970,6 +987,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             if (b != "Polar plot" && b != "Blank 2") c.fail("\"Polar plot\" or \"Blank 2\" was expected");
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
+        }
+        if (bins) {
+            p.effImpulse.pulse.samplingFactor = TextOf(w.dlogImpulse->cboN);
+            results::ParseEfficiencyImpulse(c, p.first, p.last, p.effImpulse);
+            return p;
         }
         if (debyeAnalysisGraph(p.graphType, p.graphSub)) {
             if (p.version < kOwnLayout) c.fail("a Debye analysis of this version holds no terms");
@@ -1428,6 +1450,13 @@ void apply(app::MainWindow& w, const Parsed& p)
     if (anySweep(p.graphType)) w.mnuXStepLog->setChecked(p.xLog);  // the mark alone
     const bool map = results::MapFileFamily(p.graphType);
     if (map) results::ApplyMapBoxes(w, p.graphType, p.graphSub, p.maps);
+    if (efficiencyImpulse(p.graphType, p.graphSub)) {
+        SetText(w.txtAngle, p.angle);
+        results::ApplyEfficiencyImpulse(w, p.effImpulse, p.first, p.last);
+        describe(w, p);
+        RestoreCaptions(w, p.model);
+        return;
+    }
     w.CalcFirst = w.XFirst = p.first;
     w.CalcLast = w.XLast = p.last;
     run::Array_Size(w);
@@ -1575,7 +1604,7 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // wavelengths): they cannot share the axes on screen; nor has a map curves to lay over one.
     if (w.OverplotFlag == 1 &&
         (p.graphType != w.GraphType || !(anySweep(p.graphType) || p.graphType == selection::FamilyAngle) ||
-         platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
+         efficiencyImpulse(p.graphType, p.graphSub) || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
          platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
         app::SetBackColor(w.txtXmin, 0x0000FF);
         platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
@@ -1621,6 +1650,7 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // hold: a redraw over the restored range would start a new run in place of the read.
     const bool net = p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Contour;
     if (p.graphType == selection::FamilyImpulseResponse) maps::PlotLee(w);
+    else if (efficiencyImpulse(p.graphType, p.graphSub)) results::DrawEfficiencyImpulse(w);
     else if (!net) graph::cmdReplot_Click(w);
     if (grid && w.MapColumnInfo.rows == columnInfo.rows && w.MapColumnInfo.cols == columnInfo.cols)
         w.MapColumnInfo = columnInfo;

@@ -13,10 +13,13 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
+#include "graph/ImpulseWindow.h"
 #include "materials/Materials.h"
 #include "numerics/Constants.h"
 #include "platform/Convert.h"
+#include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "run/ImpulseRun.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
@@ -465,6 +468,76 @@ timedomain::PulseSettings pulseOf(const ImpulseBlock& b)
     return p;
 }
 
+// The pulse's items both impulse graphs hold, as its dialog has them: the wavelength, the
+// duration, the shape, the samples, the sampling factor, the time window and the cut-off.
+void writePulse(app::MainWindow& w, platform::TextWriter& t, const QString& lambda)
+{
+    Writer o(t);
+    o.text(lambda);
+    o.number(w.PulseDuration);
+    o.text(QString::fromStdString(w.PulseShape));
+    o.number(w.FftPoints);
+    o.text(TextOf(w.dlogImpulse->cboN));
+    t.PrintText(singleForm(w.ImpulseFactor));
+    t.EndLine();
+    o.number(w.PulseCutoffDB);
+}
+
+void parsePulse(Cursor& c, ImpulseBlock& b)
+{
+    b.lambda = c.numberText(kTiny, kHuge);
+    b.duration = c.number();
+    b.shape = c.item();
+    if (!timedomain::PulseEnvelopeFromName(b.shape.toStdString()))
+        c.fail("unknown pulse shape \"" + platform::Excerpt(b.shape) + "\"");
+    b.points = c.whole(0, kMaxFftPoints);
+    if (!powerOfTwo(b.points)) c.fail("the number of samples must be a power of two up to 1048576");
+    if (b.version >= 4400) b.samplingFactor = c.numberText(kTiny, kHuge);
+    b.factor = float(c.number());
+    b.cutoff = c.whole(-1000, 0);
+}
+
+void checkPulseSettings(const Cursor& c, const ImpulseBlock& b)
+{
+    if (timedomain::CheckPulseSettings(pulseOf(b)) != timedomain::PulseRefusal::None)
+        c.fail("the pulse settings make no pulse");
+}
+
+// The pulse the settings make; one whose band is not found would not redraw.
+timedomain::Pulse pulseMade(const Cursor& c, const ImpulseBlock& b)
+{
+    timedomain::Pulse pulse = timedomain::ComputePulse(pulseOf(b));
+    if (!pulse.bandFound) c.fail("the cut-off is too low for this pulse");
+    return pulse;
+}
+
+// The time range is counted in samples of the pulse.
+void checkTimeRange(const Cursor& c, const ImpulseBlock& b, const timedomain::Pulse& pulse)
+{
+    const double t0 = platform::Val(b.timeMin), t1 = platform::Val(b.timeMax);
+    if (!(pulse.TimeStep > 0) || !(t1 > t0) || std::fabs(t0) / pulse.TimeStep > 1e9 ||
+        std::fabs(t1) / pulse.TimeStep > 1e9)
+        c.fail("the time range of the map does not fit its samples");
+}
+
+// The pulse's dialog takes the settings, and the pulse is made again from them as its OK does.
+void applyPulse(app::MainWindow& w, const ImpulseBlock& b)
+{
+    auto* d = w.dlogImpulse;
+    setText(d->txtWavelength, b.lambda);
+    const double fs = b.duration * 1e15;
+    if (std::fabs(platform::Val(d->cboPulseDuration->currentText()) - fs) > 1e-9 * std::fabs(fs))
+        SetText(d->cboPulseDuration, platform::Trimmed(platform::RoundTo(fs, 9)));
+    if (d->cboPulseShape->currentText() != b.shape) {
+        const int i = d->cboPulseShape->findText(b.shape);
+        if (i >= 0) app::SelectIndex(d->cboPulseShape, i);
+    }
+    setValue(d->cboFFT, b.points, QString::number(b.points));
+    setValue(d->cboN, platform::Val(b.samplingFactor), b.samplingFactor);
+    setValue(d->cbodB, b.cutoff, QString::number(b.cutoff));
+    timedomain::ImpulseCalc(w, false);
+}
+
 }  // namespace
 
 QString ImpulseUnsupported(app::MainWindow& w)
@@ -478,15 +551,8 @@ QString ImpulseUnsupported(app::MainWindow& w)
 
 void WriteImpulseHead(app::MainWindow& w, platform::TextWriter& t)
 {
+    writePulse(w, t, TextOf(w.txtLambda));
     Writer o(t);
-    o.text(TextOf(w.txtLambda));
-    o.number(w.PulseDuration);
-    o.text(QString::fromStdString(w.PulseShape));
-    o.number(w.FftPoints);
-    o.text(TextOf(w.dlogImpulse->cboN));
-    t.PrintText(singleForm(w.ImpulseFactor));
-    t.EndLine();
-    o.number(w.PulseCutoffDB);
     for (const QWidget* e :
          std::initializer_list<const QWidget*>{w.txtF9_min, w.txtF9_max, w.txtXmin, w.txtXmax, w.cboStep})
         o.text(TextOf(e));
@@ -514,16 +580,7 @@ void WriteImpulseMap(app::MainWindow& w, platform::TextWriter& t)
 
 void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const QString& step, ImpulseBlock& b)
 {
-    b.lambda = c.numberText(kTiny, kHuge);
-    b.duration = c.number();
-    b.shape = c.item();
-    if (!timedomain::PulseEnvelopeFromName(b.shape.toStdString()))
-        c.fail("unknown pulse shape \"" + platform::Excerpt(b.shape) + "\"");
-    b.points = c.whole(0, kMaxFftPoints);
-    if (!powerOfTwo(b.points)) c.fail("the number of samples must be a power of two up to 1048576");
-    if (b.version >= 4400) b.samplingFactor = c.numberText(kTiny, kHuge);
-    b.factor = float(c.number());
-    b.cutoff = c.whole(-1000, 0);
+    parsePulse(c, b);
     b.timeMin = c.numberText(-kHuge, kHuge);
     b.timeMax = c.numberText(-kHuge, kHuge);
     // The x range is written a second time: it must be the one the header holds.
@@ -532,18 +589,11 @@ void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const
     b.first = c.whole(0, kMaxAngleIndex);
     b.last = c.whole(b.first, kMaxAngleIndex);
     // A pulse these settings cannot make, or one whose band is not found, would not redraw.
-    const timedomain::PulseSettings p = pulseOf(b);
-    if (timedomain::CheckPulseSettings(p) != timedomain::PulseRefusal::None) c.fail("the pulse settings make no pulse");
+    checkPulseSettings(c, b);
     const double rows = b.last - b.first + 1,
                  estimate = (platform::Val(xmax) - platform::Val(xmin)) / platform::Val(step) + 2;
     if (std::max(rows, estimate) * (b.points + 1.0) > kMaxMapCells) c.fail("the map is too large");
-    const timedomain::Pulse pulse = timedomain::ComputePulse(p);
-    if (!pulse.bandFound) c.fail("the cut-off is too low for this pulse");
-    // The map's time range is counted in samples of the pulse.
-    const double t0 = platform::Val(b.timeMin), t1 = platform::Val(b.timeMax);
-    if (!(pulse.TimeStep > 0) || !(t1 > t0) || std::fabs(t0) / pulse.TimeStep > 1e9 ||
-        std::fabs(t1) / pulse.TimeStep > 1e9)
-        c.fail("the time range of the map does not fit its samples");
+    checkTimeRange(c, b, pulseMade(c, b));
 }
 
 void ParseImpulseMap(Cursor& c, ImpulseBlock& b, const std::vector<double>& firstValues)
@@ -563,20 +613,7 @@ void ParseImpulseMap(Cursor& c, ImpulseBlock& b, const std::vector<double>& firs
 void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b)
 {
     graph::mnuVLarge_Click(w);
-    auto* d = w.dlogImpulse;
-    // The pulse's dialog takes the settings, and the pulse is made again from them as its OK does.
-    setText(d->txtWavelength, b.lambda);
-    const double fs = b.duration * 1e15;
-    if (std::fabs(platform::Val(d->cboPulseDuration->currentText()) - fs) > 1e-9 * std::fabs(fs))
-        SetText(d->cboPulseDuration, platform::Trimmed(platform::RoundTo(fs, 9)));
-    if (d->cboPulseShape->currentText() != b.shape) {
-        const int i = d->cboPulseShape->findText(b.shape);
-        if (i >= 0) app::SelectIndex(d->cboPulseShape, i);
-    }
-    setValue(d->cboFFT, b.points, QString::number(b.points));
-    setValue(d->cboN, platform::Val(b.samplingFactor), b.samplingFactor);
-    setValue(d->cbodB, b.cutoff, QString::number(b.cutoff));
-    timedomain::ImpulseCalc(w, false);
+    applyPulse(w, b);
     setText(w.txtLambda, b.lambda);
     setText(w.txtF9_min, b.timeMin);
     setText(w.txtF9_max, b.timeMax);
@@ -611,6 +648,102 @@ void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b)
         w.MapPar(r, N) = w.MapPar(r, 0);
     }
     w.ImpulseReady = 1;
+}
+
+// ---- the impulse response of the efficiencies
+
+QString EfficiencyImpulseUnsupported(app::MainWindow& w)
+{
+    const int N = w.FftPoints, first = w.XFirst, last = w.XLast;
+    auto holds = [](const std::vector<double>& v, int n) { return int(v.size()) >= n; };
+    if (!powerOfTwo(N) || N > kMaxFftPoints || first < 1 || last < first || last >= N || !(w.TimeStep > 0))
+        return "an empty graph";
+    for (const std::vector<double>* v : {&w.QImpulseCurve1, &w.QImpulseCurve2, &w.QImpulseCurve3})
+        if (!holds(*v, last + 1)) return "an empty graph";
+    for (const std::vector<double>* v : {&w.Curve1, &w.Curve2, &w.Curve3})
+        if (!holds(*v, N)) return "an empty graph";
+    return QString();
+}
+
+void WriteEfficiencyImpulse(app::MainWindow& w, platform::TextWriter& t)
+{
+    writePulse(w, t, TextOf(w.dlogImpulse->txtWavelength));
+    Writer o(t);
+    o.text(TextOf(w.txtF9_min));
+    o.text(TextOf(w.txtF9_max));
+    o.number(w.TimeStep);
+    for (int k = w.XFirst; k <= w.XLast; ++k)
+        o.numbers(w.QImpulseCurve1[std::size_t(k)], w.QImpulseCurve2[std::size_t(k)], w.QImpulseCurve3[std::size_t(k)]);
+    for (int s = 0; s < w.FftPoints; ++s)
+        o.numbers(w.Curve1[std::size_t(s)], w.Curve2[std::size_t(s)], w.Curve3[std::size_t(s)]);
+}
+
+void ParseEfficiencyImpulse(Cursor& c, int first, int last, EfficiencyImpulseBlock& b)
+{
+    parsePulse(c, b.pulse);
+    b.pulse.timeMin = c.numberText(-kHuge, kHuge);
+    b.pulse.timeMax = c.numberText(-kHuge, kHuge);
+    b.timeStep = c.number();
+    checkPulseSettings(c, b.pulse);
+    const timedomain::Pulse pulse = pulseMade(c, b.pulse);
+    checkTimeRange(c, b.pulse, pulse);
+    // The responses are drawn on the time grid of the pulse these settings make.
+    if (!(std::fabs(b.timeStep - pulse.TimeStep) <= 1e-9 * pulse.TimeStep))
+        c.fail("the time step is not that of the pulse");
+    if (first < 1 || last >= b.pulse.points) c.fail("the band does not fit the samples of the pulse");
+    auto rows = [&](std::vector<std::array<double, 3>>& v, int n) {
+        v.resize(std::size_t(n));
+        for (auto& row : v)
+            for (double& x : row) x = c.number();
+    };
+    rows(b.spectra, last - first + 1);
+    rows(b.responses, b.pulse.points);
+}
+
+void ApplyEfficiencyImpulse(app::MainWindow& w, const EfficiencyImpulseBlock& b, int first, int last)
+{
+    applyPulse(w, b.pulse);
+    setText(w.txtF9_min, b.pulse.timeMin);
+    setText(w.txtF9_max, b.pulse.timeMax);
+    const int N = b.pulse.points;
+    w.FftPoints = N;
+    w.TimeStep = b.timeStep;
+    run::Array_Size(w);
+    w.XFirst = w.CalcFirst = first;
+    w.XLast = w.CalcLast = last;
+    for (auto* v : {&w.QImpulseCurve1, &w.QImpulseCurve2, &w.QImpulseCurve3, &w.Curve1, &w.Curve2, &w.Curve3})
+        v->assign(std::size_t(N) + 1, 0.0);
+    bool absorbing = false;
+    for (int k = first; k <= last; ++k) {
+        const auto& q = b.spectra[std::size_t(k - first)];
+        w.QImpulseCurve1[std::size_t(k)] = q[0];
+        w.QImpulseCurve2[std::size_t(k)] = q[1];
+        w.QImpulseCurve3[std::size_t(k)] = q[2];
+        // Extinction above scattering beyond rounding: the sphere absorbed in the band.
+        if (q[2] > 1e-12 * std::abs(q[0])) absorbing = true;
+    }
+    for (int s = 0; s < N; ++s) {
+        const auto& r = b.responses[std::size_t(s)];
+        w.Curve1[std::size_t(s)] = r[0];
+        w.Curve2[std::size_t(s)] = r[1];
+        w.Curve3[std::size_t(s)] = r[2];
+    }
+    w.PolPass = absorbing ? 2 : 0;
+    // The run ends at the band's last bin; its true-colour line takes that bin's wavelength.
+    const double s = platform::Val(b.pulse.samplingFactor);
+    w.Wavelength = run::ImpulseColumnWavelength(N, last, s > 0 ? s : 1, app::ValueOf(w.txtLambda));
+}
+
+void DrawEfficiencyImpulse(app::MainWindow& w)
+{
+    graph::Display(w, w.QImpulseCurve1, w.QImpulseCurve2, w.QImpulseCurve3);
+    graph::ImpulsePlotWindow* ip = graph::ImpulsePlot(w);
+    if (!ip) return;
+    ip->txtXmin->setText(TextOf(w.txtF9_min));
+    ip->txtXmax->setText(TextOf(w.txtF9_max));
+    // A read waits for no user: the window opens beside the graph.
+    platform::dialogs().ShowModeless(ip);
+    graph::IPgraph(w);
 }
 
 }  // namespace files::results

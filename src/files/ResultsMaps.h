@@ -100,4 +100,21 @@ void ParseImpulseHead(Cursor& c, const QString& xmin, const QString& xmax, const
 void ParseImpulseMap(Cursor& c, ImpulseBlock& b, const std::vector<double>& firstValues);
 void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b);
 
+// The impulse response of the efficiencies: the pulse as its dialog makes it, the time range of
+// the impulse window, the time step, the three efficiency spectra over the pulse's band and the
+// three responses in time, all a redraw of the graph and of the window needs.
+struct EfficiencyImpulseBlock {
+    ImpulseBlock pulse;  // the pulse's settings and the time range; no map
+    double timeStep = 0;
+    std::vector<std::array<double, 3>> spectra;    // Qext, Qsca, Qabs of the band's bins first..last
+    std::vector<std::array<double, 3>> responses;  // the three responses at samples 0..N-1
+};
+QString EfficiencyImpulseUnsupported(app::MainWindow& w);
+// The block after the angle item of the sweep's header, whose index range is the pulse's band.
+void WriteEfficiencyImpulse(app::MainWindow& w, platform::TextWriter& t);
+void ParseEfficiencyImpulse(Cursor& c, int first, int last, EfficiencyImpulseBlock& b);
+void ApplyEfficiencyImpulse(app::MainWindow& w, const EfficiencyImpulseBlock& b, int first, int last);
+// The spectra on the main graph and the responses in the impulse window, as the run draws them.
+void DrawEfficiencyImpulse(app::MainWindow& w);
+
 }  // namespace files::results

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
 
 #include "app/Dialogs.h"
 #include "app/Widgets.h"
@@ -53,10 +52,6 @@ protected:
     }
 };
 
-// The graphs whose results no block of the file holds yet: saving them is refused with one
-// message and writes nothing.
-const std::set<QString> kNotSaved = {"Qext/Qsca/Qabs impulse response"};
-
 TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
 {
     // Each entry with the mode that offers it, as a user reaches it.
@@ -90,15 +85,6 @@ TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
         }
         QString name = entry;
         name.replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
-        if (kNotSaved.count(entry)) {
-            platform::ScopedDialogs d;
-            save(d, path(name + ".orv"));
-            EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
-            ASSERT_TRUE(d->lastMessage());
-            EXPECT_TRUE(d->lastMessage()->prompt.contains("cannot be saved")) << d->lastMessage()->prompt.toStdString();
-            EXPECT_FALSE(QFile::exists(path(name + ".orv")));
-            continue;
-        }
         const QByteArray bytes = roundTrip(name, [this, mode = mode](app::MainWindow&) { enter(mode); });
         EXPECT_FALSE(bytes.isEmpty());
         // The file names the entry it was saved from.
@@ -108,10 +94,12 @@ TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
     }
     std::printf("[ files ] %d entries read back; not drawn with their defaults: %s\n", int(roundTripped.size()),
                 qPrintable(notDrawn.join("; ")));
-    // The map types over a size and over a wavelength, whose window hides the fixed-value box.
-    for (const char* map : {"Map: angle v. radius", "Map: angle v. diameter", "Map: angle v. size x",
-                            "Map: angle v. wavelength", "Map: Q v. radius & wavelength",
-                            "Map: C v. radius & wavelength", "Lee diagram: refractive index", "Contour 2-angle"})
+    // The map types over a size and over a wavelength, whose window hides the fixed-value box, and
+    // the graphs whose files hold blocks of their own.
+    for (const char* map :
+         {"Map: angle v. radius", "Map: angle v. diameter", "Map: angle v. size x", "Map: angle v. wavelength",
+          "Map: Q v. radius & wavelength", "Map: C v. radius & wavelength", "Lee diagram: refractive index",
+          "Contour 2-angle", "Qext/Qsca/Qabs impulse response"})
         EXPECT_TRUE(roundTripped.contains(map)) << map;
 }
 

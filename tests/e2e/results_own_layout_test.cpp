@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <functional>
 
@@ -17,6 +18,8 @@
 #include "coated/Dialogs.h"
 #include "coated/Window.h"
 #include "debye/Dialogs.h"
+#include "materials/Materials.h"
+#include "timedomain/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -39,6 +42,7 @@ TEST_F(OwnLayoutFile, BrokenFilesGiveOneMessageAndChangeNothing)
         const char* name;
         bool expert;
         std::function<void(M&)> good, before;
+        bool special = false;  // the graph is offered in the special mode
     };
     const Fixture fixtures[] = {
         {"absorbing coating", false,
@@ -71,11 +75,29 @@ TEST_F(OwnLayoutFile, BrokenFilesGiveOneMessageAndChangeNothing)
              m.dlogDebyeSeq->cboN2->setEditText("12");
          },
          [](M& m) { m.dlogDebyeSeq->cboN2->setEditText("9"); }},
+        {"efficiency impulse response", false,
+         [](M& m) {
+             choose(m.cboGraph, "Qext/Qsca/Qabs impulse response");
+             m.dlogImpulse->txtWavelength->setText("0.65");
+             choose(m.dlogImpulse->cboFFT, "256");
+             m.dlogImpulse->OKButton->click();
+             materials::mnuRI_Fixed1_Click(m);
+             materials::mnuRI_Vacuum2_Click(m);
+             type(m.txtRefractMedium, "1");
+             type(m.txtRadius, "0.2");
+             type(m.txtRefractImag, "0.01");
+         },
+         [](M& m) {
+             choose(m.dlogImpulse->cboFFT, "512");
+             m.dlogImpulse->OKButton->click();
+         },
+         true},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.name);
         restart();
         if (f.expert) expertMode();
+        if (f.special) specialMode();
         platform::ScopedDialogs d;
         f.good(*w);
         newPlot();

@@ -7,6 +7,7 @@
 #include <complex>
 #include <vector>
 
+#include "Amplitudes.h"
 #include "beam/DebyeBeam.h"
 #include "beam/GaussianCore.h"
 #include "numerics/Constants.h"
@@ -17,7 +18,7 @@ using beam::Cplx;
 using numerics::AmplitudeArray;
 using numerics::kPi;
 
-Cplx at(const AmplitudeArray& S, int j) { return {S[std::size_t(j)][0], S[std::size_t(j)][1]}; }
+using beam_tests::at;
 
 beam::BeamGeometry beamAt(double x0, double y0, double w0, double tiltDeg)
 {

@@ -7,6 +7,7 @@
 #include <complex>
 #include <vector>
 
+#include "Amplitudes.h"
 #include "beam/GaussianCore.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
@@ -35,7 +36,7 @@ Plane planeWave(double x, double m)
     return p;
 }
 
-Cplx at(const AmplitudeArray& S, int j) { return {S[std::size_t(j)][0], S[std::size_t(j)][1]}; }
+using beam_tests::at;
 
 beam::BeamGeometry wide(double x0, double y0, double z0, double tiltDeg)
 {

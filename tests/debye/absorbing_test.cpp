@@ -8,6 +8,7 @@
 #include <complex>
 #include <vector>
 
+#include "Tables.h"
 #include "debye/Coefficients.h"
 #include "debye/DebyeSeries.h"
 #include "numerics/Mie.h"
@@ -20,14 +21,8 @@ using cl = std::complex<long double>;
 using debye::CoefficientContext;
 using debye::DebyeTables;
 
-cd c(const numerics::ComplexPair& p) { return {p[0], p[1]}; }
-
-void fill(double x, double m1, double m2, int nStop, DebyeTables& t)
-{
-    CoefficientContext ctx;
-    if (debye::UsesRealRoutine(m1, m2)) debye::Debye_Coefficients_Real(x, m1, m2, nStop, t, ctx);
-    else debye::Debye_Coefficients_Complex(x, m1, m2, nStop, t, ctx);
-}
+using debye_tests::c;
+using debye_tests::fill;
 
 // Mie a_n, b_n (n = 1 .. N) in long double by the textbook route: D_n(m x) downward from far
 // above, psi_n(x) by a normalised downward recurrence, chi_n(x) upward.

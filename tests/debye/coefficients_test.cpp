@@ -8,6 +8,7 @@
 #include <complex>
 #include <vector>
 
+#include "Tables.h"
 #include "debye/Coefficients.h"
 #include "numerics/Mie.h"
 
@@ -18,7 +19,8 @@ using debye::CoefficientContext;
 using debye::DebyeTables;
 using debye::InternalEquations;
 
-cd c(const numerics::ComplexPair& p) { return {p[0], p[1]}; }
+using debye_tests::c;
+using debye_tests::fill;
 
 // The Mie a_n, b_n of the Mie core, orders 0 .. NStop.
 numerics::MieCoefficients mieCoefficients(double x, double m1, double m2)
@@ -31,12 +33,6 @@ numerics::MieCoefficients mieCoefficients(double x, double m1, double m2)
     double qe = 0, qs = 0, qb = 0, g = 0;
     numerics::BHMIE(x, m1, m2, nang, S1, S2, qe, qs, qb, g, 1, 3, ctx);
     return coeff;
-}
-
-void fill(double x, double m1, double m2, int nStop, DebyeTables& t, CoefficientContext ctx = {})
-{
-    if (debye::UsesRealRoutine(m1, m2)) debye::Debye_Coefficients_Real(x, m1, m2, nStop, t, ctx);
-    else debye::Debye_Coefficients_Complex(x, m1, m2, nStop, t, ctx);
 }
 
 // 1/2 (1 - R22 - T21 T12 / (1 - R11)); where R11 rounds to 1 the terms p >= 1 are below its

@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QString>
 
+#include "Fixture.h"
 #include "materials/rix_file.h"
 
 using namespace materials;
 
 namespace {
 
-QString fixture(const char* name) { return QString(ORVALIS_FIXTURES) + "/" + name; }
+using materials_tests::fixture;
 
 QByteArray bytesOf(const char* name)
 {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "Fixture.h"
 #include "materials/Dialogs.h"
 #include "materials/Window.h"
 #include "platform/Colour.h"
@@ -14,7 +15,7 @@ using materials::ui::ForeColorOf;
 
 namespace {
 
-QString fixture(const char* name) { return QString(ORVALIS_FIXTURES) + "/" + name; }
+using materials_tests::fixture;
 
 void typeKey(QLineEdit* box, const QString& ch)
 {

@@ -4,11 +4,12 @@
 
 #include <cmath>
 
+#include "numerics/Constants.h"
 #include "particles/Particles.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 particles::CloudOutput cloud(double N, bool dbl, double step, const std::vector<double>& C)
 {

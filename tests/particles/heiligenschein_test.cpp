@@ -11,7 +11,7 @@ namespace {
 using namespace particles;
 
 constexpr double kM = 1.333;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kExactPi = 3.14159265358979323846;
 
 TEST(Heiligenschein, WrapAngle360)
 {
@@ -137,9 +137,9 @@ TEST(Heiligenschein, SpecularZonesAAndB1GiveTheRayOfTheirAngle)
     const double x = 100, gamma = 60;
     const HeiligenscheinScene s = MakeHeiligenscheinScene(2, gamma, kM);
     const auto expected = [&](double D, double& t1, double& t2) {
-        const double h = D / 2 * kPi / 180;
+        const double h = D / 2 * kExactPi / 180;
         const double i = std::atan(kM * std::sin(h) / (kM * std::cos(h) - 1)), r = std::asin(std::sin(i) / kM);
-        const double F = kPi + 2 * gamma * kPi / 180 - D * kPi / 180;
+        const double F = kExactPi + 2 * gamma * kExactPi / 180 - D * kExactPi / 180;
         const double a =
             x * std::sqrt(std::abs(std::sin(2 * i) / (2 * std::sin(F) * 2 * (1 - std::cos(i) / (kM * std::cos(r))))));
         const double ci = std::cos(i), cr = std::cos(r);
@@ -168,7 +168,7 @@ TEST(Heiligenschein, SpecularZonesAAndB1GiveTheRayOfTheirAngle)
             // Skip where sin F passes 0 (the amplitude is unbounded there), near the central ray
             // (where it falls as the square root of i, set by the search's tolerance) and, in
             // zone B1, past the first ray whose reflection meets the sphere again.
-            if (std::abs(std::sin((180 + 2 * gamma - D) * kPi / 180)) < 0.1 || std::abs(D) < 1) continue;
+            if (std::abs(std::sin((180 + 2 * gamma - D) * kExactPi / 180)) < 0.1 || std::abs(D) < 1) continue;
             if (zone == ZoneB1 && ReflectedDisc(s, b) >= 0) break;
             EXPECT_NEAR(S1[std::size_t(j)][0], t1, 1e-3 * t1) << zone << " at " << theta;
             EXPECT_NEAR(S2[std::size_t(j)][0], t2, 1e-3 * t2) << zone << " at " << theta;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
+#include "numerics/Constants.h"
 #include "particles/LineOfScatterers.h"
 #include "particles/Particles.h"
 #include "run/Run.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 // Observer at 170 degrees on the unit circle round the origin, source at (-1, 0): the angle
 // between the ray from the source and the ray to the observer at position x on the axis.

@@ -6,13 +6,14 @@
 #include <complex>
 #include <ostream>
 
+#include "numerics/Constants.h"
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/RayOptics.h"
 
 namespace {
 
 using numerics::AmplitudeArray;
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 rayoptics::ApproxContext grid(int NANG)
 {

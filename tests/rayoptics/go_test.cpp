@@ -6,15 +6,16 @@
 #include <cmath>
 #include <ostream>
 
+#include "numerics/Constants.h"
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/RayOptics.h"
 
 namespace {
 
 using numerics::AmplitudeArray;
-constexpr double kPi = 3.14159265358979;
-constexpr int NANG = 901;  // 0.1 degree steps
-constexpr int kLast = 2 * NANG - 1;
+using numerics::kPi;
+constexpr int kGoNang = 901;  // 0.1 degree steps
+constexpr int kGoLast = 2 * kGoNang - 1;
 
 int indexOf(double deg) { return int(std::lround(deg * 10)) + 1; }
 
@@ -25,7 +26,7 @@ rayoptics::GOContext water(bool phased, int p)
     rayoptics::GOContext c;
     c.phased = phased;
     c.m = 1.333;
-    c.angleStep = (kPi / 2) / (NANG - 1);
+    c.angleStep = (kPi / 2) / (kGoNang - 1);
     c.orders = {p};
     return c;
 }
@@ -36,10 +37,10 @@ struct Traced {
     bool traced = false;
 };
 
-Traced trace(rayoptics::GOContext c, double x = 1000, int first = 1, int last = kLast)
+Traced trace(rayoptics::GOContext c, double x = 1000, int first = 1, int last = kGoLast)
 {
     Traced r;
-    r.traced = rayoptics::GO(x, NANG, r.S1, r.S2, r.Qext, r.Qsca, r.Qback, r.g, first, last, c);
+    r.traced = rayoptics::GO(x, kGoNang, r.S1, r.S2, r.Qext, r.Qsca, r.Qback, r.g, first, last, c);
     return r;
 }
 
@@ -131,9 +132,9 @@ TEST(GeometricalOptics, MultipleWithNothingTickedTracesNothing)
     c.multipleWithNone = true;
     Traced r;
     r.S1.assign(10, {5.0, 5.0});
-    r.traced = rayoptics::GO(1000, NANG, r.S1, r.S2, r.Qext, r.Qsca, r.Qback, r.g, 1, kLast, c);
+    r.traced = rayoptics::GO(1000, kGoNang, r.S1, r.S2, r.Qext, r.Qsca, r.Qback, r.g, 1, kGoLast, c);
     EXPECT_FALSE(r.traced);
-    ASSERT_EQ(r.S1.size(), std::size_t(kLast) + 1);
+    ASSERT_EQ(r.S1.size(), std::size_t(kGoLast) + 1);
     for (const auto& s : r.S1) EXPECT_EQ(s[0], 0);
     // With the diffraction pattern ticked the run goes on.
     c.diffraction = true;
@@ -150,7 +151,7 @@ TEST(GeometricalOptics, DescartesAddsTheRealDiffractionAmplitudeInQuadrature)
     c.diffraction = false;
     const Traced rays = trace(c, 100);
     const int j = indexOf(20);
-    const double theta = (j - 1) * (kPi / 2) / (NANG - 1), s = std::sin(theta);
+    const double theta = (j - 1) * (kPi / 2) / (kGoNang - 1), s = std::sin(theta);
     const double diff = (1 + std::cos(theta)) * 100 * std::cyl_bessel_j(1.0, 100 * s) / (2 * s);
     EXPECT_NEAR(intensity(both.S1, j), diff * diff + intensity(rays.S1, j), 1e-6 * intensity(both.S1, j));
     EXPECT_EQ(both.S1[j][1], 0);
@@ -179,7 +180,7 @@ TEST(GeometricalOptics, RealIndexEfficiencyIsTheExtinctionParadox)
 
 namespace {
 
-// A beam: signed deflections on the grid of 0 to 360 degrees (NANG points per 180 degrees).
+// A beam: signed deflections on the grid of 0 to 360 degrees (kGoNang points per 180 degrees).
 rayoptics::GOContext beamOf(bool gaussian, double y0Box, double w0Box)
 {
     auto c = water(true, 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numerics/Airy.h"
+#include "numerics/Constants.h"
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/Huygens.h"
 #include "rayoptics/RayMethods.h"
@@ -16,19 +17,19 @@ namespace {
 
 using numerics::AmplitudeArray;
 using cd = std::complex<double>;
-constexpr double kPi = 3.14159265358979;
-constexpr int NANG = 91;
-constexpr int kLast = 2 * NANG - 1;
+using numerics::kPi;
+constexpr int kHgNang = 91;
+constexpr int kHgLast = 2 * kHgNang - 1;
 
 rayoptics::HuygensContext orders(std::vector<int> p)
 {
     rayoptics::HuygensContext c;
     c.orders = std::move(p);
-    c.angleStep = (kPi / 2) / (NANG - 1);
+    c.angleStep = (kPi / 2) / (kHgNang - 1);
     return c;
 }
 
-AmplitudeArray cleared() { return AmplitudeArray(kLast + 1, numerics::ComplexPair{0, 0}); }
+AmplitudeArray cleared() { return AmplitudeArray(kHgLast + 1, numerics::ComplexPair{0, 0}); }
 
 TEST(Huygens, CentralAndGrazingRays)
 {
@@ -37,20 +38,20 @@ TEST(Huygens, CentralAndGrazingRays)
     AmplitudeArray S1 = cleared(), S2 = cleared();
     // p = 1: the central ray has D = 0 exactly and the amplitude 2x in both polarisations.
     rayoptics::HuygensContext c1 = orders({1});
-    rayoptics::Huygens(x, m, N, NANG, S1, S2, 1, kLast, c1);
+    rayoptics::Huygens(x, m, N, kHgNang, S1, S2, 1, kHgLast, c1);
     EXPECT_EQ(c1.rays.deviation[0], 0);
     EXPECT_EQ(c1.rays.ampPerp[0], 2 * x);
     EXPECT_EQ(c1.rays.ampPar[0], 2 * x);
     // p = 0: the grazing ray (k = N) has D = 0 and x/2; the central ray keeps G = 1e-6 times |r|.
     rayoptics::HuygensContext c0 = orders({0});
-    rayoptics::Huygens(x, m, N, NANG, S1, S2, 1, kLast, c0);
+    rayoptics::Huygens(x, m, N, kHgNang, S1, S2, 1, kHgLast, c0);
     EXPECT_EQ(c0.rays.deviation[N], 0);
     EXPECT_EQ(c0.rays.ampPerp[N], x / 2);
     EXPECT_NEAR(c0.rays.ampPerp[0], 1e-6 * (m - 1) / (m + 1), 1e-15);
     // Stored amplitudes are magnitudes; a negative coefficient moves into the phase (p = 2 has
     // -r r' of opposite sign to p = 1 for the perpendicular ray at small b).
     rayoptics::HuygensContext c2 = orders({2});
-    rayoptics::Huygens(x, m, N, NANG, S1, S2, 1, kLast, c2);
+    rayoptics::Huygens(x, m, N, kHgNang, S1, S2, 1, kHgLast, c2);
     for (int k = 0; k <= N; ++k) {
         ASSERT_GE(c2.rays.ampPerp[k], 0) << k;
         ASSERT_GE(c2.rays.ampPar[k], 0) << k;
@@ -65,16 +66,16 @@ TEST(Huygens, AddsIntoTheArrays)
     const double x = 300, m = 1.333;
     AmplitudeArray S1 = cleared(), S2 = cleared();
     rayoptics::HuygensContext c = orders({2});
-    rayoptics::Huygens(x, m, 200, NANG, S1, S2, 1, kLast, c);
+    rayoptics::Huygens(x, m, 200, kHgNang, S1, S2, 1, kHgLast, c);
     const AmplitudeArray once = S1;
-    rayoptics::Huygens(x, m, 200, NANG, S1, S2, 1, kLast, c);
-    for (int j = 1; j <= kLast; j += 11) {
+    rayoptics::Huygens(x, m, 200, kHgNang, S1, S2, 1, kHgLast, c);
+    for (int j = 1; j <= kHgLast; j += 11) {
         EXPECT_NEAR(S1[j][0], 2 * once[j][0], 1e-9 * (1 + std::fabs(once[j][0]))) << j;
         EXPECT_NEAR(S1[j][1], 2 * once[j][1], 1e-9 * (1 + std::fabs(once[j][1]))) << j;
     }
     // The range is respected: index 0 and angles outside it stay as they were.
     AmplitudeArray T1 = cleared(), T2 = cleared();
-    rayoptics::Huygens(x, m, 200, NANG, T1, T2, 10, 20, c);
+    rayoptics::Huygens(x, m, 200, kHgNang, T1, T2, 10, 20, c);
     EXPECT_EQ(T1[9][0], 0);
     EXPECT_EQ(T1[21][1], 0);
     EXPECT_NE(T1[15][0], 0);
@@ -122,8 +123,8 @@ TEST(Huygens, NoRaysNoWork)
 {
     AmplitudeArray S1 = cleared(), S2 = cleared();
     rayoptics::HuygensContext c = orders({2});
-    rayoptics::Huygens(100, 1.333, 0, NANG, S1, S2, 1, kLast, c);
-    for (int j = 0; j <= kLast; ++j) EXPECT_EQ(S1[j][0] + S1[j][1], 0);
+    rayoptics::Huygens(100, 1.333, 0, kHgNang, S1, S2, 1, kHgLast, c);
+    for (int j = 0; j <= kHgLast; ++j) EXPECT_EQ(S1[j][0] + S1[j][1], 0);
 }
 
 TEST(Huygens, CaptionListsTheOrders)

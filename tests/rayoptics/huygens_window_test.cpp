@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int NANG = 91;
-constexpr int kLast = 2 * NANG - 1;
+constexpr int kHwNang = 91;
+constexpr int kHwLast = 2 * kHwNang - 1;
 
 std::unique_ptr<app::MainWindow> window(double radius, double lambda)
 {
@@ -32,10 +32,10 @@ std::unique_ptr<app::MainWindow> window(double radius, double lambda)
     w->MeanRadius = radius;
     w->Wavelength = lambda;
     w->RelIndexReal = 1.333;
-    w->PointsPer90 = NANG;
-    w->AngleStep = (3.14159265358979 / 2) / (NANG - 1);
+    w->PointsPer90 = kHwNang;
+    w->AngleStep = (3.14159265358979 / 2) / (kHwNang - 1);
     w->CalcFirst = w->XFirst = 1;
-    w->CalcLast = w->XLast = kLast;
+    w->CalcLast = w->XLast = kHwLast;
     return w;
 }
 
@@ -43,19 +43,19 @@ TEST(HuygensWindow, DependsOnTheSizeParameterAlone)
 {
     platform::ScopedDialogs dialogs;
     auto small = window(1, 0.65), large = window(100, 65);
-    numerics::AmplitudeArray a1(kLast + 1, numerics::ComplexPair{0, 0}), a2 = a1, b1 = a1, b2 = a1;
+    numerics::AmplitudeArray a1(kHwLast + 1, numerics::ComplexPair{0, 0}), a2 = a1, b1 = a1, b2 = a1;
     rayoptics::HuygensMethod(*small, a1, a2);
     rayoptics::HuygensMethod(*large, b1, b2);
     ASSERT_EQ(small->NumRays, 300);
     ASSERT_EQ(small->RayData1.size(), 301u);
-    for (int j = 1; j <= kLast; ++j) {
+    for (int j = 1; j <= kHwLast; ++j) {
         const double scale = 1e-12 * (1 + std::hypot(a1[j][0], a1[j][1]));
         ASSERT_NEAR(a1[j][0], b1[j][0], scale) << j;
         ASSERT_NEAR(a1[j][1], b1[j][1], scale) << j;
     }
     const numerics::AmplitudeArray once = a1;
     rayoptics::HuygensMethod(*small, a1, a2);
-    for (int j = 1; j <= kLast; j += 13) EXPECT_NEAR(a1[j][0], 2 * once[j][0], 1e-9 * (1 + std::fabs(once[j][0])));
+    for (int j = 1; j <= kHwLast; j += 13) EXPECT_NEAR(a1[j][0], 2 * once[j][0], 1e-9 * (1 + std::fabs(once[j][0])));
     EXPECT_TRUE(dialogs->messages().empty());
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kDeg = 180 / 3.14159265358979;
+constexpr double kDegPerRadian = 180 / 3.14159265358979;
 
 struct Pair {
     double b, deg;
@@ -37,7 +37,7 @@ TEST_P(BranchTable, EntriesMatchTheIndependentTable)
     for (std::size_t k = 0; k < c.entries.size(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(g.BranchImpact[k], c.entries[k].b, 6e-5);
-        EXPECT_NEAR(g.BranchDeflection[k] * kDeg, c.entries[k].deg, 2e-3);
+        EXPECT_NEAR(g.BranchDeflection[k] * kDegPerRadian, c.entries[k].deg, 2e-3);
     }
     // Every family is monotonic in the folded angle, so a scattering angle inside it has one ray.
     for (int k = 0; k <= g.RayFamilyCount; ++k) {
@@ -74,13 +74,13 @@ TEST(BranchTableBubble, TotallyReflectedRaysAreNotTraced)
     ASSERT_EQ(g.NumRays, 3);
     EXPECT_EQ(g.BranchImpact[0], 0);
     EXPECT_DOUBLE_EQ(g.BranchImpact[3], 0.75);
-    const double expectedDeg[] = {0, 180, 0, 180 - 2 * std::asin(0.75) * kDeg};
+    const double expectedDeg[] = {0, 180, 0, 180 - 2 * std::asin(0.75) * kDegPerRadian};
     for (int k = 1; k <= 2; ++k) {
         const double b = g.BranchImpact[k];
         const double D = 2 * std::asin(b) - 6 * std::asin(b / 0.75) + 2 * 3.14159265358979;
         EXPECT_NEAR(D, (2 - k) * 3.14159265358979, 1e-8) << k;
     }
-    for (int k = 0; k <= 3; ++k) EXPECT_NEAR(g.BranchDeflection[k] * kDeg, expectedDeg[k], 1e-6) << k;
+    for (int k = 0; k <= 3; ++k) EXPECT_NEAR(g.BranchDeflection[k] * kDegPerRadian, expectedDeg[k], 1e-6) << k;
 }
 
 TEST(BranchTableBeam, ABeamDoublesTheFamiliesWithMirroredImpacts)
@@ -113,12 +113,12 @@ TEST(LocateRay, FamiliesBeyondTheOrderOrOutsideTheBranchGiveNoRay)
     ASSERT_EQ(g.RayFamilyCount, 0);
     double theta = 0.5;
     EXPECT_FALSE(rayoptics::LocateRay(g, 2, 1, 1.333, theta));  // "Type C" of p = 1
-    theta = 100 / kDeg;                                         // beyond the largest transmitted angle, 82.8 degrees
+    theta = 100 / kDegPerRadian;                                // beyond the largest transmitted angle, 82.8 degrees
     EXPECT_FALSE(rayoptics::LocateRay(g, 0, 1, 1.333, theta));
     // p = 2 of water: the dark band below the rainbow angle has no ray.
     rayoptics::BuildBranchTable(g, 2, 1.333);
     for (int k = 0; k <= g.RayFamilyCount; ++k) {
-        theta = 130 / kDeg;
+        theta = 130 / kDegPerRadian;
         EXPECT_FALSE(rayoptics::LocateRay(g, k, 2, 1.333, theta)) << k;
     }
 }
@@ -139,7 +139,7 @@ TEST(GOAngleCalc, ATargetOutsideTheBracketEndsAtItsEdge)
     // p = 1 of water deflects at most 82.8 degrees; 120 degrees lies beyond the bracket.
     double a = 1, b = 0, impact = 0, i1 = 0, r1 = 0, deviation = 0;
     int flag = 0;
-    rayoptics::GOAngleCalc(0, 1, 1.333, 120 / kDeg, a, b, impact, i1, r1, flag, deviation);
+    rayoptics::GOAngleCalc(0, 1, 1.333, 120 / kDegPerRadian, a, b, impact, i1, r1, flag, deviation);
     EXPECT_NEAR(impact, 1, 1e-12);
 }
 

@@ -6,17 +6,18 @@
 #include <cmath>
 #include <complex>
 
+#include "numerics/Constants.h"
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/SurfaceWave.h"
 
 namespace {
 
 using numerics::AmplitudeArray;
+using numerics::kPi;
 using rayoptics::SurfaceModel;
 using rayoptics::SurfacePaths;
-constexpr double kPi = 3.14159265358979;
-constexpr int NANG = 91;  // 1 degree steps
-constexpr int kLast = 2 * NANG - 1;
+constexpr int kSwNang = 91;  // 1 degree steps
+constexpr int kSwLast = 2 * kSwNang - 1;
 
 struct Waves {
     AmplitudeArray S1, S2;
@@ -33,9 +34,9 @@ Waves run(SurfaceModel model, SurfacePaths paths, int p = 2, double factor = 1, 
     c.factor = factor;
     c.jMin = jMin;
     c.jMax = jMax;
-    c.angleStep = (kPi / 2) / (NANG - 1);
+    c.angleStep = (kPi / 2) / (kSwNang - 1);
     Waves r;
-    rayoptics::SurfaceWave(1000, 103.4507, 0.65, 1.333, NANG, r.S1, r.S2, 1, kLast, c);
+    rayoptics::SurfaceWave(1000, 103.4507, 0.65, 1.333, kSwNang, r.S1, r.S2, 1, kSwLast, c);
     return r;
 }
 
@@ -67,14 +68,14 @@ TEST(SurfaceWave, PathsReachOnlyTheAnglesPastTheEmergence)
 {
     const double thetaP = rayoptics::SurfaceEmergenceAngle(1.333, 2) * 180 / kPi;  // about 165.6 degrees
     const Waves shortOnly = run(SurfaceModel::Khare, SurfacePaths::Short);
-    for (int j = 2; j < kLast; ++j) {
+    for (int j = 2; j < kSwLast; ++j) {
         const double deg = j - 1;
         if (deg < thetaP) EXPECT_EQ(mod(shortOnly.S1, j), 0) << deg;
         else EXPECT_GT(mod(shortOnly.S1, j), 0) << deg;
     }
     // The long path reaches every angle up to 360 - Theta_p, here all of them.
     const Waves longOnly = run(SurfaceModel::Khare, SurfacePaths::Long);
-    for (int j = 2; j < kLast; ++j) EXPECT_GT(mod(longOnly.S1, j), 0) << j;
+    for (int j = 2; j < kSwLast; ++j) EXPECT_GT(mod(longOnly.S1, j), 0) << j;
     // Both paths add.
     const Waves both = run(SurfaceModel::Khare, SurfacePaths::Both);
     for (const int j : {40, 120, 170}) {
@@ -83,7 +84,7 @@ TEST(SurfaceWave, PathsReachOnlyTheAnglesPastTheEmergence)
     }
     // The axis takes its neighbours' values.
     EXPECT_EQ(both.S1[1], both.S1[2]);
-    EXPECT_EQ(both.S2[kLast], both.S2[kLast - 1]);
+    EXPECT_EQ(both.S2[kSwLast], both.S2[kSwLast - 1]);
 }
 
 TEST(SurfaceWave, LockOverNussenzveigIsOneOverRootTwoMSquaredLessOne)
@@ -93,7 +94,7 @@ TEST(SurfaceWave, LockOverNussenzveigIsOneOverRootTwoMSquaredLessOne)
     for (const SurfacePaths path : {SurfacePaths::Short, SurfacePaths::Long}) {
         const Waves lock = run(SurfaceModel::Lock, path), nuss = run(SurfaceModel::Nussenzveig, path);
         // The short path reaches the angles beyond Theta_p = 165.6 degrees only.
-        for (int j = path == SurfacePaths::Short ? 168 : 100; j < kLast; j += path == SurfacePaths::Short ? 1 : 7) {
+        for (int j = path == SurfacePaths::Short ? 168 : 100; j < kSwLast; j += path == SurfacePaths::Short ? 1 : 7) {
             EXPECT_NEAR(mod(lock.S1, j) / mod(nuss.S1, j), want, 1e-9) << j;
             // The parallel amplitude is m^2 times the perpendicular one in both.
             EXPECT_NEAR(mod(lock.S2, j) / mod(lock.S1, j), 1.333 * 1.333, 1e-9) << j;
@@ -148,7 +149,7 @@ TEST(SurfaceWave, KhareSingleChordAndSingleMode)
 TEST(SurfaceWave, ExponentialOnlyForTheFirstTwoOrders)
 {
     const Waves r3 = run(SurfaceModel::Exponential, SurfacePaths::Both, 3);
-    for (int j = 0; j <= kLast; ++j) EXPECT_EQ(mod(r3.S1, j) + mod(r3.S2, j), 0) << j;
+    for (int j = 0; j <= kSwLast; ++j) EXPECT_EQ(mod(r3.S1, j) + mod(r3.S2, j), 0) << j;
     const Waves r2 = run(SurfaceModel::Exponential, SurfacePaths::Both, 2);
     EXPECT_GT(mod(r2.S2, 150), 0);
 }
@@ -166,11 +167,11 @@ TEST(SurfaceWave, RefusesWhatTheFormulasCannotTake)
     // A refused call leaves cleared arrays and no NaN.
     rayoptics::SurfaceWaveContext c;
     c.p = 2;
-    c.angleStep = (kPi / 2) / (NANG - 1);
+    c.angleStep = (kPi / 2) / (kSwNang - 1);
     AmplitudeArray S1, S2;
-    rayoptics::SurfaceWave(1000, 100, 0.65, 1.0, NANG, S1, S2, 1, kLast, c);
-    ASSERT_EQ(S1.size(), std::size_t(kLast) + 1);
-    for (int j = 0; j <= kLast; ++j) EXPECT_EQ(mod(S1, j) + mod(S2, j), 0);
+    rayoptics::SurfaceWave(1000, 100, 0.65, 1.0, kSwNang, S1, S2, 1, kSwLast, c);
+    ASSERT_EQ(S1.size(), std::size_t(kSwLast) + 1);
+    for (int j = 0; j <= kSwLast; ++j) EXPECT_EQ(mod(S1, j) + mod(S2, j), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "numerics/Airy.h"
+#include "numerics/Constants.h"
 #include "numerics/ScatteringMethod.h"
 #include "rayoptics/RainbowAiry.h"
 #include "rayoptics/RayOptics.h"
@@ -17,9 +18,9 @@ namespace {
 
 using numerics::AmplitudeArray;
 using cd = std::complex<double>;
-constexpr double kPi = 3.14159265358979;
-constexpr int NANG = 901;  // 0.1 degree steps
-constexpr int kLast = 2 * NANG - 1;
+using numerics::kPi;
+constexpr int kYmNang = 901;  // 0.1 degree steps
+constexpr int kYmLast = 2 * kYmNang - 1;
 
 int indexOf(double deg) { return int(std::lround(deg * 10)) + 1; }
 cd at(const AmplitudeArray& S, int j) { return {S[j][0], S[j][1]}; }
@@ -30,7 +31,7 @@ rayoptics::GOContext youngMod(int p)
     c.phased = true;
     c.youngMod = true;
     c.m = 1.333;
-    c.angleStep = (kPi / 2) / (NANG - 1);
+    c.angleStep = (kPi / 2) / (kYmNang - 1);
     c.orders = {p};
     c.meanRadius = 103.4507;
     c.wavelength = 0.65;
@@ -45,7 +46,7 @@ Traced trace(rayoptics::GOContext c, double x = 1000)
 {
     Traced r;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    rayoptics::GO(x, NANG, r.S1, r.S2, qe, qs, qb, g, 1, kLast, c);
+    rayoptics::GO(x, kYmNang, r.S1, r.S2, qe, qs, qb, g, 1, kYmLast, c);
     return r;
 }
 
@@ -79,9 +80,9 @@ TEST_P(YoungModAgainstDebye, ComparisonRaysLeaveLittleOfTheTerm)
 {
     const DebyeTerm& c = GetParam();
     rayoptics::GOContext ctx = youngMod(c.p);
-    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+    AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    ASSERT_TRUE(rayoptics::GO2(1000, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx));
+    ASSERT_TRUE(rayoptics::GO2(1000, kYmNang, S3, S4, qe, qs, qb, g, 1, kYmLast, ctx));
     const int j = indexOf(c.deg);
     EXPECT_LT(std::abs(c.S1 - at(S3, j)), 0.01 * std::abs(c.S1)) << at(S3, j);
     EXPECT_LT(std::abs(c.S2 - at(S4, j)), 0.01 * std::abs(c.S2)) << at(S4, j);
@@ -199,7 +200,7 @@ TEST(YoungAiry, OrdersWithoutARainbowAreTraced)
     rayoptics::GOContext y = c;
     y.youngAiry = false;
     const Traced a = trace(c), b = trace(y);
-    for (int j = 1; j <= kLast; j += 37) EXPECT_EQ(at(a.S1, j), at(b.S1, j)) << j;
+    for (int j = 1; j <= kYmLast; j += 37) EXPECT_EQ(at(a.S1, j), at(b.S1, j)) << j;
     numerics::ComplexPair s1{0, 0}, s2{0, 0};
     EXPECT_FALSE(rayoptics::AiryZoneAmplitude(1000, 0.9, 2, 2.4, 100, 0.65, s1, s2));
     EXPECT_EQ(s1[0], 0);
@@ -214,36 +215,36 @@ TEST(GO2, AxialRaysTakeTheirRayLimit)
         double perX;
     };
     const double x = 3000;
-    for (const Axis& c : {Axis{1, 1, 1.96072}, Axis{3, 1, 0.0079797}, Axis{0, kLast, 0.071367}}) {
+    for (const Axis& c : {Axis{1, 1, 1.96072}, Axis{3, 1, 0.0079797}, Axis{0, kYmLast, 0.071367}}) {
         rayoptics::GOContext ctx = youngMod(c.p);
-        AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+        AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
         double qe = 0, qs = 0, qb = 0, g = 0;
-        rayoptics::GO2(x, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx);
+        rayoptics::GO2(x, kYmNang, S3, S4, qe, qs, qb, g, 1, kYmLast, ctx);
         EXPECT_NEAR(std::abs(at(S3, c.j)) / x, c.perX, 1e-5 * c.perX) << c.p;
         const cd want4 = c.j == 1 ? at(S3, c.j) : -at(S3, c.j);
         EXPECT_NEAR(std::abs(at(S4, c.j) - want4), 0, 1e-9 * x) << c.p;
     }
     // The grazing reflected ray at 0 degrees: x/2.
     rayoptics::GOContext ctx = youngMod(0);
-    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
+    AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    rayoptics::GO2(x, NANG, S3, S4, qe, qs, qb, g, 1, 1, ctx);
+    rayoptics::GO2(x, kYmNang, S3, S4, qe, qs, qb, g, 1, 1, ctx);
     EXPECT_NEAR(std::abs(at(S3, 1)), x / 2, 1e-6 * x);
 }
 
 TEST(GO2, AddsIntoTheArraysAndRefusesAnEmptySelection)
 {
     rayoptics::GOContext ctx = youngMod(2);
-    AmplitudeArray S3(kLast + 1, numerics::ComplexPair{1, 2}), S4 = S3;
+    AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{1, 2}), S4 = S3;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    rayoptics::GO2(1000, NANG, S3, S4, qe, qs, qb, g, 1, kLast, ctx);
+    rayoptics::GO2(1000, kYmNang, S3, S4, qe, qs, qb, g, 1, kYmLast, ctx);
     EXPECT_EQ(at(S3, indexOf(100)), cd(1, 2));  // the dark band of the primary bow: no ray
     EXPECT_NE(at(S3, indexOf(150)), cd(1, 2));
     rayoptics::GOContext none = youngMod(2);
     none.orders.clear();
     none.multipleWithNone = true;
-    AmplitudeArray T3(kLast + 1, numerics::ComplexPair{0, 0}), T4 = T3;
-    EXPECT_FALSE(rayoptics::GO2(1000, NANG, T3, T4, qe, qs, qb, g, 1, kLast, none));
+    AmplitudeArray T3(kYmLast + 1, numerics::ComplexPair{0, 0}), T4 = T3;
+    EXPECT_FALSE(rayoptics::GO2(1000, kYmNang, T3, T4, qe, qs, qb, g, 1, kYmLast, none));
     EXPECT_EQ(at(T3, indexOf(150)), cd(0, 0));
 }
 
@@ -253,10 +254,10 @@ TEST(GO2, ComplexIndexKeepsTheSignOfTheParallelCoefficient)
     // the result must stay that of the real index (no modulus of the coefficient).
     rayoptics::GOContext real = youngMod(0), cplx = youngMod(0);
     cplx.kappa = 1e-12;
-    AmplitudeArray A3(kLast + 1, numerics::ComplexPair{0, 0}), A4 = A3, B3 = A3, B4 = A3;
+    AmplitudeArray A3(kYmLast + 1, numerics::ComplexPair{0, 0}), A4 = A3, B3 = A3, B4 = A3;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    rayoptics::GO2(1000, NANG, A3, A4, qe, qs, qb, g, 1, kLast, real);
-    rayoptics::GO2(1000, NANG, B3, B4, qe, qs, qb, g, 1, kLast, cplx);
+    rayoptics::GO2(1000, kYmNang, A3, A4, qe, qs, qb, g, 1, kYmLast, real);
+    rayoptics::GO2(1000, kYmNang, B3, B4, qe, qs, qb, g, 1, kYmLast, cplx);
     for (const double deg : {30.0, 60.0, 120.0})
         EXPECT_NEAR(std::abs(at(A4, indexOf(deg)) - at(B4, indexOf(deg))), 0, 1e-6) << deg;
 }

@@ -25,6 +25,7 @@ namespace app::checks {
 
 inline const QChar CR = QChar(13);
 inline const QString Micro = QString(QChar(0x00B5));
+inline const QString InputError = "Input error";
 
 // One validation run: the caller's parameters and the failure protocol.
 struct Run {

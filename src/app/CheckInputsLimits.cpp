@@ -18,8 +18,6 @@ namespace app::checks {
 
 namespace {
 
-const QString InputError = "Input error";
-
 // A text that names a number no calculation can take, an infinity or "not a number" ("inf",
 // "-Infinity", "NaN"): read by its leading number it would silently become 0.
 bool namesNonFinite(const QWidget* box)

@@ -14,8 +14,6 @@ namespace app::checks {
 
 namespace {
 
-const QString InputError = "Input error";
-
 constexpr int kMaxMapColumns = 10000;
 
 bool lee(const MainWindow& w) { return w.GraphType == selection::FamilyLeeDiagram; }

@@ -21,13 +21,12 @@
 
 #include "app/App.h"
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "platform/Canvas.h"
 
 namespace app {
 
 namespace {
-
-const QString kMicro = QString(QChar(0x00B5));
 
 // Places in canvas twips, also for a control that lives inside a frame.
 void place(QWidget* c, double left, double top, double width, double height)

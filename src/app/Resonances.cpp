@@ -82,12 +82,7 @@ void PolarMarker(MainWindow& w, double x, double x1)
     done();
 }
 
-void printAt(platform::Canvas& c, double x, double y, const QString& text)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(text);
-}
+using platform::printAt;
 
 // Draws the mark of one resonance; true when the labelled size-axis mark was drawn.
 bool DrawResonance(MainWindow& w, const numerics::ResonanceEntry& e, double r121, double x1, double x2, int decimals)

@@ -43,7 +43,6 @@ namespace app {
 
 namespace {
 
-const QString kMicro = QString(QChar(0x00B5));
 const QString kDegree = QString(QChar(0x00B0));
 
 const QStringList kYLimits = {"Automatic", "1000000", "100000", "10000", "1000",   "100",     "10",

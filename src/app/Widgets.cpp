@@ -97,6 +97,13 @@ void SelectIndex(QComboBox* list, int index)
         list->setEditText(list->itemText(index));
 }
 
+void SelectText(QComboBox* list, const QString& text)
+{
+    const int i = list->findText(text);
+    if (i >= 0) SelectIndex(list, i);
+    else SetText(list, text);
+}
+
 QString TextOf(const QWidget* control)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
@@ -108,6 +115,7 @@ QString TextOf(const QWidget* control)
 
 bool IsChecked(const QAction* item) { return item && item->isChecked(); }
 bool IsChecked(const QAbstractButton* button) { return button && button->isChecked(); }
+bool IsShown(const QAction* item) { return item && item->isVisible(); }
 double ValueOf(const QWidget* control) { return platform::Val(TextOf(control)); }
 
 void SetText(QWidget* control, const QString& text)

@@ -16,6 +16,9 @@ class QWidget;
 
 namespace app {
 
+// The micro sign of unit texts ("µm").
+inline const QString kMicro = QString(QChar(0xB5));
+
 // Background colour of an input control (text box, list, option button) as a colour number
 // (red + 256 green + 65536 blue). BackColorOf gives the last colour set, white (0xFFFFFF) when
 // none was set.
@@ -33,6 +36,8 @@ void AddItems(QComboBox* list, const QStringList& entries);
 // handlers run (also when the entry was already selected). A list's selection handler is
 // connected to QComboBox::currentIndexChanged, which fires for both.
 void SelectIndex(QComboBox* list, int index);
+// Selects the entry of that text, or types the text when the list has no such entry.
+void SelectText(QComboBox* list, const QString& text);
 
 // The text of a text box, list or label, and setting it (raising the change handler when the
 // text changes, as typing would).
@@ -43,6 +48,8 @@ void SetText(QWidget* control, const QString& text);
 // empty and 0. ValueOf is the text read by the box number rules (platform::Val).
 bool IsChecked(const QAction* item);
 bool IsChecked(const QAbstractButton* button);
+// A menu entry is shown (the hidden "Special" menu is how the developer read-outs are switched on).
+bool IsShown(const QAction* item);
 double ValueOf(const QWidget* control);
 
 // Makes `button` the default button (the one Enter presses); only one at a time per window.

@@ -38,12 +38,7 @@ constexpr double kBT2020[6] = {0.708, 0.292, 0.170, 0.797, 0.131, 0.046};
 
 bool mainDiagram(const DiagramFrame& f) { return f.left == kMainLeft; }
 
-void printAt(platform::Canvas& c, double x, double y, const QString& text)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(text);
-}
+using platform::printAt;
 
 // Frame, grid, ticks, axis names and numbers of the main diagram.
 void gridOf(app::MainWindow& w, const DiagramMapping& m, const DiagramFrame& f, bool uv)

@@ -48,8 +48,6 @@ void mark(QAction* a)
     a->setChecked(true);
 }
 
-bool developerMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
-
 void say(const QString& text, const QString& title = QString())
 {
     platform::dialogs().MsgBox(text, platform::vbOKOnly, title);
@@ -103,7 +101,7 @@ void mnuSpectrumBlackBody_Click(app::MainWindow& w)
     mark(w.mnuSpectrumBlackBody);
     // A results file brings its own temperature: reading it waits for no user.
     if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogBlackBody);
-    if (developerMode(w)) cboWave_Click(w);
+    if (app::IsShown(w.mnuHidden)) cboWave_Click(w);
 }
 
 void dlogBlackBody_OKButton_Click(app::MainWindow& w)

@@ -61,8 +61,6 @@ int clampedQuotient(double q, int lo, int hi)
     return n < lo ? lo : (n > hi ? hi : int(n));
 }
 
-bool developerMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
-
 void show(QWidget* c, bool on)
 {
     if (c) c->setVisible(on);
@@ -105,7 +103,7 @@ void whitePoint(app::MainWindow& w, int n)
     }
     const Rgb s = WhitePoint(fractions, weights);
     if (w.Label4) app::SetBackColor(w.Label4, platform::RGB(s.r, s.g, s.b));
-    if (developerMode(w)) {
+    if (app::IsShown(w.mnuHidden)) {
         show(w.Label4, true);
         if (w.lblDistance) {
             auto whole = [](double v) { return QString::number(qint64(std::floor(v + 0.5))); };

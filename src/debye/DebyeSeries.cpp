@@ -11,7 +11,7 @@ namespace {
 
 using numerics::AmplitudeArray;
 
-ComplexPair mul(const ComplexPair& a, const ComplexPair& b)
+ComplexPair product(const ComplexPair& a, const ComplexPair& b)
 {
     return {a[0] * b[0] - a[1] * b[1], a[1] * b[0] + a[0] * b[1]};
 }
@@ -25,8 +25,8 @@ ComplexPair power(ComplexPair a, int k)
 {
     ComplexPair r{1.0, 0.0};
     for (; k > 0; k >>= 1) {
-        if (k & 1) r = mul(r, a);
-        if (k > 1) a = mul(a, a);
+        if (k & 1) r = product(r, a);
+        if (k > 1) a = product(a, a);
     }
     return r;
 }
@@ -117,8 +117,8 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
         if (p >= 2 && p - 1 > powExponent) {
             const int step = p - 1 - powExponent;
             for (int n = 1; n <= nTerms; ++n) {
-                powE[n] = mul(powE[n], step == 1 ? t.R11e[n] : power(t.R11e[n], step));
-                powM[n] = mul(powM[n], step == 1 ? t.R11m[n] : power(t.R11m[n], step));
+                powE[n] = product(powE[n], step == 1 ? t.R11e[n] : power(t.R11e[n], step));
+                powM[n] = product(powM[n], step == 1 ? t.R11m[n] : power(t.R11m[n], step));
             }
             powExponent = p - 1;
         }
@@ -129,11 +129,11 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
                 A = t.Term0e[n];
                 B = t.Term0m[n];
             } else {
-                A = mul(t.T21e[n], t.T12e[n]);
-                if (p >= 2) A = mul(A, powE[n]);
+                A = product(t.T21e[n], t.T12e[n]);
+                if (p >= 2) A = product(A, powE[n]);
                 A = {A[0] / 2, A[1] / 2};
-                B = mul(t.T21m[n], t.T12m[n]);
-                if (p >= 2) B = mul(B, powM[n]);
+                B = product(t.T21m[n], t.T12m[n]);
+                if (p >= 2) B = product(B, powM[n]);
                 B = {B[0] / 2, B[1] / 2};
             }
             t.MieAn[n] = A;

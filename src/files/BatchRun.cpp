@@ -111,13 +111,6 @@ private:
     platform::Dialogs* previous_;
 };
 
-void selectText(QComboBox* list, const QString& text)
-{
-    const int i = list->findText(text);
-    if (i >= 0) app::SelectIndex(list, i);
-    else app::SetText(list, text);
-}
-
 void sizeMarks(app::MainWindow& w, QAction* ticked)
 {
     for (QAction* a : {w.mnuRadius, w.mnuDiameter, w.mnuRadiusX}) {
@@ -169,12 +162,12 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
         return false;
     };
     if (is({"Mie", "Debye", "Rayleigh", "Airy", "Diffraction", "Descartes", "Young", "Young mod"})) {
-        selectText(w.cboType, qs(k));
+        app::SelectText(w.cboType, qs(k));
     } else if (is({"Intensity v. scattering angle", "Intensity v. wavelength", "Intensity v. radius",
                    "Intensity v. diameter", "Intensity v. refractive index", "Intensity v. size parameter x"})) {
-        selectText(w.cboGraph, qs(k));
+        app::SelectText(w.cboGraph, qs(k));
     } else if (k == "Lee diagram") {
-        selectText(w.cboGraph, QStringLiteral("Lee diagram: radius"));
+        app::SelectText(w.cboGraph, QStringLiteral("Lee diagram: radius"));
     } else if (is({"Radius", "radius"})) {
         sizeMarks(w, w.mnuRadius);
         setParameterBox(w, k, v);
@@ -186,7 +179,7 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
     } else if (k == "xmax") {
         app::SetText(w.txtXmax, v);
     } else if (k == "xstep") {
-        selectText(w.cboStep, v);
+        app::SelectText(w.cboStep, v);
     } else if (is({"RImedium", "RIreal", "RIimag"})) {
         setParameterBox(w, k, v);
         fixedModelFor(w, k);
@@ -208,9 +201,9 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
     } else if (k == "Log-normal") {
         app::SelectIndex(w.cboDistrib, 1);
     } else if (k == "SD") {
-        selectText(w.cboSD, v);
+        app::SelectText(w.cboSD, v);
     } else if (k == "N") {
-        selectText(w.cboN, v);
+        app::SelectText(w.cboN, v);
     } else if (is({"Step", "step", "Loop1", "loop1", "Loop2", "loop2", "Loop3", "loop3"})) {
         // The size entry follows a sweep of the radius or the diameter.
         if (v == "Diameter" || v == "diameter") selection::mnuDiameter_Click(w);

@@ -52,12 +52,7 @@ double xLabelOffset(app::MainWindow& w, double largeValue)
     return 30;
 }
 
-void printAt(platform::Canvas& c, double x, double y, const QString& t)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(t);
-}
+using platform::printAt;
 
 // ---------------------------------------------------------------- x axes
 

@@ -29,12 +29,7 @@ constexpr int kAcross = 601;  // grid points across the picture
 constexpr int kHalf = 301;    // rows from the centre line outwards (k = 0 on it)
 
 // Prints `text` with its left end at x.
-void printAt(platform::Canvas& c, double x, double y, const QString& text)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(text);
-}
+using platform::printAt;
 
 QString maximumText(double v) { return v > 1 ? platform::Str(numerics::RoundTo(v, 4)) : platform::Scientific(v); }
 

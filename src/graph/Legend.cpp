@@ -19,12 +19,7 @@ using namespace detail;
 
 namespace {
 
-void printAt(platform::Canvas& c, double x, double y, const QString& t)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(t);
-}
+using platform::printAt;
 
 void cross(platform::Canvas& c, double cx, double cy)
 {

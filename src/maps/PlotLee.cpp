@@ -43,8 +43,6 @@ namespace m2 = selection::mapTwo;
 double valueOf(QLineEdit* e) { return app::ValueOf(e); }
 double valueOf(QComboBox* e) { return app::ValueOf(e); }
 
-float cell(const run::FloatGrid& g, int r, int c) { return g.inside(r, c) ? g(r, c) : 0.0f; }
-
 }  // namespace
 
 bool QMapLayout(const app::MainWindow& w)
@@ -277,8 +275,8 @@ void panelValues(const app::MainWindow& w, bool qLayout, int r, int c, double v[
     const run::FloatGrid* d[6] = {&w.SunMapPerpR, &w.SunMapPerpG, &w.SunMapPerpB,
                                   &w.SunMapParR,  &w.SunMapParG,  &w.SunMapParB};
     for (int k = 0; k < 3; ++k) {
-        v[0][k] = cell(*d[k], r, c);
-        v[1][k] = cell(*d[3 + k], r, c);
+        v[0][k] = d[k]->valueOr0(r, c);
+        v[1][k] = d[3 + k]->valueOr0(r, c);
         v[2][k] = qLayout ? v[0][k] - v[1][k] : (v[0][k] + v[1][k]) * 0.5;
     }
 }
@@ -303,7 +301,7 @@ void sunSmoothing(app::MainWindow& w, const Range& rg)
             const int r = j - rg.calcFirst;
             if (!w.MapPerp.inside(r, c)) continue;
             double sum[6];
-            for (int i = 0; i < 6; ++i) sum[i] = cell(*rawGrid(w, i), r, c);
+            for (int i = 0; i < 6; ++i) sum[i] = rawGrid(w, i)->valueOr0(r, c);
             if (sun && !effFamily(w.GraphType)) {
                 double ks = 1;
                 for (int i = 1; i <= w.SunHalfWidth && i < int(w.SunKernel.size()); ++i) {
@@ -311,7 +309,7 @@ void sunSmoothing(app::MainWindow& w, const Range& rg)
                     const int u = gridRow(j + i), l = gridRow(j - i);
                     ks += 2 * kw;
                     for (int q = 0; q < 6; ++q)
-                        sum[q] += kw * (cell(*rawGrid(w, q), u, c) + cell(*rawGrid(w, q), l, c));
+                        sum[q] += kw * (rawGrid(w, q)->valueOr0(u, c) + rawGrid(w, q)->valueOr0(l, c));
                 }
                 for (double& x : sum) x /= ks;
                 w.SunKernelSum = ks;

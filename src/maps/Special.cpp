@@ -34,8 +34,6 @@ constexpr long kGrey = 0xC0C0C0;  // cells holding 0 or less: RGB(192, 192, 192)
 // More rows or columns than this cannot be a map a caller filled; only the frames are drawn.
 constexpr double kMaxCells = 1e6;
 
-float cell(const run::FloatGrid& g, int i, int k) { return g.inside(i, k) ? g(i, k) : 0.0f; }
-
 struct Steps {
     double label, small;
 };
@@ -101,7 +99,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
         float m = 0;
         for (const run::FloatGrid* g : grids)
             for (int i = 0; i <= iTop; ++i)
-                for (int k = Kmin; k <= kTop; ++k) m = std::max(m, cell(*g, i, k));
+                for (int k = Kmin; k <= kTop; ++k) m = std::max(m, g->valueOr0(i, k));
         // "Map normalise" keeps an earlier scale; with none kept yet the map's own maximum serves.
         if (!IsChecked(w.mnuMapNormalise) || !(w.f3maxmax > 0)) w.f3maxmax = m;
         if (IsChecked(w.mnuMapNormalise)) w.CurrentMapMax = m;
@@ -135,7 +133,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
                     x2 = PW;
                 }
                 for (int p = 0; p < 3; ++p) {
-                    const float t = cell(*grids[p], i, k);
+                    const float t = grids[p]->valueOr0(i, k);
                     if (t > 0) {
                         w.ColourValue = numerics::Log10Safe(t / w.f3maxmax) / w.Brightness;
                         ColourScale(w, ScaleLogarithmic);

@@ -14,8 +14,6 @@ using numerics::kTwoPi;
 constexpr double kPlanckEvSeconds = 4.135667e-15;  // h, eV s
 constexpr double kTwoPiC = 1884955592.153874;      // 2 pi c with c = 3e8 m/s
 
-const Message kCubicEqualX{"All x values must be different", "Error in input data"};
-
 // Principal root (real part >= 0, imaginary part with the sign of e2), without cancellation.
 ComplexIndex PrincipalRoot(double e1, double e2)
 {

@@ -24,6 +24,9 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
+// Refused cubic fits: two of the wavelengths given are equal.
+inline const Message kCubicEqualX{"All x values must be different", "Error in input data"};
+
 // ---- Small complex and interpolation helpers -----------------------------------------
 
 // (a) / (b) by Smith's method; empty when b is 0.

@@ -52,7 +52,6 @@ std::array<float, 4> SingleValues(const std::array<std::string, 4>& texts)
 std::string AirCaption(const AirSettings& a) { return "Air (" + a.txtAirTemp + "C, " + a.txtAirPressure + " Pa)"; }
 
 const Message kSellmeierNotNumber{"The Sellmeier coefficients must be numbers", "Refractive index calculations"};
-const Message kCubicEqualX{"All x values must be different", "Error in input data"};
 
 RefRelResult Fail(RefRelResult r, const Message& m)
 {

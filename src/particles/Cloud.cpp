@@ -20,7 +20,7 @@ namespace particles {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 
 bool refuse(app::MainWindow& w, QWidget* box, const QString& text)
 {

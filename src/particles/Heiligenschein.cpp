@@ -14,7 +14,7 @@ namespace particles {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 constexpr double kDeg = 180 / kPi;
 // A bisection halves its bracket at most this often: the bracket is then at the resolution of a
 // double, so further steps cannot bring the test nearer.

@@ -27,7 +27,7 @@ HeiligenscheinSurface surfaceOf(const dlogHeiligenschein* d)
     return HeiligenscheinSurface::Isotropic;
 }
 
-bool refuse(app::MainWindow& w, QWidget* box, const QString& text)
+bool refuseEntry(app::MainWindow& w, QWidget* box, const QString& text)
 {
     app::SetBackColor(box, platform::vbRed);
     platform::dialogs().MsgBox(text, platform::vbOKOnly, QStringLiteral("Input error"));
@@ -42,17 +42,17 @@ bool HeiligenscheinInputsValid(app::MainWindow& w)
     if (w.CalcType != run::MethodHeiligenschein) return true;
     auto* d = w.dlogHeiligenschein;
     if (app::ValueOf(d->txtDistance) < 0)
-        return refuse(w, d->txtDistance, QStringLiteral("The distance L must not be negative"));
+        return refuseEntry(w, d->txtDistance, QStringLiteral("The distance L must not be negative"));
     if (!(app::ValueOf(d->txtSlope) > 0))
-        return refuse(w, d->txtSlope, QStringLiteral("The slope gamma must be greater than 0"));
+        return refuseEntry(w, d->txtSlope, QStringLiteral("The slope gamma must be greater than 0"));
     if (!(app::ValueOf(w.cboStep) > 0))
-        return refuse(w, w.cboStep, QStringLiteral("The angle step must be greater than 0"));
+        return refuseEntry(w, w.cboStep, QStringLiteral("The angle step must be greater than 0"));
     const HeiligenscheinSurface s = surfaceOf(d);
     if (s != HeiligenscheinSurface::Specular && !(app::ValueOf(d->txtN) >= 4))
-        return refuse(w, d->txtN, QStringLiteral("The number of rays N must be at least 4"));
+        return refuseEntry(w, d->txtN, QStringLiteral("The number of rays N must be at least 4"));
     if ((s == HeiligenscheinSurface::Gaussian || s == HeiligenscheinSurface::Backscatter) &&
         !(app::ValueOf(d->txtBeamWidth) > 0))
-        return refuse(w, d->txtBeamWidth, QStringLiteral("The beam width must be greater than 0"));
+        return refuseEntry(w, d->txtBeamWidth, QStringLiteral("The beam width must be greater than 0"));
     return true;
 }
 

@@ -1,5 +1,6 @@
 // The line of scatterers (see LineOfScatterers.h).
 #include "particles/LineOfScatterers.h"
+#include "numerics/Constants.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace particles {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using numerics::kPi;
 constexpr double kDegree = 0.017453292519943278;
 // The source lies at (-R, 0); the line is the x axis from -R to R in elements of R/1000.
 constexpr float kR = 1;

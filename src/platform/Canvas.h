@@ -139,6 +139,14 @@ private:
 // Places a child widget at a twips geometry (twips / 15 pixels).
 void placeTwips(QWidget* w, double left, double top, double width, double height);
 
+// Prints `text` from the text position (x, y).
+inline void printAt(Canvas& c, double x, double y, const QString& text)
+{
+    c.CurrentX = x;
+    c.CurrentY = y;
+    c.Print(text);
+}
+
 // Shows a Canvas and turns mouse and key events into the drawing code's events.
 // Buttons: 1 left, 2 right, 4 middle. Shift bits: 1 shift, 2 ctrl, 4 alt.
 // keyDown gives the key code (letters and digits as upper-case ASCII, F1 = 112 ... F12 = 123,

@@ -13,7 +13,7 @@ namespace {
 
 using numerics::kPi;
 using cd = std::complex<double>;
-constexpr double kTwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 
 // Asked every this many rays of a trace or of a sum of wavelets.
 constexpr int kRaysPerPoll = 1 << 16;

@@ -12,7 +12,7 @@ namespace rayoptics {
 namespace {
 
 using numerics::kPi;
-constexpr double kTwoPi = 2 * kPi;
+using numerics::kTwoPi;
 
 // Perpendicular and parallel external reflection amplitudes at the impact parameter b.
 void reflection(double m, double b, double& rPerp, double& rPar)

@@ -18,7 +18,7 @@ namespace {
 
 using numerics::kPi;
 using cd = std::complex<double>;
-constexpr double kTwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 
 struct ModeTables {
     std::array<double, 26> zero{}, deriv{};

@@ -32,7 +32,7 @@ int bound(double v)
 int roundBound(double v) { return bound(platform::RoundHalfEven(v)); }
 
 // An index of the angle grid, when the step makes one at all.
-bool gridIndex(double v, int& out) { return platform::tryCLng(v, out, -kMaxBound, kMaxBound); }
+bool boundIndex(double v, int& out) { return platform::tryCLng(v, out, -kMaxBound, kMaxBound); }
 
 void redimCurves(app::MainWindow& w, int n, bool withCurve7)
 {
@@ -82,8 +82,8 @@ void Array_Size(app::MainWindow& w)
             int lastIndex = 0, first = 0, last = 0;
             // A step that makes no grid (0, or one so fine the indices would not fit) leaves an
             // empty index range: nothing large is sized from it.
-            if (!gridIndex(180 / w.XStep + 1, lastIndex) || !gridIndex(w.XMin / w.XStep + 1, first) ||
-                !gridIndex(w.XMax / w.XStep + 1, last))
+            if (!boundIndex(180 / w.XStep + 1, lastIndex) || !boundIndex(w.XMin / w.XStep + 1, first) ||
+                !boundIndex(w.XMax / w.XStep + 1, last))
                 lastIndex = first = last = 0;
             w.XFirst = first;
             w.XLast = last;

@@ -32,8 +32,6 @@ namespace run {
 
 namespace {
 
-bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
-
 // What a refused run must leave as it was: the range and the maxima of the graph on screen.
 struct Kept {
     double XMin, XMax, CalcXMin, CalcXMax, QscaResult, MaxBoth, MaxPerp, MaxPar, MaxUnpol;
@@ -134,7 +132,8 @@ void simulationButtonRule(app::MainWindow& w, bool stopped)
         w.cmdSimulation->setVisible(false);
         return;
     }
-    if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || hiddenMode(w)) && w.cmdSimulation) {
+    if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || app::IsShown(w.mnuHidden)) &&
+        w.cmdSimulation) {
         w.cmdSimulation->setVisible(true);
         w.cmdSimulation->setEnabled(true);
     }

@@ -35,8 +35,6 @@ namespace run {
 
 namespace {
 
-bool hiddenMode(const app::MainWindow& w) { return w.mnuHidden && w.mnuHidden->isVisible(); }
-
 void makeDefault(QPushButton* b, bool on)
 {
     if (!b) return;
@@ -109,7 +107,7 @@ void completionAfterTime(app::MainWindow& w)
         w.cmdStop->setEnabled(false);
         makeDefault(w.cmdStop, false);
     }
-    if (hiddenMode(w)) {
+    if (app::IsShown(w.mnuHidden)) {
         PrintSpeedFigures(w);
         c.ForeColor = platform::vbBlack;
     }
@@ -179,7 +177,8 @@ void Overplot(app::MainWindow& w)
 
     if (w.ErrorFlag == 1) return endSteps(w);
     selection::DebyeLabel(w);
-    if (hiddenMode(w) && w.dlogPartial && app::IsChecked(w.dlogPartial->chkShowAgain) && w.CalcType < MethodRayleigh) {
+    if (app::IsShown(w.mnuHidden) && w.dlogPartial && app::IsChecked(w.dlogPartial->chkShowAgain) &&
+        w.CalcType < MethodRayleigh) {
         w.dlogPartial->chkCancel->setChecked(false);
         platform::dialogs().ShowModal(w.dlogPartial);
         // "Cancel" skips the run the dialog was shown for, and only that one.
@@ -196,7 +195,7 @@ void Overplot(app::MainWindow& w)
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;
     w.CurveCount = 0;
-    if (hiddenMode(w) &&
+    if (app::IsShown(w.mnuHidden) &&
         (w.CalcType == MethodDescartes || w.CalcType == MethodYoung || w.CalcType == MethodYoungMod ||
          w.CalcType == MethodYoungAiry) &&
         w.dlogGO)

@@ -37,7 +37,7 @@ namespace run {
 
 namespace {
 
-constexpr double kTwoPi = 6.28318530717958;
+using numerics::kTwoPi;
 
 int roundEven(double v)
 {

@@ -28,6 +28,8 @@ struct FloatGrid {
     float& operator()(int r, int c) { return data[static_cast<std::size_t>(r) * cols + c]; }
     float operator()(int r, int c) const { return data[static_cast<std::size_t>(r) * cols + c]; }
     bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
+    // The cell, or 0 outside the grid.
+    float valueOr0(int r, int c) const { return inside(r, c) ? (*this)(r, c) : 0.0f; }
 };
 
 // A two-dimensional double array indexed (slot, index), lower bounds 0 (the colour sums).

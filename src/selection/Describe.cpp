@@ -3,6 +3,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "debye/DebyeSeries.h"
 #include "platform/Convert.h"
 #include "run/Codes.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QString CR = QString(QChar(13));
 const QString kDegree = QString(QChar(0xB0));
-const QString kMicro = QString(QChar(0xB5));
+using app::kMicro;
 const QString kTilt = QString(QChar(0xD8));
 
 QString plain(double v) { return platform::PlainNumber(v); }

@@ -2,6 +2,7 @@
 // Internal to the graph set-up: the shared steps the family blocks use.
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
 #include "materials/RefRel.h"
@@ -27,7 +28,7 @@
 
 namespace selection::setup {
 
-inline const QString kMicro = QString(QChar(0xB5));
+using app::kMicro;
 inline const QString kDegree = QString(QChar(0xB0));
 using numerics::kTwoPi;
 

@@ -2,6 +2,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "platform/Convert.h"
 #include "selection/Ext.h"
@@ -22,7 +23,7 @@ namespace selection {
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
+using app::kMicro;
 
 void setBackground(QWidget* box, const QColor& colour)
 {

@@ -13,13 +13,11 @@ namespace simulation {
 
 namespace {
 
-constexpr int kColumn = kSkyPictureSize + 12;
-
 void place(QWidget* c, QWidget* panel, int y, int height)
 {
     const bool hidden = c->isHidden();
     c->setParent(panel);
-    c->setGeometry(kColumn, y, 190, height);
+    c->setGeometry(kSkyColumn, y, 190, height);
     c->setVisible(!hidden);
 }
 

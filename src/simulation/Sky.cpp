@@ -8,14 +8,14 @@
 namespace simulation {
 
 namespace {
-constexpr double kDeg = numerics::kPi / 180;
+constexpr double kOneDegree = numerics::kPi / 180;
 }
 
 SkyLens LensFor(Lens lens, double fovDeg, int size)
 {
     SkyLens l;
     l.lens = lens;
-    const double half = 0.5 * size, a = 0.5 * fovDeg * kDeg;
+    const double half = 0.5 * size, a = 0.5 * fovDeg * kOneDegree;
     if (!(a > 0) || size <= 0) return l;
     switch (lens) {
         case Lens::Rectilinear: l.f = a < 0.5 * numerics::kPi ? half / std::tan(a) : 0; break;
@@ -88,14 +88,14 @@ double PixelScatteringAngle(const SkyView& v, int x, int y)
     const double c = 0.5 * v.size;
     const double a = LensAngle(v.lens, std::hypot(x + 0.5 - c, y + 0.5 - c));
     if (a < 0) return -1;
-    const double deg = a / kDeg;
+    const double deg = a / kOneDegree;
     return v.aroundSun ? deg : 180 - deg;
 }
 
 double PixelAzimuth(const SkyView& v, int x, int y)
 {
     const double c = 0.5 * v.size;
-    double az = std::atan2(x + 0.5 - c, c - (y + 0.5)) / kDeg;
+    double az = std::atan2(x + 0.5 - c, c - (y + 0.5)) / kOneDegree;
     if (az < 0) az += 360;
     return az;
 }

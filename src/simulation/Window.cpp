@@ -72,7 +72,6 @@ QAction* item(QMenu* menu, const char* name, const char* text)
 }
 
 // The column of controls right of the picture.
-constexpr int kColumn = kSkyPictureSize + 12;
 
 }  // namespace
 
@@ -85,23 +84,23 @@ void createGeneratedControls(Controls& c, QWidget* parent)
     c.picSky->setObjectName(QStringLiteral("picSky"));
     c.picSky->setGeometry(0, 0, kSkyPictureSize, kSkyPictureSize);
     c.picSky->setFixedSize(kSkyPictureSize, kSkyPictureSize);
-    caption(p, "Centre", kColumn, 4);
-    c.cboPoint = list(p, "cboPoint", kColumn, 22);
-    caption(p, "Lens", kColumn, 52);
-    c.cboView = list(p, "cboView", kColumn, 70);
-    caption(p, "Field of view (degrees)", kColumn, 100);
-    c.cboScale = list(p, "cboScale", kColumn, 118);
-    caption(p, "Polarisation", kColumn, 148);
-    c.cmdSimPlot = button(p, "cmdSimPlot", "Plot", kColumn, 200);
-    caption(p, "Circle step (degrees)", kColumn, 240);
-    c.cboRStep = list(p, "cboRStep", kColumn, 258);
-    c.cmdCircle = button(p, "cmdCircle", "Circles", kColumn, 290);
-    c.cmdGrid = button(p, "cmdGrid", "Grid", kColumn, 324);
+    caption(p, "Centre", kSkyColumn, 4);
+    c.cboPoint = list(p, "cboPoint", kSkyColumn, 22);
+    caption(p, "Lens", kSkyColumn, 52);
+    c.cboView = list(p, "cboView", kSkyColumn, 70);
+    caption(p, "Field of view (degrees)", kSkyColumn, 100);
+    c.cboScale = list(p, "cboScale", kSkyColumn, 118);
+    caption(p, "Polarisation", kSkyColumn, 148);
+    c.cmdSimPlot = button(p, "cmdSimPlot", "Plot", kSkyColumn, 200);
+    caption(p, "Circle step (degrees)", kSkyColumn, 240);
+    c.cboRStep = list(p, "cboRStep", kSkyColumn, 258);
+    c.cmdCircle = button(p, "cmdCircle", "Circles", kSkyColumn, 290);
+    c.cmdGrid = button(p, "cmdGrid", "Grid", kSkyColumn, 324);
     c.mnuOpenPicture = item(c.Form2->mnuFile, "mnuOpenPicture", "Open picture");
     c.mnuRestorePicture = item(c.Form2->mnuFile, "mnuRestorePicture", "Restore picture");
     c.mnuSavePicture = item(c.Form2->mnuFile, "mnuSavePicture", "Save picture");
     c.mnuSimIntroduction = item(c.Form2->mnuHelp, "mnuSimIntroduction", "Introduction");
-    c.Form2->resize(kColumn + 200, kSkyPictureSize + c.Form2->menuBar()->sizeHint().height());
+    c.Form2->resize(kSkyColumn + 200, kSkyPictureSize + c.Form2->menuBar()->sizeHint().height());
     c.Form2->hide();
 }
 

@@ -24,5 +24,7 @@ protected:
 
 // Side of the square sky picture in pixels.
 constexpr int kSkyPictureSize = 600;
+// The left edge of the controls beside the sky picture.
+constexpr int kSkyColumn = kSkyPictureSize + 12;
 
 }  // namespace simulation

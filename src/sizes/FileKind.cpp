@@ -28,12 +28,7 @@ using app::IsChecked;
 
 namespace {
 
-void printAt(platform::Canvas& c, double x, double y, const QString& t)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(t);
-}
+using platform::printAt;
 
 // The upper edge of row i: the bin's own for "Non uniform" (its centre is halfway), the radius
 // itself for the one-column layouts.

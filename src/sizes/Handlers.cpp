@@ -32,7 +32,7 @@ using platform::vbWhite;
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
+using app::kMicro;
 const QStringList kExtraN = {"100", "200", "500", "1000", "2000", "5000"};
 
 bool isNormalKind(const QString& k) { return k == QLatin1String("Normal") || k == QLatin1String("Log-normal"); }

@@ -32,7 +32,7 @@ using app::ValueOf;
 
 namespace {
 
-const QString kMicro = QString(QChar(0xB5));
+using app::kMicro;
 constexpr long kLightYellow = 0xE0FFFF;  // RGB(255, 255, 224)
 
 bool leeRadiusOrIndex(const app::MainWindow& w)
@@ -40,12 +40,7 @@ bool leeRadiusOrIndex(const app::MainWindow& w)
     return w.GraphType == selection::FamilyLeeDiagram && w.GraphSubType != 3 && w.GraphSubType != 4;
 }
 
-void printAt(platform::Canvas& c, double x, double y, const QString& t)
-{
-    c.CurrentX = x;
-    c.CurrentY = y;
-    c.Print(t);
-}
+using platform::printAt;
 
 // Bars over the plot area: edges by `xOf`, tops at `yOf`; narrow bars outlined as one step curve.
 // Bars narrower than a pixel share their pixel column: only the highest of them shows, so each

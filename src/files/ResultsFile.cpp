@@ -31,6 +31,7 @@
 #include "files/ResultsFileIO.h"
 #include "files/ResultsMaps.h"
 #include "files/ResultsModels.h"
+#include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -217,6 +218,48 @@ std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bo
 // index range.
 bool sweepOrMap(int type) { return anySweep(type) || results::MapFileFamily(type); }
 
+// The intensity sweeps that show their amplitudes in a unit and may add a second panel: those
+// over a size or an index, and the single-size sweep against wavelength.
+bool panelSweep(int type, int sub)
+{
+    return amplitudeSweep(type) && !(type == selection::FamilyWavelength && sub != selection::wavelength::Intensity);
+}
+// The graphs whose curves the unit of the intensity dialog forms from the amplitudes.
+bool unitGraph(int type, int sub)
+{
+    return (type == selection::FamilyAngle && (sub == selection::angle::Intensity || sub == selection::angle::Watts)) ||
+           panelSweep(type, sub);
+}
+// The second panel a sweep shows under its intensities.
+const QString kPanelPolarisation = QStringLiteral("Intensity + Polarisation");
+const QString kPanelPhase = QStringLiteral("Intensity + Phase");
+const QString kPanelNone = QStringLiteral("Intensity");
+const QString kUnitWatts = QStringLiteral("Watts/sq.m.");
+// The boxes of the incident intensity and the distance that a graph in "Watts/sq.m." takes: the
+// angle graph those of the incident-light dialog, the sweeps those of the unit's own dialog.
+graph::IncidentDialog* unitBoxes(app::MainWindow& w, int type)
+{
+    if (type == selection::FamilyAngle) return w.dlogIncident;
+    return w.dlogIntensity;
+}
+// The unit a file of 4.6.16, which holds none, comes back in: reading it in a window as it starts
+// leaves the start-up's |S|^2, and the graph of watts takes an incident intensity of 1 at a
+// distance of 1. Any other unit needs our own layout.
+bool unitAsRead(app::MainWindow& w)
+{
+    if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Watts) {
+        const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
+        return TextOf(b->txtIncidentPD) == "1" && TextOf(b->txtDistance) == "1";
+    }
+    return IsChecked(w.dlogIntensity->optStheta2);
+}
+// 1e-6 over the volume of a sphere of radius r micrometres: the factor of intensities per volume.
+double perVolume(double r)
+{
+    const double V = 4.0 / 3.0 * numerics::kPi * std::pow(1e-6 * r, 3);
+    return V > 0 && std::isfinite(V) ? 1e-6 / V : 0;
+}
+
 const GraphRow* graphRow(const QString& text)
 {
     for (const GraphRow& r : kGraphs)
@@ -248,6 +291,10 @@ struct Parsed {
     bool xLog = false;
     QString angle;                             // the fixed angle of a sweep
     bool ampPhase = false, polarPlot = false;  // display flags of the sweeps over size and index
+    // Our own layout: the unit of the intensities (with the incident intensity and distance of
+    // "Watts/sq.m."), the second panel of a sweep, and the intensities per volume of a size sweep.
+    QString unit, unitIncident, unitDistance, panel;
+    bool constantVolume = false;
     // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
     bool multiple = false, raysStep = false;
     QString pMin, pStep, pMax;
@@ -354,10 +401,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
-        // The file holds the amplitudes and the display flags of families 11 and 12 only: a
-        // weighting or a second panel it cannot name would not come back.
-        if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return "intensities per volume";
-        if (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase)))
+        // Our own layout names the second panel of the intensity sweeps; the other sweeps show none.
+        if (!panelSweep(g, w.GraphSubType) && (IsChecked(w.mnuIntPol) || IsChecked(w.mnuAmpPhase)))
             return "this second panel";
         if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix &&
             !IsChecked(w.optMono))
@@ -380,6 +425,14 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 int layoutOf(app::MainWindow& w)
 {
     if (ModelNeedsOwnLayout(w)) return kOwnLayout;
+    // A coated or inhomogeneous sphere over a size distribution or with the Mobius shift.
+    if (OwnMaterials(w.CalcType) && (!IsChecked(w.optMono) || IsChecked(w.mnuMobius))) return kOwnLayout;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (unitGraph(g, sub) && !unitAsRead(w)) return kOwnLayout;
+    if (panelSweep(g, sub) &&
+        (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
+        return kOwnLayout;
+    if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
     if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
     if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
         efficiencyImpulse(w.GraphType, w.GraphSubType))
@@ -443,7 +496,10 @@ bool Save_Data(app::MainWindow& w)
         return finish(w, t, o, false);
     }
     WriteModel(w, o, version);
-    if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
+    // The coated and inhomogeneous spheres keep their materials in their own block; their
+    // Mobius shift and size distribution have a place in our own layout only.
+    const bool distributionBlocks = !OwnMaterials(w.CalcType) || version >= kOwnLayout;
+    if (distributionBlocks && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
         o.text(TextOf(w.dlogMobius->txtAzimuth));
@@ -451,17 +507,17 @@ bool Save_Data(app::MainWindow& w)
         o.text(TextOf(w.txtRmax));
         o.text(TextOf(w.txtRstep));
     }
-    if (!OwnMaterials(w.CalcType)) {
-        if (!IsChecked(w.optMono)) {
-            o.text("Disperse");
-            const QString d = TextOf(w.cboDistrib);
-            o.text(d);
-            if (kSdNames.contains(d)) {
-                o.text(TextOf(w.cboSD));
-                o.text(TextOf(w.cboN));
-            }
-            WriteDistribution(w, o, d);
+    if (distributionBlocks && !IsChecked(w.optMono)) {
+        o.text("Disperse");
+        const QString d = TextOf(w.cboDistrib);
+        o.text(d);
+        if (kSdNames.contains(d)) {
+            o.text(TextOf(w.cboSD));
+            o.text(TextOf(w.cboN));
         }
+        WriteDistribution(w, o, d);
+    }
+    if (!OwnMaterials(w.CalcType)) {
         o.text(sphereKeyword(w, sv));
         for (const QString& v : sv) o.text(v);
         o.text(mediumKeyword(w, mv));
@@ -511,6 +567,19 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    // Our own layout: the unit the intensities are shown in.
+    auto unit = [&] {
+        if (version < kOwnLayout || !unitGraph(w.GraphType, w.GraphSubType)) return;
+        const auto* d = w.dlogIntensity;
+        if (IsChecked(d->optWatts)) {
+            const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
+            o.text(kUnitWatts);
+            o.text(TextOf(b->txtIncidentPD));
+            o.text(TextOf(b->txtDistance));
+        } else {
+            o.text(IsChecked(d->optStheta) ? "|S|" : "|S|^2");
+        }
+    };
     // Our own layout: the sweeps and the maps hold their illumination after the index range.
     auto illumination = [&] {
         if (version < kOwnLayout || !sweepOrMap(w.GraphType)) return;
@@ -528,6 +597,12 @@ bool Save_Data(app::MainWindow& w)
         if (g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
             o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
             o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
+        }
+        if (version >= kOwnLayout && panelSweep(g, w.GraphSubType)) {
+            // The second panel, the unit, and for a size sweep the weighting of its intensities.
+            o.text(IsChecked(w.mnuIntPol) ? kPanelPolarisation : IsChecked(w.mnuAmpPhase) ? kPanelPhase : kPanelNone);
+            unit();
+            if (g == selection::FamilySize) o.text(IsChecked(w.mnuConstantVolume) ? "Constant volume" : "Per sphere");
         }
         if (efficiencyImpulse(g, w.GraphSubType)) {
             results::WriteEfficiencyImpulse(w, t);
@@ -583,6 +658,7 @@ bool Save_Data(app::MainWindow& w)
     } else {
         beamBlock();
     }
+    unit();
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
@@ -719,7 +795,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                "\"");
     p.model = ParseModel(c, method, w, p.version);
     QString x = c.item();
-    if (x == "Mobius") {
+    // The coated and inhomogeneous spheres have a Mobius block and a distribution in our own
+    // layout only.
+    const bool distributionBlocks = !OwnMaterials(method) || v >= kOwnLayout;
+    if (distributionBlocks && x == "Mobius") {
         p.mobius = true;
         p.elevation = c.numberText(-kHuge, kHuge);
         p.azimuth = c.numberText(-kHuge, kHuge);
@@ -727,24 +806,33 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const bool leeScan = p.graphType == selection::FamilyLeeDiagram &&
                              (p.graphSub == selection::lee::MobiusAz || p.graphSub == selection::lee::MobiusH);
         p.mobiusRadius = c.numberText(leeScan ? 0 : kTiny, kHuge);
-        p.rmax = c.numberText(0, kHuge);
-        p.rstep = c.numberText(0, kHuge);
+        // The radius range of the Lee diagrams: the boxes are hidden on the other graphs and empty
+        // in a window as it starts.
+        auto rangeText = [&] {
+            const QString t = c.item();
+            if (boxTrimmed(t).isEmpty()) return t;
+            numberOf(c, t);
+            if (platform::Val(t) < 0) c.fail("a value is out of range");
+            return t;
+        };
+        p.rmax = rangeText();
+        p.rstep = rangeText();
+        x = c.item();
+    }
+    if (distributionBlocks && x == "Disperse") {
+        p.disperse = true;
+        p.distrib = c.item();
+        if (w.cboDistrib->findText(p.distrib) < 0)
+            c.fail("unknown size distribution \"" + platform::Excerpt(p.distrib) + "\"");
+        if (kSdNames.contains(p.distrib)) {
+            p.sd = c.numberText(0, kHuge);
+            p.sizes = c.numberText(1, 100000);
+            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+        }
+        p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
         x = c.item();
     }
     if (!OwnMaterials(method)) {
-        if (x == "Disperse") {
-            p.disperse = true;
-            p.distrib = c.item();
-            if (w.cboDistrib->findText(p.distrib) < 0)
-                c.fail("unknown size distribution \"" + platform::Excerpt(p.distrib) + "\"");
-            if (kSdNames.contains(p.distrib)) {
-                p.sd = c.numberText(0, kHuge);
-                p.sizes = c.numberText(1, 100000);
-                if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
-            }
-            p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
-            x = c.item();
-        }
         p.sphereKey = x;
         if (v < 201) {
             // The oldest files name three materials and the data file; any other item stands for
@@ -852,6 +940,18 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const double q = 90 / platform::Val(p.step);
         if (std::fabs(q - std::floor(q)) > 0.001) c.fail("the angle step is not a sub-multiple of 90 degrees");
     }
+    // Our own layout: the unit of the intensities, with the incident intensity and the distance
+    // of "Watts/sq.m." (the distance may have either sign, as its dialog takes it, but not 0).
+    auto unitItem = [&] {
+        p.unit = c.item();
+        if (p.unit == kUnitWatts) {
+            p.unitIncident = c.numberText(kTiny, kHuge);
+            p.unitDistance = c.numberText(-kHuge, kHuge);
+            if (platform::Val(p.unitDistance) == 0) c.fail("a distance other than 0 was expected");
+        } else if (p.unit != "|S|" && p.unit != "|S|^2") {
+            c.fail("\"|S|\", \"|S|^2\" or \"Watts/sq.m.\" was expected");
+        }
+    };
     // The Gaussian beam's texts and modifiers, after its keyword.
     // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
     auto gaussianBlock = [&] {
@@ -988,6 +1088,22 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
         }
+        if (p.version >= kOwnLayout && panelSweep(p.graphType, p.graphSub)) {
+            p.panel = c.item();
+            if (p.panel != kPanelPolarisation && p.panel != kPanelPhase && p.panel != kPanelNone)
+                c.fail("\"" + kPanelPolarisation + "\", \"" + kPanelPhase + "\" or \"" + kPanelNone +
+                       "\" was expected");
+            // The sweeps over a size and an index name the phases in their flags as well.
+            if (p.graphType != selection::FamilyWavelength && (p.panel == kPanelPhase) != p.ampPhase)
+                c.fail("the second panel does not match the flags");
+            unitItem();
+            if (p.graphType == selection::FamilySize) {
+                const QString k = c.item();
+                if (k != "Constant volume" && k != "Per sphere")
+                    c.fail("\"Constant volume\" or \"Per sphere\" was expected");
+                p.constantVolume = k == "Constant volume";
+            }
+        }
         if (bins) {
             p.effImpulse.pulse.samplingFactor = TextOf(w.dlogImpulse->cboN);
             results::ParseEfficiencyImpulse(c, p.first, p.last, p.effImpulse);
@@ -1065,6 +1181,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
     }
+    if (p.version >= kOwnLayout && unitGraph(p.graphType, p.graphSub)) unitItem();
     const int angles = p.last - p.first + 1;
     const QString wv = p.waves;
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
@@ -1123,6 +1240,23 @@ void setOption(QRadioButton* b)
     if (!b->isChecked()) b->click();
 }
 
+// The unit of the intensity dialog as a user chooses it, with the boxes its OK takes.
+void applyUnit(app::MainWindow& w, const Parsed& p)
+{
+    if (p.unit.isEmpty()) return;
+    auto* d = w.dlogIntensity;
+    if (p.unit == kUnitWatts) {
+        graph::IncidentDialog* b = unitBoxes(w, p.graphType);
+        SetText(b->txtIncidentPD, p.unitIncident);
+        SetText(b->txtDistance, p.unitDistance);
+        d->optWatts->setChecked(true);
+        if (b == w.dlogIncident) graph::dlogIncident_OKButton_Click(w);
+        else graph::dlogIntensity_OKButton_Click(w);
+    } else {
+        (p.unit == "|S|" ? d->optStheta : d->optStheta2)->setChecked(true);
+    }
+}
+
 // The stored points of a sweep into the curve set the graph on screen shows; amplitudes also go
 // back into the sweep's amplitude arrays, and their curves follow the run's rule (the squared
 // modulus, or the modulus when that unit is chosen). True when an efficiency curve shows
@@ -1164,6 +1298,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
         const double k = n * numerics::kTwoPi / (lambda * 1e-6);
         return perArea != 0 ? k * k / perArea : 0;
     };
+    // The intensities per volume of a size sweep: the radius of each point, from a radius, a
+    // diameter or a size parameter in the medium of the boxes.
+    const bool perVolumeOfRadius = amplitudes && p.graphType == selection::FamilySize && IsChecked(w.mnuConstantVolume);
+    auto radiusAt = [&](int j) {
+        const double v =
+            run::SweepValue(IsChecked(w.mnuXStepLog), platform::Val(p.xmin), platform::Val(p.step), w.StepRatio, j);
+        if (p.graphSub == selection::sizeScan::Diameter) return v / 2;
+        if (p.graphSub != selection::sizeScan::SizeParameter) return v;
+        const double n = app::MediumIndexInBox(w) != 0 ? app::MediumIndexInBox(w) : 1;
+        return app::WavelengthInBox(w) * v / (n * numerics::kTwoPi);
+    };
     if (amplitudes) {
         for (auto* a : {&w.SweepS1, &w.SweepS2})
             if (a->size() < n) a->resize(n, numerics::ComplexPair{0.0, 0.0});
@@ -1196,9 +1341,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
                 c1 *= c1;
                 c2 *= c2;
             }
+            double c3 = (c1 + c2) / 2;
+            if (perVolumeOfRadius) {
+                // Per unit volume of the point's sphere, as the run weights it.
+                const double X = perVolume(radiusAt(j));
+                c1 *= X;
+                c2 *= X;
+                c3 *= X;
+            }
             (*c[0])[k] = c1;
             (*c[1])[k] = c2;
-            (*c[2])[k] = (c1 + c2) / 2;
+            (*c[2])[k] = c3;
             continue;
         }
         if (oldCurves && row.size() == 4) {
@@ -1512,6 +1665,9 @@ void apply(app::MainWindow& w, const Parsed& p)
             describe(w, p);
             return;
         }
+        applyUnit(w, p);
+        if (p.version >= kOwnLayout && p.graphType == selection::FamilySize)
+            w.mnuConstantVolume->setChecked(p.constantVolume);
         const bool absorbing = putSweep(w, p);
         if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {
             // The marks alone, as a user's earlier choice: a blank flag leaves the item as it is.
@@ -1522,6 +1678,12 @@ void apply(app::MainWindow& w, const Parsed& p)
             w.mnuIntPol->setVisible(intensity);
             w.mnuAmpPhase->setVisible(intensity);
         }
+        if (!p.panel.isEmpty()) {
+            // The marks as the display items leave them: either panel hides the Fourier view.
+            w.mnuIntPol->setChecked(p.panel == kPanelPolarisation);
+            if (p.graphType == selection::FamilyWavelength) w.mnuAmpPhase->setChecked(p.panel == kPanelPhase);
+            if (p.panel != kPanelNone) w.mnuFFT->setVisible(false);
+        }
         // The efficiency legend names absorption only when the run met an absorbing sphere.
         if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
             w.PolPass = absorbing ? 2 : 0;
@@ -1530,6 +1692,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         return;
     }
     // Family 1 data.
+    applyUnit(w, p);
     w.QscaResult = p.qsca;
     const int n = p.last + 1;
     if (p.rowsPerAngle == 0) {

@@ -130,11 +130,6 @@ QString ModelUnsavable(app::MainWindow& w)
 {
     const int m = w.CalcType;
     if (MethodCodeOf(TextOf(w.cboType)) == run::MethodUnknown) return "this method";
-    if (OwnMaterials(m)) {
-        // These files hold no distribution and no Mobius block.
-        if (!IsChecked(w.optMono)) return "a size distribution with this method";
-        if (IsChecked(w.mnuMobius)) return "the Mobius shift with this method";
-    }
     if (m == run::MethodCoatedSphere) {
         auto* d = w.dlogCoatedSphere;
         for (const QComboBox* list : {d->cboRIcore, d->cboRIshell, d->cboRImedium})

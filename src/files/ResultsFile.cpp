@@ -391,10 +391,11 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         if (n == 0) return "no Debye term selected";
     }
     // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
-    // (in our own layout) the sweeps and the maps; the internal field's block has none.
+    // (in our own layout) the sweeps, the maps and the internal field.
     if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
-    if (!IsChecked(w.mnuPlaneWave) && !(w.GraphType == selection::FamilyAngle ||
-                                        w.GraphType == selection::FamilyImpulseResponse || sweepOrMap(w.GraphType)))
+    if (!IsChecked(w.mnuPlaneWave) &&
+        !(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse ||
+          w.GraphType == selection::FamilyInternalField || sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -433,7 +434,8 @@ int layoutOf(app::MainWindow& w)
         (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
         return kOwnLayout;
     if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
-    if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
+    if (!IsChecked(w.mnuPlaneWave) && (sweepOrMap(w.GraphType) || w.GraphType == selection::FamilyInternalField))
+        return kOwnLayout;
     if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
         efficiencyImpulse(w.GraphType, w.GraphSubType))
         return kOwnLayout;
@@ -490,8 +492,22 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
+    auto beamBlock = [&] {
+        const auto* d = w.dlogGaussianBeam;
+        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
+            o.text(TextOf(e));
+        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
+        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
+        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+    };
     if (w.GraphType == selection::FamilyInternalField) {
-        // The whole picture's file ends with its grid.
+        // The whole picture's file ends with its grid; our own layout holds the illumination
+        // before it.
+        if (version >= kOwnLayout) {
+            if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+            else beamBlock();
+        }
         results::WriteFieldBlock(w, t);
         return finish(w, t, o, false);
     }
@@ -536,15 +552,6 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
-    auto beamBlock = [&] {
-        const auto* d = w.dlogGaussianBeam;
-        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
-        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
-            o.text(TextOf(e));
-        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
-        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
-        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
-    };
     if (w.GraphType == selection::FamilyImpulseResponse) {
         // The pulse, the ranges and the illumination, then the map; the file ends with it.
         results::WriteImpulseHead(w, t);
@@ -776,8 +783,45 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    // The Gaussian beam's texts and modifiers, after its keyword.
+    // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
+    auto gaussianBlock = [&] {
+        p.gaussian = true;
+        p.beamTexts = v >= 4000;
+        p.beamModifiers = v > 4002;
+        p.beamLock = v > 4005;
+        if (!p.beamTexts) return;
+        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
+        if (p.beamModifiers) {
+            const QString mult = c.item();
+            if (mult != "Multiple beams" && mult != "Single beam")
+                c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+            const QString central = c.item();
+            if (central != "Central beam" && central != "No central beam")
+                c.fail("\"Central beam\" or \"No central beam\" was expected");
+            p.multBeams = mult == "Multiple beams";
+            p.centralBeam = central == "Central beam";
+        }
+        if (p.beamLock) {
+            const QString lock = c.item();
+            if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+            p.lock = lock == "Lock";
+        }
+    };
+    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
+    // alone.
+    auto beamKeyword = [&](const QString& k) {
+        p.topHat = k == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
+        gaussianBlock();
+    };
     if (p.graphType == selection::FamilyInternalField) {
         if (p.version < 4616) c.fail("an internal field of this version holds no field");
+        if (p.version >= kOwnLayout) {
+            const QString k = c.item();
+            if (k == "Gaussian beam" || k == "Top hat") beamKeyword(k);
+            else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
+        }
         results::ParseFieldBlock(c, p.field);
         return p;
     }
@@ -951,38 +995,6 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         } else if (p.unit != "|S|" && p.unit != "|S|^2") {
             c.fail("\"|S|\", \"|S|^2\" or \"Watts/sq.m.\" was expected");
         }
-    };
-    // The Gaussian beam's texts and modifiers, after its keyword.
-    // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
-    auto gaussianBlock = [&] {
-        p.gaussian = true;
-        p.beamTexts = v >= 4000;
-        p.beamModifiers = v > 4002;
-        p.beamLock = v > 4005;
-        if (!p.beamTexts) return;
-        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
-        if (p.beamModifiers) {
-            const QString mult = c.item();
-            if (mult != "Multiple beams" && mult != "Single beam")
-                c.fail("\"Multiple beams\" or \"Single beam\" was expected");
-            const QString central = c.item();
-            if (central != "Central beam" && central != "No central beam")
-                c.fail("\"Central beam\" or \"No central beam\" was expected");
-            p.multBeams = mult == "Multiple beams";
-            p.centralBeam = central == "Central beam";
-        }
-        if (p.beamLock) {
-            const QString lock = c.item();
-            if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
-            p.lock = lock == "Lock";
-        }
-    };
-    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
-    // alone.
-    auto beamKeyword = [&](const QString& k) {
-        p.topHat = k == "Top hat";
-        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
-        gaussianBlock();
     };
     if (p.graphType == selection::FamilyImpulseResponse) {
         // The pulse and its map follow the x step; the file ends with them.
@@ -1392,40 +1404,9 @@ void describe(app::MainWindow& w, const Parsed& p)
     w.Medium = p.medium;
 }
 
-void apply(app::MainWindow& w, const Parsed& p)
+// The illumination as the beam's menu items and dialog leave it.
+void applyIllumination(app::MainWindow& w, const Parsed& p)
 {
-    gFileVersion = p.version;
-    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
-    selectText(w.cboGraph, p.graph);
-    ApplyUserMaterial(w, p.user1, 1);
-    ApplyUserMaterial(w, p.user2, 2);
-    selectText(w.cboType, p.method);
-    run::TypeCalc(w);
-    SetText(w.cboRays, p.rays);
-    if (TakesTerms(p.model.method)) {
-        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
-        // rebuilt from the dialog as its handler does.
-        auto* d = w.dlogP;
-        if (p.multiple) {
-            d->chkMultStep->setChecked(p.raysStep);
-            d->chkMultStep_Click();
-            if (p.raysStep) {
-                SetText(d->txtPmin, p.pMin);
-                SetText(d->txtPstep, p.pStep);
-                SetText(d->txtPmax, p.pMax);
-            } else {
-                for (QCheckBox* b : d->chkp) b->setChecked(false);
-                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
-            }
-        }
-        debye::cborays_Click(w);
-    }
-    if (p.graphType == selection::FamilyInternalField) {
-        results::ApplyFieldBlock(w, p.field);
-        describe(w, p);
-        return;
-    }
-    ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
         // The lock box first: clearing it resets the tilt, which the file then sets. Files before
@@ -1463,6 +1444,44 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else if (!IsChecked(w.mnuPlaneWave)) {
         beam::mnuPlaneWave_Click(w);
     }
+}
+
+void apply(app::MainWindow& w, const Parsed& p)
+{
+    gFileVersion = p.version;
+    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
+    selectText(w.cboGraph, p.graph);
+    ApplyUserMaterial(w, p.user1, 1);
+    ApplyUserMaterial(w, p.user2, 2);
+    selectText(w.cboType, p.method);
+    run::TypeCalc(w);
+    SetText(w.cboRays, p.rays);
+    if (TakesTerms(p.model.method)) {
+        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
+        // rebuilt from the dialog as its handler does.
+        auto* d = w.dlogP;
+        if (p.multiple) {
+            d->chkMultStep->setChecked(p.raysStep);
+            d->chkMultStep_Click();
+            if (p.raysStep) {
+                SetText(d->txtPmin, p.pMin);
+                SetText(d->txtPstep, p.pStep);
+                SetText(d->txtPmax, p.pMax);
+            } else {
+                for (QCheckBox* b : d->chkp) b->setChecked(false);
+                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
+            }
+        }
+        debye::cborays_Click(w);
+    }
+    if (p.graphType == selection::FamilyInternalField) {
+        if (p.version >= kOwnLayout) applyIllumination(w, p);
+        results::ApplyFieldBlock(w, p.field);
+        describe(w, p);
+        return;
+    }
+    ApplyModel(w, p.model);
+    applyIllumination(w, p);
     if (p.mobius) {
         if (!IsChecked(w.mnuMobius)) maps::mnuMobius_Click(w);
         SetText(w.dlogMobius->txtSunElevation, p.elevation);

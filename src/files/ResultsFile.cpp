@@ -24,6 +24,7 @@
 #include "beam/Dialogs.h"
 #include "colour/Colour.h"
 #include "colour/Dialogs.h"
+#include "colour/Render.h"
 #include "debye/Debye.h"
 #include "debye/DebyeSeries.h"
 #include "debye/Dialogs.h"
@@ -295,6 +296,7 @@ struct Parsed {
     // "Watts/sq.m."), the second panel of a sweep, and the intensities per volume of a size sweep.
     QString unit, unitIncident, unitDistance, panel;
     bool constantVolume = false;
+    bool eyeSensitivity = false;  // the colours of the wavelengths follow the eye's sensitivity
     // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
     bool multiple = false, raysStep = false;
     QString pMin, pStep, pMax;
@@ -377,6 +379,14 @@ QString spectrumKeyword(app::MainWindow& w)
     return QString();
 }
 
+// A count of wavelengths above one: a number, or one of the named sets.
+bool severalWavelengths(const QString& waves)
+{
+    return waves == "RGB" || waves == "High" || waves == "Med." || waves == "Low" || platform::Val(waves) > 1;
+}
+const QString kEyeSensitivity = QStringLiteral("Eye sensitivity");
+const QString kPlainColours = QStringLiteral("Plain colours");
+
 // Rows per angle of the colour-sum table (0: the table of one wavelength).
 int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelengths > 7 ? 3 : numWavelengths; }
 
@@ -434,6 +444,9 @@ int layoutOf(app::MainWindow& w)
         (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
         return kOwnLayout;
     if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
+    if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
+        g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
+        return kOwnLayout;
     if (!IsChecked(w.mnuPlaneWave) && (sweepOrMap(w.GraphType) || w.GraphType == selection::FamilyInternalField))
         return kOwnLayout;
     if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
@@ -565,6 +578,9 @@ bool Save_Data(app::MainWindow& w)
     if (spectrum == "Black body") o.text(TextOf(w.dlogBlackBody->txtBlackBody));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
+    // Our own layout: whether the colours of the wavelengths follow the eye's sensitivity.
+    if (version >= kOwnLayout && severalWavelengths(TextOf(w.cboWave)))
+        o.text(IsChecked(w.mnuEyeSensitivity) ? kEyeSensitivity : kPlainColours);
     const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
     if (ymin == "Automatic") o.text(ymin);
     else o.number(platform::Val(ymin));
@@ -1030,8 +1046,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.bandMax = c.numberText(kTiny, kHuge);
         if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
         // A run over several wavelengths keeps to the band its spectrum and material are known in.
-        const bool several = p.waves == "RGB" || p.waves == "High" || p.waves == "Med." || p.waves == "Low" ||
-                             platform::Val(p.waves) > 1;
+        const bool several = severalWavelengths(p.waves);
+        if (v >= kOwnLayout && several) {
+            const QString k = c.item();
+            if (k != kEyeSensitivity && k != kPlainColours)
+                c.fail("\"" + kEyeSensitivity + "\" or \"" + kPlainColours + "\" was expected");
+            p.eyeSensitivity = k == kEyeSensitivity;
+        }
         const float lo = float(platform::Val(p.bandMin) / 1000), hi = float(platform::Val(p.bandMax) / 1000);
         auto outside = [&](float a, float b) { return lo < a || hi > b; };
         if (several && (lo < 0.38f || hi > 0.7f) &&
@@ -1235,6 +1256,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (all.size() % angles != 0 || all.empty()) c.fail("the colour table does not fit its index range");
         p.rowsPerAngle = int(all.size()) / angles;
         if (p.rowsPerAngle > 7) c.fail("the colour table does not fit its index range");
+        // Up to seven wavelengths a row each, above them the three colour sums.
+        const int n = wv == "RGB" ? 3 : int(platform::Val(wv));
+        if ((n >= 2 && n <= 7 && p.rowsPerAngle != n) || (n > 7 && p.rowsPerAngle != 3))
+            c.fail("the colour table does not fit the count of wavelengths");
         p.rows = std::move(all);
     }
     return p;
@@ -1585,6 +1610,10 @@ void apply(app::MainWindow& w, const Parsed& p)
         describe(w, p);
         return;
     }
+    if (p.version >= kOwnLayout && severalWavelengths(p.waves)) {
+        w.mnuEyeSensitivity->setCheckable(true);
+        w.mnuEyeSensitivity->setChecked(p.eyeSensitivity);
+    }
     if (w.NumWavelengths > 1 && !p.bandMin.isEmpty()) {
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
@@ -1611,6 +1640,8 @@ void apply(app::MainWindow& w, const Parsed& p)
         SetText(w.dlogSpectrumBand->txtSpectrumMin, p.bandMin);
         SetText(w.dlogSpectrumBand->txtSpectrumMax, p.bandMax);
         colour::dlogSpectrumBand_OKButton_Click(w);
+        // The wavelengths, their colours and weights as the run formed them, from the band read.
+        colour::lambdaN(w);
     }
     // The scale option first: its handler resets the limit lists, which the file then sets.
     if (p.yscale == "Log") setOption(w.optLog);
@@ -1749,6 +1780,9 @@ void apply(app::MainWindow& w, const Parsed& p)
         const bool components = p.rowsPerAngle != 3 || w.NumWavelengths <= 7;
         w.chkComponents->setChecked(components);
         w.chkComponents->setVisible(components);
+        // Up to seven wavelengths the rows are one per wavelength, as the run laid them out;
+        // above, the red, green and blue sums.
+        colour::StoreSumLayout(w, w.NumWavelengths <= 7, w.NumWavelengths);
     }
     describe(w, p);
     RestoreCaptions(w, p.model);

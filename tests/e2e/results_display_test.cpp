@@ -17,6 +17,8 @@
 #include "app/Widgets.h"
 #include "coated/Dialogs.h"
 #include "coated/Window.h"
+#include "colour/Colour.h"
+#include "colour/Dialogs.h"
 #include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "maps/Maps.h"
@@ -30,6 +32,13 @@ using M = app::MainWindow;
 
 class DisplayFile : public ResultsFileSession {
 protected:
+    static void expertMode(M& m)
+    {
+        for (int code : m.ExpertKeyTable) {
+            int k = code, shift = 0;
+            app::Form_KeyDown(m, k, shift);
+        }
+    }
     // An intensity sweep of 101 points over its default range (400 to 700 nm against wavelength).
     void sweep(const char* graph)
     {
@@ -226,6 +235,60 @@ TEST_F(DisplayFile, CoatedAndInhomogeneousSpheresKeepDistributionAndMobius)
         EXPECT_EQ(app::IsChecked(w->optDisp), disperse);
         EXPECT_EQ(app::IsChecked(w->mnuMobius), mobius);
         EXPECT_TRUE(samePlot(graphPicture(), picture)) << "the redraw differs from the run's drawing";
+    }
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A run over two to seven wavelengths draws each wavelength in its own colour, that of the
+// wavelength's place in the band: read back, the same colours and the same picture.
+TEST_F(DisplayFile, SeveralWavelengthsKeepTheirColours)
+{
+    struct Case {
+        const char* name;
+        const char* waves;
+        const char* bandMin;
+        const char* bandMax;
+        bool eye;  // the eye's sensitivity shapes the colours
+    };
+    const Case cases[] = {
+        {"five in the default band", "5", nullptr, nullptr, false},
+        {"four in a narrow band", "4", "450", "600", false},
+        {"seven with the eye's sensitivity", "7", nullptr, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::ScopedDialogs d;
+        w->cboStep->setEditText("1");
+        w->cboWave->setEditText(c.waves);  // typed, as the list offers 3 and 7 only
+        if (c.bandMin) {
+            w->dlogSpectrumBand->txtSpectrumMin->setText(c.bandMin);
+            w->dlogSpectrumBand->txtSpectrumMax->setText(c.bandMax);
+            colour::dlogSpectrumBand_OKButton_Click(*w);
+        }
+        if (c.eye) {
+            expertMode(*w);  // the item is offered there
+            w->mnuEyeSensitivity->trigger();
+            ASSERT_TRUE(app::IsChecked(w->mnuEyeSensitivity));
+        }
+        newPlot();
+        for (const auto& m : d->messages()) ADD_FAILURE() << m.prompt.toStdString();
+        const int n = w->NumWavelengths;
+        ASSERT_EQ(n, QString(c.waves).toInt());
+        std::vector<float> colours(w->WavelengthRGB.begin() + 1, w->WavelengthRGB.begin() + 1 + n);
+        const QImage picture = graphPicture();
+        const QByteArray written = roundTrip("colours", [&](M& m) {
+            if (c.eye) expertMode(m);
+        });
+        EXPECT_EQ(written.startsWith("Orvalis v4.7.00\r\n"), c.eye);
+        EXPECT_EQ(app::IsChecked(w->mnuEyeSensitivity), c.eye);
+        EXPECT_EQ(std::vector<float>(w->WavelengthRGB.begin() + 1, w->WavelengthRGB.begin() + 1 + n), colours);
+        EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
     }
 }
 

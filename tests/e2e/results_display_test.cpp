@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -243,6 +245,44 @@ TEST_F(DisplayFile, CoatedAndInhomogeneousSpheresKeepDistributionAndMobius)
 
 namespace e2e {
 namespace {
+
+// A coated sphere whose core is read from a data file: our own layout holds the file's table, so
+// the file reads back without the data file and without asking for it.
+TEST_F(DisplayFile, CoatedSphereKeepsItsDataFileMaterial)
+{
+    start();
+    QFile rix(path("core.rix"));
+    ASSERT_TRUE(rix.open(QIODevice::WriteOnly));
+    QByteArray text = "Orvalis 300\r\n";
+    for (int i = 2; i <= 12; ++i) text += "comment\r\n";
+    text += "Doped glass\r\nnm\r\nComplex\r\n3\r\n400, 1.52, 0.001\r\n600, 1.51, 0.002\r\n800, 1.5, 0.003\r\n";
+    rix.write(text);
+    rix.close();
+    platform::ScopedDialogs d;
+    w->cboStep->setEditText("1");
+    choose(w->cboType, "Coated sphere");
+    auto* dlg = w->dlogCoatedSphere;
+    d->fileAnswers.push_back(path("core.rix"));
+    choose(dlg->cboRIcore, "Data from file ...");
+    ASSERT_EQ(dlg->lblCoreMaterial->text(), QString("Doped glass"));
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    newPlot();
+    for (const auto& m : d->messages()) ADD_FAILURE() << m.prompt.toStdString();
+    const QString core = app::TextOf(dlg->txtRIcore);
+    const QImage picture = graphPicture();
+    QFile::remove(path("core.rix"));  // the results file alone brings the material back
+    const QByteArray written = roundTrip("data file core");
+    EXPECT_TRUE(written.startsWith("Orvalis v4.7.00\r\n"));
+    EXPECT_TRUE(written.contains("\r\nDoped glass\r\n 3 \r\n")) << written.left(900).toStdString();
+    dlg = w->dlogCoatedSphere;
+    EXPECT_EQ(app::TextOf(dlg->cboRIcore), QString("Data from file ..."));
+    EXPECT_EQ(dlg->lblCoreMaterial->text(), QString("Doped glass"));
+    EXPECT_EQ(w->CoreFileRows, 3);
+    // At 650 nm the index lies on the straight line between the rows of 600 and 800 nm.
+    EXPECT_EQ(app::TextOf(dlg->txtRIcore), core);
+    EXPECT_NEAR(app::ValueOf(dlg->txtRIcore), 1.51 + 0.25 * (1.5 - 1.51), 1e-4);
+    EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";
+}
 
 // A run over two to seven wavelengths draws each wavelength in its own colour, that of the
 // wavelength's place in the band: read back, the same colours and the same picture.

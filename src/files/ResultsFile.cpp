@@ -225,10 +225,17 @@ bool panelSweep(int type, int sub)
 {
     return amplitudeSweep(type) && !(type == selection::FamilyWavelength && sub != selection::wavelength::Intensity);
 }
-// The graphs whose curves the unit of the intensity dialog forms from the amplitudes.
+// The angle graphs drawn in watts from the incident intensity and distance of the incident-light
+// dialog, whatever the unit.
+bool incidentGraph(int type, int sub)
+{
+    return type == selection::FamilyAngle && (sub == selection::angle::Watts || sub == selection::angle::CrossSection);
+}
+// The graphs whose curves the unit of the intensity dialog forms from the amplitudes, and those
+// of the incident-light dialog.
 bool unitGraph(int type, int sub)
 {
-    return (type == selection::FamilyAngle && (sub == selection::angle::Intensity || sub == selection::angle::Watts)) ||
+    return (type == selection::FamilyAngle && sub == selection::angle::Intensity) || incidentGraph(type, sub) ||
            panelSweep(type, sub);
 }
 // The second panel a sweep shows under its intensities.
@@ -244,11 +251,11 @@ graph::IncidentDialog* unitBoxes(app::MainWindow& w, int type)
     return w.dlogIntensity;
 }
 // The unit a file of 4.6.16, which holds none, comes back in: reading it in a window as it starts
-// leaves the start-up's |S|^2, and the graph of watts takes an incident intensity of 1 at a
-// distance of 1. Any other unit needs our own layout.
+// leaves the start-up's |S|^2, and the graphs of watts and of the cross-section take an incident
+// intensity of 1 at a distance of 1. Any other unit needs our own layout.
 bool unitAsRead(app::MainWindow& w)
 {
-    if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Watts) {
+    if (incidentGraph(w.GraphType, w.GraphSubType)) {
         const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
         return TextOf(b->txtIncidentPD) == "1" && TextOf(b->txtDistance) == "1";
     }
@@ -594,7 +601,7 @@ bool Save_Data(app::MainWindow& w)
     auto unit = [&] {
         if (version < kOwnLayout || !unitGraph(w.GraphType, w.GraphSubType)) return;
         const auto* d = w.dlogIntensity;
-        if (IsChecked(d->optWatts)) {
+        if (IsChecked(d->optWatts) || incidentGraph(w.GraphType, w.GraphSubType)) {
             const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
             o.text(kUnitWatts);
             o.text(TextOf(b->txtIncidentPD));

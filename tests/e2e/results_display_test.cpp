@@ -176,14 +176,26 @@ TEST_F(DisplayFile, AngleGraphUnitComesBack)
              graph::dlogIncident_OKButton_Click(m);
          },
          "\r\nWatts/sq.m.\r\n4\r\n0.5\r\n"},
+        {"cross-section",  // an entry of the special mode
+         [](M& m) {
+             choose(m.cboGraph, "Differential cross-section v. angle");
+             m.dlogIncident->txtIncidentPD->setText("3");
+             m.dlogIncident->txtDistance->setText("2");
+             graph::dlogIncident_OKButton_Click(m);
+         },
+         "\r\nWatts/sq.m.\r\n3\r\n2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
+        const bool special = QString(c.name) == "cross-section";
+        if (special) specialMode();
         c.set(*w);
         newPlot();
         const QImage picture = graphPicture();
-        const QByteArray written = roundTrip("unit");
+        const QByteArray written = roundTrip("unit", [&](M&) {
+            if (special) specialMode();
+        });
         EXPECT_TRUE(written.startsWith("Orvalis v4.7.00\r\n"));
         EXPECT_TRUE(written.contains(c.lines)) << written.left(900).toStdString();
         EXPECT_TRUE(graphPicture() == picture) << "the redraw differs from the run's drawing";

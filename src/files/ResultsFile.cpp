@@ -24,6 +24,7 @@
 #include "beam/Dialogs.h"
 #include "colour/Colour.h"
 #include "colour/Dialogs.h"
+#include "colour/Render.h"
 #include "debye/Debye.h"
 #include "debye/DebyeSeries.h"
 #include "debye/Dialogs.h"
@@ -31,6 +32,7 @@
 #include "files/ResultsFileIO.h"
 #include "files/ResultsMaps.h"
 #include "files/ResultsModels.h"
+#include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
 #include "maps/Maps.h"
@@ -217,6 +219,55 @@ std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bo
 // index range.
 bool sweepOrMap(int type) { return anySweep(type) || results::MapFileFamily(type); }
 
+// The intensity sweeps that show their amplitudes in a unit and may add a second panel: those
+// over a size or an index, and the single-size sweep against wavelength.
+bool panelSweep(int type, int sub)
+{
+    return amplitudeSweep(type) && !(type == selection::FamilyWavelength && sub != selection::wavelength::Intensity);
+}
+// The angle graphs drawn in watts from the incident intensity and distance of the incident-light
+// dialog, whatever the unit.
+bool incidentGraph(int type, int sub)
+{
+    return type == selection::FamilyAngle && (sub == selection::angle::Watts || sub == selection::angle::CrossSection);
+}
+// The graphs whose curves the unit of the intensity dialog forms from the amplitudes, and those
+// of the incident-light dialog.
+bool unitGraph(int type, int sub)
+{
+    return (type == selection::FamilyAngle && sub == selection::angle::Intensity) || incidentGraph(type, sub) ||
+           panelSweep(type, sub);
+}
+// The second panel a sweep shows under its intensities.
+const QString kPanelPolarisation = QStringLiteral("Intensity + Polarisation");
+const QString kPanelPhase = QStringLiteral("Intensity + Phase");
+const QString kPanelNone = QStringLiteral("Intensity");
+const QString kUnitWatts = QStringLiteral("Watts/sq.m.");
+// The boxes of the incident intensity and the distance that a graph in "Watts/sq.m." takes: the
+// angle graph those of the incident-light dialog, the sweeps those of the unit's own dialog.
+graph::IncidentDialog* unitBoxes(app::MainWindow& w, int type)
+{
+    if (type == selection::FamilyAngle) return w.dlogIncident;
+    return w.dlogIntensity;
+}
+// The unit a file of 4.6.16, which holds none, comes back in: reading it in a window as it starts
+// leaves the start-up's |S|^2, and the graphs of watts and of the cross-section take an incident
+// intensity of 1 at a distance of 1. Any other unit needs our own layout.
+bool unitAsRead(app::MainWindow& w)
+{
+    if (incidentGraph(w.GraphType, w.GraphSubType)) {
+        const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
+        return TextOf(b->txtIncidentPD) == "1" && TextOf(b->txtDistance) == "1";
+    }
+    return IsChecked(w.dlogIntensity->optStheta2);
+}
+// 1e-6 over the volume of a sphere of radius r micrometres: the factor of intensities per volume.
+double perVolume(double r)
+{
+    const double V = 4.0 / 3.0 * numerics::kPi * std::pow(1e-6 * r, 3);
+    return V > 0 && std::isfinite(V) ? 1e-6 / V : 0;
+}
+
 const GraphRow* graphRow(const QString& text)
 {
     for (const GraphRow& r : kGraphs)
@@ -248,6 +299,11 @@ struct Parsed {
     bool xLog = false;
     QString angle;                             // the fixed angle of a sweep
     bool ampPhase = false, polarPlot = false;  // display flags of the sweeps over size and index
+    // Our own layout: the unit of the intensities (with the incident intensity and distance of
+    // "Watts/sq.m."), the second panel of a sweep, and the intensities per volume of a size sweep.
+    QString unit, unitIncident, unitDistance, panel;
+    bool constantVolume = false;
+    bool eyeSensitivity = false;  // the colours of the wavelengths follow the eye's sensitivity
     // The Debye terms of "Multiple": a stepped range (its three texts) or the selected orders.
     bool multiple = false, raysStep = false;
     QString pMin, pStep, pMax;
@@ -330,6 +386,14 @@ QString spectrumKeyword(app::MainWindow& w)
     return QString();
 }
 
+// A count of wavelengths above one: a number, or one of the named sets.
+bool severalWavelengths(const QString& waves)
+{
+    return waves == "RGB" || waves == "High" || waves == "Med." || waves == "Low" || platform::Val(waves) > 1;
+}
+const QString kEyeSensitivity = QStringLiteral("Eye sensitivity");
+const QString kPlainColours = QStringLiteral("Plain colours");
+
 // Rows per angle of the colour-sum table (0: the table of one wavelength).
 int colourRows(int numWavelengths) { return numWavelengths <= 1 ? 0 : numWavelengths > 7 ? 3 : numWavelengths; }
 
@@ -344,20 +408,19 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         if (n == 0) return "no Debye term selected";
     }
     // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
-    // (in our own layout) the sweeps and the maps; the internal field's block has none.
+    // (in our own layout) the sweeps, the maps and the internal field.
     if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
-    if (!IsChecked(w.mnuPlaneWave) && !(w.GraphType == selection::FamilyAngle ||
-                                        w.GraphType == selection::FamilyImpulseResponse || sweepOrMap(w.GraphType)))
+    if (!IsChecked(w.mnuPlaneWave) &&
+        !(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse ||
+          w.GraphType == selection::FamilyInternalField || sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
     if (spectrumKeyword(w).isEmpty() && w.NumWavelengths > 1) return "this spectrum";
     const int g = w.GraphType;
     if (amplitudeSweep(g)) {
-        // The file holds the amplitudes and the display flags of families 11 and 12 only: a
-        // weighting or a second panel it cannot name would not come back.
-        if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return "intensities per volume";
-        if (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase)))
+        // Our own layout names the second panel of the intensity sweeps; the other sweeps show none.
+        if (!panelSweep(g, w.GraphSubType) && (IsChecked(w.mnuIntPol) || IsChecked(w.mnuAmpPhase)))
             return "this second panel";
         if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix &&
             !IsChecked(w.optMono))
@@ -380,7 +443,19 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
 int layoutOf(app::MainWindow& w)
 {
     if (ModelNeedsOwnLayout(w)) return kOwnLayout;
-    if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
+    // A coated or inhomogeneous sphere over a size distribution or with the Mobius shift.
+    if (OwnMaterials(w.CalcType) && (!IsChecked(w.optMono) || IsChecked(w.mnuMobius))) return kOwnLayout;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (unitGraph(g, sub) && !unitAsRead(w)) return kOwnLayout;
+    if (panelSweep(g, sub) &&
+        (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
+        return kOwnLayout;
+    if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
+    if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
+        g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
+        return kOwnLayout;
+    if (!IsChecked(w.mnuPlaneWave) && (sweepOrMap(w.GraphType) || w.GraphType == selection::FamilyInternalField))
+        return kOwnLayout;
     if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
         efficiencyImpulse(w.GraphType, w.GraphSubType))
         return kOwnLayout;
@@ -437,13 +512,30 @@ bool Save_Data(app::MainWindow& w)
             }
         }
     }
+    auto beamBlock = [&] {
+        const auto* d = w.dlogGaussianBeam;
+        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
+            o.text(TextOf(e));
+        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
+        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
+        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
+    };
     if (w.GraphType == selection::FamilyInternalField) {
-        // The whole picture's file ends with its grid.
+        // The whole picture's file ends with its grid; our own layout holds the illumination
+        // before it.
+        if (version >= kOwnLayout) {
+            if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
+            else beamBlock();
+        }
         results::WriteFieldBlock(w, t);
         return finish(w, t, o, false);
     }
     WriteModel(w, o, version);
-    if (!OwnMaterials(w.CalcType) && IsChecked(w.mnuMobius)) {
+    // The coated and inhomogeneous spheres keep their materials in their own block; their
+    // Mobius shift and size distribution have a place in our own layout only.
+    const bool distributionBlocks = !OwnMaterials(w.CalcType) || version >= kOwnLayout;
+    if (distributionBlocks && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
         o.text(TextOf(w.dlogMobius->txtSunElevation));
         o.text(TextOf(w.dlogMobius->txtAzimuth));
@@ -451,17 +543,17 @@ bool Save_Data(app::MainWindow& w)
         o.text(TextOf(w.txtRmax));
         o.text(TextOf(w.txtRstep));
     }
-    if (!OwnMaterials(w.CalcType)) {
-        if (!IsChecked(w.optMono)) {
-            o.text("Disperse");
-            const QString d = TextOf(w.cboDistrib);
-            o.text(d);
-            if (kSdNames.contains(d)) {
-                o.text(TextOf(w.cboSD));
-                o.text(TextOf(w.cboN));
-            }
-            WriteDistribution(w, o, d);
+    if (distributionBlocks && !IsChecked(w.optMono)) {
+        o.text("Disperse");
+        const QString d = TextOf(w.cboDistrib);
+        o.text(d);
+        if (kSdNames.contains(d)) {
+            o.text(TextOf(w.cboSD));
+            o.text(TextOf(w.cboN));
         }
+        WriteDistribution(w, o, d);
+    }
+    if (!OwnMaterials(w.CalcType)) {
         o.text(sphereKeyword(w, sv));
         for (const QString& v : sv) o.text(v);
         o.text(mediumKeyword(w, mv));
@@ -480,15 +572,6 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.txtXmin));
     o.text(TextOf(w.txtXmax));
     o.text(TextOf(w.cboStep));
-    auto beamBlock = [&] {
-        const auto* d = w.dlogGaussianBeam;
-        o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
-        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
-            o.text(TextOf(e));
-        o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
-        o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
-        o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
-    };
     if (w.GraphType == selection::FamilyImpulseResponse) {
         // The pulse, the ranges and the illumination, then the map; the file ends with it.
         results::WriteImpulseHead(w, t);
@@ -502,6 +585,9 @@ bool Save_Data(app::MainWindow& w)
     if (spectrum == "Black body") o.text(TextOf(w.dlogBlackBody->txtBlackBody));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
     o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
+    // Our own layout: whether the colours of the wavelengths follow the eye's sensitivity.
+    if (version >= kOwnLayout && severalWavelengths(TextOf(w.cboWave)))
+        o.text(IsChecked(w.mnuEyeSensitivity) ? kEyeSensitivity : kPlainColours);
     const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
     if (ymin == "Automatic") o.text(ymin);
     else o.number(platform::Val(ymin));
@@ -511,6 +597,19 @@ bool Save_Data(app::MainWindow& w)
     o.number(w.YDataMax);
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
+    // Our own layout: the unit the intensities are shown in.
+    auto unit = [&] {
+        if (version < kOwnLayout || !unitGraph(w.GraphType, w.GraphSubType)) return;
+        const auto* d = w.dlogIntensity;
+        if (IsChecked(d->optWatts) || incidentGraph(w.GraphType, w.GraphSubType)) {
+            const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
+            o.text(kUnitWatts);
+            o.text(TextOf(b->txtIncidentPD));
+            o.text(TextOf(b->txtDistance));
+        } else {
+            o.text(IsChecked(d->optStheta) ? "|S|" : "|S|^2");
+        }
+    };
     // Our own layout: the sweeps and the maps hold their illumination after the index range.
     auto illumination = [&] {
         if (version < kOwnLayout || !sweepOrMap(w.GraphType)) return;
@@ -528,6 +627,12 @@ bool Save_Data(app::MainWindow& w)
         if (g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
             o.text(IsChecked(w.mnuAmpPhase) ? "Amp + Phase" : "Blank 1");
             o.text(IsChecked(w.mnuPolarPlot) ? "Polar plot" : "Blank 2");
+        }
+        if (version >= kOwnLayout && panelSweep(g, w.GraphSubType)) {
+            // The second panel, the unit, and for a size sweep the weighting of its intensities.
+            o.text(IsChecked(w.mnuIntPol) ? kPanelPolarisation : IsChecked(w.mnuAmpPhase) ? kPanelPhase : kPanelNone);
+            unit();
+            if (g == selection::FamilySize) o.text(IsChecked(w.mnuConstantVolume) ? "Constant volume" : "Per sphere");
         }
         if (efficiencyImpulse(g, w.GraphSubType)) {
             results::WriteEfficiencyImpulse(w, t);
@@ -583,6 +688,7 @@ bool Save_Data(app::MainWindow& w)
     } else {
         beamBlock();
     }
+    unit();
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
@@ -700,8 +806,45 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
             c.fail("a Debye term was expected");
     }
+    // The Gaussian beam's texts and modifiers, after its keyword.
+    // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
+    auto gaussianBlock = [&] {
+        p.gaussian = true;
+        p.beamTexts = v >= 4000;
+        p.beamModifiers = v > 4002;
+        p.beamLock = v > 4005;
+        if (!p.beamTexts) return;
+        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
+        if (p.beamModifiers) {
+            const QString mult = c.item();
+            if (mult != "Multiple beams" && mult != "Single beam")
+                c.fail("\"Multiple beams\" or \"Single beam\" was expected");
+            const QString central = c.item();
+            if (central != "Central beam" && central != "No central beam")
+                c.fail("\"Central beam\" or \"No central beam\" was expected");
+            p.multBeams = mult == "Multiple beams";
+            p.centralBeam = central == "Central beam";
+        }
+        if (p.beamLock) {
+            const QString lock = c.item();
+            if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
+            p.lock = lock == "Lock";
+        }
+    };
+    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
+    // alone.
+    auto beamKeyword = [&](const QString& k) {
+        p.topHat = k == "Top hat";
+        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
+        gaussianBlock();
+    };
     if (p.graphType == selection::FamilyInternalField) {
         if (p.version < 4616) c.fail("an internal field of this version holds no field");
+        if (p.version >= kOwnLayout) {
+            const QString k = c.item();
+            if (k == "Gaussian beam" || k == "Top hat") beamKeyword(k);
+            else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
+        }
         results::ParseFieldBlock(c, p.field);
         return p;
     }
@@ -719,7 +862,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                "\"");
     p.model = ParseModel(c, method, w, p.version);
     QString x = c.item();
-    if (x == "Mobius") {
+    // The coated and inhomogeneous spheres have a Mobius block and a distribution in our own
+    // layout only.
+    const bool distributionBlocks = !OwnMaterials(method) || v >= kOwnLayout;
+    if (distributionBlocks && x == "Mobius") {
         p.mobius = true;
         p.elevation = c.numberText(-kHuge, kHuge);
         p.azimuth = c.numberText(-kHuge, kHuge);
@@ -727,24 +873,33 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const bool leeScan = p.graphType == selection::FamilyLeeDiagram &&
                              (p.graphSub == selection::lee::MobiusAz || p.graphSub == selection::lee::MobiusH);
         p.mobiusRadius = c.numberText(leeScan ? 0 : kTiny, kHuge);
-        p.rmax = c.numberText(0, kHuge);
-        p.rstep = c.numberText(0, kHuge);
+        // The radius range of the Lee diagrams: the boxes are hidden on the other graphs and empty
+        // in a window as it starts.
+        auto rangeText = [&] {
+            const QString t = c.item();
+            if (boxTrimmed(t).isEmpty()) return t;
+            numberOf(c, t);
+            if (platform::Val(t) < 0) c.fail("a value is out of range");
+            return t;
+        };
+        p.rmax = rangeText();
+        p.rstep = rangeText();
+        x = c.item();
+    }
+    if (distributionBlocks && x == "Disperse") {
+        p.disperse = true;
+        p.distrib = c.item();
+        if (w.cboDistrib->findText(p.distrib) < 0)
+            c.fail("unknown size distribution \"" + platform::Excerpt(p.distrib) + "\"");
+        if (kSdNames.contains(p.distrib)) {
+            p.sd = c.numberText(0, kHuge);
+            p.sizes = c.numberText(1, 100000);
+            if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
+        }
+        p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
         x = c.item();
     }
     if (!OwnMaterials(method)) {
-        if (x == "Disperse") {
-            p.disperse = true;
-            p.distrib = c.item();
-            if (w.cboDistrib->findText(p.distrib) < 0)
-                c.fail("unknown size distribution \"" + platform::Excerpt(p.distrib) + "\"");
-            if (kSdNames.contains(p.distrib)) {
-                p.sd = c.numberText(0, kHuge);
-                p.sizes = c.numberText(1, 100000);
-                if (platform::Val(p.sizes) != std::floor(platform::Val(p.sizes))) c.fail("a count was expected");
-            }
-            p.distValues = ParseDistribution(c, p.distrib, p.sd, p.sizes, w);
-            x = c.item();
-        }
         p.sphereKey = x;
         if (v < 201) {
             // The oldest files name three materials and the data file; any other item stands for
@@ -852,37 +1007,17 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const double q = 90 / platform::Val(p.step);
         if (std::fabs(q - std::floor(q)) > 0.001) c.fail("the angle step is not a sub-multiple of 90 degrees");
     }
-    // The Gaussian beam's texts and modifiers, after its keyword.
-    // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.
-    auto gaussianBlock = [&] {
-        p.gaussian = true;
-        p.beamTexts = v >= 4000;
-        p.beamModifiers = v > 4002;
-        p.beamLock = v > 4005;
-        if (!p.beamTexts) return;
-        for (int i = 0; i < 5; ++i) p.beam[std::size_t(i)] = c.numberText(i == 3 ? kTiny : -kHuge, kHuge);
-        if (p.beamModifiers) {
-            const QString mult = c.item();
-            if (mult != "Multiple beams" && mult != "Single beam")
-                c.fail("\"Multiple beams\" or \"Single beam\" was expected");
-            const QString central = c.item();
-            if (central != "Central beam" && central != "No central beam")
-                c.fail("\"Central beam\" or \"No central beam\" was expected");
-            p.multBeams = mult == "Multiple beams";
-            p.centralBeam = central == "Central beam";
+    // Our own layout: the unit of the intensities, with the incident intensity and the distance
+    // of "Watts/sq.m." (the distance may have either sign, as its dialog takes it, but not 0).
+    auto unitItem = [&] {
+        p.unit = c.item();
+        if (p.unit == kUnitWatts) {
+            p.unitIncident = c.numberText(kTiny, kHuge);
+            p.unitDistance = c.numberText(-kHuge, kHuge);
+            if (platform::Val(p.unitDistance) == 0) c.fail("a distance other than 0 was expected");
+        } else if (p.unit != "|S|" && p.unit != "|S|^2") {
+            c.fail("\"|S|\", \"|S|^2\" or \"Watts/sq.m.\" was expected");
         }
-        if (p.beamLock) {
-            const QString lock = c.item();
-            if (lock != "Lock" && lock != "Not Lock") c.fail("\"Lock\" or \"Not Lock\" was expected");
-            p.lock = lock == "Lock";
-        }
-    };
-    // A beam's block after its keyword; a top-hat beam is offered to the modified Young method
-    // alone.
-    auto beamKeyword = [&](const QString& k) {
-        p.topHat = k == "Top hat";
-        if (p.topHat && method != run::MethodYoungMod) c.fail("a top-hat beam needs the method \"Young mod\"");
-        gaussianBlock();
     };
     if (p.graphType == selection::FamilyImpulseResponse) {
         // The pulse and its map follow the x step; the file ends with them.
@@ -918,8 +1053,13 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         p.bandMax = c.numberText(kTiny, kHuge);
         if (platform::Val(p.bandMax) <= platform::Val(p.bandMin)) c.fail("the band is empty");
         // A run over several wavelengths keeps to the band its spectrum and material are known in.
-        const bool several = p.waves == "RGB" || p.waves == "High" || p.waves == "Med." || p.waves == "Low" ||
-                             platform::Val(p.waves) > 1;
+        const bool several = severalWavelengths(p.waves);
+        if (v >= kOwnLayout && several) {
+            const QString k = c.item();
+            if (k != kEyeSensitivity && k != kPlainColours)
+                c.fail("\"" + kEyeSensitivity + "\" or \"" + kPlainColours + "\" was expected");
+            p.eyeSensitivity = k == kEyeSensitivity;
+        }
         const float lo = float(platform::Val(p.bandMin) / 1000), hi = float(platform::Val(p.bandMax) / 1000);
         auto outside = [&](float a, float b) { return lo < a || hi > b; };
         if (several && (lo < 0.38f || hi > 0.7f) &&
@@ -987,6 +1127,22 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
             if (b != "Polar plot" && b != "Blank 2") c.fail("\"Polar plot\" or \"Blank 2\" was expected");
             p.ampPhase = a == "Amp + Phase";
             p.polarPlot = b == "Polar plot";
+        }
+        if (p.version >= kOwnLayout && panelSweep(p.graphType, p.graphSub)) {
+            p.panel = c.item();
+            if (p.panel != kPanelPolarisation && p.panel != kPanelPhase && p.panel != kPanelNone)
+                c.fail("\"" + kPanelPolarisation + "\", \"" + kPanelPhase + "\" or \"" + kPanelNone +
+                       "\" was expected");
+            // The sweeps over a size and an index name the phases in their flags as well.
+            if (p.graphType != selection::FamilyWavelength && (p.panel == kPanelPhase) != p.ampPhase)
+                c.fail("the second panel does not match the flags");
+            unitItem();
+            if (p.graphType == selection::FamilySize) {
+                const QString k = c.item();
+                if (k != "Constant volume" && k != "Per sphere")
+                    c.fail("\"Constant volume\" or \"Per sphere\" was expected");
+                p.constantVolume = k == "Constant volume";
+            }
         }
         if (bins) {
             p.effImpulse.pulse.samplingFactor = TextOf(w.dlogImpulse->cboN);
@@ -1065,6 +1221,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         numberOf(c, illumination);
         p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
     }
+    if (p.version >= kOwnLayout && unitGraph(p.graphType, p.graphSub)) unitItem();
     const int angles = p.last - p.first + 1;
     const QString wv = p.waves;
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
@@ -1106,6 +1263,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         if (all.size() % angles != 0 || all.empty()) c.fail("the colour table does not fit its index range");
         p.rowsPerAngle = int(all.size()) / angles;
         if (p.rowsPerAngle > 7) c.fail("the colour table does not fit its index range");
+        // Up to seven wavelengths a row each, above them the three colour sums.
+        const int n = wv == "RGB" ? 3 : int(platform::Val(wv));
+        if ((n >= 2 && n <= 7 && p.rowsPerAngle != n) || (n > 7 && p.rowsPerAngle != 3))
+            c.fail("the colour table does not fit the count of wavelengths");
         p.rows = std::move(all);
     }
     return p;
@@ -1121,6 +1282,23 @@ void selectText(QComboBox* box, const QString& text)
 void setOption(QRadioButton* b)
 {
     if (!b->isChecked()) b->click();
+}
+
+// The unit of the intensity dialog as a user chooses it, with the boxes its OK takes.
+void applyUnit(app::MainWindow& w, const Parsed& p)
+{
+    if (p.unit.isEmpty()) return;
+    auto* d = w.dlogIntensity;
+    if (p.unit == kUnitWatts) {
+        graph::IncidentDialog* b = unitBoxes(w, p.graphType);
+        SetText(b->txtIncidentPD, p.unitIncident);
+        SetText(b->txtDistance, p.unitDistance);
+        d->optWatts->setChecked(true);
+        if (b == w.dlogIncident) graph::dlogIncident_OKButton_Click(w);
+        else graph::dlogIntensity_OKButton_Click(w);
+    } else {
+        (p.unit == "|S|" ? d->optStheta : d->optStheta2)->setChecked(true);
+    }
 }
 
 // The stored points of a sweep into the curve set the graph on screen shows; amplitudes also go
@@ -1164,6 +1342,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
         const double k = n * numerics::kTwoPi / (lambda * 1e-6);
         return perArea != 0 ? k * k / perArea : 0;
     };
+    // The intensities per volume of a size sweep: the radius of each point, from a radius, a
+    // diameter or a size parameter in the medium of the boxes.
+    const bool perVolumeOfRadius = amplitudes && p.graphType == selection::FamilySize && IsChecked(w.mnuConstantVolume);
+    auto radiusAt = [&](int j) {
+        const double v =
+            run::SweepValue(IsChecked(w.mnuXStepLog), platform::Val(p.xmin), platform::Val(p.step), w.StepRatio, j);
+        if (p.graphSub == selection::sizeScan::Diameter) return v / 2;
+        if (p.graphSub != selection::sizeScan::SizeParameter) return v;
+        const double n = app::MediumIndexInBox(w) != 0 ? app::MediumIndexInBox(w) : 1;
+        return app::WavelengthInBox(w) * v / (n * numerics::kTwoPi);
+    };
     if (amplitudes) {
         for (auto* a : {&w.SweepS1, &w.SweepS2})
             if (a->size() < n) a->resize(n, numerics::ComplexPair{0.0, 0.0});
@@ -1196,9 +1385,17 @@ bool putSweep(app::MainWindow& w, const Parsed& p)
                 c1 *= c1;
                 c2 *= c2;
             }
+            double c3 = (c1 + c2) / 2;
+            if (perVolumeOfRadius) {
+                // Per unit volume of the point's sphere, as the run weights it.
+                const double X = perVolume(radiusAt(j));
+                c1 *= X;
+                c2 *= X;
+                c3 *= X;
+            }
             (*c[0])[k] = c1;
             (*c[1])[k] = c2;
-            (*c[2])[k] = (c1 + c2) / 2;
+            (*c[2])[k] = c3;
             continue;
         }
         if (oldCurves && row.size() == 4) {
@@ -1239,40 +1436,9 @@ void describe(app::MainWindow& w, const Parsed& p)
     w.Medium = p.medium;
 }
 
-void apply(app::MainWindow& w, const Parsed& p)
+// The illumination as the beam's menu items and dialog leave it.
+void applyIllumination(app::MainWindow& w, const Parsed& p)
 {
-    gFileVersion = p.version;
-    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
-    selectText(w.cboGraph, p.graph);
-    ApplyUserMaterial(w, p.user1, 1);
-    ApplyUserMaterial(w, p.user2, 2);
-    selectText(w.cboType, p.method);
-    run::TypeCalc(w);
-    SetText(w.cboRays, p.rays);
-    if (TakesTerms(p.model.method)) {
-        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
-        // rebuilt from the dialog as its handler does.
-        auto* d = w.dlogP;
-        if (p.multiple) {
-            d->chkMultStep->setChecked(p.raysStep);
-            d->chkMultStep_Click();
-            if (p.raysStep) {
-                SetText(d->txtPmin, p.pMin);
-                SetText(d->txtPstep, p.pStep);
-                SetText(d->txtPmax, p.pMax);
-            } else {
-                for (QCheckBox* b : d->chkp) b->setChecked(false);
-                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
-            }
-        }
-        debye::cborays_Click(w);
-    }
-    if (p.graphType == selection::FamilyInternalField) {
-        results::ApplyFieldBlock(w, p.field);
-        describe(w, p);
-        return;
-    }
-    ApplyModel(w, p.model);
     if (p.gaussian) {
         auto* d = w.dlogGaussianBeam;
         // The lock box first: clearing it resets the tilt, which the file then sets. Files before
@@ -1310,6 +1476,44 @@ void apply(app::MainWindow& w, const Parsed& p)
     } else if (!IsChecked(w.mnuPlaneWave)) {
         beam::mnuPlaneWave_Click(w);
     }
+}
+
+void apply(app::MainWindow& w, const Parsed& p)
+{
+    gFileVersion = p.version;
+    if (IsChecked(w.mnuRadius) == false) selection::mnuRadius_Click(w);
+    selectText(w.cboGraph, p.graph);
+    ApplyUserMaterial(w, p.user1, 1);
+    ApplyUserMaterial(w, p.user2, 2);
+    selectText(w.cboType, p.method);
+    run::TypeCalc(w);
+    SetText(w.cboRays, p.rays);
+    if (TakesTerms(p.model.method)) {
+        // The terms go into "Multiple ray paths" as a user ticks them, then the selection is
+        // rebuilt from the dialog as its handler does.
+        auto* d = w.dlogP;
+        if (p.multiple) {
+            d->chkMultStep->setChecked(p.raysStep);
+            d->chkMultStep_Click();
+            if (p.raysStep) {
+                SetText(d->txtPmin, p.pMin);
+                SetText(d->txtPstep, p.pStep);
+                SetText(d->txtPmax, p.pMax);
+            } else {
+                for (QCheckBox* b : d->chkp) b->setChecked(false);
+                for (int q : p.orders) d->chkp[std::size_t(q)]->setChecked(true);
+            }
+        }
+        debye::cborays_Click(w);
+    }
+    if (p.graphType == selection::FamilyInternalField) {
+        if (p.version >= kOwnLayout) applyIllumination(w, p);
+        results::ApplyFieldBlock(w, p.field);
+        describe(w, p);
+        return;
+    }
+    ApplyModel(w, p.model);
+    applyIllumination(w, p);
     if (p.mobius) {
         if (!IsChecked(w.mnuMobius)) maps::mnuMobius_Click(w);
         SetText(w.dlogMobius->txtSunElevation, p.elevation);
@@ -1413,6 +1617,10 @@ void apply(app::MainWindow& w, const Parsed& p)
         describe(w, p);
         return;
     }
+    if (p.version >= kOwnLayout && severalWavelengths(p.waves)) {
+        w.mnuEyeSensitivity->setCheckable(true);
+        w.mnuEyeSensitivity->setChecked(p.eyeSensitivity);
+    }
     if (w.NumWavelengths > 1 && !p.bandMin.isEmpty()) {
         if (p.spectrumKey == "Sun (Lee)") colour::mnuSpectrumLee_Click(w);
         else if (p.spectrumKey == "Sun (Wernand)") colour::mnuSpectrumWernand_Click(w);
@@ -1439,6 +1647,8 @@ void apply(app::MainWindow& w, const Parsed& p)
         SetText(w.dlogSpectrumBand->txtSpectrumMin, p.bandMin);
         SetText(w.dlogSpectrumBand->txtSpectrumMax, p.bandMax);
         colour::dlogSpectrumBand_OKButton_Click(w);
+        // The wavelengths, their colours and weights as the run formed them, from the band read.
+        colour::lambdaN(w);
     }
     // The scale option first: its handler resets the limit lists, which the file then sets.
     if (p.yscale == "Log") setOption(w.optLog);
@@ -1512,6 +1722,9 @@ void apply(app::MainWindow& w, const Parsed& p)
             describe(w, p);
             return;
         }
+        applyUnit(w, p);
+        if (p.version >= kOwnLayout && p.graphType == selection::FamilySize)
+            w.mnuConstantVolume->setChecked(p.constantVolume);
         const bool absorbing = putSweep(w, p);
         if (p.graphType == selection::FamilySize || p.graphType == selection::FamilyRefractiveIndex) {
             // The marks alone, as a user's earlier choice: a blank flag leaves the item as it is.
@@ -1522,6 +1735,12 @@ void apply(app::MainWindow& w, const Parsed& p)
             w.mnuIntPol->setVisible(intensity);
             w.mnuAmpPhase->setVisible(intensity);
         }
+        if (!p.panel.isEmpty()) {
+            // The marks as the display items leave them: either panel hides the Fourier view.
+            w.mnuIntPol->setChecked(p.panel == kPanelPolarisation);
+            if (p.graphType == selection::FamilyWavelength) w.mnuAmpPhase->setChecked(p.panel == kPanelPhase);
+            if (p.panel != kPanelNone) w.mnuFFT->setVisible(false);
+        }
         // The efficiency legend names absorption only when the run met an absorbing sphere.
         if (p.graphType == selection::FamilyEfficiencyVsSize || p.graphType == selection::FamilyEfficiencyVsWavelength)
             w.PolPass = absorbing ? 2 : 0;
@@ -1530,6 +1749,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         return;
     }
     // Family 1 data.
+    applyUnit(w, p);
     w.QscaResult = p.qsca;
     const int n = p.last + 1;
     if (p.rowsPerAngle == 0) {
@@ -1567,6 +1787,9 @@ void apply(app::MainWindow& w, const Parsed& p)
         const bool components = p.rowsPerAngle != 3 || w.NumWavelengths <= 7;
         w.chkComponents->setChecked(components);
         w.chkComponents->setVisible(components);
+        // Up to seven wavelengths the rows are one per wavelength, as the run laid them out;
+        // above, the red, green and blue sums.
+        colour::StoreSumLayout(w, w.NumWavelengths <= 7, w.NumWavelengths);
     }
     describe(w, p);
     RestoreCaptions(w, p.model);

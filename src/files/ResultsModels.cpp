@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <limits>
@@ -92,11 +93,42 @@ const Profile* chosenProfile(const particles::dlogInhomSphere* d)
     return nullptr;
 }
 
+const QString kDataFile = QStringLiteral("Data from file ...");
+
 // The entries of the coated sphere's material lists that the file can name: a material read
-// from a data file would need that file again.
-bool coatedMaterial(const QComboBox* list, const QString& text)
+// from a data file needs its table, which our own layout holds.
+bool coatedMaterial(const QComboBox* list, const QString& text, bool tables)
 {
-    return text != "Data from file ..." && list->findText(text) >= 0;
+    return (text != kDataFile || tables) && list->findText(text) >= 0;
+}
+
+// A region's data-file table and its place in the window, by region (0 core, 1 coating, 2 medium).
+struct RegionTable {
+    QComboBox* list;
+    QLabel* label;
+    materials::RegionFileTable* table;
+    int* rows;
+    QString* path;
+    double* lambdaMin;
+    double* lambdaMax;
+};
+RegionTable regionTable(app::MainWindow& w, int i)
+{
+    auto* d = w.dlogCoatedSphere;
+    if (i == 0)
+        return {d->cboRIcore,    d->lblCoreMaterial, &w.CoreFileData, &w.CoreFileRows,
+                &w.CoreFilePath, &w.CoreLambdaMin,   &w.CoreLambdaMax};
+    if (i == 1)
+        return {d->cboRIshell,    d->lblShellMaterial, &w.ShellFileData, &w.ShellFileRows,
+                &w.ShellFilePath, &w.ShellLambdaMin,   &w.ShellLambdaMax};
+    return {d->cboRImedium,    d->lblMediumMaterial,   &w.MediumFileData,     &w.MediumFileRows,
+            &w.MediumFilePath, &w.CoatMediumLambdaMin, &w.CoatMediumLambdaMax};
+}
+bool anyRegionFromFile(app::MainWindow& w)
+{
+    for (int i = 0; i < 3; ++i)
+        if (TextOf(regionTable(w, i).list) == kDataFile) return true;
+    return false;
 }
 
 }  // namespace
@@ -130,15 +162,13 @@ QString ModelUnsavable(app::MainWindow& w)
 {
     const int m = w.CalcType;
     if (MethodCodeOf(TextOf(w.cboType)) == run::MethodUnknown) return "this method";
-    if (OwnMaterials(m)) {
-        // These files hold no distribution and no Mobius block.
-        if (!IsChecked(w.optMono)) return "a size distribution with this method";
-        if (IsChecked(w.mnuMobius)) return "the Mobius shift with this method";
-    }
     if (m == run::MethodCoatedSphere) {
-        auto* d = w.dlogCoatedSphere;
-        for (const QComboBox* list : {d->cboRIcore, d->cboRIshell, d->cboRImedium})
-            if (!coatedMaterial(list, TextOf(list))) return "a coated sphere's material from a data file";
+        // A material from a data file needs the table the run read.
+        for (int i = 0; i < 3; ++i) {
+            const RegionTable r = regionTable(w, i);
+            if (TextOf(r.list) == kDataFile && (*r.rows < 1 || int(r.table->size()) <= *r.rows))
+                return "a coated sphere's data-file material with no table";
+        }
     }
     if (m == run::MethodInhomogeneous && !chosenProfile(w.dlogInhomSphere)) return "this index profile";
     return QString();
@@ -148,7 +178,8 @@ bool ModelNeedsOwnLayout(app::MainWindow& w)
 {
     if (w.CalcType != run::MethodCoatedSphere) return false;
     const auto* d = w.dlogCoatedSphere;
-    return platform::Val(TextOf(d->txtRIcoreImag)) != 0 || platform::Val(TextOf(d->txtRIshellImag)) != 0;
+    return platform::Val(TextOf(d->txtRIcoreImag)) != 0 || platform::Val(TextOf(d->txtRIshellImag)) != 0 ||
+           anyRegionFromFile(w);
 }
 
 void WriteModel(app::MainWindow& w, Writer& o, int version)
@@ -173,6 +204,18 @@ void WriteModel(app::MainWindow& w, Writer& o, int version)
         o.text(w.lblDebyeRays->text());
         o.text(w.lblSphere->text());
         o.text(w.lblRI_Medium->text());
+        // Our own layout: each region read from a data file, its material's name, the count of
+        // rows and one line a row (wavelength, n, k).
+        for (int i = 0; i < 3 && imag; ++i) {
+            const RegionTable r = regionTable(w, i);
+            if (TextOf(r.list) != kDataFile) continue;
+            o.text(r.label->text());
+            o.number(*r.rows);
+            for (int l = 1; l <= *r.rows; ++l) {
+                const auto& row = (*r.table)[std::size_t(l)];
+                o.numbers(row[0], row[1], row[2]);
+            }
+        }
     } else if (m == run::MethodHeiligenschein) {
         o.text(TextOf(w.dlogHeiligenschein->txtDistance));
         o.text(TextOf(w.dlogHeiligenschein->txtSlope));
@@ -201,14 +244,14 @@ ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w, int versi
         b.coated[3] = c.numberText(kTiny, kHuge);
         if (b.coatedImag) b.imag[1] = c.numberText(0, kHuge);
         b.coated[4] = c.item();
-        if (!coatedMaterial(d->cboRIcore, b.coated[4]))
+        if (!coatedMaterial(d->cboRIcore, b.coated[4], b.coatedImag))
             c.fail("unknown core material \"" + platform::Excerpt(b.coated[4]) + "\"");
         b.coated[5] = c.item();
-        if (!coatedMaterial(d->cboRIshell, b.coated[5]))
+        if (!coatedMaterial(d->cboRIshell, b.coated[5], b.coatedImag))
             c.fail("unknown coating material \"" + platform::Excerpt(b.coated[5]) + "\"");
         b.coated[6] = c.numberText(kTiny, kHuge);
         b.coated[7] = c.item();
-        if (!coatedMaterial(d->cboRImedium, b.coated[7]))
+        if (!coatedMaterial(d->cboRImedium, b.coated[7], b.coatedImag))
             c.fail("unknown medium material \"" + platform::Excerpt(b.coated[7]) + "\"");
         QString x = c.item();
         if (x == "Debye") {
@@ -225,6 +268,22 @@ ModelBlock ParseModel(Cursor& c, int method, const app::MainWindow& w, int versi
         b.captions[0] = x;
         b.captions[1] = c.item();
         b.captions[2] = c.item();
+        const QString* materials[] = {&b.coated[4], &b.coated[5], &b.coated[7]};
+        for (int i = 0; i < 3; ++i) {
+            if (*materials[i] != kDataFile) continue;
+            ModelBlock::RegionFile& f = b.files[std::size_t(i)];
+            f.material = c.item();
+            const int n = c.whole(1, 100000);
+            f.table.assign(std::size_t(n) + 1, {0.0, 0.0, 0.0});
+            for (int l = 1; l <= n; ++l) {
+                auto& row = f.table[std::size_t(l)];
+                for (double& v : row) v = c.number();
+                // Wavelengths rise, as the data file's reader takes them; indices are physical.
+                if (row[0] <= 0 || (l > 1 && row[0] <= f.table[std::size_t(l) - 1][0]))
+                    c.fail("the wavelengths of a data file's table must rise above 0");
+                if (row[1] <= 0 || row[2] < 0) c.fail("a value is out of range");
+            }
+        }
     } else if (method == run::MethodHeiligenschein) {
         b.distance = c.numberText(0, kHuge);
         b.slope = c.numberText(kTiny, kHuge);
@@ -245,10 +304,26 @@ void ApplyModel(app::MainWindow& w, const ModelBlock& b)
         auto* d = w.dlogCoatedSphere;
         QLineEdit* const texts[] = {d->txtCoreRadius, d->txtRIcore, d->txtShellRadius, d->txtRIshell};
         for (int i = 0; i < 4; ++i) SetText(texts[i], b.coated[std::size_t(i)]);
-        choose(d->cboRIcore, b.coated[4]);
-        choose(d->cboRIshell, b.coated[5]);
-        SetText(d->txtRImedium, b.coated[6]);
-        choose(d->cboRImedium, b.coated[7]);
+        // A region from a data file takes the file's table; its list is set without its handler,
+        // which would ask for the file again.
+        const QString* materials[] = {&b.coated[4], &b.coated[5], &b.coated[7]};
+        for (int i = 0; i < 3; ++i) {
+            const RegionTable r = regionTable(w, i);
+            if (i == 2) SetText(d->txtRImedium, b.coated[6]);
+            if (*materials[i] != kDataFile) {
+                choose(r.list, *materials[i]);
+                continue;
+            }
+            const ModelBlock::RegionFile& f = b.files[std::size_t(i)];
+            *r.table = f.table;
+            *r.rows = int(f.table.size()) - 1;
+            r.path->clear();
+            *r.lambdaMin = f.table[1][0];
+            *r.lambdaMax = f.table.back()[0];
+            r.label->setText(f.material);
+            const QSignalBlocker quiet(r.list);
+            r.list->setCurrentIndex(r.list->findText(kDataFile));
+        }
         // The material handlers fill the index boxes at the wavelength on screen; the file keeps
         // the indices of its own run.
         for (int i = 0; i < 4; ++i) SetText(texts[i], b.coated[std::size_t(i)]);
@@ -297,6 +372,7 @@ void CheckModel(const Cursor& c, const ModelBlock& b, const app::MainWindow& w, 
         in.thinFilm = IsChecked(w.dlogCoatedSphere->chkThinFilm);
         in.thickness = r.thickness;
         in.cubic = IsChecked(w.mnuInterpolate);
+        in.file = &b.files[std::size_t(r.region - 1)].table;
         const materials::CoatRegionResult res = materials::CoatRegionIndex(in, lambda);
         // The input check of every redraw holds the core and the coating to their bands.
         const bool outsideBand = r.region != 3 && res.band && (lambda < (*res.band)[0] || lambda > (*res.band)[1]);

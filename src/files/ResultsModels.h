@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 #include "files/ResultsFileIO.h"
 
@@ -42,8 +43,15 @@ struct ModelBlock {
     bool coatedDebye = false;
     QString path;                     // the ray path of the coated sphere's Debye series
     std::array<QString, 3> captions;  // the ray, sphere and medium captions
-    QString distance, slope;          // heiligenschein
-    QString layers, profile;          // inhomogeneous sphere
+    // Our own layout: the tables of the regions whose material is read from a data file (core,
+    // coating, medium), each with the material's name; row 0 is unused, as in the window.
+    struct RegionFile {
+        QString material;
+        std::vector<std::array<double, 3>> table;  // wavelength (µm), n, k
+    };
+    std::array<RegionFile, 3> files;
+    QString distance, slope;  // heiligenschein
+    QString layers, profile;  // inhomogeneous sphere
     QStringList profileValues;
 };
 

@@ -269,9 +269,9 @@ TEST_F(ResultsFileSession, IntensitySweepFlagsAndUnsavableSettings)
         std::function<void(app::MainWindow&)> set;
     };
     const Refused refused[] = {
-        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuConstantVolume->setChecked(true); }},
-        {"Intensity v. radius", [](app::MainWindow& m) { m.mnuIntPol->setChecked(true); }},
-        {"Intensity v. wavelength", [](app::MainWindow& m) { m.mnuAmpPhase->setChecked(true); }},
+        // The matrix has no second panel, and over a size distribution no amplitudes.
+        {"Scattering matrix: wavelength", [](app::MainWindow& m) { m.mnuIntPol->setChecked(true); }},
+        {"Scattering matrix: wavelength", [](app::MainWindow& m) { m.optDisp->click(); }},
     };
     for (const Refused& r : refused) {
         SCOPED_TRACE(r.graph);

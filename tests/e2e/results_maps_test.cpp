@@ -15,6 +15,7 @@
 
 #include "app/Widgets.h"
 #include "beam/Beam.h"
+#include "beam/Dialogs.h"
 #include "maps/Maps.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
@@ -318,6 +319,27 @@ TEST_F(MapFiles, BrokenMapFilesGiveOneMessageAndChangeNothing)
         ASSERT_NE(before, good);
         EXPECT_GT(brokenFilesRefused(d, good, before, 2000), 200);
     }
+}
+
+// The internal field under a beam: our own layout holds the beam's lines before the field, and
+// the beam comes back with its texts.
+TEST_F(MapFiles, InternalFieldKeepsItsBeam)
+{
+    specialMode();
+    chooseGraph(*w, "Internal field");
+    type(w->txtRadius, "2");
+    beam::mnuGaussian_Click(*w);
+    w->dlogGaussianBeam->txtBeamWo->setText("7");
+    newPlot();
+    graph::cmdReplot_Click(*w);
+    const QImage drawn = w->Picture4->canvas().image().copy();
+    const QByteArray bytes = roundTrip("field beam", [this](app::MainWindow&) { specialMode(); });
+    EXPECT_TRUE(bytes.startsWith("Orvalis v4.7.00\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nGaussian beam\r\n")) << bytes.left(400).toStdString();
+    EXPECT_TRUE(app::IsChecked(w->mnuGaussian));
+    EXPECT_EQ(app::TextOf(w->dlogGaussianBeam->txtBeamWo), QString("7"));
+    graph::cmdReplot_Click(*w);
+    EXPECT_TRUE(w->Picture4->canvas().image() == drawn);
 }
 
 // The internal field: 601 x 301 points come back, both indices "Fixed", the same picture, and

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include "coated/Dialogs.h"
 #include "coated/Window.h"
 #include "debye/Dialogs.h"
+#include "graph/Dialogs.h"
 #include "materials/Materials.h"
 #include "timedomain/Dialogs.h"
 
@@ -63,6 +65,13 @@ TEST_F(OwnLayoutFile, BrokenFilesGiveOneMessageAndChangeNothing)
              beam::mnuGaussian_Click(m);
          },
          [](M& m) { m.dlogGaussianBeam->txtBeamWo->setText("15"); }},
+        {"size sweep per volume", false,
+         [](M& m) {
+             choose(m.cboGraph, "Intensity v. radius");
+             m.cboStep->setEditText("0.04");
+             m.mnuConstantVolume->setChecked(true);
+         },
+         [](M& m) { m.dlogIntensity->optStheta->setChecked(true); }},
         {"Mie coefficient", true,
          [](M& m) {
              choose(m.cboGraph, "Mie An Bn");

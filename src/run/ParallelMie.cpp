@@ -1,0 +1,102 @@
+#include "run/ParallelMie.h"
+
+#include <QAction>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/MainWindow.h"
+#include "app/MieWindow.h"
+#include "app/Widgets.h"
+#include "run/Codes.h"
+#include "run/Methods.h"
+#include "run/Run.h"
+#include "selection/GraphFamily.h"
+
+namespace run {
+
+int ThreadsFor(int points, double work)
+{
+    const int threads = numerics::WorkerThreads();
+    if (threads <= 1 || points < 2 || !(work >= kParallelMinWork)) return 1;
+    return std::min(threads, points);
+}
+
+double MieWork(double x, int angles)
+{
+    const double orders = x + 4 * std::cbrt(x) + 20;
+    if (!std::isfinite(orders) || !(x >= 0)) return 0;
+    return orders * std::max(angles, 1);
+}
+
+MieOnWorkers::MieOnWorkers(app::MainWindow& w)
+{
+    usable_ = w.CalcType == MethodMie && !app::IsChecked(w.mnuGaussian) && w.GraphType != selection::FamilyConvergence;
+    if (!usable_) return;
+    app::FillMieContext(w, base_);
+    // Nothing of the window stays in the copy the workers take: its hooks are set per point.
+    base_.GaussianBeam = false;
+    base_.MIE_Gaussian = {};
+    base_.stopRequested = {};
+    base_.requestStop = {};
+    base_.setCaption = {};
+    base_.reportProgress = false;
+    base_.Progress = {};
+    base_.prepareProgress = {};
+    base_.extendSeries = base_.recordOrders = false;
+    base_.Curve = {};
+    base_.setXmaxText = {};
+    base_.reportError = {};
+    base_.coefficients = nullptr;
+}
+
+void MieOnWorkers::showCaption(app::MainWindow& w) const
+{
+    if (!base_.caption.empty()) w.setWindowTitle(QString::fromStdString(base_.caption));
+}
+
+bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
+                           const std::atomic<bool>& stop, numerics::MieCoefficients* coefficients) const
+{
+    numerics::MieContext& ctx = out.ctx;
+    ctx = base_;
+    ctx.caption.clear();
+    ctx.stopRequested = [&stop] { return stop.load(std::memory_order_relaxed); };
+    ctx.requestStop = [&log] { log.stopAsked = true; };
+    ctx.reportError = [&log](const std::string& text, const std::string& title) {
+        log.messages.emplace_back(text, title);
+    };
+    ctx.coefficients = coefficients;
+    if (!app::PrepareMieCall(ctx, x, m1, m2)) return false;
+    numerics::BHMIE(x, m1, m2, NANG, out.S1, out.S2, out.Qext, out.Qsca, out.Qback, out.G, first, last, ctx);
+    // The hooks point into this call's frame and the log: none may outlive it.
+    ctx.stopRequested = {};
+    ctx.requestStop = {};
+    ctx.reportError = {};
+    return !log.stopAsked && !stop.load();
+}
+
+void ReplayPointLog(app::MainWindow& w, const PointLog& log)
+{
+    for (const auto& m : log.messages) app::ShowNumericsMessage(m.first, m.second);
+    if (log.stopAsked) w.PlotType = PlotStop;
+}
+
+void TakeMiePoint(app::MainWindow& w, MiePoint& p)
+{
+    w.S1Amp = std::move(p.S1);
+    w.S2Amp = std::move(p.S2);
+    w.QextResult = p.Qext;
+    w.QscaResult = p.Qsca;
+    w.QbackResult = p.Qback;
+    w.GResult = p.G;
+    app::TakeMieResults(w, p.ctx);
+}
+
+void RaiseWorkerFailure(const numerics::ParallelOutcome& outcome)
+{
+    if (outcome.exception) std::rethrow_exception(outcome.exception);
+}
+
+}  // namespace run

@@ -1,0 +1,199 @@
+// Runs whose points are independent, on one thread and on four: the same inputs typed into a
+// fresh window give the very same stored results to the last bit, the progress never goes back,
+// and "Stop calculation" still ends a run spread over the workers at once.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstring>
+#include <vector>
+
+#include "app/Widgets.h"
+#include "fixture.h"
+#include "numerics/Parallel.h"
+#include "run/Run.h"
+#include "stop_probe.h"
+
+namespace e2e {
+namespace {
+
+class ThreadRuns;
+
+struct Row {
+    const char* name;
+    void (*setUp)(ThreadRuns&);
+};
+
+// Everything a run stores that a later graph, file or replot reads, as raw bytes.
+struct Stored {
+    std::vector<char> bytes;
+    template <class T>
+    void add(const std::vector<T>& v)
+    {
+        const auto* p = reinterpret_cast<const char*>(v.data());
+        bytes.insert(bytes.end(), p, p + v.size() * sizeof(T));
+        add(v.size());
+    }
+    template <class T>
+    void add(const T& v)
+    {
+        const auto* p = reinterpret_cast<const char*>(&v);
+        bytes.insert(bytes.end(), p, p + sizeof(T));
+    }
+};
+
+class ThreadRuns : public Session, public ::testing::WithParamInterface<const Row*> {
+public:
+    using Session::choose;
+    using Session::type;
+    using Session::w;
+
+    void TearDown() override
+    {
+        numerics::SetWorkerThreads(0);
+        Session::TearDown();
+    }
+    // A fresh window, as a user starts it.
+    void freshWindow()
+    {
+        Session::TearDown();
+        Session::SetUp();
+        start();
+    }
+    void range(const QString& lo, const QString& hi, const QString& step)
+    {
+        type(w->txtXmin, lo);
+        type(w->txtXmax, hi);
+        setListText(w->cboStep, step);
+    }
+    void map(const QString& graph, const QString& lo, const QString& hi, const QString& columns)
+    {
+        choose(w->cboGraph, graph);
+        type(w->txtF9_min, lo);
+        type(w->txtF9_max, hi);
+        type(w->txtF9_step, columns);
+    }
+    void newPlot()
+    {
+        w->SetupState = app::RecalcNeeded;
+        w->cmdNewPlot->click();
+    }
+
+    // The row's run on `threads` threads in a fresh window; the progress seen at every yield.
+    Stored runOn(int threads, std::vector<float>& progress)
+    {
+        freshWindow();
+        GetParam()->setUp(*this);
+        EXPECT_TRUE(numerics::SetWorkerThreads(threads));
+        dialogs->calls.clear();
+        QTimer poll;
+        bool counting = false;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            // The figure shown, from the run's own "0% complete" on.
+            if (!w->RunInProgress || w->txtProgress->isHidden()) return;
+            const QString text = w->txtProgress->text();
+            counting = counting || text == QStringLiteral("0% complete");
+            if (counting) progress.push_back(text.section('%', 0, 0).toFloat());
+        });
+        poll.start(0);
+        newPlot();
+        poll.stop();
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        EXPECT_FALSE(w->RunInProgress);
+        for (const auto& m : dialogs->messages())
+            if (m.title != "Long calculation !")
+                ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+        Stored s;
+        for (const run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
+            s.add(g->data);
+        for (const run::DoubleGrid* g : {&w->ColourSumPerp, &w->ColourSumPar, &w->ColourSumUnpol}) s.add(g->data);
+        for (const std::vector<double>* c :
+             {&w->Curve0, &w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6, &w->Curve7})
+            s.add(*c);
+        s.add(w->S1Amp);
+        s.add(w->S2Amp);
+        s.add(w->Mie.coefficients.MieAn);
+        s.add(w->Mie.coefficients.MieBn);
+        for (double v :
+             {w->MaxPerp, w->MaxPar, w->MaxUnpol, w->MaxBoth, w->f3maxmax, w->QextResult, w->QscaResult, w->QbackResult,
+              w->GResult, w->SizeParam, w->RelIndexReal, w->RelIndexImag, w->MeanRadius, w->Wavelength})
+            s.add(v);
+        for (int v : {w->QextPeakRow, w->QextPeakCol, w->QscaPeakRow, w->QscaPeakCol, w->QabsPeakRow, w->QabsPeakCol,
+                      w->NTerms, w->NMx, w->ColumnLoop, w->MapMarkCount})
+            s.add(v);
+        return s;
+    }
+};
+
+const Row kRows[] = {
+    {"EfficiencyMap",
+     [](ThreadRuns& t) {
+         t.map(QStringLiteral("Map: Q v. RI & size x"), "1.1", "1.5", "30");
+         t.type(t.w->txtF9_fixed, "0.001");
+         t.type(t.w->txtRefractMedium, "1");
+         t.range("1", "1000", "50");
+     }},
+};
+
+TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
+{
+    std::vector<float> serialProgress, parallelProgress;
+    const Stored one = runOn(1, serialProgress);
+    if (HasFailure()) return;
+    const Stored four = runOn(4, parallelProgress);
+    ASSERT_EQ(one.bytes.size(), four.bytes.size());
+    std::size_t first = 0;
+    while (first < one.bytes.size() && one.bytes[first] == four.bytes[first]) ++first;
+    EXPECT_EQ(first, one.bytes.size()) << "the first byte that differs";
+    for (const std::vector<float>* p : {&serialProgress, &parallelProgress}) {
+        ASSERT_FALSE(p->empty()) << "the run let no events through on " << (p == &serialProgress ? 1 : 4);
+        for (std::size_t i = 1; i < p->size(); ++i) ASSERT_LE((*p)[i - 1], (*p)[i]) << "at yield " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ThreadRuns, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
+
+// A run far too long to finish while the test lasts, on four threads, stopped at its first
+// progress step: it ends with a small share of its columns done, the inputs free and nothing
+// offered as finished.
+class ThreadStops : public ThreadRuns {};
+
+const Row kStopRows[] = {
+    {"EfficiencyMap",
+     [](ThreadRuns& t) {
+         t.map(QStringLiteral("Map: Q v. RI & size x"), "1.1", "1.5", "2000");
+         t.type(t.w->txtF9_fixed, "0");
+         t.type(t.w->txtRefractMedium, "1");
+         t.range("1", "10000", "10");
+     }},
+};
+
+TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
+{
+    freshWindow();
+    GetParam()->setUp(*this);
+    ASSERT_TRUE(numerics::SetWorkerThreads(4));
+    dialogs->calls.clear();
+    StopProbe probe(
+        *w, [&] { return w->RunInProgress && w->ColumnLoop >= 2 && !w->cmdStop->isHidden(); },
+        [&] { return w->NumColumns > 0 ? w->ColumnLoop / w->NumColumns : 1.0; });
+    probe.giveUpAfter = 50;
+    probe.giveUpShare = 0.1;
+    probe.press = [&] {
+        dialogs->msgBoxAnswers.push_back(platform::vbYes);
+        w->cmdStop->click();
+    };
+    newPlot();
+    probe.end();
+    probe.expectEndedAtOnce();
+    expectFreeAfterStop(*w);
+    EXPECT_FALSE(w->RunCompleted);
+    std::printf("[ figure ] %s on 4 threads: %.4f of the columns done at the stop, %.4f at the end\n", GetParam()->name,
+                probe.shareAtStop, probe.shareSeen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(RowsOf(kStopRows)), RowName<Row>);
+
+}  // namespace
+}  // namespace e2e

@@ -1,9 +1,11 @@
 // Runs whose points are independent, on one thread and on four: the same inputs typed into a
 // fresh window give the very same stored results to the last bit, the progress never goes back,
 // and "Stop calculation" still ends a run spread over the workers at once.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <cstring>
@@ -22,7 +24,8 @@ class ThreadRuns;
 
 struct Row {
     const char* name;
-    void (*setUp)(ThreadRuns&);
+    void (*setUp)(ThreadRuns&);  // a run that ends in a moment, large enough for the threads
+    void (*large)(ThreadRuns&);  // one far too long to finish while a test lasts
 };
 
 // Everything a run stores that a later graph, file or replot reads, as raw bytes.
@@ -126,14 +129,48 @@ public:
     }
 };
 
+// The efficiency map with an absorbing sphere: every cell's series.
+void efficiencyMap(ThreadRuns& t, const char* columns, const char* rows, const char* k,
+                   const QString& graph = QStringLiteral("Map: Q v. RI & size x"))
+{
+    t.map(graph, "1.1", "1.5", columns);
+    t.type(t.w->txtF9_fixed, k);
+    t.type(t.w->txtRefractMedium, "1");
+    t.range("1", rows, "50");
+}
+
 const Row kRows[] = {
-    {"EfficiencyMap",
+    {"EfficiencyMap", [](ThreadRuns& t) { efficiencyMap(t, "30", "1000", "0.001"); },
+     [](ThreadRuns& t) { efficiencyMap(t, "2000", "10000", "0"); }},
+    {"EfficiencyMapFixedAngle",
+     [](ThreadRuns& t) { efficiencyMap(t, "30", "1000", "0.01", QStringLiteral("Map: RI v. size x")); }, nullptr},
+    // The sun's disc smooths each column over its neighbouring angles.
+    {"AngleMapRadius",
      [](ThreadRuns& t) {
-         t.map(QStringLiteral("Map: Q v. RI & size x"), "1.1", "1.5", "30");
-         t.type(t.w->txtF9_fixed, "0.001");
-         t.type(t.w->txtRefractMedium, "1");
-         t.range("1", "1000", "50");
+         t.map(QStringLiteral("Map: angle v. radius"), "1", "15", "40");
+         t.range("0", "180", "0.5");
+         t.w->optSun->setChecked(true);
+     },
+     [](ThreadRuns& t) {
+         t.map(QStringLiteral("Map: angle v. radius"), "100", "2000", "500");
+         t.range("0", "180", "0.5");
      }},
+    // Each column's index comes from the water table at its wavelength.
+    {"AngleMapWavelength",
+     [](ThreadRuns& t) {
+         t.map(QStringLiteral("Map: angle v. wavelength"), "400", "700", "40");
+         t.type(t.w->txtRadius, "10");
+         t.range("130", "180", "0.1");
+     },
+     nullptr},
+    {"AngleMapPhase",
+     [](ThreadRuns& t) {
+         t.map(QStringLiteral("Map: angle v. RI of sphere"), "1.2", "1.6", "40");
+         t.type(t.w->txtRadius, "5");
+         t.range("0", "180", "0.25");
+         t.w->mnuAmpPhase->trigger();
+     },
+     nullptr},
 };
 
 TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
@@ -159,20 +196,18 @@ INSTANTIATE_TEST_SUITE_P(Runs, ThreadRuns, ::testing::ValuesIn(RowsOf(kRows)), R
 // offered as finished.
 class ThreadStops : public ThreadRuns {};
 
-const Row kStopRows[] = {
-    {"EfficiencyMap",
-     [](ThreadRuns& t) {
-         t.map(QStringLiteral("Map: Q v. RI & size x"), "1.1", "1.5", "2000");
-         t.type(t.w->txtF9_fixed, "0");
-         t.type(t.w->txtRefractMedium, "1");
-         t.range("1", "10000", "10");
-     }},
-};
+std::vector<const Row*> largeRows()
+{
+    std::vector<const Row*> v;
+    for (const Row& r : kRows)
+        if (r.large) v.push_back(&r);
+    return v;
+}
 
 TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
 {
     freshWindow();
-    GetParam()->setUp(*this);
+    GetParam()->large(*this);
     ASSERT_TRUE(numerics::SetWorkerThreads(4));
     dialogs->calls.clear();
     StopProbe probe(
@@ -193,7 +228,7 @@ TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
                 probe.shareAtStop, probe.shareSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(RowsOf(kStopRows)), RowName<Row>);
+INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(largeRows()), RowName<Row>);
 
 }  // namespace
 }  // namespace e2e

@@ -304,46 +304,33 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
     }
     w.PlotType = plotType;
 
-    struct Slot {
-        MiePoint point;
-        PointLog log;
-    };
-    const int window = 2 * threads;
-    std::vector<Slot> pointSlots(static_cast<std::size_t>(window));
+    std::vector<MieSphere> spheres;
+    for (const ColumnPoint& c : in) spheres.push_back({c.SizeParam, c.RelIndexReal, c.RelIndexImag});
     numerics::MieCoefficients coefficients;
-    const int lo = w.CalcFirst, hi = w.CalcLast, nang = w.PointsPer90;
-    auto point = [&](int i, int slot, const std::atomic<bool>& stop) {
-        Slot& s = pointSlots[std::size_t(slot)];
-        s.log.clear();
-        const ColumnPoint& p = in[std::size_t(i)];
-        numerics::MieCoefficients* keep = i == columns - 1 ? &coefficients : nullptr;
-        return mie.compute(p.SizeParam, p.RelIndexReal, p.RelIndexImag, nang, lo, hi, s.point, s.log, stop, keep);
+    auto take = [&](int i, MiePoint& point, const PointLog& log) {
+        w.ColumnLoop = first + i;
+        MapColumnProgress(w);
+        // As on one thread: the events go through before each column is taken.
+        platform::DoEvents();
+        if (w.PlotType == PlotStop) return true;
+        restoreColumnPoint(w, in[std::size_t(i)]);
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        stepLine(w);
+        ReplayPointLog(w, log);
+        TakeMiePoint(w, point);
+        storeColumn(w, m, w.ColumnLoop);
+        w.ColumnLoop = first + i + 1;
+        return false;
     };
-    int stored = 0;
-    auto consume = [&](int done) {
-        for (; stored < done; ++stored) {
-            w.ColumnLoop = first + stored;
-            MapColumnProgress(w);
-            // As on one thread: the events go through before each column is taken.
-            platform::DoEvents();
-            if (w.PlotType == PlotStop) return true;
-            Slot& s = pointSlots[std::size_t(stored % window)];
-            restoreColumnPoint(w, in[std::size_t(stored)]);
-            w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-            stepLine(w);
-            ReplayPointLog(w, s.log);
-            TakeMiePoint(w, s.point);
-            storeColumn(w, m, w.ColumnLoop);
-        }
+    mie.startOnWindow(w);
+    const MieSpheresRun run = RunMieSpheres(
+        mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take, [&] { return PollStop(w); },
+        &coefficients);
+    RaiseWorkerFailure(run.outcome);
+    const int stored = run.taken;
+    if (run.outcome.failed && stored == run.outcome.done) {
         w.ColumnLoop = first + stored;
-        return PollStop(w);
-    };
-    mie.showCaption(w);
-    const numerics::ParallelOutcome out = numerics::RunPoints(n, threads, window, point, consume);
-    RaiseWorkerFailure(out);
-    if (out.failed && stored == out.done) {
-        w.ColumnLoop = first + stored;
-        ReplayPointLog(w, pointSlots[std::size_t(out.done % window)].log);
+        ReplayPointLog(w, run.failedLog);
     }
     if (w.PlotType == PlotStop) return true;
     if (stored == columns) {

@@ -406,7 +406,7 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
         w.ColumnLoop = stored;
         return PollStop(w);
     };
-    mie.showCaption(w);
+    mie.startOnWindow(w);
     const numerics::ParallelOutcome out = numerics::RunPoints(n, threads, window, point, consume);
     RaiseWorkerFailure(out);
     if (out.failed && stored == out.done) ReplayPointLog(w, pointSlots[std::size_t(out.done % window)].log);

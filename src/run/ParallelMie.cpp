@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
@@ -43,6 +44,7 @@ MieOnWorkers::MieOnWorkers(app::MainWindow& w)
     base_.setCaption = {};
     base_.reportProgress = false;
     base_.Progress = {};
+    prepareProgress_ = std::move(base_.prepareProgress);
     base_.prepareProgress = {};
     base_.extendSeries = base_.recordOrders = false;
     base_.Curve = {};
@@ -51,9 +53,10 @@ MieOnWorkers::MieOnWorkers(app::MainWindow& w)
     base_.coefficients = nullptr;
 }
 
-void MieOnWorkers::showCaption(app::MainWindow& w) const
+void MieOnWorkers::startOnWindow(app::MainWindow& w) const
 {
     if (!base_.caption.empty()) w.setWindowTitle(QString::fromStdString(base_.caption));
+    if (prepareProgress_) prepareProgress_();
 }
 
 bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
@@ -75,6 +78,40 @@ bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, 
     ctx.requestStop = {};
     ctx.reportError = {};
     return !log.stopAsked && !stop.load();
+}
+
+MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
+                            int NANG, int first, int last,
+                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
+                            const std::function<bool()>& poll, numerics::MieCoefficients* lastCoefficients)
+{
+    struct Slot {
+        MiePoint point;
+        PointLog log;
+    };
+    MieSpheresRun run;
+    n = std::clamp(n, 0, int(spheres.size()));
+    const int window = 2 * std::max(threads, 1);
+    std::vector<Slot> pointSlots(static_cast<std::size_t>(window));
+    const int lastSphere = int(spheres.size()) - 1;
+    auto point = [&](int i, int slot, const std::atomic<bool>& stop) {
+        Slot& s = pointSlots[std::size_t(slot)];
+        s.log.clear();
+        const MieSphere& p = spheres[std::size_t(i)];
+        numerics::MieCoefficients* keep = i == lastSphere ? lastCoefficients : nullptr;
+        return mie.compute(p.x, p.m1, p.m2, NANG, first, last, s.point, s.log, stop, keep);
+    };
+    auto consume = [&](int done) {
+        for (; run.taken < done; ++run.taken) {
+            Slot& s = pointSlots[std::size_t(run.taken % window)];
+            if (take(run.taken, s.point, s.log)) return true;
+        }
+        return poll();
+    };
+    run.outcome = numerics::RunPoints(n, threads, window, point, consume);
+    if (run.outcome.failed && run.taken == run.outcome.done)
+        run.failedLog = pointSlots[std::size_t(run.taken % window)].log;
+    return run;
 }
 
 void ReplayPointLog(app::MainWindow& w, const PointLog& log)

@@ -4,6 +4,7 @@
 // record (its messages, its stop request) and poll the run's shared stop flag; the window side
 // shows what was recorded, point by point in order, as the finished prefix grows.
 #include <atomic>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,8 +55,9 @@ public:
     // The run's method is the plane-wave series with nothing that must reach the window from
     // inside it (no beam hand-off, no convergence recording).
     bool usable() const { return usable_; }
-    // The window's caption, as the first call of the series would set it.
-    void showCaption(app::MainWindow& w) const;
+    // On the window's thread before the points: what every call of the series sets on the
+    // window alike (its caption, the size-distribution progress state) is set once.
+    void startOnWindow(app::MainWindow& w) const;
     // The series at x, m = m1 + i m2 over angle indices first..last of NANG per 90 degrees, on any
     // thread. False when the stop flag cut it short or the series refused the point (log).
     bool compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
@@ -63,8 +65,28 @@ public:
 
 private:
     numerics::MieContext base_;
+    std::function<void()> prepareProgress_;
     bool usable_ = false;
 };
+
+// A run of one series per point (the columns of an angle map, the wavelengths of a spectrum),
+// every point over the same angles.
+struct MieSphere {
+    double x = 0, m1 = 0, m2 = 0;
+};
+struct MieSpheresRun {
+    numerics::ParallelOutcome outcome;
+    int taken = 0;       // points handed to `take`, in order
+    PointLog failedLog;  // the messages of the point that failed, when the run ended there
+};
+// The series of spheres[0 .. n - 1] on `threads` workers, NANG angles per 90 degrees over the
+// indices first..last. On the window's thread `take(i, point, log)` receives each point in order
+// (true stops the run) and `poll()` is asked between them (true stops it too). The last sphere's
+// coefficients go to lastCoefficients.
+MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
+                            int NANG, int first, int last,
+                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
+                            const std::function<bool()>& poll, numerics::MieCoefficients* lastCoefficients);
 
 // On the window's thread: a point's messages shown in order and its stop request made.
 void ReplayPointLog(app::MainWindow& w, const PointLog& log);

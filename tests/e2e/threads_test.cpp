@@ -26,6 +26,8 @@ struct Row {
     const char* name;
     void (*setUp)(ThreadRuns&);  // a run that ends in a moment, large enough for the threads
     void (*large)(ThreadRuns&);  // one far too long to finish while a test lasts
+    // The large run counts its work in map columns (else in its progress percentage).
+    bool byColumns = true;
 };
 
 // Everything a run stores that a later graph, file or replot reads, as raw bytes.
@@ -171,6 +173,27 @@ const Row kRows[] = {
          t.w->mnuAmpPhase->trigger();
      },
      nullptr},
+    // The wavelengths of a spectrum: thirty in three colour channels, five in one slot each.
+    {"Spectrum",
+     [](ThreadRuns& t) {
+         t.type(t.w->cboWave->lineEdit(), "30");
+         t.type(t.w->txtRadius, "30");
+         t.range("0", "180", "0.1");
+     },
+     [](ThreadRuns& t) {
+         t.type(t.w->cboWave->lineEdit(), "200");
+         t.type(t.w->txtRadius, "1000");
+         t.range("0", "180", "0.01");
+     },
+     false},
+    {"FiveWavelengths",
+     [](ThreadRuns& t) {
+         t.type(t.w->cboWave->lineEdit(), "5");
+         t.type(t.w->txtRadius, "40");
+         t.range("120", "160", "0.05");
+         t.w->optSun->click();
+     },
+     nullptr},
 };
 
 TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
@@ -210,9 +233,17 @@ TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
     GetParam()->large(*this);
     ASSERT_TRUE(numerics::SetWorkerThreads(4));
     dialogs->calls.clear();
+    const bool columns = GetParam()->byColumns;
     StopProbe probe(
-        *w, [&] { return w->RunInProgress && w->ColumnLoop >= 2 && !w->cmdStop->isHidden(); },
-        [&] { return w->NumColumns > 0 ? w->ColumnLoop / w->NumColumns : 1.0; });
+        *w,
+        [&] {
+            if (!w->RunInProgress || w->cmdStop->isHidden()) return false;
+            return columns ? w->ColumnLoop >= 2 : w->ProgressDrawn >= 1;
+        },
+        [&] {
+            if (!columns) return w->ProgressPercent / 100.0;
+            return w->NumColumns > 0 ? w->ColumnLoop / w->NumColumns : 1.0;
+        });
     probe.giveUpAfter = 50;
     probe.giveUpShare = 0.1;
     probe.press = [&] {
@@ -224,7 +255,7 @@ TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
     probe.expectEndedAtOnce();
     expectFreeAfterStop(*w);
     EXPECT_FALSE(w->RunCompleted);
-    std::printf("[ figure ] %s on 4 threads: %.4f of the columns done at the stop, %.4f at the end\n", GetParam()->name,
+    std::printf("[ figure ] %s on 4 threads: %.4f of the work done at the stop, %.4f at the end\n", GetParam()->name,
                 probe.shareAtStop, probe.shareSeen);
 }
 

@@ -79,6 +79,14 @@ public:
         type(w->txtF9_max, hi);
         type(w->txtF9_step, columns);
     }
+    // A normal distribution of `samples` sizes about the radius typed.
+    void disperse(const QString& samples)
+    {
+        w->optDisp->click();
+        ASSERT_TRUE(w->optDisp->isChecked());
+        w->cboN->setEditText(samples);
+        w->cboSD->setEditText("10");
+    }
     void newPlot()
     {
         w->SetupState = app::RecalcNeeded;
@@ -183,6 +191,19 @@ const Row kRows[] = {
      [](ThreadRuns& t) {
          t.type(t.w->cboWave->lineEdit(), "200");
          t.type(t.w->txtRadius, "1000");
+         t.range("0", "180", "0.01");
+     },
+     false},
+    // The samples of a size distribution, averaged over the angles.
+    {"SizeDistribution",
+     [](ThreadRuns& t) {
+         t.type(t.w->txtRadius, "30");
+         t.disperse("50");
+         t.range("0", "180", "0.1");
+     },
+     [](ThreadRuns& t) {
+         t.type(t.w->txtRadius, "1000");
+         t.disperse("50");
          t.range("0", "180", "0.01");
      },
      false},

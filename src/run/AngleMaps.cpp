@@ -215,23 +215,7 @@ void storeColumn(app::MainWindow& w, ColumnRun& m, int c)
     }
 
     // The column is complete: store it, raise the maxima and draw it.
-    for (int j = w.CalcFirst; j <= top; ++j) {
-        const double a = m.perp[std::size_t(j)], b = m.par[std::size_t(j)];
-        w.ColourSumPerp(1, j) = a;
-        w.ColourSumPar(1, j) = b;
-        w.MaxPerp = std::max(w.MaxPerp, a);
-        w.MaxPar = std::max(w.MaxPar, b);
-        w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
-        w.MaxBoth = std::max({w.MaxBoth, a, b});
-        const int r = j - w.CalcFirst;
-        if (!w.MapPerp.inside(r, c)) continue;
-        w.MapPerp(r, c) = float(a * m.lw.r);
-        w.MapPerpG(r, c) = float(a * m.lw.g);
-        w.MapPerpB(r, c) = float(a * m.lw.b);
-        w.MapPar(r, c) = float(b * m.lw.r);
-        w.MapParG(r, c) = float(b * m.lw.g);
-        w.MapParB(r, c) = float(b * m.lw.b);
-    }
+    StoreMapColumn(w, c, top, m.perp, m.par, m.lw.r, m.lw.g, m.lw.b);
     w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
     if (m.phase) w.MaxBoth = 360;
     maps::DrawMapColumn(w, c);
@@ -345,6 +329,28 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
 }
 
 }  // namespace
+
+void StoreMapColumn(app::MainWindow& w, int c, int top, const std::vector<double>& perp, const std::vector<double>& par,
+                    double lr, double lg, double lb)
+{
+    for (int j = w.CalcFirst; j <= top; ++j) {
+        const double a = perp[std::size_t(j)], b = par[std::size_t(j)];
+        w.ColourSumPerp(1, j) = a;
+        w.ColourSumPar(1, j) = b;
+        w.MaxPerp = std::max(w.MaxPerp, a);
+        w.MaxPar = std::max(w.MaxPar, b);
+        w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
+        w.MaxBoth = std::max({w.MaxBoth, a, b});
+        const int r = j - w.CalcFirst;
+        if (!w.MapPerp.inside(r, c)) continue;
+        w.MapPerp(r, c) = float(a * lr);
+        w.MapPerpG(r, c) = float(a * lg);
+        w.MapPerpB(r, c) = float(a * lb);
+        w.MapPar(r, c) = float(b * lr);
+        w.MapParG(r, c) = float(b * lg);
+        w.MapParB(r, c) = float(b * lb);
+    }
+}
 
 // The codes whose routine draws a map column over the angles; the others leave it dark.
 bool ComputesMapColumn(int code)

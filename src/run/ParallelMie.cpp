@@ -98,6 +98,7 @@ MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere
         Slot& s = pointSlots[std::size_t(slot)];
         s.log.clear();
         const MieSphere& p = spheres[std::size_t(i)];
+        if (p.skip) return true;
         numerics::MieCoefficients* keep = i == lastSphere ? lastCoefficients : nullptr;
         return mie.compute(p.x, p.m1, p.m2, NANG, first, last, s.point, s.log, stop, keep);
     };

@@ -73,6 +73,7 @@ private:
 // every point over the same angles.
 struct MieSphere {
     double x = 0, m1 = 0, m2 = 0;
+    bool skip = false;  // a point the run leaves out: no series, handed over as it is
 };
 struct MieSpheresRun {
     numerics::ParallelOutcome outcome;

@@ -16,6 +16,7 @@
 #include "numerics/Parallel.h"
 #include "run/Run.h"
 #include "stop_probe.h"
+#include "timedomain/Dialogs.h"
 
 namespace e2e {
 namespace {
@@ -86,6 +87,18 @@ public:
         ASSERT_TRUE(w->optDisp->isChecked());
         w->cboN->setEditText(samples);
         w->cboSD->setEditText("10");
+    }
+    void impulse(const QString& step)
+    {
+        choose(w->cboGraph, QStringLiteral("Impulse response"));
+        timedomain::dlogImpulse* d = w->dlogImpulse;
+        d->txtWavelength->setText("0.65");
+        choose(d->cboFFT, "1024");
+        d->OKButton->click();
+        type(w->txtRefractMedium, "1");
+        type(w->txtRadius, "10");
+        type(w->txtF9_step, "100");
+        range("0", "180", step);
     }
     void newPlot()
     {
@@ -207,6 +220,8 @@ const Row kRows[] = {
          t.range("0", "180", "0.01");
      },
      false},
+    // The frequency bins of an impulse response, then its passes back to time.
+    {"ImpulseResponse", [](ThreadRuns& t) { t.impulse("0.5"); }, [](ThreadRuns& t) { t.impulse("0.1"); }, false},
     {"FiveWavelengths",
      [](ThreadRuns& t) {
          t.type(t.w->cboWave->lineEdit(), "5");

@@ -1,15 +1,18 @@
 // The runs whose points are independent, on 1, 2, 4 and 8 threads: the whole "New plot" in the
 // real window (offscreen), wall-clock time. Each case is large enough to share out:
-// (a) "Map: Q v. RI & size x", 41 columns of 101 cells, x 1 to 1000;
-// (b) "Map: angle v. radius", 41 columns of 1801 angles, radius 10 to 60 um;
-// (c) an angle graph over 30 wavelengths, radius 100 um, 1801 angles;
-// and (d) the pool alone on small runs, to show from what work the threads gain
+// (a) "Map: Q v. RI & size x", 41 columns of 101 cells, x 1 to 10000;
+// (b) "Map: angle v. radius", 41 columns of 1801 angles, radius 100 to 600 um;
+// (c) an angle graph over 30 wavelengths, radius 300 um, 1801 angles;
+// (d) an angle graph over a normal distribution of 50 radii about 200 um, 1801 angles;
+// (e) the impulse response of a 200 um drop, 1024 points, 361 angles;
+// and (f) the pool alone on small runs, to show from what work the threads gain
 // (run::kParallelMinWork).
 // The speed-up is the 1-thread time over the n-thread time of the same case.
 #include <benchmark/benchmark.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +23,7 @@
 #include "numerics/Parallel.h"
 #include "platform/Dialogs.h"
 #include "support/Window.h"
+#include "timedomain/Dialogs.h"
 
 namespace {
 
@@ -44,8 +48,8 @@ void efficiencyMap(app::MainWindow& w, const char* columns, const char* xMax, co
 void angleMap(app::MainWindow& w)
 {
     chooseGraph(w, QStringLiteral("Map: angle v. radius"));
-    type(w.txtF9_min, "10");
-    type(w.txtF9_max, "60");
+    type(w.txtF9_min, "100");
+    type(w.txtF9_max, "600");
     type(w.txtF9_step, "40");
     type(w.txtXmin, "0");
     type(w.txtXmax, "180");
@@ -55,10 +59,36 @@ void angleMap(app::MainWindow& w)
 void spectrum(app::MainWindow& w)
 {
     type(w.cboWave->lineEdit(), "30");
-    type(w.txtRadius, "100");
+    type(w.txtRadius, "300");
     type(w.txtXmin, "0");
     type(w.txtXmax, "180");
     setCombo(w.cboStep, "0.1");
+}
+
+void sizeDistribution(app::MainWindow& w)
+{
+    type(w.txtRadius, "200");
+    w.optDisp->click();
+    w.cboN->setEditText("50");
+    w.cboSD->setEditText("10");
+    type(w.txtXmin, "0");
+    type(w.txtXmax, "180");
+    setCombo(w.cboStep, "0.1");
+}
+
+void impulse(app::MainWindow& w)
+{
+    chooseGraph(w, QStringLiteral("Impulse response"));
+    timedomain::dlogImpulse* d = w.dlogImpulse;
+    d->txtWavelength->setText("0.65");
+    d->cboFFT->setCurrentIndex(d->cboFFT->findText("1024"));
+    d->OKButton->click();
+    type(w.txtRefractMedium, "1");
+    type(w.txtRadius, "200");
+    type(w.txtF9_step, "100");
+    type(w.txtXmin, "0");
+    type(w.txtXmax, "180");
+    setCombo(w.cboStep, "0.5");
 }
 
 void run(benchmark::State& state, void (*setUp)(app::MainWindow&))
@@ -80,10 +110,12 @@ void run(benchmark::State& state, void (*setUp)(app::MainWindow&))
 
 void BM_EfficiencyMap(benchmark::State& state)
 {
-    run(state, [](app::MainWindow& w) { efficiencyMap(w, "40", "1000", "100"); });
+    run(state, [](app::MainWindow& w) { efficiencyMap(w, "40", "10000", "100"); });
 }
 void BM_AngleMap(benchmark::State& state) { run(state, angleMap); }
 void BM_Spectrum(benchmark::State& state) { run(state, spectrum); }
+void BM_SizeDistribution(benchmark::State& state) { run(state, sizeDistribution); }
+void BM_ImpulseResponse(benchmark::State& state) { run(state, impulse); }
 
 // The threshold: 32 independent series of one angle, `range(1)` orders in all (the work as
 // run::MieWork counts it), on range(0) threads through the pool alone: below some work the
@@ -118,6 +150,8 @@ void threadCounts(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_EfficiencyMap)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AngleMap)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Spectrum)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SizeDistribution)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ImpulseResponse)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PoolCrossover)
     ->ArgsProduct({{1, 8}, {10000, 30000, 100000, 200000, 1000000}})
     ->Unit(benchmark::kMicrosecond)

@@ -290,7 +290,6 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
 
     std::vector<MieSphere> spheres;
     for (const ColumnPoint& c : in) spheres.push_back({c.SizeParam, c.RelIndexReal, c.RelIndexImag});
-    numerics::MieCoefficients coefficients;
     auto take = [&](int i, MiePoint& point, const PointLog& log) {
         w.ColumnLoop = first + i;
         MapColumnProgress(w);
@@ -307,19 +306,24 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
         return false;
     };
     mie.startOnWindow(w);
-    const MieSpheresRun run = RunMieSpheres(
-        mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take, [&] { return PollStop(w); },
-        &coefficients);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
     RaiseWorkerFailure(run.outcome);
     const int stored = run.taken;
     if (run.outcome.failed && stored == run.outcome.done) {
+        // The column whose series was refused, as far as the serial run goes with it.
         w.ColumnLoop = first + stored;
+        MapColumnProgress(w);
+        restoreColumnPoint(w, in[std::size_t(stored)]);
+        w.S1Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+        w.S2Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        stepLine(w);
         ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
     }
     if (w.PlotType == PlotStop) return true;
-    if (stored == columns) {
-        w.Mie.coefficients = std::move(coefficients);
-    } else if (n < columns && stored == n) {
+    if (n < columns && stored == n) {
         // The index that failed stops the run where the serial run stops.
         restoreColumnPoint(w, in[std::size_t(n)]);
         w.ColumnLoop = first + n;

@@ -363,7 +363,6 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
     };
     const int window = 4 * threads;
     std::vector<Slot> pointSlots(static_cast<std::size_t>(window));
-    numerics::MieCoefficients coefficients;
     const int first = w.CalcFirst, lastAngle = w.CalcLast, nang = w.PointsPer90;
     auto point = [&](int c, int slot, const std::atomic<bool>& stop) {
         Slot& s = pointSlots[std::size_t(slot)];
@@ -371,8 +370,7 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
         s.cells.resize(std::size_t(cells));
         for (int k = 0; k < cells; ++k) {
             const CellInput& ci = in[std::size_t(c) * std::size_t(cells) + std::size_t(k)];
-            numerics::MieCoefficients* keep = c == columns - 1 && k == cells - 1 ? &coefficients : nullptr;
-            if (!mie.compute(ci.x, ci.m1, ci.m2, nang, first, lastAngle, s.point, s.log, stop, keep)) return false;
+            if (!mie.compute(ci.x, ci.m1, ci.m2, nang, first, lastAngle, s.point, s.log, stop)) return false;
             s.cells[std::size_t(k)] = resultOf(s.point.S1, s.point.S2, s.point.Qext, s.point.Qsca, s.point.G, first);
         }
         return true;
@@ -387,7 +385,7 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
             platform::DoEvents();
             if (w.PlotType == PlotStop) return true;
             progress(w, c);
-            const Slot& s = pointSlots[std::size_t(c % window)];
+            Slot& s = pointSlots[std::size_t(c % window)];
             ReplayPointLog(w, s.log);
             const CellInput& top = in[std::size_t(c) * std::size_t(cells)];
             if (p.qMaps()) {
@@ -402,6 +400,9 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
                 keepCell(p, s.cells[std::size_t(k)], ci.x, ci.radius, k, c, column[std::size_t(k)], scan);
             }
             storeColumn(w, p, column, scan, c);
+            // The coefficients of the column's last cell, as its series leaves them; those of the
+            // run's last column go with the rest of its results below.
+            if (c < columns - 1) std::swap(w.Mie.coefficients, s.point.coefficients);
         }
         w.ColumnLoop = stored;
         return PollStop(w);
@@ -414,7 +415,6 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
     if (stored == columns) {
         restoreWindowPoint(w, last);
         TakeMiePoint(w, pointSlots[std::size_t((columns - 1) % window)].point);
-        w.Mie.coefficients = std::move(coefficients);
     } else if (n < columns && stored == n) {
         // The index that failed stops the run where the serial run stops.
         w.ColumnLoop = n;

@@ -192,17 +192,22 @@ bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
         storeColumn(w, m, c);
         return false;
     };
-    numerics::MieCoefficients coefficients;
     mie.startOnWindow(w);
-    const MieSpheresRun run = RunMieSpheres(
-        mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take, [&] { return PollStop(w); },
-        &coefficients);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
     RaiseWorkerFailure(run.outcome);
-    if (run.outcome.failed && run.taken == run.outcome.done) ReplayPointLog(w, run.failedLog);
+    if (run.outcome.failed && run.taken == run.outcome.done) {
+        // The column whose series was refused, as far as the serial run goes with it.
+        w.ColumnLoop = first + run.taken;
+        MapColumnProgress(w);
+        restoreColumnState(w, in[std::size_t(run.taken)]);
+        startColumn(w, m);
+        ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
+    }
     stopped = w.PlotType == PlotStop || run.taken < columns;
     if (stopped) return true;
     w.ColumnLoop = first + columns;
-    if (!spheres.back().skip) w.Mie.coefficients = std::move(coefficients);
     return true;
 }
 

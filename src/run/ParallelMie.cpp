@@ -60,7 +60,7 @@ void MieOnWorkers::startOnWindow(app::MainWindow& w) const
 }
 
 bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
-                           const std::atomic<bool>& stop, numerics::MieCoefficients* coefficients) const
+                           const std::atomic<bool>& stop) const
 {
     numerics::MieContext& ctx = out.ctx;
     ctx = base_;
@@ -70,8 +70,10 @@ bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, 
     ctx.reportError = [&log](const std::string& text, const std::string& title) {
         log.messages.emplace_back(text, title);
     };
-    ctx.coefficients = coefficients;
+    ctx.coefficients = &out.coefficients;
+    out.ran = false;
     if (!app::PrepareMieCall(ctx, x, m1, m2)) return false;
+    out.ran = true;
     numerics::BHMIE(x, m1, m2, NANG, out.S1, out.S2, out.Qext, out.Qsca, out.Qback, out.G, first, last, ctx);
     // The hooks point into this call's frame and the log: none may outlive it.
     ctx.stopRequested = {};
@@ -83,7 +85,7 @@ bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, 
 MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
                             int NANG, int first, int last,
                             const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
-                            const std::function<bool()>& poll, numerics::MieCoefficients* lastCoefficients)
+                            const std::function<bool()>& poll)
 {
     struct Slot {
         MiePoint point;
@@ -93,14 +95,12 @@ MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere
     n = std::clamp(n, 0, int(spheres.size()));
     const int window = 2 * std::max(threads, 1);
     std::vector<Slot> pointSlots(static_cast<std::size_t>(window));
-    const int lastSphere = int(spheres.size()) - 1;
     auto point = [&](int i, int slot, const std::atomic<bool>& stop) {
         Slot& s = pointSlots[std::size_t(slot)];
         s.log.clear();
         const MieSphere& p = spheres[std::size_t(i)];
         if (p.skip) return true;
-        numerics::MieCoefficients* keep = i == lastSphere ? lastCoefficients : nullptr;
-        return mie.compute(p.x, p.m1, p.m2, NANG, first, last, s.point, s.log, stop, keep);
+        return mie.compute(p.x, p.m1, p.m2, NANG, first, last, s.point, s.log, stop);
     };
     auto consume = [&](int done) {
         for (; run.taken < done; ++run.taken) {
@@ -110,8 +110,11 @@ MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere
         return poll();
     };
     run.outcome = numerics::RunPoints(n, threads, window, point, consume);
-    if (run.outcome.failed && run.taken == run.outcome.done)
-        run.failedLog = pointSlots[std::size_t(run.taken % window)].log;
+    if (run.outcome.failed && run.taken == run.outcome.done) {
+        Slot& s = pointSlots[std::size_t(run.taken % window)];
+        run.failedLog = s.log;
+        run.failedPoint = std::move(s.point);
+    }
     return run;
 }
 
@@ -129,6 +132,17 @@ void TakeMiePoint(app::MainWindow& w, MiePoint& p)
     w.QscaResult = p.Qsca;
     w.QbackResult = p.Qback;
     w.GResult = p.G;
+    std::swap(w.Mie.coefficients, p.coefficients);
+    app::TakeMieResults(w, p.ctx);
+}
+
+void TakeRefusedMiePoint(app::MainWindow& w, MiePoint& p)
+{
+    if (!p.ran) return;
+    w.S1Amp = std::move(p.S1);
+    w.S2Amp = std::move(p.S2);
+    // A series refused for its length stores no coefficients; any later refusal has.
+    if (p.ctx.lastErrorText != numerics::kBhmieErrorText) std::swap(w.Mie.coefficients, p.coefficients);
     app::TakeMieResults(w, p.ctx);
 }
 

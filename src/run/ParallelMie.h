@@ -46,6 +46,8 @@ struct MiePoint {
     numerics::AmplitudeArray S1, S2;
     double Qext = 0, Qsca = 0, Qback = 0, G = 0;
     numerics::MieContext ctx;
+    numerics::MieCoefficients coefficients;  // as the series stores them for the window
+    bool ran = false;                        // the series was called (it was not refused before it started)
 };
 
 class MieOnWorkers {
@@ -61,7 +63,7 @@ public:
     // The series at x, m = m1 + i m2 over angle indices first..last of NANG per 90 degrees, on any
     // thread. False when the stop flag cut it short or the series refused the point (log).
     bool compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
-                 const std::atomic<bool>& stop, numerics::MieCoefficients* coefficients = nullptr) const;
+                 const std::atomic<bool>& stop) const;
 
 private:
     numerics::MieContext base_;
@@ -77,23 +79,26 @@ struct MieSphere {
 };
 struct MieSpheresRun {
     numerics::ParallelOutcome outcome;
-    int taken = 0;       // points handed to `take`, in order
-    PointLog failedLog;  // the messages of the point that failed, when the run ended there
+    int taken = 0;         // points handed to `take`, in order
+    PointLog failedLog;    // the messages of the point that failed, when the run ended there
+    MiePoint failedPoint;  // and what its series left
 };
 // The series of spheres[0 .. n - 1] on `threads` workers, NANG angles per 90 degrees over the
 // indices first..last. On the window's thread `take(i, point, log)` receives each point in order
-// (true stops the run) and `poll()` is asked between them (true stops it too). The last sphere's
-// coefficients go to lastCoefficients.
+// (true stops the run) and `poll()` is asked between them (true stops it too).
 MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
                             int NANG, int first, int last,
                             const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
-                            const std::function<bool()>& poll, numerics::MieCoefficients* lastCoefficients);
+                            const std::function<bool()>& poll);
 
 // On the window's thread: a point's messages shown in order and its stop request made.
 void ReplayPointLog(app::MainWindow& w, const PointLog& log);
 // On the window's thread: the last point of a complete run leaves the window as a serial run's
 // last call does (amplitudes, efficiencies, series limits).
 void TakeMiePoint(app::MainWindow& w, MiePoint& p);
+// On the window's thread: the point where the series was refused leaves the window as the
+// refused call of a serial run does (what the series wrote before it refused, and its limits).
+void TakeRefusedMiePoint(app::MainWindow& w, MiePoint& p);
 // A point that failed by an exception (memory, above all) fails the command on the window's
 // thread as it would have on one thread: the exception is raised again there, for the command's
 // guard to turn into its message.

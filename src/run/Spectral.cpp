@@ -290,7 +290,6 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
     std::vector<MieSphere> spheres;
     for (std::size_t i = 1; i < in.size(); ++i)
         spheres.push_back({in[i].SizeParam, in[i].RelIndexReal, in[i].RelIndexImag});
-    numerics::MieCoefficients coefficients;
     auto take = [&](int i, MiePoint& point, const PointLog& log) {
         const int wl = i + 1;
         w.WavelengthIndex = wl;
@@ -305,9 +304,8 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
         return false;
     };
     mie.startOnWindow(w);
-    const MieSpheresRun run = RunMieSpheres(
-        mie, spheres, count, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take, [&] { return PollStop(w); },
-        &coefficients);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, count, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
     RaiseWorkerFailure(run.outcome);
     const int added = run.taken;
     bool ended = false;
@@ -317,7 +315,9 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
         const int wl = added + 1;
         w.WavelengthIndex = w.OuterIndex2 = wl;
         restoreWavelengthState(w, in[std::size_t(wl)]);
+        caption(w, wl);
         ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
         ended = true;
     } else if (count < N && added == count) {
         const int wl = count + 1;
@@ -330,7 +330,6 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
         w.SkipToCompletionAfterTime = true;
         return Spread::Ended;
     }
-    if (added == N) w.Mie.coefficients = std::move(coefficients);
     return Spread::Done;
 }
 

@@ -220,7 +220,6 @@ bool samplesOnWorkers(app::MainWindow& w, const std::vector<RunSample>& samples,
     }
     const int threads = run::ThreadsFor(n, work);
     if (threads <= 1) return false;
-    numerics::MieCoefficients coefficients;
     auto take = [&](int i, run::MiePoint& point, const run::PointLog& log) {
         const RunSample& s = samples[std::size_t(i)];
         if (!startSample(i + 1, s)) return true;
@@ -230,11 +229,15 @@ bool samplesOnWorkers(app::MainWindow& w, const std::vector<RunSample>& samples,
         return false;
     };
     mie.startOnWindow(w);
-    const run::MieSpheresRun r = run::RunMieSpheres(
-        mie, spheres, n, threads, w.PointsPer90, first, last, take, [&] { return run::PollStop(w); }, &coefficients);
+    run::MieSpheresRun r = run::RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, first, last, take,
+                                              [&] { return run::PollStop(w); });
     run::RaiseWorkerFailure(r.outcome);
-    if (r.outcome.failed && r.taken == r.outcome.done) run::ReplayPointLog(w, r.failedLog);
-    if (r.taken == n) w.Mie.coefficients = std::move(coefficients);
+    if (r.outcome.failed && r.taken == r.outcome.done) {
+        // The sample whose series was refused, as far as the serial run goes with it.
+        startSample(r.taken + 1, samples[std::size_t(r.taken)]);
+        run::ReplayPointLog(w, r.failedLog);
+        run::TakeRefusedMiePoint(w, r.failedPoint);
+    }
     return true;
 }
 

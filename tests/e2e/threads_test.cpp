@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/Widgets.h"
@@ -107,10 +108,12 @@ public:
     }
 
     // The row's run on `threads` threads in a fresh window; the progress seen at every yield.
-    Stored runOn(int threads, std::vector<float>& progress)
+    // With `messages` the run may end in a message: they are gathered there instead.
+    Stored runOn(int threads, std::vector<float>& progress, void (*setUp)(ThreadRuns&) = nullptr,
+                 std::vector<std::string>* messages = nullptr)
     {
         freshWindow();
-        GetParam()->setUp(*this);
+        (setUp ? setUp : GetParam()->setUp)(*this);
         EXPECT_TRUE(numerics::SetWorkerThreads(threads));
         dialogs->calls.clear();
         QTimer poll;
@@ -125,11 +128,15 @@ public:
         poll.start(0);
         newPlot();
         poll.stop();
-        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        if (!messages) {
+            EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        }
         EXPECT_FALSE(w->RunInProgress);
-        for (const auto& m : dialogs->messages())
-            if (m.title != "Long calculation !")
-                ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+        for (const auto& m : dialogs->messages()) {
+            if (m.title == "Long calculation !") continue;
+            if (messages) messages->push_back(m.title.toStdString() + ": " + m.prompt.toStdString());
+            else ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+        }
         Stored s;
         for (const run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
             s.add(g->data);
@@ -249,6 +256,33 @@ TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ThreadRuns, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
+
+// A series refused part-way through a map (|m x| beyond the longest series from its fifth
+// column on): on four threads as on one, the columns before it stored, its message shown once,
+// and the run ended there with nothing offered as finished.
+class ThreadFailures : public ThreadRuns {};
+
+TEST_F(ThreadFailures, ARefusedColumnEndsTheRunThereAsOnOneThread)
+{
+    auto setUp = [](ThreadRuns& t) {
+        t.map(QStringLiteral("Map: angle v. size x"), "100000", "250000", "10");
+        t.range("0", "180", "10");
+    };
+    std::vector<float> progress;
+    std::vector<std::string> one, four;
+    const Stored a = runOn(1, progress, setUp, &one);
+    const std::size_t columnsOne = std::size_t(w->ColumnLoop);
+    EXPECT_NE(w->SetupState, app::GraphCurrent);
+    const Stored b = runOn(4, progress, setUp, &four);
+    EXPECT_EQ(std::size_t(w->ColumnLoop), columnsOne);
+    EXPECT_EQ(columnsOne, 4u);
+    EXPECT_NE(w->SetupState, app::GraphCurrent);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_NE(one[0].find("Reduce radius or increase wavelength"), std::string::npos) << one[0];
+    EXPECT_EQ(four, one);
+    ASSERT_EQ(a.bytes.size(), b.bytes.size());
+    EXPECT_TRUE(a.bytes == b.bytes);
+}
 
 // A run far too long to finish while the test lasts, on four threads, stopped at its first
 // progress step: it ends with a small share of its columns done, the inputs free and nothing

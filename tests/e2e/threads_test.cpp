@@ -227,6 +227,21 @@ const Row kRows[] = {
          t.range("0", "180", "0.01");
      },
      false},
+    // The samples of a size distribution at each wavelength of a spectrum.
+    {"SizeDistributionSpectrum",
+     [](ThreadRuns& t) {
+         t.type(t.w->cboWave->lineEdit(), "10");
+         t.type(t.w->txtRadius, "20");
+         t.disperse("20");
+         t.range("0", "180", "0.5");
+     },
+     [](ThreadRuns& t) {
+         t.type(t.w->cboWave->lineEdit(), "30");
+         t.type(t.w->txtRadius, "300");
+         t.disperse("50");
+         t.range("0", "180", "0.01");
+     },
+     false},
     // The frequency bins of an impulse response, then its passes back to time.
     {"ImpulseResponse", [](ThreadRuns& t) { t.impulse("0.5"); }, [](ThreadRuns& t) { t.impulse("0.1"); }, false},
     {"FiveWavelengths",

@@ -4,6 +4,7 @@
 // (b) "Map: angle v. radius", 41 columns of 1801 angles, radius 100 to 600 um;
 // (c) an angle graph over 30 wavelengths, radius 300 um, 1801 angles;
 // (d) an angle graph over a normal distribution of 50 radii about 200 um, 1801 angles;
+// (d') the same distribution at 10 wavelengths of a spectrum, 20 radii about 100 um;
 // (e) the impulse response of a 200 um drop, 1024 points, 361 angles;
 // and (f) the pool alone on small runs, to show from what work the threads gain
 // (run::kParallelMinWork).
@@ -76,6 +77,18 @@ void sizeDistribution(app::MainWindow& w)
     setCombo(w.cboStep, "0.1");
 }
 
+void sizeDistributionSpectrum(app::MainWindow& w)
+{
+    type(w.cboWave->lineEdit(), "10");
+    type(w.txtRadius, "100");
+    w.optDisp->click();
+    w.cboN->setEditText("20");
+    w.cboSD->setEditText("10");
+    type(w.txtXmin, "0");
+    type(w.txtXmax, "180");
+    setCombo(w.cboStep, "0.1");
+}
+
 void impulse(app::MainWindow& w)
 {
     chooseGraph(w, QStringLiteral("Impulse response"));
@@ -115,6 +128,7 @@ void BM_EfficiencyMap(benchmark::State& state)
 void BM_AngleMap(benchmark::State& state) { run(state, angleMap); }
 void BM_Spectrum(benchmark::State& state) { run(state, spectrum); }
 void BM_SizeDistribution(benchmark::State& state) { run(state, sizeDistribution); }
+void BM_SizeDistributionSpectrum(benchmark::State& state) { run(state, sizeDistributionSpectrum); }
 void BM_ImpulseResponse(benchmark::State& state) { run(state, impulse); }
 
 // The threshold: 32 independent series of one angle, `range(1)` orders in all (the work as
@@ -151,6 +165,11 @@ BENCHMARK(BM_EfficiencyMap)->Apply(threadCounts)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_AngleMap)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Spectrum)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_SizeDistribution)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SizeDistributionSpectrum)
+    ->Apply(threadCounts)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_ImpulseResponse)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PoolCrossover)
     ->ArgsProduct({{1, 8}, {10000, 30000, 100000, 200000, 1000000}})

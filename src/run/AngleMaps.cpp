@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -29,7 +30,9 @@
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
 
@@ -42,8 +45,9 @@ namespace ms = selection::mapSize;
 
 double roundEven(double v) { return std::nearbyint(v); }
 
-// The sphere, medium and wavelength of column value v.
-void setColumn(app::MainWindow& w, double v)
+// The sphere, medium and wavelength of column value v; with sizesOnly the index of a wavelength
+// is not looked up (only the size parameter is wanted).
+void setColumn(app::MainWindow& w, double v, bool sizesOnly = false)
 {
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyMapAngleVsIndex) {
@@ -67,7 +71,7 @@ void setColumn(app::MainWindow& w, double v)
     } else if (g == selection::FamilyMapAngleVsWavelength) {
         w.Wavelength = v / 1000;
         w.MeanRadius = app::ValueOf(w.txtAngle);
-        if (w.CalcType < MethodCoatedSphere) {
+        if (w.CalcType < MethodCoatedSphere && !sizesOnly) {
             w.RelIndexReal = materials::RefRel(w, w.Wavelength);
             w.RelIndexImag = w.RefRelImag;
         }
@@ -163,7 +167,194 @@ LineWeights lineWeights(app::MainWindow& w)
     return lw;
 }
 
+// What the columns of a run share: the graph, the options and the column buffers.
+struct ColumnRun {
+    int g = 0;
+    bool phase = false, sun = false;
+    std::size_t size = 0;
+    LineWeights lw;
+    double weight = 0;
+    std::vector<double> perp, par;
+};
+
+// The method has filled the amplitudes of column c: its values are stored, the maxima raised and
+// the column drawn.
+void storeColumn(app::MainWindow& w, ColumnRun& m, int c)
+{
+    const int top = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
+    if (m.g == selection::FamilyMapAngleVsWavelength) {
+        m.weight = spectralWeight(w, m.weight);
+        std::vector<double> a1(m.size, 0.0), a2(m.size, 0.0);
+        for (int j = w.CalcFirst; j <= top; ++j) {
+            numerics::ComplexAbs(w.S1Amp[std::size_t(j)][0], w.S1Amp[std::size_t(j)][1], a1[std::size_t(j)]);
+            numerics::ComplexAbs(w.S2Amp[std::size_t(j)][0], w.S2Amp[std::size_t(j)][1], a2[std::size_t(j)]);
+        }
+        if (m.sun) {
+            a1 = SmoothComputedRows(a1, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
+            a2 = SmoothComputedRows(a2, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
+        }
+        w.Curve1 = a1;
+        w.Curve2 = a2;
+    }
+    for (int j = w.CalcFirst; j <= top; ++j) {
+        const auto& s1 = w.S1Amp[std::size_t(j)];
+        const auto& s2 = w.S2Amp[std::size_t(j)];
+        double a = 0, b = 0;
+        if (m.g == selection::FamilyMapAngleVsWavelength) {
+            a = w.Curve1[std::size_t(j)] * w.Curve1[std::size_t(j)] * m.weight / w.WaveNumberSq;
+            b = w.Curve2[std::size_t(j)] * w.Curve2[std::size_t(j)] * m.weight / w.WaveNumberSq;
+        } else if (m.phase) {
+            numerics::PolarAngleDeg(s1[0], s1[1], a);
+            numerics::PolarAngleDeg(s1[0] + s2[0], s1[1] + s2[1], b);
+        } else {
+            a = s1[0] * s1[0] + s1[1] * s1[1];
+            b = s2[0] * s2[0] + s2[1] * s2[1];
+        }
+        m.perp[std::size_t(j)] = a;
+        m.par[std::size_t(j)] = b;
+    }
+
+    // The column is complete: store it, raise the maxima and draw it.
+    StoreMapColumn(w, c, top, m.perp, m.par, m.lw.r, m.lw.g, m.lw.b);
+    w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
+    if (m.phase) w.MaxBoth = 360;
+    maps::DrawMapColumn(w, c);
+}
+
+// The value of the second variable at column c.
+double columnValue(const app::MainWindow& w, int c)
+{
+    const int last = w.ColumnLast;
+    const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
+    return last > 0 ? fMin + (fMax - fMin) * c / last : fMin;
+}
+
+// The window's state that a column's sphere sets, kept per column so that the columns can be
+// computed ahead and stored in order.
+struct ColumnPoint {
+    double SphereRIReal, SphereRIImag, MediumRI, MeanRadius, Wavelength, RelIndexReal, RelIndexImag, RefRelImag;
+    double SizeParam, WaveNumber, WaveNumberSq;
+};
+
+ColumnPoint columnPoint(const app::MainWindow& w)
+{
+    return {w.SphereRIReal, w.SphereRIImag, w.MediumRI,  w.MeanRadius, w.Wavelength,  w.RelIndexReal,
+            w.RelIndexImag, w.RefRelImag,   w.SizeParam, w.WaveNumber, w.WaveNumberSq};
+}
+
+void restoreColumnPoint(app::MainWindow& w, const ColumnPoint& p)
+{
+    w.SphereRIReal = p.SphereRIReal, w.SphereRIImag = p.SphereRIImag, w.MediumRI = p.MediumRI;
+    w.MeanRadius = p.MeanRadius, w.Wavelength = p.Wavelength, w.RelIndexReal = p.RelIndexReal;
+    w.RelIndexImag = p.RelIndexImag, w.RefRelImag = p.RefRelImag, w.SizeParam = p.SizeParam;
+    w.WaveNumber = p.WaveNumber, w.WaveNumberSq = p.WaveNumberSq;
+}
+
+// The columns on worker threads: the window sets every column's sphere first (in the serial
+// order, so an index message comes as it would), the workers run the series, and the window
+// stores and draws the columns in order as they come. False when the run is too small to gain
+// or its method must stay on the window's thread.
+bool parallelColumns(app::MainWindow& w, ColumnRun& m)
+{
+    const MieOnWorkers mie(w);
+    const int first = w.ColumnFirst, columns = w.ColumnLast - w.ColumnFirst + 1;
+    if (!mie.usable() || numerics::WorkerThreads() <= 1 || columns < 2) return false;
+
+    // The work of the run, from the columns' sizes alone; the window is left as it was.
+    const ColumnPoint before = columnPoint(w);
+    const int angles = w.CalcLast - w.CalcFirst + 1;
+    double work = 0;
+    for (int c = first; c < first + columns; ++c) {
+        setColumn(w, columnValue(w, c), true);
+        work += MieWork(w.SizeParam, angles);
+    }
+    restoreColumnPoint(w, before);
+    const int threads = ThreadsFor(columns, work);
+    if (threads <= 1) return false;
+
+    // Every column's sphere, as the serial loop sets it.
+    const int plotType = w.PlotType;
+    std::vector<ColumnPoint> in;
+    in.reserve(std::size_t(columns));
+    int n = columns;
+    for (int c = first; c < first + columns; ++c) {
+        setColumn(w, columnValue(w, c));
+        in.push_back(columnPoint(w));
+        // An index that could not be had ends the run before the column that needs it.
+        if (w.PlotType == PlotStop) {
+            n = c - first;
+            break;
+        }
+    }
+    w.PlotType = plotType;
+
+    std::vector<MieSphere> spheres;
+    for (const ColumnPoint& c : in) spheres.push_back({c.SizeParam, c.RelIndexReal, c.RelIndexImag});
+    auto take = [&](int i, MiePoint& point, const PointLog& log) {
+        w.ColumnLoop = first + i;
+        MapColumnProgress(w);
+        // As on one thread: the events go through before each column is taken.
+        platform::DoEvents();
+        if (w.PlotType == PlotStop) return true;
+        restoreColumnPoint(w, in[std::size_t(i)]);
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        stepLine(w);
+        ReplayPointLog(w, log);
+        TakeMiePoint(w, point);
+        storeColumn(w, m, w.ColumnLoop);
+        w.ColumnLoop = first + i + 1;
+        return false;
+    };
+    mie.startOnWindow(w);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
+    RaiseWorkerFailure(run.outcome);
+    const int stored = run.taken;
+    if (run.outcome.failed && stored == run.outcome.done) {
+        // The column whose series was refused, as far as the serial run goes with it.
+        w.ColumnLoop = first + stored;
+        MapColumnProgress(w);
+        restoreColumnPoint(w, in[std::size_t(stored)]);
+        w.S1Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+        w.S2Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+        stepLine(w);
+        ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
+    }
+    if (w.PlotType == PlotStop) return true;
+    if (n < columns && stored == n) {
+        // The index that failed stops the run where the serial run stops.
+        restoreColumnPoint(w, in[std::size_t(n)]);
+        w.ColumnLoop = first + n;
+        w.PlotType = PlotStop;
+    }
+    return true;
+}
+
 }  // namespace
+
+void StoreMapColumn(app::MainWindow& w, int c, int top, const std::vector<double>& perp, const std::vector<double>& par,
+                    double lr, double lg, double lb)
+{
+    for (int j = w.CalcFirst; j <= top; ++j) {
+        const double a = perp[std::size_t(j)], b = par[std::size_t(j)];
+        w.ColourSumPerp(1, j) = a;
+        w.ColourSumPar(1, j) = b;
+        w.MaxPerp = std::max(w.MaxPerp, a);
+        w.MaxPar = std::max(w.MaxPar, b);
+        w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
+        w.MaxBoth = std::max({w.MaxBoth, a, b});
+        const int r = j - w.CalcFirst;
+        if (!w.MapPerp.inside(r, c)) continue;
+        w.MapPerp(r, c) = float(a * lr);
+        w.MapPerpG(r, c) = float(a * lg);
+        w.MapPerpB(r, c) = float(a * lb);
+        w.MapPar(r, c) = float(b * lr);
+        w.MapParG(r, c) = float(b * lg);
+        w.MapParB(r, c) = float(b * lb);
+    }
+}
 
 // The codes whose routine draws a map column over the angles; the others leave it dark.
 bool ComputesMapColumn(int code)
@@ -275,79 +466,26 @@ void AngleMapRun(app::MainWindow& w)
     }
     cv.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
 
-    const double fMin0 = app::ValueOf(w.txtF9_min);
-    double weight = 0;
-    std::vector<double> perp(size), par(size);
-    const int last = w.ColumnLast;
-    for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
-        MapColumnProgress(w);
-        platform::DoEvents();
-        // A stop keeps the completed columns; the one it interrupts is never stored.
-        if (w.PlotType == PlotStop) break;
-        const int c = w.ColumnLoop;
-        const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
-        const double v = last > 0 ? fMin + (fMax - fMin) * c / last : fMin0;
-        setColumn(w, v);
-        w.S1Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
-        w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
-        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        stepLine(w);
-        if (!runColumnMethod(w)) break;
-
-        const int top = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
-        if (g == selection::FamilyMapAngleVsWavelength) {
-            weight = spectralWeight(w, weight);
-            std::vector<double> a1(size, 0.0), a2(size, 0.0);
-            for (int j = w.CalcFirst; j <= top; ++j) {
-                numerics::ComplexAbs(w.S1Amp[std::size_t(j)][0], w.S1Amp[std::size_t(j)][1], a1[std::size_t(j)]);
-                numerics::ComplexAbs(w.S2Amp[std::size_t(j)][0], w.S2Amp[std::size_t(j)][1], a2[std::size_t(j)]);
-            }
-            if (sun) {
-                a1 = SmoothComputedRows(a1, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
-                a2 = SmoothComputedRows(a2, w.CalcFirst, top, w.SunKernel, w.SunHalfWidth, w.SunKernelSum);
-            }
-            w.Curve1 = a1;
-            w.Curve2 = a2;
+    ColumnRun m;
+    m.g = g, m.phase = phase, m.sun = sun, m.size = size, m.lw = lw;
+    m.perp.assign(size, 0.0);
+    m.par.assign(size, 0.0);
+    if (!parallelColumns(w, m)) {
+        const int last = w.ColumnLast;
+        for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
+            MapColumnProgress(w);
+            platform::DoEvents();
+            // A stop keeps the completed columns; the one it interrupts is never stored.
+            if (w.PlotType == PlotStop) break;
+            const int c = w.ColumnLoop;
+            setColumn(w, columnValue(w, c));
+            w.S1Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
+            w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
+            w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+            stepLine(w);
+            if (!runColumnMethod(w)) break;
+            storeColumn(w, m, c);
         }
-        for (int j = w.CalcFirst; j <= top; ++j) {
-            const auto& s1 = w.S1Amp[std::size_t(j)];
-            const auto& s2 = w.S2Amp[std::size_t(j)];
-            double a = 0, b = 0;
-            if (g == selection::FamilyMapAngleVsWavelength) {
-                a = w.Curve1[std::size_t(j)] * w.Curve1[std::size_t(j)] * weight / w.WaveNumberSq;
-                b = w.Curve2[std::size_t(j)] * w.Curve2[std::size_t(j)] * weight / w.WaveNumberSq;
-            } else if (phase) {
-                numerics::PolarAngleDeg(s1[0], s1[1], a);
-                numerics::PolarAngleDeg(s1[0] + s2[0], s1[1] + s2[1], b);
-            } else {
-                a = s1[0] * s1[0] + s1[1] * s1[1];
-                b = s2[0] * s2[0] + s2[1] * s2[1];
-            }
-            perp[std::size_t(j)] = a;
-            par[std::size_t(j)] = b;
-        }
-
-        // The column is complete: store it, raise the maxima and draw it.
-        for (int j = w.CalcFirst; j <= top; ++j) {
-            const double a = perp[std::size_t(j)], b = par[std::size_t(j)];
-            w.ColourSumPerp(1, j) = a;
-            w.ColourSumPar(1, j) = b;
-            w.MaxPerp = std::max(w.MaxPerp, a);
-            w.MaxPar = std::max(w.MaxPar, b);
-            w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
-            w.MaxBoth = std::max({w.MaxBoth, a, b});
-            const int r = j - w.CalcFirst;
-            if (!w.MapPerp.inside(r, c)) continue;
-            w.MapPerp(r, c) = float(a * lw.r);
-            w.MapPerpG(r, c) = float(a * lw.g);
-            w.MapPerpB(r, c) = float(a * lw.b);
-            w.MapPar(r, c) = float(b * lw.r);
-            w.MapParG(r, c) = float(b * lw.g);
-            w.MapParB(r, c) = float(b * lw.b);
-        }
-        w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
-        if (phase) w.MaxBoth = 360;
-        maps::DrawMapColumn(w, c);
     }
 
     if (w.txtProgress) w.txtProgress->setVisible(false);

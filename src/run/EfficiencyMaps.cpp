@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
 #include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
@@ -59,9 +62,37 @@ bool byRadiusAndWavelength(int g, int sub)
     return g == selection::FamilyMapTwoParameter && (sub == m2::RadiusWavelength || sub == m2::CRadiusWavelength);
 }
 
-// One cell's two values and its Qabs, kept until the column is complete.
+// One cell's two values, kept until the column is complete.
 struct Cell {
     double perp = 0, par = 0;
+};
+
+// What the method leaves of one cell: the efficiencies and the amplitudes at the cell's angle.
+struct CellResult {
+    double qext = 0, qsca = 0, g = 0;
+    double ip = 0, il = 0;
+    bool hasAngle = false;
+};
+
+// The inputs of the run that every column shares.
+struct MapPlan {
+    int g = 0, sub = 0, N = 0, K = 0, lastColumn = 0;
+    CellKind kind = CellKind::Efficiency;
+    bool rw = false, xLog = false;
+    // Only the sizes are wanted: the index of each wavelength is not looked up.
+    bool sizesOnly = false;
+    double fMin = 0, fMax = 0, fixed = 0, nMedium = 1, q = 1;
+    bool qMaps() const
+    {
+        return g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize;
+    }
+};
+
+// The maxima and peaks a column raises, taken from the window before it and given back after.
+struct ColumnScan {
+    double maxBoth = 0, maxPerp = 0, maxPar = 0, maxUnpol = 0;
+    int peaks[6] = {};
+    int counter = -1;
 };
 
 void progress(app::MainWindow& w, int c)
@@ -91,96 +122,146 @@ void stepLine(app::MainWindow& w, int g, int c)
     cv.Print(t);
 }
 
-void efficiencyMap(app::MainWindow& w)
+// The sphere of column c: what its cells share.
+void setColumn(app::MainWindow& w, const MapPlan& p, int c)
 {
-    const int g = w.GraphType, sub = w.GraphSubType;
-    const int N = w.ColumnLast;
-    const CellKind kind = cellKind(g, sub);
-    const bool rw = byRadiusAndWavelength(g, sub);
-    const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
-    const double fixed = app::ValueOf(w.txtF9_fixed);
-
-    w.PointsPer90 = 2;
-    w.CalcFirst = w.CalcLast = 1;
-    w.WaveNumberSq = 1;
-    w.NumColumns = N;
-    w.MapXMax = app::ValueOf(w.txtXmax);
-    w.MapXMin = app::ValueOf(w.txtXmin);
-    w.MapXStep = app::ValueOf(w.cboStep);
-    const double q = std::pow(w.MapXMax / w.MapXMin, 1.0 / w.MapXStep);
-    if (g == selection::FamilyMapTwoParameter) w.StepRatio = q;
-    const int rowsTop = int(roundEven(w.MapXStep + 1));
-    w.ColourSumPerp.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
-    w.ColourSumPar.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
-    if (g != selection::FamilyMapTwoParameter || sub == m2::RealVsImag) w.MapTickStep = q;
-    Array_Size(w);
-    w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-    if (kind == CellKind::FixedAngle) {
-        app::AngleDelta(w);
-        w.CalcFirst = w.CalcLast = w.SelAngleFirst;
+    const double v = p.fMin + (p.fMax - p.fMin) * c / p.N;
+    if (p.qMaps()) {
+        w.SphereRIReal = p.g == selection::FamilyMapQVsIndexAndSize ? v : p.fixed;
+        w.SphereRIImag = p.g == selection::FamilyMapQVsIndexAndSize ? p.fixed : v;
+        w.MediumRI = p.nMedium;
+        w.RelIndexReal = w.SphereRIReal / w.MediumRI;
+        w.RelIndexImag = w.SphereRIImag / w.MediumRI;
+    } else if (p.rw) {
+        w.Wavelength = v / 1000;
+    } else {
+        w.SizeParam = p.fixed;
+        w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * p.nMedium);
+        w.SphereRIReal = v;
     }
-    w.ProgressDrawn = 0;
-    if (w.txtProgress) {
-        w.txtProgress->setText(QStringLiteral("0% complete"));
-        w.txtProgress->setVisible(true);
+}
+
+// The sphere of cell k of the current column.
+void setCell(app::MainWindow& w, const MapPlan& p, int k, int& counter)
+{
+    const double a = w.MapXMax / std::pow(p.q, k);
+    if (p.kind == CellKind::FixedAngle && p.g == selection::FamilyMapQVsIndexAndSize) {
+        ++counter;
+        w.SizeParam = p.xLog ? w.MapXMin * std::pow(p.q, k) : w.MapXMin + (w.MapXMax - w.MapXMin) * k / w.MapXStep;
+        w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * w.MediumRI);
+    } else if (p.qMaps()) {
+        w.SizeParam = a;
+        w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * w.MediumRI);
+    } else if (p.rw) {
+        w.MeanRadius = a;
+        if (!p.sizesOnly) {
+            w.RelIndexReal = materials::RefRel(w, w.Wavelength);
+            w.RelIndexImag = w.RefRelImag;
+        }
+        w.SizeParam = 2 * numerics::kPi * w.MeanRadius * w.MediumRI / w.Wavelength;
+    } else {
+        w.SphereRIImag = a;
+        w.MediumRI = p.nMedium;
+        w.RelIndexReal = w.SphereRIReal / w.MediumRI;
+        w.RelIndexImag = w.SphereRIImag / w.MediumRI;
     }
-    w.canvas().FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
+    if (p.kind != CellKind::FixedAngle) w.CalcFirst = w.CalcLast = 1;
+}
 
-    const int K = int(std::floor(w.MapXStep));
-    std::vector<Cell> column(std::size_t(K) + 1);
-    const double nMedium = app::ValueOf(w.txtRefractMedium);
-    const bool xLog = app::IsChecked(w.optXLog);
-    const int lastColumn = int(roundEven(w.NumColumns));
+CellResult resultOf(const numerics::AmplitudeArray& S1, const numerics::AmplitudeArray& S2, double qext, double qsca,
+                    double g, int first)
+{
+    CellResult r{qext, qsca, g};
+    const std::size_t i = std::size_t(std::max(0, first));
+    if (i < S1.size() && i < S2.size()) {
+        r.ip = S1[i][0] * S1[i][0] + S1[i][1] * S1[i][1];
+        r.il = S2[i][0] * S2[i][0] + S2[i][1] * S2[i][1];
+        r.hasAngle = true;
+    }
+    return r;
+}
 
-    for (w.ColumnLoop = 0; w.ColumnLoop <= lastColumn; ++w.ColumnLoop) {
+ColumnScan startScan(const app::MainWindow& w)
+{
+    ColumnScan s;
+    s.maxPerp = w.MaxPerp, s.maxPar = w.MaxPar, s.maxUnpol = w.MaxUnpol;
+    const int peaks[6] = {w.QextPeakRow, w.QextPeakCol, w.QscaPeakRow, w.QscaPeakCol, w.QabsPeakRow, w.QabsPeakCol};
+    std::copy(std::begin(peaks), std::end(peaks), s.peaks);
+    return s;
+}
+
+// Cell k of column c from the method's results at size parameter x and radius r.
+void keepCell(const MapPlan& p, const CellResult& res, double x, double r, int k, int c, Cell& cell, ColumnScan& s)
+{
+    const double qext = res.qext, qsca = res.qsca;
+    switch (p.kind) {
+        case CellKind::Efficiency:
+        case CellKind::CrossSection: {
+            double e = qext, sc = qsca;
+            if (p.kind == CellKind::CrossSection) {
+                const double area = numerics::kPi * r * r * 1e-12;
+                e *= area;
+                sc *= area;
+            }
+            cell = {e, sc};
+            const double ab = e - sc;
+            if (e > s.maxPerp) s.maxPerp = e, s.peaks[0] = k, s.peaks[1] = c;
+            if (sc > s.maxPar) s.maxPar = sc, s.peaks[2] = k, s.peaks[3] = c;
+            if (ab > s.maxUnpol) s.maxUnpol = ab, s.peaks[4] = k, s.peaks[5] = c;
+            break;
+        }
+        case CellKind::Q1:
+            cell = {qext / x, (1 - res.g) * qsca};
+            if (qsca > s.maxBoth) s.maxBoth = qsca;
+            break;
+        case CellKind::FixedAngle:
+            if (!res.hasAngle) break;
+            cell = {res.ip, res.il};
+            if (res.ip > s.maxBoth) s.maxBoth = res.ip;
+            if (res.il > s.maxBoth) s.maxBoth = res.il;
+            break;
+    }
+}
+
+// The column is complete: it becomes part of the map.
+void storeColumn(app::MainWindow& w, const MapPlan& p, const std::vector<Cell>& column, const ColumnScan& s, int c)
+{
+    for (int k = 0; k <= p.K; ++k) {
+        const Cell& cell = column[std::size_t(k)];
+        w.ColourSumPerp(1, k + 1) = cell.perp;
+        w.ColourSumPar(1, k + 1) = cell.par;
+        if (w.MapPerp.inside(k, c)) {
+            w.MapPerp(k, c) = float(cell.perp);
+            w.MapPar(k, c) = float(cell.par);
+        }
+    }
+    w.MaxPerp = s.maxPerp;
+    w.MaxPar = s.maxPar;
+    w.MaxUnpol = s.maxUnpol;
+    w.QextPeakRow = s.peaks[0], w.QextPeakCol = s.peaks[1], w.QscaPeakRow = s.peaks[2];
+    w.QscaPeakCol = s.peaks[3], w.QabsPeakRow = s.peaks[4], w.QabsPeakCol = s.peaks[5];
+    w.MaxBoth = s.maxBoth;
+    w.MapMarkCount = s.counter;
+    if (w.MaxBoth > w.f3maxmax) w.f3maxmax = w.MaxBoth;
+    maps::DrawMapColumn(w, c);
+}
+
+void serialColumns(app::MainWindow& w, const MapPlan& p)
+{
+    std::vector<Cell> column(std::size_t(p.K) + 1);
+    for (w.ColumnLoop = 0; w.ColumnLoop <= p.lastColumn; ++w.ColumnLoop) {
         platform::DoEvents();
         // A stop keeps the columns already complete and never stores the one it interrupts.
         if (w.PlotType == PlotStop) break;
         const int c = w.ColumnLoop;
         progress(w, c);
-        const double v = fMin + (fMax - fMin) * c / N;
-        if (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize) {
-            w.SphereRIReal = g == selection::FamilyMapQVsIndexAndSize ? v : fixed;
-            w.SphereRIImag = g == selection::FamilyMapQVsIndexAndSize ? fixed : v;
-            w.MediumRI = nMedium;
-            w.RelIndexReal = w.SphereRIReal / w.MediumRI;
-            w.RelIndexImag = w.SphereRIImag / w.MediumRI;
-        } else if (rw) {
-            w.Wavelength = v / 1000;
-        } else {
-            w.SizeParam = fixed;
-            w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * nMedium);
-            w.SphereRIReal = v;
-        }
-        double maxBoth = 0;
-        double maxPerp = w.MaxPerp, maxPar = w.MaxPar, maxUnpol = w.MaxUnpol;
-        int peaks[6] = {w.QextPeakRow, w.QextPeakCol, w.QscaPeakRow, w.QscaPeakCol, w.QabsPeakRow, w.QabsPeakCol};
-        int counter = -1;
+        setColumn(w, p, c);
+        ColumnScan scan = startScan(w);
         bool stopped = false;
-        for (int k = 0; k <= K; ++k) {
-            const double a = w.MapXMax / std::pow(q, k);
-            if (kind == CellKind::FixedAngle && g == selection::FamilyMapQVsIndexAndSize) {
-                ++counter;
-                w.SizeParam = xLog ? w.MapXMin * std::pow(q, k) : w.MapXMin + (w.MapXMax - w.MapXMin) * k / w.MapXStep;
-                w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * w.MediumRI);
-            } else if (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize) {
-                w.SizeParam = a;
-                w.MeanRadius = w.SizeParam * w.Wavelength / (2 * numerics::kPi * w.MediumRI);
-            } else if (rw) {
-                w.MeanRadius = a;
-                w.RelIndexReal = materials::RefRel(w, w.Wavelength);
-                w.RelIndexImag = w.RefRelImag;
-                w.SizeParam = 2 * numerics::kPi * w.MeanRadius * w.MediumRI / w.Wavelength;
-            } else {
-                w.SphereRIImag = a;
-                w.MediumRI = nMedium;
-                w.RelIndexReal = w.SphereRIReal / w.MediumRI;
-                w.RelIndexImag = w.SphereRIImag / w.MediumRI;
-            }
+        for (int k = 0; k <= p.K; ++k) {
+            setCell(w, p, k, scan.counter);
             // The step line names the column only: the same text for every row is drawn once.
-            if (k == 0 && (g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize))
-                stepLine(w, g, c);
-            if (kind != CellKind::FixedAngle) w.CalcFirst = w.CalcLast = 1;
+            if (k == 0 && p.qMaps()) stepLine(w, p.g, c);
             if (w.CalcType == MethodCoatedSphere && w.dlogCoatedSphere) {
                 const auto* d = w.dlogCoatedSphere;
                 w.ShellRadius = w.MeanRadius;
@@ -195,61 +276,195 @@ void efficiencyMap(app::MainWindow& w)
                 stopped = true;
                 break;
             }
-            Cell& cell = column[std::size_t(k)];
-            const double qext = w.QextResult, qsca = w.QscaResult;
-            switch (kind) {
-                case CellKind::Efficiency:
-                case CellKind::CrossSection: {
-                    double e = qext, s = qsca;
-                    if (kind == CellKind::CrossSection) {
-                        const double area = numerics::kPi * w.MeanRadius * w.MeanRadius * 1e-12;
-                        e *= area;
-                        s *= area;
-                    }
-                    cell = {e, s};
-                    const double ab = e - s;
-                    if (e > maxPerp) maxPerp = e, peaks[0] = k, peaks[1] = c;
-                    if (s > maxPar) maxPar = s, peaks[2] = k, peaks[3] = c;
-                    if (ab > maxUnpol) maxUnpol = ab, peaks[4] = k, peaks[5] = c;
-                    break;
-                }
-                case CellKind::Q1:
-                    cell = {qext / w.SizeParam, (1 - w.GResult) * qsca};
-                    if (qsca > maxBoth) maxBoth = qsca;
-                    break;
-                case CellKind::FixedAngle: {
-                    const std::size_t i = std::size_t(std::max(0, w.CalcFirst));
-                    if (i >= w.S1Amp.size() || i >= w.S2Amp.size()) break;
-                    const double ip = w.S1Amp[i][0] * w.S1Amp[i][0] + w.S1Amp[i][1] * w.S1Amp[i][1];
-                    const double il = w.S2Amp[i][0] * w.S2Amp[i][0] + w.S2Amp[i][1] * w.S2Amp[i][1];
-                    cell = {ip, il};
-                    if (ip > maxBoth) maxBoth = ip;
-                    if (il > maxBoth) maxBoth = il;
-                    break;
-                }
-            }
+            const CellResult res = resultOf(w.S1Amp, w.S2Amp, w.QextResult, w.QscaResult, w.GResult, w.CalcFirst);
+            keepCell(p, res, w.SizeParam, w.MeanRadius, k, c, column[std::size_t(k)], scan);
         }
         if (stopped) break;
-        // The column is complete: it becomes part of the map.
-        for (int k = 0; k <= K; ++k) {
-            const Cell& cell = column[std::size_t(k)];
-            w.ColourSumPerp(1, k + 1) = cell.perp;
-            w.ColourSumPar(1, k + 1) = cell.par;
-            if (w.MapPerp.inside(k, c)) {
-                w.MapPerp(k, c) = float(cell.perp);
-                w.MapPar(k, c) = float(cell.par);
+        storeColumn(w, p, column, scan, c);
+    }
+}
+
+// One cell's sphere as the serial run hands it to the method.
+struct CellInput {
+    double x = 0, m1 = 0, m2 = 0, radius = 0;
+};
+
+// The window state a cell leaves, so that the run ends with the window as the serial run does.
+struct WindowPoint {
+    double SizeParam, MeanRadius, RelIndexReal, RelIndexImag, SphereRIReal, SphereRIImag, MediumRI, Wavelength;
+    int CalcFirst, CalcLast;
+};
+
+WindowPoint windowPoint(const app::MainWindow& w)
+{
+    return {w.SizeParam,    w.MeanRadius, w.RelIndexReal, w.RelIndexImag, w.SphereRIReal,
+            w.SphereRIImag, w.MediumRI,   w.Wavelength,   w.CalcFirst,    w.CalcLast};
+}
+
+void restoreWindowPoint(app::MainWindow& w, const WindowPoint& s)
+{
+    w.SizeParam = s.SizeParam, w.MeanRadius = s.MeanRadius, w.RelIndexReal = s.RelIndexReal;
+    w.RelIndexImag = s.RelIndexImag, w.SphereRIReal = s.SphereRIReal, w.SphereRIImag = s.SphereRIImag;
+    w.MediumRI = s.MediumRI, w.Wavelength = s.Wavelength, w.CalcFirst = s.CalcFirst, w.CalcLast = s.CalcLast;
+}
+
+// The columns on worker threads: the window reads every cell's sphere first (in the serial
+// order, so the index messages come as they would), the workers run the series column by column,
+// and the window stores and draws the columns in order as they come. False when the run is too
+// small to gain, or its method must stay on the window's thread.
+bool parallelColumns(app::MainWindow& w, const MapPlan& p)
+{
+    const MieOnWorkers mie(w);
+    if (!mie.usable() || numerics::WorkerThreads() <= 1) return false;
+    const int cells = p.K + 1, columns = p.lastColumn + 1;
+    if (cells < 1 || columns < 2) return false;
+
+    // The work of the run, from the cells' sizes alone; the window is left as it was.
+    const WindowPoint before = windowPoint(w);
+    MapPlan sizes = p;
+    sizes.sizesOnly = true;
+    double work = 0;
+    int counter = -1;
+    for (int c = 0; c < columns; ++c) {
+        setColumn(w, sizes, c);
+        for (int k = 0; k < cells; ++k) {
+            setCell(w, sizes, k, counter);
+            work += MieWork(w.SizeParam, w.CalcLast - w.CalcFirst + 1);
+        }
+    }
+    restoreWindowPoint(w, before);
+    const int threads = ThreadsFor(columns, work);
+    if (threads <= 1) return false;
+
+    // Every cell's sphere, as the serial loop sets it.
+    const auto plotType = w.PlotType;
+    std::vector<CellInput> in;
+    in.reserve(std::size_t(columns) * std::size_t(cells));
+    int n = columns;
+    for (int c = 0; c < columns && n == columns; ++c) {
+        setColumn(w, p, c);
+        for (int k = 0; k < cells; ++k) {
+            setCell(w, p, k, counter);
+            in.push_back({w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.MeanRadius});
+            // An index that could not be had ends the run before the column that needs it.
+            if (w.PlotType == PlotStop) {
+                n = c;
+                break;
             }
         }
-        w.MaxPerp = maxPerp;
-        w.MaxPar = maxPar;
-        w.MaxUnpol = maxUnpol;
-        w.QextPeakRow = peaks[0], w.QextPeakCol = peaks[1], w.QscaPeakRow = peaks[2];
-        w.QscaPeakCol = peaks[3], w.QabsPeakRow = peaks[4], w.QabsPeakCol = peaks[5];
-        w.MaxBoth = maxBoth;
-        w.MapMarkCount = counter;
-        if (w.MaxBoth > w.f3maxmax) w.f3maxmax = w.MaxBoth;
-        maps::DrawMapColumn(w, c);
     }
+    const WindowPoint last = windowPoint(w);
+    w.PlotType = plotType;
+
+    struct Slot {
+        MiePoint point;
+        PointLog log;
+        std::vector<CellResult> cells;
+    };
+    const int window = 4 * threads;
+    std::vector<Slot> pointSlots(static_cast<std::size_t>(window));
+    const int first = w.CalcFirst, lastAngle = w.CalcLast, nang = w.PointsPer90;
+    auto point = [&](int c, int slot, const std::atomic<bool>& stop) {
+        Slot& s = pointSlots[std::size_t(slot)];
+        s.log.clear();
+        s.cells.resize(std::size_t(cells));
+        for (int k = 0; k < cells; ++k) {
+            const CellInput& ci = in[std::size_t(c) * std::size_t(cells) + std::size_t(k)];
+            if (!mie.compute(ci.x, ci.m1, ci.m2, nang, first, lastAngle, s.point, s.log, stop)) return false;
+            s.cells[std::size_t(k)] = resultOf(s.point.S1, s.point.S2, s.point.Qext, s.point.Qsca, s.point.G, first);
+        }
+        return true;
+    };
+    std::vector<Cell> column(static_cast<std::size_t>(cells));
+    int stored = 0;
+    auto consume = [&](int done) {
+        for (; stored < done; ++stored) {
+            const int c = stored;
+            w.ColumnLoop = c;
+            // As on one thread: the events go through before each column is taken.
+            platform::DoEvents();
+            if (w.PlotType == PlotStop) return true;
+            progress(w, c);
+            Slot& s = pointSlots[std::size_t(c % window)];
+            ReplayPointLog(w, s.log);
+            const CellInput& top = in[std::size_t(c) * std::size_t(cells)];
+            if (p.qMaps()) {
+                w.RelIndexReal = top.m1;
+                w.RelIndexImag = top.m2;
+                stepLine(w, p.g, c);
+            }
+            ColumnScan scan = startScan(w);
+            for (int k = 0; k < cells; ++k) {
+                const CellInput& ci = in[std::size_t(c) * std::size_t(cells) + std::size_t(k)];
+                if (p.kind == CellKind::FixedAngle && p.g == selection::FamilyMapQVsIndexAndSize) ++scan.counter;
+                keepCell(p, s.cells[std::size_t(k)], ci.x, ci.radius, k, c, column[std::size_t(k)], scan);
+            }
+            storeColumn(w, p, column, scan, c);
+            // The coefficients of the column's last cell, as its series leaves them; those of the
+            // run's last column go with the rest of its results below.
+            if (c < columns - 1) std::swap(w.Mie.coefficients, s.point.coefficients);
+        }
+        w.ColumnLoop = stored;
+        return PollStop(w);
+    };
+    mie.startOnWindow(w);
+    const numerics::ParallelOutcome out = numerics::RunPoints(n, threads, window, point, consume);
+    RaiseWorkerFailure(out);
+    if (out.failed && stored == out.done) ReplayPointLog(w, pointSlots[std::size_t(out.done % window)].log);
+    if (w.PlotType == PlotStop) return true;
+    if (stored == columns) {
+        restoreWindowPoint(w, last);
+        TakeMiePoint(w, pointSlots[std::size_t((columns - 1) % window)].point);
+    } else if (n < columns && stored == n) {
+        // The index that failed stops the run where the serial run stops.
+        w.ColumnLoop = n;
+        w.PlotType = PlotStop;
+    }
+    return true;
+}
+
+void efficiencyMap(app::MainWindow& w)
+{
+    MapPlan p;
+    p.g = w.GraphType, p.sub = w.GraphSubType;
+    p.N = w.ColumnLast;
+    p.kind = cellKind(p.g, p.sub);
+    p.rw = byRadiusAndWavelength(p.g, p.sub);
+    p.fMin = app::ValueOf(w.txtF9_min), p.fMax = app::ValueOf(w.txtF9_max);
+    p.fixed = app::ValueOf(w.txtF9_fixed);
+
+    w.PointsPer90 = 2;
+    w.CalcFirst = w.CalcLast = 1;
+    w.WaveNumberSq = 1;
+    w.NumColumns = p.N;
+    w.MapXMax = app::ValueOf(w.txtXmax);
+    w.MapXMin = app::ValueOf(w.txtXmin);
+    w.MapXStep = app::ValueOf(w.cboStep);
+    p.q = std::pow(w.MapXMax / w.MapXMin, 1.0 / w.MapXStep);
+    if (p.g == selection::FamilyMapTwoParameter) w.StepRatio = p.q;
+    const int rowsTop = int(roundEven(w.MapXStep + 1));
+    w.ColourSumPerp.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
+    w.ColourSumPar.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
+    if (p.g != selection::FamilyMapTwoParameter || p.sub == m2::RealVsImag) w.MapTickStep = p.q;
+    Array_Size(w);
+    w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+    if (p.kind == CellKind::FixedAngle) {
+        app::AngleDelta(w);
+        w.CalcFirst = w.CalcLast = w.SelAngleFirst;
+    }
+    w.ProgressDrawn = 0;
+    if (w.txtProgress) {
+        w.txtProgress->setText(QStringLiteral("0% complete"));
+        w.txtProgress->setVisible(true);
+    }
+    w.canvas().FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
+
+    p.K = int(std::floor(w.MapXStep));
+    p.nMedium = app::ValueOf(w.txtRefractMedium);
+    p.xLog = app::IsChecked(w.optXLog);
+    p.lastColumn = int(roundEven(w.NumColumns));
+
+    if (!parallelColumns(w, p)) serialColumns(w, p);
     if (w.txtProgress) w.txtProgress->setVisible(false);
     w.canvas().FilledBox(12000, 1900, 15000, 2000, w.canvas().BackColor);
     w.canvas().ForeColor = platform::vbBlack;

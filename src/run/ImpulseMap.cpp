@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
@@ -29,7 +30,9 @@
 #include "run/ImpulseRun.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/Selection.h"
 #include "timedomain/Dialogs.h"
 
@@ -66,6 +69,146 @@ double travelTimeFs(const app::MainWindow& w)
 {
     if (w.CalcType == MethodCoatedSphere) return 2 * w.ShellRadius / 0.3;
     return 2 * w.MeanRadius / 0.3 * w.MediumRI;
+}
+
+// What the columns of a run share: the bins, the sampling, the wavelength typed, the amplitude
+// arrays' size and the line colour's weights.
+struct ImpulseColumns {
+    int N = 0;
+    double sampling = 1, lambda = 0;
+    std::size_t size = 0;
+    double lr = 1, lg = 1, lb = 1;
+};
+
+// The wavelength, index, size parameter and wave number of column c.
+void setColumn(app::MainWindow& w, const ImpulseColumns& m, int c)
+{
+    w.Wavelength = ImpulseColumnWavelength(m.N, c, m.sampling, m.lambda);
+    if (w.CalcType < MethodCoatedSphere) {
+        w.RelIndexReal = materials::RefRel(w, w.Wavelength);
+        w.RelIndexImag = w.RefRelImag;
+    }
+    w.SizeParam = w.MeanRadius * numerics::kTwoPi / w.Wavelength * w.MediumRI;
+    w.WaveNumber = w.MediumRI * numerics::kTwoPi / (w.Wavelength * 1e-6);
+    w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+}
+
+// The column's arrays and step line before its method; false for a column "Limit wavelengths?"
+// leaves out.
+bool startColumn(app::MainWindow& w, const ImpulseColumns& m)
+{
+    platform::Canvas& cv = w.canvas();
+    w.S1Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+    w.S2Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
+    w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
+    cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
+    cv.ForeColor = platform::vbBlack;
+    cv.CurrentX = 9200;
+    cv.CurrentY = 2700;
+    if (outsideLimit(w)) return false;
+    stepLine(w);
+    return true;
+}
+
+// The column as an angle map first, so that the run shows its progress in colour, then weighted
+// by the pulse spectrum.
+void storeColumn(app::MainWindow& w, const ImpulseColumns& m, int c)
+{
+    const int top = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
+    std::vector<double> perp(std::size_t(std::max(top, 0)) + 1), par(perp.size());
+    for (int j = w.CalcFirst; j <= top; ++j) {
+        const auto& s1 = w.S1Amp[std::size_t(j)];
+        const auto& s2 = w.S2Amp[std::size_t(j)];
+        perp[std::size_t(j)] = s1[0] * s1[0] + s1[1] * s1[1];
+        par[std::size_t(j)] = s2[0] * s2[0] + s2[1] * s2[1];
+    }
+    StoreMapColumn(w, c, top, perp, par, m.lr, m.lg, m.lb);
+    w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
+    maps::DrawMapColumn(w, c);
+    ImpulseWeightColumn(w, c, w.WaveNumber);
+}
+
+// The window's state a column's sphere sets.
+struct ColumnState {
+    double Wavelength, RelIndexReal, RelIndexImag, RefRelImag, SizeParam, WaveNumber, WaveNumberSq;
+    bool outside;
+};
+
+void restoreColumnState(app::MainWindow& w, const ColumnState& s)
+{
+    w.Wavelength = s.Wavelength, w.RelIndexReal = s.RelIndexReal, w.RelIndexImag = s.RelIndexImag;
+    w.RefRelImag = s.RefRelImag, w.SizeParam = s.SizeParam, w.WaveNumber = s.WaveNumber;
+    w.WaveNumberSq = s.WaveNumberSq;
+}
+
+// The frequency columns on worker threads: the window sets every column's sphere first (in the
+// serial order, so an index message comes as it would), the workers run the series, and the
+// window stores the columns in order as they come. False when the run is too small to gain or
+// its method must stay on the window's thread; `stopped` when the run ended before its last
+// column.
+bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
+{
+    const MieOnWorkers mie(w);
+    const int first = w.ColumnFirst, columns = w.ColumnLast - w.ColumnFirst + 1;
+    if (!mie.usable() || numerics::WorkerThreads() <= 1 || columns < 2) return false;
+    const int angles = w.CalcLast - w.CalcFirst + 1;
+    double work = 0;
+    for (int c = first; c < first + columns; ++c) {
+        const double lambda = ImpulseColumnWavelength(m.N, c, m.sampling, m.lambda);
+        work += MieWork(w.MeanRadius * numerics::kTwoPi / lambda * w.MediumRI, angles);
+    }
+    const int threads = ThreadsFor(columns, work);
+    if (threads <= 1) return false;
+
+    // Every column's sphere, as the serial loop sets it.
+    const int plotType = w.PlotType;
+    std::vector<ColumnState> in;
+    std::vector<MieSphere> spheres;
+    int n = columns;
+    for (int c = first; c < first + columns; ++c) {
+        setColumn(w, m, c);
+        const bool outside = outsideLimit(w);
+        in.push_back({w.Wavelength, w.RelIndexReal, w.RelIndexImag, w.RefRelImag, w.SizeParam, w.WaveNumber,
+                      w.WaveNumberSq, outside});
+        spheres.push_back({w.SizeParam, w.RelIndexReal, w.RelIndexImag, outside});
+        // An index that could not be had ends the run before the column that needs it.
+        if (w.PlotType == PlotStop) {
+            n = c - first;
+            break;
+        }
+    }
+    w.PlotType = plotType;
+
+    auto take = [&](int i, MiePoint& point, const PointLog& log) {
+        const int c = first + i;
+        w.ColumnLoop = c;
+        MapColumnProgress(w);
+        platform::DoEvents();
+        if (w.PlotType == PlotStop) return true;
+        restoreColumnState(w, in[std::size_t(i)]);
+        if (!startColumn(w, m)) return false;
+        ReplayPointLog(w, log);
+        TakeMiePoint(w, point);
+        storeColumn(w, m, c);
+        return false;
+    };
+    mie.startOnWindow(w);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
+    RaiseWorkerFailure(run.outcome);
+    if (run.outcome.failed && run.taken == run.outcome.done) {
+        // The column whose series was refused, as far as the serial run goes with it.
+        w.ColumnLoop = first + run.taken;
+        MapColumnProgress(w);
+        restoreColumnState(w, in[std::size_t(run.taken)]);
+        startColumn(w, m);
+        ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
+    }
+    stopped = w.PlotType == PlotStop || run.taken < columns;
+    if (stopped) return true;
+    w.ColumnLoop = first + columns;
+    return true;
 }
 
 }  // namespace
@@ -106,67 +249,31 @@ void ImpulseMapRun(app::MainWindow& w)
     cv.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
 
     const auto* dlg = w.dlogImpulse;
+    const double sampling = dlg ? app::ValueOf(dlg->cboN) : pulse.settings.samplingFactor;
+    const ImpulseColumns cols{N, sampling > 0 ? sampling : 1, app::ValueOf(w.txtLambda), size, lr, lg, lb};
     bool stopped = false;
-    const int last = w.ColumnLast;
-    for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
-        MapColumnProgress(w);
-        platform::DoEvents();
-        if (w.PlotType == PlotStop) {
-            stopped = true;
-            break;
-        }
-        const int c = w.ColumnLoop;
-        const double s = dlg ? app::ValueOf(dlg->cboN) : pulse.settings.samplingFactor;
-        w.Wavelength = ImpulseColumnWavelength(N, c, s > 0 ? s : 1, app::ValueOf(w.txtLambda));
-        if (w.CalcType < MethodCoatedSphere) {
-            w.RelIndexReal = materials::RefRel(w, w.Wavelength);
-            w.RelIndexImag = w.RefRelImag;
-        }
-        w.SizeParam = w.MeanRadius * numerics::kTwoPi / w.Wavelength * w.MediumRI;
-        w.WaveNumber = w.MediumRI * numerics::kTwoPi / (w.Wavelength * 1e-6);
-        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-        w.S1Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
-        w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
-        w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
-        cv.ForeColor = platform::vbBlack;
-        cv.CurrentX = 9200;
-        cv.CurrentY = 2700;
-        if (outsideLimit(w)) continue;
-        stepLine(w);
-        if (ComputesMapColumn(w.CalcType)) {
-            MapCoatedRadii(w);
-            CallMethod(w, w.S1Amp, w.S2Amp);
+    if (!parallelColumns(w, cols, stopped)) {
+        const int last = w.ColumnLast;
+        for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
+            MapColumnProgress(w);
+            platform::DoEvents();
             if (w.PlotType == PlotStop) {
                 stopped = true;
                 break;
             }
+            const int c = w.ColumnLoop;
+            setColumn(w, cols, c);
+            if (!startColumn(w, cols)) continue;
+            if (ComputesMapColumn(w.CalcType)) {
+                MapCoatedRadii(w);
+                CallMethod(w, w.S1Amp, w.S2Amp);
+                if (w.PlotType == PlotStop) {
+                    stopped = true;
+                    break;
+                }
+            }
+            storeColumn(w, cols, c);
         }
-
-        // The column as an angle map first, so that the run shows its progress in colour.
-        const int top = std::min<int>(w.CalcLast, int(w.S1Amp.size()) - 1);
-        for (int j = w.CalcFirst; j <= top; ++j) {
-            const auto& s1 = w.S1Amp[std::size_t(j)];
-            const auto& s2 = w.S2Amp[std::size_t(j)];
-            const double a = s1[0] * s1[0] + s1[1] * s1[1], b = s2[0] * s2[0] + s2[1] * s2[1];
-            w.ColourSumPerp(1, j) = a;
-            w.ColourSumPar(1, j) = b;
-            w.MaxPerp = std::max(w.MaxPerp, a);
-            w.MaxPar = std::max(w.MaxPar, b);
-            w.MaxUnpol = std::max(w.MaxUnpol, (a + b) / 2);
-            w.MaxBoth = std::max({w.MaxBoth, a, b});
-            const int r = j - w.CalcFirst;
-            if (!w.MapPerp.inside(r, c)) continue;
-            w.MapPerp(r, c) = float(a * lr);
-            w.MapPerpG(r, c) = float(a * lg);
-            w.MapPerpB(r, c) = float(a * lb);
-            w.MapPar(r, c) = float(b * lr);
-            w.MapParG(r, c) = float(b * lg);
-            w.MapParB(r, c) = float(b * lb);
-        }
-        w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
-        maps::DrawMapColumn(w, c);
-        ImpulseWeightColumn(w, c, w.WaveNumber);
     }
 
     if (w.txtProgress) w.txtProgress->setVisible(false);

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces of the driver the run code shares between its files.
 #include <optional>
+#include <vector>
 
 namespace app {
 class MainWindow;
@@ -60,6 +61,10 @@ void AngleMapRun(app::MainWindow& w);
 // computes a column over the angles, the progress of the columns, the coated sphere's radii.
 bool ComputesMapColumn(int code);
 void MapColumnProgress(app::MainWindow& w);
+// Column c's intensities perp[j], par[j] for the rows CalcFirst..top: the colour sums, the maxima
+// and the map cells, in the line colour's weights.
+void StoreMapColumn(app::MainWindow& w, int c, int top, const std::vector<double>& perp, const std::vector<double>& par,
+                    double lr, double lg, double lb);
 void MapCoatedRadii(app::MainWindow& w);
 // The angle rows of a map from the range and step boxes; false for a step that is not positive.
 bool MapAngleGrid(app::MainWindow& w);

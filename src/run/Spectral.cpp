@@ -9,7 +9,9 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
@@ -29,6 +31,7 @@
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
 #include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
@@ -201,6 +204,135 @@ void renderSums(app::MainWindow& w, int N, bool perWavelength)
     colour::PlotNColour(w);
 }
 
+// The intensities of wavelength wl, in the amplitudes, weighted into the colour sums.
+void addWavelength(app::MainWindow& w, int wl, int N, bool perWavelength)
+{
+    const double K = w.WaveNumberSq != 0 ? w.WaveNumberSq : 1;
+    if (perWavelength) {
+        if (N == 1) w.SpectrumWeightD[1] = 1;
+        const double W = w.SpectrumWeightD[std::size_t(wl)];
+        for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
+            w.AngleLoop = j;
+            w.ColourSumPerp(wl, j) = W / K * modulusSq(w.S1Amp, j);
+            w.ColourSumPar(wl, j) = W / K * modulusSq(w.S2Amp, j);
+        }
+    } else {
+        const double W = w.SpectrumWeightD[std::size_t(wl)];
+        const double F[3] = {w.WavelengthR[std::size_t(wl)], w.WavelengthG[std::size_t(wl)],
+                             w.WavelengthB[std::size_t(wl)]};
+        for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
+            w.AngleLoop = j;
+            const double a1 = modulusSq(w.S1Amp, j), a2 = modulusSq(w.S2Amp, j);
+            w.Curve1[std::size_t(j)] = std::sqrt(a1);
+            w.Curve2[std::size_t(j)] = std::sqrt(a2);
+            for (int c = 0; c < 3; ++c) {
+                w.ColourSumPerp(c + 1, j) += F[c] / K * W * a1 / N;
+                w.ColourSumPar(c + 1, j) += F[c] / K * W * a2 / N;
+            }
+        }
+    }
+}
+
+// The window's state that a wavelength's sphere sets, kept per wavelength so that the series can
+// be computed ahead and added in order.
+struct WavelengthState {
+    double Wavelength, RelIndexReal, RelIndexImag, RefRelImag, MediumRI, SizeParam, WaveNumber, WaveNumberSq;
+};
+
+WavelengthState wavelengthState(const app::MainWindow& w)
+{
+    return {w.Wavelength, w.RelIndexReal, w.RelIndexImag, w.RefRelImag,
+            w.MediumRI,   w.SizeParam,    w.WaveNumber,   w.WaveNumberSq};
+}
+
+void restoreWavelengthState(app::MainWindow& w, const WavelengthState& s)
+{
+    w.Wavelength = s.Wavelength, w.RelIndexReal = s.RelIndexReal, w.RelIndexImag = s.RelIndexImag;
+    w.RefRelImag = s.RefRelImag, w.MediumRI = s.MediumRI, w.SizeParam = s.SizeParam;
+    w.WaveNumber = s.WaveNumber, w.WaveNumberSq = s.WaveNumberSq;
+}
+
+enum class Spread { Serial, Done, Ended };
+
+// The wavelengths on worker threads: the window sets every wavelength's sphere first (in the
+// serial order, so an index message comes as it would), the workers run the series, and the
+// window adds the wavelengths into the sums in order as they come. Serial when the run is too
+// small to gain or its method must stay on the window's thread; Ended when the run ends without
+// its sums (a series refused, an index that could not be had).
+Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
+{
+    const MieOnWorkers mie(w);
+    if (!mie.usable() || numerics::WorkerThreads() <= 1 || N < 2) return Spread::Serial;
+    const int angles = w.CalcLast - w.CalcFirst + 1;
+    const double n = w.MediumRI == 0 ? 1 : w.MediumRI;
+    double work = 0;
+    for (int wl = 1; wl <= N && std::size_t(wl) < w.Wavelengths.size(); ++wl)
+        work += MieWork(w.MeanRadius * kTwoPi / w.Wavelengths[std::size_t(wl)] * n, angles);
+    const int threads = ThreadsFor(N, work);
+    if (threads <= 1) return Spread::Serial;
+
+    // Every wavelength's sphere, as the serial loop sets it.
+    const int plotType = w.PlotType;
+    std::vector<WavelengthState> in(1);
+    int count = N;
+    for (int wl = 1; wl <= N; ++wl) {
+        wavelengthPoint(w, wl);
+        in.push_back(wavelengthState(w));
+        // An index that could not be had ends the run before the wavelength that needs it.
+        if (w.PlotType == PlotStop) {
+            count = wl - 1;
+            break;
+        }
+    }
+    w.PlotType = plotType;
+
+    // Wavelength wl is sphere wl - 1.
+    std::vector<MieSphere> spheres;
+    for (std::size_t i = 1; i < in.size(); ++i)
+        spheres.push_back({in[i].SizeParam, in[i].RelIndexReal, in[i].RelIndexImag});
+    auto take = [&](int i, MiePoint& point, const PointLog& log) {
+        const int wl = i + 1;
+        w.WavelengthIndex = wl;
+        if (PollStop(w)) return true;
+        w.OuterIndex2 = wl;
+        restoreWavelengthState(w, in[std::size_t(wl)]);
+        caption(w, wl);
+        ReplayPointLog(w, log);
+        TakeMiePoint(w, point);
+        addWavelength(w, wl, N, perWavelength);
+        if (w.GraphType < selection::FamilyLeeDiagram) Progress(w, wl, N, 1);
+        return false;
+    };
+    mie.startOnWindow(w);
+    MieSpheresRun run = RunMieSpheres(mie, spheres, count, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
+                                      [&] { return PollStop(w); });
+    RaiseWorkerFailure(run.outcome);
+    const int added = run.taken;
+    bool ended = false;
+    if (w.PlotType == PlotStop && added < count) return Spread::Done;
+    if (run.outcome.failed && added == run.outcome.done) {
+        // The wavelength whose series was refused: its messages, and the run ends there.
+        const int wl = added + 1;
+        w.WavelengthIndex = w.OuterIndex2 = wl;
+        restoreWavelengthState(w, in[std::size_t(wl)]);
+        caption(w, wl);
+        ReplayPointLog(w, run.failedLog);
+        TakeRefusedMiePoint(w, run.failedPoint);
+        ended = true;
+    } else if (count < N && added == count) {
+        const int wl = count + 1;
+        w.WavelengthIndex = w.OuterIndex2 = wl;
+        restoreWavelengthState(w, in[std::size_t(wl)]);
+        ended = true;
+    }
+    if (ended) {
+        w.PlotType = PlotStop;
+        w.SkipToCompletionAfterTime = true;
+        return Spread::Ended;
+    }
+    return Spread::Done;
+}
+
 }  // namespace
 
 bool SpectralRunRefused(app::MainWindow& w)
@@ -289,7 +421,9 @@ void SeveralWavelengths(app::MainWindow& w)
     w.ProgressDone = 0;
     w.ProgressTotal = (w.XLast - w.XFirst) * N * std::max(1.0, w.NumColumns);
 
-    for (int wl = 1; wl <= N; ++wl) {
+    const Spread spread = parallelWavelengths(w, N, perWavelength);
+    if (spread == Spread::Ended) return;
+    for (int wl = 1; wl <= N && spread == Spread::Serial; ++wl) {
         w.WavelengthIndex = wl;
         if (PollStop(w)) break;
         w.OuterIndex2 = wl;
@@ -314,30 +448,7 @@ void SeveralWavelengths(app::MainWindow& w)
             w.SkipToCompletionAfterTime = true;
             return;
         }
-        const double K = w.WaveNumberSq != 0 ? w.WaveNumberSq : 1;
-        if (perWavelength) {
-            if (N == 1) w.SpectrumWeightD[1] = 1;
-            const double W = w.SpectrumWeightD[std::size_t(wl)];
-            for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
-                w.AngleLoop = j;
-                w.ColourSumPerp(wl, j) = W / K * modulusSq(w.S1Amp, j);
-                w.ColourSumPar(wl, j) = W / K * modulusSq(w.S2Amp, j);
-            }
-        } else {
-            const double W = w.SpectrumWeightD[std::size_t(wl)];
-            const double F[3] = {w.WavelengthR[std::size_t(wl)], w.WavelengthG[std::size_t(wl)],
-                                 w.WavelengthB[std::size_t(wl)]};
-            for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
-                w.AngleLoop = j;
-                const double a1 = modulusSq(w.S1Amp, j), a2 = modulusSq(w.S2Amp, j);
-                w.Curve1[std::size_t(j)] = std::sqrt(a1);
-                w.Curve2[std::size_t(j)] = std::sqrt(a2);
-                for (int c = 0; c < 3; ++c) {
-                    w.ColourSumPerp(c + 1, j) += F[c] / K * W * a1 / N;
-                    w.ColourSumPar(c + 1, j) += F[c] / K * W * a2 / N;
-                }
-            }
-        }
+        addWavelength(w, wl, N, perWavelength);
         if (g < selection::FamilyLeeDiagram) Progress(w, wl, N, 1);
     }
     w.WavelengthIndex = N + 1;

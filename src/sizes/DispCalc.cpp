@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -21,7 +22,9 @@
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/Methods.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Averages.h"
 #include "sizes/Internal.h"
@@ -196,6 +199,50 @@ void SetCoatedRadii(app::MainWindow& w, double r)
     w.ShellRadius = c.outer;
 }
 
+namespace {
+
+// The samples' series on worker threads, handed back to the window in sample order: startSample
+// and addSample do there what they do around each series of the serial run. False when the run
+// is too small to gain or its method must stay on the window's thread.
+template <class Start, class Add>
+bool samplesOnWorkers(app::MainWindow& w, const std::vector<RunSample>& samples, int first, int last,
+                      Start& startSample, Add& addSample)
+{
+    const run::MieOnWorkers mie(w);
+    const int n = int(samples.size());
+    if (!mie.usable() || numerics::WorkerThreads() <= 1 || n < 2) return false;
+    std::vector<run::MieSphere> spheres;
+    double work = 0;
+    for (const RunSample& s : samples) {
+        const double x = s.r * numerics::kTwoPi / w.Wavelength * w.MediumRI;
+        spheres.push_back({x, w.RelIndexReal, w.RelIndexImag});
+        work += run::MieWork(x, last - first + 1);
+    }
+    const int threads = run::ThreadsFor(n, work);
+    if (threads <= 1) return false;
+    auto take = [&](int i, run::MiePoint& point, const run::PointLog& log) {
+        const RunSample& s = samples[std::size_t(i)];
+        if (!startSample(i + 1, s)) return true;
+        run::ReplayPointLog(w, log);
+        run::TakeMiePoint(w, point);
+        addSample(s);
+        return false;
+    };
+    mie.startOnWindow(w);
+    run::MieSpheresRun r = run::RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, first, last, take,
+                                              [&] { return run::PollStop(w); });
+    run::RaiseWorkerFailure(r.outcome);
+    if (r.outcome.failed && r.taken == r.outcome.done) {
+        // The sample whose series was refused, as far as the serial run goes with it.
+        startSample(r.taken + 1, samples[std::size_t(r.taken)]);
+        run::ReplayPointLog(w, r.failedLog);
+        run::TakeRefusedMiePoint(w, r.failedPoint);
+    }
+    return true;
+}
+
+}  // namespace
+
 QString DisperseRunRefusal(app::MainWindow& w)
 {
     const int m = w.CalcType, g = w.GraphType, sub = w.GraphSubType;
@@ -258,10 +305,8 @@ void DispCalc(app::MainWindow& w)
     const bool power = g == selection::FamilyScatteredPower;
     PowerSums powerSums;
     if (power) powerSums.reset(w.S1Amp.size(), w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta));
-    run::RepeatedMethod method(w);
-    bool stopped = false;
-    for (int i = 1; i <= n && !stopped; ++i) {
-        const RunSample& s = samples[std::size_t(i - 1)];
+    // Sample i (from 1) on the window before its series; false when the run is to stop.
+    auto startSample = [&](int i, const RunSample& s) {
         w.SizeIndex = w.OuterSizeIndex = i;
         w.ProgressDone = i;
         if (angle) run::Progress(w, i, n, 1);
@@ -269,19 +314,12 @@ void DispCalc(app::MainWindow& w)
         w.SizeParam = s.r * numerics::kTwoPi / w.Wavelength * w.MediumRI;
         if (w.lblRadiusDisp) w.lblRadiusDisp->setText("Radius = " + platform::Str(numerics::RoundTo(s.r, 4)).trimmed());
         if (w.CalcType == run::MethodCoatedSphere) SetCoatedRadii(w, s.r);
-        if (w.PlotType == run::PlotStop) break;
+        if (w.PlotType == run::PlotStop) return false;
         platform::DoEvents();
-        if (w.PlotType == run::PlotStop) break;
-        w.CalcFirst = sumFirst;
-        w.CalcLast = sumLast;
-        method(w.S1Amp, w.S2Amp);
-        w.CalcFirst = angle ? sumFirst : calcFirst;
-        w.CalcLast = angle ? sumLast : calcLast;
-        // A sample interrupted by Stop adds nothing.
-        if (w.PlotType == run::PlotStop) {
-            stopped = true;
-            break;
-        }
+        return w.PlotType != run::PlotStop;
+    };
+    // The sample's series is in the window: its weighted values join the sums, in sample order.
+    auto addSample = [&](const RunSample& s) {
         if (angle) {
             sums.add(w.S1Amp, w.S2Amp, sumFirst, sumLast, s.weight);
         } else if (power) {
@@ -290,6 +328,21 @@ void DispCalc(app::MainWindow& w)
             const SweepValue v = sweepValue(w, s.r);
             sum1 += s.weight * v.v1;
             sum2 += s.weight * v.v2;
+        }
+    };
+    if (!samplesOnWorkers(w, samples, sumFirst, sumLast, startSample, addSample)) {
+        run::RepeatedMethod method(w);
+        for (int i = 1; i <= n; ++i) {
+            const RunSample& s = samples[std::size_t(i - 1)];
+            if (!startSample(i, s)) break;
+            w.CalcFirst = sumFirst;
+            w.CalcLast = sumLast;
+            method(w.S1Amp, w.S2Amp);
+            w.CalcFirst = angle ? sumFirst : calcFirst;
+            w.CalcLast = angle ? sumLast : calcLast;
+            // A sample interrupted by Stop adds nothing.
+            if (w.PlotType == run::PlotStop) break;
+            addSample(s);
         }
     }
     w.MeanRadius = meanRadius;

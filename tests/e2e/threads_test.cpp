@@ -24,7 +24,7 @@ namespace {
 
 class ThreadRuns;
 
-struct Row {
+struct ThreadRow {
     const char* name;
     void (*setUp)(ThreadRuns&);  // a run that ends in a moment, large enough for the threads
     void (*large)(ThreadRuns&);  // one far too long to finish while a test lasts
@@ -33,7 +33,7 @@ struct Row {
 };
 
 // Everything a run stores that a later graph, file or replot reads, as raw bytes.
-struct Stored {
+struct ThreadStored {
     std::vector<char> bytes;
     template <class T>
     void add(const std::vector<T>& v)
@@ -50,7 +50,7 @@ struct Stored {
     }
 };
 
-class ThreadRuns : public Session, public ::testing::WithParamInterface<const Row*> {
+class ThreadRuns : public Session, public ::testing::WithParamInterface<const ThreadRow*> {
 public:
     using Session::choose;
     using Session::type;
@@ -109,7 +109,7 @@ public:
 
     // The row's run on `threads` threads in a fresh window; the progress seen at every yield.
     // With `messages` the run may end in a message: they are gathered there instead.
-    Stored runOn(int threads, std::vector<float>& progress, void (*setUp)(ThreadRuns&) = nullptr,
+    ThreadStored runOn(int threads, std::vector<float>& progress, void (*setUp)(ThreadRuns&) = nullptr,
                  std::vector<std::string>* messages = nullptr)
     {
         freshWindow();
@@ -137,7 +137,7 @@ public:
             if (messages) messages->push_back(m.title.toStdString() + ": " + m.prompt.toStdString());
             else ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
         }
-        Stored s;
+        ThreadStored s;
         for (const run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
             s.add(g->data);
         for (const run::DoubleGrid* g : {&w->ColourSumPerp, &w->ColourSumPar, &w->ColourSumUnpol}) s.add(g->data);
@@ -160,7 +160,7 @@ public:
 };
 
 // The efficiency map with an absorbing sphere: every cell's series.
-void efficiencyMap(ThreadRuns& t, const char* columns, const char* rows, const char* k,
+void threadEfficiencyMap(ThreadRuns& t, const char* columns, const char* rows, const char* k,
                    const QString& graph = QStringLiteral("Map: Q v. RI & size x"))
 {
     t.map(graph, "1.1", "1.5", columns);
@@ -169,11 +169,11 @@ void efficiencyMap(ThreadRuns& t, const char* columns, const char* rows, const c
     t.range("1", rows, "50");
 }
 
-const Row kRows[] = {
-    {"EfficiencyMap", [](ThreadRuns& t) { efficiencyMap(t, "30", "1000", "0.001"); },
-     [](ThreadRuns& t) { efficiencyMap(t, "2000", "10000", "0"); }},
+const ThreadRow kThreadRows[] = {
+    {"EfficiencyMap", [](ThreadRuns& t) { threadEfficiencyMap(t, "30", "1000", "0.001"); },
+     [](ThreadRuns& t) { threadEfficiencyMap(t, "2000", "10000", "0"); }},
     {"EfficiencyMapFixedAngle",
-     [](ThreadRuns& t) { efficiencyMap(t, "30", "1000", "0.01", QStringLiteral("Map: RI v. size x")); }, nullptr},
+     [](ThreadRuns& t) { threadEfficiencyMap(t, "30", "1000", "0.01", QStringLiteral("Map: RI v. size x")); }, nullptr},
     // The sun's disc smooths each column over its neighbouring angles.
     {"AngleMapRadius",
      [](ThreadRuns& t) {
@@ -257,9 +257,9 @@ const Row kRows[] = {
 TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
 {
     std::vector<float> serialProgress, parallelProgress;
-    const Stored one = runOn(1, serialProgress);
+    const ThreadStored one = runOn(1, serialProgress);
     if (HasFailure()) return;
-    const Stored four = runOn(4, parallelProgress);
+    const ThreadStored four = runOn(4, parallelProgress);
     ASSERT_EQ(one.bytes.size(), four.bytes.size());
     std::size_t first = 0;
     while (first < one.bytes.size() && one.bytes[first] == four.bytes[first]) ++first;
@@ -270,7 +270,7 @@ TEST_P(ThreadRuns, FourThreadsStoreTheBitsOfOneInOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ThreadRuns, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
+INSTANTIATE_TEST_SUITE_P(Runs, ThreadRuns, ::testing::ValuesIn(RowsOf(kThreadRows)), RowName<ThreadRow>);
 
 // A series refused part-way through a map (|m x| beyond the longest series from its fifth
 // column on): on four threads as on one, the columns before it stored, its message shown once,
@@ -285,10 +285,10 @@ TEST_F(ThreadFailures, ARefusedColumnEndsTheRunThereAsOnOneThread)
     };
     std::vector<float> progress;
     std::vector<std::string> one, four;
-    const Stored a = runOn(1, progress, setUp, &one);
+    const ThreadStored a = runOn(1, progress, setUp, &one);
     const std::size_t columnsOne = std::size_t(w->ColumnLoop);
     EXPECT_NE(w->SetupState, app::GraphCurrent);
-    const Stored b = runOn(4, progress, setUp, &four);
+    const ThreadStored b = runOn(4, progress, setUp, &four);
     EXPECT_EQ(std::size_t(w->ColumnLoop), columnsOne);
     EXPECT_EQ(columnsOne, 4u);
     EXPECT_NE(w->SetupState, app::GraphCurrent);
@@ -304,10 +304,10 @@ TEST_F(ThreadFailures, ARefusedColumnEndsTheRunThereAsOnOneThread)
 // offered as finished.
 class ThreadStops : public ThreadRuns {};
 
-std::vector<const Row*> largeRows()
+std::vector<const ThreadRow*> largeThreadRows()
 {
-    std::vector<const Row*> v;
-    for (const Row& r : kRows)
+    std::vector<const ThreadRow*> v;
+    for (const ThreadRow& r : kThreadRows)
         if (r.large) v.push_back(&r);
     return v;
 }
@@ -344,7 +344,7 @@ TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
                 probe.shareAtStop, probe.shareSeen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(largeRows()), RowName<Row>);
+INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(largeThreadRows()), RowName<ThreadRow>);
 
 }  // namespace
 }  // namespace e2e

@@ -42,6 +42,11 @@ public:
     // fb = E b_n, E = (2n + 1) / (n (n + 1)).
     void addOrder(int n, double far, double fai, double fbr, double fbi);
 
+    // The same for the count orders n0, n0 + 1, ... in one pass, terms holding fa, fb of each
+    // in turn (4 doubles an order); the sums come out bit for bit as from addOrder.
+    static constexpr int kOrderRun = 64;  // even: every run after the first starts at an odd order
+    void addOrders(int n0, int count, const double* terms);
+
     // Where the sums of grid index j are kept; -1 when j is not summed.
     int locate(int j) const;
     // The sums so far at a place from locate (>= 0).

@@ -169,3 +169,40 @@ TEST(MieAngleKernels, WiderUnitsGiveTheTwoLaneSumsExactly)
         }
     }
 }
+
+// The orders taken in runs (one pass over the grid per run, few blocks held in registers) give
+// the sums of order-by-order addition to the last bit, on every unit, whatever order a run
+// starts at and however long it is.
+TEST(MieAngleKernels, RunsOfOrdersGiveTheOrderByOrderSums)
+{
+    KernelGuard restore;
+    struct Grid {
+        int lo, hi, NANG;
+    };
+    const Grid grids[] = {{1, 3, 2}, {1, 9, 5}, {1, 181, 91}, {100, 160, 91}, {20, 70, 91}};
+    const int lastOrder = 150;
+    std::vector<double> terms(4 * (lastOrder + 1));
+    for (int n = 1; n <= lastOrder; ++n)
+        for (int k = 0; k < 4; ++k) terms[4 * n + k] = std::sin(0.37 * n + 1.1 * k) / (n + 1.0);
+    for (MieAngleKernel k : {MieAngleKernel::Sse2, MieAngleKernel::Avx2, MieAngleKernel::Avx512}) {
+        if (!UseMieAngleKernel(k)) continue;
+        SCOPED_TRACE(MieAngleKernelName());
+        for (const Grid& g : grids) {
+            SCOPED_TRACE(g.hi - g.lo + 1);
+            const double step = kPi / 2 / (g.NANG - 1);
+            MieAngleSums one, runs;
+            one.setUp(g.lo, g.hi, g.NANG, step);
+            runs.setUp(g.lo, g.hi, g.NANG, step);
+            for (int n = 1; n <= lastOrder; ++n)
+                one.addOrder(n, terms[4 * n], terms[4 * n + 1], terms[4 * n + 2], terms[4 * n + 3]);
+            // Runs of uneven lengths, some starting at even orders.
+            for (int n = 1, len = 1; n <= lastOrder; n += len, len = len % 97 + 6)
+                runs.addOrders(n, std::min(len, lastOrder - n + 1), &terms[4 * n]);
+            AmplitudeArray A1(g.hi + 1), A2(g.hi + 1), B1(g.hi + 1), B2(g.hi + 1);
+            one.scatter(A1, A2);
+            runs.scatter(B1, B2);
+            EXPECT_EQ(A1, B1);
+            EXPECT_EQ(A2, B2);
+        }
+    }
+}

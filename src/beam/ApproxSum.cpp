@@ -56,7 +56,10 @@ Cplx seriesJ(int nu, Cplx z)
     for (int k = 1; k < 60; ++k) {
         term *= w / (double(k) * double(k + nu));
         sum += term;
-        if (std::abs(term) < 1e-17 * std::abs(sum)) break;
+        // The larger parts stand for the moduli (within a factor sqrt 2): no square root a term.
+        if (std::max(std::fabs(term.real()), std::fabs(term.imag())) <
+            1e-17 * std::max(std::fabs(sum.real()), std::fabs(sum.imag())))
+            break;
     }
     return sum;
 }
@@ -79,20 +82,27 @@ void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
     // Miller: J_(n-1) = (2n / z) J_n - J_(n+1) from far above, scaled by
     // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's;
     // e^(-|Im z|) is taken out of that exponential, which leaves its phase.
+    // The steps multiply by 2 / z formed once and turn the power of the unit by a quarter
+    // (exact); the size test takes the larger part, which no complex modulus needs.
     const int M = int(az + 15 * std::cbrt(az) + 30);
     const Cplx unit = z.imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
+    const double turn = unit.imag();  // ipow / unit = ipow * (-turn i)
+    const Cplx twoOverZ = 2.0 / z;
     Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
     Cplx ipow = std::pow(unit, M);
     for (int n = M; n >= 0; --n) {
         if (n == 2) a2 = cur;
         if (n == 0) a0 = cur;
-        sum += (n == 0 ? 1.0 : 2.0) * ipow * cur;
+        const double f = n == 0 ? 1.0 : 2.0;
+        const double pr = f * ipow.real(), pi = f * ipow.imag();
+        sum += Cplx(pr * cur.real() - pi * cur.imag(), pr * cur.imag() + pi * cur.real());
         if (n == 0) break;
-        const Cplx next = (2.0 * n / z) * cur - up;
+        const double gr = n * twoOverZ.real(), gi = n * twoOverZ.imag();
+        const Cplx next(gr * cur.real() - gi * cur.imag() - up.real(), gr * cur.imag() + gi * cur.real() - up.imag());
         up = cur;
         cur = next;
-        ipow /= unit;
-        if (std::abs(cur) > 1e200) {
+        ipow = Cplx(turn * ipow.imag(), -turn * ipow.real());
+        if (std::max(std::fabs(cur.real()), std::fabs(cur.imag())) > 1e200) {
             cur *= 1e-200, up *= 1e-200, sum *= 1e-200, a2 *= 1e-200;
         }
     }
@@ -148,13 +158,35 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     nMin = std::max(nMin, 1);
     const int nang = std::max(nMax + 1, 1);
     std::vector<double> th(std::size_t(nang), 0), st(th.size(), 0), ct(th.size(), 0);
+    std::vector<double> invSin(th.size(), 0), ampAngle(th.size(), 0);
     for (int j = nMin; j <= nMax; ++j) {
         double t = (j - 1) * o.angleStep - (o.shifted ? kPi : 0);
         if (t == 0) t = 1.7453292519943276e-14;
         th[std::size_t(j)] = t;
         st[std::size_t(j)] = std::sin(t);
         ct[std::size_t(j)] = std::cos(t);
+        const double sn = st[std::size_t(j)];
+        invSin[std::size_t(j)] = 1 / sn;
+        ampAngle[std::size_t(j)] = (sn > 0 ? 1 : sn < 0 ? -1 : 0) * std::sqrt(2 / (kPi * std::fabs(sn)));
     }
+    // The phase nu t - pi / 4 of every angle, turned by t from order to order and formed
+    // afresh every kPhaseFresh orders, so that the rotations add no more than a few roundings.
+    constexpr int kPhaseFresh = 16;
+    std::vector<double> phaseSin(th.size(), 0), phaseCos(th.size(), 0);
+    auto advancePhases = [&](int n) {
+        const double nu = n + 0.5;
+        for (int j = nMin; j <= nMax; ++j) {
+            const std::size_t k = std::size_t(j);
+            if ((n - 1) % kPhaseFresh == 0) {
+                phaseSin[k] = std::sin(nu * th[k] - kPi / 4);
+                phaseCos[k] = std::cos(nu * th[k] - kPi / 4);
+            } else {
+                const double s0 = phaseSin[k], c0 = phaseCos[k];
+                phaseSin[k] = s0 * ct[k] + c0 * st[k];
+                phaseCos[k] = c0 * ct[k] - s0 * st[k];
+            }
+        }
+    };
 
     // D_n(m x) from well above both the series length and m x.
     const double mr = x * m;
@@ -168,6 +200,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     double psi0 = std::cos(x), psi1 = std::sin(x), chi0 = -std::sin(x), chi1 = std::cos(x);
     Cplx xi1(psi1, -chi1);
     const double lnRho = -(rho0 / b.w0) * (rho0 / b.w0);
+    const double cosBack = std::cos(kPi - Z);  // the backward zone lies beyond it
 
     auto add = [](numerics::AmplitudeArray& S, int j, Cplx v) {
         S[std::size_t(j)][0] += v.real();
@@ -186,6 +219,8 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
         Cplx bb = (fb * psin - psi1) / (fb * xin - xi1);
         const bool masked = o.partial && (n < r.PartialNMin || n > r.PartialNMax);
         const double nu = n + 0.5;
+        const double invNu = 1 / nu, inv8Nu = 1 / (8 * nu), sqrtNu = std::sqrt(nu);
+        advancePhases(n);
         const double lnF = -s * s * nu * nu + lnRho;
         const double barg = nu * G, targ = barg * cp;
         const double ChF = coshTimes(targ, lnF), ShF = sinhTimes(targ, lnF);
@@ -197,7 +232,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
             const double Y = nu * sn;
             const bool nearAxis = std::fabs(Y) < 1;
             const bool forward = std::fabs(t) < Z || t > 2 * kPi - Z || (nearAxis && c > 0);
-            const bool backward = !forward && (c < std::cos(kPi - Z) || (nearAxis && c <= 0));
+            const bool backward = !forward && (c < cosBack || (nearAxis && c <= 0));
             if (forward || backward) {
                 double g;
                 if (forward) g = t > 2 * kPi - Z ? t - 2 * kPi : t;
@@ -231,10 +266,11 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 continue;
             }
             // Middle zone: the large-order angular functions.
-            const double v0 = 2 * nu / (kPi * sn);
-            const double amp = (v0 > 0 ? 1 : v0 < 0 ? -1 : 0) * std::sqrt(std::fabs(v0));
-            const double pt = amp * std::sin(nu * t - kPi / 4) / sn;
-            const double tt = nu * amp * std::cos(nu * t - kPi / 4);
+            // sign(v0) sqrt |v0| with v0 = 2 nu / (pi sin t), its angle part formed once.
+            const double is = invSin[std::size_t(j)];
+            const double amp = sqrtNu * ampAngle[std::size_t(j)];
+            const double pt = amp * phaseSin[std::size_t(j)] * is;
+            const double tt = nu * amp * phaseCos[std::size_t(j)];
             if (o.type == ApproximationType::Eq29) {
                 const double u = -pt * Y - 0.375 * c * tt / Y - 0.125 * sn * pt;
                 const double v = tt - 0.375 * c * pt + 0.125 * sn * tt / Y;
@@ -269,39 +305,47 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 }
             } else if (o.type == ApproximationType::Aug23) {
                 const double kk = 1 - kappa * kappa * sp * sp;
+                const double rY = invNu * is;  // 1 / Y
+                // Each term is w1 A + w2 B with A complex and B real: the parts add to A and B
+                // before the complex products.
+                auto linear = [](Cplx w1, Cplx w2, double Ar, double Ai, double B) {
+                    return Cplx(w1.real() * Ar - w1.imag() * Ai + w2.real() * B,
+                                w1.real() * Ai + w1.imag() * Ar + w2.imag() * B);
+                };
                 // One half: w1 plays b and w2 plays a in the perpendicular half.
                 auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S) {
                     if (T[0]) {
-                        Cplx sum(0, 0);
-                        if (P[1]) sum += -w1 * pt * c / 2.0;
-                        if (P[0]) sum += tt * w1 + pt * w2;
-                        if (P[2]) sum += pt * w1 * c / 8.0;
-                        if (P[3]) sum += -w1 * pt * c * kk / 2.0;
-                        if (P[4]) sum += tt * w1 / (8 * nu);
-                        if (P[5]) sum += -I1 * tt * w1 * c * kappa * cp / (Y + Y);
-                        add(S, j, weight * ChF * f12 * sum);
+                        double Ar = 0, Ai = 0, B = 0;
+                        if (P[1]) Ar -= pt * c * 0.5;
+                        if (P[0]) Ar += tt, B += pt;
+                        if (P[2]) Ar += pt * c * 0.125;
+                        if (P[3]) Ar -= pt * c * kk * 0.5;
+                        if (P[4]) Ar += tt * inv8Nu;
+                        if (P[5]) Ai -= tt * c * kappa * cp * rY * 0.5;
+                        add(S, j, (weight * ChF * f12) * linear(w1, w2, Ar, Ai, B));
                     }
                     if (T[1]) {
-                        Cplx sum(0, 0);
-                        if (P[1]) sum += -w1 * tt * c / (Y + Y);
-                        if (P[0]) sum += tt * w2 / Y - pt * w1 * Y;
-                        if (P[2]) sum += tt * w1 * c / (8 * Y);
-                        if (P[3]) sum += -w1 * tt * c * kk / (Y + Y);
-                        if (P[4]) sum += -w1 * pt * sn / 8.0;
-                        if (P[5]) sum += I1 * pt * w1 * c * kappa * cp / 2.0;
-                        add(S, j, I1 * (weight * ShF * f12) * sum);
+                        double Ar = 0, Ai = 0, B = 0;
+                        if (P[1]) Ar -= tt * c * rY * 0.5;
+                        if (P[0]) B += tt * rY, Ar -= pt * Y;
+                        if (P[2]) Ar += tt * c * rY * 0.125;
+                        if (P[3]) Ar -= tt * c * kk * rY * 0.5;
+                        if (P[4]) Ar -= pt * sn * 0.125;
+                        if (P[5]) Ai += pt * c * kappa * cp * 0.5;
+                        add(S, j, I1 * (weight * ShF * f12) * linear(w1, w2, Ar, Ai, B));
                     }
+                    if (kappa == 0) return;  // terms 3 and 4 carry kappa as a factor
                     if (T[2]) {
-                        Cplx sum(0, 0);
-                        if (P[0]) sum += tt * w2 / Y;
-                        if (P[1]) sum -= tt * w1 * c / Y;
-                        add(S, j, sign * I1 * (weight * kappa * ChF * sp * f34) * sum);
+                        double A = 0, B = 0;
+                        if (P[0]) B += tt * rY;
+                        if (P[1]) A -= tt * c * rY;
+                        add(S, j, sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A, 0, B));
                     }
                     if (T[3]) {
-                        Cplx sum(0, 0);
-                        if (P[0]) sum += pt * w2;
-                        if (P[1]) sum -= pt * w1 * c;
-                        add(S, j, sign * (weight * kappa * ShF * sp * f34) * sum);
+                        double A = 0, B = 0;
+                        if (P[0]) B += pt;
+                        if (P[1]) A -= pt * c;
+                        add(S, j, sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A, 0, B));
                     }
                 };
                 if (!skip1) half(bb, a, sphi, cphi, 1, S1);

@@ -313,7 +313,10 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                                 w1.real() * Ai + w1.imag() * Ar + w2.imag() * B);
                 };
                 // One half: w1 plays b and w2 plays a in the perpendicular half.
-                auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S) {
+                auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S)
+                    __attribute__((always_inline))
+                {
+                    Cplx acc(0, 0);  // the terms of this angle, added to S at once
                     if (T[0]) {
                         double Ar = 0, Ai = 0, B = 0;
                         if (P[1]) Ar -= pt * c * 0.5;
@@ -322,7 +325,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                         if (P[3]) Ar -= pt * c * kk * 0.5;
                         if (P[4]) Ar += tt * inv8Nu;
                         if (P[5]) Ai -= tt * c * kappa * cp * rY * 0.5;
-                        add(S, j, (weight * ChF * f12) * linear(w1, w2, Ar, Ai, B));
+                        acc += (weight * ChF * f12) * linear(w1, w2, Ar, Ai, B);
                     }
                     if (T[1]) {
                         double Ar = 0, Ai = 0, B = 0;
@@ -332,21 +335,26 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                         if (P[3]) Ar -= tt * c * kk * rY * 0.5;
                         if (P[4]) Ar -= pt * sn * 0.125;
                         if (P[5]) Ai += pt * c * kappa * cp * 0.5;
-                        add(S, j, I1 * (weight * ShF * f12) * linear(w1, w2, Ar, Ai, B));
+                        const Cplx v = (weight * ShF * f12) * linear(w1, w2, Ar, Ai, B);
+                        acc += Cplx(-v.imag(), v.real());  // times i
                     }
-                    if (kappa == 0) return;  // terms 3 and 4 carry kappa as a factor
+                    if (kappa == 0) {  // terms 3 and 4 carry kappa as a factor
+                        add(S, j, acc);
+                        return;
+                    }
                     if (T[2]) {
                         double A = 0, B = 0;
                         if (P[0]) B += tt * rY;
                         if (P[1]) A -= tt * c * rY;
-                        add(S, j, sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A, 0, B));
+                        acc += sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A, 0, B);
                     }
                     if (T[3]) {
                         double A = 0, B = 0;
                         if (P[0]) B += pt;
                         if (P[1]) A -= pt * c;
-                        add(S, j, sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A, 0, B));
+                        acc += sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A, 0, B);
                     }
+                    add(S, j, acc);
                 };
                 if (!skip1) half(bb, a, sphi, cphi, 1, S1);
                 if (!skip2) half(a, bb, cphi, sphi, -1, S2);

@@ -312,47 +312,41 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                     return Cplx(w1.real() * Ar - w1.imag() * Ai + w2.real() * B,
                                 w1.real() * Ai + w1.imag() * Ar + w2.imag() * B);
                 };
+                // The real factors of each term, the same for both halves.
+                double Ar0 = 0, Ai0 = 0, B0 = 0, Ar1 = 0, Ai1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
+                if (T[0]) {
+                    if (P[1]) Ar0 -= pt * c * 0.5;
+                    if (P[0]) Ar0 += tt, B0 += pt;
+                    if (P[2]) Ar0 += pt * c * 0.125;
+                    if (P[3]) Ar0 -= pt * c * kk * 0.5;
+                    if (P[4]) Ar0 += tt * inv8Nu;
+                    if (P[5]) Ai0 -= tt * c * kappa * cp * rY * 0.5;
+                }
+                if (T[1]) {
+                    if (P[1]) Ar1 -= tt * c * rY * 0.5;
+                    if (P[0]) B1 += tt * rY, Ar1 -= pt * Y;
+                    if (P[2]) Ar1 += tt * c * rY * 0.125;
+                    if (P[3]) Ar1 -= tt * c * kk * rY * 0.5;
+                    if (P[4]) Ar1 -= pt * sn * 0.125;
+                    if (P[5]) Ai1 += pt * c * kappa * cp * 0.5;
+                }
+                if (kappa != 0) {  // terms 3 and 4 carry kappa as a factor
+                    if (P[0]) B2 += tt * rY, B3 += pt;
+                    if (P[1]) A2 -= tt * c * rY, A3 -= pt * c;
+                }
                 // One half: w1 plays b and w2 plays a in the perpendicular half.
                 auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S)
                     __attribute__((always_inline))
                 {
                     Cplx acc(0, 0);  // the terms of this angle, added to S at once
-                    if (T[0]) {
-                        double Ar = 0, Ai = 0, B = 0;
-                        if (P[1]) Ar -= pt * c * 0.5;
-                        if (P[0]) Ar += tt, B += pt;
-                        if (P[2]) Ar += pt * c * 0.125;
-                        if (P[3]) Ar -= pt * c * kk * 0.5;
-                        if (P[4]) Ar += tt * inv8Nu;
-                        if (P[5]) Ai -= tt * c * kappa * cp * rY * 0.5;
-                        acc += (weight * ChF * f12) * linear(w1, w2, Ar, Ai, B);
-                    }
+                    if (T[0]) acc += (weight * ChF * f12) * linear(w1, w2, Ar0, Ai0, B0);
                     if (T[1]) {
-                        double Ar = 0, Ai = 0, B = 0;
-                        if (P[1]) Ar -= tt * c * rY * 0.5;
-                        if (P[0]) B += tt * rY, Ar -= pt * Y;
-                        if (P[2]) Ar += tt * c * rY * 0.125;
-                        if (P[3]) Ar -= tt * c * kk * rY * 0.5;
-                        if (P[4]) Ar -= pt * sn * 0.125;
-                        if (P[5]) Ai += pt * c * kappa * cp * 0.5;
-                        const Cplx v = (weight * ShF * f12) * linear(w1, w2, Ar, Ai, B);
+                        const Cplx v = (weight * ShF * f12) * linear(w1, w2, Ar1, Ai1, B1);
                         acc += Cplx(-v.imag(), v.real());  // times i
                     }
-                    if (kappa == 0) {  // terms 3 and 4 carry kappa as a factor
-                        add(S, j, acc);
-                        return;
-                    }
-                    if (T[2]) {
-                        double A = 0, B = 0;
-                        if (P[0]) B += tt * rY;
-                        if (P[1]) A -= tt * c * rY;
-                        acc += sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A, 0, B);
-                    }
-                    if (T[3]) {
-                        double A = 0, B = 0;
-                        if (P[0]) B += pt;
-                        if (P[1]) A -= pt * c;
-                        acc += sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A, 0, B);
+                    if (kappa != 0) {
+                        if (T[2]) acc += sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A2, 0, B2);
+                        if (T[3]) acc += sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A3, 0, B3);
                     }
                     add(S, j, acc);
                 };

@@ -70,9 +70,18 @@ double sinhTimes(double t, double lnF) { return 0.5 * (std::exp(lnF + t) - std::
 
 }  // namespace
 
-void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
+namespace {
+
+// The zone data of one angle.
+struct ZoneAngle {
+    Cplx wr{0, 0}, C1{0, 0}, C2{0, 0};
+    double wrAbs = 0;
+    bool w2Zero = false;
+};
+
+// J0 and J2 times e^-|Im z| with az = |z| already known.
+void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
 {
-    const double az = std::abs(z);
     if (az <= 2) {
         const double s = std::exp(-std::fabs(z.imag()));
         J0 = seriesJ(0, z) * s;
@@ -111,6 +120,10 @@ void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
     J0 = a0 * scale;
     J2 = a2 * scale;
 }
+
+}  // namespace
+
+void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2) { besselJ02Scaled(z, std::abs(z), J0, J2); }
 
 void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
 {
@@ -168,6 +181,27 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
         const double sn = st[std::size_t(j)];
         invSin[std::size_t(j)] = 1 / sn;
         ampAngle[std::size_t(j)] = (sn > 0 ? 1 : sn < 0 ? -1 : 0) * std::sqrt(2 / (kPi * std::fabs(sn)));
+    }
+    // What the zones near the axis take of an angle alone: the root of w^2 and the factors
+    // of J2, seen from the forward and from the backward direction.
+    std::vector<ZoneAngle> forwardZone(th.size()), backwardZone(th.size());
+    for (int j = nMin; j <= nMax; ++j) {
+        const double t = th[std::size_t(j)];
+        for (int side = 0; side < 2; ++side) {
+            const double g = side == 0 ? (t > 2 * kPi - Z ? t - 2 * kPi : t) : (t >= 0 ? kPi - t : -kPi - t);
+            ZoneAngle& za = (side == 0 ? forwardZone : backwardZone)[std::size_t(j)];
+            const Cplx w2(g * g - G * G, 2 * g * G * cp);
+            za.wr = std::sqrt(w2);
+            if (za.wr.imag() < 0) za.wr = -za.wr;
+            za.wrAbs = std::abs(za.wr);
+            za.w2Zero = w2 == Cplx(0, 0);
+            if (!za.w2Zero) {
+                const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;
+                const Cplx RS = Cplx(-g * g * s2p, -2 * g * G * sp) / w2;
+                za.C1 = RC * c2a + RS * s2a;
+                za.C2 = RS * c2a - RC * s2a;
+            }
+        }
     }
     // The phase nu t - pi / 4 of every angle, turned by t from order to order and formed
     // afresh every kPhaseFresh orders, so that the rotations add no more than a few roundings.
@@ -234,28 +268,17 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
             const bool forward = std::fabs(t) < Z || t > 2 * kPi - Z || (nearAxis && c > 0);
             const bool backward = !forward && (c < cosBack || (nearAxis && c <= 0));
             if (forward || backward) {
-                double g;
-                if (forward) g = t > 2 * kPi - Z ? t - 2 * kPi : t;
-                else g = t >= 0 ? kPi - t : -kPi - t;
-                const Cplx w2(g * g - G * G, 2 * g * G * cp);
-                Cplx wr = std::sqrt(w2);
-                if (wr.imag() < 0) wr = -wr;
+                const ZoneAngle& za = (forward ? forwardZone : backwardZone)[std::size_t(j)];
+                const Cplx wr = za.wr;
+                const Cplx C1 = za.C1, C2 = za.C2;
                 Cplx z = nu * wr;
                 if (backward) z = std::conj(z);
                 // F J0 and F J2 with F = e^lnF: for a large offset F underflows while J0 and
                 // J2 of the complex argument overflow, so they meet in the exponent.
                 Cplx J0, J2;
-                BesselJ02Scaled(z, J0, J2);
+                besselJ02Scaled(z, nu * za.wrAbs, J0, J2);
                 const double F = std::exp(lnF + std::fabs(z.imag()));
-                Cplx C1(0, 0), C2(0, 0);
-                if (w2 != Cplx(0, 0)) {
-                    const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;
-                    const Cplx RS = Cplx(-g * g * s2p, -2 * g * G * sp) / w2;
-                    C1 = RC * c2a + RS * s2a;
-                    C2 = RS * c2a - RC * s2a;
-                } else {
-                    J2 = 0;
-                }
+                if (za.w2Zero) J2 = 0;
                 if (forward) {
                     add(S1, j, nu * F * ((a + bb) * J0 - (a - bb) * J2 * C1));
                     add(S2, j, nu * F * ((a - bb) * J2 * C2));

@@ -1,6 +1,7 @@
 #include "beam/ApproxSum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "numerics/Complex.h"
@@ -47,14 +48,21 @@ double smallArgument(double x)
     return I0 + x * I1 - 8 * (I0 - (2 / x) * I1);
 }
 
-// Series of J_nu(z) for |z| up to about 2; the recurrence from far above beyond.
+// Series of J_nu(z), nu = 0 or 2, for |z| up to about 2; the recurrence from far above beyond.
 Cplx seriesJ(int nu, Cplx z)
 {
     const Cplx w = -z * z / 4.0;
     Cplx term = nu == 0 ? Cplx(1, 0) : z * z / 8.0;
     Cplx sum = term;
+    // 1 / (k (k + nu)) of the two orders, divided once.
+    static const std::array<std::array<double, 60>, 2> kSteps = [] {
+        std::array<std::array<double, 60>, 2> r{};
+        for (int k = 1; k < 60; ++k) r[0][k] = 1.0 / (double(k) * k), r[1][k] = 1.0 / (double(k) * (k + 2));
+        return r;
+    }();
+    const std::array<double, 60>& step = kSteps[nu == 0 ? 0 : 1];
     for (int k = 1; k < 60; ++k) {
-        term *= w / (double(k) * double(k + nu));
+        term *= w * step[std::size_t(k)];
         sum += term;
         // The larger parts stand for the moduli (within a factor sqrt 2): no square root a term.
         if (std::max(std::fabs(term.real()), std::fabs(term.imag())) <
@@ -343,7 +351,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                     if (P[2]) Ar0 += pt * c * 0.125;
                     if (P[3]) Ar0 -= pt * c * kk * 0.5;
                     if (P[4]) Ar0 += tt * inv8Nu;
-                    if (P[5]) Ai0 -= tt * c * kappa * cp * rY * 0.5;
+                    if (P[5] && kappa != 0) Ai0 -= tt * c * kappa * cp * rY * 0.5;
                 }
                 if (T[1]) {
                     if (P[1]) Ar1 -= tt * c * rY * 0.5;
@@ -351,7 +359,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                     if (P[2]) Ar1 += tt * c * rY * 0.125;
                     if (P[3]) Ar1 -= tt * c * kk * rY * 0.5;
                     if (P[4]) Ar1 -= pt * sn * 0.125;
-                    if (P[5]) Ai1 += pt * c * kappa * cp * 0.5;
+                    if (P[5] && kappa != 0) Ai1 += pt * c * kappa * cp * 0.5;
                 }
                 if (kappa != 0) {  // terms 3 and 4 carry kappa as a factor
                     if (P[0]) B2 += tt * rY, B3 += pt;

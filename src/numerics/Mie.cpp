@@ -290,8 +290,9 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         double qs1 = qsca, gs1 = gsca;
         ComplexPair a1 = lastA, b1 = lastB;
         const int base = runFirst;
-        for (int n = from; n < to; ++n) {
-            ComplexPair a = an[n], b = bn[n];
+        for (int n = from; n < to && opt != PartialWaveOption::Full; ++n) {
+            ComplexPair& a = an[n];
+            ComplexPair& b = bn[n];
             const double en = n;
             switch (opt) {
                 case PartialWaveOption::Full: break;
@@ -313,8 +314,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                     if (en == N) b = ComplexPair{0.0, 0.0};
                     break;
             }
-            an[n] = a;
-            bn[n] = b;
+        }
+        for (int n = from; n < to; ++n) {
+            const ComplexPair a = an[n], b = bn[n];
+            const double en = n;
             if (outA) {
                 outA[n] = a;
                 outB[n] = b;

@@ -209,8 +209,26 @@ __attribute__((always_inline)) inline void orderRun(double* __restrict d, int nB
     if (i < count) orderBlocks<W, Pair, true>(d, nBlocks, t[i]);
 }
 
+// One paired and one single block (the three angles of the efficiency graphs), both held in
+// registers through the run and stepped together, so that their recurrences overlap.
+template <int W>
+__attribute__((always_inline)) inline void pairAndSingleRun(double* __restrict pair, double* __restrict single,
+                                                            const OrderTerms* t, int count)
+{
+    BlockState<W, true> a(pair);
+    BlockState<W, false> b(single);
+    for (int i = 0; i < count; ++i) {
+        const OrderLanes<W> o(t[i]);
+        a.step(o, !(i & 1));
+        b.step(o, true);
+    }
+    a.put(pair);
+    b.put(single);
+}
+
 typedef void (*OrderFn)(double* __restrict, int, const OrderTerms&);
 typedef void (*RunFn)(double* __restrict, int, const OrderTerms*, int);
+typedef void (*BothFn)(double* __restrict, double* __restrict, const OrderTerms*, int);
 
 struct AngleKernel {
     MieAngleKernel kind;
@@ -218,28 +236,33 @@ struct AngleKernel {
     int lanes;
     OrderFn pairOdd, pairEven, single;
     RunFn pairRun, singleRun;
+    BothFn pairAndSingle;
 };
 
-#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                                \
-    TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)              \
-    {                                                                                          \
-        orderBlocks<W, true, true>(d, n, t);                                                   \
-    }                                                                                          \
-    TARGET void pairEven##SUFFIX(double* __restrict d, int n, const OrderTerms& t)             \
-    {                                                                                          \
-        orderBlocks<W, true, false>(d, n, t);                                                  \
-    }                                                                                          \
-    TARGET void single##SUFFIX(double* __restrict d, int n, const OrderTerms& t)               \
-    {                                                                                          \
-        orderBlocks<W, false, true>(d, n, t);                                                  \
-    }                                                                                          \
-    TARGET void pairRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)   \
-    {                                                                                          \
-        orderRun<W, true>(d, n, t, count);                                                     \
-    }                                                                                          \
-    TARGET void singleRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count) \
-    {                                                                                          \
-        orderRun<W, false>(d, n, t, count);                                                    \
+#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                                                   \
+    TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                 \
+    {                                                                                                             \
+        orderBlocks<W, true, true>(d, n, t);                                                                      \
+    }                                                                                                             \
+    TARGET void pairEven##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                \
+    {                                                                                                             \
+        orderBlocks<W, true, false>(d, n, t);                                                                     \
+    }                                                                                                             \
+    TARGET void single##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                  \
+    {                                                                                                             \
+        orderBlocks<W, false, true>(d, n, t);                                                                     \
+    }                                                                                                             \
+    TARGET void pairRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                      \
+    {                                                                                                             \
+        orderRun<W, true>(d, n, t, count);                                                                        \
+    }                                                                                                             \
+    TARGET void singleRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                    \
+    {                                                                                                             \
+        orderRun<W, false>(d, n, t, count);                                                                       \
+    }                                                                                                             \
+    TARGET void pairAndSingle##SUFFIX(double* __restrict p, double* __restrict s, const OrderTerms* t, int count) \
+    {                                                                                                             \
+        pairAndSingleRun<W>(p, s, t, count);                                                                      \
     }
 
 // Two lanes: the packed arithmetic every x86-64 has.
@@ -250,13 +273,14 @@ ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, Avx2)
 ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, Avx512)
 #endif
 
-const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2",     2,           pairOddSse2,
-                        pairEvenSse2,         singleSse2, pairRunSse2, singleRunSse2};
+const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2",           2, pairOddSse2, pairEvenSse2, singleSse2, pairRunSse2,
+                        singleRunSse2,        pairAndSingleSse2};
 #ifdef ORVALIS_ANGLE_KERNELS_X86
-const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2",     4,           pairOddAvx2,
-                        pairEvenAvx2,         singleAvx2, pairRunAvx2, singleRunAvx2};
-const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512",      8, pairOddAvx512, pairEvenAvx512, singleAvx512,
-                          pairRunAvx512,          singleRunAvx512};
+const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2",           4, pairOddAvx2, pairEvenAvx2, singleAvx2, pairRunAvx2,
+                        singleRunAvx2,        pairAndSingleAvx2};
+const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512",       8,
+                          pairOddAvx512,          pairEvenAvx512,  singleAvx512,
+                          pairRunAvx512,          singleRunAvx512, pairAndSingleAvx512};
 #endif
 
 const AngleKernel* kernelOf(MieAngleKernel k)
@@ -404,8 +428,12 @@ void MieAngleSums::addOrders(int n0, int count, const double* terms)
             const double* f = terms + 4 * i;
             t[i] = {en, en + 1.0, c[0], c[1], f[0], f[1], f[2], f[3]};
         }
-        if (pairBlocks_ > 0) k.pairRun(pairs_, pairBlocks_, t, m);
-        if (singleBlocks_ > 0) k.singleRun(singles_, singleBlocks_, t, m);
+        if (pairBlocks_ == 1 && singleBlocks_ == 1) {
+            k.pairAndSingle(pairs_, singles_, t, m);
+        } else {
+            if (pairBlocks_ > 0) k.pairRun(pairs_, pairBlocks_, t, m);
+            if (singleBlocks_ > 0) k.singleRun(singles_, singleBlocks_, t, m);
+        }
         n0 += m, count -= m, terms += 4 * m;
     }
 }

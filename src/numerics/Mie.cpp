@@ -277,8 +277,12 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         }
         int check = 0;
         if (real) {
-            for (int n = from; n < live; ++n)
-                mie_kernel::CoefficientsReal(RefRel1, Dr[n], n, inv, rr[n - from], an[n], bn[n]);
+            int n = from;
+            for (; n + 1 < live; n += 2)
+                if (!mie_kernel::CoefficientsRealTwo(RefRel1, Dr + n, n, inv, rr + (n - from), an + n, bn + n))
+                    for (int k = n; k < n + 2; ++k)
+                        mie_kernel::CoefficientsReal(RefRel1, Dr[k], k, inv, rr[k - from], an[k], bn[k]);
+            for (; n < live; ++n) mie_kernel::CoefficientsReal(RefRel1, Dr[n], n, inv, rr[n - from], an[n], bn[n]);
         } else {
             for (int n = from; n < live; ++n)
                 if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[n], Di[n], n, inv, rr[n - from], an[n],

@@ -106,7 +106,11 @@ void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
     const double turn = unit.imag();  // ipow / unit = ipow * (-turn i)
     const Cplx twoOverZ = 2.0 / z;
     Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
-    Cplx ipow = std::pow(unit, M);
+    // unit^M exactly: a power of +-i is one of 1, i, -1, -i (std::pow would go through
+    // logarithms and leave roundings in the zero parts).
+    const Cplx iPowers[4] = {Cplx(1, 0), Cplx(0, 1), Cplx(-1, 0), Cplx(0, -1)};
+    Cplx ipow = iPowers[M % 4];
+    if (turn < 0) ipow = std::conj(ipow);
     for (int n = M; n >= 0; --n) {
         if (n == 2) a2 = cur;
         if (n == 0) a0 = cur;
@@ -213,7 +217,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     }
     // The phase nu t - pi / 4 of every angle, turned by t from order to order and formed
     // afresh every kPhaseFresh orders, so that the rotations add no more than a few roundings.
-    constexpr int kPhaseFresh = 16;
+    constexpr int kPhaseFresh = 32;
     std::vector<double> phaseSin(th.size(), 0), phaseCos(th.size(), 0);
     auto advancePhases = [&](int n) {
         const double nu = n + 0.5;

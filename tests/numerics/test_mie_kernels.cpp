@@ -206,3 +206,46 @@ TEST(MieAngleKernels, RunsOfOrdersGiveTheOrderByOrderSums)
         }
     }
 }
+
+// A Stop part way through a run of orders leaves sums of exactly the orders up to the stop: the
+// amplitudes against the one-angle sums of the coefficients kept (zero beyond it) and the
+// unnormalised scattering sum against its own series.
+TEST(MieAngleKernels, StopInsideARunLeavesTheSumsOfTheOrdersDone)
+{
+    for (int stopAt : {1, 63, 64, 65, 100}) {
+        SCOPED_TRACE(stopAt);
+        MieContext ctx;
+        MieCoefficients coef;
+        ctx.coefficients = &coef;
+        int asked = 0;
+        ctx.stopRequested = [&] { return ++asked > stopAt; };  // the first check is before the series
+        AmplitudeArray S1, S2;
+        int NANG = 46;
+        double Qext = 0, Qsca = 0, Qback = 0, Gsca = 0;
+        BHMIE(200, 1.33, 0.001, NANG, S1, S2, Qext, Qsca, Qback, Gsca, 1, 2 * NANG - 1, ctx);
+        ASSERT_GT(ctx.limits.NTerms, stopAt + 64);
+        EXPECT_GT(coef.MieAn[std::size_t(stopAt)][0] * coef.MieAn[std::size_t(stopAt)][0], 0.0);
+        for (std::size_t n = std::size_t(stopAt) + 1; n < coef.MieAn.size(); ++n) {
+            ASSERT_EQ(coef.MieAn[n], (ComplexPair{0, 0})) << n;
+            ASSERT_EQ(coef.MieBn[n], (ComplexPair{0, 0})) << n;
+        }
+        long double q = 0;
+        for (int n = 1; n <= stopAt; ++n) {
+            const ComplexPair &a = coef.MieAn[std::size_t(n)], &b = coef.MieBn[std::size_t(n)];
+            q += (2.0L * n + 1) * ((long double)a[0] * a[0] + (long double)a[1] * a[1] + (long double)b[0] * b[0] +
+                                   (long double)b[1] * b[1]);
+        }
+        EXPECT_NEAR(Qsca, double(q), 1e-13 * double(q));
+        const long double step = (kPi / 2) / (NANG - 1);
+        double maxAbs = 0, worst = 0;
+        for (int j = 1; j <= 2 * NANG - 1; ++j) {
+            long double s1[2], s2[2];
+            referenceSums(coef, (j - 1) * step, s1, s2);
+            maxAbs = std::max({maxAbs, double(std::hypot(s1[0], s1[1])), double(std::hypot(s2[0], s2[1]))});
+            for (double d : {double(S1[j][0] - s1[0]), double(S1[j][1] - s1[1]), double(S2[j][0] - s2[0]),
+                             double(S2[j][1] - s2[1])})
+                worst = std::max(worst, std::fabs(d));
+        }
+        EXPECT_LE(worst, 1e-12 * maxAbs);
+    }
+}

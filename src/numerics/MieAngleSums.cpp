@@ -383,6 +383,17 @@ void MieAngleSums::setUp(int lo, int hi, int NANG, double AngleStep)
         }
         for (int j = std::max(lo, 2 * NANG); j <= hi; ++j) addBase(j, j, 0);
     }
+    // Lanes the last paired block leaves idle take single bases (their mirrored sums are
+    // formed and never read): the few angles of an efficiency graph then fill one block.
+    if (!pairMu_.empty()) {
+        while (pairMu_.size() % W != 0 && !singleMu_.empty()) {
+            pairMu_.push_back(singleMu_.back());
+            pairFront_.push_back(singleIndex_.back());
+            pairBack_.push_back(0);
+            singleMu_.pop_back();
+            singleIndex_.pop_back();
+        }
+    }
     auto fill = [W](std::vector<double>& store, const std::vector<double>& mu, int F, int& nBlocks) {
         nBlocks = static_cast<int>((mu.size() + W - 1) / W);
         double* d = alignedBlocks(store, std::size_t(nBlocks) * F * W);
@@ -453,7 +464,7 @@ int MieAngleSums::locate(int j) const
 {
     for (std::size_t i = 0; i < pairFront_.size(); ++i) {
         if (pairFront_[i] == j) return int(4 * i);
-        if (pairBack_[i] == j) return int(4 * i + 1);
+        if (pairBack_[i] == j && j > 0) return int(4 * i + 1);
     }
     for (std::size_t i = 0; i < singleIndex_.size(); ++i)
         if (singleIndex_[i] == j) return int(4 * i + 2);
@@ -475,7 +486,7 @@ void MieAngleSums::scatter(AmplitudeArray& S1, AmplitudeArray& S2) const
 {
     for (std::size_t i = 0; i < pairFront_.size(); ++i) {
         sumsAt(int(4 * i), S1[pairFront_[i]], S2[pairFront_[i]]);
-        sumsAt(int(4 * i + 1), S1[pairBack_[i]], S2[pairBack_[i]]);
+        if (pairBack_[i] > 0) sumsAt(int(4 * i + 1), S1[pairBack_[i]], S2[pairBack_[i]]);
     }
     for (std::size_t i = 0; i < singleIndex_.size(); ++i)
         sumsAt(int(4 * i + 2), S1[singleIndex_[i]], S2[singleIndex_[i]]);

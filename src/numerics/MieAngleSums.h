@@ -62,7 +62,7 @@ private:
     double* pairs_ = nullptr;
     double* singles_ = nullptr;
     int pairBlocks_ = 0, singleBlocks_ = 0;
-    std::vector<int> pairFront_, pairBack_;  // per paired base: grid index of each role
+    std::vector<int> pairFront_, pairBack_;  // per paired base: grid index of each role (back 0: none)
     std::vector<int> singleIndex_;           // per single base: its grid index
     std::vector<double> pairMu_, singleMu_;  // cosines while the bases are collected
     std::vector<double> factors_;            // (2n + 1) / n, (n + 1) / n for n = 0, 1, ...

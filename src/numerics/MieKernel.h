@@ -93,7 +93,7 @@ public:
     explicit DownwardChains(const Reciprocals& inv) : inv_(inv) {}
 
     // One step of D at order v (D_v to D_(v-1)), real m x.
-    void stepReal(double v)
+    __attribute__((always_inline)) void stepReal(double v)
     {
         const double vm = inv_.mxOver.re.times(v);
         const double q = pr_ + vm * qr_;
@@ -107,7 +107,7 @@ public:
         }
     }
     // The same, complex m x.
-    void stepComplex(double v)
+    __attribute__((always_inline)) void stepComplex(double v)
     {
         double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
         if (inv_.mxZero) ComplexDiv(v, 0.0, inv_.mxReal, inv_.mxImag, vr, vi);
@@ -130,7 +130,7 @@ public:
     }
     // D of the order the last step reached.
     double logDerivReal() const { return pr_ / qr_; }
-    void logDerivComplex(double& Dr, double& Di) const
+    __attribute__((always_inline)) void logDerivComplex(double& Dr, double& Di) const
     {
         const double s = qr_ * qr_ + qi_ * qi_;
         if (s >= 0x1p-900 && s <= 0x1p900) {
@@ -143,7 +143,7 @@ public:
     }
 
     // One step of rho at order v: rho_v, returned.
-    double stepRatio(double v)
+    __attribute__((always_inline)) double stepRatio(double v)
     {
         const double t = inv_.xOver.times(2.0 * v + 1.0) * t_ - s_;
         s_ = t_;

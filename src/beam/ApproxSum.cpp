@@ -99,30 +99,31 @@ void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
     // Miller: J_(n-1) = (2n / z) J_n - J_(n+1) from far above, scaled by
     // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's;
     // e^(-|Im z|) is taken out of that exponential, which leaves its phase.
-    // The steps multiply by 2 / z formed once and turn the power of the unit by a quarter
-    // (exact); the size test takes the larger part, which no complex modulus needs.
+    // The steps multiply by 2 / z formed once; the size test takes the larger part, which no
+    // complex modulus needs.
     const int M = int(az + 15 * std::cbrt(az) + 30);
     const Cplx unit = z.imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
-    const double turn = unit.imag();  // ipow / unit = ipow * (-turn i)
+    const double turn = unit.imag();  // unit = turn i
     const Cplx twoOverZ = 2.0 / z;
     Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
-    // unit^M exactly: a power of +-i is one of 1, i, -1, -i (std::pow would go through
-    // logarithms and leave roundings in the zero parts).
-    const Cplx iPowers[4] = {Cplx(1, 0), Cplx(0, 1), Cplx(-1, 0), Cplx(0, -1)};
-    Cplx ipow = iPowers[M % 4];
-    if (turn < 0) ipow = std::conj(ipow);
+    // unit^n is 1, unit, -1 or -unit as n mod 4 is 0, 1, 2, 3: the term f unit^n J_n is a
+    // sign and a swap of f J_n, exact, with no product.
     for (int n = M; n >= 0; --n) {
         if (n == 2) a2 = cur;
         if (n == 0) a0 = cur;
         const double f = n == 0 ? 1.0 : 2.0;
-        const double pr = f * ipow.real(), pi = f * ipow.imag();
-        sum += Cplx(pr * cur.real() - pi * cur.imag(), pr * cur.imag() + pi * cur.real());
+        const double r = f * cur.real(), i = f * cur.imag();
+        switch (n & 3) {
+            case 0: sum += Cplx(r, i); break;
+            case 1: sum += Cplx(-turn * i, turn * r); break;
+            case 2: sum += Cplx(-r, -i); break;
+            default: sum += Cplx(turn * i, -turn * r); break;
+        }
         if (n == 0) break;
         const double gr = n * twoOverZ.real(), gi = n * twoOverZ.imag();
         const Cplx next(gr * cur.real() - gi * cur.imag() - up.real(), gr * cur.imag() + gi * cur.real() - up.imag());
         up = cur;
         cur = next;
-        ipow = Cplx(turn * ipow.imag(), -turn * ipow.real());
         if (std::max(std::fabs(cur.real()), std::fabs(cur.imag())) > 1e200) {
             cur *= 1e-200, up *= 1e-200, sum *= 1e-200, a2 *= 1e-200;
         }

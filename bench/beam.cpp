@@ -1,8 +1,11 @@
 // The Gaussian-beam series against the plane-wave Mie series of the same sphere (radius 10 um,
 // m = 1.33, 0.65 um, 0.1 degree grid), for the default beam (Mmax 7) and w0 = 5 um (Mmax 41);
-// and the beam-shape coefficients alone. Counter "ns_per_lma": time per (l, m, angle).
+// the approximate beam sum of the same case; and the beam-shape coefficients alone. Counter "ns_per_lma": time per (l, m, angle).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "beam/ApproxSum.h"
 #include "beam/GaussianCore.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
@@ -50,6 +53,22 @@ void BM_MieGaussian(benchmark::State& state)
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MieGaussian)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The approximate sum (default type, every term and part) on the same case and grid.
+void BM_MieGaussian2(benchmark::State& state)
+{
+    const beam::BeamGeometry b = beamOf(double(state.range(0)));
+    beam::ApproxOptions o;
+    o.angleStep = kPi / 1800;
+    numerics::AmplitudeArray S1(2 * kNang), S2(2 * kNang);
+    for (auto _ : state) {
+        std::fill(S1.begin(), S1.end(), numerics::ComplexPair{0.0, 0.0});
+        std::fill(S2.begin(), S2.end(), numerics::ComplexPair{0.0, 0.0});
+        beam::Mie_Gaussian2(b, kX, 1.33, o, 1, 2 * kNang - 1, S1, S2);
+        benchmark::DoNotOptimize(S1.data());
+    }
+}
+BENCHMARK(BM_MieGaussian2)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void BM_BeamShapeCoefficients(benchmark::State& state)
 {

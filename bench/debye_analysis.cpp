@@ -1,7 +1,7 @@
 // Speed of the Debye analysis: the amplitude of every term p = 0 .. 100 at one angle, one term
 // per call of the Debye method as the analysis makes them, for a transparent and an absorbing
 // sphere. "Recompute" forms the coefficients again for every term; "Reuse" keeps them from the
-// first term. The counter ns_per_term_order is the time per term and per order of the series.
+// first term. The counter per_term_order is the time per term and per order of the series.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -36,9 +36,9 @@ void analysis(benchmark::State& state, double mi, bool reuse)
             benchmark::DoNotOptimize(S1.data());
         }
     }
-    state.counters["ns_per_term_order"] =
-        benchmark::Counter(double(state.iterations()) * (kLastTerm + 1) * orders * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_term_order"] =
+        benchmark::Counter(double(kLastTerm + 1) * orders,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_AnalysisRecompute(benchmark::State& state) { analysis(state, 0.0, false); }

@@ -1,6 +1,7 @@
 #include "beam/ApproxSum.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "numerics/Complex.h"
@@ -47,16 +48,26 @@ double smallArgument(double x)
     return I0 + x * I1 - 8 * (I0 - (2 / x) * I1);
 }
 
-// Series of J_nu(z) for |z| up to about 2; the recurrence from far above beyond.
+// Series of J_nu(z), nu = 0 or 2, for |z| up to about 2; the recurrence from far above beyond.
 Cplx seriesJ(int nu, Cplx z)
 {
     const Cplx w = -z * z / 4.0;
     Cplx term = nu == 0 ? Cplx(1, 0) : z * z / 8.0;
     Cplx sum = term;
+    // 1 / (k (k + nu)) of the two orders, divided once.
+    static const std::array<std::array<double, 60>, 2> kSteps = [] {
+        std::array<std::array<double, 60>, 2> r{};
+        for (int k = 1; k < 60; ++k) r[0][k] = 1.0 / (double(k) * k), r[1][k] = 1.0 / (double(k) * (k + 2));
+        return r;
+    }();
+    const std::array<double, 60>& step = kSteps[nu == 0 ? 0 : 1];
     for (int k = 1; k < 60; ++k) {
-        term *= w / (double(k) * double(k + nu));
+        term *= w * step[std::size_t(k)];
         sum += term;
-        if (std::abs(term) < 1e-17 * std::abs(sum)) break;
+        // The larger parts stand for the moduli (within a factor sqrt 2): no square root a term.
+        if (std::max(std::fabs(term.real()), std::fabs(term.imag())) <
+            1e-17 * std::max(std::fabs(sum.real()), std::fabs(sum.imag())))
+            break;
     }
     return sum;
 }
@@ -67,9 +78,18 @@ double sinhTimes(double t, double lnF) { return 0.5 * (std::exp(lnF + t) - std::
 
 }  // namespace
 
-void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
+namespace {
+
+// The zone data of one angle.
+struct ZoneAngle {
+    Cplx wr{0, 0}, C1{0, 0}, C2{0, 0};
+    double wrAbs = 0;
+    bool w2Zero = false;
+};
+
+// J0 and J2 times e^-|Im z| with az = |z| already known.
+void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
 {
-    const double az = std::abs(z);
     if (az <= 2) {
         const double s = std::exp(-std::fabs(z.imag()));
         J0 = seriesJ(0, z) * s;
@@ -79,20 +99,32 @@ void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
     // Miller: J_(n-1) = (2n / z) J_n - J_(n+1) from far above, scaled by
     // e^(-i z) = J0 + 2 sum (-i)^n J_n (e^(i z) below the real axis), whose size matches J's;
     // e^(-|Im z|) is taken out of that exponential, which leaves its phase.
+    // The steps multiply by 2 / z formed once; the size test takes the larger part, which no
+    // complex modulus needs.
     const int M = int(az + 15 * std::cbrt(az) + 30);
     const Cplx unit = z.imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
+    const double turn = unit.imag();  // unit = turn i
+    const Cplx twoOverZ = 2.0 / z;
     Cplx up(0, 0), cur(1e-250, 0), sum(0, 0), a0(0, 0), a2(0, 0);
-    Cplx ipow = std::pow(unit, M);
+    // unit^n is 1, unit, -1 or -unit as n mod 4 is 0, 1, 2, 3: the term f unit^n J_n is a
+    // sign and a swap of f J_n, exact, with no product.
     for (int n = M; n >= 0; --n) {
         if (n == 2) a2 = cur;
         if (n == 0) a0 = cur;
-        sum += (n == 0 ? 1.0 : 2.0) * ipow * cur;
+        const double f = n == 0 ? 1.0 : 2.0;
+        const double r = f * cur.real(), i = f * cur.imag();
+        switch (n & 3) {
+            case 0: sum += Cplx(r, i); break;
+            case 1: sum += Cplx(-turn * i, turn * r); break;
+            case 2: sum += Cplx(-r, -i); break;
+            default: sum += Cplx(turn * i, -turn * r); break;
+        }
         if (n == 0) break;
-        const Cplx next = (2.0 * n / z) * cur - up;
+        const double gr = n * twoOverZ.real(), gi = n * twoOverZ.imag();
+        const Cplx next(gr * cur.real() - gi * cur.imag() - up.real(), gr * cur.imag() + gi * cur.real() - up.imag());
         up = cur;
         cur = next;
-        ipow /= unit;
-        if (std::abs(cur) > 1e200) {
+        if (std::max(std::fabs(cur.real()), std::fabs(cur.imag())) > 1e200) {
             cur *= 1e-200, up *= 1e-200, sum *= 1e-200, a2 *= 1e-200;
         }
     }
@@ -101,6 +133,10 @@ void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2)
     J0 = a0 * scale;
     J2 = a2 * scale;
 }
+
+}  // namespace
+
+void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2) { besselJ02Scaled(z, std::abs(z), J0, J2); }
 
 void BesselJ02(Cplx z, Cplx& J0, Cplx& J2)
 {
@@ -148,13 +184,56 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     nMin = std::max(nMin, 1);
     const int nang = std::max(nMax + 1, 1);
     std::vector<double> th(std::size_t(nang), 0), st(th.size(), 0), ct(th.size(), 0);
+    std::vector<double> invSin(th.size(), 0), ampAngle(th.size(), 0);
     for (int j = nMin; j <= nMax; ++j) {
         double t = (j - 1) * o.angleStep - (o.shifted ? kPi : 0);
         if (t == 0) t = 1.7453292519943276e-14;
         th[std::size_t(j)] = t;
         st[std::size_t(j)] = std::sin(t);
         ct[std::size_t(j)] = std::cos(t);
+        const double sn = st[std::size_t(j)];
+        invSin[std::size_t(j)] = 1 / sn;
+        ampAngle[std::size_t(j)] = (sn > 0 ? 1 : sn < 0 ? -1 : 0) * std::sqrt(2 / (kPi * std::fabs(sn)));
     }
+    // What the zones near the axis take of an angle alone: the root of w^2 and the factors
+    // of J2, seen from the forward and from the backward direction.
+    std::vector<ZoneAngle> forwardZone(th.size()), backwardZone(th.size());
+    for (int j = nMin; j <= nMax; ++j) {
+        const double t = th[std::size_t(j)];
+        for (int side = 0; side < 2; ++side) {
+            const double g = side == 0 ? (t > 2 * kPi - Z ? t - 2 * kPi : t) : (t >= 0 ? kPi - t : -kPi - t);
+            ZoneAngle& za = (side == 0 ? forwardZone : backwardZone)[std::size_t(j)];
+            const Cplx w2(g * g - G * G, 2 * g * G * cp);
+            za.wr = std::sqrt(w2);
+            if (za.wr.imag() < 0) za.wr = -za.wr;
+            za.wrAbs = std::abs(za.wr);
+            za.w2Zero = w2 == Cplx(0, 0);
+            if (!za.w2Zero) {
+                const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;
+                const Cplx RS = Cplx(-g * g * s2p, -2 * g * G * sp) / w2;
+                za.C1 = RC * c2a + RS * s2a;
+                za.C2 = RS * c2a - RC * s2a;
+            }
+        }
+    }
+    // The phase nu t - pi / 4 of every angle, turned by t from order to order and formed
+    // afresh every kPhaseFresh orders, so that the rotations add no more than a few roundings.
+    constexpr int kPhaseFresh = 32;
+    std::vector<double> phaseSin(th.size(), 0), phaseCos(th.size(), 0);
+    auto advancePhases = [&](int n) {
+        const double nu = n + 0.5;
+        for (int j = nMin; j <= nMax; ++j) {
+            const std::size_t k = std::size_t(j);
+            if ((n - 1) % kPhaseFresh == 0) {
+                phaseSin[k] = std::sin(nu * th[k] - kPi / 4);
+                phaseCos[k] = std::cos(nu * th[k] - kPi / 4);
+            } else {
+                const double s0 = phaseSin[k], c0 = phaseCos[k];
+                phaseSin[k] = s0 * ct[k] + c0 * st[k];
+                phaseCos[k] = c0 * ct[k] - s0 * st[k];
+            }
+        }
+    };
 
     // D_n(m x) from well above both the series length and m x.
     const double mr = x * m;
@@ -168,6 +247,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     double psi0 = std::cos(x), psi1 = std::sin(x), chi0 = -std::sin(x), chi1 = std::cos(x);
     Cplx xi1(psi1, -chi1);
     const double lnRho = -(rho0 / b.w0) * (rho0 / b.w0);
+    const double cosBack = std::cos(kPi - Z);  // the backward zone lies beyond it
 
     auto add = [](numerics::AmplitudeArray& S, int j, Cplx v) {
         S[std::size_t(j)][0] += v.real();
@@ -186,6 +266,8 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
         Cplx bb = (fb * psin - psi1) / (fb * xin - xi1);
         const bool masked = o.partial && (n < r.PartialNMin || n > r.PartialNMax);
         const double nu = n + 0.5;
+        const double invNu = 1 / nu, inv8Nu = 1 / (8 * nu), sqrtNu = std::sqrt(nu);
+        advancePhases(n);
         const double lnF = -s * s * nu * nu + lnRho;
         const double barg = nu * G, targ = barg * cp;
         const double ChF = coshTimes(targ, lnF), ShF = sinhTimes(targ, lnF);
@@ -197,30 +279,19 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
             const double Y = nu * sn;
             const bool nearAxis = std::fabs(Y) < 1;
             const bool forward = std::fabs(t) < Z || t > 2 * kPi - Z || (nearAxis && c > 0);
-            const bool backward = !forward && (c < std::cos(kPi - Z) || (nearAxis && c <= 0));
+            const bool backward = !forward && (c < cosBack || (nearAxis && c <= 0));
             if (forward || backward) {
-                double g;
-                if (forward) g = t > 2 * kPi - Z ? t - 2 * kPi : t;
-                else g = t >= 0 ? kPi - t : -kPi - t;
-                const Cplx w2(g * g - G * G, 2 * g * G * cp);
-                Cplx wr = std::sqrt(w2);
-                if (wr.imag() < 0) wr = -wr;
+                const ZoneAngle& za = (forward ? forwardZone : backwardZone)[std::size_t(j)];
+                const Cplx wr = za.wr;
+                const Cplx C1 = za.C1, C2 = za.C2;
                 Cplx z = nu * wr;
                 if (backward) z = std::conj(z);
                 // F J0 and F J2 with F = e^lnF: for a large offset F underflows while J0 and
                 // J2 of the complex argument overflow, so they meet in the exponent.
                 Cplx J0, J2;
-                BesselJ02Scaled(z, J0, J2);
+                besselJ02Scaled(z, nu * za.wrAbs, J0, J2);
                 const double F = std::exp(lnF + std::fabs(z.imag()));
-                Cplx C1(0, 0), C2(0, 0);
-                if (w2 != Cplx(0, 0)) {
-                    const Cplx RC = Cplx(g * g * c2p - G * G, 2 * g * G * cp) / w2;
-                    const Cplx RS = Cplx(-g * g * s2p, -2 * g * G * sp) / w2;
-                    C1 = RC * c2a + RS * s2a;
-                    C2 = RS * c2a - RC * s2a;
-                } else {
-                    J2 = 0;
-                }
+                if (za.w2Zero) J2 = 0;
                 if (forward) {
                     add(S1, j, nu * F * ((a + bb) * J0 - (a - bb) * J2 * C1));
                     add(S2, j, nu * F * ((a - bb) * J2 * C2));
@@ -231,10 +302,11 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 continue;
             }
             // Middle zone: the large-order angular functions.
-            const double v0 = 2 * nu / (kPi * sn);
-            const double amp = (v0 > 0 ? 1 : v0 < 0 ? -1 : 0) * std::sqrt(std::fabs(v0));
-            const double pt = amp * std::sin(nu * t - kPi / 4) / sn;
-            const double tt = nu * amp * std::cos(nu * t - kPi / 4);
+            // sign(v0) sqrt |v0| with v0 = 2 nu / (pi sin t), its angle part formed once.
+            const double is = invSin[std::size_t(j)];
+            const double amp = sqrtNu * ampAngle[std::size_t(j)];
+            const double pt = amp * phaseSin[std::size_t(j)] * is;
+            const double tt = nu * amp * phaseCos[std::size_t(j)];
             if (o.type == ApproximationType::Eq29) {
                 const double u = -pt * Y - 0.375 * c * tt / Y - 0.125 * sn * pt;
                 const double v = tt - 0.375 * c * pt + 0.125 * sn * tt / Y;
@@ -269,40 +341,50 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 }
             } else if (o.type == ApproximationType::Aug23) {
                 const double kk = 1 - kappa * kappa * sp * sp;
+                const double rY = invNu * is;  // 1 / Y
+                // Each term is w1 A + w2 B with A complex and B real: the parts add to A and B
+                // before the complex products.
+                auto linear = [](Cplx w1, Cplx w2, double Ar, double Ai, double B) {
+                    return Cplx(w1.real() * Ar - w1.imag() * Ai + w2.real() * B,
+                                w1.real() * Ai + w1.imag() * Ar + w2.imag() * B);
+                };
+                // The real factors of each term, the same for both halves.
+                double Ar0 = 0, Ai0 = 0, B0 = 0, Ar1 = 0, Ai1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
+                if (T[0]) {
+                    if (P[1]) Ar0 -= pt * c * 0.5;
+                    if (P[0]) Ar0 += tt, B0 += pt;
+                    if (P[2]) Ar0 += pt * c * 0.125;
+                    if (P[3]) Ar0 -= pt * c * kk * 0.5;
+                    if (P[4]) Ar0 += tt * inv8Nu;
+                    if (P[5] && kappa != 0) Ai0 -= tt * c * kappa * cp * rY * 0.5;
+                }
+                if (T[1]) {
+                    if (P[1]) Ar1 -= tt * c * rY * 0.5;
+                    if (P[0]) B1 += tt * rY, Ar1 -= pt * Y;
+                    if (P[2]) Ar1 += tt * c * rY * 0.125;
+                    if (P[3]) Ar1 -= tt * c * kk * rY * 0.5;
+                    if (P[4]) Ar1 -= pt * sn * 0.125;
+                    if (P[5] && kappa != 0) Ai1 += pt * c * kappa * cp * 0.5;
+                }
+                if (kappa != 0) {  // terms 3 and 4 carry kappa as a factor
+                    if (P[0]) B2 += tt * rY, B3 += pt;
+                    if (P[1]) A2 -= tt * c * rY, A3 -= pt * c;
+                }
                 // One half: w1 plays b and w2 plays a in the perpendicular half.
-                auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S) {
-                    if (T[0]) {
-                        Cplx sum(0, 0);
-                        if (P[1]) sum += -w1 * pt * c / 2.0;
-                        if (P[0]) sum += tt * w1 + pt * w2;
-                        if (P[2]) sum += pt * w1 * c / 8.0;
-                        if (P[3]) sum += -w1 * pt * c * kk / 2.0;
-                        if (P[4]) sum += tt * w1 / (8 * nu);
-                        if (P[5]) sum += -I1 * tt * w1 * c * kappa * cp / (Y + Y);
-                        add(S, j, weight * ChF * f12 * sum);
-                    }
+                auto half = [&](Cplx w1, Cplx w2, double f12, double f34, double sign, numerics::AmplitudeArray& S)
+                    __attribute__((always_inline))
+                {
+                    Cplx acc(0, 0);  // the terms of this angle, added to S at once
+                    if (T[0]) acc += (weight * ChF * f12) * linear(w1, w2, Ar0, Ai0, B0);
                     if (T[1]) {
-                        Cplx sum(0, 0);
-                        if (P[1]) sum += -w1 * tt * c / (Y + Y);
-                        if (P[0]) sum += tt * w2 / Y - pt * w1 * Y;
-                        if (P[2]) sum += tt * w1 * c / (8 * Y);
-                        if (P[3]) sum += -w1 * tt * c * kk / (Y + Y);
-                        if (P[4]) sum += -w1 * pt * sn / 8.0;
-                        if (P[5]) sum += I1 * pt * w1 * c * kappa * cp / 2.0;
-                        add(S, j, I1 * (weight * ShF * f12) * sum);
+                        const Cplx v = (weight * ShF * f12) * linear(w1, w2, Ar1, Ai1, B1);
+                        acc += Cplx(-v.imag(), v.real());  // times i
                     }
-                    if (T[2]) {
-                        Cplx sum(0, 0);
-                        if (P[0]) sum += tt * w2 / Y;
-                        if (P[1]) sum -= tt * w1 * c / Y;
-                        add(S, j, sign * I1 * (weight * kappa * ChF * sp * f34) * sum);
+                    if (kappa != 0) {
+                        if (T[2]) acc += sign * I1 * (weight * kappa * ChF * sp * f34) * linear(w1, w2, A2, 0, B2);
+                        if (T[3]) acc += sign * (weight * kappa * ShF * sp * f34) * linear(w1, w2, A3, 0, B3);
                     }
-                    if (T[3]) {
-                        Cplx sum(0, 0);
-                        if (P[0]) sum += pt * w2;
-                        if (P[1]) sum -= pt * w1 * c;
-                        add(S, j, sign * (weight * kappa * ShF * sp * f34) * sum);
-                    }
+                    add(S, j, acc);
                 };
                 if (!skip1) half(bb, a, sphi, cphi, 1, S1);
                 if (!skip2) half(a, bb, cphi, sphi, -1, S2);

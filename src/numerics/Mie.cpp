@@ -15,9 +15,11 @@ namespace {
 
 // Scratch kept between calls so that repeated calls do not allocate.
 struct MieWorkspace {
-    std::vector<double> Dr, Di;  // D_n for n = 0 .. NTerms
-    std::vector<double> rho;     // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
-    std::vector<double> invN;    // 1 / n for n = 1 .. the longest series so far (invN[0] unused)
+    std::vector<double> Dr, Di;       // D_n for n = 0 .. NTerms
+    std::vector<double> rho;          // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
+    std::vector<double> invN;         // 1 / n for n = 1 .. the longest series so far (invN[0] unused)
+    std::vector<ComplexPair> an, bn;  // a_n, b_n after the masks
+    std::vector<double> qsca, gsca;   // the efficiency sums as they stand after order n
     MieAngleSums sums;
 };
 
@@ -232,10 +234,125 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     }
     const double* invOrder = ws.invN.data();
 
-    const auto t0 = std::chrono::steady_clock::now();
-    ComplexPair a{0.0, 0.0}, b{0.0, 0.0}, aPrev{0.0, 0.0}, bPrev{0.0, 0.0};
-    L.OrderLoop = 0;
+    constexpr int kRun = MieAngleSums::kOrderRun;
+    double runTerms[4 * kRun];
+    int runFirst = 1;  // the first order not yet in the angle sums
+    auto flushRun = [&](int last) {
+        ws.sums.addOrders(runFirst, last - runFirst + 1, runTerms);
+        runFirst = last + 1;
+    };
+
+    // A run of orders is worked ahead of the per-order protocol (progress, curves, Stop) in a
+    // loop of its own, where no order waits on the one before but for psi_n, chi_n and the
+    // sums: a_n and b_n after the masks, the efficiency sums as they stand after each order
+    // (read back on Stop) and the angle-sum terms.
+    const std::size_t size = static_cast<std::size_t>(NTerms) + 1;
+    ws.an.resize(size);
+    ws.bn.resize(size);
+    ws.qsca.resize(size);
+    ws.gsca.resize(size);
+    ComplexPair* const outA = ctx.coefficients ? ctx.coefficients->MieAn.data() : nullptr;
+    ComplexPair* const outB = ctx.coefficients ? ctx.coefficients->MieBn.data() : nullptr;
+    const int partialMin = ctx.PartialNMin, partialMax = ctx.PartialNMax;
     bool vanished = false;
+    double qsca = 0.0, gsca = 0.0;
+    ComplexPair lastA{0.0, 0.0}, lastB{0.0, 0.0};
+    // Orders from .. to - 1 (at most a run) in three short loops, so that the processor works
+    // on several orders at once: psi_n and chi_n, the coefficients, the sums. Returns the first
+    // order whose own division needs checking, or 0 (the check covers the run's later ones too).
+    auto runOrders = [&, an = ws.an.data(), bn = ws.bn.data(), qs = ws.qsca.data(), gs = ws.gsca.data(),
+                      Dr = ws.Dr.data(), Di = ws.Di.data(), rho = ws.rho.data()](int from, int to) {
+        mie_kernel::Riccati rr[kRun];
+        // Far above x chi_n overflows (psi_n has underflowed long before);
+        // the coefficients are then zero to double precision.
+        int live;  // the orders from here on have vanished
+        {
+            mie_kernel::RiccatiUpward up = riccati;
+            for (int n = from; n < to; ++n) rr[n - from] = up.next(n, rho[n]);
+            riccati = up;
+            live = from;
+            if (!vanished)
+                while (live < to && std::isfinite(rr[live - from].chi)) ++live;
+            vanished = live < to;
+        }
+        int check = 0;
+        if (real) {
+            int n = from;
+            for (; n + 1 < live; n += 2)
+                if (!mie_kernel::CoefficientsRealTwo(RefRel1, Dr + n, n, inv, rr + (n - from), an + n, bn + n))
+                    for (int k = n; k < n + 2; ++k)
+                        mie_kernel::CoefficientsReal(RefRel1, Dr[k], k, inv, rr[k - from], an[k], bn[k]);
+            for (; n < live; ++n) mie_kernel::CoefficientsReal(RefRel1, Dr[n], n, inv, rr[n - from], an[n], bn[n]);
+        } else {
+            for (int n = from; n < live; ++n)
+                if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[n], Di[n], n, inv, rr[n - from], an[n],
+                                                    bn[n]) &&
+                    !check)
+                    check = n;
+        }
+        for (int n = live; n < to; ++n) an[n] = bn[n] = ComplexPair{0.0, 0.0};
+        double qs1 = qsca, gs1 = gsca;
+        ComplexPair a1 = lastA, b1 = lastB;
+        const int base = runFirst;
+        for (int n = from; n < to && opt != PartialWaveOption::Full; ++n) {
+            ComplexPair& a = an[n];
+            ComplexPair& b = bn[n];
+            const double en = n;
+            switch (opt) {
+                case PartialWaveOption::Full: break;
+                case PartialWaveOption::Partial:
+                    if (n < partialMin || n > partialMax) a = b = ComplexPair{0.0, 0.0};
+                    break;
+                case PartialWaveOption::AnOnly:
+                    if (en != N) a = ComplexPair{0.0, 0.0};
+                    b = ComplexPair{0.0, 0.0};
+                    break;
+                case PartialWaveOption::BnOnly:
+                    a = ComplexPair{0.0, 0.0};
+                    if (en != N) b = ComplexPair{0.0, 0.0};
+                    break;
+                case PartialWaveOption::ExceptAn:
+                    if (en == N) a = ComplexPair{0.0, 0.0};
+                    break;
+                case PartialWaveOption::ExceptBn:
+                    if (en == N) b = ComplexPair{0.0, 0.0};
+                    break;
+            }
+        }
+        for (int n = from; n < to; ++n) {
+            const ComplexPair a = an[n], b = bn[n];
+            const double en = n;
+            if (outA) {
+                outA[n] = a;
+                outB[n] = b;
+            }
+            const double invN = invOrder[n], invNext = invOrder[n + 1];
+            const double fn = (2.0 * en + 1.0) * invN * invNext;
+            qs1 += (2.0 * en + 1.0) * (a[0] * a[0] + a[1] * a[1] + b[0] * b[0] + b[1] * b[1]);
+            gs1 += fn * (a[0] * b[0] + a[1] * b[1]);
+            if (n > 1)
+                gs1 += ((en - 1.0) * (en + 1.0) * invN) * (a1[0] * a[0] + a1[1] * a[1] + b1[0] * b[0] + b1[1] * b[1]);
+            qs[n] = qs1;
+            gs[n] = gs1;
+            a1 = a;
+            b1 = b;
+            double* term = runTerms + 4 * (n - base);
+            term[0] = fn * a[0], term[1] = fn * a[1], term[2] = fn * b[0], term[3] = fn * b[1];
+        }
+        qsca = qs1, gsca = gs1;
+        lastA = a1, lastB = b1;
+        return check;
+    };
+    // The convergence curves read the angle sums after every order.
+    const int runLength = ctx.recordOrders ? 1 : kRun;
+    int workedTo = 0, checkAt = 0;  // the last order worked; the order whose division is to be checked
+
+    const auto t0 = std::chrono::steady_clock::now();
+    L.OrderLoop = 0;
+    auto coefficientsAt = [&](int n, ComplexPair& a, ComplexPair& b) {
+        a = n >= 1 ? ws.an[n] : ComplexPair{0.0, 0.0};
+        b = n >= 1 ? ws.bn[n] : ComplexPair{0.0, 0.0};
+    };
     for (int n = 1; n <= NTerms; ++n) {
         L.OrderLoop = n;
         if (progress) {
@@ -247,58 +364,17 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                 ctx.Progress(n10, n11, 1);
             }
         }
-        const double en = n;
-        const double invN = invOrder[n], invNext = invOrder[n + 1];
-        const double fn = (2.0 * en + 1.0) * invN * invNext;
-        if (n > 1) {
-            aPrev = a;
-            bPrev = b;
+        if (n > workedTo) {
+            const int to = std::min(runFirst + runLength, NTerms + 1);
+            checkAt = runOrders(n, to);
+            workedTo = to - 1;
         }
-        const mie_kernel::Riccati r = riccati.next(n, ws.rho[n]);
-        // Far above x chi_n overflows (psi_n has underflowed long before);
-        // the coefficients are then zero to double precision.
-        if (!std::isfinite(r.chi)) vanished = true;
-        if (vanished) {
-            a = b = ComplexPair{0.0, 0.0};
-        } else if (real) {
-            mie_kernel::CoefficientsReal(RefRel1, ws.Dr[n], en, inv, r, a, b);
-        } else {
-            if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, ws.Dr[n], ws.Di[n], en, inv, r, a, b) &&
-                divisionFailed())
-                return;
+        if (n == checkAt && divisionFailed()) {
+            Qsca = n > 1 ? ws.qsca[n - 1] : 0.0;  // the sums of the orders before it
+            Gsca = n > 1 ? ws.gsca[n - 1] : 0.0;
+            return;
         }
-        switch (opt) {
-            case PartialWaveOption::Full: break;
-            case PartialWaveOption::Partial:
-                if (n < ctx.PartialNMin || n > ctx.PartialNMax) a = b = ComplexPair{0.0, 0.0};
-                break;
-            case PartialWaveOption::AnOnly:
-                if (en != N) a = ComplexPair{0.0, 0.0};
-                b = ComplexPair{0.0, 0.0};
-                break;
-            case PartialWaveOption::BnOnly:
-                a = ComplexPair{0.0, 0.0};
-                if (en != N) b = ComplexPair{0.0, 0.0};
-                break;
-            case PartialWaveOption::ExceptAn:
-                if (en == N) a = ComplexPair{0.0, 0.0};
-                break;
-            case PartialWaveOption::ExceptBn:
-                if (en == N) b = ComplexPair{0.0, 0.0};
-                break;
-        }
-        if (ctx.coefficients) {
-            ctx.coefficients->MieAn[n] = a;
-            ctx.coefficients->MieBn[n] = b;
-        }
-
-        Qsca += (2.0 * en + 1.0) * (a[0] * a[0] + a[1] * a[1] + b[0] * b[0] + b[1] * b[1]);
-        Gsca += fn * (a[0] * b[0] + a[1] * b[1]);
-        if (n > 1)
-            Gsca += ((en - 1.0) * (en + 1.0) * invN) *
-                    (aPrev[0] * a[0] + aPrev[1] * a[1] + bPrev[0] * b[0] + bPrev[1] * b[1]);
-
-        ws.sums.addOrder(n, fn * a[0], fn * a[1], fn * b[0], fn * b[1]);
+        if (n == runFirst + runLength - 1) flushRun(n);
 
         if (ctx.recordOrders) {
             double c1 = 0.0, c2 = 0.0;
@@ -308,6 +384,8 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                 c1 = s1[0] * s1[0] + s1[1] * s1[1];
                 c2 = s2[0] * s2[0] + s2[1] * s2[1];
             }
+            const ComplexPair& a = ws.an[n];
+            const ComplexPair& b = ws.bn[n];
             const double values[7] = {c1, c2, (c1 + c2) / 2, a[0], a[1], b[0], b[1]};
             for (int c = 0; c < 7; ++c) {
                 std::vector<double>* curve = ctx.Curve[c];
@@ -316,18 +394,25 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         }
 
         if (ctx.stopRequested && ctx.stopRequested()) {
-            // Partial, unnormalised sums are left as they stand.
+            // Partial, unnormalised sums are left as they stand after order n; what the run
+            // worked beyond it is undone.
             L.OrderLoop = NTerms;
+            Qsca = ws.qsca[n];
+            Gsca = ws.gsca[n];
+            if (outA)
+                for (int k = n + 1; k <= workedTo; ++k) outA[k] = outB[k] = ComplexPair{0.0, 0.0};
             if (ctx.coefficients) {
-                ctx.coefficients->RecAn = a;
-                ctx.coefficients->RecBn = b;
-                ctx.coefficients->RecAn1 = aPrev;
-                ctx.coefficients->RecBn1 = bPrev;
+                coefficientsAt(n, ctx.coefficients->RecAn, ctx.coefficients->RecBn);
+                coefficientsAt(n - 1, ctx.coefficients->RecAn1, ctx.coefficients->RecBn1);
             }
+            if (n >= runFirst) flushRun(n);
             ws.sums.scatter(S1, S2);
             return;
         }
     }
+    if (runFirst <= NTerms) flushRun(NTerms);
+    Qsca = NTerms >= 1 ? ws.qsca[NTerms] : 0.0;
+    Gsca = NTerms >= 1 ? ws.gsca[NTerms] : 0.0;
     const auto t1 = std::chrono::steady_clock::now();
     if (ctx.SpeedCalibration == 0.0) {
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
@@ -335,10 +420,8 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     }
     L.OrderLoop = 0;
     if (ctx.coefficients) {
-        ctx.coefficients->RecAn = a;
-        ctx.coefficients->RecBn = b;
-        ctx.coefficients->RecAn1 = aPrev;
-        ctx.coefficients->RecBn1 = bPrev;
+        coefficientsAt(NTerms, ctx.coefficients->RecAn, ctx.coefficients->RecBn);
+        coefficientsAt(NTerms - 1, ctx.coefficients->RecAn1, ctx.coefficients->RecBn1);
     }
     ws.sums.scatter(S1, S2);
 

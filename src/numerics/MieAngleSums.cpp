@@ -109,27 +109,160 @@ __attribute__((always_inline)) inline void orderBlocks(double* __restrict d, int
     }
 }
 
+// The scalars of one order across the lanes.
+template <int W>
+struct OrderLanes {
+    typedef typename Lanes<W>::type V;
+    V vn, vn1, c1, c2, ar, ai, br, bi;
+    explicit OrderLanes(const OrderTerms& t)
+    {
+        splat<W>(vn, t.n), splat<W>(vn1, t.n1), splat<W>(c1, t.c1), splat<W>(c2, t.c2);
+        splat<W>(ar, t.ar), splat<W>(ai, t.ai), splat<W>(br, t.br), splat<W>(bi, t.bi);
+    }
+};
+
+// The fields of one block held in registers over several orders; each order rounds exactly as
+// in orderBlocks.
+template <int W, bool Pair>
+struct BlockState {
+    typedef typename Lanes<W>::type V;
+    V mu, p, p0, s1r, s1i, s2r, s2i, t1r, t1i, t2r, t2i;
+    explicit BlockState(const double* b)
+    {
+        load<W>(mu, b + fMu * W), load<W>(p, b + fPi * W), load<W>(p0, b + fPi0 * W);
+        load<W>(s1r, b + fS1r * W), load<W>(s1i, b + fS1i * W), load<W>(s2r, b + fS2r * W);
+        load<W>(s2i, b + fS2i * W);
+        if constexpr (Pair) {
+            load<W>(t1r, b + fS1br * W), load<W>(t1i, b + fS1bi * W), load<W>(t2r, b + fS2br * W);
+            load<W>(t2i, b + fS2bi * W);
+        }
+    }
+    void put(double* b) const
+    {
+        store<W>(b + fPi * W, p), store<W>(b + fPi0 * W, p0);
+        store<W>(b + fS1r * W, s1r), store<W>(b + fS1i * W, s1i), store<W>(b + fS2r * W, s2r);
+        store<W>(b + fS2i * W, s2i);
+        if constexpr (Pair) {
+            store<W>(b + fS1br * W, t1r), store<W>(b + fS1bi * W, t1i), store<W>(b + fS2br * W, t2r);
+            store<W>(b + fS2bi * W, t2i);
+        }
+    }
+    __attribute__((always_inline)) void step(const OrderLanes<W>& o, bool oddOrder)
+    {
+        const V mp = mu * p;
+        const V tau = o.vn * mp - o.vn1 * p0;
+        const V ur = o.ar * p, ui = o.ai * p;
+        const V vr = o.br * tau, vi = o.bi * tau;
+        const V wr = o.ar * tau, wi = o.ai * tau;
+        const V zr = o.br * p, zi = o.bi * p;
+        s1r = s1r + (ur + vr), s1i = s1i + (ui + vi);
+        s2r = s2r + (wr + zr), s2i = s2i + (wi + zi);
+        if constexpr (Pair) {
+            if (oddOrder) {
+                t1r = t1r + (ur - vr), t1i = t1i + (ui - vi);
+                t2r = t2r + (zr - wr), t2i = t2i + (zi - wi);
+            } else {
+                t1r = t1r - (ur - vr), t1i = t1i - (ui - vi);
+                t2r = t2r - (zr - wr), t2i = t2i - (zi - wi);
+            }
+        }
+        const V next = o.c1 * mp - o.c2 * p0;
+        p0 = p;
+        p = next;
+    }
+};
+
+// A run of orders over nBlocks blocks, t[0] of odd order.
+template <int W, bool Pair>
+__attribute__((always_inline)) inline void orderRun(double* __restrict d, int nBlocks, const OrderTerms* t, int count)
+{
+    constexpr int F = Pair ? kPairFields : kSingleFields;
+    if (nBlocks <= 2) {
+        // Few blocks: each held in registers through the run; visiting the blocks order by
+        // order would wait on the stores of the order before.
+        for (int k = 0; k < nBlocks; ++k) {
+            double* b = d + std::size_t(k) * F * W;
+            BlockState<W, Pair> st(b);
+            for (int i = 0; i < count; ++i) st.step(OrderLanes<W>(t[i]), !(i & 1));
+            st.put(b);
+        }
+        return;
+    }
+    int i = 0;
+    if constexpr (Pair) {  // eleven fields: two orders at a visit would spill the registers
+        for (; i + 1 < count; i += 2) {
+            orderBlocks<W, Pair, true>(d, nBlocks, t[i]);
+            orderBlocks<W, Pair, false>(d, nBlocks, t[i + 1]);
+        }
+    }
+    // Two orders at a visit of a block: its fields are loaded and stored once per two orders.
+    for (; i + 1 < count; i += 2) {
+        const OrderLanes<W> odd(t[i]), even(t[i + 1]);
+        for (int k = 0; k < nBlocks; ++k) {
+            double* b = d + std::size_t(k) * F * W;
+            BlockState<W, Pair> st(b);
+            st.step(odd, true);
+            st.step(even, false);
+            st.put(b);
+        }
+    }
+    if (i < count) orderBlocks<W, Pair, true>(d, nBlocks, t[i]);
+}
+
+// One paired and one single block (the three angles of the efficiency graphs), both held in
+// registers through the run and stepped together, so that their recurrences overlap.
+template <int W>
+__attribute__((always_inline)) inline void pairAndSingleRun(double* __restrict pair, double* __restrict single,
+                                                            const OrderTerms* t, int count)
+{
+    BlockState<W, true> a(pair);
+    BlockState<W, false> b(single);
+    for (int i = 0; i < count; ++i) {
+        const OrderLanes<W> o(t[i]);
+        a.step(o, !(i & 1));
+        b.step(o, true);
+    }
+    a.put(pair);
+    b.put(single);
+}
+
 typedef void (*OrderFn)(double* __restrict, int, const OrderTerms&);
+typedef void (*RunFn)(double* __restrict, int, const OrderTerms*, int);
+typedef void (*BothFn)(double* __restrict, double* __restrict, const OrderTerms*, int);
 
 struct AngleKernel {
     MieAngleKernel kind;
     const char* name;
     int lanes;
     OrderFn pairOdd, pairEven, single;
+    RunFn pairRun, singleRun;
+    BothFn pairAndSingle;
 };
 
-#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                    \
-    TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)  \
-    {                                                                              \
-        orderBlocks<W, true, true>(d, n, t);                                       \
-    }                                                                              \
-    TARGET void pairEven##SUFFIX(double* __restrict d, int n, const OrderTerms& t) \
-    {                                                                              \
-        orderBlocks<W, true, false>(d, n, t);                                      \
-    }                                                                              \
-    TARGET void single##SUFFIX(double* __restrict d, int n, const OrderTerms& t)   \
-    {                                                                              \
-        orderBlocks<W, false, true>(d, n, t);                                      \
+#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                                                   \
+    TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                 \
+    {                                                                                                             \
+        orderBlocks<W, true, true>(d, n, t);                                                                      \
+    }                                                                                                             \
+    TARGET void pairEven##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                \
+    {                                                                                                             \
+        orderBlocks<W, true, false>(d, n, t);                                                                     \
+    }                                                                                                             \
+    TARGET void single##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                  \
+    {                                                                                                             \
+        orderBlocks<W, false, true>(d, n, t);                                                                     \
+    }                                                                                                             \
+    TARGET void pairRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                      \
+    {                                                                                                             \
+        orderRun<W, true>(d, n, t, count);                                                                        \
+    }                                                                                                             \
+    TARGET void singleRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                    \
+    {                                                                                                             \
+        orderRun<W, false>(d, n, t, count);                                                                       \
+    }                                                                                                             \
+    TARGET void pairAndSingle##SUFFIX(double* __restrict p, double* __restrict s, const OrderTerms* t, int count) \
+    {                                                                                                             \
+        pairAndSingleRun<W>(p, s, t, count);                                                                      \
     }
 
 // Two lanes: the packed arithmetic every x86-64 has.
@@ -140,10 +273,14 @@ ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, Avx2)
 ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, Avx512)
 #endif
 
-const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2", 2, pairOddSse2, pairEvenSse2, singleSse2};
+const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2",           2, pairOddSse2, pairEvenSse2, singleSse2, pairRunSse2,
+                        singleRunSse2,        pairAndSingleSse2};
 #ifdef ORVALIS_ANGLE_KERNELS_X86
-const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2", 4, pairOddAvx2, pairEvenAvx2, singleAvx2};
-const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512", 8, pairOddAvx512, pairEvenAvx512, singleAvx512};
+const AngleKernel kAvx2{MieAngleKernel::Avx2, "AVX2",           4, pairOddAvx2, pairEvenAvx2, singleAvx2, pairRunAvx2,
+                        singleRunAvx2,        pairAndSingleAvx2};
+const AngleKernel kAvx512{MieAngleKernel::Avx512, "AVX-512",       8,
+                          pairOddAvx512,          pairEvenAvx512,  singleAvx512,
+                          pairRunAvx512,          singleRunAvx512, pairAndSingleAvx512};
 #endif
 
 const AngleKernel* kernelOf(MieAngleKernel k)
@@ -246,6 +383,17 @@ void MieAngleSums::setUp(int lo, int hi, int NANG, double AngleStep)
         }
         for (int j = std::max(lo, 2 * NANG); j <= hi; ++j) addBase(j, j, 0);
     }
+    // Lanes the last paired block leaves idle take single bases (their mirrored sums are
+    // formed and never read): the few angles of an efficiency graph then fill one block.
+    if (!pairMu_.empty()) {
+        while (pairMu_.size() % W != 0 && !singleMu_.empty()) {
+            pairMu_.push_back(singleMu_.back());
+            pairFront_.push_back(singleIndex_.back());
+            pairBack_.push_back(0);
+            singleMu_.pop_back();
+            singleIndex_.pop_back();
+        }
+    }
     auto fill = [W](std::vector<double>& store, const std::vector<double>& mu, int F, int& nBlocks) {
         nBlocks = static_cast<int>((mu.size() + W - 1) / W);
         double* d = alignedBlocks(store, std::size_t(nBlocks) * F * W);
@@ -272,6 +420,35 @@ void MieAngleSums::addOrder(int n, double far, double fai, double fbr, double fb
     if (singleBlocks_ > 0) k.single(singles_, singleBlocks_, t);
 }
 
+void MieAngleSums::addOrders(int n0, int count, const double* terms)
+{
+    if (count <= 0) return;
+    if (!(n0 & 1)) {
+        addOrder(n0, terms[0], terms[1], terms[2], terms[3]);
+        ++n0, --count, terms += 4;
+    }
+    const std::size_t need = 2 * (static_cast<std::size_t>(n0) + count + 1);
+    if (factors_.size() < need) growFactors(need);
+    const AngleKernel& k = *static_cast<const AngleKernel*>(kernel_);
+    OrderTerms t[kOrderRun];
+    while (count > 0) {
+        const int m = std::min(count, kOrderRun);
+        for (int i = 0; i < m; ++i) {
+            const double en = n0 + i;
+            const double* c = factors_.data() + 2 * static_cast<std::size_t>(n0 + i);
+            const double* f = terms + 4 * i;
+            t[i] = {en, en + 1.0, c[0], c[1], f[0], f[1], f[2], f[3]};
+        }
+        if (pairBlocks_ == 1 && singleBlocks_ == 1) {
+            k.pairAndSingle(pairs_, singles_, t, m);
+        } else {
+            if (pairBlocks_ > 0) k.pairRun(pairs_, pairBlocks_, t, m);
+            if (singleBlocks_ > 0) k.singleRun(singles_, singleBlocks_, t, m);
+        }
+        n0 += m, count -= m, terms += 4 * m;
+    }
+}
+
 void MieAngleSums::growFactors(std::size_t need)
 {
     std::size_t k = factors_.size() / 2;
@@ -287,7 +464,7 @@ int MieAngleSums::locate(int j) const
 {
     for (std::size_t i = 0; i < pairFront_.size(); ++i) {
         if (pairFront_[i] == j) return int(4 * i);
-        if (pairBack_[i] == j) return int(4 * i + 1);
+        if (pairBack_[i] == j && j > 0) return int(4 * i + 1);
     }
     for (std::size_t i = 0; i < singleIndex_.size(); ++i)
         if (singleIndex_[i] == j) return int(4 * i + 2);
@@ -309,7 +486,7 @@ void MieAngleSums::scatter(AmplitudeArray& S1, AmplitudeArray& S2) const
 {
     for (std::size_t i = 0; i < pairFront_.size(); ++i) {
         sumsAt(int(4 * i), S1[pairFront_[i]], S2[pairFront_[i]]);
-        sumsAt(int(4 * i + 1), S1[pairBack_[i]], S2[pairBack_[i]]);
+        if (pairBack_[i] > 0) sumsAt(int(4 * i + 1), S1[pairBack_[i]], S2[pairBack_[i]]);
     }
     for (std::size_t i = 0; i < singleIndex_.size(); ++i)
         sumsAt(int(4 * i + 2), S1[singleIndex_[i]], S2[singleIndex_[i]]);

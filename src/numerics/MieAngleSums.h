@@ -42,6 +42,11 @@ public:
     // fb = E b_n, E = (2n + 1) / (n (n + 1)).
     void addOrder(int n, double far, double fai, double fbr, double fbi);
 
+    // The same for the count orders n0, n0 + 1, ... in one pass, terms holding fa, fb of each
+    // in turn (4 doubles an order); the sums come out bit for bit as from addOrder.
+    static constexpr int kOrderRun = 64;  // even: every run after the first starts at an odd order
+    void addOrders(int n0, int count, const double* terms);
+
     // Where the sums of grid index j are kept; -1 when j is not summed.
     int locate(int j) const;
     // The sums so far at a place from locate (>= 0).
@@ -57,7 +62,7 @@ private:
     double* pairs_ = nullptr;
     double* singles_ = nullptr;
     int pairBlocks_ = 0, singleBlocks_ = 0;
-    std::vector<int> pairFront_, pairBack_;  // per paired base: grid index of each role
+    std::vector<int> pairFront_, pairBack_;  // per paired base: grid index of each role (back 0: none)
     std::vector<int> singleIndex_;           // per single base: its grid index
     std::vector<double> pairMu_, singleMu_;  // cosines while the bases are collected
     std::vector<double> factors_;            // (2n + 1) / n, (n + 1) / n for n = 0, 1, ...

@@ -93,7 +93,7 @@ public:
     explicit DownwardChains(const Reciprocals& inv) : inv_(inv) {}
 
     // One step of D at order v (D_v to D_(v-1)), real m x.
-    void stepReal(double v)
+    __attribute__((always_inline)) void stepReal(double v)
     {
         const double vm = inv_.mxOver.re.times(v);
         const double q = pr_ + vm * qr_;
@@ -107,7 +107,7 @@ public:
         }
     }
     // The same, complex m x.
-    void stepComplex(double v)
+    __attribute__((always_inline)) void stepComplex(double v)
     {
         double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
         if (inv_.mxZero) ComplexDiv(v, 0.0, inv_.mxReal, inv_.mxImag, vr, vi);
@@ -130,7 +130,7 @@ public:
     }
     // D of the order the last step reached.
     double logDerivReal() const { return pr_ / qr_; }
-    void logDerivComplex(double& Dr, double& Di) const
+    __attribute__((always_inline)) void logDerivComplex(double& Dr, double& Di) const
     {
         const double s = qr_ * qr_ + qi_ * qi_;
         if (s >= 0x1p-900 && s <= 0x1p900) {
@@ -143,7 +143,7 @@ public:
     }
 
     // One step of rho at order v: rho_v, returned.
-    double stepRatio(double v)
+    __attribute__((always_inline)) double stepRatio(double v)
     {
         const double t = inv_.xOver.times(2.0 * v + 1.0) * t_ - s_;
         s_ = t_;
@@ -263,6 +263,38 @@ inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& i
     }
     a = quotientReal(Pa, Qa, da, ra);
     b = quotientReal(Pb, Qb, db, rb);
+}
+
+// CoefficientsReal for the orders n and n + 1 at once, two lanes wide, with the same
+// operations lane by lane (so the same bits). Returns false, writing nothing, where either
+// order needs the scaled quotients; CoefficientsReal then takes both.
+inline bool CoefficientsRealTwo(double m, const double* Dn, double n, const Reciprocals& inv, const Riccati* r,
+                                ComplexPair* a, ComplexPair* b)
+{
+    typedef double V2 __attribute__((vector_size(16)));
+    const V2 D = {Dn[0], Dn[1]};
+    const V2 nx = V2{n, n + 1.0} * inv.x;
+    const V2 psi = {r[0].psi, r[1].psi}, psi1 = {r[0].psi1, r[1].psi1};
+    const V2 chi = {r[0].chi, r[1].chi}, chi1 = {r[0].chi1, r[1].chi1};
+    const V2 ta = D * inv.mr + nx, tb = m * D + nx;
+    const V2 Pa = ta * psi - psi1, Qa = -ta * chi + chi1;
+    const V2 Pb = tb * psi - psi1, Qb = -tb * chi + chi1;
+    const V2 da = Pa * Pa + Qa * Qa, db = Pb * Pb + Qb * Qb;
+    const V2 prod = da * db;
+    // The lanes of the quick path: the product, and each denominator, within range.
+    for (int l = 0; l < 2; ++l) {
+        if (!(prod[l] >= 0x1p-900 && prod[l] <= 0x1p900)) return false;
+        if (!(da[l] >= 0x1p-1000 && da[l] <= 0x1p1000 && db[l] >= 0x1p-1000 && db[l] <= 0x1p1000)) return false;
+    }
+    const V2 rp = 1.0 / prod;
+    const V2 ra = db * rp, rb = da * rp;
+    const V2 ar = (Pa * Pa) * ra, ai = -(Pa * Qa) * ra;
+    const V2 br = (Pb * Pb) * rb, bi = -(Pb * Qb) * rb;
+    for (int l = 0; l < 2; ++l) {
+        a[l] = {ar[l], ai[l]};
+        b[l] = {br[l], bi[l]};
+    }
+    return true;
 }
 
 // (T psi_n - psi_(n-1)) / (T xi_n - xi_(n-1)) for complex T, as the

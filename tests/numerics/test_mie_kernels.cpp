@@ -169,3 +169,83 @@ TEST(MieAngleKernels, WiderUnitsGiveTheTwoLaneSumsExactly)
         }
     }
 }
+
+// The orders taken in runs (one pass over the grid per run, few blocks held in registers) give
+// the sums of order-by-order addition to the last bit, on every unit, whatever order a run
+// starts at and however long it is.
+TEST(MieAngleKernels, RunsOfOrdersGiveTheOrderByOrderSums)
+{
+    KernelGuard restore;
+    struct Grid {
+        int lo, hi, NANG;
+    };
+    const Grid grids[] = {{1, 3, 2}, {1, 9, 5}, {1, 181, 91}, {100, 160, 91}, {20, 70, 91}};
+    const int lastOrder = 150;
+    std::vector<double> terms(4 * (lastOrder + 1));
+    for (int n = 1; n <= lastOrder; ++n)
+        for (int k = 0; k < 4; ++k) terms[4 * n + k] = std::sin(0.37 * n + 1.1 * k) / (n + 1.0);
+    for (MieAngleKernel k : {MieAngleKernel::Sse2, MieAngleKernel::Avx2, MieAngleKernel::Avx512}) {
+        if (!UseMieAngleKernel(k)) continue;
+        SCOPED_TRACE(MieAngleKernelName());
+        for (const Grid& g : grids) {
+            SCOPED_TRACE(g.hi - g.lo + 1);
+            const double step = kPi / 2 / (g.NANG - 1);
+            MieAngleSums one, runs;
+            one.setUp(g.lo, g.hi, g.NANG, step);
+            runs.setUp(g.lo, g.hi, g.NANG, step);
+            for (int n = 1; n <= lastOrder; ++n)
+                one.addOrder(n, terms[4 * n], terms[4 * n + 1], terms[4 * n + 2], terms[4 * n + 3]);
+            // Runs of uneven lengths, some starting at even orders.
+            for (int n = 1, len = 1; n <= lastOrder; n += len, len = len % 97 + 6)
+                runs.addOrders(n, std::min(len, lastOrder - n + 1), &terms[4 * n]);
+            AmplitudeArray A1(g.hi + 1), A2(g.hi + 1), B1(g.hi + 1), B2(g.hi + 1);
+            one.scatter(A1, A2);
+            runs.scatter(B1, B2);
+            EXPECT_EQ(A1, B1);
+            EXPECT_EQ(A2, B2);
+        }
+    }
+}
+
+// A Stop part way through a run of orders leaves sums of exactly the orders up to the stop: the
+// amplitudes against the one-angle sums of the coefficients kept (zero beyond it) and the
+// unnormalised scattering sum against its own series.
+TEST(MieAngleKernels, StopInsideARunLeavesTheSumsOfTheOrdersDone)
+{
+    for (int stopAt : {1, 63, 64, 65, 100}) {
+        SCOPED_TRACE(stopAt);
+        MieContext ctx;
+        MieCoefficients coef;
+        ctx.coefficients = &coef;
+        int asked = 0;
+        ctx.stopRequested = [&] { return ++asked > stopAt; };  // the first check is before the series
+        AmplitudeArray S1, S2;
+        int NANG = 46;
+        double Qext = 0, Qsca = 0, Qback = 0, Gsca = 0;
+        BHMIE(200, 1.33, 0.001, NANG, S1, S2, Qext, Qsca, Qback, Gsca, 1, 2 * NANG - 1, ctx);
+        ASSERT_GT(ctx.limits.NTerms, stopAt + 64);
+        EXPECT_GT(coef.MieAn[std::size_t(stopAt)][0] * coef.MieAn[std::size_t(stopAt)][0], 0.0);
+        for (std::size_t n = std::size_t(stopAt) + 1; n < coef.MieAn.size(); ++n) {
+            ASSERT_EQ(coef.MieAn[n], (ComplexPair{0, 0})) << n;
+            ASSERT_EQ(coef.MieBn[n], (ComplexPair{0, 0})) << n;
+        }
+        long double q = 0;
+        for (int n = 1; n <= stopAt; ++n) {
+            const ComplexPair &a = coef.MieAn[std::size_t(n)], &b = coef.MieBn[std::size_t(n)];
+            q += (2.0L * n + 1) * ((long double)a[0] * a[0] + (long double)a[1] * a[1] + (long double)b[0] * b[0] +
+                                   (long double)b[1] * b[1]);
+        }
+        EXPECT_NEAR(Qsca, double(q), 1e-13 * double(q));
+        const long double step = (kPi / 2) / (NANG - 1);
+        double maxAbs = 0, worst = 0;
+        for (int j = 1; j <= 2 * NANG - 1; ++j) {
+            long double s1[2], s2[2];
+            referenceSums(coef, (j - 1) * step, s1, s2);
+            maxAbs = std::max({maxAbs, double(std::hypot(s1[0], s1[1])), double(std::hypot(s2[0], s2[1]))});
+            for (double d : {double(S1[j][0] - s1[0]), double(S1[j][1] - s1[1]), double(S2[j][0] - s2[0]),
+                             double(S2[j][1] - s2[1])})
+                worst = std::max(worst, std::fabs(d));
+        }
+        EXPECT_LE(worst, 1e-12 * maxAbs);
+    }
+}

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -127,6 +128,11 @@ struct Pixels {
     uint32_t* line(int y) const { return bits + stride * y; }
 };
 
+bool finite4(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
 QImage newImage(int w, int h, long back)
 {
     QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
@@ -159,6 +165,7 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     const int w = std::max(1, toPixel(widthTwips));
     const int h = std::max(1, toPixel(heightTwips));
     if (w == img_.width() && h == img_.height()) return;
+    keepAllRows();
     QImage next = newImage(w, h, BackColor);
     QPainter p(&next);
     p.drawImage(0, 0, img_);
@@ -171,9 +178,107 @@ double Canvas::Height() const { return toTwips(img_.height()); }
 
 void Canvas::Cls()
 {
+    keepForClear();
     img_.fill(toRgb(BackColor));
     CurrentX = 0;
     CurrentY = 0;
+}
+
+void Canvas::ClsWithBox(double x1, double y1, double x2, double y2, long boxColor)
+{
+    if (DrawMode != vbCopyPen || !finite4(x1, y1, x2, y2)) {
+        Cls();
+        FilledBox(x1, y1, x2, y2, boxColor);
+        return;
+    }
+    int bx0 = toPixel(x1), by0 = toPixel(y1), bx1 = toPixel(x2), by1 = toPixel(y2);
+    if (bx0 > bx1) std::swap(bx0, bx1);
+    if (by0 > by1) std::swap(by0, by1);
+    const int W = img_.width(), H = img_.height();
+    bx0 = std::max(bx0, 0);
+    by0 = std::max(by0, 0);
+    bx1 = std::min(bx1, W - 1);
+    by1 = std::min(by1, H - 1);
+    const bool inside = bx0 <= bx1 && by0 <= by1;
+    keepForClear();
+    const uint32_t back = toRgb(BackColor), box = toRgb(boxColor);
+    const Pixels pixels(img_);
+    for (int y = 0; y < H; ++y) {
+        uint32_t* line = pixels.line(y);
+        if (!inside || y < by0 || y > by1) {
+            std::fill(line, line + W, back);
+        } else {
+            std::fill(line, line + bx0, back);
+            std::fill(line + bx0, line + bx1 + 1, box);
+            std::fill(line + bx1 + 1, line + W, back);
+        }
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the picture
+
+bool Canvas::KeepPicture()
+{
+    keeping_ = false;
+    keptAll_ = false;
+    if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
+        kept_ = QImage();
+        kept_ = QImage(img_.size(), img_.format());
+        if (kept_.isNull()) return false;
+        kept_.setDotsPerMeterX(img_.dotsPerMeterX());
+        kept_.setDotsPerMeterY(img_.dotsPerMeterY());
+    }
+    keptRow_.assign(std::size_t(img_.height()), 0);
+    keeping_ = true;
+    return true;
+}
+
+void Canvas::keepRows(int y0, int y1)
+{
+    if (!keeping_ || keptAll_) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, img_.height() - 1);
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = y0; y <= y1; ++y) {
+        if (keptRow_[std::size_t(y)]) continue;
+        std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+        keptRow_[std::size_t(y)] = 1;
+    }
+}
+
+void Canvas::keepAllRows()
+{
+    if (!keeping_ || keptAll_) return;
+    keepRows(0, img_.height() - 1);
+    keptAll_ = true;
+}
+
+void Canvas::keepForClear()
+{
+    if (!keeping_ || keptAll_) return;
+    // The picture goes aside whole; the rows already changed get their kept originals back
+    // from the buffer that becomes the picture, which the clear then overwrites.
+    std::swap(img_, kept_);
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = 0; y < img_.height(); ++y)
+        if (keptRow_[std::size_t(y)]) std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+    keptAll_ = true;
+}
+
+void Canvas::RestoreKeptPicture()
+{
+    if (!keeping_) return;
+    keeping_ = false;
+    if (keptAll_) {
+        std::swap(img_, kept_);
+        return;
+    }
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = 0; y < img_.height(); ++y)
+        if (keptRow_[std::size_t(y)]) std::memcpy(img_.scanLine(y), kept_.constScanLine(y), std::size_t(bytes));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,6 +287,7 @@ void Canvas::Cls()
 void Canvas::plot(int px, int py, unsigned rgb)
 {
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return;
+    keepRows(py, py);
     uint32_t* line = Pixels(img_).line(py);
     line[px] = rop2(DrawMode, line[px], rgb);
 }
@@ -207,6 +313,7 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
+    keepRows(y0, y1);
     const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* line = pixels.line(y);
@@ -259,6 +366,7 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
+    keepRows(std::min(y0, y1), std::max(y0, y1));
     const Pixels pixels(img_);
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
@@ -288,6 +396,12 @@ template <class PaintFn>
 void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
 {
     if (DrawMode == 13) {
+        // The painter may reach a little past the figure's bounds (a glyph's overhang).
+        if (keeping_) {
+            const QRect reach = bounds.adjusted(0, -4, 0, 4);
+            if (reach.isValid()) keepRows(reach.top(), reach.bottom());
+            else keepAllRows();
+        }
         QPainter p(&img_);
         p.setRenderHint(QPainter::Antialiasing, false);
         fn(p, false);
@@ -297,6 +411,7 @@ void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
     // then combine every painted pixel with the picture by the raster operation.
     bounds = bounds.intersected(img_.rect());
     if (bounds.isEmpty()) return;
+    keepRows(bounds.top(), bounds.bottom());
     QImage layer(bounds.size(), QImage::Format_ARGB32);
     layer.fill(0);
     {
@@ -329,13 +444,6 @@ QRect spanRect(double x0, double y0, double x1, double y1, int pen)
 
 // ---------------------------------------------------------------------------------------------
 // Figures
-
-namespace {
-bool finite4(double a, double b, double c, double d)
-{
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-}  // namespace
 
 // Figures with a coordinate that is not a number (or infinite) are not drawn.
 
@@ -572,6 +680,7 @@ void Canvas::DrawImage(const QImage& picture, double x, double y, double wTwips,
     const int px = toPixel(x), py = toPixel(y);
     const int w = wTwips > 0 ? toPixel(wTwips) : picture.width();
     const int h = hTwips > 0 ? toPixel(hTwips) : picture.height();
+    keepRows(std::min(py, py + h) - 1, std::max(py, py + h) + 1);
     QPainter p(&img_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRect(px, py, w, h), picture);

@@ -70,6 +70,19 @@ public:
 
     // Clears to BackColor and moves the position to (0, 0).
     void Cls();
+    // Cls followed by FilledBox(x1, y1, x2, y2, boxColor), each pixel written once.
+    void ClsWithBox(double x1, double y1, double x2, double y2, long boxColor);
+
+    // Keeping the picture as it is now, to be put back if what follows fails: from KeepPicture()
+    // on, every drawing first saves the rows it is about to change (a clear swaps the whole
+    // picture aside instead of copying it), so keeping costs about what is drawn.
+    // KeepPicture() is false when there was no memory to keep it (nothing is kept then).
+    // RestoreKeptPicture() puts the kept picture back, ReleaseKeptPicture() lets it go; both end
+    // the keeping. One keeping at a time: KeepingPicture() tells whether one is on.
+    bool KeepPicture();
+    void RestoreKeptPicture();
+    void ReleaseKeptPicture() { keeping_ = false; }
+    bool KeepingPicture() const { return keeping_; }
 
     // A line in `color` (-1: ForeColor); the position moves to the end point.
     void Line(double x1, double y1, double x2, double y2, long color = -1);
@@ -111,7 +124,12 @@ public:
     void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
 
     const QImage& image() const { return img_; }
-    QImage& image() { return img_; }
+    // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole.
+    QImage& image()
+    {
+        keepAllRows();
+        return img_;
+    }
 
     // Twips to pixel index (rounded to nearest) and back.
     static int toPixel(double twips);
@@ -125,6 +143,17 @@ private:
     };
     QImage img_;
     std::vector<FontState> fontStack_;
+    // The kept picture: the rows of img_ saved before their first change (keptRow_), or all of
+    // it once keptAll_.
+    QImage kept_;
+    std::vector<unsigned char> keptRow_;
+    bool keeping_ = false;
+    bool keptAll_ = false;
+
+    void keepRows(int y0, int y1);
+    void keepAllRows();
+    // Before img_ is cleared whole: what it holds now need not be copied to be kept.
+    void keepForClear();
 
     long resolve(long color) const { return color < 0 ? ForeColor : color; }
     void plot(int px, int py, unsigned rgb);

@@ -1,0 +1,158 @@
+// Keeping a picture to put it back after a failed command, and the one-pass clear with a box.
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+
+#include <QImage>
+
+#include <cmath>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+constexpr double T = TwipsPerPixel;
+
+// A picture with something on every part of it, so that a row put back wrong shows.
+Canvas drawn()
+{
+    Canvas c(60 * T, 40 * T);
+    for (int y = 0; y < 40; y += 3) c.Line(0, y * T, 60 * T, (y + 2) * T, RGB(10 * (y % 7), 200, 30));
+    c.FilledBox(5 * T, 5 * T, 20 * T, 12 * T, vbRed);
+    return c;
+}
+
+using Drawing = std::pair<const char*, std::function<void(Canvas&)>>;
+
+const std::vector<Drawing>& drawings()
+{
+    static const std::vector<Drawing> all = {
+        {"line", [](Canvas& c) { c.Line(2 * T, 30 * T, 50 * T, 33 * T, vbBlue); }},
+        {"point", [](Canvas& c) { c.PSet(7 * T, 38 * T, vbBlue); }},
+        {"box", [](Canvas& c) { c.FilledBox(30 * T, 1 * T, 55 * T, 4 * T, vbBlue); }},
+        {"xor line",
+         [](Canvas& c) {
+             c.DrawMode = vbXorPen;
+             c.DrawWidth = 3;
+             c.Line(0, 20 * T, 60 * T, 25 * T, vbBlue);
+         }},
+        {"text",
+         [](Canvas& c) {
+             c.CurrentX = 3 * T;
+             c.CurrentY = 15 * T;
+             c.Print("Kept");
+         }},
+        {"circle", [](Canvas& c) { c.Circle(30 * T, 20 * T, 12 * T, vbBlue); }},
+        {"clear", [](Canvas& c) { c.Cls(); }},
+        {"line then clear then line",
+         [](Canvas& c) {
+             c.Line(0, 39 * T, 60 * T, 0, vbBlue);
+             c.BackColor = vbYellow;
+             c.Cls();
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+         }},
+        {"box then one-pass clear",
+         [](Canvas& c) {
+             c.FilledBox(0, 0, 10 * T, 2 * T, vbBlue);
+             c.ClsWithBox(10 * T, 10 * T, 50 * T, 30 * T, vbGreen);
+         }},
+        {"resize",
+         [](Canvas& c) {
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+             c.Resize(80 * T, 20 * T);
+         }},
+        {"taken to change", [](Canvas& c) { c.image().fill(0xFF123456u); }},
+    };
+    return all;
+}
+
+}  // namespace
+
+TEST(CanvasKeep, RestoreGivesBackThePictureWhateverWasDrawn)
+{
+    for (const auto& [name, draw] : drawings()) {
+        Canvas c = drawn();
+        const QImage before = c.image().copy();
+        ASSERT_TRUE(c.KeepPicture());
+        draw(c);
+        EXPECT_NE(std::as_const(c).image(), before) << name;
+        c.RestoreKeptPicture();
+        EXPECT_FALSE(c.KeepingPicture());
+        EXPECT_EQ(std::as_const(c).image(), before) << name;
+        // The next keeping starts afresh from the picture put back.
+        c.DrawMode = vbCopyPen;
+        c.DrawWidth = 1;
+        ASSERT_TRUE(c.KeepPicture());
+        c.FilledBox(0, 0, 3 * T, 3 * T, vbBlack);
+        c.RestoreKeptPicture();
+        EXPECT_EQ(std::as_const(c).image(), before) << name;
+    }
+}
+
+TEST(CanvasKeep, ReleaseLeavesWhatWasDrawnAndTheNextKeepingKeepsThat)
+{
+    for (const auto& [name, draw] : drawings()) {
+        Canvas c = drawn(), plain = drawn();
+        ASSERT_TRUE(c.KeepPicture());
+        draw(c);
+        draw(plain);
+        c.ReleaseKeptPicture();
+        EXPECT_EQ(c.image(), plain.image()) << name;
+        const QImage after = c.image().copy();
+        ASSERT_TRUE(c.KeepPicture());
+        c.Cls();
+        c.RestoreKeptPicture();
+        EXPECT_EQ(c.image(), after) << name;
+    }
+}
+
+TEST(CanvasKeep, OneCopyOfThePictureHeldOutsideStaysAsItWas)
+{
+    Canvas c = drawn();
+    const QImage held = c.image();  // shared, as a caller holding the picture has it
+    const QImage before = held.copy();
+    ASSERT_TRUE(c.KeepPicture());
+    c.FilledBox(0, 0, 59 * T, 5 * T, vbBlue);
+    c.Cls();
+    c.ReleaseKeptPicture();
+    EXPECT_EQ(held, before);
+    ASSERT_TRUE(c.KeepPicture());
+    c.Line(0, 0, 59 * T, 39 * T, vbBlack);
+    c.RestoreKeptPicture();
+    EXPECT_EQ(held, before);
+}
+
+TEST(CanvasKeep, OnePassClearIsTheClearFollowedByTheBox)
+{
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        int mode;
+    };
+    const Case cases[] = {
+        {"inside", 10 * T, 5 * T, 40 * T, 30 * T, vbCopyPen},
+        {"corners swapped", 40 * T, 30 * T, 10 * T, 5 * T, vbCopyPen},
+        {"reaching out", -20 * T, 20 * T, 90 * T, 80 * T, vbCopyPen},
+        {"outside", 100 * T, 100 * T, 120 * T, 120 * T, vbCopyPen},
+        {"one pixel", 0, 0, 0, 0, vbCopyPen},
+        {"not a number", std::nan(""), 0, 10 * T, 10 * T, vbCopyPen},
+        {"xor", 10 * T, 5 * T, 40 * T, 30 * T, vbXorPen},
+    };
+    for (const Case& k : cases) {
+        Canvas one = drawn(), two = drawn();
+        for (Canvas* c : {&one, &two}) {
+            c->BackColor = RGB(1, 2, 3);
+            c->DrawMode = k.mode;
+        }
+        one.ClsWithBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
+        two.Cls();
+        two.FilledBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
+        EXPECT_EQ(one.image(), two.image()) << k.name;
+        EXPECT_EQ(one.CurrentX, two.CurrentX) << k.name;
+        EXPECT_EQ(one.CurrentY, two.CurrentY) << k.name;
+    }
+}

@@ -171,6 +171,7 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     p.drawImage(0, 0, img_);
     p.end();
     img_ = std::move(next);
+    imgClear_.known = false;
 }
 
 double Canvas::Width() const { return toTwips(img_.width()); }
@@ -178,8 +179,7 @@ double Canvas::Height() const { return toTwips(img_.height()); }
 
 void Canvas::Cls()
 {
-    keepForClear();
-    img_.fill(toRgb(BackColor));
+    clear(toRgb(BackColor), QRect(), 0);
     CurrentX = 0;
     CurrentY = 0;
 }
@@ -191,30 +191,111 @@ void Canvas::ClsWithBox(double x1, double y1, double x2, double y2, long boxColo
         FilledBox(x1, y1, x2, y2, boxColor);
         return;
     }
-    int bx0 = toPixel(x1), by0 = toPixel(y1), bx1 = toPixel(x2), by1 = toPixel(y2);
-    if (bx0 > bx1) std::swap(bx0, bx1);
-    if (by0 > by1) std::swap(by0, by1);
-    const int W = img_.width(), H = img_.height();
-    bx0 = std::max(bx0, 0);
-    by0 = std::max(by0, 0);
-    bx1 = std::min(bx1, W - 1);
-    by1 = std::min(by1, H - 1);
-    const bool inside = bx0 <= bx1 && by0 <= by1;
-    keepForClear();
-    const uint32_t back = toRgb(BackColor), box = toRgb(boxColor);
-    const Pixels pixels(img_);
-    for (int y = 0; y < H; ++y) {
-        uint32_t* line = pixels.line(y);
-        if (!inside || y < by0 || y > by1) {
-            std::fill(line, line + W, back);
-        } else {
-            std::fill(line, line + bx0, back);
-            std::fill(line + bx0, line + bx1 + 1, box);
-            std::fill(line + bx1 + 1, line + W, back);
-        }
-    }
+    const int ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
+    const QRect box(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
+    clear(toRgb(BackColor), box.intersected(img_.rect()), toRgb(boxColor));
     CurrentX = x2;
     CurrentY = y2;
+}
+
+namespace {
+// Chunks of columns of a row, as bits of kClearWords words: a chunk is a few pixels wide, so that
+// a vertical line costs its clear little more than its own pixels.
+constexpr int kClearWords = 4;
+constexpr int kClearChunks = 64 * kClearWords;
+
+uint64_t bitsFromTo(int lo, int hi)
+{
+    return (hi >= 63 ? ~uint64_t(0) : (uint64_t(1) << (hi + 1)) - 1) & ~((uint64_t(1) << lo) - 1);
+}
+}  // namespace
+
+void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
+{
+    keepForClear();
+    const int W = img_.width(), H = img_.height();
+    if (box.isEmpty()) {
+        box = QRect();
+        boxRgb = 0;
+    }
+    ClearState& s = imgClear_;
+    const int chunk = (W + kClearChunks - 1) / kClearChunks;
+    const bool same = s.known && s.back == back && s.box == box && s.boxRgb == boxRgb &&
+                      s.rows.size() == std::size_t(H) * kClearWords && s.chunk == chunk;
+    const Pixels pixels(img_);
+    // The two rows a clear leaves: all BackColor, and BackColor with the box's part.
+    std::vector<uint32_t> plainRow(std::size_t(W), back), boxRow(plainRow);
+    if (!box.isEmpty()) std::fill(boxRow.begin() + box.left(), boxRow.begin() + box.right() + 1, boxRgb);
+    // One row's pixels a to b as the clear leaves them.
+    auto fillSpan = [&](int y, int a, int b) {
+        if (a > b) return;
+        const uint32_t* from = (box.isEmpty() || y < box.top() || y > box.bottom()) ? plainRow.data() : boxRow.data();
+        std::memcpy(pixels.line(y) + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+    };
+    if (same) {
+        for (int y = 0; y < H; ++y) {
+            const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+            int from = -1, to = -1;  // the run of marked chunks being gathered
+            auto flush = [&] {
+                if (from >= 0) fillSpan(y, from * chunk, std::min(W, (to + 1) * chunk) - 1);
+                from = -1;
+            };
+            for (int k = 0; k < kClearWords; ++k) {
+                uint64_t bits = row[k];
+                while (bits) {
+                    const int first = __builtin_ctzll(bits);
+                    const uint64_t rest = ~(bits >> first);
+                    const int count = rest == 0 ? 64 : __builtin_ctzll(rest);
+                    const int c0 = 64 * k + first, c1 = c0 + count - 1;
+                    if (from >= 0 && c0 <= to + 3) {
+                        to = c1;
+                    } else {
+                        flush();
+                        from = c0;
+                        to = c1;
+                    }
+                    bits = first + count >= 64 ? 0 : bits & ~bitsFromTo(first, first + count - 1);
+                }
+            }
+            flush();
+        }
+    } else {
+        for (int y = 0; y < H; ++y) fillSpan(y, 0, W - 1);
+    }
+    s.known = true;
+    s.back = back;
+    s.box = box;
+    s.boxRgb = boxRgb;
+    s.chunk = chunk;
+    s.rows.assign(std::size_t(H) * kClearWords, 0);
+}
+
+void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
+{
+    if (!s.known) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, int(s.rows.size() / kClearWords) - 1);
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, kClearChunks * s.chunk - 1);
+    if (x0 > x1 || y0 > y1) return;
+    const int c0 = x0 / s.chunk, c1 = x1 / s.chunk;
+    uint64_t mask[kClearWords];
+    for (int k = 0; k < kClearWords; ++k) {
+        const int lo = std::max(c0, 64 * k), hi = std::min(c1, 64 * k + 63);
+        mask[k] = lo <= hi ? bitsFromTo(lo - 64 * k, hi - 64 * k) : 0;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+        for (int k = 0; k < kClearWords; ++k) row[k] |= mask[k];
+    }
+}
+
+void Canvas::touch(int x0, int y0, int x1, int y1)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    keepRows(y0, y1);
+    markRows(imgClear_, std::max(x0, 0), y0, std::min(x1, img_.width() - 1), y1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -226,6 +307,7 @@ bool Canvas::KeepPicture()
     keptAll_ = false;
     if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
         kept_ = QImage();
+        keptClear_.known = false;
         kept_ = QImage(img_.size(), img_.format());
         if (kept_.isNull()) return false;
         kept_.setDotsPerMeterX(img_.dotsPerMeterX());
@@ -245,6 +327,7 @@ void Canvas::keepRows(int y0, int y1)
     for (int y = y0; y <= y1; ++y) {
         if (keptRow_[std::size_t(y)]) continue;
         std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+        markRows(keptClear_, 0, y, kept_.width() - 1, y);
         keptRow_[std::size_t(y)] = 1;
     }
 }
@@ -262,9 +345,13 @@ void Canvas::keepForClear()
     // The picture goes aside whole; the rows already changed get their kept originals back
     // from the buffer that becomes the picture, which the clear then overwrites.
     std::swap(img_, kept_);
+    std::swap(imgClear_, keptClear_);
     const qsizetype bytes = img_.bytesPerLine();
-    for (int y = 0; y < img_.height(); ++y)
-        if (keptRow_[std::size_t(y)]) std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+    for (int y = 0; y < img_.height(); ++y) {
+        if (!keptRow_[std::size_t(y)]) continue;
+        std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+        markRows(keptClear_, 0, y, kept_.width() - 1, y);
+    }
     keptAll_ = true;
 }
 
@@ -274,11 +361,15 @@ void Canvas::RestoreKeptPicture()
     keeping_ = false;
     if (keptAll_) {
         std::swap(img_, kept_);
+        std::swap(imgClear_, keptClear_);
         return;
     }
     const qsizetype bytes = img_.bytesPerLine();
-    for (int y = 0; y < img_.height(); ++y)
-        if (keptRow_[std::size_t(y)]) std::memcpy(img_.scanLine(y), kept_.constScanLine(y), std::size_t(bytes));
+    for (int y = 0; y < img_.height(); ++y) {
+        if (!keptRow_[std::size_t(y)]) continue;
+        std::memcpy(img_.scanLine(y), kept_.constScanLine(y), std::size_t(bytes));
+        markRows(imgClear_, 0, y, img_.width() - 1, y);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -287,7 +378,7 @@ void Canvas::RestoreKeptPicture()
 void Canvas::plot(int px, int py, unsigned rgb)
 {
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return;
-    keepRows(py, py);
+    touch(px, py, px, py);
     uint32_t* line = Pixels(img_).line(py);
     line[px] = rop2(DrawMode, line[px], rgb);
 }
@@ -313,7 +404,7 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
-    keepRows(y0, y1);
+    touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* line = pixels.line(y);
@@ -366,7 +457,7 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
-    keepRows(std::min(y0, y1), std::max(y0, y1));
+    touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
@@ -396,13 +487,13 @@ template <class PaintFn>
 void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
 {
     if (DrawMode == 13) {
-        // The painter may reach a little past the figure's bounds (a glyph's overhang).
-        if (keeping_) {
-            const QRect reach = bounds.adjusted(0, -4, 0, 4);
-            if (reach.isValid()) keepRows(reach.top(), reach.bottom());
-            else keepAllRows();
-        }
+        // The painter is held to the figure's bounds, with room for a glyph's overhang: what is
+        // kept and what the next clear rewrites must cover all it paints.
+        const QRect reach = bounds.adjusted(-8, -8, 8, 8).intersected(img_.rect());
+        if (reach.isEmpty()) return;
+        touch(reach.left(), reach.top(), reach.right(), reach.bottom());
         QPainter p(&img_);
+        p.setClipRect(reach);
         p.setRenderHint(QPainter::Antialiasing, false);
         fn(p, false);
         return;
@@ -411,7 +502,7 @@ void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
     // then combine every painted pixel with the picture by the raster operation.
     bounds = bounds.intersected(img_.rect());
     if (bounds.isEmpty()) return;
-    keepRows(bounds.top(), bounds.bottom());
+    touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
     QImage layer(bounds.size(), QImage::Format_ARGB32);
     layer.fill(0);
     {
@@ -680,8 +771,13 @@ void Canvas::DrawImage(const QImage& picture, double x, double y, double wTwips,
     const int px = toPixel(x), py = toPixel(y);
     const int w = wTwips > 0 ? toPixel(wTwips) : picture.width();
     const int h = hTwips > 0 ? toPixel(hTwips) : picture.height();
-    keepRows(std::min(py, py + h) - 1, std::max(py, py + h) + 1);
+    const QRect target = QRect(QPoint(std::min(px, px + w - 1), std::min(py, py + h - 1)),
+                               QPoint(std::max(px, px + w - 1), std::max(py, py + h - 1)))
+                             .intersected(img_.rect());
+    if (target.isEmpty()) return;
+    touch(target.left(), target.top(), target.right(), target.bottom());
     QPainter p(&img_);
+    p.setClipRect(target);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRect(px, py, w, h), picture);
 }

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -124,10 +125,12 @@ public:
     void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
 
     const QImage& image() const { return img_; }
-    // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole.
+    // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole,
+    // and the next clear clears all of it.
     QImage& image()
     {
         keepAllRows();
+        imgClear_.known = false;
         return img_;
     }
 
@@ -150,10 +153,27 @@ private:
     bool keeping_ = false;
     bool keptAll_ = false;
 
+    // What is known of a picture's pixels since its last clear: all of them are that clear's
+    // (BackColor, and boxRgb inside box) but for the chunks of columns marked in each row's
+    // bits, so that the next clear of the same kind rewrites only those.
+    struct ClearState {
+        bool known = false;
+        uint32_t back = 0, boxRgb = 0;
+        QRect box;
+        int chunk = 1;  // pixels per bit
+        std::vector<uint64_t> rows;
+    };
+    ClearState imgClear_, keptClear_;
+
     void keepRows(int y0, int y1);
     void keepAllRows();
     // Before img_ is cleared whole: what it holds now need not be copied to be kept.
     void keepForClear();
+    // Before pixels change: keeps their rows and marks them as no longer the clear's.
+    void touch(int x0, int y0, int x1, int y1);
+    static void markRows(ClearState& s, int x0, int y0, int x1, int y1);
+    // Cls (box empty) or ClsWithBox in pixels.
+    void clear(uint32_t back, QRect box, uint32_t boxRgb);
 
     long resolve(long color) const { return color < 0 ? ForeColor : color; }
     void plot(int px, int py, unsigned rgb);

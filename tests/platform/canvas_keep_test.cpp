@@ -156,3 +156,39 @@ TEST(CanvasKeep, OnePassClearIsTheClearFollowedByTheBox)
         EXPECT_EQ(one.CurrentY, two.CurrentY) << k.name;
     }
 }
+
+// A clear rewrites only what was drawn since the clear before it: whatever was drawn, and with
+// the picture swapped aside by keeping, what it leaves is a clear of a fresh picture.
+TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
+{
+    auto reference = [](const Canvas& c, long back, double x1, double y1, double x2, double y2) {
+        Canvas fresh(c.Width(), c.Height());
+        fresh.BackColor = back;
+        fresh.ClsWithBox(x1, y1, x2, y2, vbGreen);
+        return fresh.image();
+    };
+    for (const auto& [name, draw] : drawings()) {
+        Canvas c = drawn();
+        for (int run = 0; run < 6; ++run) {
+            // Runs 0 to 3 clear alike, 2 and 3 keeping (the picture swaps to the other buffer and
+            // back); run 4 moves the box, run 5 changes the back colour.
+            const double shift = run >= 4 ? 7 * T : 0;
+            const long back = run == 5 ? vbCyan : RGB(1, 2, 3);
+            const bool keep = run == 2 || run == 3;
+            if (keep) ASSERT_TRUE(c.KeepPicture());
+            c.BackColor = back;
+            c.DrawMode = vbCopyPen;
+            c.DrawWidth = 1;
+            c.ClsWithBox(10 * T + shift, 5 * T, 40 * T + shift, 30 * T, vbGreen);
+            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * T + shift, 5 * T, 40 * T + shift, 30 * T))
+                << name << " run " << run;
+            draw(c);
+            c.DrawImage(drawn().image(), 50 * T, 30 * T, 20 * T, 20 * T);
+            if (keep) c.ReleaseKeptPicture();
+        }
+        c.BackColor = vbWhite;
+        c.Cls();
+        Canvas white(c.Width(), c.Height());
+        EXPECT_EQ(std::as_const(c).image(), white.image()) << name;
+    }
+}

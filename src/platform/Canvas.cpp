@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,8 +83,14 @@ const Pattern* patternFor(int style)
     }
 }
 
-// The font and metrics of the last face asked for. Labels come in runs of one face, and building
-// a font with its metrics for every label and every measure costs more than drawing the label.
+// The fonts and metrics of the last faces asked for, with the measures of the texts printed in
+// them. Labels come in runs of a few faces and are the same from one graph to the next; building a
+// font with its metrics, or laying out a text to measure it, costs more than drawing the label.
+struct TextMeasure {
+    QRectF bounds;
+    double advance = 0;
+};
+
 struct FaceCache {
     QString name;
     double size = -1;
@@ -91,30 +98,45 @@ struct FaceCache {
     int dpiX = 0, dpiY = 0;
     QFont font;
     std::optional<QFontMetricsF> metrics;
+    QHash<QString, TextMeasure> measures;
+
+    const TextMeasure& measure(const QString& text)
+    {
+        auto it = measures.constFind(text);
+        if (it != measures.constEnd()) return *it;
+        if (measures.size() > 4096) measures.clear();
+        return *measures.insert(text, TextMeasure{metrics->boundingRect(text), metrics->horizontalAdvance(text)});
+    }
 };
 
-const FaceCache& face(const QString& name, double size, bool bold, const QImage& device)
+FaceCache& face(const QString& name, double size, bool bold, const QImage& device)
 {
     // Held for the life of one application object: a font made under an earlier one is left
     // alone rather than destroyed after the font system has gone.
+    constexpr int kFaces = 8;
     static FaceCache* held = nullptr;
+    static int next = 0;
     static QPointer<QObject> life;
     if (!life) {
-        held = new FaceCache;
+        held = new FaceCache[kFaces];
+        next = 0;
         life = new QObject(QCoreApplication::instance());
     }
-    FaceCache& cache = *held;
     const int dx = device.logicalDpiX(), dy = device.logicalDpiY();
-    if (!cache.metrics || cache.size != size || cache.bold != bold || cache.dpiX != dx || cache.dpiY != dy ||
-        cache.name != name) {
-        cache.name = name;
-        cache.size = size;
-        cache.bold = bold;
-        cache.dpiX = dx;
-        cache.dpiY = dy;
-        cache.font = mapFont(name, size, bold);
-        cache.metrics.emplace(cache.font, &device);
+    for (int i = 0; i < kFaces; ++i) {
+        FaceCache& c = held[i];
+        if (c.metrics && c.size == size && c.bold == bold && c.dpiX == dx && c.dpiY == dy && c.name == name) return c;
     }
+    FaceCache& cache = held[next];
+    next = (next + 1) % kFaces;
+    cache.name = name;
+    cache.size = size;
+    cache.bold = bold;
+    cache.dpiX = dx;
+    cache.dpiY = dy;
+    cache.font = mapFont(name, size, bold);
+    cache.metrics.emplace(cache.font, &device);
+    cache.measures.clear();
     return cache;
 }
 
@@ -147,10 +169,13 @@ QImage newImage(int w, int h, long back)
 int Canvas::toPixel(double twips)
 {
     if (!(std::fabs(twips) < 1e9)) return twips > 0 ? (1 << 24) : -(1 << 24);  // also NaN
-    const double p = twips / TwipsPerPixel;
-    double r = std::floor(p + 0.5);
-    if (r - p == 0.5 && std::fmod(r, 2.0) != 0) r -= 1;  // halves to even
-    return int(std::clamp(r, -16777216.0, 16777216.0));
+    // floor(p + 0.5) by integer truncation, without a call into the maths library: every point
+    // of every curve comes through here.
+    const double p = twips / TwipsPerPixel, v = p + 0.5;
+    long long r = static_cast<long long>(v);
+    if (double(r) > v) --r;
+    if (double(r) - p == 0.5 && (r & 1) != 0) --r;  // halves to even
+    return int(std::clamp<long long>(r, -16777216, 16777216));
 }
 
 Canvas::Canvas() : Canvas(15 * 640, 15 * 480) {}
@@ -457,14 +482,17 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
+    const bool copy = DrawMode == vbCopyPen;
     touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
         if (on) {
             if (x >= 0 && y >= 0 && x < W && y < H) {
+                // The copy pen need not read what it covers (a read that misses the cache
+                // costs more than the whole step).
                 uint32_t* line = pixels.line(y);
-                line[x] = rop2(DrawMode, line[x], rgb);
+                line[x] = copy ? rgb : rop2(DrawMode, line[x], rgb);
             }
         }
         if (pat && --runLeft == 0) {
@@ -688,13 +716,14 @@ void Canvas::Circle(double x, double y, double radius, long color, double start,
 void Canvas::drawText(const QString& text)
 {
     if (text.isEmpty()) return;
-    const FaceCache& fc = face(FontName, FontSize, FontBold, img_);
+    FaceCache& fc = face(FontName, FontSize, FontBold, img_);
     const QFontMetricsF& fm0 = *fc.metrics;
     const uint32_t rgb = toRgb(ForeColor);
     const double px = toPixel(CurrentX), py = toPixel(CurrentY);
-    const QRectF tb = fm0.boundingRect(text);
-    const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py,
-                                  px + std::max(tb.right(), fm0.horizontalAdvance(text)), py + fm0.height(), 4);
+    const TextMeasure& m = fc.measure(text);
+    const QRectF tb = m.bounds;
+    const QRect bounds =
+        spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), m.advance), py + fm0.height(), 4);
     paintFigure(bounds, [&](QPainter& p, bool layer) {
         if (layer) {
             QFont font = fc.font;
@@ -726,9 +755,13 @@ void Canvas::PrintNoNewline(const QString& text)
 
 double Canvas::TextWidth(const QString& text) const
 {
-    const QFontMetricsF& fm = *face(FontName, FontSize, FontBold, img_).metrics;
+    FaceCache& fc = face(FontName, FontSize, FontBold, img_);
     double w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    if (!text.contains(QLatin1Char('\n'))) {
+        w = fc.measure(text).advance;
+    } else {
+        for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fc.metrics->horizontalAdvance(line));
+    }
     return std::round(w) * TwipsPerPixel;
 }
 

@@ -192,3 +192,24 @@ TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
         EXPECT_EQ(std::as_const(c).image(), white.image()) << name;
     }
 }
+
+TEST(CanvasPixels, TwipsRoundToTheNearestPixelHalvesToEven)
+{
+    const std::pair<double, int> cases[] = {
+        {0, 0},
+        {7, 0},
+        {8, 1},
+        {7.5, 0},
+        {22.5, 2},
+        {37.5, 2},
+        {-7.5, 0},
+        {-8, -1},
+        {-22.5, -2},
+        {-37.5, -2},
+        {14999.9, 1000},
+        {1e12, 1 << 24},
+        {-1e12, -(1 << 24)},
+        {std::nan(""), -(1 << 24)},
+    };
+    for (const auto& [twips, pixel] : cases) EXPECT_EQ(Canvas::toPixel(twips), pixel) << twips;
+}

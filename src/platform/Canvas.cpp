@@ -303,15 +303,13 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
     x0 = std::max(x0, 0);
     x1 = std::min(x1, kClearChunks * s.chunk - 1);
     if (x0 > x1 || y0 > y1) return;
-    const int c0 = x0 / s.chunk, c1 = x1 / s.chunk;
+    const int c0 = x0 / s.chunk, c1 = x1 / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
     uint64_t mask[kClearWords];
-    for (int k = 0; k < kClearWords; ++k) {
-        const int lo = std::max(c0, 64 * k), hi = std::min(c1, 64 * k + 63);
-        mask[k] = lo <= hi ? bitsFromTo(lo - 64 * k, hi - 64 * k) : 0;
-    }
+    for (int k = k0; k <= k1; ++k)
+        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
     for (int y = y0; y <= y1; ++y) {
         uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
-        for (int k = 0; k < kClearWords; ++k) row[k] |= mask[k];
+        for (int k = k0; k <= k1; ++k) row[k] |= mask[k];
     }
 }
 

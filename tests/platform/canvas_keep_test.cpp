@@ -17,10 +17,12 @@ using namespace platform;
 namespace {
 constexpr double T = TwipsPerPixel;
 
-// A picture with something on every part of it, so that a row put back wrong shows.
-Canvas drawn()
+// A picture with something on every part of it, so that a row put back wrong shows. A picture
+// drawn on since a clear is kept as that clear and what was drawn; one without, as a whole.
+Canvas drawn(bool sinceClear = false)
 {
     Canvas c(60 * T, 40 * T);
+    if (sinceClear) c.ClsWithBox(15 * T, 10 * T, 45 * T, 35 * T, vbYellow);
     for (int y = 0; y < 40; y += 3) c.Line(0, y * T, 60 * T, (y + 2) * T, RGB(10 * (y % 7), 200, 30));
     c.FilledBox(5 * T, 5 * T, 20 * T, 12 * T, vbRed);
     return c;
@@ -65,6 +67,12 @@ const std::vector<Drawing>& drawings()
              c.Line(0, 0, 60 * T, 39 * T, vbBlue);
              c.Resize(80 * T, 20 * T);
          }},
+        {"clear then resize",
+         [](Canvas& c) {
+             c.Cls();
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+             c.Resize(30 * T, 50 * T);
+         }},
         {"taken to change", [](Canvas& c) { c.image().fill(0xFF123456u); }},
     };
     return all;
@@ -74,46 +82,50 @@ const std::vector<Drawing>& drawings()
 
 TEST(CanvasKeep, RestoreGivesBackThePictureWhateverWasDrawn)
 {
-    for (const auto& [name, draw] : drawings()) {
-        Canvas c = drawn();
-        const QImage before = c.image().copy();
-        ASSERT_TRUE(c.KeepPicture());
-        draw(c);
-        EXPECT_NE(std::as_const(c).image(), before) << name;
-        c.RestoreKeptPicture();
-        EXPECT_FALSE(c.KeepingPicture());
-        EXPECT_EQ(std::as_const(c).image(), before) << name;
-        // The next keeping starts afresh from the picture put back.
-        c.DrawMode = vbCopyPen;
-        c.DrawWidth = 1;
-        ASSERT_TRUE(c.KeepPicture());
-        c.FilledBox(0, 0, 3 * T, 3 * T, vbBlack);
-        c.RestoreKeptPicture();
-        EXPECT_EQ(std::as_const(c).image(), before) << name;
-    }
+    for (bool sinceClear : {false, true})
+        for (const auto& [name, draw] : drawings()) {
+            SCOPED_TRACE(sinceClear ? "since a clear" : "whole");
+            Canvas c = drawn(sinceClear);
+            const QImage before = std::as_const(c).image().copy();
+            ASSERT_TRUE(c.KeepPicture());
+            draw(c);
+            EXPECT_NE(std::as_const(c).image(), before) << name;
+            c.RestoreKeptPicture();
+            EXPECT_FALSE(c.KeepingPicture());
+            EXPECT_EQ(std::as_const(c).image(), before) << name;
+            // The next keeping starts afresh from the picture put back.
+            c.DrawMode = vbCopyPen;
+            c.DrawWidth = 1;
+            ASSERT_TRUE(c.KeepPicture());
+            c.FilledBox(0, 0, 3 * T, 3 * T, vbBlack);
+            c.RestoreKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), before) << name;
+        }
 }
 
 TEST(CanvasKeep, ReleaseLeavesWhatWasDrawnAndTheNextKeepingKeepsThat)
 {
-    for (const auto& [name, draw] : drawings()) {
-        Canvas c = drawn(), plain = drawn();
-        ASSERT_TRUE(c.KeepPicture());
-        draw(c);
-        draw(plain);
-        c.ReleaseKeptPicture();
-        EXPECT_EQ(c.image(), plain.image()) << name;
-        const QImage after = c.image().copy();
-        ASSERT_TRUE(c.KeepPicture());
-        c.Cls();
-        c.RestoreKeptPicture();
-        EXPECT_EQ(c.image(), after) << name;
-    }
+    for (bool sinceClear : {false, true})
+        for (const auto& [name, draw] : drawings()) {
+            SCOPED_TRACE(sinceClear ? "since a clear" : "whole");
+            Canvas c = drawn(sinceClear), plain = drawn(sinceClear);
+            ASSERT_TRUE(c.KeepPicture());
+            draw(c);
+            draw(plain);
+            c.ReleaseKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(plain).image()) << name;
+            const QImage after = std::as_const(c).image().copy();
+            ASSERT_TRUE(c.KeepPicture());
+            c.Cls();
+            c.RestoreKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), after) << name;
+        }
 }
 
 TEST(CanvasKeep, OneCopyOfThePictureHeldOutsideStaysAsItWas)
 {
     Canvas c = drawn();
-    const QImage held = c.image();  // shared, as a caller holding the picture has it
+    const QImage held = std::as_const(c).image();  // shared, as a caller holding the picture has it
     const QImage before = held.copy();
     ASSERT_TRUE(c.KeepPicture());
     c.FilledBox(0, 0, 59 * T, 5 * T, vbBlue);
@@ -151,7 +163,7 @@ TEST(CanvasKeep, OnePassClearIsTheClearFollowedByTheBox)
         one.ClsWithBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
         two.Cls();
         two.FilledBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
-        EXPECT_EQ(one.image(), two.image()) << k.name;
+        EXPECT_EQ(std::as_const(one).image(), std::as_const(two).image()) << k.name;
         EXPECT_EQ(one.CurrentX, two.CurrentX) << k.name;
         EXPECT_EQ(one.CurrentY, two.CurrentY) << k.name;
     }

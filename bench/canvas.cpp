@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace platform;
 
@@ -44,3 +45,35 @@ static void BM_PrintLabels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PrintLabels);
+
+// One graph after another as "New plot" draws them on a 1600 x 1141 picture: kept for the
+// command, cleared with the plot area filled, a grid of 18 by 10 lines, labels and a curve of
+// 1800 segments. Arg 1 clears to the same colours each time (only what was drawn is rewritten),
+// Arg 0 changes the back colour every time (the whole picture is rewritten).
+static void BM_GraphAfterGraph(benchmark::State& state)
+{
+    ensureApplication();
+    Canvas c(15 * 1600, 15 * 1141);
+    const bool same = state.range(0) == 1;
+    long n = 0;
+    for (auto _ : state) {
+        c.KeepPicture();
+        // Three colours in turn: the two pictures a command swaps between never meet their own.
+        c.BackColor = same ? 0xF0F0F0 : 0xF0F0F0 - 0x010101 * (n++ % 3);
+        c.ClsWithBox(1000, 1500, 23000, 15000, 0xE0FFFF);
+        for (int i = 0; i <= 18; ++i) c.Line(1000 + 22000.0 * i / 18, 1500, 1000 + 22000.0 * i / 18, 15000, 0xFFFF80);
+        for (int i = 0; i <= 10; ++i) c.Line(1000, 1500 + 13500.0 * i / 10, 23000, 1500 + 13500.0 * i / 10, 0xFFFF80);
+        for (int i = 0; i <= 10; ++i) {
+            c.CurrentX = 300;
+            c.CurrentY = 1400 + 13500.0 * i / 10;
+            c.Print(QStringLiteral("1E-0") + QString::number(i));
+        }
+        c.CurrentX = 1000;
+        c.CurrentY = 8000;
+        for (int i = 1; i <= 1800; ++i)
+            c.LineTo(1000 + 22000.0 * i / 1800, 8000 - 6000 * std::sin(i * 0.05) * std::exp(-i * 0.001), 0x0000FF);
+        c.ReleaseKeptPicture();
+        benchmark::DoNotOptimize(std::as_const(c).image().constBits());
+    }
+}
+BENCHMARK(BM_GraphAfterGraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

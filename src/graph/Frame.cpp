@@ -703,11 +703,12 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
         c.FontSize = 14;
         c.FontBold = true;
     }
-    if ((ampPhase || intPol) && polar) c.Cls();
+    // The clearing waits for the plot area below, so that both are one pass over the picture.
+    bool clear = (ampPhase || intPol) && polar;
     if (scatteringMatrix(w.GraphType, w.GraphSubType)) {
-        if (w.PlotType != run::PlotOver && w.OverlayPass == 0) c.Cls();
+        if (w.PlotType != run::PlotOver && w.OverlayPass == 0) clear = true;
     } else if (!ampPhase && !intPol) {
-        c.Cls();
+        clear = true;
     }
     // 4-5: plot-area and grid colours.
     long area, grid;
@@ -715,7 +716,7 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
         area = w.PlotBackColour;
         grid = platform::RGB(128, 255, 255);
     } else {
-        if (!intPol) c.Cls();
+        if (!intPol) clear = true;
         area = w.SpectrumBackColour;
         grid = platform::RGB(64, 64, 64);
         w.LogoColour = platform::RGB(100, 100, 100);
@@ -777,11 +778,13 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
 
     FrameCtx f{w, c, xMin, xMax, yMin, yMax, grid};
     if (polar) {
+        if (clear) c.Cls();
         polarFrame(f, y1, y2);
         return;
     }
     // 10: the plot area.
-    c.FilledBox(xMin, yMin, xMax, yMax, area);
+    if (clear) c.ClsWithBox(xMin, yMin, xMax, yMax, area);
+    else c.FilledBox(xMin, yMin, xMax, yMax, area);
     // 11: the logo label.
     if (QLabel* logo = w.lblLogo) {
         const bool hidden = w.GraphType >= selection::FamilyImpulseResponse ||

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -81,8 +83,14 @@ const Pattern* patternFor(int style)
     }
 }
 
-// The font and metrics of the last face asked for. Labels come in runs of one face, and building
-// a font with its metrics for every label and every measure costs more than drawing the label.
+// The fonts and metrics of the last faces asked for, with the measures of the texts printed in
+// them. Labels come in runs of a few faces and are the same from one graph to the next; building a
+// font with its metrics, or laying out a text to measure it, costs more than drawing the label.
+struct TextMeasure {
+    QRectF bounds;
+    double advance = 0;
+};
+
 struct FaceCache {
     QString name;
     double size = -1;
@@ -90,30 +98,45 @@ struct FaceCache {
     int dpiX = 0, dpiY = 0;
     QFont font;
     std::optional<QFontMetricsF> metrics;
+    QHash<QString, TextMeasure> measures;
+
+    const TextMeasure& measure(const QString& text)
+    {
+        auto it = measures.constFind(text);
+        if (it != measures.constEnd()) return *it;
+        if (measures.size() > 4096) measures.clear();
+        return *measures.insert(text, TextMeasure{metrics->boundingRect(text), metrics->horizontalAdvance(text)});
+    }
 };
 
-const FaceCache& face(const QString& name, double size, bool bold, const QImage& device)
+FaceCache& face(const QString& name, double size, bool bold, const QImage& device)
 {
     // Held for the life of one application object: a font made under an earlier one is left
     // alone rather than destroyed after the font system has gone.
+    constexpr int kFaces = 8;
     static FaceCache* held = nullptr;
+    static int next = 0;
     static QPointer<QObject> life;
     if (!life) {
-        held = new FaceCache;
+        held = new FaceCache[kFaces];
+        next = 0;
         life = new QObject(QCoreApplication::instance());
     }
-    FaceCache& cache = *held;
     const int dx = device.logicalDpiX(), dy = device.logicalDpiY();
-    if (!cache.metrics || cache.size != size || cache.bold != bold || cache.dpiX != dx || cache.dpiY != dy ||
-        cache.name != name) {
-        cache.name = name;
-        cache.size = size;
-        cache.bold = bold;
-        cache.dpiX = dx;
-        cache.dpiY = dy;
-        cache.font = mapFont(name, size, bold);
-        cache.metrics.emplace(cache.font, &device);
+    for (int i = 0; i < kFaces; ++i) {
+        FaceCache& c = held[i];
+        if (c.metrics && c.size == size && c.bold == bold && c.dpiX == dx && c.dpiY == dy && c.name == name) return c;
     }
+    FaceCache& cache = held[next];
+    next = (next + 1) % kFaces;
+    cache.name = name;
+    cache.size = size;
+    cache.bold = bold;
+    cache.dpiX = dx;
+    cache.dpiY = dy;
+    cache.font = mapFont(name, size, bold);
+    cache.metrics.emplace(cache.font, &device);
+    cache.measures.clear();
     return cache;
 }
 
@@ -126,6 +149,11 @@ struct Pixels {
     {}
     uint32_t* line(int y) const { return bits + stride * y; }
 };
+
+bool finite4(double a, double b, double c, double d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
 
 QImage newImage(int w, int h, long back)
 {
@@ -141,10 +169,13 @@ QImage newImage(int w, int h, long back)
 int Canvas::toPixel(double twips)
 {
     if (!(std::fabs(twips) < 1e9)) return twips > 0 ? (1 << 24) : -(1 << 24);  // also NaN
-    const double p = twips / TwipsPerPixel;
-    double r = std::floor(p + 0.5);
-    if (r - p == 0.5 && std::fmod(r, 2.0) != 0) r -= 1;  // halves to even
-    return int(std::clamp(r, -16777216.0, 16777216.0));
+    // floor(p + 0.5) by integer truncation, without a call into the maths library: every point
+    // of every curve comes through here.
+    const double p = twips / TwipsPerPixel, v = p + 0.5;
+    long long r = static_cast<long long>(v);
+    if (double(r) > v) --r;
+    if (double(r) - p == 0.5 && (r & 1) != 0) --r;  // halves to even
+    return int(std::clamp<long long>(r, -16777216, 16777216));
 }
 
 Canvas::Canvas() : Canvas(15 * 640, 15 * 480) {}
@@ -159,11 +190,13 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     const int w = std::max(1, toPixel(widthTwips));
     const int h = std::max(1, toPixel(heightTwips));
     if (w == img_.width() && h == img_.height()) return;
+    keepAllRows();
     QImage next = newImage(w, h, BackColor);
     QPainter p(&next);
     p.drawImage(0, 0, img_);
     p.end();
     img_ = std::move(next);
+    imgClear_.known = false;
 }
 
 double Canvas::Width() const { return toTwips(img_.width()); }
@@ -171,9 +204,195 @@ double Canvas::Height() const { return toTwips(img_.height()); }
 
 void Canvas::Cls()
 {
-    img_.fill(toRgb(BackColor));
+    clear(toRgb(BackColor), QRect(), 0);
     CurrentX = 0;
     CurrentY = 0;
+}
+
+void Canvas::ClsWithBox(double x1, double y1, double x2, double y2, long boxColor)
+{
+    if (DrawMode != vbCopyPen || !finite4(x1, y1, x2, y2)) {
+        Cls();
+        FilledBox(x1, y1, x2, y2, boxColor);
+        return;
+    }
+    const int ax = toPixel(x1), ay = toPixel(y1), bx = toPixel(x2), by = toPixel(y2);
+    const QRect box(QPoint(std::min(ax, bx), std::min(ay, by)), QPoint(std::max(ax, bx), std::max(ay, by)));
+    clear(toRgb(BackColor), box.intersected(img_.rect()), toRgb(boxColor));
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+namespace {
+// Chunks of columns of a row, as bits of kClearWords words: a chunk is a few pixels wide, so that
+// a vertical line costs its clear little more than its own pixels.
+constexpr int kClearWords = 4;
+constexpr int kClearChunks = 64 * kClearWords;
+
+uint64_t bitsFromTo(int lo, int hi)
+{
+    return (hi >= 63 ? ~uint64_t(0) : (uint64_t(1) << (hi + 1)) - 1) & ~((uint64_t(1) << lo) - 1);
+}
+}  // namespace
+
+void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
+{
+    keepForClear();
+    const int W = img_.width(), H = img_.height();
+    if (box.isEmpty()) {
+        box = QRect();
+        boxRgb = 0;
+    }
+    ClearState& s = imgClear_;
+    const int chunk = (W + kClearChunks - 1) / kClearChunks;
+    const bool same = s.known && s.back == back && s.box == box && s.boxRgb == boxRgb &&
+                      s.rows.size() == std::size_t(H) * kClearWords && s.chunk == chunk;
+    const Pixels pixels(img_);
+    // The two rows a clear leaves: all BackColor, and BackColor with the box's part.
+    std::vector<uint32_t> plainRow(std::size_t(W), back), boxRow(plainRow);
+    if (!box.isEmpty()) std::fill(boxRow.begin() + box.left(), boxRow.begin() + box.right() + 1, boxRgb);
+    // One row's pixels a to b as the clear leaves them.
+    auto fillSpan = [&](int y, int a, int b) {
+        if (a > b) return;
+        const uint32_t* from = (box.isEmpty() || y < box.top() || y > box.bottom()) ? plainRow.data() : boxRow.data();
+        std::memcpy(pixels.line(y) + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+    };
+    if (same) {
+        for (int y = 0; y < H; ++y) {
+            const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+            int from = -1, to = -1;  // the run of marked chunks being gathered
+            auto flush = [&] {
+                if (from >= 0) fillSpan(y, from * chunk, std::min(W, (to + 1) * chunk) - 1);
+                from = -1;
+            };
+            for (int k = 0; k < kClearWords; ++k) {
+                uint64_t bits = row[k];
+                while (bits) {
+                    const int first = __builtin_ctzll(bits);
+                    const uint64_t rest = ~(bits >> first);
+                    const int count = rest == 0 ? 64 : __builtin_ctzll(rest);
+                    const int c0 = 64 * k + first, c1 = c0 + count - 1;
+                    if (from >= 0 && c0 <= to + 3) {
+                        to = c1;
+                    } else {
+                        flush();
+                        from = c0;
+                        to = c1;
+                    }
+                    bits = first + count >= 64 ? 0 : bits & ~bitsFromTo(first, first + count - 1);
+                }
+            }
+            flush();
+        }
+    } else {
+        for (int y = 0; y < H; ++y) fillSpan(y, 0, W - 1);
+    }
+    s.known = true;
+    s.back = back;
+    s.box = box;
+    s.boxRgb = boxRgb;
+    s.chunk = chunk;
+    s.rows.assign(std::size_t(H) * kClearWords, 0);
+}
+
+void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
+{
+    if (!s.known) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, int(s.rows.size() / kClearWords) - 1);
+    x0 = std::max(x0, 0);
+    x1 = std::min(x1, kClearChunks * s.chunk - 1);
+    if (x0 > x1 || y0 > y1) return;
+    const int c0 = x0 / s.chunk, c1 = x1 / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
+    uint64_t mask[kClearWords];
+    for (int k = k0; k <= k1; ++k)
+        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+    for (int y = y0; y <= y1; ++y) {
+        uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+        for (int k = k0; k <= k1; ++k) row[k] |= mask[k];
+    }
+}
+
+void Canvas::touch(int x0, int y0, int x1, int y1)
+{
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    keepRows(y0, y1);
+    markRows(imgClear_, std::max(x0, 0), y0, std::min(x1, img_.width() - 1), y1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keeping the picture
+
+bool Canvas::KeepPicture()
+{
+    keeping_ = false;
+    keptAll_ = false;
+    if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
+        kept_ = QImage();
+        keptClear_.known = false;
+        kept_ = QImage(img_.size(), img_.format());
+        if (kept_.isNull()) return false;
+        kept_.setDotsPerMeterX(img_.dotsPerMeterX());
+        kept_.setDotsPerMeterY(img_.dotsPerMeterY());
+    }
+    keptRow_.assign(std::size_t(img_.height()), 0);
+    keeping_ = true;
+    return true;
+}
+
+void Canvas::keepRows(int y0, int y1)
+{
+    if (!keeping_ || keptAll_) return;
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, img_.height() - 1);
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = y0; y <= y1; ++y) {
+        if (keptRow_[std::size_t(y)]) continue;
+        std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+        markRows(keptClear_, 0, y, kept_.width() - 1, y);
+        keptRow_[std::size_t(y)] = 1;
+    }
+}
+
+void Canvas::keepAllRows()
+{
+    if (!keeping_ || keptAll_) return;
+    keepRows(0, img_.height() - 1);
+    keptAll_ = true;
+}
+
+void Canvas::keepForClear()
+{
+    if (!keeping_ || keptAll_) return;
+    // The picture goes aside whole; the rows already changed get their kept originals back
+    // from the buffer that becomes the picture, which the clear then overwrites.
+    std::swap(img_, kept_);
+    std::swap(imgClear_, keptClear_);
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = 0; y < img_.height(); ++y) {
+        if (!keptRow_[std::size_t(y)]) continue;
+        std::memcpy(kept_.scanLine(y), img_.constScanLine(y), std::size_t(bytes));
+        markRows(keptClear_, 0, y, kept_.width() - 1, y);
+    }
+    keptAll_ = true;
+}
+
+void Canvas::RestoreKeptPicture()
+{
+    if (!keeping_) return;
+    keeping_ = false;
+    if (keptAll_) {
+        std::swap(img_, kept_);
+        std::swap(imgClear_, keptClear_);
+        return;
+    }
+    const qsizetype bytes = img_.bytesPerLine();
+    for (int y = 0; y < img_.height(); ++y) {
+        if (!keptRow_[std::size_t(y)]) continue;
+        std::memcpy(img_.scanLine(y), kept_.constScanLine(y), std::size_t(bytes));
+        markRows(imgClear_, 0, y, img_.width() - 1, y);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -182,6 +401,7 @@ void Canvas::Cls()
 void Canvas::plot(int px, int py, unsigned rgb)
 {
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return;
+    touch(px, py, px, py);
     uint32_t* line = Pixels(img_).line(py);
     line[px] = rop2(DrawMode, line[px], rgb);
 }
@@ -207,6 +427,7 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
+    touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* line = pixels.line(y);
@@ -259,13 +480,17 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     long long err = (long long)dx + dy;
     int x = x0, y = y0;
     int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
+    const bool copy = DrawMode == vbCopyPen;
+    touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
         if (on) {
             if (x >= 0 && y >= 0 && x < W && y < H) {
+                // The copy pen need not read what it covers (a read that misses the cache
+                // costs more than the whole step).
                 uint32_t* line = pixels.line(y);
-                line[x] = rop2(DrawMode, line[x], rgb);
+                line[x] = copy ? rgb : rop2(DrawMode, line[x], rgb);
             }
         }
         if (pat && --runLeft == 0) {
@@ -288,7 +513,13 @@ template <class PaintFn>
 void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
 {
     if (DrawMode == 13) {
+        // The painter is held to the figure's bounds, with room for a glyph's overhang: what is
+        // kept and what the next clear rewrites must cover all it paints.
+        const QRect reach = bounds.adjusted(-8, -8, 8, 8).intersected(img_.rect());
+        if (reach.isEmpty()) return;
+        touch(reach.left(), reach.top(), reach.right(), reach.bottom());
         QPainter p(&img_);
+        p.setClipRect(reach);
         p.setRenderHint(QPainter::Antialiasing, false);
         fn(p, false);
         return;
@@ -297,6 +528,7 @@ void Canvas::paintFigure(QRect bounds, PaintFn&& fn)
     // then combine every painted pixel with the picture by the raster operation.
     bounds = bounds.intersected(img_.rect());
     if (bounds.isEmpty()) return;
+    touch(bounds.left(), bounds.top(), bounds.right(), bounds.bottom());
     QImage layer(bounds.size(), QImage::Format_ARGB32);
     layer.fill(0);
     {
@@ -329,13 +561,6 @@ QRect spanRect(double x0, double y0, double x1, double y1, int pen)
 
 // ---------------------------------------------------------------------------------------------
 // Figures
-
-namespace {
-bool finite4(double a, double b, double c, double d)
-{
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
-}
-}  // namespace
 
 // Figures with a coordinate that is not a number (or infinite) are not drawn.
 
@@ -489,13 +714,14 @@ void Canvas::Circle(double x, double y, double radius, long color, double start,
 void Canvas::drawText(const QString& text)
 {
     if (text.isEmpty()) return;
-    const FaceCache& fc = face(FontName, FontSize, FontBold, img_);
+    FaceCache& fc = face(FontName, FontSize, FontBold, img_);
     const QFontMetricsF& fm0 = *fc.metrics;
     const uint32_t rgb = toRgb(ForeColor);
     const double px = toPixel(CurrentX), py = toPixel(CurrentY);
-    const QRectF tb = fm0.boundingRect(text);
-    const QRect bounds = spanRect(px + std::min(0.0, tb.left()), py,
-                                  px + std::max(tb.right(), fm0.horizontalAdvance(text)), py + fm0.height(), 4);
+    const TextMeasure& m = fc.measure(text);
+    const QRectF tb = m.bounds;
+    const QRect bounds =
+        spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), m.advance), py + fm0.height(), 4);
     paintFigure(bounds, [&](QPainter& p, bool layer) {
         if (layer) {
             QFont font = fc.font;
@@ -527,9 +753,13 @@ void Canvas::PrintNoNewline(const QString& text)
 
 double Canvas::TextWidth(const QString& text) const
 {
-    const QFontMetricsF& fm = *face(FontName, FontSize, FontBold, img_).metrics;
+    FaceCache& fc = face(FontName, FontSize, FontBold, img_);
     double w = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fm.horizontalAdvance(line));
+    if (!text.contains(QLatin1Char('\n'))) {
+        w = fc.measure(text).advance;
+    } else {
+        for (const QString& line : text.split(QLatin1Char('\n'))) w = std::max(w, fc.metrics->horizontalAdvance(line));
+    }
     return std::round(w) * TwipsPerPixel;
 }
 
@@ -572,7 +802,13 @@ void Canvas::DrawImage(const QImage& picture, double x, double y, double wTwips,
     const int px = toPixel(x), py = toPixel(y);
     const int w = wTwips > 0 ? toPixel(wTwips) : picture.width();
     const int h = hTwips > 0 ? toPixel(hTwips) : picture.height();
+    const QRect target = QRect(QPoint(std::min(px, px + w - 1), std::min(py, py + h - 1)),
+                               QPoint(std::max(px, px + w - 1), std::max(py, py + h - 1)))
+                             .intersected(img_.rect());
+    if (target.isEmpty()) return;
+    touch(target.left(), target.top(), target.right(), target.bottom());
     QPainter p(&img_);
+    p.setClipRect(target);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRect(px, py, w, h), picture);
 }

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -70,6 +71,19 @@ public:
 
     // Clears to BackColor and moves the position to (0, 0).
     void Cls();
+    // Cls followed by FilledBox(x1, y1, x2, y2, boxColor), each pixel written once.
+    void ClsWithBox(double x1, double y1, double x2, double y2, long boxColor);
+
+    // Keeping the picture as it is now, to be put back if what follows fails: from KeepPicture()
+    // on, every drawing first saves the rows it is about to change (a clear swaps the whole
+    // picture aside instead of copying it), so keeping costs about what is drawn.
+    // KeepPicture() is false when there was no memory to keep it (nothing is kept then).
+    // RestoreKeptPicture() puts the kept picture back, ReleaseKeptPicture() lets it go; both end
+    // the keeping. One keeping at a time: KeepingPicture() tells whether one is on.
+    bool KeepPicture();
+    void RestoreKeptPicture();
+    void ReleaseKeptPicture() { keeping_ = false; }
+    bool KeepingPicture() const { return keeping_; }
 
     // A line in `color` (-1: ForeColor); the position moves to the end point.
     void Line(double x1, double y1, double x2, double y2, long color = -1);
@@ -111,7 +125,14 @@ public:
     void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
 
     const QImage& image() const { return img_; }
-    QImage& image() { return img_; }
+    // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole,
+    // and the next clear clears all of it.
+    QImage& image()
+    {
+        keepAllRows();
+        imgClear_.known = false;
+        return img_;
+    }
 
     // Twips to pixel index (rounded to nearest) and back.
     static int toPixel(double twips);
@@ -125,6 +146,34 @@ private:
     };
     QImage img_;
     std::vector<FontState> fontStack_;
+    // The kept picture: the rows of img_ saved before their first change (keptRow_), or all of
+    // it once keptAll_.
+    QImage kept_;
+    std::vector<unsigned char> keptRow_;
+    bool keeping_ = false;
+    bool keptAll_ = false;
+
+    // What is known of a picture's pixels since its last clear: all of them are that clear's
+    // (BackColor, and boxRgb inside box) but for the chunks of columns marked in each row's
+    // bits, so that the next clear of the same kind rewrites only those.
+    struct ClearState {
+        bool known = false;
+        uint32_t back = 0, boxRgb = 0;
+        QRect box;
+        int chunk = 1;  // pixels per bit
+        std::vector<uint64_t> rows;
+    };
+    ClearState imgClear_, keptClear_;
+
+    void keepRows(int y0, int y1);
+    void keepAllRows();
+    // Before img_ is cleared whole: what it holds now need not be copied to be kept.
+    void keepForClear();
+    // Before pixels change: keeps their rows and marks them as no longer the clear's.
+    void touch(int x0, int y0, int x1, int y1);
+    static void markRows(ClearState& s, int x0, int y0, int x1, int y1);
+    // Cls (box empty) or ClsWithBox in pixels.
+    void clear(uint32_t back, QRect box, uint32_t boxRgb);
 
     long resolve(long color) const { return color < 0 ? ForeColor : color; }
     void plot(int px, int py, unsigned rgb);

@@ -8,6 +8,7 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -23,11 +24,16 @@ QString MemoryMessage() { return QStringLiteral("Not enough memory for this calc
 
 void Guarded(app::MainWindow& w, const std::function<void()>& command)
 {
-    // The picture is shared with the canvas until a drawing changes it, so keeping it is cheap.
-    const QImage picture = w.canvas().image();
+    // The canvas keeps the rows a drawing changes (a command run from within another one, or one
+    // the canvas had no memory to keep for, holds a shared copy of the picture instead).
+    platform::Canvas& canvas = w.canvas();
+    const bool kept = !canvas.KeepingPicture() && canvas.KeepPicture();
+    QImage picture;
+    if (!kept) picture = std::as_const(canvas).image();
     QString text;
     try {
         command();
+        if (kept) canvas.ReleaseKeptPicture();
         return;
     } catch (const std::bad_alloc&) {
         text = MemoryMessage();
@@ -41,7 +47,8 @@ void Guarded(app::MainWindow& w, const std::function<void()>& command)
     }
     // The run did not end: its partial results are not the graph's, the previous picture stays
     // and the inputs can be changed again.
-    w.canvas().image() = picture;
+    if (kept) canvas.RestoreKeptPicture();
+    else canvas.image() = picture;
     w.RunInProgress = false;
     w.PlotType = PlotNew;
     w.ErrorFlag = 1;

@@ -1,0 +1,227 @@
+// Keeping a picture to put it back after a failed command, and the one-pass clear with a box.
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+
+#include <QImage>
+
+#include <cmath>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+constexpr double T = TwipsPerPixel;
+
+// A picture with something on every part of it, so that a row put back wrong shows. A picture
+// drawn on since a clear is kept as that clear and what was drawn; one without, as a whole.
+Canvas drawn(bool sinceClear = false)
+{
+    Canvas c(60 * T, 40 * T);
+    if (sinceClear) c.ClsWithBox(15 * T, 10 * T, 45 * T, 35 * T, vbYellow);
+    for (int y = 0; y < 40; y += 3) c.Line(0, y * T, 60 * T, (y + 2) * T, RGB(10 * (y % 7), 200, 30));
+    c.FilledBox(5 * T, 5 * T, 20 * T, 12 * T, vbRed);
+    return c;
+}
+
+using Drawing = std::pair<const char*, std::function<void(Canvas&)>>;
+
+const std::vector<Drawing>& drawings()
+{
+    static const std::vector<Drawing> all = {
+        {"line", [](Canvas& c) { c.Line(2 * T, 30 * T, 50 * T, 33 * T, vbBlue); }},
+        {"point", [](Canvas& c) { c.PSet(7 * T, 38 * T, vbBlue); }},
+        {"box", [](Canvas& c) { c.FilledBox(30 * T, 1 * T, 55 * T, 4 * T, vbBlue); }},
+        {"xor line",
+         [](Canvas& c) {
+             c.DrawMode = vbXorPen;
+             c.DrawWidth = 3;
+             c.Line(0, 20 * T, 60 * T, 25 * T, vbBlue);
+         }},
+        {"text",
+         [](Canvas& c) {
+             c.CurrentX = 3 * T;
+             c.CurrentY = 15 * T;
+             c.Print("Kept");
+         }},
+        {"circle", [](Canvas& c) { c.Circle(30 * T, 20 * T, 12 * T, vbBlue); }},
+        {"clear", [](Canvas& c) { c.Cls(); }},
+        {"line then clear then line",
+         [](Canvas& c) {
+             c.Line(0, 39 * T, 60 * T, 0, vbBlue);
+             c.BackColor = vbYellow;
+             c.Cls();
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+         }},
+        {"box then one-pass clear",
+         [](Canvas& c) {
+             c.FilledBox(0, 0, 10 * T, 2 * T, vbBlue);
+             c.ClsWithBox(10 * T, 10 * T, 50 * T, 30 * T, vbGreen);
+         }},
+        {"resize",
+         [](Canvas& c) {
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+             c.Resize(80 * T, 20 * T);
+         }},
+        {"clear then resize",
+         [](Canvas& c) {
+             c.Cls();
+             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+             c.Resize(30 * T, 50 * T);
+         }},
+        {"taken to change", [](Canvas& c) { c.image().fill(0xFF123456u); }},
+    };
+    return all;
+}
+
+}  // namespace
+
+TEST(CanvasKeep, RestoreGivesBackThePictureWhateverWasDrawn)
+{
+    for (bool sinceClear : {false, true})
+        for (const auto& [name, draw] : drawings()) {
+            SCOPED_TRACE(sinceClear ? "since a clear" : "whole");
+            Canvas c = drawn(sinceClear);
+            const QImage before = std::as_const(c).image().copy();
+            ASSERT_TRUE(c.KeepPicture());
+            draw(c);
+            EXPECT_NE(std::as_const(c).image(), before) << name;
+            c.RestoreKeptPicture();
+            EXPECT_FALSE(c.KeepingPicture());
+            EXPECT_EQ(std::as_const(c).image(), before) << name;
+            // The next keeping starts afresh from the picture put back.
+            c.DrawMode = vbCopyPen;
+            c.DrawWidth = 1;
+            ASSERT_TRUE(c.KeepPicture());
+            c.FilledBox(0, 0, 3 * T, 3 * T, vbBlack);
+            c.RestoreKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), before) << name;
+        }
+}
+
+TEST(CanvasKeep, ReleaseLeavesWhatWasDrawnAndTheNextKeepingKeepsThat)
+{
+    for (bool sinceClear : {false, true})
+        for (const auto& [name, draw] : drawings()) {
+            SCOPED_TRACE(sinceClear ? "since a clear" : "whole");
+            Canvas c = drawn(sinceClear), plain = drawn(sinceClear);
+            ASSERT_TRUE(c.KeepPicture());
+            draw(c);
+            draw(plain);
+            c.ReleaseKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(plain).image()) << name;
+            const QImage after = std::as_const(c).image().copy();
+            ASSERT_TRUE(c.KeepPicture());
+            c.Cls();
+            c.RestoreKeptPicture();
+            EXPECT_EQ(std::as_const(c).image(), after) << name;
+        }
+}
+
+TEST(CanvasKeep, OneCopyOfThePictureHeldOutsideStaysAsItWas)
+{
+    Canvas c = drawn();
+    const QImage held = std::as_const(c).image();  // shared, as a caller holding the picture has it
+    const QImage before = held.copy();
+    ASSERT_TRUE(c.KeepPicture());
+    c.FilledBox(0, 0, 59 * T, 5 * T, vbBlue);
+    c.Cls();
+    c.ReleaseKeptPicture();
+    EXPECT_EQ(held, before);
+    ASSERT_TRUE(c.KeepPicture());
+    c.Line(0, 0, 59 * T, 39 * T, vbBlack);
+    c.RestoreKeptPicture();
+    EXPECT_EQ(held, before);
+}
+
+TEST(CanvasKeep, OnePassClearIsTheClearFollowedByTheBox)
+{
+    struct Case {
+        const char* name;
+        double x1, y1, x2, y2;
+        int mode;
+    };
+    const Case cases[] = {
+        {"inside", 10 * T, 5 * T, 40 * T, 30 * T, vbCopyPen},
+        {"corners swapped", 40 * T, 30 * T, 10 * T, 5 * T, vbCopyPen},
+        {"reaching out", -20 * T, 20 * T, 90 * T, 80 * T, vbCopyPen},
+        {"outside", 100 * T, 100 * T, 120 * T, 120 * T, vbCopyPen},
+        {"one pixel", 0, 0, 0, 0, vbCopyPen},
+        {"not a number", std::nan(""), 0, 10 * T, 10 * T, vbCopyPen},
+        {"xor", 10 * T, 5 * T, 40 * T, 30 * T, vbXorPen},
+    };
+    for (const Case& k : cases) {
+        Canvas one = drawn(), two = drawn();
+        for (Canvas* c : {&one, &two}) {
+            c->BackColor = RGB(1, 2, 3);
+            c->DrawMode = k.mode;
+        }
+        one.ClsWithBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
+        two.Cls();
+        two.FilledBox(k.x1, k.y1, k.x2, k.y2, vbGreen);
+        EXPECT_EQ(std::as_const(one).image(), std::as_const(two).image()) << k.name;
+        EXPECT_EQ(one.CurrentX, two.CurrentX) << k.name;
+        EXPECT_EQ(one.CurrentY, two.CurrentY) << k.name;
+    }
+}
+
+// A clear rewrites only what was drawn since the clear before it: whatever was drawn, and with
+// the picture swapped aside by keeping, what it leaves is a clear of a fresh picture.
+TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
+{
+    auto reference = [](const Canvas& c, long back, double x1, double y1, double x2, double y2) {
+        Canvas fresh(c.Width(), c.Height());
+        fresh.BackColor = back;
+        fresh.ClsWithBox(x1, y1, x2, y2, vbGreen);
+        return fresh.image();
+    };
+    for (const auto& [name, draw] : drawings()) {
+        Canvas c = drawn();
+        for (int run = 0; run < 6; ++run) {
+            // Runs 0 to 3 clear alike, 2 and 3 keeping (the picture swaps to the other buffer and
+            // back); run 4 moves the box, run 5 changes the back colour.
+            const double shift = run >= 4 ? 7 * T : 0;
+            const long back = run == 5 ? vbCyan : RGB(1, 2, 3);
+            const bool keep = run == 2 || run == 3;
+            if (keep) ASSERT_TRUE(c.KeepPicture());
+            c.BackColor = back;
+            c.DrawMode = vbCopyPen;
+            c.DrawWidth = 1;
+            c.ClsWithBox(10 * T + shift, 5 * T, 40 * T + shift, 30 * T, vbGreen);
+            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * T + shift, 5 * T, 40 * T + shift, 30 * T))
+                << name << " run " << run;
+            draw(c);
+            c.DrawImage(drawn().image(), 50 * T, 30 * T, 20 * T, 20 * T);
+            if (keep) c.ReleaseKeptPicture();
+        }
+        c.BackColor = vbWhite;
+        c.Cls();
+        Canvas white(c.Width(), c.Height());
+        EXPECT_EQ(std::as_const(c).image(), white.image()) << name;
+    }
+}
+
+TEST(CanvasPixels, TwipsRoundToTheNearestPixelHalvesToEven)
+{
+    const std::pair<double, int> cases[] = {
+        {0, 0},
+        {7, 0},
+        {8, 1},
+        {7.5, 0},
+        {22.5, 2},
+        {37.5, 2},
+        {-7.5, 0},
+        {-8, -1},
+        {-22.5, -2},
+        {-37.5, -2},
+        {14999.9, 1000},
+        {1e12, 1 << 24},
+        {-1e12, -(1 << 24)},
+        {std::nan(""), -(1 << 24)},
+    };
+    for (const auto& [twips, pixel] : cases) EXPECT_EQ(Canvas::toPixel(twips), pixel) << twips;
+}

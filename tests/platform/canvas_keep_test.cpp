@@ -15,16 +15,16 @@
 using namespace platform;
 
 namespace {
-constexpr double T = TwipsPerPixel;
+constexpr double kTw = TwipsPerPixel;
 
 // A picture with something on every part of it, so that a row put back wrong shows. A picture
 // drawn on since a clear is kept as that clear and what was drawn; one without, as a whole.
 Canvas drawn(bool sinceClear = false)
 {
-    Canvas c(60 * T, 40 * T);
-    if (sinceClear) c.ClsWithBox(15 * T, 10 * T, 45 * T, 35 * T, vbYellow);
-    for (int y = 0; y < 40; y += 3) c.Line(0, y * T, 60 * T, (y + 2) * T, RGB(10 * (y % 7), 200, 30));
-    c.FilledBox(5 * T, 5 * T, 20 * T, 12 * T, vbRed);
+    Canvas c(60 * kTw, 40 * kTw);
+    if (sinceClear) c.ClsWithBox(15 * kTw, 10 * kTw, 45 * kTw, 35 * kTw, vbYellow);
+    for (int y = 0; y < 40; y += 3) c.Line(0, y * kTw, 60 * kTw, (y + 2) * kTw, RGB(10 * (y % 7), 200, 30));
+    c.FilledBox(5 * kTw, 5 * kTw, 20 * kTw, 12 * kTw, vbRed);
     return c;
 }
 
@@ -33,45 +33,45 @@ using Drawing = std::pair<const char*, std::function<void(Canvas&)>>;
 const std::vector<Drawing>& drawings()
 {
     static const std::vector<Drawing> all = {
-        {"line", [](Canvas& c) { c.Line(2 * T, 30 * T, 50 * T, 33 * T, vbBlue); }},
-        {"point", [](Canvas& c) { c.PSet(7 * T, 38 * T, vbBlue); }},
-        {"box", [](Canvas& c) { c.FilledBox(30 * T, 1 * T, 55 * T, 4 * T, vbBlue); }},
+        {"line", [](Canvas& c) { c.Line(2 * kTw, 30 * kTw, 50 * kTw, 33 * kTw, vbBlue); }},
+        {"point", [](Canvas& c) { c.PSet(7 * kTw, 38 * kTw, vbBlue); }},
+        {"box", [](Canvas& c) { c.FilledBox(30 * kTw, 1 * kTw, 55 * kTw, 4 * kTw, vbBlue); }},
         {"xor line",
          [](Canvas& c) {
              c.DrawMode = vbXorPen;
              c.DrawWidth = 3;
-             c.Line(0, 20 * T, 60 * T, 25 * T, vbBlue);
+             c.Line(0, 20 * kTw, 60 * kTw, 25 * kTw, vbBlue);
          }},
         {"text",
          [](Canvas& c) {
-             c.CurrentX = 3 * T;
-             c.CurrentY = 15 * T;
+             c.CurrentX = 3 * kTw;
+             c.CurrentY = 15 * kTw;
              c.Print("Kept");
          }},
-        {"circle", [](Canvas& c) { c.Circle(30 * T, 20 * T, 12 * T, vbBlue); }},
+        {"circle", [](Canvas& c) { c.Circle(30 * kTw, 20 * kTw, 12 * kTw, vbBlue); }},
         {"clear", [](Canvas& c) { c.Cls(); }},
         {"line then clear then line",
          [](Canvas& c) {
-             c.Line(0, 39 * T, 60 * T, 0, vbBlue);
+             c.Line(0, 39 * kTw, 60 * kTw, 0, vbBlue);
              c.BackColor = vbYellow;
              c.Cls();
-             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
+             c.Line(0, 0, 60 * kTw, 39 * kTw, vbBlue);
          }},
         {"box then one-pass clear",
          [](Canvas& c) {
-             c.FilledBox(0, 0, 10 * T, 2 * T, vbBlue);
-             c.ClsWithBox(10 * T, 10 * T, 50 * T, 30 * T, vbGreen);
+             c.FilledBox(0, 0, 10 * kTw, 2 * kTw, vbBlue);
+             c.ClsWithBox(10 * kTw, 10 * kTw, 50 * kTw, 30 * kTw, vbGreen);
          }},
         {"resize",
          [](Canvas& c) {
-             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
-             c.Resize(80 * T, 20 * T);
+             c.Line(0, 0, 60 * kTw, 39 * kTw, vbBlue);
+             c.Resize(80 * kTw, 20 * kTw);
          }},
         {"clear then resize",
          [](Canvas& c) {
              c.Cls();
-             c.Line(0, 0, 60 * T, 39 * T, vbBlue);
-             c.Resize(30 * T, 50 * T);
+             c.Line(0, 0, 60 * kTw, 39 * kTw, vbBlue);
+             c.Resize(30 * kTw, 50 * kTw);
          }},
         {"taken to change", [](Canvas& c) { c.image().fill(0xFF123456u); }},
     };
@@ -97,7 +97,7 @@ TEST(CanvasKeep, RestoreGivesBackThePictureWhateverWasDrawn)
             c.DrawMode = vbCopyPen;
             c.DrawWidth = 1;
             ASSERT_TRUE(c.KeepPicture());
-            c.FilledBox(0, 0, 3 * T, 3 * T, vbBlack);
+            c.FilledBox(0, 0, 3 * kTw, 3 * kTw, vbBlack);
             c.RestoreKeptPicture();
             EXPECT_EQ(std::as_const(c).image(), before) << name;
         }
@@ -128,12 +128,12 @@ TEST(CanvasKeep, OneCopyOfThePictureHeldOutsideStaysAsItWas)
     const QImage held = std::as_const(c).image();  // shared, as a caller holding the picture has it
     const QImage before = held.copy();
     ASSERT_TRUE(c.KeepPicture());
-    c.FilledBox(0, 0, 59 * T, 5 * T, vbBlue);
+    c.FilledBox(0, 0, 59 * kTw, 5 * kTw, vbBlue);
     c.Cls();
     c.ReleaseKeptPicture();
     EXPECT_EQ(held, before);
     ASSERT_TRUE(c.KeepPicture());
-    c.Line(0, 0, 59 * T, 39 * T, vbBlack);
+    c.Line(0, 0, 59 * kTw, 39 * kTw, vbBlack);
     c.RestoreKeptPicture();
     EXPECT_EQ(held, before);
 }
@@ -146,13 +146,13 @@ TEST(CanvasKeep, OnePassClearIsTheClearFollowedByTheBox)
         int mode;
     };
     const Case cases[] = {
-        {"inside", 10 * T, 5 * T, 40 * T, 30 * T, vbCopyPen},
-        {"corners swapped", 40 * T, 30 * T, 10 * T, 5 * T, vbCopyPen},
-        {"reaching out", -20 * T, 20 * T, 90 * T, 80 * T, vbCopyPen},
-        {"outside", 100 * T, 100 * T, 120 * T, 120 * T, vbCopyPen},
+        {"inside", 10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbCopyPen},
+        {"corners swapped", 40 * kTw, 30 * kTw, 10 * kTw, 5 * kTw, vbCopyPen},
+        {"reaching out", -20 * kTw, 20 * kTw, 90 * kTw, 80 * kTw, vbCopyPen},
+        {"outside", 100 * kTw, 100 * kTw, 120 * kTw, 120 * kTw, vbCopyPen},
         {"one pixel", 0, 0, 0, 0, vbCopyPen},
-        {"not a number", std::nan(""), 0, 10 * T, 10 * T, vbCopyPen},
-        {"xor", 10 * T, 5 * T, 40 * T, 30 * T, vbXorPen},
+        {"not a number", std::nan(""), 0, 10 * kTw, 10 * kTw, vbCopyPen},
+        {"xor", 10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbXorPen},
     };
     for (const Case& k : cases) {
         Canvas one = drawn(), two = drawn();
@@ -184,18 +184,18 @@ TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
         for (int run = 0; run < 6; ++run) {
             // Runs 0 to 3 clear alike, 2 and 3 keeping (the picture swaps to the other buffer and
             // back); run 4 moves the box, run 5 changes the back colour.
-            const double shift = run >= 4 ? 7 * T : 0;
+            const double shift = run >= 4 ? 7 * kTw : 0;
             const long back = run == 5 ? vbCyan : RGB(1, 2, 3);
             const bool keep = run == 2 || run == 3;
             if (keep) ASSERT_TRUE(c.KeepPicture());
             c.BackColor = back;
             c.DrawMode = vbCopyPen;
             c.DrawWidth = 1;
-            c.ClsWithBox(10 * T + shift, 5 * T, 40 * T + shift, 30 * T, vbGreen);
-            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * T + shift, 5 * T, 40 * T + shift, 30 * T))
+            c.ClsWithBox(10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw, vbGreen);
+            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw))
                 << name << " run " << run;
             draw(c);
-            c.DrawImage(drawn().image(), 50 * T, 30 * T, 20 * T, 20 * T);
+            c.DrawImage(drawn().image(), 50 * kTw, 30 * kTw, 20 * kTw, 20 * kTw);
             if (keep) c.ReleaseKeptPicture();
         }
         c.BackColor = vbWhite;

@@ -422,6 +422,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         // Our own layout names the second panel of the intensity sweeps; the other sweeps show none.
         if (!panelSweep(g, w.GraphSubType) && (IsChecked(w.mnuIntPol) || IsChecked(w.mnuAmpPhase)))
             return "this second panel";
+        // No run forms this matrix over a distribution (it is refused), but the window can be
+        // switched to one after a run of one size: its amplitudes are not the distribution's.
         if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix &&
             !IsChecked(w.optMono))
             return "this graph over a size distribution";

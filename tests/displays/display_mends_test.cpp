@@ -123,5 +123,52 @@ TEST_F(DisplayMends, MobiusLeeDiagramsLabelTheAngleAxisOnTheRun)
     }
 }
 
+// The field picture is formed for an incident plane wave only: with a beam chosen in the window
+// the run is refused before anything is computed, the window returns to the plane wave, and the
+// next run forms the field.
+TEST_F(DisplayMends, InternalFieldRefusesABeam)
+{
+    struct Case {
+        const char* method;
+        QAction* app::MainWindow::*beam;
+        const char* message;
+        const char* title;
+    };
+    const QString CR(QChar(13));
+    const Case cases[] = {
+        {"Debye", &app::MainWindow::mnuGaussian, "Gaussian beam calculations are not available for graph type ",
+         "Error: Gaussian beam"},
+        {"Young mod", &app::MainWindow::mnuTopHat, "Top hat beam calculations are not available for graph type ",
+         "Error: Top hat beam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        TearDown();
+        SetUp();
+        start();
+        specialMode();
+        chooseGraph("Internal field");
+        choose(w->cboType, c.method);
+        QAction* beam = (*w).*(c.beam);
+        ASSERT_TRUE(beam->isVisible() && beam->isEnabled());
+        beam->trigger();
+        ASSERT_TRUE(beam->isChecked());
+        dialogs->calls.clear();
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        ASSERT_EQ(dialogs->messages().size(), 1u) << prompts().join(" | ").toStdString();
+        EXPECT_EQ(dialogs->lastMessage()->prompt, c.message + CR + "Internal field");
+        EXPECT_EQ(dialogs->lastMessage()->title, c.title);
+        EXPECT_TRUE(w->InternalField.empty());
+        EXPECT_TRUE(w->mnuPlaneWave->isChecked());
+        EXPECT_FALSE(beam->isChecked());
+
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+        EXPECT_TRUE(dialogs->messages().empty()) << prompts().join(" | ").toStdString();
+        EXPECT_FALSE(w->InternalField.empty());
+    }
+}
+
 }  // namespace
 }  // namespace e2e

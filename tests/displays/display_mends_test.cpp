@@ -5,8 +5,10 @@
 #include "../e2e/fixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -62,6 +64,26 @@ TEST_F(DisplayMends, ConvergenceReplotKeepsTheRunsYRange)
     // The run's axis holds the largest partial sum (a log axis: to the decade above).
     EXPECT_GE(hi, mx);
     EXPECT_LE(hi, 10 * mx);
+    EXPECT_DOUBLE_EQ(w->YAxisMin, lo);
+    EXPECT_DOUBLE_EQ(w->YAxisMax, hi);
+
+    // The same graph read from its results file in a fresh window.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("convergence.orv");
+    dialogs->fileAnswers.push_back(file);
+    w->mnuSave->trigger();
+    ASSERT_TRUE(QFile::exists(file)) << prompts().join(" | ").toStdString();
+    TearDown();
+    SetUp();
+    start();
+    specialMode();
+    dialogs->calls.clear();
+    dialogs->fileAnswers.push_back(file);
+    w->mnuRead->trigger();
+    ASSERT_TRUE(dialogs->messages().empty()) << prompts().join(" | ").toStdString();
+    EXPECT_DOUBLE_EQ(w->YAxisMin, lo);
+    EXPECT_DOUBLE_EQ(w->YAxisMax, hi);
+    graph::cmdReplot_Click(*w);
     EXPECT_DOUBLE_EQ(w->YAxisMin, lo);
     EXPECT_DOUBLE_EQ(w->YAxisMax, hi);
 }

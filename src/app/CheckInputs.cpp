@@ -242,11 +242,6 @@ bool sphereMethodIllumination(Run& r)
                           "Error");
     }
 
-    // The distribution run forms the averaged scattering matrix for the angle graph only: against
-    // wavelength it would leave the graph empty.
-    if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix && IsChecked(w.optDisp))
-        return r.fail({w.cboGraph}, "This graph type is available only for monodisperse particles", "Error");
-
     // 6. Sellmeier material outside its validity range: a warning only.
     if (IsChecked(w.mnuRI_Formula)) {
         auto* f = w.dlogRI_Formula;

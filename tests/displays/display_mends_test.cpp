@@ -100,7 +100,7 @@ TEST_F(DisplayMends, WavelengthMatrixOverADistributionIsRefusedBeforeTheRun)
     w->SetupState = 1;
     w->cmdNewPlot->click();
     ASSERT_EQ(dialogs->messages().size(), 1u) << prompts().join(" | ").toStdString();
-    EXPECT_EQ(dialogs->lastMessage()->prompt, "This graph type is available only for monodisperse particles");
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "This graph cannot be drawn for a distribution of sizes");
     EXPECT_NE(w->SetupState, 0);
     EXPECT_FALSE(app::Locked(*w));
 

@@ -258,6 +258,16 @@ bool sphereMethodIllumination(Run& r)
         }
     }
 
+    // The internal field is formed for an incident plane wave only: a beam chosen in the window
+    // would be named by the caption and the file but not be in the field.
+    if (g == selection::FamilyInternalField && !IsChecked(w.mnuPlaneWave)) {
+        const QString beamName = IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
+        r.fail({}, beamName + " calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
+               "Error: " + beamName);
+        beam::mnuPlaneWave_Click(w);
+        return true;
+    }
+
     // 7. Beams other than the plane wave.
     if (IsChecked(w.mnuGaussian) && w.CalcType > run::MethodDebye && w.CalcType != run::MethodYoungMod) {
         r.fail({},

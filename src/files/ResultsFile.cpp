@@ -408,11 +408,11 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         if (n == 0) return "no Debye term selected";
     }
     // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
-    // (in our own layout) the sweeps, the maps and the internal field.
+    // (in our own layout) the sweeps and the maps. The internal field is of a plane wave only.
     if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
     if (!IsChecked(w.mnuPlaneWave) &&
         !(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse ||
-          w.GraphType == selection::FamilyInternalField || sweepOrMap(w.GraphType)))
+          sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -422,6 +422,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
         // Our own layout names the second panel of the intensity sweeps; the other sweeps show none.
         if (!panelSweep(g, w.GraphSubType) && (IsChecked(w.mnuIntPol) || IsChecked(w.mnuAmpPhase)))
             return "this second panel";
+        // No run forms this matrix over a distribution (it is refused), but the window can be
+        // switched to one after a run of one size: its amplitudes are not the distribution's.
         if (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix &&
             !IsChecked(w.optMono))
             return "this graph over a size distribution";
@@ -454,8 +456,7 @@ int layoutOf(app::MainWindow& w)
     if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
         g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
         return kOwnLayout;
-    if (!IsChecked(w.mnuPlaneWave) && (sweepOrMap(w.GraphType) || w.GraphType == selection::FamilyInternalField))
-        return kOwnLayout;
+    if (!IsChecked(w.mnuPlaneWave) && sweepOrMap(w.GraphType)) return kOwnLayout;
     if (coefficientSweep(w.GraphType, w.GraphSubType) || debyeAnalysisGraph(w.GraphType, w.GraphSubType) ||
         efficiencyImpulse(w.GraphType, w.GraphSubType))
         return kOwnLayout;
@@ -523,11 +524,8 @@ bool Save_Data(app::MainWindow& w)
     };
     if (w.GraphType == selection::FamilyInternalField) {
         // The whole picture's file ends with its grid; our own layout holds the illumination
-        // before it.
-        if (version >= kOwnLayout) {
-            if (IsChecked(w.mnuPlaneWave)) o.text("Plane wave");
-            else beamBlock();
-        }
+        // before it, always the plane wave the field is formed for.
+        if (version >= kOwnLayout) o.text("Plane wave");
         results::WriteFieldBlock(w, t);
         return finish(w, t, o, false);
     }
@@ -841,9 +839,11 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     if (p.graphType == selection::FamilyInternalField) {
         if (p.version < 4616) c.fail("an internal field of this version holds no field");
         if (p.version >= kOwnLayout) {
+            // The field is formed for an incident plane wave: a file naming a beam describes a
+            // field no run forms.
             const QString k = c.item();
-            if (k == "Gaussian beam" || k == "Top hat") beamKeyword(k);
-            else if (k != "Plane wave") c.fail("\"Plane wave\", \"Gaussian beam\" or \"Top hat\" was expected");
+            if (k == "Gaussian beam" || k == "Top hat") c.fail("an internal field is formed for a plane wave only");
+            else if (k != "Plane wave") c.fail("\"Plane wave\" was expected");
         }
         results::ParseFieldBlock(c, p.field);
         return p;

@@ -154,10 +154,9 @@ void NewPlotMaps(app::MainWindow& w)
         w.ScanMax = float(app::ValueOf(w.txtF9_max));
         w.NumColumns = app::ValueOf(w.txtF9_step);
     }
-    if (g != selection::FamilyLeeDiagram || sub == lee::Radius || sub == lee::RefractiveIndex) {
-        w.MapAngleMin = app::ValueOf(w.txtXmin);
-        w.MapAngleMax = app::ValueOf(w.txtXmax);
-    }
+    // Every map and Lee diagram, the Mobius ones included, has its angles in the angle boxes.
+    w.MapAngleMin = app::ValueOf(w.txtXmin);
+    w.MapAngleMax = app::ValueOf(w.txtXmax);
     maps::MapLayout(w);
     maps::MapFrames(w, w.ScanMin, w.ScanMax, w.MapAngleMin, w.MapAngleMax);
     if (g == selection::FamilyLeeDiagram) return leeSteps(w);

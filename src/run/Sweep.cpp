@@ -762,6 +762,13 @@ void ParameterSweep(app::MainWindow& w)
         results(w, i);
     }
     (void)sub;
+    // The series has recorded its partial sums at every order it summed (their count is in the
+    // x-maximum box): the y range and every redraw take all of them, not the single point.
+    if (g == selection::FamilyConvergence && !coefficients && w.PlotType != PlotStop) {
+        const double orders = app::ValueOf(w.txtXmax);
+        const int stored = int(w.Curve3.size()) - 1;
+        if (orders >= 1 && stored >= 1) w.CalcLast = int(std::min(double(stored), std::floor(orders)));
+    }
     drawSweep(w);
 }
 

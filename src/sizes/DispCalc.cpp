@@ -249,8 +249,11 @@ QString DisperseRunRefusal(app::MainWindow& w)
     if (m == run::MethodAperture || m == run::MethodVanDeHulst || m == run::MethodBurgeroid ||
         m == run::MethodMultipleScattering || !run::methodAvailable(m))
         return "This method cannot be used with a distribution of sizes";
+    // The averaged scattering matrix is formed for the angle graph only: against wavelength the
+    // run would leave its graph empty.
     const bool noRule =
         (g == selection::FamilyAngle && sub == selection::angle::Contour) ||
+        (g == selection::FamilyWavelength && sub == selection::wavelength::Matrix) ||
         (g == selection::FamilyEfficiencyVsSize && sub >= es::CradarRadius) ||
         (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Cradar || sub == ew::ImpulseResponse));
     if (noRule) return "This graph cannot be drawn for a distribution of sizes";

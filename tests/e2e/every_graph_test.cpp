@@ -239,6 +239,8 @@ QString expectedRefusal(const RowInputs& r)
     if (m == 17 && r.wavelengths > 1) return "Inhomogeneous sphere calculations are limited to one wavelength";
     if (g == 14 && r.disperse && r.distribution != "Normal" && r.distribution != "Log-normal")
         return "Only Normal or Log-normal distributions are permissible for this graph type";
+    // The internal field is formed for a plane wave only, whatever the method.
+    if (r.gaussian && g == 21) return "Gaussian beam calculations are not available for graph type";
     if (r.gaussian && m > 2 && m != 8) return "Gaussian beam calculations are available only for";
     // Graphs of efficiencies: only the exact series of the sphere under a plane wave give them.
     const bool efficiencies = in(g, {14, 15, 16, 17, 27}) || (g == 26 && sub != 4) || (g == 28 && sub != 3);
@@ -276,10 +278,11 @@ QStringList ownRefusals(const RowInputs& r)
     // A distribution of sizes: the size-distribution run has no call for the aperture model and
     // van de Hulst's approximation, and a multiple-scattering run replaces the whole driver; for
     // the radar cross-sections, the efficiency impulse response and the two-angle contour no sum
-    // over the sizes is defined.
+    // over the sizes is defined, nor for the scattering matrix against wavelength.
     if (r.disperse && (m == 10 || m == 12 || m == 18)) own << "This method cannot be used with a distribution of sizes";
     const bool distributionRun = r.disperse && (g == 1 || (g >= 10 && g <= 18 && g != 13 && !(g == 10 && sub == 10)));
-    if (distributionRun && ((g == 1 && sub == 5) || (g == 14 && sub >= 14) || (g == 15 && (sub == 13 || sub == 16))))
+    if (distributionRun &&
+        ((g == 1 && sub == 5) || (g == 10 && sub == 2) || (g == 14 && sub >= 14) || (g == 15 && (sub == 13 || sub == 16))))
         own << "This graph cannot be drawn for a distribution of sizes";
     // The aperture model and van de Hulst's approximation have no call in the sweeps, the maps
     // and the runs over several wavelengths.

@@ -321,25 +321,52 @@ TEST_F(MapFiles, BrokenMapFilesGiveOneMessageAndChangeNothing)
     }
 }
 
-// The internal field under a beam: our own layout holds the beam's lines before the field, and
-// the beam comes back with its texts.
-TEST_F(MapFiles, InternalFieldKeepsItsBeam)
+// The internal field is formed for a plane wave only: a field file of our own layout naming a
+// beam is refused with one message and the window keeps its field; the same file naming the
+// plane wave is read.
+TEST_F(MapFiles, InternalFieldFileNamingABeamIsRefused)
 {
     specialMode();
     chooseGraph(*w, "Internal field");
     type(w->txtRadius, "2");
-    beam::mnuGaussian_Click(*w);
-    w->dlogGaussianBeam->txtBeamWo->setText("7");
     newPlot();
-    graph::cmdReplot_Click(*w);
-    const QImage drawn = w->Picture4->canvas().image().copy();
-    const QByteArray bytes = roundTrip("field beam", [this](app::MainWindow&) { specialMode(); });
-    EXPECT_TRUE(bytes.startsWith("Orvalis v4.7.00\r\n"));
-    EXPECT_TRUE(bytes.contains("\r\nGaussian beam\r\n")) << bytes.left(400).toStdString();
-    EXPECT_TRUE(app::IsChecked(w->mnuGaussian));
-    EXPECT_EQ(app::TextOf(w->dlogGaussianBeam->txtBeamWo), QString("7"));
-    graph::cmdReplot_Click(*w);
-    EXPECT_TRUE(w->Picture4->canvas().image() == drawn);
+    platform::ScopedDialogs d;
+    save(d, path("field.orv"));
+    const QList<QByteArray> lines = bytesOf(path("field.orv")).split('\n');
+    ASSERT_GT(lines.size(), 10);
+    ASSERT_EQ(lines[0], "Orvalis v4.6.16\r");
+    // Our own layout: the illumination before the field block (after the eight header lines).
+    auto ownLayout = [&](const QByteArray& illumination) {
+        QList<QByteArray> l = lines;
+        l[0] = "Orvalis v4.7.00\r";
+        l.insert(8, illumination);
+        return l.join('\n');
+    };
+    const QByteArray plane = ownLayout("Plane wave\r");
+    const QByteArray beam =
+        ownLayout("Gaussian beam\r\n0\r\n0\r\n0\r\n7\r\n0\r\nSingle beam\r\nCentral beam\r\nNot Lock\r");
+    for (const auto& [name, bytes] : {std::pair{"plane", plane}, std::pair{"beam", beam}}) {
+        QFile f(path(QString(name) + ".orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const auto field = w->InternalField;
+    type(w->txtRadius, "3");
+    platform::ScopedDialogs d2;
+    read(d2, path("beam.orv"));
+    EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 1);
+    EXPECT_EQ(app::TextOf(w->txtRadius), QString("3"));
+    EXPECT_TRUE(app::IsChecked(w->mnuPlaneWave));
+    EXPECT_TRUE(w->InternalField == field);
+
+    platform::ScopedDialogs d3;
+    read(d3, path("plane.orv"));
+    EXPECT_EQ(d3->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+        << (d3->lastMessage() ? d3->lastMessage()->prompt.toStdString() : "");
+    EXPECT_EQ(app::TextOf(w->txtRadius), QString("2"));
+    ASSERT_EQ(w->InternalField.size(), field.size());
+    for (std::size_t i = 0; i < field.size(); ++i)
+        ASSERT_NEAR(w->InternalField[i][2], field[i][2], 1e-14 * field[i][2]) << i;
 }
 
 // The internal field: 601 x 301 points come back, both indices "Fixed", the same picture, and

@@ -32,7 +32,6 @@ constexpr StepRow kSteps[] = {
     {3e-6, 5e-7}, {1.2e-6, 2e-7}, {6e-7, 1e-7},   {3e-7, 5e-8},   {1.2e-7, 2e-8},
 };
 
-constexpr double kLn10Wide = 2.302585093;  // a shade above ln 10: exact powers of ten stay
 
 bool special(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
 bool largeOrVeryLarge(app::MainWindow& w) { return IsChecked(w.mnuLarge) || IsChecked(w.mnuVLarge); }

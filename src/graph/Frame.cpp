@@ -26,7 +26,6 @@ using namespace detail;
 namespace {
 
 const QString kMicro = QString(QChar(0xB5));
-constexpr double kLn10Wide = 2.302585093;
 using numerics::kPi;
 constexpr int kMaxTicks = 100000;  // a bound on every tick walk
 

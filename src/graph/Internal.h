@@ -39,6 +39,9 @@ void InternalFieldPicture(app::MainWindow& w);
 
 namespace graph::detail {
 
+// A shade above ln 10, so that the decade of an exact power of ten is that power itself.
+inline constexpr double kLn10Wide = 2.302585093;
+
 inline void check(QAction* a, bool v)
 {
     if (a) a->setChecked(v);

@@ -277,14 +277,13 @@ namespace {
 const QString kAiryRefused =
     QStringLiteral("Airy theory needs a refractive index above 1 and below p for every selected p");
 
-// The relative index the boxes give (a blank medium counts as 1).
-double relativeIndexInBoxes(const app::MainWindow& w)
+}  // namespace
+
+double RelativeIndexInBoxes(const app::MainWindow& w)
 {
     const double medium = app::MediumIndexInBox(w);
     return app::SphereIndexRealInBox(w) / (medium > 0 ? medium : 1);
 }
-
-}  // namespace
 
 bool RayOrdersInputsValid(app::MainWindow& w)
 {
@@ -306,7 +305,7 @@ bool AiryInputsValid(app::MainWindow& w)
     if (w.CalcType != run::MethodAiry) return true;
     if (!RayOrdersInputsValid(w)) return false;
     debye::RaysCheck(w);
-    if (AiryOrdersValid(relativeIndexInBoxes(w), SelectedOrders(w))) return true;
+    if (AiryOrdersValid(RelativeIndexInBoxes(w), SelectedOrders(w))) return true;
     app::SetBackColor(w.txtRefractReal, platform::vbRed);
     platform::dialogs().MsgBox(kAiryRefused, platform::vbOKOnly, QStringLiteral("Input error"));
     w.ErrorFlag = 1;

@@ -28,6 +28,8 @@ void AiryMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampl
 // The ray methods' check before a run: a typed order (not "Multiple") must round to within the
 // Debye term limit; otherwise the box turns red, one message is shown and false is returned.
 bool RayOrdersInputsValid(app::MainWindow& w);
+// The relative index the boxes give (a blank medium counts as 1), before any run has read them.
+double RelativeIndexInBoxes(const app::MainWindow& w);
 // Airy theory's check before a run: every selected order needs 1 < m < p; otherwise the index
 // box turns red, one message is shown and false is returned.
 bool AiryInputsValid(app::MainWindow& w);

@@ -41,12 +41,6 @@ int surfaceOrder(const app::MainWindow& w)
     return v;
 }
 
-double relativeIndexInBoxes(const app::MainWindow& w)
-{
-    const double medium = app::MediumIndexInBox(w);
-    return app::SphereIndexRealInBox(w) / (medium > 0 ? medium : 1);
-}
-
 bool refuse(app::MainWindow& w, std::initializer_list<QWidget*> boxes, const QString& text)
 {
     for (QWidget* b : boxes) app::SetBackColor(b, platform::vbRed);
@@ -87,7 +81,7 @@ bool SurfaceWaveInputsValid(app::MainWindow& w)
     if (jMin > 25) return refuse(w, {w.cboQmin}, QStringLiteral("Jmin must be <=25"));
     if (jMax > 25) return refuse(w, {w.cboQmax}, QStringLiteral("Jmax must be <=25"));
     if (jMin > jMax) return refuse(w, {w.cboQmin, w.cboQmax}, QStringLiteral("Jmin > Jmax"));
-    if (!(relativeIndexInBoxes(w) > 1)) return refuse(w, {w.txtRefractReal}, kSurfaceIndexRefused);
+    if (!(RelativeIndexInBoxes(w) > 1)) return refuse(w, {w.txtRefractReal}, kSurfaceIndexRefused);
     if (surfaceOrder(w) > 170) return refuse(w, {w.cboRays}, kSurfaceOrderRefused);
     return true;
 }

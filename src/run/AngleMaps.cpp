@@ -85,7 +85,7 @@ void setColumn(app::MainWindow& w, double v, bool sizesOnly = false)
     w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
 }
 
-void stepLine(app::MainWindow& w)
+void angleStepLine(app::MainWindow& w)
 {
     platform::Canvas& cv = w.canvas();
     cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
@@ -298,7 +298,7 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
         if (w.PlotType == PlotStop) return true;
         restoreColumnPoint(w, in[std::size_t(i)]);
         w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        stepLine(w);
+        angleStepLine(w);
         ReplayPointLog(w, log);
         TakeMiePoint(w, point);
         storeColumn(w, m, w.ColumnLoop);
@@ -318,7 +318,7 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
         w.S1Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
         w.S2Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
         w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-        stepLine(w);
+        angleStepLine(w);
         ReplayPointLog(w, run.failedLog);
         TakeRefusedMiePoint(w, run.failedPoint);
     }
@@ -482,7 +482,7 @@ void AngleMapRun(app::MainWindow& w)
             w.S1Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
             w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
             w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-            stepLine(w);
+            angleStepLine(w);
             if (!runColumnMethod(w)) break;
             storeColumn(w, m, c);
         }

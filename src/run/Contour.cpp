@@ -44,7 +44,7 @@ ContourInput ContourInputOf(const app::MainWindow& w)
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
+using numerics::kHalfPi;
 
 struct Net {
     app::MainWindow& w;

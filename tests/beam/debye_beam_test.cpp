@@ -20,7 +20,7 @@ using numerics::kPi;
 
 using beam_tests::at;
 
-beam::BeamGeometry beamAt(double x0, double y0, double w0, double tiltDeg)
+beam::BeamGeometry debyeBeamAt(double x0, double y0, double w0, double tiltDeg)
 {
     beam::BeamGeometry b;
     b.x0 = x0;
@@ -50,7 +50,7 @@ TEST(DebyeGaussian, WideBeamOnTheAxisGivesThePlaneWaveTerms)
                          Case{2, 180, 15.087145, 15.087145}}) {
         const int j = int(std::lround(c.deg * 10)) + 1;
         AmplitudeArray S1(std::size_t(j) + 1, {0.0, 0.0}), S2 = S1;
-        beam::DebyeGaussianAmplitudes(beamAt(0, 0, 1000, 90), 10, Cplx(1.33, 0), only(c.p), step, false, j, j, S1, S2);
+        beam::DebyeGaussianAmplitudes(debyeBeamAt(0, 0, 1000, 90), 10, Cplx(1.33, 0), only(c.p), step, false, j, j, S1, S2);
         EXPECT_NEAR(std::norm(at(S1, j)), c.i1, 1e-3 * c.i1) << c.p << " " << c.deg;
         EXPECT_NEAR(std::norm(at(S2, j)), c.i2, 1e-3 * c.i2) << c.p << " " << c.deg;
     }
@@ -62,7 +62,7 @@ TEST(DebyeGaussian, TermsAddUpToTheMieSeriesOfTheBeam)
     std::vector<int> all(1001, 1);
     for (const bool lock : {false, true}) {
         for (const double tilt : {90.0, 30.0}) {
-            const beam::BeamGeometry b = beamAt(0.5, -0.5, 3, tilt);
+            const beam::BeamGeometry b = debyeBeamAt(0.5, -0.5, 3, tilt);
             AmplitudeArray M1(20, {0.0, 0.0}), M2 = M1, D1 = M1, D2 = M1;
             beam::GaussianAmplitudes(b, 10, Cplx(1.33, 0), step, false, 1, 19, M1, M2, lock);
             beam::DebyeGaussianAmplitudes(b, 10, Cplx(1.33, 0), all, step, false, 1, 19, D1, D2, lock);

@@ -109,7 +109,7 @@ TEST_F(Heiligenschein, StopEndsALongDiffuseRunAtItsNextRay)
     EXPECT_EQ(w->LockDepth, 0);
 }
 
-void press(app::MainWindow& w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void pressCloud(app::MainWindow& w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QKeyEvent down(QEvent::KeyPress, qtKey, mods);
     QCoreApplication::sendEvent(w.canvasWidget, &down);
@@ -120,8 +120,8 @@ void press(app::MainWindow& w, int qtKey, Qt::KeyboardModifiers mods = Qt::NoMod
 TEST_F(Heiligenschein, CloudGraphFollowsAMieAngleGraph)
 {
     start();
-    press(*w, Qt::Key_S, Qt::ShiftModifier);
-    press(*w, Qt::Key_P, Qt::ShiftModifier);
+    pressCloud(*w, Qt::Key_S, Qt::ShiftModifier);
+    pressCloud(*w, Qt::Key_P, Qt::ShiftModifier);
     ASSERT_GE(w->cboType->findText("Multiple scattering"), 0);
     w->txtXmin->setText("0");
     w->txtXmax->setText("180");

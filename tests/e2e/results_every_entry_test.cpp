@@ -30,19 +30,19 @@
 namespace e2e {
 namespace {
 
-enum class Mode { Standard, Expert, Special };
+enum class EntryMode { Standard, Expert, Special };
 
 class EveryEntryFile : public ResultsFileSession {
 protected:
     // The hidden mode that adds an entry to the list: the expert keys or the special keys.
-    void enter(Mode m)
+    void enter(EntryMode m)
     {
-        if (m == Mode::Expert)
+        if (m == EntryMode::Expert)
             for (int code : w->ExpertKeyTable) {
                 int k = code, s = 0;
                 app::Form_KeyDown(*w, k, s);
             }
-        if (m == Mode::Special) specialMode();
+        if (m == EntryMode::Special) specialMode();
     }
     QStringList entries()
     {
@@ -55,8 +55,8 @@ protected:
 TEST_F(EveryEntryFile, EveryGraphEntryReadsBackFromAFreshWindow)
 {
     // Each entry with the mode that offers it, as a user reaches it.
-    std::vector<std::pair<QString, Mode>> all;
-    for (Mode m : {Mode::Standard, Mode::Expert, Mode::Special}) {
+    std::vector<std::pair<QString, EntryMode>> all;
+    for (EntryMode m : {EntryMode::Standard, EntryMode::Expert, EntryMode::Special}) {
         restart();
         enter(m);
         for (const QString& e : entries())
@@ -112,7 +112,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
     struct Case {
         const char* name;
         const char* entry;
-        Mode mode;
+        EntryMode mode;
         std::function<void(M&)> set;
         std::function<void(M&)> check;  // after the read
         const char* version;            // the file's first line
@@ -121,7 +121,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
         bool compareValues = false;
     };
     const Case cases[] = {
-        {"absorbing core and coating", "Intensity v. scattering angle", Mode::Standard,
+        {"absorbing core and coating", "Intensity v. scattering angle", EntryMode::Standard,
          [](M& m) {
              choose(m.cboType, "Coated sphere");
              m.dlogCoatedSphere->txtRIcoreImag->setText("0.01");
@@ -133,7 +133,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(app::TextOf(m.dlogCoatedSphere->txtRIshellImag), QString("0.002"));
          },
          "Orvalis v4.7.00"},
-        {"Gaussian beam on a sweep", "Intensity v. radius", Mode::Standard,
+        {"Gaussian beam on a sweep", "Intensity v. radius", EntryMode::Standard,
          [](M& m) {
              // The unit a fresh window has: the graph's own default is not kept in a file.
              m.dlogIntensity->optStheta2->setChecked(true);
@@ -145,15 +145,15 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(app::TextOf(m.dlogGaussianBeam->txtBeamWo), QString("12"));
          },
          "Orvalis v4.7.00"},
-        {"Gaussian beam on a map", "Map: angle v. radius", Mode::Standard, [](M& m) { beam::mnuGaussian_Click(m); },
+        {"Gaussian beam on a map", "Map: angle v. radius", EntryMode::Standard, [](M& m) { beam::mnuGaussian_Click(m); },
          [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuGaussian)); }, "Orvalis v4.7.00"},
-        {"top-hat beam on an impulse response", "Impulse response", Mode::Standard,
+        {"top-hat beam on an impulse response", "Impulse response", EntryMode::Standard,
          [](M& m) {
              choose(m.cboType, "Young mod");
              beam::mnuTopHat_Click(m);
          },
          [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuTopHat)); }, "Orvalis v4.6.16"},
-        {"sun at an elevation", "Intensity v. scattering angle", Mode::Expert,
+        {"sun at an elevation", "Intensity v. scattering angle", EntryMode::Expert,
          [](M& m) {
              // More than seven wavelengths: the file holds the colour sums the graph is drawn from.
              choose(m.cboWave, "10");
@@ -166,7 +166,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
          },
          "Orvalis v4.6.16"},
         // The Mobius Lee diagrams take a ray method; the azimuth's scan starts above zero.
-        {"Lee diagram over the Mobius azimuth", "Lee diagram: Mobius az", Mode::Special,
+        {"Lee diagram over the Mobius azimuth", "Lee diagram: Mobius az", EntryMode::Special,
          [](M& m) {
              choose(m.cboType, "Airy");
              type(m.txtRefractImag, "0");
@@ -182,7 +182,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
          },
          // The run's map carries no angle labels, which every redraw of it prints.
          "Orvalis v4.6.16", true},
-        {"Lee diagram over the Mobius elevation", "Lee diagram: Mobius h", Mode::Special,
+        {"Lee diagram over the Mobius elevation", "Lee diagram: Mobius h", EntryMode::Special,
          [](M& m) {
              choose(m.cboType, "Airy");
              type(m.txtRefractImag, "0");
@@ -194,8 +194,8 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
          "Orvalis v4.6.16", true},
         // The graphs of the series' terms and of one order's coefficients.
         // The run's own redraw takes its y range from the first order alone.
-        {"convergence of the series", "Convergence", Mode::Special, [](M&) {}, [](M&) {}, "Orvalis v4.6.16", true},
-        {"Mie coefficient", "Mie An Bn", Mode::Expert,
+        {"convergence of the series", "Convergence", EntryMode::Special, [](M&) {}, [](M&) {}, "Orvalis v4.6.16", true},
+        {"Mie coefficient", "Mie An Bn", EntryMode::Expert,
          [](M& m) {
              m.dlogMieAnBn->Text1->setText("3");
              m.dlogMieAnBn->optTE->setChecked(true);
@@ -207,9 +207,9 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(m.dlogMieAnBn->optAnBn->text(), QString("Bn"));
          },
          "Orvalis v4.7.00"},
-        {"Debye coefficient T21", "Debye R121", Mode::Expert, [](M& m) { m.dlogMieAnBn->optT21->setChecked(true); },
+        {"Debye coefficient T21", "Debye R121", EntryMode::Expert, [](M& m) { m.dlogMieAnBn->optT21->setChecked(true); },
          [](M& m) { EXPECT_TRUE(app::IsChecked(m.dlogMieAnBn->optT21)); }, "Orvalis v4.7.00"},
-        {"Debye analysis over its first terms", "Debye analysis", Mode::Expert,
+        {"Debye analysis over its first terms", "Debye analysis", EntryMode::Expert,
          [](M& m) {
              m.dlogDebyeSeq->cboN2->setEditText("20");
              m.dlogDebyeSeq->chkLabels->setChecked(true);
@@ -220,7 +220,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(m.DebyeAnalysisN2, 20);
          },
          "Orvalis v4.7.00"},
-        {"multimodal sizes with no mode shape ticked", "Intensity v. scattering angle", Mode::Standard,
+        {"multimodal sizes with no mode shape ticked", "Intensity v. scattering angle", EntryMode::Standard,
          [](M& m) {
              m.optDisp->click();
              choose(m.cboDistrib, "Multimodal");
@@ -294,7 +294,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
 TEST_F(EveryEntryFile, ContourRunsAgainAfterItsRun)
 {
     start();
-    enter(Mode::Special);
+    enter(EntryMode::Special);
     w->cboGraph->setCurrentIndex(w->cboGraph->findText("Contour 2-angle"));
     const QString step = w->cboStep->currentText();
     for (QPushButton* b : {w->cmdNewPlot, w->cmdNewPlot, w->cmdOverPlot}) {

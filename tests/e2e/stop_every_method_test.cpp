@@ -27,7 +27,7 @@ namespace {
 
 class StopMethods;
 
-struct Row {
+struct MethodRow {
     const char* name;
     void (*setUp)(StopMethods&);          // the inputs of a run far too long to finish
     bool (*partWay)(const StopMethods&);  // the run has made its first step: press Stop
@@ -37,7 +37,7 @@ struct Row {
     void (*unfinished)(StopMethods&);  // what shows that the run's work was left undone
 };
 
-class StopMethods : public Session, public ::testing::WithParamInterface<const Row*> {
+class StopMethods : public Session, public ::testing::WithParamInterface<const MethodRow*> {
 public:
     using Session::choose;
     using Session::specialMode;
@@ -62,7 +62,7 @@ public:
     }
 };
 
-const Row kRows[] = {
+const MethodRow kMethodRows[] = {
     // Every order from 2 to 100000 over 18001 angles; the progress counts orders times angles.
     {"AiryOrders",
      [](StopMethods& t) {
@@ -119,7 +119,7 @@ const Row kRows[] = {
 
 TEST_P(StopMethods, EndsWithTheWorkUndoneUnlockedAndUnfinished)
 {
-    const Row& r = *GetParam();
+    const MethodRow& r = *GetParam();
     start();
     r.setUp(*this);
     if (HasFatalFailure()) return;
@@ -157,7 +157,7 @@ TEST_P(StopMethods, EndsWithTheWorkUndoneUnlockedAndUnfinished)
     r.unfinished(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, StopMethods, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
+INSTANTIATE_TEST_SUITE_P(Methods, StopMethods, ::testing::ValuesIn(RowsOf(kMethodRows)), RowName<MethodRow>);
 
 }  // namespace
 }  // namespace e2e

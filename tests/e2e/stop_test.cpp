@@ -29,7 +29,7 @@ namespace {
 
 class StopRuns;
 
-struct Row {
+struct StopRow {
     const char* name;
     void (*setUp)(StopRuns&);          // the inputs of a run long enough to be stopped
     bool (*partWay)(const StopRuns&);  // the run has come far enough to press Stop
@@ -45,7 +45,7 @@ struct Row {
     bool stopButtonShown = true;
 };
 
-class StopRuns : public Session, public ::testing::WithParamInterface<const Row*> {
+class StopRuns : public Session, public ::testing::WithParamInterface<const StopRow*> {
 public:
     using Session::choose;
     using Session::dialogs;
@@ -103,7 +103,7 @@ public:
 double percent(const StopRuns& t) { return t.percentDone(); }
 double columns(const StopRuns& t) { return t.columnsDone(); }
 
-const Row kRows[] = {
+const StopRow kStopRows[] = {
     {"AngleGraph", [](StopRuns& t) { t.largeDrop(); }, [](const StopRuns& t) { return t.progressed(2); },
      [](StopRuns& t) { t.newPlot(); }, [](StopRuns& t) { EXPECT_FALSE(t.w->RunCompleted); }, percent},
     // Curves added to a finished graph: the run stopped is the added one.
@@ -286,7 +286,7 @@ const Row kRows[] = {
 
 TEST_P(StopRuns, EndsAtOnceWithTheWorkUndoneUnlockedAndUnfinished)
 {
-    const Row& r = *GetParam();
+    const StopRow& r = *GetParam();
     start();
     r.setUp(*this);
     if (HasFatalFailure()) return;
@@ -335,7 +335,7 @@ TEST_P(StopRuns, EndsAtOnceWithTheWorkUndoneUnlockedAndUnfinished)
     r.unfinished(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, StopRuns, ::testing::ValuesIn(RowsOf(kRows)), RowName<Row>);
+INSTANTIATE_TEST_SUITE_P(Families, StopRuns, ::testing::ValuesIn(RowsOf(kStopRows)), RowName<StopRow>);
 
 }  // namespace
 }  // namespace e2e

@@ -21,7 +21,7 @@ namespace {
 using files::batch::Parse;
 using files::batch::Script;
 
-const std::string kHeader = "Orvalis 4200 batch file\r\n";
+const std::string kLimitsHeader = "Orvalis 4200 batch file\r\n";
 
 std::size_t calculationsOf(const Script& s)
 {
@@ -34,14 +34,14 @@ std::size_t calculationsOf(const Script& s)
 TEST(BatchLimits, SweepsAreCountedWithoutBeingStored)
 {
     // 10^6 values, and 200 x 201 x 100 nested ones: counts from the ranges alone.
-    EXPECT_EQ(calculationsOf(Parse(kHeader + "Step, Radius, 1, 1000000, 1\r\nrun\r\nStop\r\n")), 1000000u);
+    EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Step, Radius, 1, 1000000, 1\r\nrun\r\nStop\r\n")), 1000000u);
     // A tiny step away from the end: no value at all, as a loop would find.
-    EXPECT_EQ(calculationsOf(Parse(kHeader + "Step, Radius, 2, 1, 1e-300\r\nrun\r\nStop\r\n")), 0u);
-    EXPECT_EQ(calculationsOf(Parse(kHeader + "Loop1, Radius, 1, 200, 1\r\nLoop2, Angle, 0, 200, 1\r\n"
+    EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Step, Radius, 2, 1, 1e-300\r\nrun\r\nStop\r\n")), 0u);
+    EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Loop1, Radius, 1, 200, 1\r\nLoop2, Angle, 0, 200, 1\r\n"
                                              "Loop3, Wavelength, 0.401, 0.5, 0.001\r\nrun\r\nStop\r\n")),
               200u * 201u * 100u);
     // The values are made as the run reaches them, the last loop fastest.
-    const Script s = Parse(kHeader + "Loop1, Radius, 1, 1000000, 1\r\nLoop2, Angle, 10, 30, 10\r\nrun\r\nStop\r\n");
+    const Script s = Parse(kLimitsHeader + "Loop1, Radius, 1, 1000000, 1\r\nLoop2, Angle, 10, 30, 10\r\nrun\r\nStop\r\n");
     ASSERT_FALSE(s.error) << *s.error;
     const auto& calc = s.commands.back().calculations;
     auto it = calc.begin();
@@ -63,7 +63,7 @@ TEST(BatchLimits, SweepsThatCannotEndAreRefused)
         {"Step, Radius, 1, 1, 1e-300", "a sweep step too small to change the value"},
     };
     for (const auto& c : cases) {
-        const Script s = Parse(kHeader + c.line + "\r\nrun\r\nStop\r\n");
+        const Script s = Parse(kLimitsHeader + c.line + "\r\nrun\r\nStop\r\n");
         ASSERT_TRUE(s.error) << c.line;
         EXPECT_EQ(*s.error, std::string("line 2, field 1: ") + c.message);
         EXPECT_TRUE(s.commands.empty()) << c.line;
@@ -75,12 +75,12 @@ TEST(BatchLimits, MessagesQuoteOnlyTheHeadOfALongField)
     const std::string longField(10 << 20, 'x');
     for (const std::string& body : {longField + "\r\nStop\r\n", "Radius, 1" + longField + "\r\nStop\r\n",
                                     "Step, " + longField + ", 1, 2, 1\r\nStop\r\n"}) {
-        const Script s = Parse(kHeader + body);
+        const Script s = Parse(kLimitsHeader + body);
         ASSERT_TRUE(s.error);
         EXPECT_LT(s.error->size(), 160u);
         EXPECT_NE(s.error->find(std::string(70, 'x') + "..."), std::string::npos) << *s.error;
     }
-    const Script list = Parse(kHeader + "FileNames\r\n" + longField + ".txt\r\nStop\r\n");
+    const Script list = Parse(kLimitsHeader + "FileNames\r\n" + longField + ".txt\r\nStop\r\n");
     ASSERT_TRUE(list.error);
     EXPECT_EQ(*list.error, std::string(77, 'x') + "... is not a valid file name");
 }

@@ -38,13 +38,13 @@ rayoptics::GOContext youngMod(int p)
     return c;
 }
 
-struct Traced {
+struct YmTraced {
     AmplitudeArray S1, S2;
 };
 
-Traced trace(rayoptics::GOContext c, double x = 1000)
+YmTraced ymTrace(rayoptics::GOContext c, double x = 1000)
 {
-    Traced r;
+    YmTraced r;
     double qe = 0, qs = 0, qb = 0, g = 0;
     rayoptics::GO(x, kYmNang, r.S1, r.S2, qe, qs, qb, g, 1, kYmLast, c);
     return r;
@@ -69,7 +69,7 @@ class YoungModAgainstDebye : public ::testing::TestWithParam<DebyeTerm> {};
 TEST_P(YoungModAgainstDebye, AmplitudeAndPhaseOfTheTerm)
 {
     const DebyeTerm& c = GetParam();
-    const Traced r = trace(youngMod(c.p));
+    const YmTraced r = ymTrace(youngMod(c.p));
     const int j = indexOf(c.deg);
     expectClose(at(r.S1, j), c.S1, "S1");
     expectClose(at(r.S2, j), c.S2, "S2");
@@ -133,7 +133,7 @@ TEST(ReflectedWave, CorrectionOnlyWhereItIsSmall)
 {
     // E2 has a pole at the Brewster direction 2 Atn(1/m) = 73.74 degrees: the factor stays out there
     // and the amplitude keeps its finite ray value.
-    const Traced r = trace(youngMod(0));
+    const YmTraced r = ymTrace(youngMod(0));
     double E1 = 0, E2 = 0;
     const double brewster = 2 * std::atan(1 / 1.333);
     rayoptics::ReflectedWaveCoefficients(brewster + 1e-9, 1.333, E1, E2);
@@ -145,7 +145,7 @@ TEST(ReflectedWave, CorrectionOnlyWhereItIsSmall)
     // At 60 degrees exactly the factor is not applied: Young and Young mod differ by the phase only.
     rayoptics::GOContext y = youngMod(0);
     y.youngMod = false;
-    const Traced plain = trace(y);
+    const YmTraced plain = ymTrace(y);
     const int j60 = indexOf(60);
     EXPECT_NEAR(std::abs(at(r.S1, j60)), std::abs(at(plain.S1, j60)), 1e-9);
     EXPECT_NEAR(std::abs(at(r.S1, j60 + 1)) / std::abs(at(plain.S1, j60 + 1)), 1, 0.01);
@@ -157,7 +157,7 @@ TEST(YoungAiry, ZoneAtThePrimaryBow)
     rayoptics::GOContext c = youngMod(2);
     c.youngMod = false;
     c.youngAiry = true;
-    const Traced r = trace(c);
+    const YmTraced r = ymTrace(c);
     const int j = indexOf(138.9);
     const cd S1 = at(r.S1, j);
     EXPECT_NEAR(S1.real(), -266.52, 0.3);
@@ -185,7 +185,7 @@ TEST(YoungAiry, ZoneAtThePrimaryBow)
     // Far on the bright side the two rays of Young take over.
     rayoptics::GOContext y = c;
     y.youngAiry = false;
-    const Traced rays = trace(y);
+    const YmTraced rays = ymTrace(y);
     const int lit = indexOf(150);
     EXPECT_EQ(at(r.S1, lit), at(rays.S1, lit));
 }
@@ -199,7 +199,7 @@ TEST(YoungAiry, OrdersWithoutARainbowAreTraced)
     c.youngAiry = true;
     rayoptics::GOContext y = c;
     y.youngAiry = false;
-    const Traced a = trace(c), b = trace(y);
+    const YmTraced a = ymTrace(c), b = ymTrace(y);
     for (int j = 1; j <= kYmLast; j += 37) EXPECT_EQ(at(a.S1, j), at(b.S1, j)) << j;
     numerics::ComplexPair s1{0, 0}, s2{0, 0};
     EXPECT_FALSE(rayoptics::AiryZoneAmplitude(1000, 0.9, 2, 2.4, 100, 0.65, s1, s2));

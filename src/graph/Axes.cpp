@@ -16,6 +16,8 @@ namespace graph {
 
 using namespace detail;
 
+bool detail::sizeSpecialMarked(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
+
 namespace {
 
 // The step ladder: the step for the first threshold the rounded range exceeds. The thresholds
@@ -32,8 +34,6 @@ constexpr StepRow kSteps[] = {
     {3e-6, 5e-7}, {1.2e-6, 2e-7}, {6e-7, 1e-7},   {3e-7, 5e-8},   {1.2e-7, 2e-8},
 };
 
-
-bool special(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
 bool largeOrVeryLarge(app::MainWindow& w) { return IsChecked(w.mnuLarge) || IsChecked(w.mnuVLarge); }
 
 }  // namespace
@@ -156,7 +156,7 @@ void GridXLabel(app::MainWindow& w)
     else if (w.GraphType == selection::FamilyWavelength || w.GraphType == selection::FamilySize)
         label = platform::PlainNumber(numerics::RoundTo(v, 8));
     else label = platform::PlainNumber(numerics::RoundTo(v, 6));
-    const double perChar = special(w) ? 100 : (largeOrVeryLarge(w) ? 40 : 30);
+    const double perChar = sizeSpecialMarked(w) ? 100 : (largeOrVeryLarge(w) ? 40 : 30);
     c.CurrentX = w.TickPosX - perChar * label.size();
     c.CurrentY = w.GraphBottom + 150;
     c.ForeColor = platform::vbBlack;
@@ -178,7 +178,7 @@ void GridYLabel(app::MainWindow& w)
         c.Print(label);
         return;
     }
-    const bool sp = special(w);
+    const bool sp = sizeSpecialMarked(w);
     if (m == 1) {
         const QString ten = QStringLiteral("10");
         c.CurrentX = w.GraphLeft - (sp ? 300 : 270) - c.TextWidth(ten);

@@ -36,7 +36,6 @@ struct FrameCtx {
     long grid;
 };
 
-bool special(app::MainWindow& w) { return IsChecked(w.mnuSizeSpecial); }
 bool largeish(app::MainWindow& w) { return IsChecked(w.mnuLarge) || IsChecked(w.mnuVLarge); }
 
 bool same(double a, double b) { return round12(a) == round12(b); }
@@ -46,7 +45,7 @@ double fracPart(double v) { return v - std::floor(v); }
 // Per-character offset of x-axis labels: end labels of a log axis (40) or linear-axis labels (50).
 double xLabelOffset(app::MainWindow& w, double largeValue)
 {
-    if (special(w)) return 100;
+    if (sizeSpecialMarked(w)) return 100;
     if (largeish(w)) return largeValue;
     return 30;
 }
@@ -142,7 +141,7 @@ void linearXAxis(FrameCtx& f, double& x1, double& x2)
     else decimals = 12;
     auto X = [&](double v) { return f.xMin + (f.xMax - f.xMin) * (v - x1) / (x2 - x1); };
     const bool major = IsChecked(w.mnuMajorGridX);
-    const bool sp = special(w);
+    const bool sp = sizeSpecialMarked(w);
     for (int k = 0; k < kMaxTicks; ++k) {
         const double t = x1 + k * s;
         if (round12(t) > round12(x2)) break;
@@ -279,7 +278,7 @@ void yEndLabel(FrameCtx& f, double v, double q)
     if (v > 0 && v < 1) label = QStringLiteral("0") + label;
     const double n = label.size();
     double x, top = q - 100;
-    if (special(w)) {
+    if (sizeSpecialMarked(w)) {
         x = f.xMin - 350 - 100 * n;
         top = q - 180;
     } else if (largeish(w)) {
@@ -298,7 +297,7 @@ void linearYAxis(FrameCtx& f, double& y1, double& y2)
 {
     app::MainWindow& w = f.w;
     platform::Canvas& c = f.c;
-    const bool sp = special(w);
+    const bool sp = sizeSpecialMarked(w);
     const double range = y2 - y1;
     const bool usable = y2 > y1;
     double s = 1;
@@ -473,7 +472,7 @@ void titles(FrameCtx& f)
     const QString t = xTitle(w);
     if (!t.isEmpty()) {
         const double width = c.TextWidth(t);
-        c.CurrentY = f.yMax + (special(w) ? 500 : 350);
+        c.CurrentY = f.yMax + (sizeSpecialMarked(w) ? 500 : 350);
         c.CurrentX = (f.xMin + f.xMax) / 2 - width / 2;
         c.FontBold = true;
         c.Print(t);
@@ -663,7 +662,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     }
     c.FontBold = false;
     c.FillStyle = platform::vbFSTransparent;
-    if (special(w)) c.FontSize = 16;
+    if (sizeSpecialMarked(w)) c.FontSize = 16;
     if (QLabel* logo = w.lblLogo) {
         QFont font = logo->font();
         if (IsChecked(w.mnuVLarge)) font.setPointSizeF(16);
@@ -694,7 +693,7 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
     platform::Canvas& c = w.canvas();
     const bool white = IsChecked(w.mnuWhite);
     const bool ampPhase = IsChecked(w.mnuAmpPhase), intPol = IsChecked(w.mnuIntPol), polar = IsChecked(w.mnuPolarPlot);
-    const bool sp = special(w);
+    const bool sp = sizeSpecialMarked(w);
     // 1-3: bold, back colour, erasing.
     c.FontBold = true;
     c.BackColor = white ? platform::vbWhite : platform::ButtonFace();

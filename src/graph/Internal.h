@@ -42,6 +42,9 @@ namespace graph::detail {
 // A shade above ln 10, so that the decade of an exact power of ten is that power itself.
 inline constexpr double kLn10Wide = 2.302585093;
 
+// The special size mark ("mnuSizeSpecial") is set.
+bool sizeSpecialMarked(app::MainWindow& w);
+
 inline void check(QAction* a, bool v)
 {
     if (a) a->setChecked(v);

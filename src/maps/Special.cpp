@@ -34,11 +34,11 @@ constexpr long kGrey = 0xC0C0C0;  // cells holding 0 or less: RGB(192, 192, 192)
 // More rows or columns than this cannot be a map a caller filled; only the frames are drawn.
 constexpr double kMaxCells = 1e6;
 
-struct Steps {
+struct AxisSteps {
     double label, small;
 };
 
-Steps axisSteps(double d)
+AxisSteps axisSteps(double d)
 {
     if (d > 1000) return {100, 20};
     if (d > 500) return {50, 10};
@@ -148,7 +148,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
 
         // The vertical axis at the left edge of each panel.
         const double Dy = yMax0 - yMin0;
-        const Steps vs = axisSteps(Dy);
+        const AxisSteps vs = axisSteps(Dy);
         auto Y = [&](double v) { return GB - (v - yMin0) * (GB - GT) / Dy; };
         for (int p = 0; p < 3; ++p) {
             const double X = p * PW + GL;
@@ -160,7 +160,7 @@ void PlotLeeSpecial(app::MainWindow& w, double xMin0, double xMax0, double /*xSt
             });
         }
         // The horizontal axis under each panel.
-        const Steps hs = axisSteps(D);
+        const AxisSteps hs = axisSteps(D);
         auto Xh = [&](double v) { return GL + (v - xMin0) * panel / D; };
         forSteps(xMin0, xMax0, hs.small, [&](double v) {
             for (int p = 0; p < 3; ++p) draw::line(cv, Xh(v) + p * PW, GB, Xh(v) + p * PW, GB + 50);

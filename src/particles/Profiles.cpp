@@ -8,7 +8,7 @@ namespace particles {
 
 namespace {
 
-constexpr double kPi = numerics::kPi;
+using numerics::kPi;
 
 // Half-cosine step from a (at t = lo) to b (at t = hi), zero slope at both ends.
 double cosineStep(double a, double b, double t, double lo, double hi)

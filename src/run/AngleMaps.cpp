@@ -43,8 +43,6 @@ namespace {
 using app::IsChecked;
 namespace ms = selection::mapSize;
 
-double roundEven(double v) { return std::nearbyint(v); }
-
 // The sphere, medium and wavelength of column value v; with sizesOnly the index of a wavelength
 // is not looked up (only the size parameter is wanted).
 void setColumn(app::MainWindow& w, double v, bool sizesOnly = false)
@@ -447,7 +445,7 @@ void AngleMapRun(app::MainWindow& w)
     w.MapFftPoints = win.points;
     w.MapFftFirst = win.first;
     w.MapFftLast = win.last;
-    const int lastColumn = int(roundEven(w.NumColumns));
+    const int lastColumn = int(platform::RoundHalfEven(w.NumColumns));
     for (FloatGrid* f : {&w.FftMapA, &w.FftMapB, &w.FftMapC}) f->redim(w.MapFftPoints, std::max(0, lastColumn));
 
     const std::size_t size = std::max<std::size_t>(std::size_t(std::max(w.CalcLast, 0)) + 1, w.S1Amp.size());

@@ -42,8 +42,6 @@ namespace {
 namespace mq = selection::mapQ;
 namespace m2 = selection::mapTwo;
 
-double roundEven(double v) { return std::nearbyint(v); }
-
 // Which kind of value a cell of the map keeps.
 enum class CellKind { Efficiency, CrossSection, Q1, FixedAngle };
 
@@ -442,9 +440,9 @@ void efficiencyMap(app::MainWindow& w)
     w.MapXStep = app::ValueOf(w.cboStep);
     p.q = std::pow(w.MapXMax / w.MapXMin, 1.0 / w.MapXStep);
     if (p.g == selection::FamilyMapTwoParameter) w.StepRatio = p.q;
-    const int rowsTop = int(roundEven(w.MapXStep + 1));
-    w.ColourSumPerp.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
-    w.ColourSumPar.redim(int(roundEven(w.NumColumns + 1)), rowsTop);
+    const int rowsTop = int(platform::RoundHalfEven(w.MapXStep + 1));
+    w.ColourSumPerp.redim(int(platform::RoundHalfEven(w.NumColumns + 1)), rowsTop);
+    w.ColourSumPar.redim(int(platform::RoundHalfEven(w.NumColumns + 1)), rowsTop);
     if (p.g != selection::FamilyMapTwoParameter || p.sub == m2::RealVsImag) w.MapTickStep = p.q;
     Array_Size(w);
     w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
@@ -462,7 +460,7 @@ void efficiencyMap(app::MainWindow& w)
     p.K = int(std::floor(w.MapXStep));
     p.nMedium = app::ValueOf(w.txtRefractMedium);
     p.xLog = app::IsChecked(w.optXLog);
-    p.lastColumn = int(roundEven(w.NumColumns));
+    p.lastColumn = int(platform::RoundHalfEven(w.NumColumns));
 
     if (!parallelColumns(w, p)) serialColumns(w, p);
     if (w.txtProgress) w.txtProgress->setVisible(false);
@@ -522,7 +520,7 @@ bool MapRunRefused(app::MainWindow& w)
 void Overplot_Map(app::MainWindow& w)
 {
     const int g = w.GraphType;
-    w.ColumnLast = int(roundEven(app::ValueOf(w.txtF9_step)));
+    w.ColumnLast = int(platform::RoundHalfEven(app::ValueOf(w.txtF9_step)));
     w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
     double xMin = w.XMin, xMax = w.XMax;
     app::CheckInputs(w, xMin, xMax, w.YAxisMin, w.YAxisMax, w.ErrorFlag);

@@ -42,7 +42,7 @@ namespace {
 
 using numerics::kTwoPi;
 
-int roundEven(double v)
+int angleIndexOf(double v)
 {
     int32_t out = 0;
     platform::tryCLng(v, out, 0, kMaxAngleIndex);
@@ -406,7 +406,7 @@ void SeveralWavelengths(app::MainWindow& w)
 
     // 6. The arrays: every index up to CalcLast, whatever the step.
     const double P = w.XStep > 0 ? (w.XMax - w.XMin) / w.XStep : 0;
-    const int top = std::max({18001, roundEven(P + 100), w.CalcLast + 1});
+    const int top = std::max({18001, angleIndexOf(P + 100), w.CalcLast + 1});
     const int slotCount = perWavelength ? 7 : 3;
     w.ColourSumPerp.redim(slotCount, top);
     w.ColourSumPar.redim(slotCount, top);

@@ -22,7 +22,7 @@ using numerics::kPi;
 constexpr int kYmNang = 901;  // 0.1 degree steps
 constexpr int kYmLast = 2 * kYmNang - 1;
 
-int indexOf(double deg) { return int(std::lround(deg * 10)) + 1; }
+int ymIndexOf(double deg) { return int(std::lround(deg * 10)) + 1; }
 cd at(const AmplitudeArray& S, int j) { return {S[j][0], S[j][1]}; }
 
 rayoptics::GOContext youngMod(int p)
@@ -70,7 +70,7 @@ TEST_P(YoungModAgainstDebye, AmplitudeAndPhaseOfTheTerm)
 {
     const DebyeTerm& c = GetParam();
     const YmTraced r = ymTrace(youngMod(c.p));
-    const int j = indexOf(c.deg);
+    const int j = ymIndexOf(c.deg);
     expectClose(at(r.S1, j), c.S1, "S1");
     expectClose(at(r.S2, j), c.S2, "S2");
 }
@@ -83,7 +83,7 @@ TEST_P(YoungModAgainstDebye, ComparisonRaysLeaveLittleOfTheTerm)
     AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{0, 0}), S4 = S3;
     double qe = 0, qs = 0, qb = 0, g = 0;
     ASSERT_TRUE(rayoptics::GO2(1000, kYmNang, S3, S4, qe, qs, qb, g, 1, kYmLast, ctx));
-    const int j = indexOf(c.deg);
+    const int j = ymIndexOf(c.deg);
     EXPECT_LT(std::abs(c.S1 - at(S3, j)), 0.01 * std::abs(c.S1)) << at(S3, j);
     EXPECT_LT(std::abs(c.S2 - at(S4, j)), 0.01 * std::abs(c.S2)) << at(S4, j);
 }
@@ -138,7 +138,7 @@ TEST(ReflectedWave, CorrectionOnlyWhereItIsSmall)
     const double brewster = 2 * std::atan(1 / 1.333);
     rayoptics::ReflectedWaveCoefficients(brewster + 1e-9, 1.333, E1, E2);
     EXPECT_GT(std::fabs(E2), 1e6);
-    for (int j = indexOf(60.1); j <= indexOf(179); ++j) {
+    for (int j = ymIndexOf(60.1); j <= ymIndexOf(179); ++j) {
         ASSERT_TRUE(std::isfinite(r.S2[j][0]) && std::isfinite(r.S2[j][1])) << j;
         ASSERT_LT(std::abs(at(r.S2, j)), 500.0) << j;  // the ray is x/2 times |r|, below 500
     }
@@ -146,7 +146,7 @@ TEST(ReflectedWave, CorrectionOnlyWhereItIsSmall)
     rayoptics::GOContext y = youngMod(0);
     y.youngMod = false;
     const YmTraced plain = ymTrace(y);
-    const int j60 = indexOf(60);
+    const int j60 = ymIndexOf(60);
     EXPECT_NEAR(std::abs(at(r.S1, j60)), std::abs(at(plain.S1, j60)), 1e-9);
     EXPECT_NEAR(std::abs(at(r.S1, j60 + 1)) / std::abs(at(plain.S1, j60 + 1)), 1, 0.01);
 }
@@ -158,7 +158,7 @@ TEST(YoungAiry, ZoneAtThePrimaryBow)
     c.youngMod = false;
     c.youngAiry = true;
     const YmTraced r = ymTrace(c);
-    const int j = indexOf(138.9);
+    const int j = ymIndexOf(138.9);
     const cd S1 = at(r.S1, j);
     EXPECT_NEAR(S1.real(), -266.52, 0.3);
     EXPECT_NEAR(S1.imag(), -794.59, 0.3);
@@ -179,14 +179,14 @@ TEST(YoungAiry, ZoneAtThePrimaryBow)
     const double re2 = 1564.76 * 0.198675 * ai, im2 = 1564.76 * beta * 4.14857 * aip;
     EXPECT_NEAR(std::abs(at(r.S2, j)), std::hypot(re2, im2), 0.01 * std::hypot(re2, im2));
     // Below the bow (the dark side) the zone decays and no ray exists: a small, non-zero value.
-    const int dark = indexOf(135);
+    const int dark = ymIndexOf(135);
     EXPECT_GT(std::abs(at(r.S1, dark)), 0);
     EXPECT_LT(std::abs(at(r.S1, dark)), 0.05 * std::abs(S1));
     // Far on the bright side the two rays of Young take over.
     rayoptics::GOContext y = c;
     y.youngAiry = false;
     const YmTraced rays = ymTrace(y);
-    const int lit = indexOf(150);
+    const int lit = ymIndexOf(150);
     EXPECT_EQ(at(r.S1, lit), at(rays.S1, lit));
 }
 
@@ -238,14 +238,14 @@ TEST(GO2, AddsIntoTheArraysAndRefusesAnEmptySelection)
     AmplitudeArray S3(kYmLast + 1, numerics::ComplexPair{1, 2}), S4 = S3;
     double qe = 0, qs = 0, qb = 0, g = 0;
     rayoptics::GO2(1000, kYmNang, S3, S4, qe, qs, qb, g, 1, kYmLast, ctx);
-    EXPECT_EQ(at(S3, indexOf(100)), cd(1, 2));  // the dark band of the primary bow: no ray
-    EXPECT_NE(at(S3, indexOf(150)), cd(1, 2));
+    EXPECT_EQ(at(S3, ymIndexOf(100)), cd(1, 2));  // the dark band of the primary bow: no ray
+    EXPECT_NE(at(S3, ymIndexOf(150)), cd(1, 2));
     rayoptics::GOContext none = youngMod(2);
     none.orders.clear();
     none.multipleWithNone = true;
     AmplitudeArray T3(kYmLast + 1, numerics::ComplexPair{0, 0}), T4 = T3;
     EXPECT_FALSE(rayoptics::GO2(1000, kYmNang, T3, T4, qe, qs, qb, g, 1, kYmLast, none));
-    EXPECT_EQ(at(T3, indexOf(150)), cd(0, 0));
+    EXPECT_EQ(at(T3, ymIndexOf(150)), cd(0, 0));
 }
 
 TEST(GO2, ComplexIndexKeepsTheSignOfTheParallelCoefficient)
@@ -259,7 +259,7 @@ TEST(GO2, ComplexIndexKeepsTheSignOfTheParallelCoefficient)
     rayoptics::GO2(1000, kYmNang, A3, A4, qe, qs, qb, g, 1, kYmLast, real);
     rayoptics::GO2(1000, kYmNang, B3, B4, qe, qs, qb, g, 1, kYmLast, cplx);
     for (const double deg : {30.0, 60.0, 120.0})
-        EXPECT_NEAR(std::abs(at(A4, indexOf(deg)) - at(B4, indexOf(deg))), 0, 1e-6) << deg;
+        EXPECT_NEAR(std::abs(at(A4, ymIndexOf(deg)) - at(B4, ymIndexOf(deg))), 0, 1e-6) << deg;
 }
 
 }  // namespace

@@ -284,7 +284,16 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                         mie_kernel::CoefficientsReal(RefRel1, Dr[k], k, inv, rr[k - from], an[k], bn[k]);
             for (; n < live; ++n) mie_kernel::CoefficientsReal(RefRel1, Dr[n], n, inv, rr[n - from], an[n], bn[n]);
         } else {
-            for (int n = from; n < live; ++n)
+            int n = from;
+            for (; n + 1 < live; n += 2)
+                if (!mie_kernel::CoefficientsComplexTwo(RefRel1, RefRel2, Dr + n, Di + n, n, inv, rr + (n - from),
+                                                        an + n, bn + n))
+                    for (int k = n; k < n + 2; ++k)
+                        if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[k], Di[k], k, inv, rr[k - from], an[k],
+                                                            bn[k]) &&
+                            !check)
+                            check = k;
+            for (; n < live; ++n)
                 if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[n], Di[n], n, inv, rr[n - from], an[n],
                                                     bn[n]) &&
                     !check)

@@ -357,4 +357,47 @@ __attribute__((always_inline)) inline bool CoefficientsComplex(double mr, double
     return true;
 }
 
+// CoefficientsComplex for the orders n and n + 1 at once, two lanes wide, with the same
+// operations lane by lane (so the same bits). Returns false, writing nothing, where either
+// order leaves the shared division (or m is zero); CoefficientsComplex then takes both.
+__attribute__((always_inline)) inline bool CoefficientsComplexTwo(double mr, double mi, const double* Dr,
+                                                                  const double* Di, double n, const Reciprocals& inv,
+                                                                  const Riccati* r, ComplexPair* a, ComplexPair* b)
+{
+    if (inv.mZero) return false;
+    typedef double V2 __attribute__((vector_size(16)));
+    const V2 dr = {Dr[0], Dr[1]}, di = {Di[0], Di[1]};
+    const V2 nx = V2{n, n + 1.0} * inv.x;
+    const V2 psi = {r[0].psi, r[1].psi}, psi1 = {r[0].psi1, r[1].psi1};
+    const V2 chi = {r[0].chi, r[1].chi}, chi1 = {r[0].chi1, r[1].chi1};
+    const V2 nchi = -chi;
+    // The terms of CoefParts for T = t + nx, lane by lane.
+    auto parts = [&](V2 tr, V2 ti, V2& numr, V2& numi, V2& denr, V2& deni) {
+        const V2 Tr = tr + nx;
+        const V2 pr = Tr * psi - ti * nchi, pi = ti * psi + Tr * nchi;
+        numr = Tr * psi - psi1;
+        numi = ti * psi;
+        denr = pr - psi1;
+        deni = pi + chi1;
+    };
+    V2 anr, ani, adr, adi, bnr, bni, bdr, bdi;
+    parts(dr * inv.mr - di * inv.mi, di * inv.mr + dr * inv.mi, anr, ani, adr, adi);
+    parts(mr * dr - mi * di, mi * dr + mr * di, bnr, bni, bdr, bdi);
+    const V2 sa = adr * adr + adi * adi, sb = bdr * bdr + bdi * bdi;
+    for (int l = 0; l < 2; ++l)
+        if (!(sa[l] >= 0x1p-450 && sa[l] <= 0x1p450 && sb[l] >= 0x1p-450 && sb[l] <= 0x1p450)) return false;
+    const V2 d = 1.0 / (sa * sb);
+    const V2 da = sb * d, db = sa * d;
+    const V2 ar = (anr * adr + ani * adi) * da, ai = (ani * adr - anr * adi) * da;
+    const V2 br = (bnr * bdr + bni * bdi) * db, bi = (bni * bdr - bnr * bdi) * db;
+    for (int l = 0; l < 2; ++l)
+        if (!(std::isfinite(ar[l]) && std::isfinite(ai[l]) && std::isfinite(br[l]) && std::isfinite(bi[l])))
+            return false;
+    for (int l = 0; l < 2; ++l) {
+        a[l] = {ar[l], ai[l]};
+        b[l] = {br[l], bi[l]};
+    }
+    return true;
+}
+
 }  // namespace numerics::mie_kernel

@@ -99,7 +99,7 @@ public:
         const double q = pr_ + vm * qr_;
         pr_ = vm * q - qr_;
         qr_ = q;
-        const double big = std::max(std::fabs(pr_), std::fabs(qr_));
+        const double big = larger(std::fabs(pr_), std::fabs(qr_));
         if (big > kHigh || big < kLow) {
             const double f = big > kHigh ? kDown : kUp;
             pr_ *= f;
@@ -109,8 +109,8 @@ public:
     // The same, complex m x.
     __attribute__((always_inline)) void stepComplex(double v)
     {
-        double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
-        if (inv_.mxZero) ComplexDiv(v, 0.0, inv_.mxReal, inv_.mxImag, vr, vi);
+        // The chains run only where m x is not zero (Reciprocals::quotients).
+        const double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
         double tr = 0.0, ti = 0.0;
         ComplexMul(vr, vi, qr_, qi_, tr, ti);
         const double q2r = pr_ + tr, q2i = pi_ + ti;
@@ -119,7 +119,7 @@ public:
         pi_ = ti - qi_;
         qr_ = q2r;
         qi_ = q2i;
-        const double big = std::max(std::max(std::fabs(pr_), std::fabs(pi_)), std::max(std::fabs(qr_), std::fabs(qi_)));
+        const double big = larger(larger(std::fabs(pr_), std::fabs(pi_)), larger(std::fabs(qr_), std::fabs(qi_)));
         if (big > kHigh || big < kLow) {
             const double f = big > kHigh ? kDown : kUp;
             pr_ *= f;
@@ -130,15 +130,22 @@ public:
     }
     // D of the order the last step reached.
     double logDerivReal() const { return pr_ / qr_; }
-    __attribute__((always_inline)) void logDerivComplex(double& Dr, double& Di) const
+    void logDerivComplex(double& Dr, double& Di) const { LogDerivOf(pr_, pi_, qr_, qi_, Dr, Di); }
+    // The quotient itself, D = p / q, for a caller that divides later (the steps then
+    // involve no call, and the state stays in registers).
+    __attribute__((always_inline)) void parts(double& pr, double& pi, double& qr, double& qi) const
     {
-        const double s = qr_ * qr_ + qi_ * qi_;
+        pr = pr_, pi = pi_, qr = qr_, qi = qi_;
+    }
+    static void LogDerivOf(double pr, double pi, double qr, double qi, double& Dr, double& Di)
+    {
+        const double s = qr * qr + qi * qi;
         if (s >= 0x1p-900 && s <= 0x1p900) {
             const double d = 1.0 / s;
-            Dr = (pr_ * qr_ + pi_ * qi_) * d;
-            Di = (pi_ * qr_ - pr_ * qi_) * d;
+            Dr = (pr * qr + pi * qi) * d;
+            Di = (pi * qr - pr * qi) * d;
         } else {
-            ComplexDiv(pr_, pi_, qr_, qi_, Dr, Di);
+            ComplexDiv(pr, pi, qr, qi, Dr, Di);
         }
     }
 
@@ -156,6 +163,8 @@ public:
     }
 
 private:
+    // std::max by value: no operand needs an address of its own.
+    static double larger(double a, double b) { return a < b ? b : a; }
     static constexpr double kHigh = 0x1p400, kLow = 0x1p-400, kDown = 0x1p-400, kUp = 0x1p400;
     const Reciprocals& inv_;
     double pr_ = 0.0, pi_ = 0.0, qr_ = 1.0, qi_ = 0.0;  // D_v = p / q, from D = 0 at the start order

@@ -192,8 +192,9 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         double* const rhoKept = ws.rho.data();
         auto run = [&](auto complexChain) {
             mie_kernel::DownwardChains chains(inv);
+            // The complex chain checks the range of p and q every other step.
             for (int v = L.NMx; v >= 1; --v) {
-                if constexpr (complexChain) chains.stepComplex(v);
+                if constexpr (complexChain) chains.stepComplex(v, v & 1);
                 else chains.stepReal(v);
                 if (v - 1 <= NTerms) {
                     double a = 0.0, b = 0.0, c = 0.0, d = 0.0;

@@ -106,8 +106,11 @@ public:
             qr_ *= f;
         }
     }
-    // The same, complex m x.
-    __attribute__((always_inline)) void stepComplex(double v)
+    // The same, complex m x. A step may leave the range check to the next one (check false):
+    // the matrix of a step has determinant 1 and entries below (1 + |v / m x|)^2 < 2^200, so
+    // two steps from within 2^-400 .. 2^400 stay well inside the range of a double, and the
+    // quotient p / q is the same whichever step rescales (exactly, by a power of two).
+    __attribute__((always_inline)) void stepComplex(double v, bool check = true)
     {
         // The chains run only where m x is not zero (Reciprocals::quotients).
         const double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
@@ -119,6 +122,7 @@ public:
         pi_ = ti - qi_;
         qr_ = q2r;
         qi_ = q2i;
+        if (!check) return;
         const double big = larger(larger(std::fabs(pr_), std::fabs(pi_)), larger(std::fabs(qr_), std::fabs(qi_)));
         if (big > kHigh || big < kLow) {
             const double f = big > kHigh ? kDown : kUp;

@@ -214,8 +214,9 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
             for (int n = 0; n <= kept; ++n) pr[n] = pr[n] / qr[n];
         } else {
             run(std::true_type{});
-            for (int n = 0; n <= kept; ++n)
-                mie_kernel::DownwardChains::LogDerivOf(pr[n], pi[n], qr[n], qi[n], pr[n], pi[n]);
+            int n = 0;
+            for (; n + 1 <= kept; n += 2) mie_kernel::DownwardChains::LogDerivTwo(pr + n, pi + n, qr + n, qi + n);
+            for (; n <= kept; ++n) mie_kernel::DownwardChains::LogDerivOf(pr[n], pi[n], qr[n], qi[n], pr[n], pi[n]);
         }
     } else {
         double Dr = 0.0, Di = 0.0, rho = 0.0;

@@ -141,6 +141,23 @@ public:
     {
         pr = pr_, pi = pi_, qr = qr_, qi = qi_;
     }
+    // LogDerivOf for the orders n, n + 1 held at p[0], p[1] ... (the same operations lane by
+    // lane), written over p: D in (pr, pi).
+    static void LogDerivTwo(double* pr, double* pi, const double* qr, const double* qi)
+    {
+        typedef double V2 __attribute__((vector_size(16)));
+        V2 a, b, c, d;
+        __builtin_memcpy(&a, pr, sizeof a), __builtin_memcpy(&b, pi, sizeof b);
+        __builtin_memcpy(&c, qr, sizeof c), __builtin_memcpy(&d, qi, sizeof d);
+        const V2 s = c * c + d * d;
+        if (!(s[0] >= 0x1p-900 && s[0] <= 0x1p900 && s[1] >= 0x1p-900 && s[1] <= 0x1p900)) {
+            for (int l = 0; l < 2; ++l) LogDerivOf(pr[l], pi[l], qr[l], qi[l], pr[l], pi[l]);
+            return;
+        }
+        const V2 r = 1.0 / s;
+        const V2 Dr = (a * c + b * d) * r, Di = (b * c - a * d) * r;
+        __builtin_memcpy(pr, &Dr, sizeof Dr), __builtin_memcpy(pi, &Di, sizeof Di);
+    }
     static void LogDerivOf(double pr, double pi, double qr, double qi, double& Dr, double& Di)
     {
         const double s = qr * qr + qi * qi;

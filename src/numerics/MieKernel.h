@@ -295,6 +295,16 @@ inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& i
     b = quotientReal(Pb, Qb, db, rb);
 }
 
+typedef double LanePair __attribute__((vector_size(16)));
+typedef long long LaneMask __attribute__((vector_size(16)));
+
+// Whether every lane of v lies within lo .. hi (false for NaN), in packed comparisons.
+__attribute__((always_inline)) inline LaneMask WithinLanes(LanePair v, double lo, double hi)
+{
+    return (v >= lo) & (v <= hi);
+}
+__attribute__((always_inline)) inline bool AllLanes(LaneMask m) { return (m[0] & m[1]) != 0; }
+
 // CoefficientsReal for the orders n and n + 1 at once, two lanes wide, with the same
 // operations lane by lane (so the same bits). Returns false, writing nothing, where either
 // order needs the scaled quotients; CoefficientsReal then takes both.
@@ -312,10 +322,9 @@ inline bool CoefficientsRealTwo(double m, const double* Dn, double n, const Reci
     const V2 da = Pa * Pa + Qa * Qa, db = Pb * Pb + Qb * Qb;
     const V2 prod = da * db;
     // The lanes of the quick path: the product, and each denominator, within range.
-    for (int l = 0; l < 2; ++l) {
-        if (!(prod[l] >= 0x1p-900 && prod[l] <= 0x1p900)) return false;
-        if (!(da[l] >= 0x1p-1000 && da[l] <= 0x1p1000 && db[l] >= 0x1p-1000 && db[l] <= 0x1p1000)) return false;
-    }
+    if (!AllLanes(WithinLanes(prod, 0x1p-900, 0x1p900) & WithinLanes(da, 0x1p-1000, 0x1p1000) &
+                  WithinLanes(db, 0x1p-1000, 0x1p1000)))
+        return false;
     const V2 rp = 1.0 / prod;
     const V2 ra = db * rp, rb = da * rp;
     const V2 ar = (Pa * Pa) * ra, ai = -(Pa * Qa) * ra;
@@ -414,15 +423,14 @@ __attribute__((always_inline)) inline bool CoefficientsComplexTwo(double mr, dou
     parts(dr * inv.mr - di * inv.mi, di * inv.mr + dr * inv.mi, anr, ani, adr, adi);
     parts(mr * dr - mi * di, mi * dr + mr * di, bnr, bni, bdr, bdi);
     const V2 sa = adr * adr + adi * adi, sb = bdr * bdr + bdi * bdi;
-    for (int l = 0; l < 2; ++l)
-        if (!(sa[l] >= 0x1p-450 && sa[l] <= 0x1p450 && sb[l] >= 0x1p-450 && sb[l] <= 0x1p450)) return false;
+    if (!AllLanes(WithinLanes(sa, 0x1p-450, 0x1p450) & WithinLanes(sb, 0x1p-450, 0x1p450))) return false;
     const V2 d = 1.0 / (sa * sb);
     const V2 da = sb * d, db = sa * d;
     const V2 ar = (anr * adr + ani * adi) * da, ai = (ani * adr - anr * adi) * da;
     const V2 br = (bnr * bdr + bni * bdi) * db, bi = (bni * bdr - bnr * bdi) * db;
-    for (int l = 0; l < 2; ++l)
-        if (!(std::isfinite(ar[l]) && std::isfinite(ai[l]) && std::isfinite(br[l]) && std::isfinite(bi[l])))
-            return false;
+    // v - v is zero for a finite v and NaN otherwise: one test for the four parts of each lane.
+    const V2 zero = ((ar - ar) + (ai - ai)) + ((br - br) + (bi - bi));
+    if (!AllLanes(zero == 0.0)) return false;
     for (int l = 0; l < 2; ++l) {
         a[l] = {ar[l], ai[l]};
         b[l] = {br[l], bi[l]};

@@ -29,7 +29,8 @@ namespace {
 // (re, im each): four products an order, where S1 and S2 themselves take eight.
 // The mirror sees pi + tau and pi - tau swapped (and signed), so a base's front
 // sums come out bit for bit as for the same angle alone, and its back sums as
-// for the mirrored angle alone: which angles are paired does not change a bit.
+// for the angle of cosine -mu alone: the width of the unit, which decides which
+// bases share a block, does not change a bit.
 enum Field { fMu, fPi, fPi0, fS1r, fS1i, fS2r, fS2i, fS1br, fS1bi, fS2br, fS2bi };
 constexpr int kPairFields = 11;
 constexpr int kSingleFields = 7;

@@ -157,4 +157,28 @@ TEST(ApproxSum, BoxesMaskAndSuppression)
     }
 }
 
+// The Bessel functions of the zones near the axis are worked for several angles at once: an
+// angle asked for alone gets the same bits as within the whole grid, where its neighbours
+// share the vector unit with it (and start their recurrences at other orders).
+TEST(ApproxSum, AnAngleAloneGetsTheBitsOfTheWholeGrid)
+{
+    beam::BeamGeometry b;
+    b.x0 = 1;
+    b.y0 = -3;
+    b.w0 = 2;
+    b.phi = kPi / 3;
+    b.wavelength = 0.65;
+    beam::ApproxOptions o;
+    o.angleStep = kPi / 360;
+    AmplitudeArray W1(362, {0.0, 0.0}), W2 = W1;
+    beam::Mie_Gaussian2(b, 60, 1.33, o, 1, 361, W1, W2);
+    for (int j : {1, 2, 3, 4, 5, 6, 7, 9, 13, 180, 350, 355, 357, 358, 359, 360, 361}) {
+        AmplitudeArray S1(362, {0.0, 0.0}), S2 = S1;
+        beam::Mie_Gaussian2(b, 60, 1.33, o, j, j, S1, S2);
+        EXPECT_EQ(S1[j], W1[j]) << j;
+        EXPECT_EQ(S2[j], W2[j]) << j;
+        EXPECT_TRUE(std::isfinite(W1[j][0]) && std::isfinite(W2[j][1])) << j;
+    }
+}
+
 }  // namespace

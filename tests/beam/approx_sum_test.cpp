@@ -16,6 +16,18 @@ using beam::Cplx;
 using numerics::AmplitudeArray;
 using numerics::kPi;
 
+// A beam 1 um off the axis in x, at 0.65 um.
+beam::BeamGeometry approxSumBeam(double y0, double w0, double phi)
+{
+    beam::BeamGeometry b;
+    b.x0 = 1;
+    b.y0 = y0;
+    b.w0 = w0;
+    b.phi = phi;
+    b.wavelength = 0.65;
+    return b;
+}
+
 void expectRel(Cplx got, Cplx want, double tol, const char* what)
 {
     EXPECT_LT(std::abs(got - want), tol * std::abs(want)) << what << " got " << got << " want " << want;
@@ -97,12 +109,7 @@ TEST(ApproxSum, WideBeamOnTheAxisGivesThePlaneWaveForwardAndBackward)
 // share out the orders add up to the whole sum; suppression skips one amplitude.
 TEST(ApproxSum, BoxesMaskAndSuppression)
 {
-    beam::BeamGeometry b;
-    b.x0 = 1;
-    b.y0 = -1;
-    b.w0 = 5;
-    b.phi = kPi / 2;
-    b.wavelength = 0.65;
+    const beam::BeamGeometry b = approxSumBeam(-1, 5, kPi / 2);
     for (const auto type :
          {beam::ApproximationType::Eq29, beam::ApproximationType::Aug23, beam::ApproximationType::Nov7}) {
         beam::ApproxOptions o;
@@ -162,12 +169,7 @@ TEST(ApproxSum, BoxesMaskAndSuppression)
 // share the vector unit with it (and start their recurrences at other orders).
 TEST(ApproxSum, AnAngleAloneGetsTheBitsOfTheWholeGrid)
 {
-    beam::BeamGeometry b;
-    b.x0 = 1;
-    b.y0 = -3;
-    b.w0 = 2;
-    b.phi = kPi / 3;
-    b.wavelength = 0.65;
+    const beam::BeamGeometry b = approxSumBeam(-3, 2, kPi / 3);
     beam::ApproxOptions o;
     o.angleStep = kPi / 360;
     AmplitudeArray W1(362, {0.0, 0.0}), W2 = W1;

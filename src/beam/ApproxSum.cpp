@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
@@ -134,6 +135,146 @@ void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
     J2 = a2 * scale;
 }
 
+// The Miller recurrence of besselJ02Scaled for up to W arguments at once, lane by lane with
+// the same operations (so the same bits): each lane starts at its own order M from zero
+// state, which the lanes still above their start carry unchanged. az > 2 for every lane.
+template <int W>
+struct ZoneLanes {
+    typedef double type __attribute__((vector_size(8 * W)));
+    typedef long long mask __attribute__((vector_size(8 * W)));
+};
+
+template <int W>
+__attribute__((always_inline)) inline bool anyZoneLane(const typename ZoneLanes<W>::mask& m)
+{
+    long long r = m[0];
+    if constexpr (W > 1) r |= m[1];
+    if constexpr (W > 2) r |= m[2] | m[3];
+    return r != 0;
+}
+
+template <int W>
+__attribute__((always_inline)) inline void zoneMillerLanes(const Cplx* z, const double* az, int count, Cplx* J0,
+                                                           Cplx* J2)
+{
+    static_assert(W == 2 || W == 4, "two or four lanes");
+    typedef typename ZoneLanes<W>::type V;
+    typedef typename ZoneLanes<W>::mask VI;
+    int M[W];
+    V turn{}, tr{}, ti{};
+    VI Mv{};
+    Cplx unitOf[W];
+    for (int l = 0; l < W; ++l) {
+        const int k = l < count ? l : 0;  // idle lanes repeat the first argument
+        M[l] = int(az[k] + 15 * std::cbrt(az[k]) + 30);
+        Mv[l] = M[l];
+        unitOf[l] = z[k].imag() >= 0 ? Cplx(0, -1) : Cplx(0, 1);
+        turn[l] = unitOf[l].imag();
+        const Cplx twoOverZ = 2.0 / z[k];
+        tr[l] = twoOverZ.real();
+        ti[l] = twoOverZ.imag();
+    }
+    // The orders where lanes start, highest first.
+    int starts[W];
+    std::copy(M, M + W, starts);
+    std::sort(starts, starts + W, [](int a, int b) { return a > b; });
+    int nextStart = 0;
+    const VI absMask = VI{} + 0x7fffffffffffffffLL;
+    const V zero{}, tiny = V{} + 1e-250, down = V{} + 1e-200, one = V{} + 1.0;
+    V upr{}, upi{}, cr{}, ci{}, sr{}, si{}, a0r{}, a0i{}, a2r{}, a2i{};
+    for (int n = starts[0]; n >= 0; --n) {
+        if (nextStart < W && n == starts[nextStart]) {
+            // The lanes that start here: 1e-250 over zero, as a recurrence of its own starts.
+            const VI now = Mv == (long long)n;
+            cr = now ? tiny : cr, ci = now ? zero : ci;
+            upr = now ? zero : upr, upi = now ? zero : upi;
+            sr = now ? zero : sr, si = now ? zero : si;
+            while (nextStart < W && starts[nextStart] == n) ++nextStart;
+        }
+        if (n == 2) a2r = cr, a2i = ci;
+        if (n == 0) a0r = cr, a0i = ci;
+        const double f = n == 0 ? 1.0 : 2.0;
+        const V r = f * cr, i = f * ci;
+        switch (n & 3) {
+            case 0: sr += r, si += i; break;
+            case 1: sr += -turn * i, si += turn * r; break;
+            case 2: sr += -r, si += -i; break;
+            default: sr += turn * i, si += -turn * r; break;
+        }
+        if (n == 0) break;
+        const V gr = double(n) * tr, gi = double(n) * ti;
+        const V nr = gr * cr - gi * ci - upr, ni = gr * ci + gi * cr - upi;
+        upr = cr, upi = ci;
+        cr = nr, ci = ni;
+        const V acr = (V)((VI)cr & absMask), aci = (V)((VI)ci & absMask);
+        const VI big = (acr < aci ? aci : acr) > 1e200;
+        if (anyZoneLane<W>(big)) {
+            const V scale = big ? down : one;  // exact in the lanes left as they are
+            cr *= scale, ci *= scale, upr *= scale, upi *= scale;
+            sr *= scale, si *= scale, a2r *= scale, a2i *= scale;
+        }
+    }
+    for (int l = 0; l < count; ++l) {
+        const Cplx phase = std::polar(1.0, (unitOf[l] * z[l]).imag());
+        const Cplx scale = phase / Cplx(sr[l], si[l]);
+        J0[l] = Cplx(a0r[l], a0i[l]) * scale;
+        J2[l] = Cplx(a2r[l], a2i[l]) * scale;
+    }
+}
+
+typedef void (*ZoneMillerFn)(const Cplx*, const double*, int, Cplx*, Cplx*);
+void zoneMillerTwo(const Cplx* z, const double* az, int count, Cplx* J0, Cplx* J2)
+{
+    zoneMillerLanes<2>(z, az, count, J0, J2);
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void zoneMillerFour(const Cplx* z, const double* az, int count, Cplx* J0, Cplx* J2)
+{
+    zoneMillerLanes<4>(z, az, count, J0, J2);
+}
+#endif
+
+struct ZoneMiller {
+    ZoneMillerFn fn;
+    int lanes;
+};
+
+ZoneMiller zoneMillerKernel()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return {zoneMillerFour, 4};
+#endif
+    return {zoneMillerTwo, 2};
+}
+
+// J0 and J2 (scaled as besselJ02Scaled gives them) of count arguments z with |z| = az; the
+// recurrences of up to four arguments run side by side in the lanes of the vector unit.
+void zoneBesselMany(const Cplx* z, const double* az, int count, Cplx* J0, Cplx* J2)
+{
+    static const ZoneMiller kernel = zoneMillerKernel();
+    constexpr int kMaxLanes = 4;
+    Cplx zs[kMaxLanes];
+    double as[kMaxLanes];
+    int at[kMaxLanes];
+    int held = 0;
+    auto flush = [&]() {
+        Cplx j0[kMaxLanes], j2[kMaxLanes];
+        kernel.fn(zs, as, held, j0, j2);
+        for (int l = 0; l < held; ++l) J0[at[l]] = j0[l], J2[at[l]] = j2[l];
+        held = 0;
+    };
+    for (int k = 0; k < count; ++k) {
+        if (az[k] <= 2) {
+            besselJ02Scaled(z[k], az[k], J0[k], J2[k]);
+            continue;
+        }
+        zs[held] = z[k], as[held] = az[k], at[held] = k;
+        if (++held == kernel.lanes) flush();
+    }
+    if (held > 0) flush();
+}
+
 }  // namespace
 
 void BesselJ02Scaled(Cplx z, Cplx& J0, Cplx& J2) { besselJ02Scaled(z, std::abs(z), J0, J2); }
@@ -256,6 +397,13 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
     const bool* T = o.term.data();
     const bool* P = o.part.data();
 
+    // The angles of an order that lie in the zones near the axis, with their arguments.
+    std::vector<int> zoneJ(th.size());
+    std::vector<char> zoneForward(th.size());
+    std::vector<Cplx> zoneZ(th.size()), zoneJ0(th.size()), zoneJ2(th.size());
+    std::vector<double> zoneAbs(th.size());
+    int zoneCount = 0;
+
     for (int n = 1; n <= NStop; ++n) {
         const double weight = double(2 * n + 1) / (double(n) * (n + 1));
         const double psin = (2.0 * n - 1) * psi1 / x - psi0, chin = (2.0 * n - 1) * chi1 / x - chi0;
@@ -274,6 +422,7 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
         const double IF = std::exp(lnF + barg) * BesselI0I1Scaled(barg);
         const double sigma = (n % 2 == 0) ? 1.0 : -1.0;
 
+        zoneCount = 0;
         for (int j = nMin; j <= nMax && !masked; ++j) {
             const double t = th[std::size_t(j)], sn = st[std::size_t(j)], c = ct[std::size_t(j)];
             const double Y = nu * sn;
@@ -281,24 +430,13 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
             const bool forward = std::fabs(t) < Z || t > 2 * kPi - Z || (nearAxis && c > 0);
             const bool backward = !forward && (c < cosBack || (nearAxis && c <= 0));
             if (forward || backward) {
+                // The zones near the axis are summed below, once their Bessel functions of
+                // this order are known.
                 const ZoneAngle& za = (forward ? forwardZone : backwardZone)[std::size_t(j)];
-                const Cplx wr = za.wr;
-                const Cplx C1 = za.C1, C2 = za.C2;
-                Cplx z = nu * wr;
+                Cplx z = nu * za.wr;
                 if (backward) z = std::conj(z);
-                // F J0 and F J2 with F = e^lnF: for a large offset F underflows while J0 and
-                // J2 of the complex argument overflow, so they meet in the exponent.
-                Cplx J0, J2;
-                besselJ02Scaled(z, nu * za.wrAbs, J0, J2);
-                const double F = std::exp(lnF + std::fabs(z.imag()));
-                if (za.w2Zero) J2 = 0;
-                if (forward) {
-                    add(S1, j, nu * F * ((a + bb) * J0 - (a - bb) * J2 * C1));
-                    add(S2, j, nu * F * ((a - bb) * J2 * C2));
-                } else {
-                    add(S1, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C1) - (a - bb) * J0));
-                    add(S2, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C2)));
-                }
+                const std::size_t k = std::size_t(zoneCount++);
+                zoneJ[k] = j, zoneForward[k] = forward, zoneZ[k] = z, zoneAbs[k] = nu * za.wrAbs;
                 continue;
             }
             // Middle zone: the large-order angular functions.
@@ -433,6 +571,26 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                 };
                 block(bb, a, 1, sphi, cphi, sa, S1);
                 block(a, bb, -1, cphi, sphi, ca, S2);
+            }
+        }
+        zoneBesselMany(zoneZ.data(), zoneAbs.data(), zoneCount, zoneJ0.data(), zoneJ2.data());
+        for (int k = 0; k < zoneCount; ++k) {
+            const int j = zoneJ[std::size_t(k)];
+            const bool forward = zoneForward[std::size_t(k)];
+            const ZoneAngle& za = (forward ? forwardZone : backwardZone)[std::size_t(j)];
+            const Cplx C1 = za.C1, C2 = za.C2;
+            // F J0 and F J2 with F = e^lnF: for a large offset F underflows while J0 and
+            // J2 of the complex argument overflow, so they meet in the exponent.
+            const Cplx J0 = zoneJ0[std::size_t(k)];
+            Cplx J2 = zoneJ2[std::size_t(k)];
+            const double F = std::exp(lnF + std::fabs(zoneZ[std::size_t(k)].imag()));
+            if (za.w2Zero) J2 = 0;
+            if (forward) {
+                add(S1, j, nu * F * ((a + bb) * J0 - (a - bb) * J2 * C1));
+                add(S2, j, nu * F * ((a - bb) * J2 * C2));
+            } else {
+                add(S1, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C1) - (a - bb) * J0));
+                add(S2, j, nu * sigma * F * ((a + bb) * J2 * std::conj(C2)));
             }
         }
         psi0 = psi1;

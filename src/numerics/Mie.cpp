@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 #include "numerics/MieAngleSums.h"
 #include "numerics/MieKernel.h"
@@ -17,6 +18,7 @@ namespace {
 struct MieWorkspace {
     std::vector<double> Dr, Di;       // D_n for n = 0 .. NTerms
     std::vector<double> rho;          // psi_n / psi_(n-1) for n above PsiUpwardLast(x)
+    std::vector<double> qr, qi;       // the denominators of D_n while the chains run
     std::vector<double> invN;         // 1 / n for n = 1 .. the longest series so far (invN[0] unused)
     std::vector<ComplexPair> an, bn;  // a_n, b_n after the masks
     std::vector<double> qsca, gsca;   // the efficiency sums as they stand after order n
@@ -179,18 +181,42 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
     // Every order above psiLast up to NTerms is written below before it is read.
     ws.rho.resize(static_cast<std::size_t>(NTerms) + 1);
     if (inv.quotients) {
-        mie_kernel::DownwardChains chains(inv);
-        for (int v = L.NMx; v >= 1; --v) {
-            if (real) chains.stepReal(v);
-            else chains.stepComplex(v);
-            if (v - 1 <= NTerms) {
-                if (real) ws.Dr[v - 1] = chains.logDerivReal();
-                else chains.logDerivComplex(ws.Dr[v - 1], ws.Di[v - 1]);
+        // The chains' p and q of the orders kept first, divided in a pass of their own: the
+        // steps then hold their state in registers, with no call in the loop.
+        ws.qr.resize(static_cast<std::size_t>(NTerms) + 1);
+        if (!real) ws.qi.resize(static_cast<std::size_t>(NTerms) + 1);
+        double* const pr = ws.Dr.data();
+        double* const pi = real ? nullptr : ws.Di.data();
+        double* const qr = ws.qr.data();
+        double* const qi = real ? nullptr : ws.qi.data();
+        double* const rhoKept = ws.rho.data();
+        auto run = [&](auto complexChain) {
+            mie_kernel::DownwardChains chains(inv);
+            // The complex chain checks the range of p and q every other step.
+            for (int v = L.NMx; v >= 1; --v) {
+                if constexpr (complexChain) chains.stepComplex(v, v & 1);
+                else chains.stepReal(v);
+                if (v - 1 <= NTerms) {
+                    double a = 0.0, b = 0.0, c = 0.0, d = 0.0;
+                    chains.parts(a, b, c, d);
+                    pr[v - 1] = a, qr[v - 1] = c;
+                    if constexpr (complexChain) pi[v - 1] = b, qi[v - 1] = d;
+                }
+                if (v > psiLast) {
+                    const double rho = chains.stepRatio(v);
+                    if (v <= NTerms) rhoKept[v] = rho;
+                }
             }
-            if (v > psiLast) {
-                const double rho = chains.stepRatio(v);
-                if (v <= NTerms) ws.rho[v] = rho;
-            }
+        };
+        const int kept = std::min(NTerms, L.NMx - 1);
+        if (real) {
+            run(std::false_type{});
+            for (int n = 0; n <= kept; ++n) pr[n] = pr[n] / qr[n];
+        } else {
+            run(std::true_type{});
+            int n = 0;
+            for (; n + 1 <= kept; n += 2) mie_kernel::DownwardChains::LogDerivTwo(pr + n, pi + n, qr + n, qi + n);
+            for (; n <= kept; ++n) mie_kernel::DownwardChains::LogDerivOf(pr[n], pi[n], qr[n], qi[n], pr[n], pi[n]);
         }
     } else {
         double Dr = 0.0, Di = 0.0, rho = 0.0;
@@ -284,7 +310,16 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
                         mie_kernel::CoefficientsReal(RefRel1, Dr[k], k, inv, rr[k - from], an[k], bn[k]);
             for (; n < live; ++n) mie_kernel::CoefficientsReal(RefRel1, Dr[n], n, inv, rr[n - from], an[n], bn[n]);
         } else {
-            for (int n = from; n < live; ++n)
+            int n = from;
+            for (; n + 1 < live; n += 2)
+                if (!mie_kernel::CoefficientsComplexTwo(RefRel1, RefRel2, Dr + n, Di + n, n, inv, rr + (n - from),
+                                                        an + n, bn + n))
+                    for (int k = n; k < n + 2; ++k)
+                        if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[k], Di[k], k, inv, rr[k - from], an[k],
+                                                            bn[k]) &&
+                            !check)
+                            check = k;
+            for (; n < live; ++n)
                 if (mie_kernel::CoefficientsComplex(RefRel1, RefRel2, Dr[n], Di[n], n, inv, rr[n - from], an[n],
                                                     bn[n]) &&
                     !check)

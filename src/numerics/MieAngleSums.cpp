@@ -23,8 +23,14 @@ namespace {
 // widest vector unit the processor offers, chosen once at run time: the one
 // binary runs on any x86-64. A block is a run of fields of W doubles each:
 // for a base that also serves its mirror (180 degrees minus it)
-//   mu, pi_n, pi_(n-1), S1 front (re, im), S2 front (re, im), S1 back, S2 back;
-// for a base that stands alone only the first seven.
+//   mu, pi_n, pi_(n-1), front sums (4), back sums (4);
+// for a base that stands alone only the first seven. The four sums of an angle
+// are S1 + S2 = sum FN (a + b)(pi + tau) and S1 - S2 = sum FN (a - b)(pi - tau)
+// (re, im each): four products an order, where S1 and S2 themselves take eight.
+// The mirror sees pi + tau and pi - tau swapped (and signed), so a base's front
+// sums come out bit for bit as for the same angle alone, and its back sums as
+// for the angle of cosine -mu alone: the width of the unit, which decides which
+// bases share a block, does not change a bit.
 enum Field { fMu, fPi, fPi0, fS1r, fS1i, fS2r, fS2i, fS1br, fS1bi, fS2br, fS2bi };
 constexpr int kPairFields = 11;
 constexpr int kSingleFields = 7;
@@ -57,8 +63,13 @@ __attribute__((always_inline)) inline void splat(typename Lanes<W>::type& v, dou
 // The orders' scalars every block uses.
 struct OrderTerms {
     double n, n1, c1, c2;   // n, n + 1, (2n + 1) / n, (n + 1) / n
-    double ar, ai, br, bi;  // FN a_n, FN b_n
+    double sr, si, dr, di;  // FN (a_n + b_n), FN (a_n - b_n)
 };
+
+inline OrderTerms TermsOf(double en, const double* c, double far, double fai, double fbr, double fbi)
+{
+    return {en, en + 1.0, c[0], c[1], far + fbr, fai + fbi, far - fbr, fai - fbi};
+}
 
 // One order of the amplitude sums over nBlocks blocks of W bases. Pair: the
 // block also carries the mirrored sums; OddOrder: the mirror sees pi_n with
@@ -68,40 +79,37 @@ __attribute__((always_inline)) inline void orderBlocks(double* __restrict d, int
 {
     typedef typename Lanes<W>::type V;
     constexpr int F = Pair ? kPairFields : kSingleFields;
-    V vn, vn1, c1, c2, ar, ai, br, bi;
+    V vn, vn1, c1, c2, sr, si, dr, di;
     splat<W>(vn, t.n), splat<W>(vn1, t.n1), splat<W>(c1, t.c1), splat<W>(c2, t.c2);
-    splat<W>(ar, t.ar), splat<W>(ai, t.ai), splat<W>(br, t.br), splat<W>(bi, t.bi);
+    splat<W>(sr, t.sr), splat<W>(si, t.si), splat<W>(dr, t.dr), splat<W>(di, t.di);
     for (int k = 0; k < nBlocks; ++k) {
         double* b = d + std::size_t(k) * F * W;
         V mu, p, p0;
         load<W>(mu, b + fMu * W), load<W>(p, b + fPi * W), load<W>(p0, b + fPi0 * W);
         const V mp = mu * p;
         const V tau = vn * mp - vn1 * p0;
-        const V ur = ar * p, ui = ai * p;      // FN a pi
-        const V vr = br * tau, vi = bi * tau;  // FN b tau
-        const V wr = ar * tau, wi = ai * tau;  // FN a tau
-        const V zr = br * p, zi = bi * p;      // FN b pi
+        const V u = p + tau, w = p - tau;
         V s1r, s1i, s2r, s2i;
         load<W>(s1r, b + fS1r * W), load<W>(s1i, b + fS1i * W), load<W>(s2r, b + fS2r * W);
         load<W>(s2i, b + fS2i * W);
-        store<W>(b + fS1r * W, s1r + (ur + vr));
-        store<W>(b + fS1i * W, s1i + (ui + vi));
-        store<W>(b + fS2r * W, s2r + (wr + zr));
-        store<W>(b + fS2i * W, s2i + (wi + zi));
+        store<W>(b + fS1r * W, s1r + sr * u);
+        store<W>(b + fS1i * W, s1i + si * u);
+        store<W>(b + fS2r * W, s2r + dr * w);
+        store<W>(b + fS2i * W, s2i + di * w);
         if constexpr (Pair) {
             V t1r, t1i, t2r, t2i;
             load<W>(t1r, b + fS1br * W), load<W>(t1i, b + fS1bi * W), load<W>(t2r, b + fS2br * W);
             load<W>(t2i, b + fS2bi * W);
             if constexpr (OddOrder) {
-                store<W>(b + fS1br * W, t1r + (ur - vr));
-                store<W>(b + fS1bi * W, t1i + (ui - vi));
-                store<W>(b + fS2br * W, t2r + (zr - wr));
-                store<W>(b + fS2bi * W, t2i + (zi - wi));
+                store<W>(b + fS1br * W, t1r + sr * w);
+                store<W>(b + fS1bi * W, t1i + si * w);
+                store<W>(b + fS2br * W, t2r + dr * u);
+                store<W>(b + fS2bi * W, t2i + di * u);
             } else {
-                store<W>(b + fS1br * W, t1r - (ur - vr));
-                store<W>(b + fS1bi * W, t1i - (ui - vi));
-                store<W>(b + fS2br * W, t2r - (zr - wr));
-                store<W>(b + fS2bi * W, t2i - (zi - wi));
+                store<W>(b + fS1br * W, t1r - sr * w);
+                store<W>(b + fS1bi * W, t1i - si * w);
+                store<W>(b + fS2br * W, t2r - dr * u);
+                store<W>(b + fS2bi * W, t2i - di * u);
             }
         }
         store<W>(b + fPi0 * W, p);
@@ -113,11 +121,11 @@ __attribute__((always_inline)) inline void orderBlocks(double* __restrict d, int
 template <int W>
 struct OrderLanes {
     typedef typename Lanes<W>::type V;
-    V vn, vn1, c1, c2, ar, ai, br, bi;
+    V vn, vn1, c1, c2, sr, si, dr, di;
     explicit OrderLanes(const OrderTerms& t)
     {
         splat<W>(vn, t.n), splat<W>(vn1, t.n1), splat<W>(c1, t.c1), splat<W>(c2, t.c2);
-        splat<W>(ar, t.ar), splat<W>(ai, t.ai), splat<W>(br, t.br), splat<W>(bi, t.bi);
+        splat<W>(sr, t.sr), splat<W>(si, t.si), splat<W>(dr, t.dr), splat<W>(di, t.di);
     }
 };
 
@@ -151,19 +159,16 @@ struct BlockState {
     {
         const V mp = mu * p;
         const V tau = o.vn * mp - o.vn1 * p0;
-        const V ur = o.ar * p, ui = o.ai * p;
-        const V vr = o.br * tau, vi = o.bi * tau;
-        const V wr = o.ar * tau, wi = o.ai * tau;
-        const V zr = o.br * p, zi = o.bi * p;
-        s1r = s1r + (ur + vr), s1i = s1i + (ui + vi);
-        s2r = s2r + (wr + zr), s2i = s2i + (wi + zi);
+        const V u = p + tau, w = p - tau;
+        s1r = s1r + o.sr * u, s1i = s1i + o.si * u;
+        s2r = s2r + o.dr * w, s2i = s2i + o.di * w;
         if constexpr (Pair) {
             if (oddOrder) {
-                t1r = t1r + (ur - vr), t1i = t1i + (ui - vi);
-                t2r = t2r + (zr - wr), t2i = t2i + (zi - wi);
+                t1r = t1r + o.sr * w, t1i = t1i + o.si * w;
+                t2r = t2r + o.dr * u, t2i = t2i + o.di * u;
             } else {
-                t1r = t1r - (ur - vr), t1i = t1i - (ui - vi);
-                t2r = t2r - (zr - wr), t2i = t2i - (zi - wi);
+                t1r = t1r - o.sr * w, t1i = t1i - o.si * w;
+                t2r = t2r - o.dr * u, t2i = t2i - o.di * u;
             }
         }
         const V next = o.c1 * mp - o.c2 * p0;
@@ -415,7 +420,7 @@ void MieAngleSums::addOrder(int n, double far, double fai, double fbr, double fb
     const std::size_t need = 2 * (static_cast<std::size_t>(n) + 1);
     if (factors_.size() < need) growFactors(need);
     const double* c = factors_.data() + 2 * static_cast<std::size_t>(n);
-    const OrderTerms t{en, en + 1.0, c[0], c[1], far, fai, fbr, fbi};
+    const OrderTerms t = TermsOf(en, c, far, fai, fbr, fbi);
     if (pairBlocks_ > 0) (n & 1 ? k.pairOdd : k.pairEven)(pairs_, pairBlocks_, t);
     if (singleBlocks_ > 0) k.single(singles_, singleBlocks_, t);
 }
@@ -437,7 +442,7 @@ void MieAngleSums::addOrders(int n0, int count, const double* terms)
             const double en = n0 + i;
             const double* c = factors_.data() + 2 * static_cast<std::size_t>(n0 + i);
             const double* f = terms + 4 * i;
-            t[i] = {en, en + 1.0, c[0], c[1], f[0], f[1], f[2], f[3]};
+            t[i] = TermsOf(en, c, f[0], f[1], f[2], f[3]);
         }
         if (pairBlocks_ == 1 && singleBlocks_ == 1) {
             k.pairAndSingle(pairs_, singles_, t, m);
@@ -478,8 +483,11 @@ void MieAngleSums::sumsAt(int place, ComplexPair& s1, ComplexPair& s2) const
     const double* d = single ? singles_ : pairs_;
     const int F = single ? kSingleFields : kPairFields, W = lanes_;
     const int o = back ? fS1br - fS1r : 0;
-    s1 = {d[at(i, F, W, fS1r + o)], d[at(i, F, W, fS1i + o)]};
-    s2 = {d[at(i, F, W, fS2r + o)], d[at(i, F, W, fS2i + o)]};
+    // S1 and S2 from their sum and difference (halving is exact).
+    const ComplexPair sum = {d[at(i, F, W, fS1r + o)], d[at(i, F, W, fS1i + o)]};
+    const ComplexPair diff = {d[at(i, F, W, fS2r + o)], d[at(i, F, W, fS2i + o)]};
+    s1 = {0.5 * (sum[0] + diff[0]), 0.5 * (sum[1] + diff[1])};
+    s2 = {0.5 * (sum[0] - diff[0]), 0.5 * (sum[1] - diff[1])};
 }
 
 void MieAngleSums::scatter(AmplitudeArray& S1, AmplitudeArray& S2) const

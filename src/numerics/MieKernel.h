@@ -99,18 +99,21 @@ public:
         const double q = pr_ + vm * qr_;
         pr_ = vm * q - qr_;
         qr_ = q;
-        const double big = std::max(std::fabs(pr_), std::fabs(qr_));
+        const double big = larger(std::fabs(pr_), std::fabs(qr_));
         if (big > kHigh || big < kLow) {
             const double f = big > kHigh ? kDown : kUp;
             pr_ *= f;
             qr_ *= f;
         }
     }
-    // The same, complex m x.
-    __attribute__((always_inline)) void stepComplex(double v)
+    // The same, complex m x. A step may leave the range check to the next one (check false):
+    // the matrix of a step has determinant 1 and entries below (1 + |v / m x|)^2 < 2^200, so
+    // two steps from within 2^-400 .. 2^400 stay well inside the range of a double, and the
+    // quotient p / q is the same whichever step rescales (exactly, by a power of two).
+    __attribute__((always_inline)) void stepComplex(double v, bool check = true)
     {
-        double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
-        if (inv_.mxZero) ComplexDiv(v, 0.0, inv_.mxReal, inv_.mxImag, vr, vi);
+        // The chains run only where m x is not zero (Reciprocals::quotients).
+        const double vr = inv_.mxOver.re.times(v), vi = inv_.mxOver.im.times(v);
         double tr = 0.0, ti = 0.0;
         ComplexMul(vr, vi, qr_, qi_, tr, ti);
         const double q2r = pr_ + tr, q2i = pi_ + ti;
@@ -119,7 +122,8 @@ public:
         pi_ = ti - qi_;
         qr_ = q2r;
         qi_ = q2i;
-        const double big = std::max(std::max(std::fabs(pr_), std::fabs(pi_)), std::max(std::fabs(qr_), std::fabs(qi_)));
+        if (!check) return;
+        const double big = larger(larger(std::fabs(pr_), std::fabs(pi_)), larger(std::fabs(qr_), std::fabs(qi_)));
         if (big > kHigh || big < kLow) {
             const double f = big > kHigh ? kDown : kUp;
             pr_ *= f;
@@ -130,15 +134,39 @@ public:
     }
     // D of the order the last step reached.
     double logDerivReal() const { return pr_ / qr_; }
-    __attribute__((always_inline)) void logDerivComplex(double& Dr, double& Di) const
+    void logDerivComplex(double& Dr, double& Di) const { LogDerivOf(pr_, pi_, qr_, qi_, Dr, Di); }
+    // The quotient itself, D = p / q, for a caller that divides later (the steps then
+    // involve no call, and the state stays in registers).
+    __attribute__((always_inline)) void parts(double& pr, double& pi, double& qr, double& qi) const
     {
-        const double s = qr_ * qr_ + qi_ * qi_;
+        pr = pr_, pi = pi_, qr = qr_, qi = qi_;
+    }
+    // LogDerivOf for the orders n, n + 1 held at p[0], p[1] ... (the same operations lane by
+    // lane), written over p: D in (pr, pi).
+    static void LogDerivTwo(double* pr, double* pi, const double* qr, const double* qi)
+    {
+        typedef double V2 __attribute__((vector_size(16)));
+        V2 a, b, c, d;
+        __builtin_memcpy(&a, pr, sizeof a), __builtin_memcpy(&b, pi, sizeof b);
+        __builtin_memcpy(&c, qr, sizeof c), __builtin_memcpy(&d, qi, sizeof d);
+        const V2 s = c * c + d * d;
+        if (!(s[0] >= 0x1p-900 && s[0] <= 0x1p900 && s[1] >= 0x1p-900 && s[1] <= 0x1p900)) {
+            for (int l = 0; l < 2; ++l) LogDerivOf(pr[l], pi[l], qr[l], qi[l], pr[l], pi[l]);
+            return;
+        }
+        const V2 r = 1.0 / s;
+        const V2 Dr = (a * c + b * d) * r, Di = (b * c - a * d) * r;
+        __builtin_memcpy(pr, &Dr, sizeof Dr), __builtin_memcpy(pi, &Di, sizeof Di);
+    }
+    static void LogDerivOf(double pr, double pi, double qr, double qi, double& Dr, double& Di)
+    {
+        const double s = qr * qr + qi * qi;
         if (s >= 0x1p-900 && s <= 0x1p900) {
             const double d = 1.0 / s;
-            Dr = (pr_ * qr_ + pi_ * qi_) * d;
-            Di = (pi_ * qr_ - pr_ * qi_) * d;
+            Dr = (pr * qr + pi * qi) * d;
+            Di = (pi * qr - pr * qi) * d;
         } else {
-            ComplexDiv(pr_, pi_, qr_, qi_, Dr, Di);
+            ComplexDiv(pr, pi, qr, qi, Dr, Di);
         }
     }
 
@@ -156,6 +184,8 @@ public:
     }
 
 private:
+    // std::max by value: no operand needs an address of its own.
+    static double larger(double a, double b) { return a < b ? b : a; }
     static constexpr double kHigh = 0x1p400, kLow = 0x1p-400, kDown = 0x1p-400, kUp = 0x1p400;
     const Reciprocals& inv_;
     double pr_ = 0.0, pi_ = 0.0, qr_ = 1.0, qi_ = 0.0;  // D_v = p / q, from D = 0 at the start order
@@ -265,6 +295,16 @@ inline void CoefficientsReal(double m, double Dn, double n, const Reciprocals& i
     b = quotientReal(Pb, Qb, db, rb);
 }
 
+typedef double LanePair __attribute__((vector_size(16)));
+typedef long long LaneMask __attribute__((vector_size(16)));
+
+// Whether every lane of v lies within lo .. hi (false for NaN), in packed comparisons.
+__attribute__((always_inline)) inline LaneMask WithinLanes(LanePair v, double lo, double hi)
+{
+    return (v >= lo) & (v <= hi);
+}
+__attribute__((always_inline)) inline bool AllLanes(LaneMask m) { return (m[0] & m[1]) != 0; }
+
 // CoefficientsReal for the orders n and n + 1 at once, two lanes wide, with the same
 // operations lane by lane (so the same bits). Returns false, writing nothing, where either
 // order needs the scaled quotients; CoefficientsReal then takes both.
@@ -282,10 +322,9 @@ inline bool CoefficientsRealTwo(double m, const double* Dn, double n, const Reci
     const V2 da = Pa * Pa + Qa * Qa, db = Pb * Pb + Qb * Qb;
     const V2 prod = da * db;
     // The lanes of the quick path: the product, and each denominator, within range.
-    for (int l = 0; l < 2; ++l) {
-        if (!(prod[l] >= 0x1p-900 && prod[l] <= 0x1p900)) return false;
-        if (!(da[l] >= 0x1p-1000 && da[l] <= 0x1p1000 && db[l] >= 0x1p-1000 && db[l] <= 0x1p1000)) return false;
-    }
+    if (!AllLanes(WithinLanes(prod, 0x1p-900, 0x1p900) & WithinLanes(da, 0x1p-1000, 0x1p1000) &
+                  WithinLanes(db, 0x1p-1000, 0x1p1000)))
+        return false;
     const V2 rp = 1.0 / prod;
     const V2 ra = db * rp, rb = da * rp;
     const V2 ar = (Pa * Pa) * ra, ai = -(Pa * Qa) * ra;
@@ -354,6 +393,48 @@ __attribute__((always_inline)) inline bool CoefficientsComplex(double mr, double
     }
     CoefQuotient(ca, a);
     CoefQuotient(cb, b);
+    return true;
+}
+
+// CoefficientsComplex for the orders n and n + 1 at once, two lanes wide, with the same
+// operations lane by lane (so the same bits). Returns false, writing nothing, where either
+// order leaves the shared division (or m is zero); CoefficientsComplex then takes both.
+__attribute__((always_inline)) inline bool CoefficientsComplexTwo(double mr, double mi, const double* Dr,
+                                                                  const double* Di, double n, const Reciprocals& inv,
+                                                                  const Riccati* r, ComplexPair* a, ComplexPair* b)
+{
+    if (inv.mZero) return false;
+    typedef double V2 __attribute__((vector_size(16)));
+    const V2 dr = {Dr[0], Dr[1]}, di = {Di[0], Di[1]};
+    const V2 nx = V2{n, n + 1.0} * inv.x;
+    const V2 psi = {r[0].psi, r[1].psi}, psi1 = {r[0].psi1, r[1].psi1};
+    const V2 chi = {r[0].chi, r[1].chi}, chi1 = {r[0].chi1, r[1].chi1};
+    const V2 nchi = -chi;
+    // The terms of CoefParts for T = t + nx, lane by lane.
+    auto parts = [&](V2 tr, V2 ti, V2& numr, V2& numi, V2& denr, V2& deni) {
+        const V2 Tr = tr + nx;
+        const V2 pr = Tr * psi - ti * nchi, pi = ti * psi + Tr * nchi;
+        numr = Tr * psi - psi1;
+        numi = ti * psi;
+        denr = pr - psi1;
+        deni = pi + chi1;
+    };
+    V2 anr, ani, adr, adi, bnr, bni, bdr, bdi;
+    parts(dr * inv.mr - di * inv.mi, di * inv.mr + dr * inv.mi, anr, ani, adr, adi);
+    parts(mr * dr - mi * di, mi * dr + mr * di, bnr, bni, bdr, bdi);
+    const V2 sa = adr * adr + adi * adi, sb = bdr * bdr + bdi * bdi;
+    if (!AllLanes(WithinLanes(sa, 0x1p-450, 0x1p450) & WithinLanes(sb, 0x1p-450, 0x1p450))) return false;
+    const V2 d = 1.0 / (sa * sb);
+    const V2 da = sb * d, db = sa * d;
+    const V2 ar = (anr * adr + ani * adi) * da, ai = (ani * adr - anr * adi) * da;
+    const V2 br = (bnr * bdr + bni * bdi) * db, bi = (bni * bdr - bnr * bdi) * db;
+    // v - v is zero for a finite v and NaN otherwise: one test for the four parts of each lane.
+    const V2 zero = ((ar - ar) + (ai - ai)) + ((br - br) + (bi - bi));
+    if (!AllLanes(zero == 0.0)) return false;
+    for (int l = 0; l < 2; ++l) {
+        a[l] = {ar[l], ai[l]};
+        b[l] = {br[l], bi[l]};
+    }
     return true;
 }
 

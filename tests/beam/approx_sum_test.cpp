@@ -16,6 +16,18 @@ using beam::Cplx;
 using numerics::AmplitudeArray;
 using numerics::kPi;
 
+// A beam 1 um off the axis in x, at 0.65 um.
+beam::BeamGeometry approxSumBeam(double y0, double w0, double phi)
+{
+    beam::BeamGeometry b;
+    b.x0 = 1;
+    b.y0 = y0;
+    b.w0 = w0;
+    b.phi = phi;
+    b.wavelength = 0.65;
+    return b;
+}
+
 void expectRel(Cplx got, Cplx want, double tol, const char* what)
 {
     EXPECT_LT(std::abs(got - want), tol * std::abs(want)) << what << " got " << got << " want " << want;
@@ -97,12 +109,7 @@ TEST(ApproxSum, WideBeamOnTheAxisGivesThePlaneWaveForwardAndBackward)
 // share out the orders add up to the whole sum; suppression skips one amplitude.
 TEST(ApproxSum, BoxesMaskAndSuppression)
 {
-    beam::BeamGeometry b;
-    b.x0 = 1;
-    b.y0 = -1;
-    b.w0 = 5;
-    b.phi = kPi / 2;
-    b.wavelength = 0.65;
+    const beam::BeamGeometry b = approxSumBeam(-1, 5, kPi / 2);
     for (const auto type :
          {beam::ApproximationType::Eq29, beam::ApproximationType::Aug23, beam::ApproximationType::Nov7}) {
         beam::ApproxOptions o;
@@ -154,6 +161,25 @@ TEST(ApproxSum, BoxesMaskAndSuppression)
         beam::Mie_Gaussian2(b, 10, 1.33, s, 1, 181, T1, T2);
         if (type != beam::ApproximationType::Nov7)
             for (int j = 60; j <= 120; ++j) EXPECT_EQ(T2[j][0], 0.0) << j;
+    }
+}
+
+// The Bessel functions of the zones near the axis are worked for several angles at once: an
+// angle asked for alone gets the same bits as within the whole grid, where its neighbours
+// share the vector unit with it (and start their recurrences at other orders).
+TEST(ApproxSum, AnAngleAloneGetsTheBitsOfTheWholeGrid)
+{
+    const beam::BeamGeometry b = approxSumBeam(-3, 2, kPi / 3);
+    beam::ApproxOptions o;
+    o.angleStep = kPi / 360;
+    AmplitudeArray W1(362, {0.0, 0.0}), W2 = W1;
+    beam::Mie_Gaussian2(b, 60, 1.33, o, 1, 361, W1, W2);
+    for (int j : {1, 2, 3, 4, 5, 6, 7, 9, 13, 180, 350, 355, 357, 358, 359, 360, 361}) {
+        AmplitudeArray S1(362, {0.0, 0.0}), S2 = S1;
+        beam::Mie_Gaussian2(b, 60, 1.33, o, j, j, S1, S2);
+        EXPECT_EQ(S1[j], W1[j]) << j;
+        EXPECT_EQ(S2[j], W2[j]) << j;
+        EXPECT_TRUE(std::isfinite(W1[j][0]) && std::isfinite(W2[j][1])) << j;
     }
 }
 

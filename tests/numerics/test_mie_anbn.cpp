@@ -102,12 +102,15 @@ TEST(MieAnBn, StartOrderFollowsTheSizeOfMx)
 
 // Small spheres: psi_n above n = x comes from the stable downward ratios in
 // both routines, bit for bit alike, and matches independent values (mpmath).
+// At x = 2e-6 the chains of an absorbing sphere are rescaled many times, by the series at
+// other steps than by the single order.
 TEST(MieAnBn, EqualsTheFullSeriesAtSmallSizes)
 {
     struct Case {
         double x, m1, m2;
     };
-    for (const Case& c : std::vector<Case>{{1e-4, 1.5, 0}, {1e-3, 1.5, 0.1}, {0.05, 1.33, 0}, {3.7, 1.6, 0.01}}) {
+    for (const Case& c :
+         std::vector<Case>{{1e-4, 1.5, 0}, {1e-3, 1.5, 0.1}, {2e-6, 1.2, 0.8}, {0.05, 1.33, 0}, {3.7, 1.6, 0.01}}) {
         SCOPED_TRACE("x = " + std::to_string(c.x));
         const MieCoefficients coef = fullSeries(c.x, c.m1, c.m2);
         const int nTerms = static_cast<int>(coef.MieAn.size()) - 1;

@@ -333,6 +333,9 @@ bool parallelColumns(app::MainWindow& w, const MapPlan& p)
     restoreWindowPoint(w, before);
     const int threads = ThreadsFor(columns, work);
     if (threads <= 1) return false;
+    // The column counter is the run's progress from its first yield on, as in the serial loop:
+    // a Stop before the first column is stored finds it at the first column, not at the last run's.
+    w.ColumnLoop = 0;
 
     // Every cell's sphere, as the serial loop sets it.
     const auto plotType = w.PlotType;

@@ -35,9 +35,37 @@ long ForeColorOf(const QLabel* label)
     return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
 }
 
+namespace {
+
+// True when `role` of the palette is set, in every colour group, to `c`.
+bool paletteHas(const QPalette& pal, QPalette::ColorRole role, const QColor& c)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (!pal.isBrushSet(g, role) || pal.color(g, role) != c) return false;
+    return true;
+}
+
+// True when the control already wears `colour` as SetBackColor would give it: setting a palette
+// again costs a palette resolution and a repaint of the control and its children.
+bool wearsBackColor(const QWidget* control, long colour, const QColor& c)
+{
+    const QVariant v = control->property(kBackColor);
+    if (!v.isValid() || v.toLongLong() != colour) return false;
+    const QPalette& pal = control->palette();
+    if (qobject_cast<const QLineEdit*>(control)) return paletteHas(pal, QPalette::Base, c);
+    if (auto* cbo = qobject_cast<const QComboBox*>(control))
+        return paletteHas(pal, QPalette::Base, c) && paletteHas(pal, QPalette::Button, c) &&
+               (!cbo->lineEdit() || paletteHas(cbo->lineEdit()->palette(), QPalette::Base, c));
+    return control->autoFillBackground() && paletteHas(pal, QPalette::Window, c) &&
+           paletteHas(pal, QPalette::Button, c);
+}
+
+}  // namespace
+
 void SetBackColor(QWidget* control, long colour)
 {
     if (!control) return;
+    if (wearsBackColor(control, colour, platform::toQColor(colour))) return;
     control->setProperty(kBackColor, QVariant::fromValue<qlonglong>(colour));
     QPalette pal = control->palette();
     const QColor c = platform::toQColor(colour);

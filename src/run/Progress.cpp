@@ -1,7 +1,12 @@
 // The progress display: a percentage followed by "% complete" and a bar above the graph. It is
 // also where a running calculation yields to the event loop, so that "Stop calculation" can run.
+//
+// The text is seen only when the event loop paints, that is at a yield; laying it out anew at
+// every step of a short run would cost more than the series. So a step records the figure and a
+// yield (run::YieldIfDue, which a step calls too) puts it in the box just before painting.
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <cmath>
 
@@ -13,6 +18,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -36,7 +42,33 @@ bool fraction(double done, double total, double& percent)
     return std::isfinite(percent);
 }
 
+// The window whose progress box waits for its figure, and how the figure is written: sweeps over
+// wavelength and beyond show the single-precision figure, the others the rounded one. The figure
+// itself is read from ProgressDrawn when shown, so a run that ended (or a new one that reset the
+// figure) before the yield shows its own state, never an older one.
+QPointer<app::MainWindow> g_pendingWindow;
+bool g_pendingSingle = false;
+
+void showLater(app::MainWindow& w, bool single)
+{
+    g_pendingWindow = &w;
+    g_pendingSingle = single;
+}
+
 }  // namespace
+
+void ShowPendingProgress()
+{
+    app::MainWindow* w = g_pendingWindow.data();
+    if (!w) return;
+    g_pendingWindow = nullptr;
+    if (!w->txtProgress) return;
+    const double p = w->ProgressDrawn;
+    const QString text =
+        (g_pendingSingle ? platform::TrimmedSingle(float(p)) : platform::Trimmed(std::floor(p + 0.5))) +
+        QStringLiteral("% complete");
+    if (w->txtProgress->text() != text) w->txtProgress->setText(text);
+}
 
 void Progress(app::MainWindow& w, double n10, double n11, int n12)
 {
@@ -52,11 +84,10 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
             if (!fraction(n10, n11, f)) return;
             w.ProgressPercent = float(std::floor(f));
             if (w.ProgressDrawn + 1 >= w.ProgressPercent) return;
-            if (w.txtProgress)
-                w.txtProgress->setText(platform::TrimmedSingle(w.ProgressPercent) + QStringLiteral("% complete"));
             drawBar(w, w.ProgressPercent);
             w.canvas().ForeColor = platform::vbBlack;
             w.ProgressDrawn = w.ProgressPercent;
+            showLater(w, true);
             return;
         }
         const double N = w.NumWavelengths;
@@ -92,13 +123,11 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
 
     // Redraw only when the percentage has grown by 2 or more, and never past 100.
     if (w.ProgressPercent < w.ProgressDrawn + 2 || w.ProgressPercent > 100) return;
-    platform::DoEvents();
     drawBar(w, w.ProgressPercent);
-    if (w.txtProgress)
-        w.txtProgress->setText(platform::Trimmed(std::floor(double(w.ProgressPercent) + 0.5)) +
-                               QStringLiteral("% complete"));
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;
+    showLater(w, false);
+    YieldIfDue();
 }
 
 }  // namespace run

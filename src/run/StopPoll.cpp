@@ -31,6 +31,12 @@ void YieldIfDue()
     const double now = coarseSeconds();
     // A clock that went back (or the first poll of the program) counts as due.
     if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
+    YieldNow();
+}
+
+void YieldNow()
+{
+    ShowPendingProgress();
     platform::DoEvents();
     g_lastYield = coarseSeconds();
 }

@@ -164,13 +164,27 @@ void SetText(QWidget* control, const QString& text)
     }
 }
 
+namespace {
+
+// Takes the default from every push button of `parent`'s window but `keep`: the window's own
+// widgets only, not those of the dialogs it owns, whose default buttons are theirs.
+void clearDefaults(const QWidget* parent, const QPushButton* keep)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType()) continue;
+        auto* widget = static_cast<QWidget*>(child);
+        if (widget->isWindow()) continue;
+        if (auto* b = qobject_cast<QPushButton*>(widget); b && b != keep && b->isDefault()) b->setDefault(false);
+        clearDefaults(widget, keep);
+    }
+}
+
+}  // namespace
+
 void SetDefaultButton(QPushButton* button)
 {
     if (!button) return;
-    if (QWidget* top = button->window()) {
-        for (QPushButton* other : top->findChildren<QPushButton*>())
-            if (other != button && other->isDefault()) other->setDefault(false);
-    }
+    if (QWidget* top = button->window()) clearDefaults(top, button);
     button->setDefault(true);
 }
 

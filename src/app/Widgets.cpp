@@ -16,26 +16,9 @@
 namespace app {
 
 namespace {
+
 constexpr const char* kBackColor = "BackColor";
-}
-
-void SetForeColor(QLabel* label, long colour)
-{
-    if (!label) return;
-    label->setProperty("ForeColor", QVariant::fromValue<qlonglong>(colour));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, platform::toQColor(colour));
-    label->setPalette(pal);
-}
-
-long ForeColorOf(const QLabel* label)
-{
-    if (!label) return platform::vbBlack;
-    const QVariant v = label->property("ForeColor");
-    return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
-}
-
-namespace {
+constexpr const char* kForeColor = "ForeColor";
 
 // True when `role` of the palette is set, in every colour group, to `c`.
 bool paletteHas(const QPalette& pal, QPalette::ColorRole role, const QColor& c)
@@ -44,6 +27,31 @@ bool paletteHas(const QPalette& pal, QPalette::ColorRole role, const QColor& c)
         if (!pal.isBrushSet(g, role) || pal.color(g, role) != c) return false;
     return true;
 }
+
+}  // namespace
+
+void SetForeColor(QLabel* label, long colour)
+{
+    if (!label) return;
+    const QColor c = platform::toQColor(colour);
+    // A colour the caption already wears is not set again (a palette costs a resolution and a
+    // repaint).
+    const QVariant was = label->property(kForeColor);
+    if (was.isValid() && was.toLongLong() == colour && paletteHas(label->palette(), QPalette::WindowText, c)) return;
+    label->setProperty(kForeColor, QVariant::fromValue<qlonglong>(colour));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, c);
+    label->setPalette(pal);
+}
+
+long ForeColorOf(const QLabel* label)
+{
+    if (!label) return platform::vbBlack;
+    const QVariant v = label->property(kForeColor);
+    return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
+}
+
+namespace {
 
 // True when the control already wears `colour` as SetBackColor would give it: setting a palette
 // again costs a palette resolution and a repaint of the control and its children.

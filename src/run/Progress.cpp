@@ -1,9 +1,10 @@
 // The progress display: a percentage followed by "% complete" and a bar above the graph. It is
 // also where a running calculation yields to the event loop, so that "Stop calculation" can run.
 //
-// The text is seen only when the event loop paints, that is at a yield; laying it out anew at
-// every step of a short run would cost more than the series. So a step records the figure and a
-// yield (run::YieldIfDue, which a step calls too) puts it in the box just before painting.
+// The text is seen only when the event loop paints; laying it out anew at every step of a short
+// run would cost more than the series. So a step records the figure, and it is put in the box
+// once a slice of work (run::kYieldSliceSeconds) has passed since the box last got one, and at
+// every yield of a polling loop (run::YieldIfDue).
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>
@@ -55,6 +56,19 @@ void showLater(app::MainWindow& w, bool single)
     g_pendingSingle = single;
 }
 
+// When the box last got its figure, on the coarse clock of the yields.
+double g_shownAt = -1;
+
+// The figure in the box now, unless it was put there less than a slice of work ago: a figure
+// a few milliseconds old cannot be told from the current one, and laying the text out costs
+// more than a step of a small series.
+void showIfDue()
+{
+    const double now = CoarseSeconds();
+    if (now - g_shownAt < kYieldSliceSeconds && now >= g_shownAt) return;
+    ShowPendingProgress();
+}
+
 }  // namespace
 
 void ShowPendingProgress()
@@ -62,6 +76,7 @@ void ShowPendingProgress()
     app::MainWindow* w = g_pendingWindow.data();
     if (!w) return;
     g_pendingWindow = nullptr;
+    g_shownAt = CoarseSeconds();
     if (!w->txtProgress) return;
     const double p = w->ProgressDrawn;
     const QString text =
@@ -88,6 +103,7 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
             w.canvas().ForeColor = platform::vbBlack;
             w.ProgressDrawn = w.ProgressPercent;
             showLater(w, true);
+            showIfDue();
             return;
         }
         const double N = w.NumWavelengths;
@@ -123,11 +139,12 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
 
     // Redraw only when the percentage has grown by 2 or more, and never past 100.
     if (w.ProgressPercent < w.ProgressDrawn + 2 || w.ProgressPercent > 100) return;
+    showIfDue();
+    platform::DoEvents();
     drawBar(w, w.ProgressPercent);
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;
     showLater(w, false);
-    YieldIfDue();
 }
 
 }  // namespace run

@@ -18,8 +18,10 @@ inline constexpr double kYieldSliceSeconds = 0.02;
 void YieldIfDue();
 // Yields now, the progress figure shown first, and starts a new slice.
 void YieldNow();
+// The coarse clock the yields are timed on, in seconds.
+double CoarseSeconds();
 // Puts the figure the progress display has reached (run::Progress) in its box, if it is not
-// there yet. Every yield does this before painting.
+// there yet. Every yield of a polling loop does this before painting.
 void ShowPendingProgress();
 // A run starts its first slice of work.
 void YieldSliceStarts();

@@ -121,8 +121,7 @@ TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
 
 TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)
 {
-    // About 98000 orders: several slices of work between two yields to the event loop.
-    w().txtRadius->setText("10000");
+    w().txtRadius->setText("1000");  // about 9800 orders
     int stopSeen = 0;
     int ordersAtStop = -1;
     run::registerMethod(run::MethodMie,

@@ -43,16 +43,18 @@ bool fraction(double done, double total, double& percent)
     return std::isfinite(percent);
 }
 
-// The window whose progress box waits for its figure, and how the figure is written: sweeps over
-// wavelength and beyond show the single-precision figure, the others the rounded one. The figure
-// itself is read from ProgressDrawn when shown, so a run that ended (or a new one that reset the
-// figure) before the yield shows its own state, never an older one.
+// The window whose progress box waits for its figure, the figure, and how it is written: sweeps
+// over wavelength and beyond show the single-precision figure, the others the rounded one. A
+// figure the window no longer holds in ProgressDrawn (the run ended, a new one reset it, another
+// progress display took the box over) is never shown.
 QPointer<app::MainWindow> g_pendingWindow;
+float g_pendingFigure = 0;
 bool g_pendingSingle = false;
 
 void showLater(app::MainWindow& w, bool single)
 {
     g_pendingWindow = &w;
+    g_pendingFigure = w.ProgressDrawn;
     g_pendingSingle = single;
 }
 
@@ -77,8 +79,8 @@ void ShowPendingProgress()
     if (!w) return;
     g_pendingWindow = nullptr;
     g_shownAt = CoarseSeconds();
-    if (!w->txtProgress) return;
-    const double p = w->ProgressDrawn;
+    if (!w->txtProgress || w->ProgressDrawn != g_pendingFigure) return;
+    const double p = g_pendingFigure;
     const QString text =
         (g_pendingSingle ? platform::TrimmedSingle(float(p)) : platform::Trimmed(std::floor(p + 0.5))) +
         QStringLiteral("% complete");

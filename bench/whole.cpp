@@ -6,6 +6,7 @@
 //            point) at the sizes and angles the run used, read from the window after the run;
 //   ratio    case_ms / mie_ms, the overhead of the driver, the drawing and the colour work.
 // StartupToFirstPlot times a start-up (window, lists, data files, the default graph drawn).
+// Every run is on one thread, as the bare series is, so the ratio compares like with like.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include "graph/Graph.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
+#include "numerics/Parallel.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
@@ -97,6 +99,7 @@ void newPlot(app::MainWindow& w)
 void family(benchmark::State& state, const Setup& setup, const Bare& bare, const Run& run = newPlot)
 {
     gScale = state.range(0);
+    numerics::SetWorkerThreads(1);
     platform::ScopedDialogs dialogs;
     auto w = startedWindow();
     setup(*w);
@@ -351,6 +354,7 @@ void Sky(benchmark::State& state)
 // From nothing to the default graph on the canvas.
 void StartupToFirstPlot(benchmark::State& state)
 {
+    numerics::SetWorkerThreads(1);
     platform::ScopedDialogs dialogs;
     application();
     for (auto _ : state) {

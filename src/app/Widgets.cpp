@@ -16,28 +16,64 @@
 namespace app {
 
 namespace {
+
 constexpr const char* kBackColor = "BackColor";
+constexpr const char* kForeColor = "ForeColor";
+
+// True when `role` of the palette is set, in every colour group, to `c`.
+bool paletteHas(const QPalette& pal, QPalette::ColorRole role, const QColor& c)
+{
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        if (!pal.isBrushSet(g, role) || pal.color(g, role) != c) return false;
+    return true;
 }
+
+}  // namespace
 
 void SetForeColor(QLabel* label, long colour)
 {
     if (!label) return;
-    label->setProperty("ForeColor", QVariant::fromValue<qlonglong>(colour));
+    const QColor c = platform::toQColor(colour);
+    // A colour the caption already wears is not set again (a palette costs a resolution and a
+    // repaint).
+    const QVariant was = label->property(kForeColor);
+    if (was.isValid() && was.toLongLong() == colour && paletteHas(label->palette(), QPalette::WindowText, c)) return;
+    label->setProperty(kForeColor, QVariant::fromValue<qlonglong>(colour));
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, platform::toQColor(colour));
+    pal.setColor(QPalette::WindowText, c);
     label->setPalette(pal);
 }
 
 long ForeColorOf(const QLabel* label)
 {
     if (!label) return platform::vbBlack;
-    const QVariant v = label->property("ForeColor");
+    const QVariant v = label->property(kForeColor);
     return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
 }
+
+namespace {
+
+// True when the control already wears `colour` as SetBackColor would give it: setting a palette
+// again costs a palette resolution and a repaint of the control and its children.
+bool wearsBackColor(const QWidget* control, long colour, const QColor& c)
+{
+    const QVariant v = control->property(kBackColor);
+    if (!v.isValid() || v.toLongLong() != colour) return false;
+    const QPalette& pal = control->palette();
+    if (qobject_cast<const QLineEdit*>(control)) return paletteHas(pal, QPalette::Base, c);
+    if (auto* cbo = qobject_cast<const QComboBox*>(control))
+        return paletteHas(pal, QPalette::Base, c) && paletteHas(pal, QPalette::Button, c) &&
+               (!cbo->lineEdit() || paletteHas(cbo->lineEdit()->palette(), QPalette::Base, c));
+    return control->autoFillBackground() && paletteHas(pal, QPalette::Window, c) &&
+           paletteHas(pal, QPalette::Button, c);
+}
+
+}  // namespace
 
 void SetBackColor(QWidget* control, long colour)
 {
     if (!control) return;
+    if (wearsBackColor(control, colour, platform::toQColor(colour))) return;
     control->setProperty(kBackColor, QVariant::fromValue<qlonglong>(colour));
     QPalette pal = control->palette();
     const QColor c = platform::toQColor(colour);
@@ -136,13 +172,27 @@ void SetText(QWidget* control, const QString& text)
     }
 }
 
+namespace {
+
+// Takes the default from every push button of `parent`'s window but `keep`: the window's own
+// widgets only, not those of the dialogs it owns, whose default buttons are theirs.
+void clearDefaults(const QWidget* parent, const QPushButton* keep)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType()) continue;
+        auto* widget = static_cast<QWidget*>(child);
+        if (widget->isWindow()) continue;
+        if (auto* b = qobject_cast<QPushButton*>(widget); b && b != keep && b->isDefault()) b->setDefault(false);
+        clearDefaults(widget, keep);
+    }
+}
+
+}  // namespace
+
 void SetDefaultButton(QPushButton* button)
 {
     if (!button) return;
-    if (QWidget* top = button->window()) {
-        for (QPushButton* other : top->findChildren<QPushButton*>())
-            if (other != button && other->isDefault()) other->setDefault(false);
-    }
+    if (QWidget* top = button->window()) clearDefaults(top, button);
     button->setDefault(true);
 }
 

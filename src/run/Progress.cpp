@@ -1,7 +1,13 @@
 // The progress display: a percentage followed by "% complete" and a bar above the graph. It is
 // also where a running calculation yields to the event loop, so that "Stop calculation" can run.
+//
+// The text is seen only when the event loop paints; laying it out anew at every step of a short
+// run would cost more than the series. So a step records the figure, and it is put in the box
+// once a slice of work (run::kYieldSliceSeconds) has passed since the box last got one, and at
+// every yield of a polling loop (run::YieldIfDue).
 #include <QAction>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <cmath>
 
@@ -13,6 +19,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -36,7 +43,49 @@ bool fraction(double done, double total, double& percent)
     return std::isfinite(percent);
 }
 
+// The window whose progress box waits for its figure, the figure, and how it is written: sweeps
+// over wavelength and beyond show the single-precision figure, the others the rounded one. A
+// figure the window no longer holds in ProgressDrawn (the run ended, a new one reset it, another
+// progress display took the box over) is never shown.
+QPointer<app::MainWindow> g_pendingWindow;
+float g_pendingFigure = 0;
+bool g_pendingSingle = false;
+
+void showLater(app::MainWindow& w, bool single)
+{
+    g_pendingWindow = &w;
+    g_pendingFigure = w.ProgressDrawn;
+    g_pendingSingle = single;
+}
+
+// When the box last got its figure, on the coarse clock of the yields.
+double g_shownAt = -1;
+
+// The figure in the box now, unless it was put there less than a slice of work ago: a figure
+// a few milliseconds old cannot be told from the current one, and laying the text out costs
+// more than a step of a small series.
+void showIfDue()
+{
+    const double now = CoarseSeconds();
+    if (now - g_shownAt < kYieldSliceSeconds && now >= g_shownAt) return;
+    ShowPendingProgress();
+}
+
 }  // namespace
+
+void ShowPendingProgress()
+{
+    app::MainWindow* w = g_pendingWindow.data();
+    if (!w) return;
+    g_pendingWindow = nullptr;
+    g_shownAt = CoarseSeconds();
+    if (!w->txtProgress || w->ProgressDrawn != g_pendingFigure) return;
+    const double p = g_pendingFigure;
+    const QString text =
+        (g_pendingSingle ? platform::TrimmedSingle(float(p)) : platform::Trimmed(std::floor(p + 0.5))) +
+        QStringLiteral("% complete");
+    if (w->txtProgress->text() != text) w->txtProgress->setText(text);
+}
 
 void Progress(app::MainWindow& w, double n10, double n11, int n12)
 {
@@ -52,11 +101,11 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
             if (!fraction(n10, n11, f)) return;
             w.ProgressPercent = float(std::floor(f));
             if (w.ProgressDrawn + 1 >= w.ProgressPercent) return;
-            if (w.txtProgress)
-                w.txtProgress->setText(platform::TrimmedSingle(w.ProgressPercent) + QStringLiteral("% complete"));
             drawBar(w, w.ProgressPercent);
             w.canvas().ForeColor = platform::vbBlack;
             w.ProgressDrawn = w.ProgressPercent;
+            showLater(w, true);
+            showIfDue();
             return;
         }
         const double N = w.NumWavelengths;
@@ -92,13 +141,12 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
 
     // Redraw only when the percentage has grown by 2 or more, and never past 100.
     if (w.ProgressPercent < w.ProgressDrawn + 2 || w.ProgressPercent > 100) return;
+    showIfDue();
     platform::DoEvents();
     drawBar(w, w.ProgressPercent);
-    if (w.txtProgress)
-        w.txtProgress->setText(platform::Trimmed(std::floor(double(w.ProgressPercent) + 0.5)) +
-                               QStringLiteral("% complete"));
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;
+    showLater(w, false);
 }
 
 }  // namespace run

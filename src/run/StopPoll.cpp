@@ -8,12 +8,10 @@
 
 namespace run {
 
-namespace {
-
 // A poll may come once per order of a small series, so the clock read between yields must cost
 // next to nothing: the coarse clock (a few milliseconds of resolution, far finer than the slice)
 // where the system has one.
-double coarseSeconds()
+double CoarseSeconds()
 {
 #ifdef CLOCK_MONOTONIC_COARSE
     timespec ts{};
@@ -22,20 +20,28 @@ double coarseSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
 double g_lastYield = 0;
 
 }  // namespace
 
 void YieldIfDue()
 {
-    const double now = coarseSeconds();
+    const double now = CoarseSeconds();
     // A clock that went back (or the first poll of the program) counts as due.
     if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
-    platform::DoEvents();
-    g_lastYield = coarseSeconds();
+    YieldNow();
 }
 
-void YieldSliceStarts() { g_lastYield = coarseSeconds(); }
+void YieldNow()
+{
+    ShowPendingProgress();
+    platform::DoEvents();
+    g_lastYield = CoarseSeconds();
+}
+
+void YieldSliceStarts() { g_lastYield = CoarseSeconds(); }
 
 bool PollStop(const app::MainWindow& w)
 {

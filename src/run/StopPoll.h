@@ -14,8 +14,15 @@ namespace run {
 inline constexpr double kYieldSliceSeconds = 0.02;
 
 // Yields when the last yield of a polling loop (or the start of the run) lies kYieldSliceSeconds
-// or more behind.
+// or more behind, the progress figure of the run shown first.
 void YieldIfDue();
+// Yields now, the progress figure shown first, and starts a new slice.
+void YieldNow();
+// The coarse clock the yields are timed on, in seconds.
+double CoarseSeconds();
+// Puts the figure the progress display has reached (run::Progress) in its box, if it is not
+// there yet. Every yield of a polling loop does this before painting.
+void ShowPendingProgress();
 // A run starts its first slice of work.
 void YieldSliceStarts();
 

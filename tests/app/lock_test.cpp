@@ -120,3 +120,45 @@ TEST_F(AppWindowTest, UnlockClearsOnlyTheValidationMarksItOwns)
         EXPECT_EQ(app::BackColorOf(c), red) << c->objectName().toStdString();
     EXPECT_EQ(app::BackColorOf(w->optMono), platform::ButtonFace());
 }
+
+// Moving the main window's default button leaves the default of the dialogs it owns alone: Enter
+// in such a dialog still means its OK.
+TEST_F(AppWindowTest, DefaultButtonMovesWithinItsOwnWindowOnly)
+{
+    ASSERT_TRUE(w->dlogMieAnBn->OKButton->isDefault());
+    app::SetDefaultButton(w->cmdReplot);
+    EXPECT_TRUE(w->cmdReplot->isDefault());
+    EXPECT_FALSE(w->cmdNewPlot->isDefault());
+    app::SetDefaultButton(w->cmdNewPlot);
+    EXPECT_TRUE(w->cmdNewPlot->isDefault());
+    EXPECT_FALSE(w->cmdReplot->isDefault());
+    EXPECT_TRUE(w->dlogMieAnBn->OKButton->isDefault());
+}
+
+// A colour set again is skipped only when the control still wears it: a palette changed
+// behind the colour's back is set again.
+TEST_F(AppWindowTest, BackColourSetAgainAfterThePaletteChanged)
+{
+    const long red = platform::RGB(255, 0, 0);
+    for (QWidget* c : std::initializer_list<QWidget*>{w->txtRadius, w->cboStep, w->optDisp}) {
+        const QPalette::ColorRole role = c == w->optDisp ? QPalette::Window : QPalette::Base;
+        app::SetBackColor(c, red);
+        EXPECT_EQ(c->palette().color(role), QColor(255, 0, 0)) << c->objectName().toStdString();
+        QPalette other = c->palette();
+        other.setColor(role, Qt::green);
+        c->setPalette(other);
+        app::SetBackColor(c, red);
+        EXPECT_EQ(c->palette().color(role), QColor(255, 0, 0)) << c->objectName().toStdString();
+        EXPECT_EQ(app::BackColorOf(c), red);
+        app::SetBackColor(c, platform::vbWhite);
+        EXPECT_EQ(c->palette().color(role), QColor(255, 255, 255)) << c->objectName().toStdString();
+    }
+    if (QLineEdit* e = w->cboStep->lineEdit()) {
+        app::SetBackColor(w->cboStep, red);
+        QPalette other = e->palette();
+        other.setColor(QPalette::Base, Qt::green);
+        e->setPalette(other);
+        app::SetBackColor(w->cboStep, red);
+        EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 0, 0));
+    }
+}

@@ -159,6 +159,8 @@ bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
     }
     const int threads = ThreadsFor(columns, work);
     if (threads <= 1) return false;
+    // The column counter is the run's progress from its first yield on, as in the serial loop.
+    w.ColumnLoop = first;
 
     // Every column's sphere, as the serial loop sets it.
     const int plotType = w.PlotType;

@@ -483,6 +483,25 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
     const bool copy = DrawMode == vbCopyPen;
     touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
+    if (!pat && copy && x0 >= 0 && y0 >= 0 && x0 < W && y0 < H && x1 >= 0 && y1 >= 0 && x1 < W && y1 < H) {
+        // A solid copy pen wholly inside the picture: every step lands on a pixel, so the walk
+        // needs neither the bounds test nor the row multiply.
+        uint32_t* p = pixels.line(y0) + x0;
+        const qsizetype rowStep = sy * pixels.stride;
+        for (long long i = 0; i <= steps; ++i) {
+            *p = rgb;
+            const long long e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                p += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                p += rowStep;
+            }
+        }
+        return;
+    }
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
         if (on) {

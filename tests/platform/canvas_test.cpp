@@ -318,3 +318,22 @@ TEST(Canvas, WildCoordinatesAreClipped)
     c.PSet(HUGE_VAL, 0, vbBlue);
     EXPECT_EQ(c.image(), before);
 }
+
+// The copy pen of a solid line inside the picture takes a shorter walk than the other pens: in
+// every direction both must cover the same pixels, the last one left out.
+TEST(Canvas, CopyPenLineCoversWhatTheXorPenCovers)
+{
+    const int ends[][4] = {{5, 5, 44, 17},  {44, 17, 5, 5},  {5, 30, 44, 2},  {44, 2, 5, 30}, {20, 2, 23, 37},
+                           {23, 37, 20, 2}, {2, 20, 47, 20}, {30, 3, 30, 36}, {3, 36, 36, 3}, {0, 0, 49, 39}};
+    for (const auto& e : ends) {
+        Canvas copy(50 * T, 40 * T), xored(50 * T, 40 * T);
+        copy.Line(e[0] * T, e[1] * T, e[2] * T, e[3] * T, vbBlack);
+        xored.DrawMode = vbXorPen;
+        xored.Line(e[0] * T, e[1] * T, e[2] * T, e[3] * T, vbWhite);  // white on white gives black
+        EXPECT_EQ(copy.image(), xored.image()) << e[0] << "," << e[1] << " to " << e[2] << "," << e[3];
+        EXPECT_EQ(px(copy, e[0], e[1]), vbBlack);
+        EXPECT_EQ(px(copy, e[2], e[3]), vbWhite);
+        const int steps = std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1]));
+        EXPECT_EQ(countColour(copy, vbBlack), steps);
+    }
+}

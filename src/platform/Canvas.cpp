@@ -226,7 +226,7 @@ void Canvas::ClsWithBox(double x1, double y1, double x2, double y2, long boxColo
 namespace {
 // Chunks of columns of a row, as bits of kClearWords words: a chunk is a few pixels wide, so that
 // a vertical line costs its clear little more than its own pixels.
-constexpr int kClearWords = 4;
+constexpr int kClearWords = 8;
 constexpr int kClearChunks = 64 * kClearWords;
 
 uint64_t bitsFromTo(int lo, int hi)

@@ -54,7 +54,7 @@ std::unique_ptr<app::MainWindow> startedWindow()
     return w;
 }
 
-void chooseGraph(app::MainWindow& w, const QString& text) { w.cboGraph->setCurrentIndex(w.cboGraph->findText(text)); }
+using bench::chooseGraph;
 
 double seconds(const std::chrono::steady_clock::time_point& t0)
 {

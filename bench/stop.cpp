@@ -33,7 +33,7 @@ using bench::startedWindow;
 using bench::type;
 using Clock = std::chrono::steady_clock;
 
-void chooseGraph(app::MainWindow& w, const QString& text) { w.cboGraph->setCurrentIndex(w.cboGraph->findText(text)); }
+using bench::chooseGraph;
 
 using Setup = std::function<void(app::MainWindow&)>;
 using PartWay = std::function<bool(const app::MainWindow&)>;

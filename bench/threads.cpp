@@ -31,7 +31,7 @@ namespace {
 using bench::setCombo;
 using bench::type;
 
-void chooseGraph(app::MainWindow& w, const QString& text) { w.cboGraph->setCurrentIndex(w.cboGraph->findText(text)); }
+using bench::chooseGraph;
 
 void efficiencyMap(app::MainWindow& w, const char* columns, const char* xMax, const char* rows)
 {
@@ -46,24 +46,28 @@ void efficiencyMap(app::MainWindow& w, const char* columns, const char* xMax, co
     type(w.txtRefractMedium, "1");
 }
 
+// Every angle from 0 to 180 degrees on the 0.1 degree grid.
+void wholeAngleRange(app::MainWindow& w)
+{
+    type(w.txtXmin, "0");
+    type(w.txtXmax, "180");
+    setCombo(w.cboStep, "0.1");
+}
+
 void angleMap(app::MainWindow& w)
 {
     chooseGraph(w, QStringLiteral("Map: angle v. radius"));
     type(w.txtF9_min, "100");
     type(w.txtF9_max, "600");
     type(w.txtF9_step, "40");
-    type(w.txtXmin, "0");
-    type(w.txtXmax, "180");
-    setCombo(w.cboStep, "0.1");
+    wholeAngleRange(w);
 }
 
 void spectrum(app::MainWindow& w)
 {
     type(w.cboWave->lineEdit(), "30");
     type(w.txtRadius, "300");
-    type(w.txtXmin, "0");
-    type(w.txtXmax, "180");
-    setCombo(w.cboStep, "0.1");
+    wholeAngleRange(w);
 }
 
 void sizeDistribution(app::MainWindow& w)
@@ -72,9 +76,7 @@ void sizeDistribution(app::MainWindow& w)
     w.optDisp->click();
     w.cboN->setEditText("50");
     w.cboSD->setEditText("10");
-    type(w.txtXmin, "0");
-    type(w.txtXmax, "180");
-    setCombo(w.cboStep, "0.1");
+    wholeAngleRange(w);
 }
 
 void sizeDistributionSpectrum(app::MainWindow& w)
@@ -84,9 +86,7 @@ void sizeDistributionSpectrum(app::MainWindow& w)
     w.optDisp->click();
     w.cboN->setEditText("20");
     w.cboSD->setEditText("10");
-    type(w.txtXmin, "0");
-    type(w.txtXmax, "180");
-    setCombo(w.cboStep, "0.1");
+    wholeAngleRange(w);
 }
 
 void impulse(app::MainWindow& w)

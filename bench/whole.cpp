@@ -50,7 +50,7 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(const Clock::time_point& t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
-void chooseGraph(app::MainWindow& w, const QString& text) { w.cboGraph->setCurrentIndex(w.cboGraph->findText(text)); }
+using bench::chooseGraph;
 
 // One series on the run's angle grid (the window's PointsPer90, CalcFirst..CalcLast).
 void series(const app::MainWindow& w, double x, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)

@@ -44,6 +44,12 @@ inline void type(QLineEdit* e, const QString& t)
     e->insert(t);
 }
 
+// Chooses a graph of the graph list by its text, as a click on the entry does.
+inline void chooseGraph(app::MainWindow& w, const QString& text)
+{
+    w.cboGraph->setCurrentIndex(w.cboGraph->findText(text));
+}
+
 // The real window after a real start-up on a 1600 x 1200 display, the default graph drawn.
 inline std::unique_ptr<app::MainWindow> startedWindow()
 {

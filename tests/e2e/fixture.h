@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "timedomain/Dialogs.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -79,6 +81,18 @@ protected:
         const int i = c->findText(t);
         ASSERT_GE(i, 0) << t.toStdString();
         c->setCurrentIndex(i);
+    }
+    // "Impulse response" with the pulse dialog at 0.65 um and `fftPoints` points, a sphere of
+    // `radius` um in vacuum.
+    void impulseGraph(const QString& fftPoints, const QString& radius)
+    {
+        choose(w->cboGraph, QStringLiteral("Impulse response"));
+        timedomain::dlogImpulse* d = w->dlogImpulse;
+        d->txtWavelength->setText("0.65");
+        choose(d->cboFFT, fftPoints);
+        d->OKButton->click();
+        type(w->txtRefractMedium, "1");
+        type(w->txtRadius, radius);
     }
     // Sets a list's text: typed into an editable list, else chosen (added first where missing).
     static void setListText(QComboBox* c, const QString& t)

@@ -276,13 +276,7 @@ TEST_F(HostileEntries, MapSteps)
 TEST_F(HostileEntries, PulseOfTheImpulseResponse)
 {
     start();
-    choose(w->cboGraph, QStringLiteral("Impulse response"));
-    timedomain::dlogImpulse* d = w->dlogImpulse;
-    d->txtWavelength->setText("0.65");
-    choose(d->cboFFT, "256");
-    d->OKButton->click();
-    type(w->txtRefractMedium, "1");
-    type(w->txtRadius, "1");
+    impulseGraph("256", "1");
     type(w->txtXmin, "80");
     type(w->txtXmax, "90");
     type(w->txtF9_step, "100");

@@ -24,13 +24,7 @@ protected:
     {
         Session::SetUp();
         start();
-        choose(w->cboGraph, QStringLiteral("Impulse response"));
-        timedomain::dlogImpulse* d = w->dlogImpulse;
-        d->txtWavelength->setText("0.65");
-        choose(d->cboFFT, "1024");
-        d->OKButton->click();
-        type(w->txtRefractMedium, "1");
-        type(w->txtRadius, "10");
+        impulseGraph("1024", "10");
         type(w->txtXmin, "85");
         type(w->txtXmax, "95");
         type(w->txtF9_step, "100");

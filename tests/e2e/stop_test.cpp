@@ -75,13 +75,7 @@ public:
     double columnsDone() const { return w->NumColumns > 0 ? w->ColumnLoop / w->NumColumns : 1; }
     void impulseRun(const QString& from, const QString& to, const QString& step)
     {
-        choose(w->cboGraph, QStringLiteral("Impulse response"));
-        timedomain::dlogImpulse* d = w->dlogImpulse;
-        d->txtWavelength->setText("0.65");
-        choose(d->cboFFT, "1024");
-        d->OKButton->click();
-        type(w->txtRefractMedium, "1");
-        type(w->txtRadius, "10");
+        impulseGraph("1024", "10");
         type(w->txtF9_step, "100");
         range(from, to, step);
     }

@@ -91,13 +91,7 @@ public:
     }
     void impulse(const QString& step)
     {
-        choose(w->cboGraph, QStringLiteral("Impulse response"));
-        timedomain::dlogImpulse* d = w->dlogImpulse;
-        d->txtWavelength->setText("0.65");
-        choose(d->cboFFT, "1024");
-        d->OKButton->click();
-        type(w->txtRefractMedium, "1");
-        type(w->txtRadius, "10");
+        impulseGraph("1024", "10");
         type(w->txtF9_step, "100");
         range("0", "180", step);
     }
@@ -110,7 +104,7 @@ public:
     // The row's run on `threads` threads in a fresh window; the progress seen at every yield.
     // With `messages` the run may end in a message: they are gathered there instead.
     ThreadStored runOn(int threads, std::vector<float>& progress, void (*setUp)(ThreadRuns&) = nullptr,
-                 std::vector<std::string>* messages = nullptr)
+                       std::vector<std::string>* messages = nullptr)
     {
         freshWindow();
         (setUp ? setUp : GetParam()->setUp)(*this);
@@ -161,7 +155,7 @@ public:
 
 // The efficiency map with an absorbing sphere: every cell's series.
 void threadEfficiencyMap(ThreadRuns& t, const char* columns, const char* rows, const char* k,
-                   const QString& graph = QStringLiteral("Map: Q v. RI & size x"))
+                         const QString& graph = QStringLiteral("Map: Q v. RI & size x"))
 {
     t.map(graph, "1.1", "1.5", columns);
     t.type(t.w->txtF9_fixed, k);

@@ -306,10 +306,7 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
         w.ColumnLoop = first + i + 1;
         return false;
     };
-    mie.startOnWindow(w);
-    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
-                                      [&] { return PollStop(w); });
-    RaiseWorkerFailure(run.outcome);
+    MieSpheresRun run = RunMieSpheres(w, mie, spheres, n, threads, w.CalcFirst, w.CalcLast, take);
     const int stored = run.taken;
     if (run.outcome.failed && stored == run.outcome.done) {
         // The column whose series was refused, as far as the serial run goes with it.

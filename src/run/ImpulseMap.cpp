@@ -194,10 +194,7 @@ bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
         storeColumn(w, m, c);
         return false;
     };
-    mie.startOnWindow(w);
-    MieSpheresRun run = RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
-                                      [&] { return PollStop(w); });
-    RaiseWorkerFailure(run.outcome);
+    MieSpheresRun run = RunMieSpheres(w, mie, spheres, n, threads, w.CalcFirst, w.CalcLast, take);
     if (run.outcome.failed && run.taken == run.outcome.done) {
         // The column whose series was refused, as far as the serial run goes with it.
         w.ColumnLoop = first + run.taken;

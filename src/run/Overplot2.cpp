@@ -115,10 +115,7 @@ bool pairsOnWorkers(app::MainWindow& w, const std::vector<sizes::RunSample>& sam
         addSample(wl, s);
         return false;
     };
-    mie.startOnWindow(w);
-    MieSpheresRun run = RunMieSpheres(mie, spheres, int(spheres.size()), threads, w.PointsPer90, first, last, take,
-                                      [&] { return PollStop(w); });
-    RaiseWorkerFailure(run.outcome);
+    MieSpheresRun run = RunMieSpheres(w, mie, spheres, int(spheres.size()), threads, first, last, take);
     if (run.outcome.failed && run.taken == run.outcome.done) {
         // The pair whose series was refused, as far as the serial run goes with it.
         const int wl = run.taken / ns + 1, s = run.taken % ns + 1;

@@ -13,6 +13,7 @@
 #include "run/Codes.h"
 #include "run/Methods.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -82,11 +83,12 @@ bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, 
     return !log.stopAsked && !stop.load();
 }
 
-MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
-                            int NANG, int first, int last,
-                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
-                            const std::function<bool()>& poll)
+MieSpheresRun RunMieSpheres(app::MainWindow& w, const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n,
+                            int threads, int first, int last,
+                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take)
 {
+    mie.startOnWindow(w);
+    const int NANG = w.PointsPer90;
     struct Slot {
         MiePoint point;
         PointLog log;
@@ -107,9 +109,10 @@ MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere
             Slot& s = pointSlots[std::size_t(run.taken % window)];
             if (take(run.taken, s.point, s.log)) return true;
         }
-        return poll();
+        return PollStop(w);
     };
     run.outcome = numerics::RunPoints(n, threads, window, point, consume);
+    RaiseWorkerFailure(run.outcome);
     if (run.outcome.failed && run.taken == run.outcome.done) {
         Slot& s = pointSlots[std::size_t(run.taken % window)];
         run.failedLog = s.log;

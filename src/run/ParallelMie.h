@@ -83,13 +83,14 @@ struct MieSpheresRun {
     PointLog failedLog;    // the messages of the point that failed, when the run ended there
     MiePoint failedPoint;  // and what its series left
 };
-// The series of spheres[0 .. n - 1] on `threads` workers, NANG angles per 90 degrees over the
-// indices first..last. On the window's thread `take(i, point, log)` receives each point in order
-// (true stops the run) and `poll()` is asked between them (true stops it too).
-MieSpheresRun RunMieSpheres(const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n, int threads,
-                            int NANG, int first, int last,
-                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take,
-                            const std::function<bool()>& poll);
+// The series of spheres[0 .. n - 1] on `threads` workers, the window's PointsPer90 angles per 90
+// degrees over the indices first..last. The window is started for the series first
+// (MieOnWorkers::startOnWindow); on its thread `take(i, point, log)` receives each point in order
+// (true stops the run) and Stop is polled between them. A point that failed by an exception fails
+// the command afterwards (RaiseWorkerFailure).
+MieSpheresRun RunMieSpheres(app::MainWindow& w, const MieOnWorkers& mie, const std::vector<MieSphere>& spheres, int n,
+                            int threads, int first, int last,
+                            const std::function<bool(int i, MiePoint& point, const PointLog& log)>& take);
 
 // On the window's thread: a point's messages shown in order and its stop request made.
 void ReplayPointLog(app::MainWindow& w, const PointLog& log);

@@ -303,10 +303,7 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
         if (w.GraphType < selection::FamilyLeeDiagram) Progress(w, wl, N, 1);
         return false;
     };
-    mie.startOnWindow(w);
-    MieSpheresRun run = RunMieSpheres(mie, spheres, count, threads, w.PointsPer90, w.CalcFirst, w.CalcLast, take,
-                                      [&] { return PollStop(w); });
-    RaiseWorkerFailure(run.outcome);
+    MieSpheresRun run = RunMieSpheres(w, mie, spheres, count, threads, w.CalcFirst, w.CalcLast, take);
     const int added = run.taken;
     bool ended = false;
     if (w.PlotType == PlotStop && added < count) return Spread::Done;

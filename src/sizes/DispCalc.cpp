@@ -228,10 +228,7 @@ bool samplesOnWorkers(app::MainWindow& w, const std::vector<RunSample>& samples,
         addSample(s);
         return false;
     };
-    mie.startOnWindow(w);
-    run::MieSpheresRun r = run::RunMieSpheres(mie, spheres, n, threads, w.PointsPer90, first, last, take,
-                                              [&] { return run::PollStop(w); });
-    run::RaiseWorkerFailure(r.outcome);
+    run::MieSpheresRun r = run::RunMieSpheres(w, mie, spheres, n, threads, first, last, take);
     if (r.outcome.failed && r.taken == r.outcome.done) {
         // The sample whose series was refused, as far as the serial run goes with it.
         startSample(r.taken + 1, samples[std::size_t(r.taken)]);

@@ -1,5 +1,6 @@
 #include "run/StopPoll.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -24,11 +25,37 @@ namespace {
 
 double g_lastYield = 0;
 
+// A loop may poll once per order of a series, a few tens of nanoseconds of work, where even a
+// read of the coarse clock would add a fifth. So the clock is read only every `g_stride` polls:
+// the stride doubles while the polls between two reads take under a quarter of a millisecond and
+// halves once they take over one, so that a yield comes at most about a millisecond late however
+// long a loop's steps are.
+constexpr int kMaxStride = 64;
+constexpr double kQuickReads = 0.25e-3, kSlowReads = 1e-3;
+int g_stride = 1, g_pollsLeft = 1;
+double g_lastRead = 0;
+
+double readClock()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void startSlice()
+{
+    g_lastYield = g_lastRead = readClock();
+    g_stride = g_pollsLeft = 1;
+}
+
 }  // namespace
 
 void YieldIfDue()
 {
-    const double now = CoarseSeconds();
+    if (--g_pollsLeft > 0) return;
+    const double now = readClock(), sinceRead = now - g_lastRead;
+    g_lastRead = now;
+    if (sinceRead < kQuickReads) g_stride = std::min(2 * g_stride, kMaxStride);
+    else if (sinceRead > kSlowReads) g_stride = std::max(g_stride / 2, 1);
+    g_pollsLeft = g_stride;
     // A clock that went back (or the first poll of the program) counts as due.
     if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
     YieldNow();
@@ -38,10 +65,10 @@ void YieldNow()
 {
     ShowPendingProgress();
     platform::DoEvents();
-    g_lastYield = CoarseSeconds();
+    startSlice();
 }
 
-void YieldSliceStarts() { g_lastYield = CoarseSeconds(); }
+void YieldSliceStarts() { startSlice(); }
 
 bool PollStop(const app::MainWindow& w)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // How a long loop keeps the window alive: it yields to the event loop once a slice of work has
 // passed since its last yield, so that "Stop calculation" (and every repaint) can run, and then
-// reads the stop request. Between yields a poll costs one read of the steady clock, so a loop may
-// poll once per order, angle, ray or point however small that step is.
+// reads the stop request. Between yields a poll costs a countdown and now and then a read of the
+// steady clock, so a loop may poll once per order, angle, ray or point however small that step is.
 
 namespace app {
 class MainWindow;

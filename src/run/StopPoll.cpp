@@ -9,6 +9,15 @@
 
 namespace run {
 
+namespace {
+
+double readClock()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
 // A poll may come once per order of a small series, so the clock read between yields must cost
 // next to nothing: the coarse clock (a few milliseconds of resolution, far finer than the slice)
 // where the system has one.
@@ -18,7 +27,7 @@ double CoarseSeconds()
     timespec ts{};
     if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) == 0) return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
 #endif
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return readClock();
 }
 
 namespace {
@@ -32,30 +41,26 @@ double g_lastYield = 0;
 // long a loop's steps are.
 constexpr int kMaxStride = 64;
 constexpr double kQuickReads = 0.25e-3, kSlowReads = 1e-3;
-int g_stride = 1, g_pollsLeft = 1;
+int g_stride = 1;
 double g_lastRead = 0;
-
-double readClock()
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
 
 void startSlice()
 {
     g_lastYield = g_lastRead = readClock();
-    g_stride = g_pollsLeft = 1;
+    g_stride = detail::pollsLeft = 1;
 }
 
 }  // namespace
 
-void YieldIfDue()
+int detail::pollsLeft = 1;
+
+void detail::readClockAndYieldIfDue()
 {
-    if (--g_pollsLeft > 0) return;
     const double now = readClock(), sinceRead = now - g_lastRead;
     g_lastRead = now;
     if (sinceRead < kQuickReads) g_stride = std::min(2 * g_stride, kMaxStride);
     else if (sinceRead > kSlowReads) g_stride = std::max(g_stride / 2, 1);
-    g_pollsLeft = g_stride;
+    detail::pollsLeft = g_stride;
     // A clock that went back (or the first poll of the program) counts as due.
     if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
     YieldNow();
@@ -69,11 +74,5 @@ void YieldNow()
 }
 
 void YieldSliceStarts() { startSlice(); }
-
-bool PollStop(const app::MainWindow& w)
-{
-    YieldIfDue();
-    return StopRequested(w);
-}
 
 }  // namespace run

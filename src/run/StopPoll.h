@@ -13,9 +13,18 @@ namespace run {
 // The longest stretch of work between two yields of a polling loop, in seconds.
 inline constexpr double kYieldSliceSeconds = 0.02;
 
+namespace detail {
+// Polls left before the clock is read again, and the read (which may yield).
+extern int pollsLeft;
+void readClockAndYieldIfDue();
+}  // namespace detail
+
 // Yields when the last yield of a polling loop (or the start of the run) lies kYieldSliceSeconds
 // or more behind, the progress figure of the run shown first.
-void YieldIfDue();
+inline void YieldIfDue()
+{
+    if (--detail::pollsLeft <= 0) detail::readClockAndYieldIfDue();
+}
 // Yields now, the progress figure shown first, and starts a new slice.
 void YieldNow();
 // The coarse clock the yields are timed on, in seconds.
@@ -26,7 +35,13 @@ void ShowPendingProgress();
 // A run starts its first slice of work.
 void YieldSliceStarts();
 
+bool StopRequested(const app::MainWindow& w);
+
 // YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
-bool PollStop(const app::MainWindow& w);
+inline bool PollStop(const app::MainWindow& w)
+{
+    YieldIfDue();
+    return StopRequested(w);
+}
 
 }  // namespace run

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -429,8 +431,9 @@ Maxima mapMaxima(app::MainWindow& w, const Range& rg, bool qLayout)
 }
 
 // Draws column k of the three panels from the display copies, on the normalisers given.
-// False when a stop request ended it.
-bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour)
+// False when a stop request ended it (a column kept from before the stop is drawn whole).
+bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour,
+                bool stoppable = true)
 {
     platform::Canvas& cv = w.canvas();
     const bool qLayout = QMapLayout(w);
@@ -440,7 +443,7 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     columnSpan(w, rg, k, x1, x2);
     double y1 = w.GraphTop;
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
-        if (w.PlotType == run::PlotStop) return false;
+        if (stoppable && w.PlotType == run::PlotStop) return false;
         const double y2 = rowBottom(w, rg, j);
         // A row no taller than one pixel line shares it with the next row, which paints over it:
         // only the last row on each pixel line is drawn, the picture is the same.
@@ -463,9 +466,29 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     return true;
 }
 
-}  // namespace
+// A completed column of a running map whose cells are not drawn yet: where it lies and the
+// scale it is drawn on, as they stood when it was completed.
+struct KeptColumn {
+    Range rg;
+    int c = 0;
+    double norm12 = 0, norm3 = 0;
+    float brightness = 1;
+    bool falseColour = false;
+};
 
-void DrawMapColumn(app::MainWindow& w, int c)
+struct KeptColumns {
+    QPointer<app::MainWindow> window;
+    std::vector<KeptColumn> columns;
+};
+
+KeptColumns& kept()
+{
+    static KeptColumns k;
+    return k;
+}
+
+// The column completed last, taken from the grids into the display copies, and its scale.
+KeptColumn takeColumn(app::MainWindow& w, int c)
 {
     // A running map: the column as computed, on the maxima reached so far.
     const Range rg = rangeOf(w);
@@ -479,18 +502,54 @@ void DrawMapColumn(app::MainWindow& w, int c)
     }
     const bool q = QMapScale(w) || QMapLayout(w);
     const double norm = q ? std::max(w.MaxPerp, w.MaxPar) : w.f3maxmax;
-    const double saved = w.f3maxmax;
-    w.f3maxmax = norm;
     w.Brightness = float(std::fabs(valueOf(w.cboBright)));
     if (w.Brightness == 0) w.Brightness = 1;
-    drawColumn(w, rg, c, norm, q ? std::max(w.MaxUnpol, norm) : norm, IsChecked(w.mnuFalseColours) || q);
+    return {rg, c, norm, q ? std::max(w.MaxUnpol, norm) : norm, w.Brightness, IsChecked(w.mnuFalseColours) || q};
+}
+
+void drawKept(app::MainWindow& w, const KeptColumn& col, bool stoppable)
+{
+    const double saved = w.f3maxmax;
+    w.f3maxmax = col.norm12;
+    w.Brightness = col.brightness;
+    drawColumn(w, col.rg, col.c, col.norm12, col.norm3, col.falseColour, stoppable);
     w.f3maxmax = saved;
 }
+
+}  // namespace
+
+void KeepMapColumn(app::MainWindow& w, int c)
+{
+    KeptColumns& k = kept();
+    if (k.window != &w) {
+        DrawKeptColumns();
+        k.window = &w;
+    }
+    k.columns.push_back(takeColumn(w, c));
+}
+
+// The kept columns were complete before anything could stop the run: each is drawn whole.
+void DrawKeptColumns()
+{
+    KeptColumns& k = kept();
+    app::MainWindow* w = k.window.data();
+    if (!w) k.columns.clear();
+    if (k.columns.empty()) return;
+    const std::vector<KeptColumn> columns = std::move(k.columns);
+    k.columns.clear();
+    for (const KeptColumn& col : columns) drawKept(*w, col, false);
+}
+
+void DropKeptColumns() { kept().columns.clear(); }
+
+void DrawMapColumn(app::MainWindow& w, int c) { drawKept(w, takeColumn(w, c), true); }
 
 void PlotLee(app::MainWindow& w)
 {
     app::LockON(w);
     platform::Canvas& cv = w.canvas();
+    // The columns a run kept for drawing go with the rest of the picture: every one is drawn anew.
+    DropKeptColumns();
     cv.Cls();
     cv.FontBold = false;
     w.f3maxmax = 0;

@@ -18,6 +18,7 @@
 #include "app/Widgets.h"
 #include "coated/Dialogs.h"
 #include "graph/Graph.h"
+#include "graph/ReplotMaps.h"
 #include "maps/Maps.h"
 #include "materials/RefRel.h"
 #include "numerics/Constants.h"
@@ -544,8 +545,12 @@ void Overplot_Map(app::MainWindow& w)
     }
     if (w.PlotType != PlotStop) {
         w.SetupState = app::GraphCurrent;
+        // The columns the run kept undrawn are drawn before anything else can show the window,
+        // unless the replot draws the whole map anew at once.
+        if (!graph::ReplotDrawsMapAnew(w)) maps::DrawKeptColumns();
         graph::cmdReplot_Click(w);
     }
+    maps::DrawKeptColumns();
     PrintMapElapsed(w);
     if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
     w.SkipToCompletionAfterTime = false;

@@ -1,8 +1,14 @@
 #include "run/StopPoll.h"
 
+#include <QPointer>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
+#include "app/MainWindow.h"
+#include "maps/Maps.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/System.h"
 #include "run/Run.h"
 
@@ -34,11 +40,67 @@ void YieldIfDue()
     YieldNow();
 }
 
+namespace {
+
+struct KeptDrawings {
+    QPointer<app::MainWindow> window;
+    std::function<void(app::MainWindow&)> draw[2];
+};
+
+KeptDrawings& keptDrawings()
+{
+    static KeptDrawings k;
+    return k;
+}
+
+}  // namespace
+
+void KeepDrawing(app::MainWindow& w, KeptSlot slot, std::function<void(app::MainWindow&)> draw)
+{
+    KeptDrawings& k = keptDrawings();
+    if (k.window != &w) {
+        ShowKept();
+        k.window = &w;
+    }
+    k.draw[int(slot)] = std::move(draw);
+}
+
+void KeepStepLine(app::MainWindow& w, std::function<QString()> text)
+{
+    KeepDrawing(w, KeptSlot::StepLine, [text = std::move(text)](app::MainWindow& w) {
+        platform::Canvas& cv = w.canvas();
+        cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
+        cv.ForeColor = platform::vbBlack;
+        cv.CurrentX = 9200;
+        cv.CurrentY = 2700;
+        const QString t = text();
+        if (!t.isEmpty()) cv.Print(t);
+    });
+}
+
+void ShowKept(bool columns)
+{
+    if (columns) maps::DrawKeptColumns();
+    KeptDrawings& k = keptDrawings();
+    for (auto& d : k.draw) {
+        auto f = std::move(d);
+        d = nullptr;
+        if (f && k.window) f(*k.window);
+    }
+}
+
 void YieldNow()
 {
+    ShowKept();
     ShowPendingProgress();
     platform::DoEvents();
     g_lastYield = CoarseSeconds();
+}
+
+void YieldBeforeColumn(int done)
+{
+    if (done < kColumnsShownEach) YieldNow();
+    else YieldIfDue();
 }
 
 void YieldSliceStarts() { g_lastYield = CoarseSeconds(); }

@@ -521,8 +521,29 @@ bool MapRunRefused(app::MainWindow& w)
     return false;
 }
 
+namespace {
+
+// Whatever way the run leaves, nothing it kept undrawn is left for a later run's yields to draw
+// over another picture.
+struct KeptDrawnAtEnd {
+    KeptDrawnAtEnd() = default;
+    KeptDrawnAtEnd(const KeptDrawnAtEnd&) = delete;
+    KeptDrawnAtEnd& operator=(const KeptDrawnAtEnd&) = delete;
+    ~KeptDrawnAtEnd()
+    {
+        try {
+            ShowKept();
+        } catch (...) {
+            maps::DropKeptColumns();
+        }
+    }
+};
+
+}  // namespace
+
 void Overplot_Map(app::MainWindow& w)
 {
+    const KeptDrawnAtEnd keptDrawn;
     const int g = w.GraphType;
     w.ColumnLast = int(platform::RoundHalfEven(app::ValueOf(w.txtF9_step)));
     w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;

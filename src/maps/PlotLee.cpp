@@ -29,6 +29,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/MobiusPicture.h"
+#include "run/StopPoll.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
@@ -430,10 +431,26 @@ Maxima mapMaxima(app::MainWindow& w, const Range& rg, bool qLayout)
     return mx;
 }
 
+// The right edge (twips) of column k's box in the panel at `offset` when the column drawn next,
+// starting at nextX1, paints over its right part anyway: the box then ends on the last pixel
+// column that stays the column's own. False when no pixel of the box stays its own.
+bool clippedRight(double x1, double x2, double nextX1, double offset, double& right)
+{
+    right = x2 + offset;
+    if (!std::isfinite(nextX1)) return true;
+    const int own = platform::Canvas::toPixel(x1 + offset), end = platform::Canvas::toPixel(x2 + offset);
+    const int last = std::min(end, platform::Canvas::toPixel(nextX1 + offset) - 1);
+    if (last < own) return false;
+    if (last < end) right = double(last) * platform::TwipsPerPixel;
+    return true;
+}
+
 // Draws column k of the three panels from the display copies, on the normalisers given.
 // False when a stop request ended it (a column kept from before the stop is drawn whole).
+// With a finite `nextX1` the column drawn next (from nextX1, over the same rows) follows before
+// the window can paint: only the pixels it does not paint over are drawn.
 bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour,
-                bool stoppable = true)
+                bool stoppable = true, double nextX1 = std::nan(""))
 {
     platform::Canvas& cv = w.canvas();
     const bool qLayout = QMapLayout(w);
@@ -441,6 +458,9 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     const int c = rg.gridColumn(k);
     double x1, x2;
     columnSpan(w, rg, k, x1, x2);
+    double right[3];
+    bool drawn[3];
+    for (int p = 0; p < 3; ++p) drawn[p] = clippedRight(x1, x2, nextX1, p * w.PanelWidth, right[p]);
     double y1 = w.GraphTop;
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
         if (stoppable && w.PlotType == run::PlotStop) return false;
@@ -459,7 +479,7 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
             if (saturated) n = std::max({v[p][0], v[p][1], v[p][2]});
             if (falseColour) CellColour(w, v[p][0], v[p][1], v[p][2], saturated ? n : w.f3maxmax);
             else cv.ForeColor = trueColour(w, v[p][0], v[p][1], v[p][2], n);
-            draw::filledBox(cv, x1 + p * w.PanelWidth, y1, x2 + p * w.PanelWidth, y2);
+            if (drawn[p]) draw::filledBox(cv, x1 + p * w.PanelWidth, y1, right[p], y2);
         }
         y1 = y2;
     }
@@ -641,8 +661,19 @@ void PlotLee(app::MainWindow& w)
             } else {
                 w.ColourMax = std::max(own.perp, own.par);
             }
-            if (!drawColumn(w, rg, k, w.ColourMax, n3, falseColour)) break;
-            platform::DoEvents();
+            // The window paints after the last column, and after any other once a slice of work
+            // has passed; a column the next one follows before that leaves it what it paints over.
+            const bool paint = k == rg.cLast || run::YieldDue();
+            double nextX1 = std::nan("");
+            if (!paint && cv.DrawMode == platform::vbCopyPen && !draw::Recording()) {
+                double nextX2 = 0;
+                columnSpan(w, rg, k + 1, nextX1, nextX2);
+            }
+            if (!drawColumn(w, rg, k, w.ColourMax, n3, falseColour, true, nextX1)) break;
+            if (paint) {
+                platform::DoEvents();
+                run::YieldSliceStarts();
+            }
         }
     }
     cv.ForeColor = platform::vbBlack;

@@ -32,12 +32,16 @@ double g_lastYield = 0;
 
 }  // namespace
 
-void YieldIfDue()
+bool YieldDue()
 {
     const double now = CoarseSeconds();
     // A clock that went back (or the first poll of the program) counts as due.
-    if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
-    YieldNow();
+    return !(now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield);
+}
+
+void YieldIfDue()
+{
+    if (YieldDue()) YieldNow();
 }
 
 namespace {

@@ -19,6 +19,8 @@ inline constexpr double kYieldSliceSeconds = 0.02;
 // Yields when the last yield of a polling loop (or the start of the run) lies kYieldSliceSeconds
 // or more behind, the progress figure of the run shown first.
 void YieldIfDue();
+// True when the last yield (or the start of the run) lies a slice of work or more behind.
+bool YieldDue();
 // Yields now, the progress figure shown first, and starts a new slice.
 void YieldNow();
 // The coarse clock the yields are timed on, in seconds.

@@ -3,6 +3,7 @@
 // number of wavelengths and the display menus, recomputes the point-index range of line graphs
 // from the typed x range, and hands over to "New plot" when that range leaves the computed one.
 #include "graph/Graph.h"
+#include "graph/ReplotMaps.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -538,6 +539,19 @@ void commonExit(app::MainWindow& w)
 }
 
 }  // namespace
+
+bool ReplotDrawsMapAnew(const app::MainWindow& w)
+{
+    // The branches of replotBody before lookAtMaps, each of which shows or draws something else
+    // first (or no map at all).
+    const int g = w.GraphType;
+    if (g < selection::FamilyImpulseResponse || g > selection::FamilyMapMobiusShift ||
+        g == selection::FamilyInternalField)
+        return false;
+    if (g == selection::FamilyImpulseResponse && w.ImpulseAxisMode == 0) return false;
+    if (convergenceMap(w) || (w.OverplotFlag == 1 && w.LoadingFile == 0) || IsChecked(w.optDisp)) return false;
+    return w.CalcType != run::MethodDebye && w.CalcType < run::MethodAiry;
+}
 
 void cmdReplot_Click(app::MainWindow& w)
 {

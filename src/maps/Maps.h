@@ -101,6 +101,12 @@ void CellColour(app::MainWindow& w, double red, double green, double blue, doubl
 void PlotLee(app::MainWindow& w);
 // Draws column c of the three panels of a running map from the grids, on the maxima so far.
 void DrawMapColumn(app::MainWindow& w, int c);
+// The same column taken from the grids and its scale fixed now, its cells drawn only by
+// DrawKeptColumns (which a run calls before the window gets to paint, and when it ends) or
+// dropped by DropKeptColumns when the whole map is drawn anew. PlotLee drops them too.
+void KeepMapColumn(app::MainWindow& w, int c);
+void DrawKeptColumns();
+void DropKeptColumns();
 // The legend above the third panel after the cells.
 // The Fourier spectra of the angle-map columns (FftMapA..C) in place of the map cells, with
 // their legend and the frequency captions.

@@ -31,6 +31,8 @@ MarkRecorder::~MarkRecorder() { current = previous_; }
 
 namespace draw {
 
+bool Recording() { return current != nullptr; }
+
 void line(platform::Canvas& c, double x1, double y1, double x2, double y2)
 {
     c.Line(x1, y1, x2, y2);

@@ -39,6 +39,8 @@ private:
 };
 
 namespace draw {
+// True while a MarkRecorder is alive: the marks then list every cell as drawn.
+bool Recording();
 void line(platform::Canvas& c, double x1, double y1, double x2, double y2);
 void box(platform::Canvas& c, double x1, double y1, double x2, double y2);
 void filledBox(platform::Canvas& c, double x1, double y1, double x2, double y2);

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -27,6 +29,7 @@
 #include "platform/System.h"
 #include "run/Codes.h"
 #include "run/MobiusPicture.h"
+#include "run/StopPoll.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
@@ -428,9 +431,26 @@ Maxima mapMaxima(app::MainWindow& w, const Range& rg, bool qLayout)
     return mx;
 }
 
+// The right edge (twips) of column k's box in the panel at `offset` when the column drawn next,
+// starting at nextX1, paints over its right part anyway: the box then ends on the last pixel
+// column that stays the column's own. False when no pixel of the box stays its own.
+bool clippedRight(double x1, double x2, double nextX1, double offset, double& right)
+{
+    right = x2 + offset;
+    if (!std::isfinite(nextX1)) return true;
+    const int own = platform::Canvas::toPixel(x1 + offset), end = platform::Canvas::toPixel(x2 + offset);
+    const int last = std::min(end, platform::Canvas::toPixel(nextX1 + offset) - 1);
+    if (last < own) return false;
+    if (last < end) right = double(last) * platform::TwipsPerPixel;
+    return true;
+}
+
 // Draws column k of the three panels from the display copies, on the normalisers given.
-// False when a stop request ended it.
-bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour)
+// False when a stop request ended it (a column kept from before the stop is drawn whole).
+// With a finite `nextX1` the column drawn next (from nextX1, over the same rows) follows before
+// the window can paint: only the pixels it does not paint over are drawn.
+bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, double norm3, bool falseColour,
+                bool stoppable = true, double nextX1 = std::nan(""))
 {
     platform::Canvas& cv = w.canvas();
     const bool qLayout = QMapLayout(w);
@@ -438,9 +458,12 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     const int c = rg.gridColumn(k);
     double x1, x2;
     columnSpan(w, rg, k, x1, x2);
+    double right[3];
+    bool drawn[3];
+    for (int p = 0; p < 3; ++p) drawn[p] = clippedRight(x1, x2, nextX1, p * w.PanelWidth, right[p]);
     double y1 = w.GraphTop;
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
-        if (w.PlotType == run::PlotStop) return false;
+        if (stoppable && w.PlotType == run::PlotStop) return false;
         const double y2 = rowBottom(w, rg, j);
         // A row no taller than one pixel line shares it with the next row, which paints over it:
         // only the last row on each pixel line is drawn, the picture is the same.
@@ -456,16 +479,36 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
             if (saturated) n = std::max({v[p][0], v[p][1], v[p][2]});
             if (falseColour) CellColour(w, v[p][0], v[p][1], v[p][2], saturated ? n : w.f3maxmax);
             else cv.ForeColor = trueColour(w, v[p][0], v[p][1], v[p][2], n);
-            draw::filledBox(cv, x1 + p * w.PanelWidth, y1, x2 + p * w.PanelWidth, y2);
+            if (drawn[p]) draw::filledBox(cv, x1 + p * w.PanelWidth, y1, right[p], y2);
         }
         y1 = y2;
     }
     return true;
 }
 
-}  // namespace
+// A completed column of a running map whose cells are not drawn yet: where it lies and the
+// scale it is drawn on, as they stood when it was completed.
+struct KeptColumn {
+    Range rg;
+    int c = 0;
+    double norm12 = 0, norm3 = 0;
+    float brightness = 1;
+    bool falseColour = false;
+};
 
-void DrawMapColumn(app::MainWindow& w, int c)
+struct KeptColumns {
+    QPointer<app::MainWindow> window;
+    std::vector<KeptColumn> columns;
+};
+
+KeptColumns& kept()
+{
+    static KeptColumns k;
+    return k;
+}
+
+// The column completed last, taken from the grids into the display copies, and its scale.
+KeptColumn takeColumn(app::MainWindow& w, int c)
 {
     // A running map: the column as computed, on the maxima reached so far.
     const Range rg = rangeOf(w);
@@ -479,18 +522,54 @@ void DrawMapColumn(app::MainWindow& w, int c)
     }
     const bool q = QMapScale(w) || QMapLayout(w);
     const double norm = q ? std::max(w.MaxPerp, w.MaxPar) : w.f3maxmax;
-    const double saved = w.f3maxmax;
-    w.f3maxmax = norm;
     w.Brightness = float(std::fabs(valueOf(w.cboBright)));
     if (w.Brightness == 0) w.Brightness = 1;
-    drawColumn(w, rg, c, norm, q ? std::max(w.MaxUnpol, norm) : norm, IsChecked(w.mnuFalseColours) || q);
+    return {rg, c, norm, q ? std::max(w.MaxUnpol, norm) : norm, w.Brightness, IsChecked(w.mnuFalseColours) || q};
+}
+
+void drawKept(app::MainWindow& w, const KeptColumn& col, bool stoppable)
+{
+    const double saved = w.f3maxmax;
+    w.f3maxmax = col.norm12;
+    w.Brightness = col.brightness;
+    drawColumn(w, col.rg, col.c, col.norm12, col.norm3, col.falseColour, stoppable);
     w.f3maxmax = saved;
 }
+
+}  // namespace
+
+void KeepMapColumn(app::MainWindow& w, int c)
+{
+    KeptColumns& k = kept();
+    if (k.window != &w) {
+        DrawKeptColumns();
+        k.window = &w;
+    }
+    k.columns.push_back(takeColumn(w, c));
+}
+
+// The kept columns were complete before anything could stop the run: each is drawn whole.
+void DrawKeptColumns()
+{
+    KeptColumns& k = kept();
+    app::MainWindow* w = k.window.data();
+    if (!w) k.columns.clear();
+    if (k.columns.empty()) return;
+    const std::vector<KeptColumn> columns = std::move(k.columns);
+    k.columns.clear();
+    for (const KeptColumn& col : columns) drawKept(*w, col, false);
+}
+
+void DropKeptColumns() { kept().columns.clear(); }
+
+void DrawMapColumn(app::MainWindow& w, int c) { drawKept(w, takeColumn(w, c), true); }
 
 void PlotLee(app::MainWindow& w)
 {
     app::LockON(w);
     platform::Canvas& cv = w.canvas();
+    // The columns a run kept for drawing go with the rest of the picture: every one is drawn anew.
+    DropKeptColumns();
     cv.Cls();
     cv.FontBold = false;
     w.f3maxmax = 0;
@@ -582,8 +661,19 @@ void PlotLee(app::MainWindow& w)
             } else {
                 w.ColourMax = std::max(own.perp, own.par);
             }
-            if (!drawColumn(w, rg, k, w.ColourMax, n3, falseColour)) break;
-            platform::DoEvents();
+            // The window paints after the last column, and after any other once a slice of work
+            // has passed; a column the next one follows before that leaves it what it paints over.
+            const bool paint = k == rg.cLast || run::YieldDue();
+            double nextX1 = std::nan("");
+            if (!paint && cv.DrawMode == platform::vbCopyPen && !draw::Recording()) {
+                double nextX2 = 0;
+                columnSpan(w, rg, k + 1, nextX1, nextX2);
+            }
+            if (!drawColumn(w, rg, k, w.ColourMax, n3, falseColour, true, nextX1)) break;
+            if (paint) {
+                platform::DoEvents();
+                run::YieldSliceStarts();
+            }
         }
     }
     cv.ForeColor = platform::vbBlack;

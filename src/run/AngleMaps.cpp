@@ -83,33 +83,35 @@ void setColumn(app::MainWindow& w, double v, bool sizesOnly = false)
     w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
 }
 
+// The status line of the column: kept, and drawn when the window gets to paint.
 void angleStepLine(app::MainWindow& w)
 {
-    platform::Canvas& cv = w.canvas();
-    cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
-    cv.ForeColor = platform::vbBlack;
-    cv.CurrentX = 9200;
-    cv.CurrentY = 2700;
-    const QString mu = QString(QChar(0xB5)) + QStringLiteral("m");
-    QString t = QStringLiteral("Step: ") + platform::Str(w.ColumnLoop) + QStringLiteral(" ");
-    switch (w.GraphType) {
-        case selection::FamilyMapAngleVsWavelength:
-            t += QStringLiteral("   Wavelength = ") + platform::Format(w.Wavelength, QStringLiteral("#,##0.######")) +
-                 QStringLiteral(" ") + mu;
-            break;
-        case selection::FamilyMapAngleVsIndex:
-            t += QStringLiteral("   Ref Index = ") + platform::Format(w.RelIndexReal, QStringLiteral("#,##0.####"));
-            break;
-        case selection::FamilyMapAngleVsImagIndex:
-            t +=
-                QStringLiteral("   Imaginary RI = ") + platform::Format(w.RelIndexImag, QStringLiteral("#,##0.######"));
-            break;
-        default:
-            t += QStringLiteral("   Radius = ") + platform::Format(w.MeanRadius, QStringLiteral("#,##0.######")) +
-                 QStringLiteral(" ") + mu;
-            break;
-    }
-    cv.Print(t);
+    const int g = w.GraphType, step = w.ColumnLoop;
+    const double value = g == selection::FamilyMapAngleVsWavelength  ? w.Wavelength
+                         : g == selection::FamilyMapAngleVsIndex     ? w.RelIndexReal
+                         : g == selection::FamilyMapAngleVsImagIndex ? w.RelIndexImag
+                                                                     : w.MeanRadius;
+    KeepStepLine(w, [g, step, value] {
+        const QString mu = QString(QChar(0xB5)) + QStringLiteral("m");
+        QString t = QStringLiteral("Step: ") + platform::Str(step) + QStringLiteral(" ");
+        switch (g) {
+            case selection::FamilyMapAngleVsWavelength:
+                t += QStringLiteral("   Wavelength = ") + platform::Format(value, QStringLiteral("#,##0.######")) +
+                     QStringLiteral(" ") + mu;
+                break;
+            case selection::FamilyMapAngleVsIndex:
+                t += QStringLiteral("   Ref Index = ") + platform::Format(value, QStringLiteral("#,##0.####"));
+                break;
+            case selection::FamilyMapAngleVsImagIndex:
+                t += QStringLiteral("   Imaginary RI = ") + platform::Format(value, QStringLiteral("#,##0.######"));
+                break;
+            default:
+                t += QStringLiteral("   Radius = ") + platform::Format(value, QStringLiteral("#,##0.######")) +
+                     QStringLiteral(" ") + mu;
+                break;
+        }
+        return t;
+    });
 }
 
 // The method over the angle grid; false when a stop cut it short.
@@ -216,7 +218,7 @@ void storeColumn(app::MainWindow& w, ColumnRun& m, int c)
     StoreMapColumn(w, c, top, m.perp, m.par, m.lw.r, m.lw.g, m.lw.b);
     w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
     if (m.phase) w.MaxBoth = 360;
-    maps::DrawMapColumn(w, c);
+    maps::KeepMapColumn(w, c);
 }
 
 // The value of the second variable at column c.
@@ -294,8 +296,8 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
     auto take = [&](int i, MiePoint& point, const PointLog& log) {
         w.ColumnLoop = first + i;
         MapColumnProgress(w);
-        // As on one thread: the events go through before each column is taken.
-        platform::DoEvents();
+        // As on one thread: the events go through before the column is taken.
+        YieldBeforeColumn(i);
         if (w.PlotType == PlotStop) return true;
         restoreColumnPoint(w, in[std::size_t(i)]);
         w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
@@ -383,12 +385,16 @@ void MapColumnProgress(app::MainWindow& w)
     const double p = span > 0 ? std::floor(100.0 * (w.ColumnLoop - w.ColumnFirst) / span) : 100;
     w.ProgressPercent = float(p);
     if (p <= w.ProgressDrawn + 1) return;
-    platform::Canvas& cv = w.canvas();
-    cv.ForeColor = platform::RGB(0, 255, 192);
-    if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
-    cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
-    cv.ForeColor = platform::vbBlack;
     w.ProgressDrawn = float(p);
+    // The bar of the latest figure covers those before it: it alone is drawn when the window
+    // gets to paint.
+    KeepDrawing(w, KeptSlot::ProgressBar, [p](app::MainWindow& w) {
+        platform::Canvas& cv = w.canvas();
+        cv.ForeColor = platform::RGB(0, 255, 192);
+        if (w.txtProgress) w.txtProgress->setText(platform::Str(p).trimmed() + QStringLiteral("% complete"));
+        cv.FilledBox(12000, 1900, 12000 + 30 * p, 2000);
+        cv.ForeColor = platform::vbBlack;
+    });
 }
 
 // The coated sphere's radii for the column: its radius is the outer one.
@@ -472,7 +478,9 @@ void AngleMapRun(app::MainWindow& w)
         const int last = w.ColumnLast;
         for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
             MapColumnProgress(w);
-            platform::DoEvents();
+            // The window paints (the columns done and the latest status drawn first) and hears
+            // Stop.
+            YieldBeforeColumn(w.ColumnLoop - w.ColumnFirst);
             // A stop keeps the completed columns; the one it interrupts is never stored.
             if (w.PlotType == PlotStop) break;
             const int c = w.ColumnLoop;
@@ -481,11 +489,16 @@ void AngleMapRun(app::MainWindow& w)
             w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
             w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
             angleStepLine(w);
+            // Only the plain series yields through YieldNow, which draws what is kept first.
+            if (w.CalcType != MethodMie || IsChecked(w.mnuGaussian)) ShowKept();
             if (!runColumnMethod(w)) break;
             storeColumn(w, m, c);
         }
     }
 
+    // The latest status as the run left it; the columns kept wait for the end of the run, which
+    // draws the whole map anew when the run went to its end.
+    ShowKept(false);
     if (w.txtProgress) w.txtProgress->setVisible(false);
     cv.FilledBox(12000, 1900, 15000, 2000, cv.BackColor);
     cv.ForeColor = platform::vbBlack;

@@ -18,6 +18,7 @@
 #include "app/Widgets.h"
 #include "coated/Dialogs.h"
 #include "graph/Graph.h"
+#include "graph/ReplotMaps.h"
 #include "maps/Maps.h"
 #include "materials/RefRel.h"
 #include "numerics/Constants.h"
@@ -520,8 +521,29 @@ bool MapRunRefused(app::MainWindow& w)
     return false;
 }
 
+namespace {
+
+// Whatever way the run leaves, nothing it kept undrawn is left for a later run's yields to draw
+// over another picture.
+struct KeptDrawnAtEnd {
+    KeptDrawnAtEnd() = default;
+    KeptDrawnAtEnd(const KeptDrawnAtEnd&) = delete;
+    KeptDrawnAtEnd& operator=(const KeptDrawnAtEnd&) = delete;
+    ~KeptDrawnAtEnd()
+    {
+        try {
+            ShowKept();
+        } catch (...) {
+            maps::DropKeptColumns();
+        }
+    }
+};
+
+}  // namespace
+
 void Overplot_Map(app::MainWindow& w)
 {
+    const KeptDrawnAtEnd keptDrawn;
     const int g = w.GraphType;
     w.ColumnLast = int(platform::RoundHalfEven(app::ValueOf(w.txtF9_step)));
     w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
@@ -544,8 +566,12 @@ void Overplot_Map(app::MainWindow& w)
     }
     if (w.PlotType != PlotStop) {
         w.SetupState = app::GraphCurrent;
+        // The columns the run kept undrawn are drawn before anything else can show the window,
+        // unless the replot draws the whole map anew at once.
+        if (!graph::ReplotDrawsMapAnew(w)) maps::DrawKeptColumns();
         graph::cmdReplot_Click(w);
     }
+    maps::DrawKeptColumns();
     PrintMapElapsed(w);
     if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
     w.SkipToCompletionAfterTime = false;

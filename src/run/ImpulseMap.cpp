@@ -50,12 +50,18 @@ bool outsideLimit(const app::MainWindow& w)
     return app::ValueOf(d->txtLambdaMin) / 1000 > w.Wavelength || app::ValueOf(d->txtLambdaMax) / 1000 < w.Wavelength;
 }
 
-void stepLine(app::MainWindow& w)
+// The status line of the column (its place cleared, and the text unless the column is left
+// out): kept, and drawn when the window gets to paint.
+void stepLine(app::MainWindow& w, bool withText)
 {
-    platform::Canvas& cv = w.canvas();
-    cv.Print(QStringLiteral("Step: ") + platform::Str(w.ColumnLoop) + QStringLiteral(" ") +
-             QStringLiteral("   Wavelength = ") + platform::Format(w.Wavelength, QStringLiteral("#,##0.######")) +
-             QStringLiteral(" ") + QString(QChar(0xB5)) + QStringLiteral("m"));
+    const int step = w.ColumnLoop;
+    const double lambda = w.Wavelength;
+    KeepStepLine(w, [step, lambda, withText] {
+        if (!withText) return QString();
+        return QStringLiteral("Step: ") + platform::Str(step) + QStringLiteral(" ") +
+               QStringLiteral("   Wavelength = ") + platform::Format(lambda, QStringLiteral("#,##0.######")) +
+               QStringLiteral(" ") + QString(QChar(0xB5)) + QStringLiteral("m");
+    });
 }
 
 void clearMaps(app::MainWindow& w)
@@ -97,17 +103,12 @@ void setColumn(app::MainWindow& w, const ImpulseColumns& m, int c)
 // leaves out.
 bool startColumn(app::MainWindow& w, const ImpulseColumns& m)
 {
-    platform::Canvas& cv = w.canvas();
     w.S1Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
     w.S2Amp.assign(m.size, numerics::ComplexPair{0.0, 0.0});
     w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
-    cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
-    cv.ForeColor = platform::vbBlack;
-    cv.CurrentX = 9200;
-    cv.CurrentY = 2700;
-    if (outsideLimit(w)) return false;
-    stepLine(w);
-    return true;
+    const bool inside = !outsideLimit(w);
+    stepLine(w, inside);
+    return inside;
 }
 
 // The column as an angle map first, so that the run shows its progress in colour, then weighted
@@ -124,7 +125,8 @@ void storeColumn(app::MainWindow& w, const ImpulseColumns& m, int c)
     }
     StoreMapColumn(w, c, top, perp, par, m.lr, m.lg, m.lb);
     w.f3maxmax = std::max(w.MaxBoth, w.f3maxmax);
-    maps::DrawMapColumn(w, c);
+    // The display copy is taken now, before the weighting overwrites the column.
+    maps::KeepMapColumn(w, c);
     ImpulseWeightColumn(w, c, w.WaveNumber);
 }
 
@@ -185,7 +187,7 @@ bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
         const int c = first + i;
         w.ColumnLoop = c;
         MapColumnProgress(w);
-        platform::DoEvents();
+        YieldBeforeColumn(i);
         if (w.PlotType == PlotStop) return true;
         restoreColumnState(w, in[std::size_t(i)]);
         if (!startColumn(w, m)) return false;
@@ -255,7 +257,9 @@ void ImpulseMapRun(app::MainWindow& w)
         const int last = w.ColumnLast;
         for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
             MapColumnProgress(w);
-            platform::DoEvents();
+            // The window paints (the columns done and the latest status drawn first) and hears
+            // Stop.
+            YieldBeforeColumn(w.ColumnLoop - w.ColumnFirst);
             if (w.PlotType == PlotStop) {
                 stopped = true;
                 break;
@@ -265,6 +269,8 @@ void ImpulseMapRun(app::MainWindow& w)
             if (!startColumn(w, cols)) continue;
             if (ComputesMapColumn(w.CalcType)) {
                 MapCoatedRadii(w);
+                // Only the plain series yields through YieldNow, which draws what is kept first.
+                if (w.CalcType != MethodMie || IsChecked(w.mnuGaussian)) ShowKept();
                 CallMethod(w, w.S1Amp, w.S2Amp);
                 if (w.PlotType == PlotStop) {
                     stopped = true;
@@ -275,6 +281,9 @@ void ImpulseMapRun(app::MainWindow& w)
         }
     }
 
+    // The latest status as the run left it; the columns kept wait for the end of the run, which
+    // draws the whole map anew when the run went to its end.
+    ShowKept(false);
     if (w.txtProgress) w.txtProgress->setVisible(false);
     cv.FilledBox(12000, 1900, 15000, 2000, cv.BackColor);
     cv.ForeColor = platform::vbBlack;

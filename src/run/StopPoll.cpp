@@ -1,9 +1,15 @@
 #include "run/StopPoll.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <utility>
 
+#include "app/MainWindow.h"
+#include "maps/Maps.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
 #include "platform/System.h"
 #include "run/Run.h"
 
@@ -50,6 +56,9 @@ void startSlice()
     g_stride = detail::pollsLeft = 1;
 }
 
+// A clock that went back (or the first poll of the program) counts as due.
+bool dueAt(double now) { return !(now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield); }
+
 }  // namespace
 
 int detail::pollsLeft = 1;
@@ -61,16 +70,72 @@ void detail::readClockAndYieldIfDue()
     if (sinceRead < kQuickReads) g_stride = std::min(2 * g_stride, kMaxStride);
     else if (sinceRead > kSlowReads) g_stride = std::max(g_stride / 2, 1);
     detail::pollsLeft = g_stride;
-    // A clock that went back (or the first poll of the program) counts as due.
-    if (now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield) return;
-    YieldNow();
+    if (dueAt(now)) YieldNow();
+}
+
+bool YieldDue() { return dueAt(readClock()); }
+
+namespace {
+
+struct KeptDrawings {
+    QPointer<app::MainWindow> window;
+    std::function<void(app::MainWindow&)> draw[2];
+};
+
+KeptDrawings& keptDrawings()
+{
+    static KeptDrawings k;
+    return k;
+}
+
+}  // namespace
+
+void KeepDrawing(app::MainWindow& w, KeptSlot slot, std::function<void(app::MainWindow&)> draw)
+{
+    KeptDrawings& k = keptDrawings();
+    if (k.window != &w) {
+        ShowKept();
+        k.window = &w;
+    }
+    k.draw[int(slot)] = std::move(draw);
+}
+
+void KeepStepLine(app::MainWindow& w, std::function<QString()> text)
+{
+    KeepDrawing(w, KeptSlot::StepLine, [text = std::move(text)](app::MainWindow& w) {
+        platform::Canvas& cv = w.canvas();
+        cv.FilledBox(9200, 2700, 13000, 3070, platform::ButtonFace());
+        cv.ForeColor = platform::vbBlack;
+        cv.CurrentX = 9200;
+        cv.CurrentY = 2700;
+        const QString t = text();
+        if (!t.isEmpty()) cv.Print(t);
+    });
+}
+
+void ShowKept(bool columns)
+{
+    if (columns) maps::DrawKeptColumns();
+    KeptDrawings& k = keptDrawings();
+    for (auto& d : k.draw) {
+        auto f = std::move(d);
+        d = nullptr;
+        if (f && k.window) f(*k.window);
+    }
 }
 
 void YieldNow()
 {
+    ShowKept();
     ShowPendingProgress();
     platform::DoEvents();
     startSlice();
+}
+
+void YieldBeforeColumn(int done)
+{
+    if (done < kColumnsShownEach) YieldNow();
+    else YieldIfDue();
 }
 
 void YieldSliceStarts() { startSlice(); }

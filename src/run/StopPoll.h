@@ -4,6 +4,9 @@
 // reads the stop request. Between yields a poll costs a countdown and now and then a read of the
 // steady clock, so a loop may poll once per order, angle, ray or point however small that step is.
 
+#include <QString>
+#include <functional>
+
 namespace app {
 class MainWindow;
 }
@@ -25,6 +28,8 @@ inline void YieldIfDue()
 {
     if (--detail::pollsLeft <= 0) detail::readClockAndYieldIfDue();
 }
+// True when the last yield (or the start of the run) lies a slice of work or more behind.
+bool YieldDue();
 // Yields now, the progress figure shown first, and starts a new slice.
 void YieldNow();
 // The coarse clock the yields are timed on, in seconds.
@@ -36,6 +41,24 @@ void ShowPendingProgress();
 void YieldSliceStarts();
 
 bool StopRequested(const app::MainWindow& w);
+
+// A column run draws its status line and its progress bar often, and the window shows them only
+// when it paints: a run keeps the latest drawing of each (`slot`) here instead, and the kept
+// drawings, with the map columns kept (maps::KeepMapColumn), are made by ShowKept: at every
+// YieldNow, and wherever else the run lets the window paint or ends.
+enum class KeptSlot { StepLine, ProgressBar };
+void KeepDrawing(app::MainWindow& w, KeptSlot slot, std::function<void(app::MainWindow&)> draw);
+// With `columns` false the map columns stay kept (a redraw of the whole map is to follow).
+void ShowKept(bool columns = true);
+// The status line of a column run kept: its place cleared, then `text()` printed there unless
+// it is empty. The text is made only when the line is drawn.
+void KeepStepLine(app::MainWindow& w, std::function<QString()> text);
+
+// The yield of a column loop before its column `done` (0 for the first): the first columns of a
+// run are shown one by one, so that the map is seen to start and a Stop pressed at once ends
+// the run at its next column; after them the window paints once a slice of work has passed.
+inline constexpr int kColumnsShownEach = 8;
+void YieldBeforeColumn(int done);
 
 // YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
 inline bool PollStop(const app::MainWindow& w)

@@ -95,6 +95,31 @@ TEST_F(PlotLeeTest, SizeSmoothingIsSymmetricAndKeepsToTheColumnsThatExist)
     EXPECT_EQ(w->SunMapPerpR(3, 3), 0.f);
 }
 
+// The picture of a map is that of its cells drawn one by one, each column over the one before:
+// columns narrower than a pixel, a pixel or two wide and many pixels wide, on cells whose
+// colours change from one to the next. A recorder alive draws every cell as its own box.
+TEST_F(PlotLeeTest, TheMapIsTheCellsDrawnOneByOne)
+{
+    for (int columns : {12, 250, 700}) {
+        SCOPED_TRACE(columns);
+        angleMap(180, "5", columns);
+        unsigned seed = 12345;
+        for (run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
+            for (float& v : g->data) {
+                seed = seed * 1103515245u + 12345u;
+                v = float((seed >> 8) % 1000) + 1;
+            }
+        maps::PlotLee(*w);  // the first drawing also sets up the picture
+        maps::PlotLee(*w);
+        const QImage drawn = c().image().copy();
+        {
+            maps::MarkRecorder everyCell;
+            maps::PlotLee(*w);
+        }
+        EXPECT_TRUE(c().image() == drawn);
+    }
+}
+
 // "Absolute" lights only the brightest column fully, "Normalised" every column; a map without
 // light is drawn black, without a division by zero.
 TEST_F(PlotLeeTest, NormalisationChoosesTheColumnScale)

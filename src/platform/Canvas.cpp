@@ -190,6 +190,7 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     const int w = std::max(1, toPixel(widthTwips));
     const int h = std::max(1, toPixel(heightTwips));
     if (w == img_.width() && h == img_.height()) return;
+    settle();
     keepAllRows();
     QImage next = newImage(w, h, BackColor);
     QPainter p(&next);
@@ -238,11 +239,19 @@ uint64_t bitsFromTo(int lo, int hi)
 void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
 {
     keepForClear();
-    const int W = img_.width(), H = img_.height();
     if (box.isEmpty()) {
         box = QRect();
         boxRgb = 0;
     }
+    pending_ = PendingClear{true, back, boxRgb, box};
+}
+
+void Canvas::applyClear()
+{
+    pending_.on = false;
+    const uint32_t back = pending_.back, boxRgb = pending_.boxRgb;
+    const QRect box = pending_.box;
+    const int W = img_.width(), H = img_.height();
     ClearState& s = imgClear_;
     const int chunk = (W + kClearChunks - 1) / kClearChunks;
     const bool same = s.known && s.back == back && s.box == box && s.boxRgb == boxRgb &&
@@ -315,6 +324,7 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
 
 void Canvas::touch(int x0, int y0, int x1, int y1)
 {
+    settle();
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     keepRows(y0, y1);
@@ -326,6 +336,7 @@ void Canvas::touch(int x0, int y0, int x1, int y1)
 
 bool Canvas::KeepPicture()
 {
+    settle();
     keeping_ = false;
     keptAll_ = false;
     if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
@@ -383,10 +394,13 @@ void Canvas::RestoreKeptPicture()
     if (!keeping_) return;
     keeping_ = false;
     if (keptAll_) {
+        // A clear not yet written belongs to the picture being put aside.
+        pending_.on = false;
         std::swap(img_, kept_);
         std::swap(imgClear_, keptClear_);
         return;
     }
+    settle();
     const qsizetype bytes = img_.bytesPerLine();
     for (int y = 0; y < img_.height(); ++y) {
         if (!keptRow_[std::size_t(y)]) continue;
@@ -662,6 +676,7 @@ long Canvas::Point(double x, double y) const
 {
     const int px = toPixel(x), py = toPixel(y);
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return -1;
+    settle();
     return fromRgb(reinterpret_cast<const uint32_t*>(img_.constScanLine(py))[px]);
 }
 
@@ -805,6 +820,7 @@ void Canvas::PopFont()
 
 bool Canvas::SavePicture(const QString& path) const
 {
+    settle();
     const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;

@@ -124,11 +124,16 @@ public:
     // Draws an image scaled into the given twips rectangle (copy mode).
     void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
 
-    const QImage& image() const { return img_; }
+    const QImage& image() const
+    {
+        settle();
+        return img_;
+    }
     // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole,
     // and the next clear clears all of it.
     QImage& image()
     {
+        settle();
         keepAllRows();
         imgClear_.known = false;
         return img_;
@@ -164,6 +169,22 @@ private:
         std::vector<uint64_t> rows;
     };
     ClearState imgClear_, keptClear_;
+
+    // A clear is written into the pixels only when something next draws, reads or takes the
+    // picture: a clear that another clear follows first costs nothing. Its keeping is done at once.
+    struct PendingClear {
+        bool on = false;
+        uint32_t back = 0, boxRgb = 0;
+        QRect box;
+    };
+    PendingClear pending_;
+    // Writes the pending clear, if any. Called from const readers too: what they see is the
+    // picture as drawn, of which the pending clear is already a part.
+    void settle() const
+    {
+        if (pending_.on) const_cast<Canvas*>(this)->applyClear();
+    }
+    void applyClear();
 
     void keepRows(int y0, int y1);
     void keepAllRows();

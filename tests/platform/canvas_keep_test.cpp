@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -224,4 +225,49 @@ TEST(CanvasPixels, TwipsRoundToTheNearestPixelHalvesToEven)
         {std::nan(""), -(1 << 24)},
     };
     for (const auto& [twips, pixel] : cases) EXPECT_EQ(Canvas::toPixel(twips), pixel) << twips;
+}
+
+// Clears follow one another, with keeping, drawing and reading between them or not: the picture,
+// what is read from it and what is put back are those of clears done at once.
+TEST(CanvasKeep, ClearsInAnyOrderWithWhatFollowsThemLeaveThePictureOfClearsDoneAtOnce)
+{
+    using Step = std::function<void(Canvas&, std::vector<long>&)>;
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"clear",
+         [](Canvas& c, auto&) {
+             c.BackColor = vbRed;
+             c.Cls();
+         }},
+        {"clear with box", [](Canvas& c, auto&) { c.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen); }},
+        {"other box", [](Canvas& c, auto&) { c.ClsWithBox(0, 0, 20 * kTw, 20 * kTw, vbBlue); }},
+        {"keep", [](Canvas& c, auto&) { c.KeepPicture(); }},
+        {"restore", [](Canvas& c, auto&) { c.RestoreKeptPicture(); }},
+        {"release", [](Canvas& c, auto&) { c.ReleaseKeptPicture(); }},
+        {"line", [](Canvas& c, auto&) { c.Line(0, 39 * kTw, 59 * kTw, 0, vbBlack); }},
+        {"text", [](Canvas& c, auto&) { printAt(c, 2 * kTw, 2 * kTw, "Ab"); }},
+        {"read", [](Canvas& c, std::vector<long>& seen) { seen.push_back(c.Point(30 * kTw, 20 * kTw)); }},
+        {"resize", [](Canvas& c, auto&) { c.Resize(c.Width() == 60 * kTw ? 70 * kTw : 60 * kTw, 40 * kTw); }},
+        {"taken", [](Canvas& c, auto&) { c.image().setPixel(1, 1, 0xFF010203u); }},
+    };
+    const int n = int(steps.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            for (int d = 0; d < n; ++d)
+                for (int e = 0; e < 3; ++e) {  // every sequence ends in a clear, then reads
+                    const int order[] = {a, b, d, e};
+                    Canvas lazy = drawn(true), eager = drawn(true);
+                    std::vector<long> seenLazy, seenEager;
+                    std::string trace;
+                    for (int k : order) {
+                        trace += std::string(steps[std::size_t(k)].first) + ", ";
+                        steps[std::size_t(k)].second(lazy, seenLazy);
+                        steps[std::size_t(k)].second(eager, seenEager);
+                        (void)std::as_const(eager).image();
+                    }
+                    steps[4].second(lazy, seenLazy);  // what a keeping puts back
+                    steps[4].second(eager, seenEager);
+                    ASSERT_EQ(std::as_const(lazy).image(), std::as_const(eager).image()) << trace;
+                    ASSERT_EQ(seenLazy, seenEager) << trace;
+                    ASSERT_EQ(lazy.Point(30 * kTw, 20 * kTw), eager.Point(30 * kTw, 20 * kTw)) << trace;
+                }
 }

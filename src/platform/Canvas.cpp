@@ -745,6 +745,60 @@ void Canvas::Circle(double x, double y, double radius, long color, double start,
 // ---------------------------------------------------------------------------------------------
 // Text
 
+namespace {
+struct TextKey {
+    QString text, faceName;
+    double size;
+    bool bold;
+    int dpiX, dpiY;
+    uint32_t rgb;
+    int px, py;
+    QRect reach;
+    bool operator==(const TextKey& o) const
+    {
+        return size == o.size && bold == o.bold && dpiX == o.dpiX && dpiY == o.dpiY && rgb == o.rgb && px == o.px &&
+               py == o.py && reach == o.reach && text == o.text && faceName == o.faceName;
+    }
+};
+
+size_t qHash(const TextKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.faceName, k.size, k.bold, k.rgb, k.px, k.py);
+}
+
+struct TextShot {
+    std::vector<uint32_t> before, after;  // the reach's pixels, row after row
+};
+
+void grab(const QImage& img, QRect r, std::vector<uint32_t>& out)
+{
+    out.resize(std::size_t(r.width()) * std::size_t(r.height()));
+    const std::size_t row = std::size_t(r.width()) * sizeof(uint32_t);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(out.data() + std::size_t(y) * std::size_t(r.width()),
+                    reinterpret_cast<const uint32_t*>(img.constScanLine(r.top() + y)) + r.left(), row);
+}
+
+bool holds(const QImage& img, QRect r, const std::vector<uint32_t>& pixels)
+{
+    const std::size_t row = std::size_t(r.width()) * sizeof(uint32_t);
+    for (int y = 0; y < r.height(); ++y)
+        if (std::memcmp(pixels.data() + std::size_t(y) * std::size_t(r.width()),
+                        reinterpret_cast<const uint32_t*>(img.constScanLine(r.top() + y)) + r.left(), row) != 0)
+            return false;
+    return true;
+}
+}  // namespace
+
+struct Canvas::TextShots {
+    QHash<TextKey, TextShot> shots;
+    std::size_t pixels = 0;  // held in all shots
+};
+
+Canvas::TextShotsHolder::TextShotsHolder() : shots(std::make_unique<TextShots>()) {}
+Canvas::TextShotsHolder::TextShotsHolder(const TextShotsHolder&) : TextShotsHolder() {}
+Canvas::TextShotsHolder::~TextShotsHolder() = default;
+
 void Canvas::drawText(const QString& text)
 {
     if (text.isEmpty()) return;
@@ -756,7 +810,7 @@ void Canvas::drawText(const QString& text)
     const QRectF tb = m.bounds;
     const QRect bounds =
         spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), m.advance), py + fm0.height(), 4);
-    paintFigure(bounds, [&](QPainter& p, bool layer) {
+    auto paint = [&](QPainter& p, bool layer) {
         if (layer) {
             QFont font = fc.font;
             font.setStyleStrategy(QFont::NoAntialias);
@@ -769,7 +823,47 @@ void Canvas::drawText(const QString& text)
             p.setPen(QColor::fromRgb(rgb));
             p.drawText(QPointF(px, py + fm0.ascent()), text);
         }
-    });
+    };
+    // The painter in copy mode changes nothing outside the reach paintFigure holds it to.
+    const QRect reach = bounds.adjusted(-8, -8, 8, 8).intersected(img_.rect());
+    if (DrawMode != vbCopyPen || reach.isEmpty()) {
+        paintFigure(bounds, paint);
+        return;
+    }
+    settle();
+    TextShots& cache = *textShots_.shots;
+    const TextKey key{text, FontName, FontSize, FontBold, img_.logicalDpiX(), img_.logicalDpiY(),
+                      rgb,  int(px),  int(py),  reach};
+    auto it = cache.shots.constFind(key);
+    if (it != cache.shots.constEnd() && holds(img_, reach, it->before)) {
+        touch(reach.left(), reach.top(), reach.right(), reach.bottom());
+        const Pixels pixels(img_);
+        for (int y = 0; y < reach.height(); ++y)
+            std::memcpy(pixels.line(reach.top() + y) + reach.left(),
+                        it->after.data() + std::size_t(y) * std::size_t(reach.width()),
+                        std::size_t(reach.width()) * sizeof(uint32_t));
+        return;
+    }
+    TextShot shot;
+    grab(img_, reach, shot.before);
+    paintFigure(bounds, paint);
+    grab(img_, reach, shot.after);
+    // A few screens' worth of texts at most.
+    constexpr std::size_t kMaxPixels = std::size_t(4) << 20;
+    const std::size_t size = 2 * shot.before.size();
+    if (size > kMaxPixels / 8) return;
+    if (cache.pixels + size > kMaxPixels) {
+        cache.shots.clear();
+        cache.pixels = 0;
+    }
+    auto old = cache.shots.find(key);
+    if (old != cache.shots.end()) {
+        cache.pixels -= 2 * old->before.size();
+        *old = std::move(shot);
+    } else {
+        cache.shots.insert(key, std::move(shot));
+    }
+    cache.pixels += size;
 }
 
 void Canvas::Print(const QString& text)

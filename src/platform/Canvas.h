@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -185,6 +186,19 @@ private:
         if (pending_.on) const_cast<Canvas*>(this)->applyClear();
     }
     void applyClear();
+
+    // What texts printed in copy mode left in the picture, by everything that decides it (face,
+    // text, colour, place and the pixels under it): the same text printed over the same pixels
+    // again copies them instead of laying out and painting it. A copy of the canvas starts its own.
+    struct TextShots;
+    struct TextShotsHolder {
+        std::unique_ptr<TextShots> shots;
+        TextShotsHolder();
+        TextShotsHolder(const TextShotsHolder&);
+        TextShotsHolder& operator=(const TextShotsHolder&) { return *this; }
+        ~TextShotsHolder();
+    };
+    TextShotsHolder textShots_;
 
     void keepRows(int y0, int y1);
     void keepAllRows();

@@ -20,8 +20,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -155,9 +160,34 @@ bool finite4(double a, double b, double c, double d)
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// A picture's pixels in memory of its own, on large pages where the system gives them: a clear
+// and a redraw visit a few pixels of every row, and on small pages each row is a page of its own
+// to look up.
+QImage blankImage(int w, int h)
+{
+    w = std::max(1, w);
+    h = std::max(1, h);
+#if defined(__unix__)
+    const std::size_t bpl = std::size_t(w) * sizeof(uint32_t);
+    constexpr std::size_t kLarge = std::size_t(2) << 20;
+    if (w <= (1 << 15) && h <= (1 << 15) && bpl * std::size_t(h) >= 2 * kLarge) {
+        const std::size_t rounded = (bpl * std::size_t(h) + kLarge - 1) / kLarge * kLarge;
+        if (void* mem = std::aligned_alloc(kLarge, rounded)) {
+#ifdef MADV_HUGEPAGE
+            madvise(mem, rounded, MADV_HUGEPAGE);
+#endif
+            return QImage(
+                static_cast<uchar*>(mem), w, h, qsizetype(bpl), QImage::Format_RGB32, [](void* p) { std::free(p); },
+                mem);
+        }
+    }
+#endif
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
 QImage newImage(int w, int h, long back)
 {
-    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    QImage img = blankImage(w, h);
     img.setDotsPerMeterX(kDotsPerMeter);
     img.setDotsPerMeterY(kDotsPerMeter);
     img.fill(toRgb(back));
@@ -342,7 +372,7 @@ bool Canvas::KeepPicture()
     if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
         kept_ = QImage();
         keptClear_.known = false;
-        kept_ = QImage(img_.size(), img_.format());
+        kept_ = blankImage(img_.width(), img_.height());
         if (kept_.isNull()) return false;
         kept_.setDotsPerMeterX(img_.dotsPerMeterX());
         kept_.setDotsPerMeterY(img_.dotsPerMeterY());

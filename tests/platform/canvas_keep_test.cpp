@@ -193,7 +193,8 @@ TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
             c.DrawMode = vbCopyPen;
             c.DrawWidth = 1;
             c.ClsWithBox(10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw, vbGreen);
-            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw))
+            EXPECT_EQ(std::as_const(c).image(),
+                      reference(c, back, 10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw))
                 << name << " run " << run;
             draw(c);
             c.DrawImage(drawn().image(), 50 * kTw, 30 * kTw, 20 * kTw, 20 * kTw);
@@ -270,4 +271,29 @@ TEST(CanvasKeep, ClearsInAnyOrderWithWhatFollowsThemLeaveThePictureOfClearsDoneA
                     ASSERT_EQ(seenLazy, seenEager) << trace;
                     ASSERT_EQ(lazy.Point(30 * kTw, 20 * kTw), eager.Point(30 * kTw, 20 * kTw)) << trace;
                 }
+}
+
+// A picture the size of a large window lies in memory of its own: a copy held outside keeps its
+// pixels while the canvas draws, keeps and puts back, and a resize keeps what stays.
+TEST(CanvasKeep, APictureTheSizeOfAWindowBehavesAsASmallOne)
+{
+    Canvas c(1600 * kTw, 1141 * kTw);
+    c.BackColor = RGB(9, 8, 7);
+    c.ClsWithBox(100 * kTw, 100 * kTw, 1500 * kTw, 1000 * kTw, vbYellow);
+    c.Line(0, 0, 1599 * kTw, 1140 * kTw, vbBlue);
+    const QImage held = std::as_const(c).image();
+    const QImage before = held.copy();
+    ASSERT_TRUE(c.KeepPicture());
+    c.Cls();
+    c.FilledBox(0, 500 * kTw, 1599 * kTw, 600 * kTw, vbRed);
+    EXPECT_EQ(held, before);
+    EXPECT_EQ(c.Point(800 * kTw, 550 * kTw), vbRed);
+    c.RestoreKeptPicture();
+    EXPECT_EQ(std::as_const(c).image(), before);
+    c.image().setPixel(3, 3, 0xFF00FF00u);
+    EXPECT_EQ(held, before);
+    c.Resize(1700 * kTw, 1000 * kTw);
+    EXPECT_EQ(c.Point(3 * kTw, 3 * kTw), vbGreen);
+    EXPECT_EQ(c.Point(800 * kTw, 800 * kTw), vbYellow);
+    EXPECT_EQ(c.Point(1650 * kTw, 10 * kTw), RGB(9, 8, 7));
 }

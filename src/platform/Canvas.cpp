@@ -352,6 +352,29 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
     }
 }
 
+bool Canvas::clearLeft(QRect r, uint32_t rgb) const
+{
+    const ClearState& s = imgClear_;
+    if (!s.known || s.rows.size() != std::size_t(img_.height()) * kClearWords || r.isEmpty()) return false;
+    if (!img_.rect().contains(r)) return false;
+    if (s.box.isEmpty() || !s.box.intersects(r)) {
+        if (rgb != s.back) return false;
+    } else if (!s.box.contains(r) || rgb != s.boxRgb) {
+        return false;
+    }
+    const int c0 = r.left() / s.chunk, c1 = r.right() / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
+    if (k1 >= kClearWords) return false;
+    uint64_t mask[kClearWords];
+    for (int k = k0; k <= k1; ++k)
+        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+        for (int k = k0; k <= k1; ++k)
+            if (row[k] & mask[k]) return false;
+    }
+    return true;
+}
+
 void Canvas::touch(int x0, int y0, int x1, int y1)
 {
     settle();
@@ -471,6 +494,12 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
+    // A box over what nothing has drawn on since a clear that left it in the box's colour (the
+    // erasing of an empty place) changes no pixel.
+    if (DrawMode == vbCopyPen) {
+        settle();
+        if (clearLeft(QRect(QPoint(x0, y0), QPoint(x1, y1)), rgb)) return;
+    }
     touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {

@@ -206,6 +206,8 @@ private:
     void keepForClear();
     // Before pixels change: keeps their rows and marks them as no longer the clear's.
     void touch(int x0, int y0, int x1, int y1);
+    // Whether every pixel of r is still what the last clear left there, and that is rgb.
+    bool clearLeft(QRect r, uint32_t rgb) const;
     static void markRows(ClearState& s, int x0, int y0, int x1, int y1);
     // Cls (box empty) or ClsWithBox in pixels.
     void clear(uint32_t back, QRect box, uint32_t boxRgb);

@@ -297,3 +297,56 @@ TEST(CanvasKeep, APictureTheSizeOfAWindowBehavesAsASmallOne)
     EXPECT_EQ(c.Point(800 * kTw, 800 * kTw), vbYellow);
     EXPECT_EQ(c.Point(1650 * kTw, 10 * kTw), RGB(9, 8, 7));
 }
+
+// A box in the colour a clear left where it goes may be skipped: whatever was drawn there or near
+// it since, the picture is that of the box filled.
+TEST(CanvasKeep, ABoxOverAClearedPlaceLeavesThePictureOfTheBoxFilled)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> before;  // after the clear
+        double x1, y1, x2, y2;
+        long colour;
+    };
+    const auto nothing = [](Canvas&) {};
+    const Case cases[] = {
+        {"inside the box, its colour", nothing, 20 * kTw, 10 * kTw, 30 * kTw, 20 * kTw, vbGreen},
+        {"outside the box, the back colour", nothing, 0, 0, 8 * kTw, 3 * kTw, RGB(1, 2, 3)},
+        {"over the box's edge", nothing, 5 * kTw, 5 * kTw, 20 * kTw, 20 * kTw, RGB(1, 2, 3)},
+        {"over a line", [](Canvas& c) { c.Line(0, 15 * kTw, 60 * kTw, 15 * kTw, vbRed); }, 20 * kTw, 10 * kTw, 30 * kTw,
+         20 * kTw, vbGreen},
+        {"beside a dot in the same few columns", [](Canvas& c) { c.PSet(19 * kTw, 12 * kTw, vbRed); }, 20 * kTw,
+         10 * kTw, 30 * kTw, 20 * kTw, vbGreen},
+        {"over text", [](Canvas& c) { printAt(c, 12 * kTw, 6 * kTw, "Wg"); }, 10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw,
+         vbGreen},
+        {"reaching out of the picture", nothing, 50 * kTw, 35 * kTw, 90 * kTw, 90 * kTw, RGB(1, 2, 3)},
+        {"after the picture was taken", [](Canvas& c) { c.image().setPixel(25, 15, 0xFFFF0000u); }, 20 * kTw, 10 * kTw,
+         30 * kTw, 20 * kTw, vbGreen},
+    };
+    for (const Case& k : cases)
+        for (bool keep : {false, true}) {
+            Canvas c = drawn(), reference = drawn();
+            for (Canvas* p : {&c, &reference}) {
+                p->BackColor = RGB(1, 2, 3);
+                if (keep) ASSERT_TRUE(p->KeepPicture());
+                p->ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+                k.before(*p);
+            }
+            (void)reference.image();  // taken: nothing is known of its pixels
+            c.FilledBox(k.x1, k.y1, k.x2, k.y2, k.colour);
+            reference.FilledBox(k.x1, k.y1, k.x2, k.y2, k.colour);
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(reference).image()) << k.name;
+            EXPECT_EQ(c.CurrentX, k.x2) << k.name;
+            if (keep) {
+                c.RestoreKeptPicture();
+                reference.RestoreKeptPicture();
+                EXPECT_EQ(std::as_const(c).image(), std::as_const(reference).image()) << k.name;
+            }
+            // The next clear of the same kind still clears all that was drawn.
+            c.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+            Canvas fresh(c.Width(), c.Height());
+            fresh.BackColor = RGB(1, 2, 3);
+            fresh.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(fresh).image()) << k.name;
+        }
+}

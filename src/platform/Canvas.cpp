@@ -118,7 +118,9 @@ FaceCache& face(const QString& name, double size, bool bold, const QImage& devic
 {
     // Held for the life of one application object: a font made under an earlier one is left
     // alone rather than destroyed after the font system has gone.
-    constexpr int kFaces = 8;
+    // Room for every face of one picture: a strip of labels tries a face a quarter point smaller
+    // at a time until its labels fit, a dozen faces in all, redrawn with every graph.
+    constexpr int kFaces = 32;
     static FaceCache* held = nullptr;
     static int next = 0;
     static QPointer<QObject> life;

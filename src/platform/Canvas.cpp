@@ -20,8 +20,13 @@
 #include <QTimer>
 #include <QWindow>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -113,7 +118,9 @@ FaceCache& face(const QString& name, double size, bool bold, const QImage& devic
 {
     // Held for the life of one application object: a font made under an earlier one is left
     // alone rather than destroyed after the font system has gone.
-    constexpr int kFaces = 8;
+    // Room for every face of one picture: a strip of labels tries a face a quarter point smaller
+    // at a time until its labels fit, a dozen faces in all, redrawn with every graph.
+    constexpr int kFaces = 32;
     static FaceCache* held = nullptr;
     static int next = 0;
     static QPointer<QObject> life;
@@ -155,9 +162,34 @@ bool finite4(double a, double b, double c, double d)
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
 }
 
+// A picture's pixels in memory of its own, on large pages where the system gives them: a clear
+// and a redraw visit a few pixels of every row, and on small pages each row is a page of its own
+// to look up.
+QImage blankImage(int w, int h)
+{
+    w = std::max(1, w);
+    h = std::max(1, h);
+#if defined(__unix__)
+    const std::size_t bpl = std::size_t(w) * sizeof(uint32_t);
+    constexpr std::size_t kLarge = std::size_t(2) << 20;
+    if (w <= (1 << 15) && h <= (1 << 15) && bpl * std::size_t(h) >= 2 * kLarge) {
+        const std::size_t rounded = (bpl * std::size_t(h) + kLarge - 1) / kLarge * kLarge;
+        if (void* mem = std::aligned_alloc(kLarge, rounded)) {
+#ifdef MADV_HUGEPAGE
+            madvise(mem, rounded, MADV_HUGEPAGE);
+#endif
+            return QImage(
+                static_cast<uchar*>(mem), w, h, qsizetype(bpl), QImage::Format_RGB32, [](void* p) { std::free(p); },
+                mem);
+        }
+    }
+#endif
+    return QImage(w, h, QImage::Format_RGB32);
+}
+
 QImage newImage(int w, int h, long back)
 {
-    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
+    QImage img = blankImage(w, h);
     img.setDotsPerMeterX(kDotsPerMeter);
     img.setDotsPerMeterY(kDotsPerMeter);
     img.fill(toRgb(back));
@@ -190,6 +222,7 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     const int w = std::max(1, toPixel(widthTwips));
     const int h = std::max(1, toPixel(heightTwips));
     if (w == img_.width() && h == img_.height()) return;
+    settle();
     keepAllRows();
     QImage next = newImage(w, h, BackColor);
     QPainter p(&next);
@@ -238,11 +271,19 @@ uint64_t bitsFromTo(int lo, int hi)
 void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
 {
     keepForClear();
-    const int W = img_.width(), H = img_.height();
     if (box.isEmpty()) {
         box = QRect();
         boxRgb = 0;
     }
+    pending_ = PendingClear{true, back, boxRgb, box};
+}
+
+void Canvas::applyClear()
+{
+    pending_.on = false;
+    const uint32_t back = pending_.back, boxRgb = pending_.boxRgb;
+    const QRect box = pending_.box;
+    const int W = img_.width(), H = img_.height();
     ClearState& s = imgClear_;
     const int chunk = (W + kClearChunks - 1) / kClearChunks;
     const bool same = s.known && s.back == back && s.box == box && s.boxRgb == boxRgb &&
@@ -313,8 +354,32 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
     }
 }
 
+bool Canvas::clearLeft(QRect r, uint32_t rgb) const
+{
+    const ClearState& s = imgClear_;
+    if (!s.known || s.rows.size() != std::size_t(img_.height()) * kClearWords || r.isEmpty()) return false;
+    if (!img_.rect().contains(r)) return false;
+    if (s.box.isEmpty() || !s.box.intersects(r)) {
+        if (rgb != s.back) return false;
+    } else if (!s.box.contains(r) || rgb != s.boxRgb) {
+        return false;
+    }
+    const int c0 = r.left() / s.chunk, c1 = r.right() / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
+    if (k1 >= kClearWords) return false;
+    uint64_t mask[kClearWords];
+    for (int k = k0; k <= k1; ++k)
+        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+        for (int k = k0; k <= k1; ++k)
+            if (row[k] & mask[k]) return false;
+    }
+    return true;
+}
+
 void Canvas::touch(int x0, int y0, int x1, int y1)
 {
+    settle();
     if (x0 > x1) std::swap(x0, x1);
     if (y0 > y1) std::swap(y0, y1);
     keepRows(y0, y1);
@@ -326,12 +391,13 @@ void Canvas::touch(int x0, int y0, int x1, int y1)
 
 bool Canvas::KeepPicture()
 {
+    settle();
     keeping_ = false;
     keptAll_ = false;
     if (kept_.size() != img_.size() || kept_.format() != img_.format() || !kept_.isDetached()) {
         kept_ = QImage();
         keptClear_.known = false;
-        kept_ = QImage(img_.size(), img_.format());
+        kept_ = blankImage(img_.width(), img_.height());
         if (kept_.isNull()) return false;
         kept_.setDotsPerMeterX(img_.dotsPerMeterX());
         kept_.setDotsPerMeterY(img_.dotsPerMeterY());
@@ -383,10 +449,13 @@ void Canvas::RestoreKeptPicture()
     if (!keeping_) return;
     keeping_ = false;
     if (keptAll_) {
+        // A clear not yet written belongs to the picture being put aside.
+        pending_.on = false;
         std::swap(img_, kept_);
         std::swap(imgClear_, keptClear_);
         return;
     }
+    settle();
     const qsizetype bytes = img_.bytesPerLine();
     for (int y = 0; y < img_.height(); ++y) {
         if (!keptRow_[std::size_t(y)]) continue;
@@ -427,6 +496,12 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     x1 = std::min(x1, img_.width() - 1);
     y1 = std::min(y1, img_.height() - 1);
     if (x0 > x1 || y0 > y1) return;
+    // A box over what nothing has drawn on since a clear that left it in the box's colour (the
+    // erasing of an empty place) changes no pixel.
+    if (DrawMode == vbCopyPen) {
+        settle();
+        if (clearLeft(QRect(QPoint(x0, y0), QPoint(x1, y1)), rgb)) return;
+    }
     touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
@@ -662,6 +737,7 @@ long Canvas::Point(double x, double y) const
 {
     const int px = toPixel(x), py = toPixel(y);
     if (px < 0 || py < 0 || px >= img_.width() || py >= img_.height()) return -1;
+    settle();
     return fromRgb(reinterpret_cast<const uint32_t*>(img_.constScanLine(py))[px]);
 }
 
@@ -730,6 +806,60 @@ void Canvas::Circle(double x, double y, double radius, long color, double start,
 // ---------------------------------------------------------------------------------------------
 // Text
 
+namespace {
+struct TextKey {
+    QString text, faceName;
+    double size;
+    bool bold;
+    int dpiX, dpiY;
+    uint32_t rgb;
+    int px, py;
+    QRect reach;
+    bool operator==(const TextKey& o) const
+    {
+        return size == o.size && bold == o.bold && dpiX == o.dpiX && dpiY == o.dpiY && rgb == o.rgb && px == o.px &&
+               py == o.py && reach == o.reach && text == o.text && faceName == o.faceName;
+    }
+};
+
+size_t qHash(const TextKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.faceName, k.size, k.bold, k.rgb, k.px, k.py);
+}
+
+struct TextShot {
+    std::vector<uint32_t> before, after;  // the reach's pixels, row after row
+};
+
+void grab(const QImage& img, QRect r, std::vector<uint32_t>& out)
+{
+    out.resize(std::size_t(r.width()) * std::size_t(r.height()));
+    const std::size_t row = std::size_t(r.width()) * sizeof(uint32_t);
+    for (int y = 0; y < r.height(); ++y)
+        std::memcpy(out.data() + std::size_t(y) * std::size_t(r.width()),
+                    reinterpret_cast<const uint32_t*>(img.constScanLine(r.top() + y)) + r.left(), row);
+}
+
+bool holds(const QImage& img, QRect r, const std::vector<uint32_t>& pixels)
+{
+    const std::size_t row = std::size_t(r.width()) * sizeof(uint32_t);
+    for (int y = 0; y < r.height(); ++y)
+        if (std::memcmp(pixels.data() + std::size_t(y) * std::size_t(r.width()),
+                        reinterpret_cast<const uint32_t*>(img.constScanLine(r.top() + y)) + r.left(), row) != 0)
+            return false;
+    return true;
+}
+}  // namespace
+
+struct Canvas::TextShots {
+    QHash<TextKey, TextShot> shots;
+    std::size_t pixels = 0;  // held in all shots
+};
+
+Canvas::TextShotsHolder::TextShotsHolder() : shots(std::make_unique<TextShots>()) {}
+Canvas::TextShotsHolder::TextShotsHolder(const TextShotsHolder&) : TextShotsHolder() {}
+Canvas::TextShotsHolder::~TextShotsHolder() = default;
+
 void Canvas::drawText(const QString& text)
 {
     if (text.isEmpty()) return;
@@ -741,7 +871,7 @@ void Canvas::drawText(const QString& text)
     const QRectF tb = m.bounds;
     const QRect bounds =
         spanRect(px + std::min(0.0, tb.left()), py, px + std::max(tb.right(), m.advance), py + fm0.height(), 4);
-    paintFigure(bounds, [&](QPainter& p, bool layer) {
+    auto paint = [&](QPainter& p, bool layer) {
         if (layer) {
             QFont font = fc.font;
             font.setStyleStrategy(QFont::NoAntialias);
@@ -754,7 +884,47 @@ void Canvas::drawText(const QString& text)
             p.setPen(QColor::fromRgb(rgb));
             p.drawText(QPointF(px, py + fm0.ascent()), text);
         }
-    });
+    };
+    // The painter in copy mode changes nothing outside the reach paintFigure holds it to.
+    const QRect reach = bounds.adjusted(-8, -8, 8, 8).intersected(img_.rect());
+    if (DrawMode != vbCopyPen || reach.isEmpty()) {
+        paintFigure(bounds, paint);
+        return;
+    }
+    settle();
+    TextShots& cache = *textShots_.shots;
+    const TextKey key{text, FontName, FontSize, FontBold, img_.logicalDpiX(), img_.logicalDpiY(),
+                      rgb,  int(px),  int(py),  reach};
+    auto it = cache.shots.constFind(key);
+    if (it != cache.shots.constEnd() && holds(img_, reach, it->before)) {
+        touch(reach.left(), reach.top(), reach.right(), reach.bottom());
+        const Pixels pixels(img_);
+        for (int y = 0; y < reach.height(); ++y)
+            std::memcpy(pixels.line(reach.top() + y) + reach.left(),
+                        it->after.data() + std::size_t(y) * std::size_t(reach.width()),
+                        std::size_t(reach.width()) * sizeof(uint32_t));
+        return;
+    }
+    TextShot shot;
+    grab(img_, reach, shot.before);
+    paintFigure(bounds, paint);
+    grab(img_, reach, shot.after);
+    // A few screens' worth of texts at most.
+    constexpr std::size_t kMaxPixels = std::size_t(4) << 20;
+    const std::size_t size = 2 * shot.before.size();
+    if (size > kMaxPixels / 8) return;
+    if (cache.pixels + size > kMaxPixels) {
+        cache.shots.clear();
+        cache.pixels = 0;
+    }
+    auto old = cache.shots.find(key);
+    if (old != cache.shots.end()) {
+        cache.pixels -= 2 * old->before.size();
+        *old = std::move(shot);
+    } else {
+        cache.shots.insert(key, std::move(shot));
+    }
+    cache.pixels += size;
 }
 
 void Canvas::Print(const QString& text)
@@ -805,6 +975,7 @@ void Canvas::PopFont()
 
 bool Canvas::SavePicture(const QString& path) const
 {
+    settle();
     const char* format = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -124,11 +125,16 @@ public:
     // Draws an image scaled into the given twips rectangle (copy mode).
     void DrawImage(const QImage& img, double x, double y, double wTwips, double hTwips);
 
-    const QImage& image() const { return img_; }
+    const QImage& image() const
+    {
+        settle();
+        return img_;
+    }
     // Whoever takes the picture to change it may change any pixel: a kept picture is saved whole,
     // and the next clear clears all of it.
     QImage& image()
     {
+        settle();
         keepAllRows();
         imgClear_.known = false;
         return img_;
@@ -165,12 +171,43 @@ private:
     };
     ClearState imgClear_, keptClear_;
 
+    // A clear is written into the pixels only when something next draws, reads or takes the
+    // picture: a clear that another clear follows first costs nothing. Its keeping is done at once.
+    struct PendingClear {
+        bool on = false;
+        uint32_t back = 0, boxRgb = 0;
+        QRect box;
+    };
+    PendingClear pending_;
+    // Writes the pending clear, if any. Called from const readers too: what they see is the
+    // picture as drawn, of which the pending clear is already a part.
+    void settle() const
+    {
+        if (pending_.on) const_cast<Canvas*>(this)->applyClear();
+    }
+    void applyClear();
+
+    // What texts printed in copy mode left in the picture, by everything that decides it (face,
+    // text, colour, place and the pixels under it): the same text printed over the same pixels
+    // again copies them instead of laying out and painting it. A copy of the canvas starts its own.
+    struct TextShots;
+    struct TextShotsHolder {
+        std::unique_ptr<TextShots> shots;
+        TextShotsHolder();
+        TextShotsHolder(const TextShotsHolder&);
+        TextShotsHolder& operator=(const TextShotsHolder&) { return *this; }
+        ~TextShotsHolder();
+    };
+    TextShotsHolder textShots_;
+
     void keepRows(int y0, int y1);
     void keepAllRows();
     // Before img_ is cleared whole: what it holds now need not be copied to be kept.
     void keepForClear();
     // Before pixels change: keeps their rows and marks them as no longer the clear's.
     void touch(int x0, int y0, int x1, int y1);
+    // Whether every pixel of r is still what the last clear left there, and that is rgb.
+    bool clearLeft(QRect r, uint32_t rgb) const;
     static void markRows(ClearState& s, int x0, int y0, int x1, int y1);
     // Cls (box empty) or ClsWithBox in pixels.
     void clear(uint32_t back, QRect box, uint32_t boxRgb);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -192,7 +193,8 @@ TEST(CanvasKeep, EveryClearLeavesNothingOfWhatWasDrawn)
             c.DrawMode = vbCopyPen;
             c.DrawWidth = 1;
             c.ClsWithBox(10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw, vbGreen);
-            EXPECT_EQ(std::as_const(c).image(), reference(c, back, 10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw))
+            EXPECT_EQ(std::as_const(c).image(),
+                      reference(c, back, 10 * kTw + shift, 5 * kTw, 40 * kTw + shift, 30 * kTw))
                 << name << " run " << run;
             draw(c);
             c.DrawImage(drawn().image(), 50 * kTw, 30 * kTw, 20 * kTw, 20 * kTw);
@@ -224,4 +226,127 @@ TEST(CanvasPixels, TwipsRoundToTheNearestPixelHalvesToEven)
         {std::nan(""), -(1 << 24)},
     };
     for (const auto& [twips, pixel] : cases) EXPECT_EQ(Canvas::toPixel(twips), pixel) << twips;
+}
+
+// Clears follow one another, with keeping, drawing and reading between them or not: the picture,
+// what is read from it and what is put back are those of clears done at once.
+TEST(CanvasKeep, ClearsInAnyOrderWithWhatFollowsThemLeaveThePictureOfClearsDoneAtOnce)
+{
+    using Step = std::function<void(Canvas&, std::vector<long>&)>;
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"clear",
+         [](Canvas& c, auto&) {
+             c.BackColor = vbRed;
+             c.Cls();
+         }},
+        {"clear with box", [](Canvas& c, auto&) { c.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen); }},
+        {"other box", [](Canvas& c, auto&) { c.ClsWithBox(0, 0, 20 * kTw, 20 * kTw, vbBlue); }},
+        {"keep", [](Canvas& c, auto&) { c.KeepPicture(); }},
+        {"restore", [](Canvas& c, auto&) { c.RestoreKeptPicture(); }},
+        {"release", [](Canvas& c, auto&) { c.ReleaseKeptPicture(); }},
+        {"line", [](Canvas& c, auto&) { c.Line(0, 39 * kTw, 59 * kTw, 0, vbBlack); }},
+        {"text", [](Canvas& c, auto&) { printAt(c, 2 * kTw, 2 * kTw, "Ab"); }},
+        {"read", [](Canvas& c, std::vector<long>& seen) { seen.push_back(c.Point(30 * kTw, 20 * kTw)); }},
+        {"resize", [](Canvas& c, auto&) { c.Resize(c.Width() == 60 * kTw ? 70 * kTw : 60 * kTw, 40 * kTw); }},
+        {"taken", [](Canvas& c, auto&) { c.image().setPixel(1, 1, 0xFF010203u); }},
+    };
+    const int n = int(steps.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            for (int d = 0; d < n; ++d)
+                for (int e = 0; e < 3; ++e) {  // every sequence ends in a clear, then reads
+                    const int order[] = {a, b, d, e};
+                    Canvas lazy = drawn(true), eager = drawn(true);
+                    std::vector<long> seenLazy, seenEager;
+                    std::string trace;
+                    for (int k : order) {
+                        trace += std::string(steps[std::size_t(k)].first) + ", ";
+                        steps[std::size_t(k)].second(lazy, seenLazy);
+                        steps[std::size_t(k)].second(eager, seenEager);
+                        (void)std::as_const(eager).image();
+                    }
+                    steps[4].second(lazy, seenLazy);  // what a keeping puts back
+                    steps[4].second(eager, seenEager);
+                    ASSERT_EQ(std::as_const(lazy).image(), std::as_const(eager).image()) << trace;
+                    ASSERT_EQ(seenLazy, seenEager) << trace;
+                    ASSERT_EQ(lazy.Point(30 * kTw, 20 * kTw), eager.Point(30 * kTw, 20 * kTw)) << trace;
+                }
+}
+
+// A picture the size of a large window lies in memory of its own: a copy held outside keeps its
+// pixels while the canvas draws, keeps and puts back, and a resize keeps what stays.
+TEST(CanvasKeep, APictureTheSizeOfAWindowBehavesAsASmallOne)
+{
+    Canvas c(1600 * kTw, 1141 * kTw);
+    c.BackColor = RGB(9, 8, 7);
+    c.ClsWithBox(100 * kTw, 100 * kTw, 1500 * kTw, 1000 * kTw, vbYellow);
+    c.Line(0, 0, 1599 * kTw, 1140 * kTw, vbBlue);
+    const QImage held = std::as_const(c).image();
+    const QImage before = held.copy();
+    ASSERT_TRUE(c.KeepPicture());
+    c.Cls();
+    c.FilledBox(0, 500 * kTw, 1599 * kTw, 600 * kTw, vbRed);
+    EXPECT_EQ(held, before);
+    EXPECT_EQ(c.Point(800 * kTw, 550 * kTw), vbRed);
+    c.RestoreKeptPicture();
+    EXPECT_EQ(std::as_const(c).image(), before);
+    c.image().setPixel(3, 3, 0xFF00FF00u);
+    EXPECT_EQ(held, before);
+    c.Resize(1700 * kTw, 1000 * kTw);
+    EXPECT_EQ(c.Point(3 * kTw, 3 * kTw), vbGreen);
+    EXPECT_EQ(c.Point(800 * kTw, 800 * kTw), vbYellow);
+    EXPECT_EQ(c.Point(1650 * kTw, 10 * kTw), RGB(9, 8, 7));
+}
+
+// A box in the colour a clear left where it goes may be skipped: whatever was drawn there or near
+// it since, the picture is that of the box filled.
+TEST(CanvasKeep, ABoxOverAClearedPlaceLeavesThePictureOfTheBoxFilled)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> before;  // after the clear
+        double x1, y1, x2, y2;
+        long colour;
+    };
+    const auto nothing = [](Canvas&) {};
+    const Case cases[] = {
+        {"inside the box, its colour", nothing, 20 * kTw, 10 * kTw, 30 * kTw, 20 * kTw, vbGreen},
+        {"outside the box, the back colour", nothing, 0, 0, 8 * kTw, 3 * kTw, RGB(1, 2, 3)},
+        {"over the box's edge", nothing, 5 * kTw, 5 * kTw, 20 * kTw, 20 * kTw, RGB(1, 2, 3)},
+        {"over a line", [](Canvas& c) { c.Line(0, 15 * kTw, 60 * kTw, 15 * kTw, vbRed); }, 20 * kTw, 10 * kTw, 30 * kTw,
+         20 * kTw, vbGreen},
+        {"beside a dot in the same few columns", [](Canvas& c) { c.PSet(19 * kTw, 12 * kTw, vbRed); }, 20 * kTw,
+         10 * kTw, 30 * kTw, 20 * kTw, vbGreen},
+        {"over text", [](Canvas& c) { printAt(c, 12 * kTw, 6 * kTw, "Wg"); }, 10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw,
+         vbGreen},
+        {"reaching out of the picture", nothing, 50 * kTw, 35 * kTw, 90 * kTw, 90 * kTw, RGB(1, 2, 3)},
+        {"after the picture was taken", [](Canvas& c) { c.image().setPixel(25, 15, 0xFFFF0000u); }, 20 * kTw, 10 * kTw,
+         30 * kTw, 20 * kTw, vbGreen},
+    };
+    for (const Case& k : cases)
+        for (bool keep : {false, true}) {
+            Canvas c = drawn(), reference = drawn();
+            for (Canvas* p : {&c, &reference}) {
+                p->BackColor = RGB(1, 2, 3);
+                if (keep) ASSERT_TRUE(p->KeepPicture());
+                p->ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+                k.before(*p);
+            }
+            (void)reference.image();  // taken: nothing is known of its pixels
+            c.FilledBox(k.x1, k.y1, k.x2, k.y2, k.colour);
+            reference.FilledBox(k.x1, k.y1, k.x2, k.y2, k.colour);
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(reference).image()) << k.name;
+            EXPECT_EQ(c.CurrentX, k.x2) << k.name;
+            if (keep) {
+                c.RestoreKeptPicture();
+                reference.RestoreKeptPicture();
+                EXPECT_EQ(std::as_const(c).image(), std::as_const(reference).image()) << k.name;
+            }
+            // The next clear of the same kind still clears all that was drawn.
+            c.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+            Canvas fresh(c.Width(), c.Height());
+            fresh.BackColor = RGB(1, 2, 3);
+            fresh.ClsWithBox(10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw, vbGreen);
+            EXPECT_EQ(std::as_const(c).image(), std::as_const(fresh).image()) << k.name;
+        }
 }

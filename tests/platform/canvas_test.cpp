@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -335,5 +337,63 @@ TEST(Canvas, CopyPenLineCoversWhatTheXorPenCovers)
         EXPECT_EQ(px(copy, e[2], e[3]), vbWhite);
         const int steps = std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1]));
         EXPECT_EQ(countColour(copy, vbBlack), steps);
+    }
+}
+
+// A text printed again where it was printed before leaves what printing it on a canvas that never
+// printed it leaves, whatever changed in between: the pixels under it, its colour, face, place.
+TEST(Canvas, TextPrintedAgainLeavesWhatAFirstPrintingLeaves)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Canvas&)> change;  // between the clear and the second printing
+        bool draws = false;
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&) {}},
+        {"a line under it", [](Canvas& c) { c.Line(0, 12 * T, 80 * T, 14 * T, vbRed); }, true},
+        {"a box under part of it", [](Canvas& c) { c.FilledBox(14 * T, 0, 16 * T, 40 * T, vbBlue); }, true},
+        {"a dot beside it", [](Canvas& c) { c.PSet(8 * T, 9 * T, vbBlue); }, true},
+        {"colour", [](Canvas& c) { c.ForeColor = vbGreen; }},
+        {"size", [](Canvas& c) { c.FontSize = 12; }},
+        {"bold", [](Canvas& c) { c.FontBold = true; }},
+        {"face", [](Canvas& c) { c.FontName = QStringLiteral("Arial"); }},
+        {"one pixel right", [](Canvas& c) { c.CurrentX += T; }},
+        {"half out of the picture", [](Canvas& c) { c.CurrentX = 70 * T; }},
+        {"xor", [](Canvas& c) { c.DrawMode = vbXorPen; }},
+        {"other back colour",
+         [](Canvas& c) {
+             c.BackColor = vbYellow;
+             c.Cls();
+             c.CurrentX = 10 * T;
+             c.CurrentY = 10 * T;
+         }},
+    };
+    auto print = [](Canvas& c) {
+        c.PrintNoNewline(QStringLiteral("10 Wg"));
+        c.Print(QStringLiteral("10 Wg"));  // the same text at the next place
+    };
+    for (const Case& k : cases) {
+        Canvas warm(80 * T, 40 * T), fresh(80 * T, 40 * T);
+        warm.ClsWithBox(5 * T, 5 * T, 60 * T, 30 * T, RGB(255, 255, 200));
+        printAt(warm, 10 * T, 10 * T, QStringLiteral("10 Wg"));
+        warm.CurrentX = 10 * T;
+        warm.CurrentY = 10 * T;
+        print(warm);
+        for (Canvas* c : {&warm, &fresh}) {
+            c->ClsWithBox(5 * T, 5 * T, 60 * T, 30 * T, RGB(255, 255, 200));
+            c->CurrentX = 10 * T;
+            c->CurrentY = 10 * T;
+            const double x = c->CurrentX, y = c->CurrentY;
+            k.change(*c);
+            // A figure drawn moves the position: the text goes where it went before.
+            if (k.draws) {
+                c->CurrentX = x;
+                c->CurrentY = y;
+            }
+            print(*c);
+        }
+        EXPECT_EQ(std::as_const(warm).image(), std::as_const(fresh).image()) << k.name;
+        EXPECT_EQ(warm.CurrentY, fresh.CurrentY) << k.name;
     }
 }

@@ -187,7 +187,8 @@ bool tableDrawing(app::MainWindow& w, const SkyView& v)
     const std::vector<float> data = preparedTable(w, channel);
     const SkyTable t = tableOf(w, data, channel);
     Form2_LockON(w);
-    const bool done = drawRows(w, [&](int y, std::uint32_t* out) { RenderSkyRow(v, t, y, photoRow(w, y), out); });
+    SkyRows sky(v, t);
+    const bool done = drawRows(w, [&](int y, std::uint32_t* out) { sky.render(y, photoRow(w, y), out); });
     Form2_LockOFF(w);
     return done;
 }

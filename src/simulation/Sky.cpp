@@ -100,14 +100,67 @@ double PixelAzimuth(const SkyView& v, int x, int y)
     return az;
 }
 
+bool SkyPixelColour(const SkyView& v, const SkyTable& t, int x, int y, double rgb[3])
+{
+    const double theta = PixelScatteringAngle(v, x, y);
+    return theta >= 0 && SkyColour(t, theta, rgb);
+}
+
+namespace {
+
+std::uint32_t opaque(const std::uint32_t* background, int x)
+{
+    return background ? background[x] | 0xFF000000u : 0xFF000000u;
+}
+
+// A row whose pixel size - 1 - x takes the colour of pixel x (colourOf(x), null for none): that
+// pixel lies as far from the centre as pixel x, to the bit, since x + 0.5 - size / 2 is exact
+// and so is its negation.
+template <class ColourOf>
+void mirroredRow(int size, const std::uint32_t* background, std::uint32_t* out, ColourOf&& colourOf)
+{
+    for (int x = 0, m = size - 1; x <= m; ++x, --m) {
+        const double* rgb = colourOf(x);
+        out[x] = rgb ? AddColour(opaque(background, x), rgb) : opaque(background, x);
+        out[m] = rgb ? AddColour(opaque(background, m), rgb) : opaque(background, m);
+    }
+}
+
+}  // namespace
+
 void RenderSkyRow(const SkyView& v, const SkyTable& t, int y, const std::uint32_t* background, std::uint32_t* out)
 {
-    for (int x = 0; x < v.size; ++x) {
-        const std::uint32_t back = background ? background[x] | 0xFF000000u : 0xFF000000u;
-        const double theta = PixelScatteringAngle(v, x, y);
-        double rgb[3];
-        out[x] = theta >= 0 && SkyColour(t, theta, rgb) ? AddColour(back, rgb) : back;
+    double rgb[3];
+    mirroredRow(v.size, background, out,
+                [&](int x) -> const double* { return SkyPixelColour(v, t, x, y, rgb) ? rgb : nullptr; });
+}
+
+SkyRows::SkyRows(const SkyView& v, const SkyTable& t) : v_(v), t_(t)
+{
+    const int size = std::max(v.size, 0);
+    half_ = (size + 1) / 2;
+    const std::size_t pixels = std::size_t(half_) * std::size_t(half_);
+    colours_.resize(3 * pixels);
+    shown_.resize(pixels);
+    rowKnown_.assign(std::size_t(half_), 0);
+}
+
+void SkyRows::render(int y, const std::uint32_t* background, std::uint32_t* out)
+{
+    const int size = v_.size;
+    if (y < 0 || y >= size) {
+        RenderSkyRow(v_, t_, y, background, out);
+        return;
     }
+    // Row size - 1 - y mirrors row y as the columns do.
+    const int upper = y < half_ ? y : size - 1 - y;
+    double* rgb = colours_.data() + 3 * std::size_t(upper) * std::size_t(half_);
+    char* shown = shown_.data() + std::size_t(upper) * std::size_t(half_);
+    if (!rowKnown_[std::size_t(upper)]) {
+        for (int x = 0; x < half_; ++x) shown[x] = SkyPixelColour(v_, t_, x, upper, rgb + 3 * x);
+        rowKnown_[std::size_t(upper)] = 1;
+    }
+    mirroredRow(size, background, out, [&](int x) -> const double* { return shown[x] ? rgb + 3 * x : nullptr; });
 }
 
 }  // namespace simulation

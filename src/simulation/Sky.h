@@ -3,6 +3,7 @@
 // picture for each lens projection, and the colour of a scattering angle from a colour table
 // sampled at equal angle steps. No window state: the caller says what it needs.
 #include <cstdint>
+#include <vector>
 
 namespace simulation {
 
@@ -57,8 +58,29 @@ double PixelScatteringAngle(const SkyView& v, int x, int y);
 // The angle (degrees) of the pixel's direction around the centre: 0 straight up, clockwise.
 double PixelAzimuth(const SkyView& v, int x, int y);
 
+// The colour the sky adds at the pixel (x, y); false when the pixel lies beyond the lens or its
+// angle outside the table's rows.
+bool SkyPixelColour(const SkyView& v, const SkyTable& t, int x, int y, double rgb[3]);
+
 // One row y of the sky: out[x] is background[x] (black when background is null) with the sky's
 // colour added, or the background alone outside the table's rows. Allocates nothing.
 void RenderSkyRow(const SkyView& v, const SkyTable& t, int y, const std::uint32_t* background, std::uint32_t* out);
+
+// The rows of one drawing of the sky, as RenderSkyRow draws them, each pixel's colour found
+// once for the four pixels that mirror it about the picture's centre lines (they lie at one
+// angle from the centre): a row of the lower half reuses the colours of its mirror row above.
+class SkyRows {
+public:
+    SkyRows(const SkyView& v, const SkyTable& t);
+    void render(int y, const std::uint32_t* background, std::uint32_t* out);
+
+private:
+    SkyView v_;
+    SkyTable t_;
+    int half_ = 0;                 // pixels of a row up to and including its middle
+    std::vector<double> colours_;  // three per pixel of the left half of each upper row
+    std::vector<char> shown_;      // per pixel of the left half of each upper row
+    std::vector<char> rowKnown_;   // per upper row: its colours were found
+};
 
 }  // namespace simulation

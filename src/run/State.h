@@ -4,6 +4,7 @@
 // the sphere of the current point and the result arrays that every later reader uses.
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -33,19 +34,48 @@ struct FloatGrid {
 };
 
 // A two-dimensional double array indexed (slot, index), lower bounds 0 (the colour sums).
+// The grids are wide (every angle index of the finest step) while a run writes a few columns
+// of them, and a run re-creates them for every column of a diagram: the grid keeps the span of
+// columns handed out for writing since it was last zeroed, and re-creating it in the same shape
+// zeroes that span alone.
 struct DoubleGrid {
     int rows = 0;
     int cols = 0;
-    std::vector<double> data;
+    // Re-creates the grid (0 to upperRow, 0 to upperCol), all elements 0.
     void redim(int upperRow, int upperCol)
     {
-        rows = upperRow < 0 ? 0 : upperRow + 1;
-        cols = upperCol < 0 ? 0 : upperCol + 1;
-        data.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0.0);
+        const int r = upperRow < 0 ? 0 : upperRow + 1;
+        const int c = upperCol < 0 ? 0 : upperCol + 1;
+        const std::size_t n = static_cast<std::size_t>(r) * static_cast<std::size_t>(c);
+        if (r == rows && c == cols && data.size() == n) {
+            if (lo_ <= hi_)
+                for (int k = 0; k < r; ++k) {
+                    double* row = data.data() + static_cast<std::size_t>(k) * c;
+                    std::fill(row + lo_, row + hi_ + 1, 0.0);
+                }
+        } else {
+            rows = r;
+            cols = c;
+            data.assign(n, 0.0);
+        }
+        lo_ = c;
+        hi_ = -1;
     }
-    double& operator()(int r, int c) { return data[static_cast<std::size_t>(r) * cols + c]; }
+    double& operator()(int r, int c)
+    {
+        if (c < lo_) lo_ = c;
+        if (c > hi_) hi_ = c;
+        return data[static_cast<std::size_t>(r) * cols + c];
+    }
     double operator()(int r, int c) const { return data[static_cast<std::size_t>(r) * cols + c]; }
     bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
+
+    // The elements, row by row: read them here, write them through operator() (a write that
+    // goes round it is not seen by redim, which would leave it behind).
+    std::vector<double> data;
+
+private:
+    int lo_ = 0, hi_ = -1;  // the columns written since the last zeroing (none when lo_ > hi_)
 };
 
 struct State {

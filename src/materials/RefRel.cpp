@@ -71,67 +71,88 @@ MediumIndexModel mediumModel(const app::MainWindow& w)
     return M::None;
 }
 
-template <class D>
-UserTableSettings userTable(const D* d, const QLineEdit* material)
-{
-    UserTableSettings u;
-    u.txtMaterial = s(text(material));
-    const QLineEdit* l[] = {d->txtRI_lambda1_1, d->txtRI_lambda1_2, d->txtRI_lambda1_3, d->txtRI_lambda1_4};
-    const QLineEdit* n[] = {d->txtRI_1_1, d->txtRI_1_2, d->txtRI_1_3, d->txtRI_1_4};
-    for (int j = 0; j < 4; ++j) {
-        u.txtRI_lambda[j] = s(text(l[j]));
-        u.txtRI[j] = s(text(n[j]));
-    }
-    return u;
-}
-
-RefRelInput readInput(const app::MainWindow& w)
-{
+// The description of the window that RefRel evaluates, kept from one call to the next: a call
+// compares each text with the one the description was made from and converts only the texts that
+// changed (a spectral run asks for the index at every wavelength with most boxes as they were).
+struct Reading {
     RefRelInput in;
+    std::vector<QString> texts;  // the window's texts the description holds, in reading order
+    std::size_t next = 0;        // the text being compared
+
+    void text(std::string& field, const QString& t)
+    {
+        if (next < texts.size() && texts[next] == t) {
+            ++next;
+            return;
+        }
+        if (next < texts.size()) texts[next] = t;
+        else texts.push_back(t);
+        ++next;
+        field = s(t);
+    }
+    void text(std::string& field, const QLineEdit* e) { text(field, ui::text(e)); }
+    template <class D>
+    void userTable(UserTableSettings& u, const D* d, const QLineEdit* material)
+    {
+        text(u.txtMaterial, material);
+        const QLineEdit* l[] = {d->txtRI_lambda1_1, d->txtRI_lambda1_2, d->txtRI_lambda1_3, d->txtRI_lambda1_4};
+        const QLineEdit* n[] = {d->txtRI_1_1, d->txtRI_1_2, d->txtRI_1_3, d->txtRI_1_4};
+        for (int j = 0; j < 4; ++j) {
+            text(u.txtRI_lambda[std::size_t(j)], l[j]);
+            text(u.txtRI[std::size_t(j)], n[j]);
+        }
+    }
+};
+
+// The window as RefRel reads it, into r.in.
+void readInput(const app::MainWindow& w, Reading& r)
+{
+    RefRelInput& in = r.in;
+    r.next = 0;
     in.GraphType = w.GraphType;
     in.GraphSubType = w.GraphSubType;
     in.CalcType = w.CalcType;
     in.NumWavelengths = w.NumWavelengths;
     in.sphere = sphereModel(w);
     in.medium = mediumModel(w);
-    in.lblSphere = s(w.lblSphere ? w.lblSphere->text() : QString());
-    in.lblRI_Medium = s(w.lblRI_Medium ? w.lblRI_Medium->text() : QString());
-    in.mnuRI_Ray = s(w.mnuRI_Ray ? w.mnuRI_Ray->text() : QString());
-    in.Sphere = s(w.Sphere);
-    in.txtRefractReal = s(text(w.txtRefractReal));
-    in.txtRefractImag = s(text(w.txtRefractImag));
-    in.txtRefractMedium = s(text(w.txtRefractMedium));
+    r.text(in.lblSphere, w.lblSphere ? w.lblSphere->text() : QString());
+    r.text(in.lblRI_Medium, w.lblRI_Medium ? w.lblRI_Medium->text() : QString());
+    r.text(in.mnuRI_Ray, w.mnuRI_Ray ? w.mnuRI_Ray->text() : QString());
+    r.text(in.Sphere, w.Sphere);
+    r.text(in.txtRefractReal, w.txtRefractReal);
+    r.text(in.txtRefractImag, w.txtRefractImag);
+    r.text(in.txtRefractMedium, w.txtRefractMedium);
 
     const auto* f = w.dlogRI_Formula;
-    in.dlogRI_Formula.txtB1 = s(text(f->txtB1));
-    in.dlogRI_Formula.txtB2 = s(text(f->txtB2));
-    in.dlogRI_Formula.txtB3 = s(text(f->txtB3));
-    in.dlogRI_Formula.txtC1 = s(text(f->txtC1));
-    in.dlogRI_Formula.txtC2 = s(text(f->txtC2));
-    in.dlogRI_Formula.txtC3 = s(text(f->txtC3));
-    in.dlogRI_Formula.txtLambdaMin = s(text(f->txtLambdaMin));
-    in.dlogRI_Formula.txtLambdaMax = s(text(f->txtLambdaMax));
-    in.dlogRI_Formula.chkIgnore = on(f->chkIgnore);
+    SellmeierSettings& sf = in.dlogRI_Formula;
+    r.text(sf.txtB1, f->txtB1);
+    r.text(sf.txtB2, f->txtB2);
+    r.text(sf.txtB3, f->txtB3);
+    r.text(sf.txtC1, f->txtC1);
+    r.text(sf.txtC2, f->txtC2);
+    r.text(sf.txtC3, f->txtC3);
+    r.text(sf.txtLambdaMin, f->txtLambdaMin);
+    r.text(sf.txtLambdaMax, f->txtLambdaMax);
+    sf.chkIgnore = on(f->chkIgnore);
 
-    in.dlogTemp.txtTemp = s(text(w.dlogTemp->txtTemp));
-    in.dlogTemp.txtDensity = s(text(w.dlogTemp->txtDensity));
+    r.text(in.dlogTemp.txtTemp, w.dlogTemp->txtTemp);
+    r.text(in.dlogTemp.txtDensity, w.dlogTemp->txtDensity);
     in.dlogTemp.chkRI_Complex = on(w.dlogTemp->chkRI_Complex);
-    in.dlogTemp2.txtTemp = s(text(w.dlogTemp2->txtTemp));
-    in.dlogTemp2.txtDensity = s(text(w.dlogTemp2->txtDensity));
-    in.dlogAir.txtAirTemp = s(text(w.dlogAir->txtAirTemp));
-    in.dlogAir.txtAirPressure = s(text(w.dlogAir->txtAirPressure));
-    in.dlogDielectric_txtDFreal = s(text(w.dlogDielectric->txtDFreal));
-    in.dlogDielectric_txtDFimag = s(text(w.dlogDielectric->txtDFimag));
-    in.dlogDielectric2_txtDFreal2 = s(text(w.dlogDielectric2->txtDFreal2));
-    in.dlogRI_User1 = userTable(w.dlogRI_User1, w.dlogRI_User1->txtMaterial1);
-    in.dlogRI_User2 = userTable(w.dlogRI_User2, w.dlogRI_User2->txtMaterial2);
+    r.text(in.dlogTemp2.txtTemp, w.dlogTemp2->txtTemp);
+    r.text(in.dlogTemp2.txtDensity, w.dlogTemp2->txtDensity);
+    r.text(in.dlogAir.txtAirTemp, w.dlogAir->txtAirTemp);
+    r.text(in.dlogAir.txtAirPressure, w.dlogAir->txtAirPressure);
+    r.text(in.dlogDielectric_txtDFreal, w.dlogDielectric->txtDFreal);
+    r.text(in.dlogDielectric_txtDFimag, w.dlogDielectric->txtDFimag);
+    r.text(in.dlogDielectric2_txtDFreal2, w.dlogDielectric2->txtDFreal2);
+    r.userTable(in.dlogRI_User1, w.dlogRI_User1, w.dlogRI_User1->txtMaterial1);
+    r.userTable(in.dlogRI_User2, w.dlogRI_User2, w.dlogRI_User2->txtMaterial2);
     in.dlogRay_chkRI_Complex = on(w.dlogRay->chkRI_Complex);
     in.dlogSegelstein_chkRI_Complex = on(w.dlogSegelstein->chkRI_Complex);
     in.mnuInterpolate = on(w.mnuInterpolate);
     in.MeanRadius = w.MeanRadius;
     in.File1 = &w.FileTable;
     in.File2 = &w.File2Table;
-    return in;
 }
 
 void writeBack(app::MainWindow& w, const RefRelResult& r)
@@ -179,7 +200,10 @@ void writeBack(app::MainWindow& w, const RefRelResult& r)
 
 double RefRel(app::MainWindow& w, double lambda)
 {
-    const RefRelResult r = RefRelCore(readInput(w), lambda);
+    // Kept across windows too: every call compares every text it reads and sets the rest.
+    static Reading reading;
+    readInput(w, reading);
+    const RefRelResult r = RefRelCore(reading.in, lambda);
     if (r.status == RefRelStatus::Skipped) return 0.0;
     writeBack(w, r);
     ShowMessages(r.messages);

@@ -272,3 +272,37 @@ TEST_F(MaterialsWindowTest, DataFilesForSphereAndMedium)
     EXPECT_EQ(w->FileRows, 3);
     EXPECT_NEAR(w->MediumRI, 1.333, 1e-7);
 }
+
+// The index follows every change of the texts it is made from, between two evaluations at one
+// wavelength: the Sellmeier constants of the dialog, then the main window's typed indices. The
+// expected values are the model's limits: no oscillator gives n = 1, fixed indices give their
+// quotient.
+TEST_F(MaterialsWindowTest, EachEvaluationReadsTheTextsAsTheyAreNow)
+{
+    w->txtLambda->setText("0.5876");
+    materials::mnuRI_Formula_Click(*w);
+    EXPECT_NEAR(materials::RefRel(*w, 0.5876), 1.51680, 6e-6);  // BK7 d line
+    onModal([](QDialog* d) {
+        auto* f = static_cast<materials::dlogRI_Formula*>(d);
+        for (QLineEdit* b : {f->txtB1, f->txtB2, f->txtB3}) b->setText("0");
+        f->OKButton->click();
+    });
+    materials::mnuRI_Formula_Click(*w);
+    EXPECT_DOUBLE_EQ(materials::RefRel(*w, 0.5876), 1.0);
+
+    materials::mnuRI_Fixed1_Click(*w);
+    materials::mnuRI_Fixed2_Click(*w);
+    struct Case {
+        const char *real, *medium;
+        double m;
+    };
+    const Case cases[] = {{"1.5", "1", 1.5}, {"1.7", "1", 1.7}, {"1.7", "1.25", 1.36}, {"1.5", "1.25", 1.2}};
+    for (const Case& c : cases) {
+        for (auto [box, text] : {std::pair{w->txtRefractReal, c.real}, std::pair{w->txtRefractMedium, c.medium}}) {
+            box->selectAll();
+            typeKey(box, text);
+        }
+        EXPECT_DOUBLE_EQ(materials::RefRel(*w, 0.5876), c.m) << c.real << " / " << c.medium;
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+}

@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "simulation/Simulation.h"
 #include "simulation/Window.h"
@@ -150,7 +151,9 @@ void leeRow(app::MainWindow& w, const SkyView& v, int y, const std::uint32_t* ba
     }
 }
 
-// Draws the picture row by row with `row`, yielding after each; stops when the window is closed
+// Draws the picture row by row with `row`, yielding after the first row, after the last and
+// whenever a slice of work has passed since the last yield (a row takes a few microseconds, and
+// each yield paints what the rows since the last one changed); stops when the window is closed
 // or the main window's Stop is pressed, keeping the rows drawn. True when every row was drawn.
 // The plot mode is the main window's: a stop left in it by a stopped run does not end the
 // drawing, and the stop that ends the drawing is not left behind to stop the next one.
@@ -164,13 +167,18 @@ bool drawRows(app::MainWindow& w, Row&& row)
     w.SkyStopRequested = false;
     w.SkyDrawing = true;
     bool complete = true;
+    double yielded = 0;
     for (int y = 0; y < rows; ++y) {
         row(y, reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
         // After the first, a row changes only its own line of the window: showing the whole
         // picture again for every row cost more than drawing it.
         if (y == 0) w.picSky->update();
         else w.picSky->update(0, y, img.width(), 1);
-        platform::DoEvents();
+        const double now = run::CoarseSeconds();
+        if (y == 0 || y == rows - 1 || now - yielded >= run::kYieldSliceSeconds || now < yielded) {
+            platform::DoEvents();
+            yielded = run::CoarseSeconds();
+        }
         if (w.SkyStopRequested || w.PlotType == run::PlotStop) {
             complete = false;
             break;

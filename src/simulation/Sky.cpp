@@ -140,7 +140,7 @@ SkyRows::SkyRows(const SkyView& v, const SkyTable& t) : v_(v), t_(t)
     const int size = std::max(v.size, 0);
     half_ = (size + 1) / 2;
     const std::size_t pixels = std::size_t(half_) * std::size_t(half_);
-    colours_.resize(3 * pixels);
+    colours_.reset(new double[3 * pixels]);
     shown_.resize(pixels);
     rowKnown_.assign(std::size_t(half_), 0);
 }
@@ -154,7 +154,7 @@ void SkyRows::render(int y, const std::uint32_t* background, std::uint32_t* out)
     }
     // Row size - 1 - y mirrors row y as the columns do.
     const int upper = y < half_ ? y : size - 1 - y;
-    double* rgb = colours_.data() + 3 * std::size_t(upper) * std::size_t(half_);
+    double* rgb = colours_.get() + 3 * std::size_t(upper) * std::size_t(half_);
     char* shown = shown_.data() + std::size_t(upper) * std::size_t(half_);
     if (!rowKnown_[std::size_t(upper)]) {
         for (int x = 0; x < half_; ++x) shown[x] = SkyPixelColour(v_, t_, x, upper, rgb + 3 * x);

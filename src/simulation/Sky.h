@@ -3,6 +3,7 @@
 // picture for each lens projection, and the colour of a scattering angle from a colour table
 // sampled at equal angle steps. No window state: the caller says what it needs.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace simulation {
@@ -77,10 +78,10 @@ public:
 private:
     SkyView v_;
     SkyTable t_;
-    int half_ = 0;                 // pixels of a row up to and including its middle
-    std::vector<double> colours_;  // three per pixel of the left half of each upper row
-    std::vector<char> shown_;      // per pixel of the left half of each upper row
-    std::vector<char> rowKnown_;   // per upper row: its colours were found
+    int half_ = 0;                       // pixels of a row up to and including its middle
+    std::unique_ptr<double[]> colours_;  // three per pixel of the left half of each upper row, as found
+    std::vector<char> shown_;            // per pixel of the left half of each upper row
+    std::vector<char> rowKnown_;         // per upper row: its colours were found
 };
 
 }  // namespace simulation

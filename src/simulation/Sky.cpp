@@ -157,7 +157,17 @@ void SkyRows::render(int y, const std::uint32_t* background, std::uint32_t* out)
     double* rgb = colours_.get() + 3 * std::size_t(upper) * std::size_t(half_);
     char* shown = shown_.data() + std::size_t(upper) * std::size_t(half_);
     if (!rowKnown_[std::size_t(upper)]) {
-        for (int x = 0; x < half_; ++x) shown[x] = SkyPixelColour(v_, t_, x, upper, rgb + 3 * x);
+        for (int x = 0; x < half_; ++x) {
+            // Pixel (x, upper) lies as far from the centre as pixel (upper, x) of row x: the
+            // distance is the same function of the two offsets either way round.
+            if (x < upper && rowKnown_[std::size_t(x)]) {
+                const std::size_t at = std::size_t(x) * std::size_t(half_) + std::size_t(upper);
+                shown[x] = shown_[at];
+                std::copy_n(colours_.get() + 3 * at, 3, rgb + 3 * x);
+            } else {
+                shown[x] = SkyPixelColour(v_, t_, x, upper, rgb + 3 * x);
+            }
+        }
         rowKnown_[std::size_t(upper)] = 1;
     }
     mirroredRow(size, background, out, [&](int x) -> const double* { return shown[x] ? rgb + 3 * x : nullptr; });

@@ -68,8 +68,9 @@ bool SkyPixelColour(const SkyView& v, const SkyTable& t, int x, int y, double rg
 void RenderSkyRow(const SkyView& v, const SkyTable& t, int y, const std::uint32_t* background, std::uint32_t* out);
 
 // The rows of one drawing of the sky, as RenderSkyRow draws them, each pixel's colour found
-// once for the four pixels that mirror it about the picture's centre lines (they lie at one
-// angle from the centre): a row of the lower half reuses the colours of its mirror row above.
+// once for the eight pixels that mirror it about the picture's centre lines and diagonals (they
+// lie at one angle from the centre): a row of the lower half reuses the colours of its mirror
+// row above, and a row above takes its columns left of the diagonal from the rows before it.
 class SkyRows {
 public:
     SkyRows(const SkyView& v, const SkyTable& t);

@@ -1,6 +1,6 @@
 // The sky's rows drawn from mirrored pixels (the row routine and a whole drawing's rows) against
 // the colour of every pixel found on its own, for each lens, both centres, pictures of even and
-// odd size, and a photograph that differs at every pixel (so a mirrored pixel that took its
+// odd size and of the window's size, and a photograph that differs at every pixel (so a mirrored pixel that took its
 // mirror's background, or a lower row that took the wrong upper row, shows).
 #include <gtest/gtest.h>
 
@@ -56,11 +56,10 @@ TEST(SkyRows, EveryPixelIsTheColourOfItsOwnAngle)
 {
     const std::vector<float> data = tableData();
     const simulation::SkyTable t = tableOf(data, 3, 20, 160, 0.7);
-    const Picture pictures[] = {{64, Lens::Equidistant, 150, false},
-                                {63, Lens::Equisolid, 200, true},
-                                {50, Lens::Rectilinear, 120, false},
-                                {41, Lens::Equidistant, 90, true},
-                                {1, Lens::Equisolid, 10, false}};
+    const Picture pictures[] = {{64, Lens::Equidistant, 150, false}, {63, Lens::Equisolid, 200, true},
+                                {50, Lens::Rectilinear, 120, false}, {41, Lens::Equidistant, 90, true},
+                                {1, Lens::Equisolid, 10, false},     {600, Lens::Equidistant, 180, false},
+                                {600, Lens::Rectilinear, 100, true}};
     for (const Picture& p : pictures) {
         SCOPED_TRACE(testing::Message() << "size " << p.size << " lens " << int(p.lens));
         simulation::SkyView v;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "fixture.h"
@@ -35,6 +36,17 @@ protected:
         type(w->txtXmax, "180");
         return press();
     }
+    // The picture without the box under the graph where a run prints its elapsed time, which
+    // two runs need not share.
+    QImage picture()
+    {
+        QImage img = w->canvas().image().copy();
+        const double gw = w->GraphWidth, gh = w->GraphHeight;
+        const int x0 = int(0.92 * gw) / platform::TwipsPerPixel - 1, y0 = int(gh + 600) / platform::TwipsPerPixel - 1;
+        const int x1 = int(gw + 500) / platform::TwipsPerPixel + 1, y1 = int(gh + 900) / platform::TwipsPerPixel;
+        QPainter(&img).fillRect(QRect(QPoint(x0, y0), QPoint(x1, y1)), Qt::white);
+        return img;
+    }
 };
 
 TEST_F(SpectralPicture, NothingOfTheGraphBeforeIsLeft)
@@ -47,12 +59,12 @@ TEST_F(SpectralPicture, NothingOfTheGraphBeforeIsLeft)
         w->mnuIntPol->setChecked(intPol);
         ASSERT_TRUE(spectral());
         ASSERT_TRUE(spectral());
-        const QImage again = w->canvas().image().copy();
+        const QImage again = picture();
         ASSERT_TRUE(single());
-        const QImage before = w->canvas().image().copy();
+        const QImage before = picture();
         ASSERT_NE(before, again);
         ASSERT_TRUE(spectral());
-        EXPECT_TRUE(w->canvas().image() == again);
+        EXPECT_TRUE(picture() == again);
     }
 }
 

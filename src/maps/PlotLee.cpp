@@ -441,7 +441,7 @@ bool clippedRight(double x1, double x2, double nextX1, double offset, double& ri
     const int own = platform::Canvas::toPixel(x1 + offset), end = platform::Canvas::toPixel(x2 + offset);
     const int last = std::min(end, platform::Canvas::toPixel(nextX1 + offset) - 1);
     if (last < own) return false;
-    if (last < end) right = double(last) * platform::TwipsPerPixel;
+    if (last < end) right = platform::Canvas::toTwips(last);
     return true;
 }
 

@@ -266,6 +266,13 @@ uint64_t bitsFromTo(int lo, int hi)
 {
     return (hi >= 63 ? ~uint64_t(0) : (uint64_t(1) << (hi + 1)) - 1) & ~((uint64_t(1) << lo) - 1);
 }
+
+// The bits of chunks c0 to c1 in words k0 to k1 of a row.
+void chunkMask(int c0, int c1, int k0, int k1, uint64_t mask[kClearWords])
+{
+    for (int k = k0; k <= k1; ++k)
+        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+}
 }  // namespace
 
 void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
@@ -346,8 +353,7 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
     if (x0 > x1 || y0 > y1) return;
     const int c0 = x0 / s.chunk, c1 = x1 / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
     uint64_t mask[kClearWords];
-    for (int k = k0; k <= k1; ++k)
-        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+    chunkMask(c0, c1, k0, k1, mask);
     for (int y = y0; y <= y1; ++y) {
         uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
         for (int k = k0; k <= k1; ++k) row[k] |= mask[k];
@@ -367,8 +373,7 @@ bool Canvas::clearLeft(QRect r, uint32_t rgb) const
     const int c0 = r.left() / s.chunk, c1 = r.right() / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
     if (k1 >= kClearWords) return false;
     uint64_t mask[kClearWords];
-    for (int k = k0; k <= k1; ++k)
-        mask[k] = bitsFromTo(std::max(c0, 64 * k) - 64 * k, std::min(c1, 64 * k + 63) - 64 * k);
+    chunkMask(c0, c1, k0, k1, mask);
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
         for (int k = k0; k <= k1; ++k)

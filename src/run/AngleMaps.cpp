@@ -489,8 +489,7 @@ void AngleMapRun(app::MainWindow& w)
             w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
             w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
             angleStepLine(w);
-            // Only the plain series yields through YieldNow, which draws what is kept first.
-            if (w.CalcType != MethodMie || IsChecked(w.mnuGaussian)) ShowKept();
+            ShowKeptBeforeMethod(w);
             if (!runColumnMethod(w)) break;
             storeColumn(w, m, c);
         }

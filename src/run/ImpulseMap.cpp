@@ -269,8 +269,7 @@ void ImpulseMapRun(app::MainWindow& w)
             if (!startColumn(w, cols)) continue;
             if (ComputesMapColumn(w.CalcType)) {
                 MapCoatedRadii(w);
-                // Only the plain series yields through YieldNow, which draws what is kept first.
-                if (w.CalcType != MethodMie || IsChecked(w.mnuGaussian)) ShowKept();
+                ShowKeptBeforeMethod(w);
                 CallMethod(w, w.S1Amp, w.S2Amp);
                 if (w.PlotType == PlotStop) {
                     stopped = true;

@@ -197,9 +197,7 @@ void renderSums(app::MainWindow& w, int N, bool perWavelength)
         return;
     }
     if (w.PlotType != PlotOver) {
-        // Over several wavelengths the frame clears the whole picture itself, unless
-        // intensity and polarisation are drawn: a clear of ours first would be overwritten at once.
-        if (w.NumWavelengths == 1 || app::IsChecked(w.mnuIntPol)) cv.Cls();
+        cv.Cls();
         graph::DrawGraphFrame(w, w.GraphLeft, w.GraphWidth, w.GraphTop, w.GraphHeight, w.XMin, w.XMax, w.YAxisMin,
                               w.YAxisMax);
     }

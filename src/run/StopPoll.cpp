@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "maps/Maps.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/System.h"
+#include "run/Codes.h"
 #include "run/Run.h"
 
 namespace run {
@@ -24,9 +26,7 @@ double readClock()
 
 }  // namespace
 
-// A poll may come once per order of a small series, so the clock read between yields must cost
-// next to nothing: the coarse clock (a few milliseconds of resolution, far finer than the slice)
-// where the system has one.
+// The coarse clock where the system has one, else the steady clock.
 double CoarseSeconds()
 {
 #ifdef CLOCK_MONOTONIC_COARSE
@@ -136,6 +136,11 @@ void YieldBeforeColumn(int done)
 {
     if (done < kColumnsShownEach) YieldNow();
     else YieldIfDue();
+}
+
+void ShowKeptBeforeMethod(const app::MainWindow& w)
+{
+    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian)) ShowKept();
 }
 
 void YieldSliceStarts() { startSlice(); }

@@ -32,7 +32,8 @@ inline void YieldIfDue()
 bool YieldDue();
 // Yields now, the progress figure shown first, and starts a new slice.
 void YieldNow();
-// The coarse clock the yields are timed on, in seconds.
+// A coarse clock (a few milliseconds of resolution), in seconds: cheap enough to read at every
+// step, for throttles that need no finer.
 double CoarseSeconds();
 // Puts the figure the progress display has reached (run::Progress) in its box, if it is not
 // there yet. Every yield of a polling loop does this before painting.
@@ -59,6 +60,9 @@ void KeepStepLine(app::MainWindow& w, std::function<QString()> text);
 // the run at its next column; after them the window paints once a slice of work has passed.
 inline constexpr int kColumnsShownEach = 8;
 void YieldBeforeColumn(int done);
+// Before a column's method runs: a method other than the plain series may let the window paint
+// without going through YieldNow, so what is kept is drawn first.
+void ShowKeptBeforeMethod(const app::MainWindow& w);
 
 // YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
 inline bool PollStop(const app::MainWindow& w)

@@ -167,17 +167,15 @@ bool drawRows(app::MainWindow& w, Row&& row)
     w.SkyStopRequested = false;
     w.SkyDrawing = true;
     bool complete = true;
-    double yielded = 0;
     for (int y = 0; y < rows; ++y) {
         row(y, reinterpret_cast<std::uint32_t*>(img.scanLine(y)));
         // After the first, a row changes only its own line of the window: showing the whole
         // picture again for every row cost more than drawing it.
         if (y == 0) w.picSky->update();
         else w.picSky->update(0, y, img.width(), 1);
-        const double now = run::CoarseSeconds();
-        if (y == 0 || y == rows - 1 || now - yielded >= run::kYieldSliceSeconds || now < yielded) {
+        if (y == 0 || y == rows - 1 || run::YieldDue()) {
             platform::DoEvents();
-            yielded = run::CoarseSeconds();
+            run::YieldSliceStarts();
         }
         if (w.SkyStopRequested || w.PlotType == run::PlotStop) {
             complete = false;

@@ -58,6 +58,10 @@ void showLater(app::MainWindow& w, bool single)
     g_pendingSingle = single;
 }
 
+// The figures of the run still to let the window paint each, whether a slice has passed or not.
+constexpr int kFiguresShownEach = 2;
+int g_figuresShownEach = 0;
+
 // When the box last got its figure, on the coarse clock of the yields.
 double g_shownAt = -1;
 
@@ -142,7 +146,17 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
     // Redraw only when the percentage has grown by 2 or more, and never past 100.
     if (w.ProgressPercent < w.ProgressDrawn + 2 || w.ProgressPercent > 100) return;
     showIfDue();
-    platform::DoEvents();
+    // The window paints and hears Stop at each of the run's first figures, so that the run is
+    // seen to start and a Stop pressed at once ends it there, and then once a slice of work has
+    // passed, as in every polling loop: a series of a few hundred orders reaches a new figure
+    // every few microseconds, far more often than a pass of the event loop is worth.
+    if (w.ProgressDrawn == 0) g_figuresShownEach = kFiguresShownEach;
+    if (g_figuresShownEach > 0) {
+        --g_figuresShownEach;
+        YieldNow();
+    } else if (YieldDue()) {
+        YieldNow();
+    }
     drawBar(w, w.ProgressPercent);
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;

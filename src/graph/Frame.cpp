@@ -25,6 +25,14 @@ using namespace detail;
 
 namespace {
 
+// The logo's face and colour, each set only where it differs: setting either anew, even to what
+// it was, makes the label parse its style and lay its text out again at every graph.
+void styleLogo(QLabel* logo, const QFont& font, const QString& sheet)
+{
+    if (logo->font() != font) logo->setFont(font);
+    if (logo->styleSheet() != sheet) logo->setStyleSheet(sheet);
+}
+
 const QString kMicro = QString(QChar(0xB5));
 using numerics::kPi;
 constexpr int kMaxTicks = 100000;  // a bound on every tick walk
@@ -669,8 +677,7 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
         else if (IsChecked(w.mnuLarge)) font.setPointSizeF(12);
         else if (IsChecked(w.mnuMedium)) font.setPointSizeF(10);
         else if (IsChecked(w.mnuSmall)) font.setPointSizeF(8);
-        logo->setFont(font);
-        logo->setStyleSheet(QStringLiteral("color: rgb(100,100,100); background: transparent;"));
+        styleLogo(logo, font, QStringLiteral("color: rgb(100,100,100); background: transparent;"));
         logo->adjustSize();
         logo->move(logo->x(), 3500 / platform::TwipsPerPixel);
     }
@@ -796,17 +803,18 @@ void DrawGraphFrame(app::MainWindow& w, double& xMin, double& xMax, double& yMin
             else if (IsChecked(w.mnuLarge)) font.setPointSizeF(16);
             else if (IsChecked(w.mnuMedium)) font.setPointSizeF(10);
             else if (IsChecked(w.mnuSmall)) font.setPointSizeF(8);
-            logo->setFont(font);
+            if (logo->font() != font) logo->setFont(font);
             if (IsChecked(w.mnuHideLogo)) {
                 if (!logo->isHidden()) logo->hide();
             } else {
                 long col = platform::RGB(100, 100, 100);
                 if (w.NumWavelengths == 1 && (IsChecked(w.mnuDefault) || white)) col = platform::RGB(200, 200, 200);
                 w.LogoColour = col;
-                logo->setStyleSheet(QStringLiteral("color: rgb(%1,%2,%3); background: transparent;")
-                                        .arg(platform::RedOf(col))
-                                        .arg(platform::GreenOf(col))
-                                        .arg(platform::BlueOf(col)));
+                styleLogo(logo, font,
+                          QStringLiteral("color: rgb(%1,%2,%3); background: transparent;")
+                              .arg(platform::RedOf(col))
+                              .arg(platform::GreenOf(col))
+                              .arg(platform::BlueOf(col)));
                 logo->adjustSize();
                 if (logo->isHidden()) logo->show();
             }

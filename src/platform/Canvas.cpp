@@ -157,6 +157,23 @@ struct Pixels {
     uint32_t* line(int y) const { return bits + stride * y; }
 };
 
+// n pixels from p set to v. A loop of unknown length is left a pixel a step at this build's
+// optimisation level; a wide run is copied from a block of the colour instead, which the library
+// writes with the widest stores the machine has.
+void fillPixels(uint32_t* p, std::size_t n, uint32_t v)
+{
+    constexpr std::size_t kBlock = 64;
+    if (n < kBlock) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = v;
+        return;
+    }
+    uint32_t block[kBlock];
+    for (uint32_t& b : block) b = v;
+    std::size_t i = 0;
+    for (; i + kBlock <= n; i += kBlock) std::memcpy(p + i, block, sizeof block);
+    std::memcpy(p + i, block, (n - i) * sizeof(uint32_t));
+}
+
 bool finite4(double a, double b, double c, double d)
 {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
@@ -509,13 +526,19 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     }
     touch(x0, y0, x1, y1);
     const Pixels pixels(img_);
+    if (DrawMode == vbCopyPen) {
+        uint32_t* p = pixels.line(y0) + x0;
+        if (x0 == x1) {
+            // A cell one pixel wide (a map with more columns than pixels): one store a row.
+            for (int y = y0; y <= y1; ++y, p += pixels.stride) *p = rgb;
+        } else {
+            for (int y = y0; y <= y1; ++y, p += pixels.stride) fillPixels(p, std::size_t(x1 - x0 + 1), rgb);
+        }
+        return;
+    }
     for (int y = y0; y <= y1; ++y) {
         uint32_t* line = pixels.line(y);
-        if (DrawMode == 13) {
-            std::fill(line + x0, line + x1 + 1, uint32_t(rgb));
-        } else {
-            for (int x = x0; x <= x1; ++x) line[x] = rop2(DrawMode, line[x], rgb);
-        }
+        for (int x = x0; x <= x1; ++x) line[x] = rop2(DrawMode, line[x], rgb);
     }
 }
 

@@ -103,6 +103,10 @@ void family(benchmark::State& state, const Setup& setup, const Bare& bare, const
     platform::ScopedDialogs dialogs;
     auto w = startedWindow();
     setup(*w);
+    // One run before the timed ones: what a window does once, at its first command (its second
+    // picture buffer, first touched by the first clear; its caches), is start-up, not the
+    // family's. The families timed over 3 runs would otherwise carry a third of it.
+    run(*w);
     dialogs->calls.clear();
     double whole = 0;
     for (auto _ : state) {

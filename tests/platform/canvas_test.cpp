@@ -57,6 +57,31 @@ TEST(Canvas, FilledBoxCoversBothCornersOnly)
     EXPECT_EQ(px(c, 27, 27), vbBlue);
 }
 
+// Every width a box can take, from one pixel (a map with more columns than pixels) to rows wider
+// than the blocks a wide row is written in, with and without a part block at its end: the box
+// and nothing else, on a small picture and on one the size of a window.
+TEST(Canvas, FilledBoxesOfEveryWidthCoverTheirPixelsOnly)
+{
+    for (const int W : {200, 1600}) {
+        for (const int width : {1, 2, 3, 63, 64, 65, 127, 128, 150}) {
+            SCOPED_TRACE(testing::Message() << "picture " << W << ", box " << width);
+            Canvas c(W * T, 60 * T);
+            const int x0 = W == 200 ? 7 : 1401, y0 = 3, y1 = 49;
+            c.FilledBox(x0 * T, y0 * T, (x0 + width - 1) * T, y1 * T, vbRed);
+            const QImage img = c.image();
+            int inside = 0, outside = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) {
+                    const bool in = x >= x0 && x < x0 + width && y >= y0 && y <= y1;
+                    const long got = px(c, x, y);
+                    (in ? inside : outside) += got == (in ? vbRed : vbWhite);
+                }
+            EXPECT_EQ(inside, width * (y1 - y0 + 1));
+            EXPECT_EQ(outside, W * 60 - width * (y1 - y0 + 1));
+        }
+    }
+}
+
 TEST(Canvas, PointReturnsTheColourDrawn)
 {
     Canvas c(20 * T, 20 * T);

@@ -324,14 +324,14 @@ void Canvas::applyClear()
     };
     if (same) {
         for (int y = 0; y < H; ++y) {
-            const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
+            const uint64_t* row = s.rows.data() + y;
             int from = -1, to = -1;  // the run of marked chunks being gathered
             auto flush = [&] {
                 if (from >= 0) fillSpan(y, from * chunk, std::min(W, (to + 1) * chunk) - 1);
                 from = -1;
             };
             for (int k = 0; k < kClearWords; ++k) {
-                uint64_t bits = row[k];
+                uint64_t bits = row[std::size_t(k) * std::size_t(H)];
                 while (bits) {
                     const int first = __builtin_ctzll(bits);
                     const uint64_t rest = ~(bits >> first);
@@ -363,17 +363,19 @@ void Canvas::applyClear()
 void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
 {
     if (!s.known) return;
+    const std::size_t H = s.rows.size() / kClearWords;
     y0 = std::max(y0, 0);
-    y1 = std::min(y1, int(s.rows.size() / kClearWords) - 1);
+    y1 = std::min(y1, int(H) - 1);
     x0 = std::max(x0, 0);
     x1 = std::min(x1, kClearChunks * s.chunk - 1);
     if (x0 > x1 || y0 > y1) return;
     const int c0 = x0 / s.chunk, c1 = x1 / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
     uint64_t mask[kClearWords];
     chunkMask(c0, c1, k0, k1, mask);
-    for (int y = y0; y <= y1; ++y) {
-        uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
-        for (int k = k0; k <= k1; ++k) row[k] |= mask[k];
+    for (int k = k0; k <= k1; ++k) {
+        uint64_t* word = s.rows.data() + std::size_t(k) * H;
+        const uint64_t m = mask[k];
+        for (int y = y0; y <= y1; ++y) word[y] |= m;
     }
 }
 
@@ -391,10 +393,11 @@ bool Canvas::clearLeft(QRect r, uint32_t rgb) const
     if (k1 >= kClearWords) return false;
     uint64_t mask[kClearWords];
     chunkMask(c0, c1, k0, k1, mask);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const uint64_t* row = s.rows.data() + std::size_t(y) * kClearWords;
-        for (int k = k0; k <= k1; ++k)
-            if (row[k] & mask[k]) return false;
+    const std::size_t H = std::size_t(img_.height());
+    for (int k = k0; k <= k1; ++k) {
+        const uint64_t* word = s.rows.data() + std::size_t(k) * H;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (word[y] & mask[k]) return false;
     }
     return true;
 }

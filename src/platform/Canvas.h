@@ -167,6 +167,8 @@ private:
         uint32_t back = 0, boxRgb = 0;
         QRect box;
         int chunk = 1;  // pixels per bit
+        // Word k of row y at k * height + y: the marks of a tall, narrow figure (a map cell, a
+        // steep stretch of a curve) lie side by side instead of a cache line a row apart.
         std::vector<uint64_t> rows;
     };
     ClearState imgClear_, keptClear_;

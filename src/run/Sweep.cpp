@@ -747,10 +747,12 @@ void ParameterSweep(app::MainWindow& w)
     }
     Point point{w};
     const int last = w.XLast;
+    // The step the points were counted with, read once: every point lies on the same grid.
+    const double step = app::ValueOf(w.cboStep);
     for (w.SweepLoop = w.XFirst; w.SweepLoop <= last; w.SweepLoop += 1) {
         if (!pointBegins(w)) continue;
         const int i = int(w.SweepLoop);
-        const double v = SweepValue(logSteps, w.XMin, app::ValueOf(w.cboStep), w.StepRatio, i);
+        const double v = SweepValue(logSteps, w.XMin, step, w.StepRatio, i);
         if (coefficients) {
             CoefficientPoint(w, i, v, orderRefused);
             continue;

@@ -58,9 +58,9 @@ void showLater(app::MainWindow& w, bool single)
     g_pendingSingle = single;
 }
 
-// The figures of the run still to let the window paint each, whether a slice has passed or not.
+// The run's first figures let the window paint each, whether a slice has passed or not.
 constexpr int kFiguresShownEach = 2;
-int g_figuresShownEach = 0;
+int g_figuresDrawn = 0;  // of the run, before the one being drawn
 
 // When the box last got its figure, on the coarse clock of the yields.
 double g_shownAt = -1;
@@ -150,13 +150,8 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12)
     // seen to start and a Stop pressed at once ends it there, and then once a slice of work has
     // passed, as in every polling loop: a series of a few hundred orders reaches a new figure
     // every few microseconds, far more often than a pass of the event loop is worth.
-    if (w.ProgressDrawn == 0) g_figuresShownEach = kFiguresShownEach;
-    if (g_figuresShownEach > 0) {
-        --g_figuresShownEach;
-        YieldNow();
-    } else if (YieldDue()) {
-        YieldNow();
-    }
+    if (w.ProgressDrawn == 0) g_figuresDrawn = 0;
+    YieldBeforeStep(g_figuresDrawn++, kFiguresShownEach);
     drawBar(w, w.ProgressPercent);
     w.canvas().ForeColor = platform::vbBlack;
     w.ProgressDrawn = w.ProgressPercent;

@@ -132,9 +132,9 @@ void YieldNow()
     startSlice();
 }
 
-void YieldBeforeColumn(int done)
+void YieldBeforeStep(int done, int shownEach)
 {
-    if (done < kColumnsShownEach) YieldNow();
+    if (done < shownEach) YieldNow();
     else YieldIfDue();
 }
 

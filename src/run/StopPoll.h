@@ -55,11 +55,13 @@ void ShowKept(bool columns = true);
 // it is empty. The text is made only when the line is drawn.
 void KeepStepLine(app::MainWindow& w, std::function<QString()> text);
 
-// The yield of a column loop before its column `done` (0 for the first): the first columns of a
-// run are shown one by one, so that the map is seen to start and a Stop pressed at once ends
-// the run at its next column; after them the window paints once a slice of work has passed.
+// The yield of a loop before its step `done` (0 for the first): the first `shownEach` steps of a
+// run are shown one by one, so that the run is seen to start and a Stop pressed at once ends it
+// at its next step; after them the window paints once a slice of work has passed.
+void YieldBeforeStep(int done, int shownEach);
+// The same for the columns of a map run.
 inline constexpr int kColumnsShownEach = 8;
-void YieldBeforeColumn(int done);
+inline void YieldBeforeColumn(int done) { YieldBeforeStep(done, kColumnsShownEach); }
 // Before a column's method runs: a method other than the plain series may let the window paint
 // without going through YieldNow, so what is kept is drawn first.
 void ShowKeptBeforeMethod(const app::MainWindow& w);

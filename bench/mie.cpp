@@ -37,6 +37,10 @@ void BM_BhmieAbsorbing(benchmark::State& state) { series(state, 1e-4, 901, 1, 18
 // A one-sided range, 130 to 145 degrees (the sky window, rainbow graphs): no
 // index has its mirror in the range.
 void BM_BhmieOneSided(benchmark::State& state) { series(state, 0.0, 901, 1301, 1451); }
+// A mirrored grid of as many angles (151, 0 to 180 degrees in 1.2 degree steps): the same
+// coefficients per order shared by the same count of angles, so that the two figures differ only
+// by what mirroring saves in the angle sums.
+void BM_BhmieMirrored151(benchmark::State& state) { series(state, 0.0, 76, 1, 151); }
 // Efficiency graphs: three angles only, so the coefficient work dominates.
 void BM_BhmieThreeAngles(benchmark::State& state) { series(state, 0.0, 2, 1, 3); }
 void BM_BhmieThreeAnglesAbsorbing(benchmark::State& state) { series(state, 0.01, 2, 1, 3); }
@@ -46,5 +50,6 @@ void BM_BhmieThreeAnglesAbsorbing(benchmark::State& state) { series(state, 0.01,
 BENCHMARK(BM_Bhmie)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BhmieAbsorbing)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BhmieOneSided)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BhmieMirrored151)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BhmieThreeAngles)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BhmieThreeAnglesAbsorbing)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

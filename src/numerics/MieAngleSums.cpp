@@ -135,7 +135,9 @@ template <int W, bool Pair>
 struct BlockState {
     typedef typename Lanes<W>::type V;
     V mu, p, p0, s1r, s1i, s2r, s2i, t1r, t1i, t2r, t2i;
-    explicit BlockState(const double* b)
+    BlockState() = default;
+    explicit BlockState(const double* b) { take(b); }
+    __attribute__((always_inline)) void take(const double* b)
     {
         load<W>(mu, b + fMu * W), load<W>(p, b + fPi * W), load<W>(p0, b + fPi0 * W);
         load<W>(s1r, b + fS1r * W), load<W>(s1i, b + fS1i * W), load<W>(s2r, b + fS2r * W);
@@ -214,6 +216,48 @@ __attribute__((always_inline)) inline void orderRun(double* __restrict d, int nB
     if (i < count) orderBlocks<W, Pair, true>(d, nBlocks, t[i]);
 }
 
+// A run of orders over the paired blocks. Each order of the plain visit loads and stores every
+// block's eleven fields, which over a full grid (a hundred blocks and more) no longer stay in the
+// first-level cache: the blocks are visited a tile at a time, a tile through the whole run. A
+// unit with 32 vector registers (Held) instead holds two blocks in registers through the run,
+// stepped together so that their recurrences overlap, and loads and stores nothing between the
+// orders. Every block sees the same operations in the same order either way.
+constexpr int kPairTile = 32;
+
+// G blocks at a time held in registers through the run, the blocks left over one at a time.
+template <int W, bool Pair, int G>
+__attribute__((always_inline)) inline void heldRun(double* __restrict d, int nBlocks, const OrderTerms* t, int count)
+{
+    constexpr int F = Pair ? kPairFields : kSingleFields;
+    int k = 0;
+    for (; k + G <= nBlocks; k += G) {
+        double* b = d + std::size_t(k) * F * W;
+        BlockState<W, Pair> s[G];
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) s[g].take(b + g * F * W);
+        for (int i = 0; i < count; ++i) {
+            const OrderLanes<W> o(t[i]);
+#pragma GCC unroll 4
+            for (int g = 0; g < G; ++g) s[g].step(o, !(i & 1));
+        }
+#pragma GCC unroll 4
+        for (int g = 0; g < G; ++g) s[g].put(b + g * F * W);
+    }
+    if constexpr (G > 1)
+        if (k < nBlocks) heldRun<W, Pair, 1>(d + std::size_t(k) * F * W, nBlocks - k, t, count);
+}
+
+template <int W, bool Held>
+__attribute__((always_inline)) inline void pairRun(double* __restrict d, int nBlocks, const OrderTerms* t, int count)
+{
+    if constexpr (Held) {
+        heldRun<W, true, 2>(d, nBlocks, t, count);
+    } else {
+        for (int k = 0; k < nBlocks; k += kPairTile)
+            orderRun<W, true>(d + std::size_t(k) * kPairFields * W, std::min(kPairTile, nBlocks - k), t, count);
+    }
+}
+
 // One paired and one single block (the three angles of the efficiency graphs), both held in
 // registers through the run and stepped together, so that their recurrences overlap.
 template <int W>
@@ -244,7 +288,7 @@ struct AngleKernel {
     BothFn pairAndSingle;
 };
 
-#define ORVALIS_ANGLE_KERNEL(TARGET, W, SUFFIX)                                                                   \
+#define ORVALIS_ANGLE_KERNEL(TARGET, W, HELD, SUFFIX)                                                             \
     TARGET void pairOdd##SUFFIX(double* __restrict d, int n, const OrderTerms& t)                                 \
     {                                                                                                             \
         orderBlocks<W, true, true>(d, n, t);                                                                      \
@@ -259,7 +303,7 @@ struct AngleKernel {
     }                                                                                                             \
     TARGET void pairRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                      \
     {                                                                                                             \
-        orderRun<W, true>(d, n, t, count);                                                                        \
+        pairRun<W, HELD>(d, n, t, count);                                                                         \
     }                                                                                                             \
     TARGET void singleRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                    \
     {                                                                                                             \
@@ -271,11 +315,11 @@ struct AngleKernel {
     }
 
 // Two lanes: the packed arithmetic every x86-64 has.
-ORVALIS_ANGLE_KERNEL(, 2, Sse2)
+ORVALIS_ANGLE_KERNEL(, 2, false, Sse2)
 #if defined(__x86_64__) && defined(__GNUC__)
 #define ORVALIS_ANGLE_KERNELS_X86 1
-ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, Avx2)
-ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, Avx512)
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx2"))), 4, false, Avx2)
+ORVALIS_ANGLE_KERNEL(__attribute__((target("avx512f,avx512dq,avx512vl,avx2"))), 8, true, Avx512)
 #endif
 
 const AngleKernel kSse2{MieAngleKernel::Sse2, "SSE2",           2, pairOddSse2, pairEvenSse2, singleSse2, pairRunSse2,

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -108,6 +109,13 @@ void family(benchmark::State& state, const Setup& setup, const Bare& bare, const
     // family's. The families timed over 3 runs would otherwise carry a third of it.
     run(*w);
     dialogs->calls.clear();
+    // For a profiler: ORVALIS_PROFILE_RUNS=n runs the family's command n more times and skips
+    // the timing and the bare series, so that a profile shows the command alone.
+    if (const char* e = std::getenv("ORVALIS_PROFILE_RUNS")) {
+        for (int i = std::atoi(e); i > 0; --i) run(*w);
+        state.SkipWithError("profiling runs only");
+        return;
+    }
     double whole = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();

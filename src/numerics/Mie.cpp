@@ -211,7 +211,16 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
         const int kept = std::min(NTerms, L.NMx - 1);
         if (real) {
             run(std::false_type{});
-            for (int n = 0; n <= kept; ++n) pr[n] = pr[n] / qr[n];
+            // Four quotients a step: each lane is the same correctly rounded division.
+            typedef double V4 __attribute__((vector_size(32)));
+            int n = 0;
+            for (; n + 3 <= kept; n += 4) {
+                V4 p, q;
+                __builtin_memcpy(&p, pr + n, sizeof p), __builtin_memcpy(&q, qr + n, sizeof q);
+                p = p / q;
+                __builtin_memcpy(pr + n, &p, sizeof p);
+            }
+            for (; n <= kept; ++n) pr[n] = pr[n] / qr[n];
         } else {
             run(std::true_type{});
             int n = 0;

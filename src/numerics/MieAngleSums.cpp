@@ -224,7 +224,7 @@ __attribute__((always_inline)) inline void orderRun(double* __restrict d, int nB
 // orders. Every block sees the same operations in the same order either way.
 constexpr int kPairTile = 32;
 
-// G blocks at a time held in registers through the run, the blocks left over one at a time.
+// G blocks at a time held in registers through the run.
 template <int W, bool Pair, int G>
 __attribute__((always_inline)) inline void heldRun(double* __restrict d, int nBlocks, const OrderTerms* t, int count)
 {
@@ -243,8 +243,8 @@ __attribute__((always_inline)) inline void heldRun(double* __restrict d, int nBl
 #pragma GCC unroll 4
         for (int g = 0; g < G; ++g) s[g].put(b + g * F * W);
     }
-    if constexpr (G > 1)
-        if (k < nBlocks) heldRun<W, Pair, 1>(d + std::size_t(k) * F * W, nBlocks - k, t, count);
+    // The blocks left over each on its own (a lone block's recurrence is then the longest wait).
+    if (k < nBlocks) orderRun<W, Pair>(d + std::size_t(k) * F * W, nBlocks - k, t, count);
 }
 
 template <int W, bool Held>

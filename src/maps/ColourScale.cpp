@@ -19,9 +19,7 @@ using app::IsChecked;
 
 namespace {
 
-struct Rgb {
-    double r, g, b;
-};
+using Rgb = ScaleRgb;
 
 // Logarithmic scale: v = 2.5 x value, one band per unit of v, white at 0, black (or light grey)
 // at -6. The green-to-blue stretch keeps the larger of the two at 255 with their ratio u : 1 - u.
@@ -68,13 +66,31 @@ double clamp255(double x)
 // Clamps the components into the window's outputs and makes them the drawing colour.
 void publish(app::MainWindow& w, const Rgb& c)
 {
-    w.ColourRed = clamp255(c.r);
-    w.ColourGreen = clamp255(c.g);
-    w.ColourBlue = clamp255(c.b);
-    w.canvas().ForeColor = platform::RGB(w.ColourRed, w.ColourGreen, w.ColourBlue);
+    const Rgb k = ClampedRgb(c);
+    w.ColourRed = k.r;
+    w.ColourGreen = k.g;
+    w.ColourBlue = k.b;
+    w.canvas().ForeColor = platform::RGB(k.r, k.g, k.b);
 }
 
 }  // namespace
+
+ScaleRgb ClampedRgb(const ScaleRgb& c) { return {clamp255(c.r), clamp255(c.g), clamp255(c.b)}; }
+
+ScaleRgb ScaleComponents(int Mode, double& value, bool grey)
+{
+    Rgb c{0, 0, 0};
+    switch (Mode) {
+        case ScalePhase: phaseWheel(value, c); break;
+        case ScaleLinear:
+            if (value < 1e-6) value = 1e-6;
+            linearScale(value, c);
+            break;
+        case ScaleLogarithmic: logarithmicScale(value, grey, c); break;
+        default: break;
+    }
+    return c;
+}
 
 void ColourScale(app::MainWindow& w, int Mode, bool linearInput)
 {
@@ -83,14 +99,11 @@ void ColourScale(app::MainWindow& w, int Mode, bool linearInput)
     const auto* fft = w.dlogFFT2;
     const bool fftLinear = fft && IsChecked(fft->optLinear);
     switch (Mode) {
-        case ScalePhase: phaseWheel(value, c); break;
-        case ScaleLinear:
-            if (value < 1e-6) value = 1e-6;
-            linearScale(value, c);
-            break;
+        case ScalePhase:
+        case ScaleLinear: c = ScaleComponents(Mode, value, false); break;
         case ScaleLogarithmic:
             if (linearInput) value = numerics::Log10Safe(value);
-            logarithmicScale(value, IsChecked(w.mnuGrey), c);
+            c = ScaleComponents(Mode, value, IsChecked(w.mnuGrey));
             break;
         case ScaleFft:
             if (fft && IsChecked(fft->optTrueColour)) {

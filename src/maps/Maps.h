@@ -33,6 +33,16 @@ enum ColourScaleMode : int {
 // logarithm; only the FFT map with "False colour" and "Linear" asks for it.
 void ColourScale(app::MainWindow& w, int Mode, bool linearInput = false);
 
+// The components of `value` on scale Mode 1, 2 or 3 as ColourScale makes them (before they are
+// clamped), without the window: `grey` is the "Grey" item of mode 1; mode 2 raises `value` to
+// its floor as ColourScale does. Any other Mode gives black.
+struct ScaleRgb {
+    double r, g, b;
+};
+ScaleRgb ScaleComponents(int Mode, double& value, bool grey);
+// Each component brought into 0..255 (NaN to 0), as ColourScale leaves them.
+ScaleRgb ClampedRgb(const ScaleRgb& c);
+
 // The six-band scale of the Mobius-shift map: t10 on the range f3minmin..f3maxmax. Writes the
 // components and the drawing colour as ColourScale does. A value at or below the minimum, and
 // every value of a picture of one value only, is black.

@@ -130,42 +130,59 @@ void MapFrames(app::MainWindow& w, double xStart, double xEnd, double yStart, do
     cv.FontBold = false;
 }
 
+namespace {
+
+// What the false colour of a cell takes from the window besides its values, read once for a
+// column of cells: the scale (Q, phase or logarithmic), "Grey" and the brightness.
+struct CellScale {
+    bool qScale, phase, grey;
+    double brightness, divisor;
+
+    explicit CellScale(const app::MainWindow& w)
+        : qScale(QMapScale(w)),
+          phase(IsChecked(w.mnuAmpPhase)),
+          grey(IsChecked(w.mnuGrey)),
+          brightness(w.Brightness),
+          divisor(w.Brightness == 0 ? 1.0 : double(w.Brightness))
+    {}
+
+    // The colour of the cell; the value and the components of the scale are left in the window
+    // as ColourScale leaves them.
+    long colour(app::MainWindow& w, double red, double green, double blue, double normaliser) const
+    {
+        const double v = std::max({red, green, blue});
+        // Without a scale maximum, or with nothing to show, the cell is black.
+        if (!(normaliser > 0) || !std::isfinite(v)) return platform::vbBlack;
+        int mode = ScaleLogarithmic;
+        if (qScale) {
+            if (normaliser > 100) {
+                if (v <= 0) return platform::vbBlack;
+                w.ColourValue = numerics::Log10Safe(v / normaliser) / divisor;
+            } else {
+                w.ColourValue = std::max(0.0, v / normaliser) * 4 / divisor;
+                mode = ScaleLinear;
+            }
+        } else if (phase) {
+            w.ColourValue = v;
+            mode = ScalePhase;
+        } else {
+            if (v <= 0) return platform::vbBlack;
+            const double f = v / normaliser;
+            w.ColourValue = brightness > 0 ? numerics::Log10Safe(f) / divisor : f;
+        }
+        const ScaleRgb c = ClampedRgb(ScaleComponents(mode, w.ColourValue, grey));
+        w.ColourRed = c.r;
+        w.ColourGreen = c.g;
+        w.ColourBlue = c.b;
+        return platform::RGB(c.r, c.g, c.b);
+    }
+};
+
+}  // namespace
+
 void CellColour(app::MainWindow& w, double red, double green, double blue, double normaliser)
 {
-    platform::Canvas& cv = w.canvas();
-    const double v = std::max({red, green, blue});
-    const double b = w.Brightness == 0 ? 1.0 : double(w.Brightness);
-    // Without a scale maximum, or with nothing to show, the cell is black.
-    if (!(normaliser > 0) || !std::isfinite(v)) {
-        cv.ForeColor = platform::vbBlack;
-        return;
-    }
-    if (QMapScale(w)) {
-        if (normaliser > 100) {
-            if (v <= 0) {
-                cv.ForeColor = platform::vbBlack;
-                return;
-            }
-            w.ColourValue = numerics::Log10Safe(v / normaliser) / b;
-            ColourScale(w, ScaleLogarithmic);
-        } else {
-            w.ColourValue = std::max(0.0, v / normaliser) * 4 / b;
-            ColourScale(w, ScaleLinear);
-        }
-        return;
-    }
-    if (IsChecked(w.mnuAmpPhase)) {
-        w.ColourValue = v;
-        ColourScale(w, ScalePhase);
-        return;
-    }
-    if (v <= 0) {
-        cv.ForeColor = platform::vbBlack;
-        return;
-    }
-    const double f = v / normaliser;
-    w.ColourValue = w.Brightness > 0 ? numerics::Log10Safe(f) / b : f;
-    ColourScale(w, ScaleLogarithmic);
+    w.canvas().ForeColor = CellScale(w).colour(w, red, green, blue, normaliser);
 }
 
 namespace {
@@ -445,6 +462,48 @@ bool clippedRight(double x1, double x2, double nextX1, double offset, double& ri
     return true;
 }
 
+// The cells of one panel of a column, top to bottom: a cell of the colour of the one above it
+// extends that one's box, and the box is drawn once a cell of another colour (or the end of the
+// column) comes. Adjacent cells share their boundary pixel line, which the lower cell paints
+// over, so one box over cells of one colour paints what the cells paint one by one. Boxes that
+// could not be joined so (a coordinate that is not finite, a cell upside down, a pen other than
+// the copy pen, a recorder listing every cell) are drawn cell by cell.
+class PanelCells {
+public:
+    PanelCells(platform::Canvas& cv, double left, double right, bool join)
+        : cv_(cv), left_(left), right_(right), join_(join)
+    {}
+    void add(long colour, double y1, double y2)
+    {
+        // The cell starts where the box ends, or on its last pixel line (the rows between lay on
+        // that line).
+        if (open_ && colour == colour_ && y2 >= y1 &&
+            (y1 == y2_ || (y1 > y2_ && platform::Canvas::toPixel(y1) == platform::Canvas::toPixel(y2_)))) {
+            y2_ = y2;
+            return;
+        }
+        flush();
+        colour_ = colour, y1_ = y1, y2_ = y2;
+        open_ = true;
+        if (!join_ || !std::isfinite(y1) || !std::isfinite(y2) || !(y2 >= y1)) flush();
+    }
+    void flush()
+    {
+        if (!open_) return;
+        open_ = false;
+        cv_.ForeColor = colour_;
+        draw::filledBox(cv_, left_, y1_, right_, y2_);
+    }
+
+private:
+    platform::Canvas& cv_;
+    double left_, right_;
+    bool join_;
+    bool open_ = false;
+    long colour_ = 0;
+    double y1_ = 0, y2_ = 0;
+};
+
 // Draws column k of the three panels from the display copies, on the normalisers given.
 // False when a stop request ended it (a column kept from before the stop is drawn whole).
 // With a finite `nextX1` the column drawn next (from nextX1, over the same rows) follows before
@@ -455,15 +514,29 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
     platform::Canvas& cv = w.canvas();
     const bool qLayout = QMapLayout(w);
     const bool saturated = IsChecked(w.mnuSaturated);
+    const CellScale scale(w);
     const int c = rg.gridColumn(k);
     double x1, x2;
     columnSpan(w, rg, k, x1, x2);
     double right[3];
     bool drawn[3];
     for (int p = 0; p < 3; ++p) drawn[p] = clippedRight(x1, x2, nextX1, p * w.PanelWidth, right[p]);
+    const bool join = cv.DrawMode == platform::vbCopyPen && !draw::Recording();
+    const double PW = w.PanelWidth;
+    PanelCells panels[3] = {{cv, x1, right[0], join}, {cv, x1 + PW, right[1], join}, {cv, x1 + 2 * PW, right[2], join}};
+    long last = cv.ForeColor;
+    // The boxes of the cells drawn so far, panel by panel; the colour of the last cell stays
+    // the drawing colour, as when each cell is drawn at once.
+    auto flush = [&] {
+        for (PanelCells& p : panels) p.flush();
+        cv.ForeColor = last;
+    };
     double y1 = w.GraphTop;
     for (int j = rg.xFirst; j <= rg.xLast; ++j) {
-        if (stoppable && w.PlotType == run::PlotStop) return false;
+        if (stoppable && w.PlotType == run::PlotStop) {
+            flush();
+            return false;
+        }
         const double y2 = rowBottom(w, rg, j);
         // A row no taller than one pixel line shares it with the next row, which paints over it:
         // only the last row on each pixel line is drawn, the picture is the same.
@@ -477,12 +550,13 @@ bool drawColumn(app::MainWindow& w, const Range& rg, int k, double norm12, doubl
         for (int p = 0; p < 3; ++p) {
             double n = p == 2 ? norm3 : norm12;
             if (saturated) n = std::max({v[p][0], v[p][1], v[p][2]});
-            if (falseColour) CellColour(w, v[p][0], v[p][1], v[p][2], saturated ? n : w.f3maxmax);
-            else cv.ForeColor = trueColour(w, v[p][0], v[p][1], v[p][2], n);
-            if (drawn[p]) draw::filledBox(cv, x1 + p * w.PanelWidth, y1, right[p], y2);
+            last = falseColour ? scale.colour(w, v[p][0], v[p][1], v[p][2], saturated ? n : w.f3maxmax)
+                               : trueColour(w, v[p][0], v[p][1], v[p][2], n);
+            if (drawn[p]) panels[p].add(last, y1, y2);
         }
         y1 = y2;
     }
+    flush();
     return true;
 }
 

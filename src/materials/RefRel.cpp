@@ -8,9 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
+#include <QSignalBlocker>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "materials/Materials.h"
 #include "materials/Window.h"
 #include "materials/relative_index.h"
 #include "platform/Colour.h"
@@ -71,6 +74,44 @@ MediumIndexModel mediumModel(const app::MainWindow& w)
     return M::None;
 }
 
+// The texts of the index boxes that RefRel keeps while a KeptIndexTexts lives, box by box.
+struct KeptTexts {
+    int keepers = 0;
+    QPointer<QLineEdit> box[3];
+    QString text[3];
+    bool kept[3] = {false, false, false};
+};
+
+KeptTexts& keptTexts()
+{
+    static KeptTexts k;
+    return k;
+}
+
+// The text of an index box as RefRel last made it.
+QString indexText(QLineEdit* e)
+{
+    const KeptTexts& k = keptTexts();
+    for (int i = 0; i < 3; ++i)
+        if (k.kept[i] && k.box[i] == e) return k.text[i];
+    return ui::text(e);
+}
+
+// Writes the index box `i` (0 real, 1 imaginary, 2 medium), or keeps its text; a kept text that
+// changes runs the box's change handler at once, as the write would.
+void setIndexText(app::MainWindow& w, int i, QLineEdit* e, const QString& t, void (*changed)(app::MainWindow&))
+{
+    KeptTexts& k = keptTexts();
+    if (k.keepers <= 0 || !e) return setText(e, t);
+    // A box of another window takes what is kept for this one first.
+    if (k.kept[i] && k.box[i] != e) WriteKeptIndexTexts();
+    if (indexText(e) == t) return;
+    k.box[i] = e;
+    k.text[i] = t;
+    k.kept[i] = true;
+    changed(w);
+}
+
 // The description of the window that RefRel evaluates, kept from one call to the next: a call
 // compares each text with the one the description was made from and converts only the texts that
 // changed (a spectral run asks for the index at every wavelength with most boxes as they were).
@@ -119,9 +160,9 @@ void readInput(const app::MainWindow& w, Reading& r)
     r.text(in.lblRI_Medium, w.lblRI_Medium ? w.lblRI_Medium->text() : QString());
     r.text(in.mnuRI_Ray, w.mnuRI_Ray ? w.mnuRI_Ray->text() : QString());
     r.text(in.Sphere, w.Sphere);
-    r.text(in.txtRefractReal, w.txtRefractReal);
-    r.text(in.txtRefractImag, w.txtRefractImag);
-    r.text(in.txtRefractMedium, w.txtRefractMedium);
+    r.text(in.txtRefractReal, indexText(w.txtRefractReal));
+    r.text(in.txtRefractImag, indexText(w.txtRefractImag));
+    r.text(in.txtRefractMedium, indexText(w.txtRefractMedium));
 
     const auto* f = w.dlogRI_Formula;
     SellmeierSettings& sf = in.dlogRI_Formula;
@@ -186,9 +227,9 @@ void writeBack(app::MainWindow& w, const RefRelResult& r)
         show(w.txtRefractMedium, *r.mediumBoxVisible);
     }
     if (r.txtLambdaRed) app::SetBackColor(w.txtLambda, platform::vbRed);
-    if (r.txtRefractReal) setText(w.txtRefractReal, q(*r.txtRefractReal));
-    if (r.txtRefractImag) setText(w.txtRefractImag, q(*r.txtRefractImag));
-    if (r.txtRefractMedium) setText(w.txtRefractMedium, q(*r.txtRefractMedium));
+    if (r.txtRefractReal) setIndexText(w, 0, w.txtRefractReal, q(*r.txtRefractReal), txtRefractReal_Change);
+    if (r.txtRefractImag) setIndexText(w, 1, w.txtRefractImag, q(*r.txtRefractImag), txtRefractImag_Change);
+    if (r.txtRefractMedium) setIndexText(w, 2, w.txtRefractMedium, q(*r.txtRefractMedium), txtRefractMedium_Change);
     if (r.completed) {
         SetForeColor(w.lblSphere, platform::vbBlack);
         SetForeColor(w.lblRI_Medium, platform::vbBlack);
@@ -206,11 +247,34 @@ double RefRel(app::MainWindow& w, double lambda)
     const RefRelResult r = RefRelCore(reading.in, lambda);
     if (r.status == RefRelStatus::Skipped) return 0.0;
     writeBack(w, r);
+    if (!r.messages.empty()) WriteKeptIndexTexts();
     ShowMessages(r.messages);
     // No index: a run in progress stops here instead of going on with m = 0 or with the
     // previous wavelength's index.
     if (r.status == RefRelStatus::Failed && w.RunInProgress) w.PlotType = run::PlotStop;
     return r.ok() ? r.value : 0.0;
+}
+
+KeptIndexTexts::KeptIndexTexts() { ++keptTexts().keepers; }
+
+KeptIndexTexts::~KeptIndexTexts()
+{
+    KeptTexts& k = keptTexts();
+    if (--k.keepers == 0) WriteKeptIndexTexts();
+}
+
+void WriteKeptIndexTexts()
+{
+    KeptTexts& k = keptTexts();
+    for (int i = 0; i < 3; ++i) {
+        if (!k.kept[i]) continue;
+        k.kept[i] = false;
+        QLineEdit* e = k.box[i];
+        if (!e || e->text() == k.text[i]) continue;
+        // The change handler ran when the text was kept.
+        const QSignalBlocker quiet(e);
+        e->setText(k.text[i]);
+    }
 }
 
 }  // namespace materials

@@ -12,4 +12,20 @@ namespace materials {
 // txtRefractMedium (six decimals), leaves Im m in RefRelImag and returns Re m.
 double RefRel(app::MainWindow& w, double lambda);
 
+// A column run asks for the index at every column, and the window shows the index boxes only
+// when it paints. While a KeptIndexTexts lives, RefRel keeps the texts it would write into
+// txtRefractReal, txtRefractImag and txtRefractMedium (and reads them back as those boxes'
+// texts) instead of writing them, the change handler of a box whose text changes running at
+// once as the write would run it; WriteKeptIndexTexts writes what is kept into the boxes
+// (without their handlers again), as the keeper's end does. A message RefRel shows writes them
+// first.
+class KeptIndexTexts {
+public:
+    KeptIndexTexts();
+    ~KeptIndexTexts();
+    KeptIndexTexts(const KeptIndexTexts&) = delete;
+    KeptIndexTexts& operator=(const KeptIndexTexts&) = delete;
+};
+void WriteKeptIndexTexts();
+
 }  // namespace materials

@@ -280,13 +280,17 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
     std::vector<ColumnPoint> in;
     in.reserve(std::size_t(columns));
     int n = columns;
-    for (int c = first; c < first + columns; ++c) {
-        setColumn(w, columnValue(w, c));
-        in.push_back(columnPoint(w));
-        // An index that could not be had ends the run before the column that needs it.
-        if (w.PlotType == PlotStop) {
-            n = c - first;
-            break;
+    {
+        // Nothing paints before the spheres are set: the index boxes take the last one's index.
+        const materials::KeptIndexTexts keptIndex;
+        for (int c = first; c < first + columns; ++c) {
+            setColumn(w, columnValue(w, c));
+            in.push_back(columnPoint(w));
+            // An index that could not be had ends the run before the column that needs it.
+            if (w.PlotType == PlotStop) {
+                n = c - first;
+                break;
+            }
         }
     }
     w.PlotType = plotType;
@@ -475,6 +479,9 @@ void AngleMapRun(app::MainWindow& w)
     m.perp.assign(size, 0.0);
     m.par.assign(size, 0.0);
     if (!parallelColumns(w, m)) {
+        // The index boxes are written when the window gets to paint (ShowKept) or the loop ends.
+        const materials::KeptIndexTexts keptIndex;
+        const numerics::MieContext series = MakeMieContext(w);
         const int last = w.ColumnLast;
         for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
             MapColumnProgress(w);
@@ -489,7 +496,7 @@ void AngleMapRun(app::MainWindow& w)
             w.S2Amp.assign(size, numerics::ComplexPair{0.0, 0.0});
             w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
             angleStepLine(w);
-            ShowKeptBeforeMethod(w);
+            ShowKeptBeforeMethod(w, series);
             if (!runColumnMethod(w)) break;
             storeColumn(w, m, c);
         }

@@ -169,16 +169,20 @@ bool parallelColumns(app::MainWindow& w, const ImpulseColumns& m, bool& stopped)
     std::vector<ColumnState> in;
     std::vector<MieSphere> spheres;
     int n = columns;
-    for (int c = first; c < first + columns; ++c) {
-        setColumn(w, m, c);
-        const bool outside = outsideLimit(w);
-        in.push_back({w.Wavelength, w.RelIndexReal, w.RelIndexImag, w.RefRelImag, w.SizeParam, w.WaveNumber,
-                      w.WaveNumberSq, outside});
-        spheres.push_back({w.SizeParam, w.RelIndexReal, w.RelIndexImag, outside});
-        // An index that could not be had ends the run before the column that needs it.
-        if (w.PlotType == PlotStop) {
-            n = c - first;
-            break;
+    {
+        // Nothing paints before the spheres are set: the index boxes take the last one's index.
+        const materials::KeptIndexTexts keptIndex;
+        for (int c = first; c < first + columns; ++c) {
+            setColumn(w, m, c);
+            const bool outside = outsideLimit(w);
+            in.push_back({w.Wavelength, w.RelIndexReal, w.RelIndexImag, w.RefRelImag, w.SizeParam, w.WaveNumber,
+                          w.WaveNumberSq, outside});
+            spheres.push_back({w.SizeParam, w.RelIndexReal, w.RelIndexImag, outside});
+            // An index that could not be had ends the run before the column that needs it.
+            if (w.PlotType == PlotStop) {
+                n = c - first;
+                break;
+            }
         }
     }
     w.PlotType = plotType;
@@ -254,6 +258,9 @@ void ImpulseMapRun(app::MainWindow& w)
     const ImpulseColumns cols{N, sampling > 0 ? sampling : 1, app::ValueOf(w.txtLambda), size, lr, lg, lb};
     bool stopped = false;
     if (!parallelColumns(w, cols, stopped)) {
+        // The index boxes are written when the window gets to paint (ShowKept) or the loop ends.
+        const materials::KeptIndexTexts keptIndex;
+        const numerics::MieContext series = MakeMieContext(w);
         const int last = w.ColumnLast;
         for (w.ColumnLoop = w.ColumnFirst; w.ColumnLoop <= last; ++w.ColumnLoop) {
             MapColumnProgress(w);
@@ -269,7 +276,7 @@ void ImpulseMapRun(app::MainWindow& w)
             if (!startColumn(w, cols)) continue;
             if (ComputesMapColumn(w.CalcType)) {
                 MapCoatedRadii(w);
-                ShowKeptBeforeMethod(w);
+                ShowKeptBeforeMethod(w, series);
                 CallMethod(w, w.S1Amp, w.S2Amp);
                 if (w.PlotType == PlotStop) {
                     stopped = true;

@@ -9,6 +9,8 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "maps/Maps.h"
+#include "materials/RefRel.h"
+#include "numerics/Mie.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/System.h"
@@ -115,6 +117,7 @@ void KeepStepLine(app::MainWindow& w, std::function<QString()> text)
 
 void ShowKept(bool columns)
 {
+    materials::WriteKeptIndexTexts();
     if (columns) maps::DrawKeptColumns();
     KeptDrawings& k = keptDrawings();
     for (auto& d : k.draw) {
@@ -138,9 +141,11 @@ void YieldBeforeStep(int done, int shownEach)
     else YieldIfDue();
 }
 
-void ShowKeptBeforeMethod(const app::MainWindow& w)
+void ShowKeptBeforeMethod(const app::MainWindow& w, const numerics::MieContext& series)
 {
-    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian)) ShowKept();
+    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian) ||
+        !numerics::MieSeriesFits(series, w.SizeParam, w.RelIndexReal, w.RelIndexImag))
+        ShowKept();
 }
 
 void YieldSliceStarts() { startSlice(); }

@@ -10,6 +10,9 @@
 namespace app {
 class MainWindow;
 }
+namespace numerics {
+struct MieContext;
+}
 
 namespace run {
 
@@ -63,8 +66,10 @@ void YieldBeforeStep(int done, int shownEach);
 inline constexpr int kColumnsShownEach = 8;
 inline void YieldBeforeColumn(int done) { YieldBeforeStep(done, kColumnsShownEach); }
 // Before a column's method runs: a method other than the plain series may let the window paint
-// without going through YieldNow, so what is kept is drawn first.
-void ShowKeptBeforeMethod(const app::MainWindow& w);
+// without going through YieldNow, and the plain series shows a message (which paints) for a
+// sphere whose series it cannot sum, so what is kept is drawn first then. `series` is the
+// context the run's plain series is called with.
+void ShowKeptBeforeMethod(const app::MainWindow& w, const numerics::MieContext& series);
 
 // YieldIfDue(), then true when the running calculation has been asked to stop (PlotStop).
 inline bool PollStop(const app::MainWindow& w)

@@ -96,19 +96,47 @@ TEST_F(PlotLeeTest, SizeSmoothingIsSymmetricAndKeepsToTheColumnsThatExist)
 }
 
 // The picture of a map is that of its cells drawn one by one, each column over the one before:
-// columns narrower than a pixel, a pixel or two wide and many pixels wide, on cells whose
-// colours change from one to the next. A recorder alive draws every cell as its own box.
+// columns narrower than a pixel, a pixel or two wide and many pixels wide, rows taller than a
+// pixel and rows sharing pixel lines, on cells whose colours change from one to the next, come
+// in runs of one colour (a cell joined to the box of the one above it) or are dark, in false
+// colour, on the phase wheel and in true colour. A recorder alive draws every cell as its own box.
 TEST_F(PlotLeeTest, TheMapIsTheCellsDrawnOneByOne)
 {
-    for (int columns : {12, 250, 700}) {
-        SCOPED_TRACE(columns);
-        angleMap(180, "5", columns);
+    struct Case {
+        int columns;
+        const char* step;
+        int run;   // rows of one value (0: every cell its own value)
+        int dark;  // every dark-th run of rows is 0 (0: none)
+        QAction* scale;
+    };
+    const Case cases[] = {
+        {12, "5", 0, 0, nullptr},
+        {250, "5", 0, 0, nullptr},
+        {700, "5", 0, 0, nullptr},
+        {250, "5", 0, 0, w->mnuFalseColours},
+        {12, "5", 3, 4, w->mnuFalseColours},
+        {40, "0.05", 9, 3, w->mnuFalseColours},
+        {40, "0.5", 5, 2, w->mnuAmpPhase},
+        {30, "1", 4, 3, nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.columns << " columns, step " << k.step << ", runs " << k.run);
+        angleMap(180, k.step, k.columns);
+        w->mnuFalseColours->setChecked(k.scale != nullptr);
+        w->mnuAmpPhase->setChecked(k.scale == w->mnuAmpPhase);
         unsigned seed = 12345;
-        for (run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
-            for (float& v : g->data) {
-                seed = seed * 1103515245u + 12345u;
-                v = float((seed >> 8) % 1000) + 1;
-            }
+        for (run::FloatGrid* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB}) {
+            float v = 1;
+            for (int c = 0; c < g->cols; ++c)
+                for (int r = 0; r < g->rows; ++r) {
+                    const int block = k.run > 0 ? r / k.run : r;
+                    if (k.run == 0 || r % k.run == 0) {
+                        seed = seed * 1103515245u + 12345u;
+                        v = float((seed >> 8) % (k.scale == w->mnuAmpPhase ? 360 : 1000)) + 1;
+                    }
+                    (*g)(r, c) = k.dark > 0 && block % k.dark == 0 ? 0.f : v;
+                }
+        }
         maps::PlotLee(*w);  // the first drawing also sets up the picture
         maps::PlotLee(*w);
         const QImage drawn = c().image().copy();
@@ -118,6 +146,7 @@ TEST_F(PlotLeeTest, TheMapIsTheCellsDrawnOneByOne)
         }
         EXPECT_TRUE(c().image() == drawn);
     }
+    w->mnuAmpPhase->setChecked(false);
 }
 
 // "Absolute" lights only the brightest column fully, "Normalised" every column; a map without

@@ -4,9 +4,12 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "Fixture.h"
 #include "materials/Dialogs.h"
+#include "materials/RefRel.h"
 #include "materials/Window.h"
 #include "platform/Colour.h"
 #include "window_fixture.h"
@@ -102,6 +105,70 @@ TEST_F(MaterialsWindowTest, TypingAnIndexChecksFixedUntilTheNextEvaluation)
     EXPECT_EQ(ForeColorOf(w->lblRI_Medium), platform::vbBlack);
     EXPECT_EQ(w->RITyped, 0);
     EXPECT_DOUBLE_EQ(w->RelIndexReal, 1.5);
+}
+
+// A column run keeps the index texts until the window paints: each evaluation then reads the
+// texts the one before made (a typed index the boxes round differs from its rounding), and the
+// change rule of a box acts at the evaluation, so that the run's own state set after it stays.
+// The evaluations, the window's state after each, and the boxes once written are those of the
+// same evaluations writing the boxes each time.
+TEST_F(MaterialsWindowTest, KeptIndexTextsEndAsTheTextsWrittenEachTime)
+{
+    struct After {
+        double m, sphere, medium, qsca;
+        int state;
+        bool operator==(const After&) const = default;
+    };
+    struct Evaluated {
+        std::vector<After> after;
+        QStringList boxes, boxesWhileKept;
+        double qscaAfterWrite = 0;
+    };
+    auto evaluate = [](app::MainWindow& win, bool keep) {
+        Evaluated e;
+        auto boxes = [&win] {
+            return QStringList{win.txtRefractReal->text(), win.txtRefractImag->text(), win.txtRefractMedium->text()};
+        };
+        auto step = [&](double lambda) {
+            // The run's state after the previous column.
+            win.QscaResult = 7;
+            win.SetupState = app::GraphCurrent;
+            const double m = materials::RefRel(win, lambda);
+            e.after.push_back({m, win.SphereRIReal, win.MediumRI, win.QscaResult, win.SetupState});
+        };
+        win.txtLambda->setText("0.5");
+        materials::mnuRI_Fixed1_Click(win);
+        materials::mnuRI_Vacuum2_Click(win);
+        win.txtRefractReal->setText("12345.6");
+        win.txtRefractImag->setText("0.00005");
+        {
+            std::optional<materials::KeptIndexTexts> kept;
+            if (keep) kept.emplace();
+            for (double lambda : {0.5, 0.5}) step(lambda);
+            materials::mnuRI_Formula_Click(win);
+            materials::mnuRI_IAPWS2_Click(win);
+            for (double lambda : {0.4, 0.45, 0.45, 0.7}) step(lambda);
+            // Kept, the evaluations write no box.
+            e.boxesWhileKept = boxes();
+            for (double lambda : {0.5, 0.6, 0.65}) step(lambda);
+            if (keep) EXPECT_EQ(boxes(), e.boxesWhileKept);
+            win.QscaResult = 7;
+        }
+        e.qscaAfterWrite = win.QscaResult;
+        e.boxes = boxes();
+        return e;
+    };
+    const Evaluated written = evaluate(*w, false);
+    auto other = std::make_unique<app::MainWindow>();
+    app::Form_Load(*other);
+    const Evaluated kept = evaluate(*other, true);
+    ASSERT_EQ(kept.after.size(), written.after.size());
+    for (std::size_t i = 0; i < kept.after.size(); ++i) EXPECT_TRUE(kept.after[i] == written.after[i]) << i;
+    EXPECT_EQ(kept.after[0].state, app::RecalcNeeded);
+    EXPECT_NE(kept.after[0].m, kept.after[1].m);  // 12345.6, then the box's 1.23E+04
+    EXPECT_EQ(kept.boxes, written.boxes);
+    EXPECT_EQ(kept.qscaAfterWrite, 7);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
 }
 
 TEST_F(MaterialsWindowTest, IndexBoxFormats)

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <memory>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "numerics/Mie.h"
 #include "platform/Dialogs.h"
@@ -88,5 +89,16 @@ void BM_MieSeriesAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MieSeriesAlone)->Unit(benchmark::kMillisecond);
+
+// The input lock of a run taken and given back on a started window, with nothing between.
+void BM_InputLockCycle(benchmark::State& state)
+{
+    auto w = bench::startedWindow();
+    for (auto _ : state) {
+        app::LockON(*w);
+        app::LockOFF(*w);
+    }
+}
+BENCHMARK(BM_InputLockCycle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

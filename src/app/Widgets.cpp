@@ -4,11 +4,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QVariant>
 
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -17,8 +17,71 @@ namespace app {
 
 namespace {
 
-constexpr const char* kBackColor = "BackColor";
-constexpr const char* kForeColor = "ForeColor";
+// The colour numbers last set on controls, one table per kind (background, caption text), each
+// with the cache keys of the palettes the control wore when it was last seen wearing that colour
+// (its own, and its line edit's for a list). A control leaves its table when it is destroyed, so
+// that a new control at its address starts with none. The tables live as long as the program:
+// controls destroyed at exit still leave them. (A dynamic property would hold the number as
+// well, but reading one first searches every declared property of the control's classes by
+// name, and every run sets dozens of colours.)
+struct ColourMark {
+    long colour = 0;
+    qint64 key = 0, innerKey = 0;
+};
+
+class ColourMarks {
+public:
+    ColourMark* find(const QObject* control)
+    {
+        const auto it = marks_.find(control);
+        return it == marks_.end() ? nullptr : &*it;
+    }
+    void set(QObject* control, long colour)
+    {
+        auto it = marks_.find(control);
+        if (it == marks_.end()) {
+            it = marks_.insert(control, ColourMark{});
+            QObject::connect(control, &QObject::destroyed, [this](QObject* gone) { marks_.remove(gone); });
+        }
+        *it = ColourMark{colour, 0, 0};
+    }
+
+private:
+    QHash<const QObject*, ColourMark> marks_;
+};
+
+ColourMarks& backColours()
+{
+    static auto* marks = new ColourMarks;
+    return *marks;
+}
+
+ColourMarks& foreColours()
+{
+    static auto* marks = new ColourMarks;
+    return *marks;
+}
+
+// The palette keys of a control: its own and, for a list, its line edit's. A palette's key
+// changes whenever the palette is altered, so equal keys mean the colours seen then are still
+// worn.
+void paletteKeys(const QWidget* control, qint64& key, qint64& innerKey)
+{
+    key = control->palette().cacheKey();
+    innerKey = 0;
+    if (auto* cbo = qobject_cast<const QComboBox*>(control); cbo && cbo->lineEdit())
+        innerKey = cbo->lineEdit()->palette().cacheKey();
+}
+
+void remember(ColourMark& mark, const QWidget* control) { paletteKeys(control, mark.key, mark.innerKey); }
+
+// True when the palettes are those the control wore when `mark` was recorded.
+bool unaltered(const ColourMark& mark, const QWidget* control)
+{
+    qint64 key = 0, innerKey = 0;
+    paletteKeys(control, key, innerKey);
+    return key == mark.key && innerKey == mark.innerKey;
+}
 
 // True when `role` of the palette is set, in every colour group, to `c`.
 bool paletteHas(const QPalette& pal, QPalette::ColorRole role, const QColor& c)
@@ -36,36 +99,51 @@ void SetForeColor(QLabel* label, long colour)
     const QColor c = platform::toQColor(colour);
     // A colour the caption already wears is not set again (a palette costs a resolution and a
     // repaint).
-    const QVariant was = label->property(kForeColor);
-    if (was.isValid() && was.toLongLong() == colour && paletteHas(label->palette(), QPalette::WindowText, c)) return;
-    label->setProperty(kForeColor, QVariant::fromValue<qlonglong>(colour));
+    if (ColourMark* m = foreColours().find(label); m && m->colour == colour) {
+        if (unaltered(*m, label)) return;
+        if (paletteHas(label->palette(), QPalette::WindowText, c)) return remember(*m, label);
+    }
+    foreColours().set(label, colour);
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, c);
     label->setPalette(pal);
+    // Looked up again: the palette's change events may have set other colours.
+    if (ColourMark* m = foreColours().find(label)) remember(*m, label);
 }
 
 long ForeColorOf(const QLabel* label)
 {
     if (!label) return platform::vbBlack;
-    const QVariant v = label->property(kForeColor);
-    return v.isValid() ? long(v.toLongLong()) : long(platform::vbBlack);
+    const ColourMark* m = foreColours().find(label);
+    return m ? m->colour : long(platform::vbBlack);
 }
 
 namespace {
 
-// True when the control already wears `colour` as SetBackColor would give it: setting a palette
-// again costs a palette resolution and a repaint of the control and its children.
-bool wearsBackColor(const QWidget* control, long colour, const QColor& c)
+// True when the control's palettes give it `colour` as SetBackColor would.
+bool paletteGives(const QWidget* control, const QColor& c)
 {
-    const QVariant v = control->property(kBackColor);
-    if (!v.isValid() || v.toLongLong() != colour) return false;
     const QPalette& pal = control->palette();
     if (qobject_cast<const QLineEdit*>(control)) return paletteHas(pal, QPalette::Base, c);
     if (auto* cbo = qobject_cast<const QComboBox*>(control))
         return paletteHas(pal, QPalette::Base, c) && paletteHas(pal, QPalette::Button, c) &&
                (!cbo->lineEdit() || paletteHas(cbo->lineEdit()->palette(), QPalette::Base, c));
-    return control->autoFillBackground() && paletteHas(pal, QPalette::Window, c) &&
-           paletteHas(pal, QPalette::Button, c);
+    return paletteHas(pal, QPalette::Window, c) && paletteHas(pal, QPalette::Button, c);
+}
+
+// True when the control already wears `colour` as SetBackColor would give it: setting a palette
+// again costs a palette resolution and a repaint of the control and its children.
+bool wearsBackColor(const QWidget* control, long colour, const QColor& c)
+{
+    ColourMark* m = backColours().find(control);
+    if (!m || m->colour != colour) return false;
+    const bool filled = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control) ||
+                        control->autoFillBackground();
+    if (!filled) return false;
+    if (unaltered(*m, control)) return true;
+    if (!paletteGives(control, c)) return false;
+    remember(*m, control);
+    return true;
 }
 
 }  // namespace
@@ -73,10 +151,10 @@ bool wearsBackColor(const QWidget* control, long colour, const QColor& c)
 void SetBackColor(QWidget* control, long colour)
 {
     if (!control) return;
-    if (wearsBackColor(control, colour, platform::toQColor(colour))) return;
-    control->setProperty(kBackColor, QVariant::fromValue<qlonglong>(colour));
-    QPalette pal = control->palette();
     const QColor c = platform::toQColor(colour);
+    if (wearsBackColor(control, colour, c)) return;
+    backColours().set(control, colour);
+    QPalette pal = control->palette();
     if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)) {
         pal.setColor(QPalette::Base, c);
         if (auto* cbo = qobject_cast<QComboBox*>(control)) {
@@ -93,13 +171,15 @@ void SetBackColor(QWidget* control, long colour)
         control->setAutoFillBackground(true);
     }
     control->setPalette(pal);
+    // Looked up again: the palette's change events may have set other colours.
+    if (ColourMark* m = backColours().find(control)) remember(*m, control);
 }
 
 long BackColorOf(const QWidget* control)
 {
     if (!control) return platform::vbWhite;
-    const QVariant v = control->property(kBackColor);
-    return v.isValid() ? long(v.toLongLong()) : long(platform::vbWhite);
+    const ColourMark* m = backColours().find(control);
+    return m ? m->colour : long(platform::vbWhite);
 }
 
 void AddItems(QComboBox* list, const QStringList& entries)

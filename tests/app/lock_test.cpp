@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,5 +161,39 @@ TEST_F(AppWindowTest, BackColourSetAgainAfterThePaletteChanged)
         e->setPalette(other);
         app::SetBackColor(w->cboStep, red);
         EXPECT_EQ(e->palette().color(QPalette::Base), QColor(255, 0, 0));
+    }
+    // A caption's text colour likewise, and a palette the parent hands down.
+    QLabel* caption = w->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    app::SetForeColor(caption, red);
+    QPalette other = caption->palette();
+    other.setColor(QPalette::WindowText, Qt::green);
+    caption->setPalette(other);
+    app::SetForeColor(caption, red);
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QWidget parent;
+    auto* box = new QLineEdit(&parent);
+    app::SetBackColor(box, red);
+    QPalette handed = parent.palette();
+    handed.setColor(QPalette::Base, Qt::green);
+    parent.setPalette(handed);
+    app::SetBackColor(box, red);
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+// A control that is gone takes its colour with it: a new control, even one at the same
+// address, has none set.
+TEST_F(AppWindowTest, NewControlStartsWithoutColours)
+{
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QLineEdit(w.get());
+        EXPECT_EQ(app::BackColorOf(box), platform::vbWhite);
+        app::SetBackColor(box, platform::vbRed);
+        EXPECT_EQ(app::BackColorOf(box), platform::vbRed);
+        delete box;
+        auto* label = new QLabel(w.get());
+        EXPECT_EQ(app::ForeColorOf(label), platform::vbBlack);
+        app::SetForeColor(label, platform::vbRed);
+        delete label;
     }
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/Inputs.h"
@@ -21,8 +22,10 @@
 #include "colour/Render.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
+#include "materials/RefRel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -275,13 +278,17 @@ Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
     const int plotType = w.PlotType;
     std::vector<WavelengthState> in(1);
     int count = N;
-    for (int wl = 1; wl <= N; ++wl) {
-        wavelengthPoint(w, wl);
-        in.push_back(wavelengthState(w));
-        // An index that could not be had ends the run before the wavelength that needs it.
-        if (w.PlotType == PlotStop) {
-            count = wl - 1;
-            break;
+    {
+        // Nothing paints before the spheres are set: the index boxes take the last one's index.
+        const materials::KeptIndexTexts keptIndex;
+        for (int wl = 1; wl <= N; ++wl) {
+            wavelengthPoint(w, wl);
+            in.push_back(wavelengthState(w));
+            // An index that could not be had ends the run before the wavelength that needs it.
+            if (w.PlotType == PlotStop) {
+                count = wl - 1;
+                break;
+            }
         }
     }
     w.PlotType = plotType;
@@ -420,6 +427,13 @@ void SeveralWavelengths(app::MainWindow& w)
 
     const Spread spread = parallelWavelengths(w, N, perWavelength);
     if (spread == Spread::Ended) return;
+    // The index boxes are written when the window gets to paint (ShowKept) or the loop ends.
+    std::optional<materials::KeptIndexTexts> keptIndex;
+    numerics::MieContext series;
+    if (spread == Spread::Serial) {
+        keptIndex.emplace();
+        series = MakeMieContext(w);
+    }
     for (int wl = 1; wl <= N && spread == Spread::Serial; ++wl) {
         w.WavelengthIndex = wl;
         if (PollStop(w)) break;
@@ -427,6 +441,7 @@ void SeveralWavelengths(app::MainWindow& w)
         wavelengthPoint(w, wl);
         caption(w, wl);
         if (w.CalcType == MethodCoatedSphere) coatedRadii(w);
+        ShowKeptBeforeMethod(w, series);
         CallMethod(w, w.S1Amp, w.S2Amp);
         if (w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye))) {
             w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
@@ -448,6 +463,7 @@ void SeveralWavelengths(app::MainWindow& w)
         addWavelength(w, wl, N, perWavelength);
         if (g < selection::FamilyLeeDiagram) Progress(w, wl, N, 1);
     }
+    keptIndex.reset();
     w.WavelengthIndex = N + 1;
     renderSums(w, N, perWavelength);
 }

@@ -324,7 +324,14 @@ void Canvas::applyClear()
     auto fillSpan = [&](int y, int a, int b) {
         if (a > b) return;
         const uint32_t* from = (box.isEmpty() || y < box.top() || y > box.bottom()) ? plainRow.data() : boxRow.data();
-        std::memcpy(pixels.line(y) + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+        uint32_t* to = pixels.line(y);
+        // Most spans are a chunk or two (a grid line, a steep stretch of a curve): copied here
+        // rather than through a call.
+        if (b - a < 16) {
+            for (int x = a; x <= b; ++x) to[x] = from[x];
+        } else {
+            std::memcpy(to + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+        }
     };
     if (same) {
         for (int y = 0; y < H; ++y) {

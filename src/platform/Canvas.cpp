@@ -678,10 +678,13 @@ void Canvas::Lines(std::span<const Segment> segments, long color)
         int x0, y0, x1, y1;
         bool drawn;
     };
+    // A segment that starts where the one before ended takes that end's pixel.
     std::vector<Ends> ends(segments.size());
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& s = segments[i];
-        ends[i] = {pixelOf(s.x1), pixelOf(s.y1), pixelOf(s.x2), pixelOf(s.y2), finite4(s.x1, s.y1, s.x2, s.y2)};
+        const bool chained = i > 0 && s.x1 == segments[i - 1].x2 && s.y1 == segments[i - 1].y2;
+        const int x0 = chained ? ends[i - 1].x1 : pixelOf(s.x1), y0 = chained ? ends[i - 1].y1 : pixelOf(s.y1);
+        ends[i] = {x0, y0, pixelOf(s.x2), pixelOf(s.y2), finite4(s.x1, s.y1, s.x2, s.y2)};
     }
     const uint32_t rgb = toRgb(resolve(color));
     const int W = img_.width(), H = img_.height();
@@ -697,8 +700,19 @@ void Canvas::Lines(std::span<const Segment> segments, long color)
             keep = keeping_ && !keptAll_;
         }
         const int top = std::min(e.y0, e.y1), bottom = std::max(e.y0, e.y1);
+        const int left = std::max(std::min(e.x0, e.x1), 0), right = std::min(std::max(e.x0, e.x1), W - 1);
         if (keep) keepRows(top, bottom);
-        markRows(imgClear_, std::max(std::min(e.x0, e.x1), 0), top, std::min(std::max(e.x0, e.x1), W - 1), bottom);
+        const ClearState& marks = imgClear_;
+        if (marks.known && left <= right && left / marks.chunk / 64 == right / marks.chunk / 64 &&
+            marks.rows.size() == std::size_t(H) * kClearWords) {
+            // Within one word of each row (a segment a few pixels wide): its rows' marks in one pass.
+            const int c0 = left / marks.chunk, c1 = right / marks.chunk, k = c0 / 64;
+            const uint64_t m = bitsFromTo(c0 - 64 * k, c1 - 64 * k);
+            uint64_t* word = imgClear_.rows.data() + std::size_t(k) * std::size_t(H);
+            for (int y = std::max(top, 0), end = std::min(bottom, H - 1); y <= end; ++y) word[y] |= m;
+        } else {
+            markRows(imgClear_, left, top, right, bottom);
+        }
         walkLine(*pixels, W, H, e.x0, e.y0, e.x1, e.y1, lineSteps(e.x0, e.y0, e.x1, e.y1, includeLast), rgb, nullptr,
                  vbCopyPen);
     }

@@ -27,11 +27,15 @@ struct Pt {
 
 }  // namespace
 
-void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMin, double& xMax, double& yMin,
-          double& yMax, double& x1, double& x2, double& y1, double& y2)
+void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, double& xMinArg, double& xMaxArg,
+          double& yMinArg, double& yMaxArg, double& x1Arg, double& x2Arg, double& y1Arg, double& y2Arg)
 {
     platform::Canvas& c = w.canvas();
-    if (w.AxesMode == 1) x1 = 0;
+    if (w.AxesMode == 1) x1Arg = 0;
+    // The plot area and the axis ranges, which the drawing leaves as they are: held here, every
+    // point reads them without going back to where they live.
+    const double xMin = xMinArg, xMax = xMaxArg, yMin = yMinArg, yMax = yMaxArg;
+    const double x1 = x1Arg, x2 = x2Arg, y1 = y1Arg, y2 = y2Arg;
     const bool polar = IsChecked(w.mnuPolarPlot);
     const bool ampPhase = IsChecked(w.mnuAmpPhase);
     const bool fft = IsChecked(w.mnuFFT);
@@ -124,7 +128,24 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
     const bool average = IsChecked(w.mnuAverage);
     const double xMinBox = g > selection::FamilyMapMobiusShift ? ValueOf(w.txtXmin) : 0;
     const double logXSpan = xLog ? std::log(x2 / x1) : 0, logYSpan = yLog ? std::log(y2 / y1) : 0;
+    // The straight path's segments in a one-pixel pen are gathered and drawn in one go at the end
+    // (a point is a segment of no length then): one colour, so the order they are drawn in leaves
+    // the same pixels.
+    const bool gather = !polar && !cubic && !markers && c.DrawWidth == 1;
+    std::vector<platform::Canvas::Segment> segments;
+    auto line = [&](double xa, double ya, double xb, double yb) {
+        if (gather) segments.push_back({xa, ya, xb, yb});
+        else c.Line(xa, ya, xb, yb, colour);
+    };
 
+    // 7-13, the screen point of every point of the series, in a loop of its own that draws
+    // nothing: the points' divisions and logarithms overlap one another there.
+    struct ScreenPoint {
+        int n;
+        double X, Y;
+    };
+    std::vector<ScreenPoint> points;
+    points.reserve(std::size_t(std::clamp<long long>((long long)last - first + 1, 0, std::max(size, 0))));
     for (int n = first; n <= last; ++n) {
         if (!inSeries(n)) {
             if (!fft && n >= size) break;  // past the last computed point
@@ -251,7 +272,13 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             Y = yMax + (y - y1) * (yMin - yMax) / (y2 - y1);
         }
         if (!std::isfinite(X) || !std::isfinite(Y)) continue;
+        points.push_back({n, X, Y});
+    }
+    if (gather) segments.reserve(points.size() + 16);
 
+    for (const ScreenPoint& point : points) {
+        const int n = point.n;
+        const double X = point.X, Y = point.Y;
         // 14-17: the cubic path.
         if (cubic) {
             if (winCount < 4) {
@@ -298,19 +325,21 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
                     c.Line(start.x + 70, start.y - 70, start.x - 70, start.y + 70, colour);
                 }
             } else if (std::fabs(start.y - end.y) <= 0.6 * H || w.OverlayPass != 1) {
-                if (start.x == end.x && start.y == end.y) c.PSet(start.x, start.y, colour);
-                else c.Line(start.x, start.y, end.x, end.y, colour);
+                if (start.x == end.x && start.y == end.y &&
+                    !(gather && std::isfinite(start.x) && std::isfinite(start.y)))
+                    c.PSet(start.x, start.y, colour);
+                else line(start.x, start.y, end.x, end.y);
             } else {
                 const double xp = start.x, yp = start.y, xe = end.x, ye = end.y;
                 if (std::fabs(yp) < 1.9 * std::fabs(yMin) && std::fabs(ye) > 0.8 * std::fabs(yMax)) {
                     const double xb = xp + (yp - yMin) * (xe - xp) / (yp - ye + H);
-                    c.Line(xp, yp, xb, yMin, colour);
-                    c.Line(xb, yMax, xe, ye, colour);
+                    line(xp, yp, xb, yMin);
+                    line(xb, yMax, xe, ye);
                 }
                 if (std::fabs(ye) < 1.9 * std::fabs(yMin) && std::fabs(yp) > 0.8 * std::fabs(yMax)) {
                     const double xb = xp + (yMax - yp) * (xe - xp) / (ye + H - yp);
-                    c.Line(xp, yp, xb, yMax, colour);
-                    c.Line(xb, yMin, xe, ye, colour);
+                    line(xp, yp, xb, yMax);
+                    line(xb, yMin, xe, ye);
                 }
             }
             continue;
@@ -352,6 +381,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             c.Line(start.x, 2 * w.PolarCentreY - start.y, end.x, 2 * w.PolarCentreY - end.y, colour);
         }
     }
+    c.Lines(segments, colour);
     // 24-25: pen back to normal, edges redrawn over the curves.
     c.ForeColor = platform::vbBlack;
     c.DrawStyle = platform::vbSolid;

@@ -215,7 +215,8 @@ QImage newImage(int w, int h, long back)
 
 }  // namespace
 
-int Canvas::toPixel(double twips)
+namespace {
+inline int pixelOf(double twips)
 {
     if (!(std::fabs(twips) < 1e9)) return twips > 0 ? (1 << 24) : -(1 << 24);  // also NaN
     // floor(p + 0.5) by integer truncation, without a call into the maths library: every point
@@ -226,6 +227,9 @@ int Canvas::toPixel(double twips)
     if (double(r) - p == 0.5 && (r & 1) != 0) --r;  // halves to even
     return int(std::clamp<long long>(r, -16777216, 16777216));
 }
+}  // namespace
+
+int Canvas::toPixel(double twips) { return pixelOf(twips); }
 
 Canvas::Canvas() : Canvas(15 * 640, 15 * 480) {}
 
@@ -320,7 +324,14 @@ void Canvas::applyClear()
     auto fillSpan = [&](int y, int a, int b) {
         if (a > b) return;
         const uint32_t* from = (box.isEmpty() || y < box.top() || y > box.bottom()) ? plainRow.data() : boxRow.data();
-        std::memcpy(pixels.line(y) + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+        uint32_t* to = pixels.line(y);
+        // Most spans are a chunk or two (a grid line, a steep stretch of a curve): copied here
+        // rather than through a call.
+        if (b - a < 16) {
+            for (int x = a; x <= b; ++x) to[x] = from[x];
+        } else {
+            std::memcpy(to + a, from + a, std::size_t(b - a + 1) * sizeof(uint32_t));
+        }
     };
     if (same) {
         for (int y = 0; y < H; ++y) {
@@ -545,50 +556,47 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     }
 }
 
-void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast)
+namespace {
+// The part of the line from (x0, y0) to (x1, y1) that can reach a pixel of a W x H picture: false
+// when none can. A line reaching far outside is clipped (Liang-Barsky) to the picture and its
+// one-pixel border, so that a wild data value costs no more than a line across the picture; a
+// line whose end was clipped away keeps the last pixel it has left.
+bool clipLine(int W, int H, int& x0, int& y0, int& x1, int& y1, bool& includeLast)
 {
-    if (DrawStyle == 5) return;  // transparent pen
-    const Pattern* pat = patternFor(DrawStyle);
-    const int W = img_.width(), H = img_.height();
-    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= W && x1 >= W) || (y0 >= H && y1 >= H)) return;
-    // A segment reaching far outside the picture is clipped first (Liang-Barsky), so that a wild
-    // data value costs no more than a line across the picture.
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= W && x1 >= W) || (y0 >= H && y1 >= H)) return false;
     auto outside = [&](int x, int y) { return x < -1 || y < -1 || x > W || y > H; };
-    if (outside(x0, y0) || outside(x1, y1)) {
-        const double fx0 = x0, fy0 = y0, dxf = double(x1) - x0, dyf = double(y1) - y0;
-        double t0 = 0, t1 = 1;
-        const double p[4] = {-dxf, dxf, -dyf, dyf};
-        const double qv[4] = {fx0 + 1, W - fx0, fy0 + 1, H - fy0};
-        for (int k = 0; k < 4; ++k) {
-            if (p[k] == 0) {
-                if (qv[k] < 0) return;
-                continue;
-            }
-            const double r = qv[k] / p[k];
-            if (p[k] < 0) t0 = std::max(t0, r);
-            else t1 = std::min(t1, r);
+    if (!outside(x0, y0) && !outside(x1, y1)) return true;
+    const double fx0 = x0, fy0 = y0, dxf = double(x1) - x0, dyf = double(y1) - y0;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dxf, dxf, -dyf, dyf};
+    const double qv[4] = {fx0 + 1, W - fx0, fy0 + 1, H - fy0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (qv[k] < 0) return false;
+            continue;
         }
-        if (t0 > t1) return;
-        const bool endClipped = t1 < 1;
-        const int nx0 = int(std::lround(fx0 + t0 * dxf)), ny0 = int(std::lround(fy0 + t0 * dyf));
-        const int nx1 = int(std::lround(fx0 + t1 * dxf)), ny1 = int(std::lround(fy0 + t1 * dyf));
-        x0 = nx0;
-        y0 = ny0;
-        x1 = nx1;
-        y1 = ny1;
-        if (endClipped) includeLast = true;
+        const double r = qv[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
     }
+    if (t0 > t1) return false;
+    if (t1 < 1) includeLast = true;
+    x0 = int(std::lround(fx0 + t0 * dxf));
+    y0 = int(std::lround(fy0 + t0 * dyf));
+    x1 = int(std::lround(fx0 + t1 * dxf));
+    y1 = int(std::lround(fy0 + t1 * dyf));
+    return true;
+}
+
+// The pixels of a line of `steps` + 1 steps from (x0, y0) towards (x1, y1) in a W x H picture, in
+// the pen `pat` (null: solid) and raster operation `mode`.
+void walkLine(const Pixels& pixels, int W, int H, int x0, int y0, int x1, int y1, long long steps, uint32_t rgb,
+              const Pattern* pat, int mode)
+{
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    long long steps = std::max<long long>(dx, -dy);
-    if (!includeLast && steps > 0) --steps;
-    else if (steps == 0) steps = 0;
     long long err = (long long)dx + dy;
-    int x = x0, y = y0;
-    int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
-    const bool copy = DrawMode == vbCopyPen;
-    touch(x0, y0, x1, y1);
-    const Pixels pixels(img_);
+    const bool copy = mode == vbCopyPen;
     if (!pat && copy && x0 >= 0 && y0 >= 0 && x0 < W && y0 < H && x1 >= 0 && y1 >= 0 && x1 < W && y1 < H) {
         // A solid copy pen wholly inside the picture: every step lands on a pixel, so the walk
         // needs neither the bounds test nor the row multiply.
@@ -608,6 +616,8 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
         }
         return;
     }
+    int x = x0, y = y0;
+    int runIndex = 0, runLeft = pat ? pat->runs[0] : 0;
     for (long long i = 0; i <= steps; ++i) {
         const bool on = !pat || (runIndex % 2 == 0);
         if (on) {
@@ -615,7 +625,7 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
                 // The copy pen need not read what it covers (a read that misses the cache
                 // costs more than the whole step).
                 uint32_t* line = pixels.line(y);
-                line[x] = copy ? rgb : rop2(DrawMode, line[x], rgb);
+                line[x] = copy ? rgb : rop2(mode, line[x], rgb);
             }
         }
         if (pat && --runLeft == 0) {
@@ -631,6 +641,80 @@ void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool inclu
             err += dx;
             y += sy;
         }
+    }
+}
+
+// The steps of a line after its first pixel: lines leave out their last pixel unless told.
+long long lineSteps(int x0, int y0, int x1, int y1, bool includeLast)
+{
+    long long steps = std::max<long long>(std::abs(x1 - x0), std::abs(y1 - y0));
+    if (!includeLast && steps > 0) --steps;
+    return steps;
+}
+}  // namespace
+
+void Canvas::rasterLine(int x0, int y0, int x1, int y1, unsigned rgb, bool includeLast)
+{
+    if (DrawStyle == 5) return;  // transparent pen
+    const int W = img_.width(), H = img_.height();
+    if (!clipLine(W, H, x0, y0, x1, y1, includeLast)) return;
+    touch(x0, y0, x1, y1);
+    walkLine(Pixels(img_), W, H, x0, y0, x1, y1, lineSteps(x0, y0, x1, y1, includeLast), rgb, patternFor(DrawStyle),
+             DrawMode);
+}
+
+void Canvas::Lines(std::span<const Segment> segments, long color)
+{
+    if (segments.empty()) return;
+    if (DrawWidth > 1 || DrawMode != vbCopyPen || DrawStyle != vbSolid) {
+        for (const Segment& s : segments) Line(s.x1, s.y1, s.x2, s.y2, color);
+        return;
+    }
+    CurrentX = segments.back().x2;
+    CurrentY = segments.back().y2;
+    // The ends in pixels first, in a loop of their own: each end's conversion is independent of
+    // the others, so that they overlap.
+    struct Ends {
+        int x0, y0, x1, y1;
+        bool drawn;
+    };
+    // A segment that starts where the one before ended takes that end's pixel.
+    std::vector<Ends> ends(segments.size());
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& s = segments[i];
+        const bool chained = i > 0 && s.x1 == segments[i - 1].x2 && s.y1 == segments[i - 1].y2;
+        const int x0 = chained ? ends[i - 1].x1 : pixelOf(s.x1), y0 = chained ? ends[i - 1].y1 : pixelOf(s.y1);
+        ends[i] = {x0, y0, pixelOf(s.x2), pixelOf(s.y2), finite4(s.x1, s.y1, s.x2, s.y2)};
+    }
+    const uint32_t rgb = toRgb(resolve(color));
+    const int W = img_.width(), H = img_.height();
+    std::optional<Pixels> pixels;  // taken at the first pixel drawn, as a line takes them
+    bool keep = false;
+    for (Ends e : ends) {
+        if (!e.drawn) continue;
+        bool includeLast = e.x0 == e.x1 && e.y0 == e.y1;
+        if (!clipLine(W, H, e.x0, e.y0, e.x1, e.y1, includeLast)) continue;
+        if (!pixels) {
+            settle();
+            pixels.emplace(img_);
+            keep = keeping_ && !keptAll_;
+        }
+        const int top = std::min(e.y0, e.y1), bottom = std::max(e.y0, e.y1);
+        const int left = std::max(std::min(e.x0, e.x1), 0), right = std::min(std::max(e.x0, e.x1), W - 1);
+        if (keep) keepRows(top, bottom);
+        const ClearState& marks = imgClear_;
+        if (marks.known && left <= right && left / marks.chunk / 64 == right / marks.chunk / 64 &&
+            marks.rows.size() == std::size_t(H) * kClearWords) {
+            // Within one word of each row (a segment a few pixels wide): its rows' marks in one pass.
+            const int c0 = left / marks.chunk, c1 = right / marks.chunk, k = c0 / 64;
+            const uint64_t m = bitsFromTo(c0 - 64 * k, c1 - 64 * k);
+            uint64_t* word = imgClear_.rows.data() + std::size_t(k) * std::size_t(H);
+            for (int y = std::max(top, 0), end = std::min(bottom, H - 1); y <= end; ++y) word[y] |= m;
+        } else {
+            markRows(imgClear_, left, top, right, bottom);
+        }
+        walkLine(*pixels, W, H, e.x0, e.y0, e.x1, e.y1, lineSteps(e.x0, e.y0, e.x1, e.y1, includeLast), rgb, nullptr,
+                 vbCopyPen);
     }
 }
 

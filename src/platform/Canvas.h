@@ -29,6 +29,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -90,6 +91,12 @@ public:
     void Line(double x1, double y1, double x2, double y2, long color = -1);
     // The "Line -(x, y)" form: from the current position.
     void LineTo(double x2, double y2, long color = -1);
+    // Line(x1, y1, x2, y2, color) of every segment in turn; a solid one-pixel copy pen draws them
+    // in one go.
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    void Lines(std::span<const Segment> segments, long color = -1);
     // Rectangle outline, both corners included; position moves to (x2, y2).
     void Box(double x1, double y1, double x2, double y2, long color = -1);
     // Filled rectangle in `color` (-1: ForeColor); position moves to (x2, y2).

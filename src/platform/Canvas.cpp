@@ -381,6 +381,13 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
     x1 = std::min(x1, kClearChunks * s.chunk - 1);
     if (x0 > x1 || y0 > y1) return;
     const int c0 = x0 / s.chunk, c1 = x1 / s.chunk, k0 = c0 / 64, k1 = c1 / 64;
+    if (k0 == k1) {
+        // Within one word of each row (a steep stretch of a curve, a map cell): one pass.
+        const uint64_t m = bitsFromTo(c0 - 64 * k0, c1 - 64 * k0);
+        uint64_t* word = s.rows.data() + std::size_t(k0) * H;
+        for (int y = y0; y <= y1; ++y) word[y] |= m;
+        return;
+    }
     uint64_t mask[kClearWords];
     chunkMask(c0, c1, k0, k1, mask);
     for (int k = k0; k <= k1; ++k) {
@@ -702,17 +709,7 @@ void Canvas::Lines(std::span<const Segment> segments, long color)
         const int top = std::min(e.y0, e.y1), bottom = std::max(e.y0, e.y1);
         const int left = std::max(std::min(e.x0, e.x1), 0), right = std::min(std::max(e.x0, e.x1), W - 1);
         if (keep) keepRows(top, bottom);
-        const ClearState& marks = imgClear_;
-        if (marks.known && left <= right && left / marks.chunk / 64 == right / marks.chunk / 64 &&
-            marks.rows.size() == std::size_t(H) * kClearWords) {
-            // Within one word of each row (a segment a few pixels wide): its rows' marks in one pass.
-            const int c0 = left / marks.chunk, c1 = right / marks.chunk, k = c0 / 64;
-            const uint64_t m = bitsFromTo(c0 - 64 * k, c1 - 64 * k);
-            uint64_t* word = imgClear_.rows.data() + std::size_t(k) * std::size_t(H);
-            for (int y = std::max(top, 0), end = std::min(bottom, H - 1); y <= end; ++y) word[y] |= m;
-        } else {
-            markRows(imgClear_, left, top, right, bottom);
-        }
+        markRows(imgClear_, left, top, right, bottom);
         walkLine(*pixels, W, H, e.x0, e.y0, e.x1, e.y1, lineSteps(e.x0, e.y0, e.x1, e.y1, includeLast), rgb, nullptr,
                  vbCopyPen);
     }

@@ -77,3 +77,23 @@ static void BM_GraphAfterGraph(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GraphAfterGraph)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The cells of a colour map as its columns draw them: 3 panels of 100 columns 4 pixels wide by
+// 150 rows 2 pixels tall, after a clear, in colours that change from cell to cell.
+static void BM_MapCells(benchmark::State& state)
+{
+    ensureApplication();
+    Canvas c(15 * 1280, 15 * 800);
+    for (auto _ : state) {
+        c.Cls();
+        for (int p = 0; p < 3; ++p)
+            for (int col = 0; col < 100; ++col)
+                for (int row = 0; row < 150; ++row) {
+                    const double x = 15.0 * (20 + 410 * p + 4 * col), y = 15.0 * (100 + 2 * row);
+                    c.FilledBox(x, y, x + 45, y + 15, long((col * 7 + row * 13 + p) % 251) * 0x010101);
+                }
+        benchmark::DoNotOptimize(std::as_const(c).image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * 100 * 150);
+}
+BENCHMARK(BM_MapCells)->Unit(benchmark::kMillisecond);

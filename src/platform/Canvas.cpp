@@ -220,7 +220,17 @@ inline int pixelOf(double twips)
 {
     if (!(std::fabs(twips) < 1e9)) return twips > 0 ? (1 << 24) : -(1 << 24);  // also NaN
     // floor(p + 0.5) by integer truncation, without a call into the maths library: every point
-    // of every curve comes through here.
+    // of every curve and every cell of a map comes through here. A multiply by the reciprocal
+    // stands for the division: below 1e9 twips the two differ by less than 1e-7 pixel, which can
+    // change the result only where p + 0.5 lies that close to a whole number (a half pixel, to
+    // be rounded to even): only those take the division.
+    {
+        const double v = twips * (1.0 / TwipsPerPixel) + 0.5;
+        long long r = static_cast<long long>(v);
+        if (double(r) > v) --r;
+        const double f = v - double(r);
+        if (f > 1e-6 && f < 1 - 1e-6) return int(std::clamp<long long>(r, -16777216, 16777216));
+    }
     const double p = twips / TwipsPerPixel, v = p + 0.5;
     long long r = static_cast<long long>(v);
     if (double(r) > v) --r;
@@ -400,7 +410,9 @@ void Canvas::markRows(ClearState& s, int x0, int y0, int x1, int y1)
 bool Canvas::clearLeft(QRect r, uint32_t rgb) const
 {
     const ClearState& s = imgClear_;
-    if (!s.known || s.rows.size() != std::size_t(img_.height()) * kClearWords || r.isEmpty()) return false;
+    // Most boxes (the cells of a map) are in neither colour the clear left: nothing to look up.
+    if (!s.known || (rgb != s.back && (s.box.isEmpty() || rgb != s.boxRgb))) return false;
+    if (s.rows.size() != std::size_t(img_.height()) * kClearWords || r.isEmpty()) return false;
     if (!img_.rect().contains(r)) return false;
     if (s.box.isEmpty() || !s.box.intersects(r)) {
         if (rgb != s.back) return false;
@@ -544,19 +556,26 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
     if (DrawMode == vbCopyPen) {
         settle();
         if (clearLeft(QRect(QPoint(x0, y0), QPoint(x1, y1)), rgb)) return;
-    }
-    touch(x0, y0, x1, y1);
-    const Pixels pixels(img_);
-    if (DrawMode == vbCopyPen) {
+        // What touch() does, the box being in the picture and the clear written already.
+        keepRows(y0, y1);
+        markRows(imgClear_, x0, y0, x1, y1);
+        const Pixels pixels(img_);
         uint32_t* p = pixels.line(y0) + x0;
-        if (x0 == x1) {
+        const std::size_t n = std::size_t(x1 - x0 + 1);
+        if (n == 1) {
             // A cell one pixel wide (a map with more columns than pixels): one store a row.
             for (int y = y0; y <= y1; ++y, p += pixels.stride) *p = rgb;
+        } else if (n < 16) {
+            // A map cell: a few pixels a row, stored here rather than through a call a row.
+            for (int y = y0; y <= y1; ++y, p += pixels.stride)
+                for (std::size_t i = 0; i < n; ++i) p[i] = rgb;
         } else {
-            for (int y = y0; y <= y1; ++y, p += pixels.stride) fillPixels(p, std::size_t(x1 - x0 + 1), rgb);
+            for (int y = y0; y <= y1; ++y, p += pixels.stride) fillPixels(p, n, rgb);
         }
         return;
     }
+    touch(x0, y0, x1, y1);
+    const Pixels pixels(img_);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* line = pixels.line(y);
         for (int x = x0; x <= x1; ++x) line[x] = rop2(DrawMode, line[x], rgb);
@@ -778,7 +797,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, long color)
         return;
     }
     const uint32_t rgb = toRgb(resolve(color));
-    const int px1 = toPixel(x1), py1 = toPixel(y1), px2 = toPixel(x2), py2 = toPixel(y2);
+    const int px1 = pixelOf(x1), py1 = pixelOf(y1), px2 = pixelOf(x2), py2 = pixelOf(y2);
     if (DrawWidth <= 1) {
         rasterLine(px1, py1, px2, py2, rgb, px1 == px2 && py1 == py2);
     } else if (DrawStyle != 5) {
@@ -832,7 +851,7 @@ void Canvas::Box(double x1, double y1, double x2, double y2, long color)
 void Canvas::FilledBox(double x1, double y1, double x2, double y2, long color)
 {
     if (!finite4(x1, y1, x2, y2)) return;
-    fillRectPixels(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), toRgb(resolve(color)));
+    fillRectPixels(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), toRgb(resolve(color)));
     CurrentX = x2;
     CurrentY = y2;
 }

@@ -4,7 +4,10 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
 
 #include <functional>
 #include <string>
@@ -226,6 +229,34 @@ TEST(CanvasPixels, TwipsRoundToTheNearestPixelHalvesToEven)
         {std::nan(""), -(1 << 24)},
     };
     for (const auto& [twips, pixel] : cases) EXPECT_EQ(Canvas::toPixel(twips), pixel) << twips;
+}
+
+// Against the quotient rounded to even in extended precision, which decides every double below
+// 1e9 twips exactly: the half pixels themselves, the doubles one step either side of them, and
+// values spread over the whole range.
+TEST(CanvasPixels, EveryTwipsValueRoundsAsItsExactQuotient)
+{
+    auto exact = [](double t) {
+        const long double r = std::nearbyint(static_cast<long double>(t) / 15.0L);
+        return int(std::clamp<long double>(r, -16777216.0L, 16777216.0L));
+    };
+    std::vector<double> values;
+    for (double k : {0.0, 1.0, 2.0, 3.0, 999.0, 1000.0, 65535.0, 1e6 + 1, 3e7, 6.6e7}) {
+        for (double sign : {1.0, -1.0}) {
+            const double half = sign * (15 * k + 7.5);
+            values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 2 * half),
+                                         sign * 15 * k, std::nextafter(sign * 15 * k, half)});
+        }
+    }
+    uint64_t state = 12345;
+    for (int i = 0; i < 200000; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const double u = double(state >> 11) / 9007199254740992.0;  // [0, 1)
+        const double t = (i % 2 ? -1 : 1) * std::pow(10.0, 9 * u) * (i % 3 ? 1.0 : 0.999);
+        values.push_back(t);
+        values.push_back(std::round(t * 2) / 2);  // whole and half twips, as layouts give them
+    }
+    for (double t : values) ASSERT_EQ(Canvas::toPixel(t), exact(t)) << std::setprecision(17) << t;
 }
 
 // Clears follow one another, with keeping, drawing and reading between them or not: the picture,

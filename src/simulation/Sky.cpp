@@ -77,7 +77,15 @@ std::uint32_t AddColour(std::uint32_t background, const double rgb[3])
     for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
         const double v = double((background >> shift) & 0xFFu) + rgb[c];
-        const int b = v > 255 ? 255 : v > 0 ? int(std::lround(v)) : 0;
+        // Rounded half away from zero as lround does, without its call (three a pixel): the
+        // fraction left by truncating a value between 0 and 255 is exact.
+        int b = 0;
+        if (v > 255) {
+            b = 255;
+        } else if (v > 0) {
+            b = int(v);
+            if (v - b >= 0.5) ++b;
+        }
         out |= std::uint32_t(b) << shift;
     }
     return out;

@@ -4,6 +4,7 @@
 // mirror's background, or a lower row that took the wrong upper row, shows).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -106,3 +107,27 @@ TEST(SkyRows, RowsWithoutAPhotographAreOnBlack)
 }
 
 }  // namespace
+
+// A colour added to the background rounds each channel as lround would, clamped to 0..255: on
+// the half values, the doubles either side of them and of the whole numbers, and beyond the ends.
+TEST(SkyRows, AnAddedColourRoundsEachChannelHalfAwayFromZero)
+{
+    auto expected = [](int back, double add) {
+        const double v = back + add;
+        return v > 255 ? 255 : v > 0 ? int(std::lround(v)) : 0;
+    };
+    std::vector<double> adds = {0, -0.0, 1e-300, -1e-300, 300, -300, std::nan("")};
+    for (double k = -3; k <= 3; k += 0.5)
+        for (double a : {k, std::nextafter(k, -10.0), std::nextafter(k, 10.0)}) adds.push_back(a);
+    adds.push_back(0.49999999999999994);
+    for (int back = 0; back <= 255; ++back)
+        for (double add : adds) {
+            const double rgb[3] = {add, add + 0.25, -add};
+            const std::uint32_t background = 0xFF000000u | (std::uint32_t(back) << 16) |
+                                             (std::uint32_t(255 - back) << 8) | std::uint32_t(back);
+            const std::uint32_t want = 0xFF000000u | (std::uint32_t(expected(back, rgb[0])) << 16) |
+                                       (std::uint32_t(expected(255 - back, rgb[1])) << 8) |
+                                       std::uint32_t(expected(back, rgb[2]));
+            ASSERT_EQ(simulation::AddColour(background, rgb), want) << back << " + " << add;
+        }
+}

@@ -77,15 +77,12 @@ std::uint32_t AddColour(std::uint32_t background, const double rgb[3])
     for (int c = 0; c < 3; ++c) {
         const int shift = 16 - 8 * c;
         const double v = double((background >> shift) & 0xFFu) + rgb[c];
-        // Rounded half away from zero as lround does, without its call (three a pixel): the
-        // fraction left by truncating a value between 0 and 255 is exact.
-        int b = 0;
-        if (v > 255) {
-            b = 255;
-        } else if (v > 0) {
-            b = int(v);
-            if (v - b >= 0.5) ++b;
-        }
+        // Rounded half away from zero as lround does, without its call (three a pixel) and
+        // without a branch on the fraction, which goes either way from pixel to pixel. From 0.5
+        // to 255, v + 0.5 is exact or rounds without reaching the next whole number; below 0.5
+        // it can round up to 1 (0.49999999999999994), and the result there is 0.
+        const double clamped = v > 255 ? 255.0 : v > 0 ? v : 0.0;  // NaN: 0
+        const int b = int(clamped + 0.5) & -int(clamped >= 0.5);
         out |= std::uint32_t(b) << shift;
     }
     return out;

@@ -160,7 +160,7 @@ struct Pixels {
 // n pixels from p set to v. A loop of unknown length is left a pixel a step at this build's
 // optimisation level; a wide run is copied from a block of the colour instead, which the library
 // writes with the widest stores the machine has.
-void fillPixels(uint32_t* p, std::size_t n, uint32_t v)
+inline void fillPixels(uint32_t* p, std::size_t n, uint32_t v)
 {
     constexpr std::size_t kBlock = 64;
     if (n < kBlock) {
@@ -224,17 +224,19 @@ inline int pixelOf(double twips)
     // stands for the division: below 1e9 twips the two differ by less than 1e-7 pixel, which can
     // change the result only where p + 0.5 lies that close to a whole number (a half pixel, to
     // be rounded to even): only those take the division.
-    {
-        const double v = twips * (1.0 / TwipsPerPixel) + 0.5;
+    auto floorOf = [](double v) {
         long long r = static_cast<long long>(v);
         if (double(r) > v) --r;
-        const double f = v - double(r);
-        if (f > 1e-6 && f < 1 - 1e-6) return int(std::clamp<long long>(r, -16777216, 16777216));
+        return r;
+    };
+    const double quick = twips * (1.0 / TwipsPerPixel) + 0.5;
+    long long r = floorOf(quick);
+    const double f = quick - double(r);
+    if (!(f > 1e-6 && f < 1 - 1e-6)) {
+        const double p = twips / TwipsPerPixel;
+        r = floorOf(p + 0.5);
+        if (double(r) - p == 0.5 && (r & 1) != 0) --r;  // halves to even
     }
-    const double p = twips / TwipsPerPixel, v = p + 0.5;
-    long long r = static_cast<long long>(v);
-    if (double(r) > v) --r;
-    if (double(r) - p == 0.5 && (r & 1) != 0) --r;  // halves to even
     return int(std::clamp<long long>(r, -16777216, 16777216));
 }
 }  // namespace
@@ -565,10 +567,6 @@ void Canvas::fillRectPixels(int x0, int y0, int x1, int y1, unsigned rgb)
         if (n == 1) {
             // A cell one pixel wide (a map with more columns than pixels): one store a row.
             for (int y = y0; y <= y1; ++y, p += pixels.stride) *p = rgb;
-        } else if (n < 16) {
-            // A map cell: a few pixels a row, stored here rather than through a call a row.
-            for (int y = y0; y <= y1; ++y, p += pixels.stride)
-                for (std::size_t i = 0; i < n; ++i) p[i] = rgb;
         } else {
             for (int y = y0; y <= y1; ++y, p += pixels.stride) fillPixels(p, n, rgb);
         }

@@ -258,6 +258,17 @@ __attribute__((always_inline)) inline void pairRun(double* __restrict d, int nBl
     }
 }
 
+// A run of orders over the single blocks (a range with no mirror in it, the sky window's and the
+// rainbow's). A single block's recurrence is its only chain, mul, mul, subtract an order, and two
+// orders at a visit leave the unit waiting on it; with 32 vector registers three blocks (seven
+// fields each) are held and stepped together instead, so that three chains overlap.
+template <int W, bool Held>
+__attribute__((always_inline)) inline void singleRun(double* __restrict d, int nBlocks, const OrderTerms* t, int count)
+{
+    if constexpr (Held) heldRun<W, false, 3>(d, nBlocks, t, count);
+    else orderRun<W, false>(d, nBlocks, t, count);
+}
+
 // One paired and one single block (the three angles of the efficiency graphs), both held in
 // registers through the run and stepped together, so that their recurrences overlap.
 template <int W>
@@ -307,7 +318,7 @@ struct AngleKernel {
     }                                                                                                             \
     TARGET void singleRun##SUFFIX(double* __restrict d, int n, const OrderTerms* t, int count)                    \
     {                                                                                                             \
-        orderRun<W, false>(d, n, t, count);                                                                       \
+        singleRun<W, HELD>(d, n, t, count);                                                                       \
     }                                                                                                             \
     TARGET void pairAndSingle##SUFFIX(double* __restrict p, double* __restrict s, const OrderTerms* t, int count) \
     {                                                                                                             \

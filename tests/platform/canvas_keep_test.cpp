@@ -348,6 +348,8 @@ TEST(CanvasKeep, ABoxOverAClearedPlaceLeavesThePictureOfTheBoxFilled)
          20 * kTw, vbGreen},
         {"beside a dot in the same few columns", [](Canvas& c) { c.PSet(19 * kTw, 12 * kTw, vbRed); }, 20 * kTw,
          10 * kTw, 30 * kTw, 20 * kTw, vbGreen},
+        {"over a dot in its first column", [](Canvas& c) { c.PSet(20 * kTw, 12 * kTw, vbRed); }, 20 * kTw, 10 * kTw,
+         30 * kTw, 20 * kTw, vbGreen},
         {"over text", [](Canvas& c) { printAt(c, 12 * kTw, 6 * kTw, "Wg"); }, 10 * kTw, 5 * kTw, 40 * kTw, 30 * kTw,
          vbGreen},
         {"reaching out of the picture", nothing, 50 * kTw, 35 * kTw, 90 * kTw, 90 * kTw, RGB(1, 2, 3)},

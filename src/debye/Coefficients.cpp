@@ -42,6 +42,8 @@ ComplexPair cpow(const ComplexPair& a, int k)
     return c;
 }
 ComplexPair real(double v) { return {v, 0.0}; }
+// |re| + |im|: within a factor of 1.5 of the modulus, and cheap.
+double spread(const ComplexPair& a) { return std::fabs(a[0]) + std::fabs(a[1]); }
 
 using numerics::ComplexOrderOver;
 
@@ -88,10 +90,24 @@ void besselJ(const ComplexPair& z, const ComplexOrderOver& invz, int N, const Co
     }
     J[0] = cur;
     // j_1 = sin z / z^2 - cos z / z loses its digits for a small z; there j_0 is near 1.
-    const auto size = [](const ComplexPair& a) { return std::fabs(a[0]) + std::fabs(a[1]); };
-    const bool byJ1 = az > 1 && size(j0) < size(j1);
-    const ComplexPair f = byJ1 ? div(j1, J[1]) : div(j0, J[0]);
-    for (int n = 0; n <= N; ++n) J[n] = mul(J[n], f);
+    const bool byJ1 = az > 1 && spread(j0) < spread(j1);
+    const ComplexPair& known = byJ1 ? j1 : j0;
+    const ComplexPair& formed = byJ1 ? J[1] : J[0];
+    const ComplexPair f = div(known, formed);
+    const bool apart = !(std::isfinite(spread(f)) && spread(f) > 0x1p-960) && spread(formed) > 0 && spread(known) > 0;
+    if (!apart) {
+        for (int n = 0; n <= N; ++n) J[n] = mul(J[n], f);
+    } else {
+        // The recurrence's own scale and that of j_0 lie further apart than the double range
+        // (j_n of a large |Im z| decays downward by about e^(-|Im z| / 2) to order 0): the
+        // factor is applied as one near 1 and a power of 2, each order taken to its own size.
+        const int ek = std::ilogb(spread(known)), ef = std::ilogb(spread(formed));
+        const ComplexPair fm = div(scale(known, std::ldexp(1.0, -ek)), scale(formed, std::ldexp(1.0, -ef)));
+        for (int n = 0; n <= N; ++n) {
+            const ComplexPair v = mul(J[n], fm);
+            J[n] = {std::ldexp(v[0], ek - ef), std::ldexp(v[1], ek - ef)};
+        }
+    }
     J[0] = j0;
     if (byJ1) J[1] = j1;
 }
@@ -137,19 +153,51 @@ void fillX(double x, int N, DebyeTables& t)
 
 bool finite(const ComplexPair& a) { return std::isfinite(a[0]) && std::isfinite(a[1]); }
 
+// a times 2^e, exactly, wherever the result lies within the double range.
+ComplexPair timesPow2(const ComplexPair& a, int e) { return {std::ldexp(a[0], e), std::ldexp(a[1], e)}; }
+
 // The functions of z at one order in the form the coefficients need: the ratios
-// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F * fF
-// with fF a real factor kept apart (e^|Im z| where zeta_n itself would leave the double range).
+// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F e^lnF
+// with the real factor e^lnF kept apart where zeta_n itself may leave the double range.
 struct ZOrder {
     ComplexPair rB, rF, rho, F;
-    double fF = 1.0;
+    double lnF = 0;
 };
 
 ZOrder fromValues(const DebyeTables& t, int n)
 {
     const ComplexPair& B = t.DebyeCplxB[n];
     const ComplexPair& F = t.DebyeCplxF[n];
-    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 1.0};
+    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 0.0};
+}
+
+// A value of a recurrence over the orders that may pass far beyond the double range: a
+// mantissa m held within 2^+-32, a real factor near 1 and a power of 2 apart, all exact, so
+// that the value keeps the rounding of m wherever it lies.
+struct Carried {
+    ComplexPair m;
+    int k = 0;
+    double base = 1;
+    void renormalise()
+    {
+        const double s = spread(m);
+        if ((s > 0 && s < 0x1p-32) || s > 0x1p32) {
+            const int e = std::ilogb(s);
+            m = timesPow2(m, -e);
+            k += e;
+        }
+    }
+    ComplexPair value() const { return timesPow2(scale(m, base), k); }
+    double logFactor() const { return std::log(base) + k * std::log(2.0); }
+};
+
+// e^v as base 2^k with base within [2^-1/2, 2^1/2], to the rounding of one exp: ln 2 in two
+// parts, the first short enough that k times it is exact for |k| up to 2^20.
+Carried expSplit(double v)
+{
+    constexpr double ln2hi = 6.93147180369123816490e-01, ln2lo = 1.90821492927058770002e-10;
+    const double k = std::nearbyint(v / std::log(2.0));
+    return {{1.0, 0.0}, int(k), std::exp((v - k * ln2hi) - k * ln2lo)};
 }
 
 // The eight Debye coefficients of order n for the index m (complex in general), and the
@@ -194,9 +242,17 @@ void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const
         P0[n] = neg(div(sub(sub(psi1A, mul(mu, mul(psiA, zo.rF))), mul(k, psiA)), den));
         const ComplexPair W = mul(AF, den);
         if (finite(W) && (W[0] != 0 || W[1] != 0)) {
-            T21[n] = div({0.0, 2.0 / zo.fF}, W);
+            if (zo.lnF == 0) {
+                T21[n] = div({0.0, 2.0}, W);
+            } else {
+                // 2i / (W e^lnF): the size of W joins the factor's log, so that neither a
+                // tiny W nor a factor beyond the double range turns the quotient into 0 / 0.
+                const int e = std::ilogb(spread(W));
+                T21[n] = scale(div({0.0, 2.0}, timesPow2(W, -e)), std::exp(-zo.lnF - e * std::log(2.0)));
+            }
             T12[n] = mul(mu, T21[n]);
-        } else {
+        }
+        if (!(finite(W) && (W[0] != 0 || W[1] != 0)) || !finite(T21[n]) || !finite(T12[n])) {
             T21[n] = T12[n] = zero;  // |W| beyond the double range: nothing is transmitted
         }
     }
@@ -476,6 +532,9 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         // L_n = xi'_n / xi_n upward, r_n = xi_n / psi_n from their ratios and r_0 = -2q / (1 - q)
         // with q = e^(2iz) (|q| = e^(-2|Im z|)); then rho = xi / zeta = r / (2 - r),
         // zeta'/zeta = (1 + rho) D - rho L and zeta_n from zeta_0 e^(-|Im z|) = i e^(-i Re z).
+        // r and zeta_n are carried with their sizes apart: r starts at e^(-2|Im z|), below the
+        // double range from |Im z| = 354, and grows back to 1 and beyond past the order |z|;
+        // zeta_n e^(-|Im z|) falls by about e^(-n^2 |Im z| / (2 |z|^2)) below that order.
         // A negative Im z (a gain medium) is formed from the conjugate: every function of z is
         // the conjugate of the function of the conjugate argument, xi and zeta exchanged.
         const ComplexPair w{z[0], b}, wl{zl[0], sg * zl[1]};
@@ -488,35 +547,42 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             if (n <= N) Dn[n] = D;
             D = sub(nz, div({1.0, 0.0}, add(D, nz)));
         }
-        const ComplexPair q =
-            mul(scale(ComplexPair{std::cos(2 * w[0]), std::sin(2 * w[0])}, e), add({1.0, 0.0}, scale(timesI(wl), 2.0)));
-        ComplexPair r = div(scale(q, -2.0), sub({1.0, 0.0}, q));
+        // q = e^(2iw) = e^(2i Re w) e^(-2b), with the rounding of w to first order.
+        const ComplexPair qUnit =
+            mul(ComplexPair{std::cos(2 * w[0]), std::sin(2 * w[0])}, add({1.0, 0.0}, scale(timesI(wl), 2.0)));
+        const ComplexPair q = scale(qUnit, e);
+        Carried r = expSplit(-2 * b);
+        r.m = div(scale(qUnit, -2.0), sub({1.0, 0.0}, q));
         ComplexPair L{0.0, 1.0};
         // i e^(-i Re w), with the rounding of w to first order.
-        ComplexPair zeta = mul({-std::sin(w[0]), std::cos(w[0])}, sub({1.0, 0.0}, timesI(wl)));
+        Carried zeta{mul({std::sin(w[0]), std::cos(w[0])}, sub({1.0, 0.0}, timesI(wl)))};
         const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
         for (int n = 0; n <= N; ++n) {
             const ComplexPair nz = invw.times(n);
-            ComplexPair rho = div(r, sub(two, r));
+            // rho = r / (2 - r) is -1 to rounding once |r| passes 2^53.
+            const ComplexPair rv = r.value();
+            ComplexPair rho = r.k > 900 ? ComplexPair{-1.0, 0.0} : div(rv, sub(two, rv));
             ComplexPair LF = sub(mul(add(one, rho), Dn[n]), mul(rho, L));
             if (n == 0) {
                 rho = neg(q);
                 LF = {0.0, -1.0};  // zeta'_0 / zeta_0 = e^(-iz) / (i e^(-iz))
             } else {
-                zeta = div(zeta, add(LF, nz));
+                zeta.m = div(zeta.m, add(LF, nz));
+                zeta.renormalise();
             }
             // Tables, scaled by zScale, for Im z > 0 (conjugated and exchanged below).
-            const ComplexPair xi = mul(rho, zeta);
-            ComplexPair F = zeta, H = mul(LF, zeta), B = xi, Dd = mul(L, xi);
+            const ComplexPair zv = zeta.value();
+            const ComplexPair xi = mul(rho, zv);
+            ComplexPair F = zv, H = mul(LF, zv), B = xi, Dd = mul(L, xi);
             ComplexPair psi = scale(add(F, B), 0.5), dpsi = scale(add(H, Dd), 0.5);
             ComplexPair jn = mul(psi, invw.hi), yn = div(sub(B, F), scale(timesI(w), 2.0));
-            ZOrder o{add(L, nz), add(LF, nz), rho, zeta, std::exp(b)};
+            ZOrder o{add(L, nz), add(LF, nz), rho, zeta.m, b + zeta.logFactor()};
             if (sg < 0) {
                 for (ComplexPair* v : {&F, &H, &B, &Dd, &psi, &dpsi, &jn, &yn}) *v = conj(*v);
                 std::swap(F, B);
                 std::swap(H, Dd);
                 // Now xi = conj(zeta(w)) is the small one and zeta = conj(xi(w)) the large one.
-                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(xi), std::exp(b)};
+                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(mul(rho, zeta.m)), b + zeta.logFactor()};
             }
             t.DebyeCplxB[n] = B;
             t.DebyeCplxD[n] = Dd;
@@ -532,7 +598,8 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             if (n < N) {
                 const ComplexPair nz1 = invw.times(n + 1);
                 L = sub(div(one, sub(nz1, L)), nz1);
-                r = mul(r, div(add(Dn[n + 1], nz1), add(L, nz1)));
+                r.m = mul(r.m, div(add(Dn[n + 1], nz1), add(L, nz1)));
+                r.renormalise();
             }
         }
     }

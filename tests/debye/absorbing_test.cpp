@@ -21,57 +21,12 @@ using cl = std::complex<long double>;
 using debye::CoefficientContext;
 using debye::DebyeTables;
 
+using debye_tests::allTerms;
 using debye_tests::c;
 using debye_tests::fill;
-
-// Mie a_n, b_n (n = 1 .. N) in long double by the textbook route: D_n(m x) downward from far
-// above, psi_n(x) by a normalised downward recurrence, chi_n(x) upward.
-struct MieRef {
-    std::vector<cl> a, b;
-};
-MieRef mieReference(double xd, double mr, double mi, int N)
-{
-    using ld = long double;
-    const ld x = xd;
-    const cl m(mr, mi), z = m * x;
-    const int top = int(std::max<ld>(N, std::abs(z)) + 15 * std::cbrt(std::abs(z)) + 40);
-    std::vector<cl> D(std::size_t(top) + 1, cl(0));
-    for (int n = top; n >= 1; --n) D[n - 1] = ld(n) / z - ld(1) / (D[n] + ld(n) / z);
-    const int topx = int(std::max<ld>(N, x) + 15 * std::cbrt(x) + 40);
-    std::vector<ld> j(std::size_t(topx) + 2, 0);
-    j[topx] = 1e-300L;
-    for (int n = topx; n >= 1; --n) {
-        j[n - 1] = (2 * n + 1) / x * j[n] - j[n + 1];
-        if (std::fabs(j[n - 1]) > 1e1000L)
-            for (int k = n - 1; k <= topx; ++k) j[k] *= 1e-1000L;
-    }
-    const ld j0 = std::sin(x) / x, j1 = std::sin(x) / (x * x) - std::cos(x) / x;
-    const ld f = (x > 1 && std::fabs(j0) < std::fabs(j1)) ? j1 / j[1] : j0 / j[0];
-    std::vector<ld> psi(std::size_t(N) + 1), chi(std::size_t(N) + 1);
-    for (int n = 0; n <= N; ++n) psi[n] = x * j[n] * f;
-    chi[0] = std::cos(x);
-    chi[1] = std::cos(x) / x + std::sin(x);
-    for (int n = 2; n <= N; ++n) chi[n] = (2 * n - 1) / x * chi[n - 1] - chi[n - 2];
-    MieRef r;
-    r.a.assign(std::size_t(N) + 1, cl(0));
-    r.b = r.a;
-    for (int n = 1; n <= N; ++n) {
-        const cl xi(psi[n], -chi[n]), xi1(psi[n - 1], -chi[n - 1]);
-        const cl fa = D[n] / m + ld(n) / x, fb = m * D[n] + ld(n) / x;
-        r.a[n] = (fa * psi[n] - psi[n - 1]) / (fa * xi - xi1);
-        r.b[n] = (fb * psi[n] - psi[n - 1]) / (fb * xi - xi1);
-    }
-    return r;
-}
-
-// Sum of the Debye terms of all p: 1/2 (1 - R22 - T21 T12 / (1 - R11)). Where R11 rounds to 1
-// (orders far beyond the edge) the terms p >= 1 are below the rounding of R11 itself.
-cd allTerms(const numerics::ComplexPair& term0, const numerics::ComplexPair& T21, const numerics::ComplexPair& T12,
-            const numerics::ComplexPair& R11)
-{
-    const cd d = 1.0 - c(R11);
-    return -c(term0) - (d == 0.0 ? 0.0 : 0.5 * c(T21) * c(T12) / d);
-}
+using debye_tests::MieRef;
+using debye_tests::mieReference;
+using debye_tests::worse;
 
 // Over sizes from 0.1 to 10^4 and absorptions from none to Im m = 2 the terms add up to the
 // Mie coefficients at every order.
@@ -90,7 +45,7 @@ TEST(DebyeAbsorbing, AllTermsAddUpToTheMieCoefficientsOverTheGrid)
                 for (int n = 1; n <= N; ++n) {
                     const cd a = allTerms(t.Term0e[n], t.T21e[n], t.T12e[n], t.R11e[n]);
                     const cd b = allTerms(t.Term0m[n], t.T21m[n], t.T12m[n], t.R11m[n]);
-                    worst = std::max({worst, std::abs(a - cd(mie.a[n])), std::abs(b - cd(mie.b[n]))});
+                    worst = worse(worse(worst, std::abs(a - cd(mie.a[n]))), std::abs(b - cd(mie.b[n])));
                 }
                 EXPECT_LE(worst, 1e-12 * peak) << "x " << x << " m " << mr << " + " << mi << "i";
             }

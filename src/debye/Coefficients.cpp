@@ -99,8 +99,9 @@ void besselJ(const ComplexPair& z, const ComplexOrderOver& invz, int N, const Co
         for (int n = 0; n <= N; ++n) J[n] = mul(J[n], f);
     } else {
         // The recurrence's own scale and that of j_0 lie further apart than the double range
-        // (j_n of a large |Im z| decays downward by about e^(-|Im z| / 2) to order 0): the
-        // factor is applied as one near 1 and a power of 2, each order taken to its own size.
+        // (its start value 1e-300 stands for a true j_n at the top order that for a large
+        // |Im z| lies far above 1, 1e10 at z = 224 + 299i): the factor is applied as one near
+        // 1 and a power of 2, each order taken to its own size.
         const int ek = std::ilogb(spread(known)), ef = std::ilogb(spread(formed));
         const ComplexPair fm = div(scale(known, std::ldexp(1.0, -ek)), scale(formed, std::ldexp(1.0, -ef)));
         for (int n = 0; n <= N; ++n) {
@@ -157,18 +158,19 @@ bool finite(const ComplexPair& a) { return std::isfinite(a[0]) && std::isfinite(
 ComplexPair timesPow2(const ComplexPair& a, int e) { return {std::ldexp(a[0], e), std::ldexp(a[1], e)}; }
 
 // The functions of z at one order in the form the coefficients need: the ratios
-// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F e^lnF
-// with the real factor e^lnF kept apart where zeta_n itself may leave the double range.
+// rB = xi_(n-1) / xi_n and rF = zeta_(n-1) / zeta_n, rho = xi_n / zeta_n, and zeta_n = F / g
+// with the real factor 1 / g kept apart where zeta_n itself may leave the double range (g is 0
+// where 1 / g is beyond it).
 struct ZOrder {
     ComplexPair rB, rF, rho, F;
-    double lnF = 0;
+    double g = 1;
 };
 
 ZOrder fromValues(const DebyeTables& t, int n)
 {
     const ComplexPair& B = t.DebyeCplxB[n];
     const ComplexPair& F = t.DebyeCplxF[n];
-    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 0.0};
+    return {div(t.DebyeCplxB[n - 1], B), div(t.DebyeCplxF[n - 1], F), div(B, F), F, 1.0};
 }
 
 // A value of a recurrence over the orders that may pass far beyond the double range: a
@@ -178,6 +180,7 @@ struct Carried {
     ComplexPair m;
     int k = 0;
     double base = 1;
+    double factor = 1;  // base 2^k (0 or infinite beyond the double range)
     void renormalise()
     {
         const double s = spread(m);
@@ -185,10 +188,10 @@ struct Carried {
             const int e = std::ilogb(s);
             m = timesPow2(m, -e);
             k += e;
+            factor = std::ldexp(base, k);
         }
     }
-    ComplexPair value() const { return timesPow2(scale(m, base), k); }
-    double logFactor() const { return std::log(base) + k * std::log(2.0); }
+    ComplexPair value() const { return scale(m, factor); }
 };
 
 // e^v as base 2^k with base within [2^-1/2, 2^1/2], to the rounding of one exp: ln 2 in two
@@ -197,7 +200,8 @@ Carried expSplit(double v)
 {
     constexpr double ln2hi = 6.93147180369123816490e-01, ln2lo = 1.90821492927058770002e-10;
     const double k = std::nearbyint(v / std::log(2.0));
-    return {{1.0, 0.0}, int(k), std::exp((v - k * ln2hi) - k * ln2lo)};
+    const double base = std::exp((v - k * ln2hi) - k * ln2lo);
+    return {{1.0, 0.0}, int(k), base, std::ldexp(base, int(k))};
 }
 
 // The eight Debye coefficients of order n for the index m (complex in general), and the
@@ -242,14 +246,7 @@ void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const
         P0[n] = neg(div(sub(sub(psi1A, mul(mu, mul(psiA, zo.rF))), mul(k, psiA)), den));
         const ComplexPair W = mul(AF, den);
         if (finite(W) && (W[0] != 0 || W[1] != 0)) {
-            if (zo.lnF == 0) {
-                T21[n] = div({0.0, 2.0}, W);
-            } else {
-                // 2i / (W e^lnF): the size of W joins the factor's log, so that neither a
-                // tiny W nor a factor beyond the double range turns the quotient into 0 / 0.
-                const int e = std::ilogb(spread(W));
-                T21[n] = scale(div({0.0, 2.0}, timesPow2(W, -e)), std::exp(-zo.lnF - e * std::log(2.0)));
-            }
+            T21[n] = div({0.0, 2.0 * zo.g}, W);
             T12[n] = mul(mu, T21[n]);
         }
         if (!(finite(W) && (W[0] != 0 || W[1] != 0)) || !finite(T21[n]) || !finite(T12[n])) {
@@ -556,6 +553,10 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         ComplexPair L{0.0, 1.0};
         // i e^(-i Re w), with the rounding of w to first order.
         Carried zeta{mul({std::sin(w[0]), std::cos(w[0])}, sub({1.0, 0.0}, timesI(wl)))};
+        // g = e^-b 2^-k for the coefficients (zeta_n = zeta.m / g), formed again when k changes.
+        const Carried eb = expSplit(-b);
+        double g = eb.factor;
+        int gk = 0;
         const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
         for (int n = 0; n <= N; ++n) {
             const ComplexPair nz = invw.times(n);
@@ -569,6 +570,10 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             } else {
                 zeta.m = div(zeta.m, add(LF, nz));
                 zeta.renormalise();
+                if (zeta.k != gk) {
+                    gk = zeta.k;
+                    g = std::ldexp(eb.base, eb.k - gk);
+                }
             }
             // Tables, scaled by zScale, for Im z > 0 (conjugated and exchanged below).
             const ComplexPair zv = zeta.value();
@@ -576,13 +581,13 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
             ComplexPair F = zv, H = mul(LF, zv), B = xi, Dd = mul(L, xi);
             ComplexPair psi = scale(add(F, B), 0.5), dpsi = scale(add(H, Dd), 0.5);
             ComplexPair jn = mul(psi, invw.hi), yn = div(sub(B, F), scale(timesI(w), 2.0));
-            ZOrder o{add(L, nz), add(LF, nz), rho, zeta.m, b + zeta.logFactor()};
+            ZOrder o{add(L, nz), add(LF, nz), rho, zeta.m, g};
             if (sg < 0) {
                 for (ComplexPair* v : {&F, &H, &B, &Dd, &psi, &dpsi, &jn, &yn}) *v = conj(*v);
                 std::swap(F, B);
                 std::swap(H, Dd);
                 // Now xi = conj(zeta(w)) is the small one and zeta = conj(xi(w)) the large one.
-                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(mul(rho, zeta.m)), b + zeta.logFactor()};
+                o = {conj(o.rF), conj(o.rB), div(one, conj(rho)), conj(mul(rho, zeta.m)), g};
             }
             t.DebyeCplxB[n] = B;
             t.DebyeCplxD[n] = Dd;

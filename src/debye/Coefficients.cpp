@@ -94,7 +94,8 @@ void besselJ(const ComplexPair& z, const ComplexOrderOver& invz, int N, const Co
     const ComplexPair& known = byJ1 ? j1 : j0;
     const ComplexPair& formed = byJ1 ? J[1] : J[0];
     const ComplexPair f = div(known, formed);
-    const bool apart = !(std::isfinite(spread(f)) && spread(f) > 0x1p-960) && spread(formed) > 0 && spread(known) > 0;
+    const auto usable = [](double v) { return std::isfinite(v) && v > 0; };
+    const bool apart = !(usable(spread(f)) && spread(f) > 0x1p-960) && usable(spread(formed)) && usable(spread(known));
     if (!apart) {
         for (int n = 0; n <= N; ++n) J[n] = mul(J[n], f);
     } else {
@@ -195,10 +196,12 @@ struct Carried {
 };
 
 // e^v as base 2^k with base within [2^-1/2, 2^1/2], to the rounding of one exp: ln 2 in two
-// parts, the first short enough that k times it is exact for |k| up to 2^20.
+// parts, the first short enough that k times it is exact for |k| up to 2^20. A |v| beyond
+// 7e5 is taken as 7e5: e^v is then 0 or infinite, and stays so over the longest series.
 Carried expSplit(double v)
 {
     constexpr double ln2hi = 6.93147180369123816490e-01, ln2lo = 1.90821492927058770002e-10;
+    v = std::clamp(v, -7e5, 7e5);
     const double k = std::nearbyint(v / std::log(2.0));
     const double base = std::exp((v - k * ln2hi) - k * ln2lo);
     return {{1.0, 0.0}, int(k), base, std::ldexp(base, int(k))};

@@ -563,7 +563,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
         const ComplexPair one{1.0, 0.0}, two{2.0, 0.0};
         for (int n = 0; n <= N; ++n) {
             const ComplexPair nz = invw.times(n);
-            // rho = r / (2 - r) is -1 to rounding once |r| passes 2^53.
+            // rho = r / (2 - r) is -1 to rounding long before r's value leaves the double range.
             const ComplexPair rv = r.value();
             ComplexPair rho = r.k > 900 ? ComplexPair{-1.0, 0.0} : div(rv, sub(two, rv));
             ComplexPair LF = sub(mul(add(one, rho), Dn[n]), mul(rho, L));

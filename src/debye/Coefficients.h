@@ -30,7 +30,8 @@ struct DebyeTables {
     std::vector<double> XYnDerivX;  // d/dx [x y_n(x)]   (real-index routine only; order 0 stays 0)
     // Functions of z = m x (imaginary parts 0 from the real-index routine). For |Im z| above 300
     // the complex-index routine holds every function of z multiplied by zScale = e^-|Im z|
-    // (the Hankel function that decays there may then underflow to 0 in the tables).
+    // (either Hankel function may then leave the double range in the tables of a large
+    // sphere; the coefficients are formed with the sizes kept apart).
     double zScale = 1.0;
     ComplexTable JnMX, YnMX, PsiMX, ChiMX;
     // Riccati-Hankel functions: A xi_n(x), C xi'_n(x), E zeta_n(x), G zeta'_n(x),

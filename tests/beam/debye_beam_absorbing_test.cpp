@@ -21,7 +21,7 @@ using numerics::kPi;
 
 using beam_tests::at;
 
-TEST(DebyeGaussianAbsorbing, ExternalReflectionIsTheMieSeriesOfTheBeam)
+TEST(DebyeGaussianScalingBand, ExternalReflectionIsTheMieSeriesOfTheBeam)
 {
     // A wide beam on the axis and a narrow one beside it.
     struct Beam {

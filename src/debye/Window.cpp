@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
@@ -36,8 +37,13 @@ const QString kMultiple = QStringLiteral("Multiple");
 
 bool stepMode(const app::MainWindow& w) { return w.dlogP && app::IsChecked(w.dlogP->chkMultStep); }
 
-// A whole term number of a box, or NaN when the text's number is not finite.
-double roundedValue(const QString& text) { return platform::RoundHalfEven(platform::Val(text)); }
+// A whole term number of a box, or NaN when the text holds no finite number (letters, nothing,
+// "NaN", "inf"), which the term checks refuse instead of taking it for term 0.
+double roundedValue(const QString& text)
+{
+    if (!platform::HoldsNumber(text)) return std::numeric_limits<double>::quiet_NaN();
+    return platform::RoundHalfEven(platform::Val(text));
+}
 
 bool termInRange(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxDebyeTerm; }
 

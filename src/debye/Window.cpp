@@ -78,8 +78,10 @@ void RaysCheck(app::MainWindow& w)
     const QString box = app::TextOf(w.cboRays);
     if (box != kMultiple) {
         // The box is rounded once, as the build rounds it: "-2.5" is the terms 0 to 2.
+        // A term the input check refuses (no number, beyond the limit) counts none, as the
+        // selection made from the box does.
         const double v = TermBoxValue(w);
-        w.RayCount = v < 0 && termInRange(v) ? int(1 - v) : 1;
+        w.RayCount = !termInRange(v) ? 0 : v < 0 ? int(1 - v) : 1;
         return;
     }
     if (!w.dlogP) return;

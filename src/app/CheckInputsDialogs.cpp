@@ -44,6 +44,8 @@ std::vector<QWidget*> dialogBoxesOfRun(const MainWindow& w)
     if (w.CalcType == run::MethodCoatedSphere) coatedIndexBoxes(w, boxes);
     if (w.CalcType == run::MethodHeiligenschein && w.dlogHeiligenschein)
         boxes.insert(boxes.end(), {w.dlogHeiligenschein->txtDistance, w.dlogHeiligenschein->txtSlope});
+    if (w.CalcType == run::MethodMultipleScattering && w.dlogMultiple)
+        boxes.insert(boxes.end(), {w.dlogMultiple->txtNpart, w.dlogMultiple->txtAngleMin, w.dlogMultiple->txtAngleMax});
     if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour && w.dlogTwoAngle) {
         const auto* t = w.dlogTwoAngle;
         boxes.insert(boxes.end(), {t->txtAngle1min, t->txtAngle1max, t->txtAngle2min, t->txtAngle2max, t->txtRImin,

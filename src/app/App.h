@@ -69,6 +69,21 @@ constexpr int SpecialKeySecond = 80;  // "P"
 // entry: the range mode (100 > 0, 101 >= 0, 102 <= 0, 103 < 0, other: any); on return 0
 // accepted, 1 rejected (box red, message shown).
 void getval(MainWindow& w, QWidget* box, double& Value, int& NError);
+// The message of an entry that no calculation can take.
+inline const QString kIncorrectEntry = QStringLiteral("    The red highlighted data entry is incorrect.    ");
+// Turns the box red (when there is one) and shows `text` with the title "Input error"; true, so
+// that a check can `return RefuseEntry(...)`.
+bool RefuseEntry(QWidget* box, const QString& text = kIncorrectEntry);
+// Whether the box is shown when its window is: a hidden box takes no part in the current graph.
+bool ShownToUser(const QWidget* box);
+// A shown box whose text holds no number a calculation can take (empty, letters, "NaN", "inf",
+// beyond the range of doubles), which its reader would take as 0 or infinity: refused as above,
+// true.
+bool RefusedAsNoNumber(QWidget* box);
+// What is wrong with a box that holds no such number, said of `what` (for example "The radius of
+// the core"): it is empty, it is not a number, or its number is beyond the range of numbers.
+// Empty when the box holds a number.
+QString NumberFault(const QWidget* box, const QString& what);
 
 // ---- input lock around every long operation. Pairs nest: an inner LockOFF does not release
 // an outer lock; a LockOFF without a lock is harmless.

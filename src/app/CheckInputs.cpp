@@ -15,6 +15,7 @@
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
 #include "beam/Beam.h"
+#include "coated/Window.h"
 #include "materials/Materials.h"
 #include "numerics/MieAnBn.h"
 #include "particles/Particles.h"
@@ -143,6 +144,11 @@ bool coatedSphere(Run& r)
         return r.fail({},
                       "Coated sphere calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                       "Error");
+    QString fault;
+    if (QWidget* box = coated::RadiusBoxFault(w, fault)) {
+        platform::dialogs().ShowModeless(d);
+        return r.fail({box}, fault, "Input error");
+    }
     if (!(ValueOf(d->txtShellRadius) > ValueOf(d->txtCoreRadius))) {
         platform::dialogs().ShowModeless(d);
         return r.fail({d->txtCoreRadius}, "The radius of the core must be less than the radius of the overall particle",
@@ -477,8 +483,9 @@ void CheckInputs(MainWindow& w, double& xMin, double& xMax, double& yMin, double
     r.count = WavelengthCount(w);
     // The groups in their fixed order; the first failure ends the validation.
     const bool ended = checks::sphereMethodIllumination(r) || checks::scansDistributionsDisplay(r) ||
-                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::entryRanges(r) ||
-                       checks::wavelengthAxis(r) || checks::methodLimits(r) || checks::scansAnglesScale(r);
+                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::dialogEntries(r) ||
+                       checks::entryRanges(r) || checks::wavelengthAxis(r) || checks::methodLimits(r) ||
+                       checks::scansAnglesScale(r);
     (void)ended;
     // A refused run keeps the user's inputs when the same graph is chosen again.
     if (errorFlag == 1) w.PrevGraphType = w.GraphType;

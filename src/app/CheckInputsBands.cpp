@@ -108,6 +108,8 @@ bool wavelengthBands(Run& r)
 
     // A. One wavelength.
     if (r.count <= 1 && !waveGraph && w.GraphType < selection::FamilyImpulseResponse) {
+        // A text that is no wavelength at all is no wavelength outside a material's band.
+        if (RefusedAsNoNumber(w.txtLambda)) return r.errorFlag = 1, true;
         const double l = WavelengthInBox(w);
         const float lf = float(l);
         if (IsChecked(w.mnuRI_File1) && (lf < w.FileLambdaMin || lf > w.FileLambdaMax))

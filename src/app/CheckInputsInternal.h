@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "app/App.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -54,7 +55,7 @@ struct Run {
         return true;
     }
     // The message of a numeric entry that no calculation can take (the one getval shows).
-    static QString incorrectEntry() { return QStringLiteral("    The red highlighted data entry is incorrect.    "); }
+    static QString incorrectEntry() { return kIncorrectEntry; }
 };
 
 inline bool automatic(const QComboBox* c) { return TextOf(c) == QLatin1String("Automatic"); }
@@ -77,6 +78,7 @@ bool sphereMethodIllumination(Run& r);   // groups 1 to 10
 bool scansDistributionsDisplay(Run& r);  // groups 11 to 16
 bool wavelengthBands(Run& r);            // group 17
 bool numericEntries(Run& r);             // group 18
+bool dialogEntries(Run& r);              // the numbers of the dialogs the run reads
 bool entryRanges(Run& r);                // the size parameter and the Debye order a method can hold
 bool wavelengthAxis(Run& r);             // group 19
 bool methodLimits(Run& r);               // groups 20 to 26

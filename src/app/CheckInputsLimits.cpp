@@ -18,19 +18,10 @@ namespace app::checks {
 
 namespace {
 
-// A text that names a number no calculation can take, an infinity or "not a number" ("inf",
-// "-Infinity", "NaN"): read by its leading number it would silently become 0.
-bool namesNonFinite(const QWidget* box)
-{
-    QString t = TextOf(box).trimmed().toLower();
-    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
-    return t == QLatin1String("inf") || t == QLatin1String("infinity") || t == QLatin1String("nan");
-}
-
 // getval with its range mode; true when the entry was refused (with one message, the box red).
+// A text that holds no number ("abc", "NaN", "inf", nothing) is refused there too.
 bool refused(Run& r, QWidget* box, double value, int mode = 0)
 {
-    if (namesNonFinite(box)) return r.fail({box}, Run::incorrectEntry(), InputError);
     int nError = mode;
     getval(r.w, box, value, nError);
     return nError == 1;
@@ -67,7 +58,9 @@ bool numericEntries(Run& r)
     if (!automatic(w.cboYmin) && g != selection::FamilyConvergence && g != selection::FamilyEfficiencyVsSize &&
         g != selection::FamilyEfficiencyVsWavelength && refused(r, w.cboYmin, 1))
         return r.errorFlag = 1, true;
-    if (IsChecked(w.mnuPlaneWave) && refused(r, w.txtXmin, 1)) return r.errorFlag = 1, true;
+    // Under other illuminations a negative first value is allowed, but it must be a number.
+    if (IsChecked(w.mnuPlaneWave) ? refused(r, w.txtXmin, 1) : RefusedAsNoNumber(w.txtXmin))
+        return r.errorFlag = 1, true;
     if (refused(r, w.txtXmax, 1) || refused(r, w.cboStep, 1)) return r.errorFlag = 1, true;
     // No scattering method can take a size, a wavelength or a real index of 0 or below. The
     // Mobius-shift diagrams hold the first azimuth or sun elevation in the size box, where 0 is

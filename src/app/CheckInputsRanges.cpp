@@ -18,6 +18,62 @@ constexpr int kMaxMapColumns = 10000;
 
 bool lee(const MainWindow& w) { return w.GraphType == selection::FamilyLeeDiagram; }
 
+// A limit as the messages give it: "1.03E+14" for a large one, "0.5" for others.
+QString numberText(double v) { return v >= 1e6 ? platform::Scientific(v) : platform::Trimmed(platform::RoundTo(v, 4)); }
+
+// The second variable of an angle map (one column per value from txtF9_min to txtF9_max): both
+// ends within what the column's sphere can take, checked before the run so that no column meets
+// a division by zero or a series of no size. The message names the allowed range.
+bool angleMapRange(Run& r)
+{
+    MainWindow& w = r.w;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    if (g < selection::FamilyMapAngleVsIndex || g > selection::FamilyMapAngleVsWavelength) return false;
+    // A map read from a file is drawn from its stored columns, whose ranges the reader checks.
+    if (w.LoadingFile == 1) return false;
+    for (QWidget* box : {w.txtF9_min, w.txtF9_max, w.txtF9_step})
+        if (RefusedAsNoNumber(box)) return r.errorFlag = 1, true;
+    const double lo = ValueOf(w.txtF9_min), hi = ValueOf(w.txtF9_max);
+    // The box outside the range: the first end that is.
+    const auto refuse = [&](bool loInside, const QString& text) {
+        return r.fail({loInside ? w.txtF9_max : w.txtF9_min}, text, InputError);
+    };
+    const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
+    if (g == selection::FamilyMapAngleVsSize) {
+        // The largest size the methods take, in the unit of the map's axis.
+        const double xTop = kLargestSizeParameter;
+        const double top = sub == selection::mapSize::SizeParameter ? xTop
+                           : sub == selection::mapSize::Diameter    ? 2 * xTop * lambda / (numerics::kTwoPi * medium)
+                                                                    : xTop * lambda / (numerics::kTwoPi * medium);
+        const QString what = sub == selection::mapSize::SizeParameter ? "The size parameter x"
+                             : sub == selection::mapSize::Diameter    ? "The diameter"
+                                                                      : "The radius";
+        const QString unit = sub == selection::mapSize::SizeParameter ? QString() : " " + Micro + "m";
+        const auto inside = [&](double v) { return v > 0 && v <= top; };
+        if (!inside(lo) || !inside(hi))
+            return refuse(inside(lo), what + " of the map must lie above 0 and up to " + numberText(top) + unit);
+    } else if (g == selection::FamilyMapAngleVsWavelength) {
+        const auto inside = [](double v) { return v > 0; };
+        if (!inside(lo) || !inside(hi)) return refuse(inside(lo), "The wavelength of the map must lie above 0 nm");
+        // The sphere's radius stands in the angle box on this map.
+        if (RefusedAsNoNumber(w.txtAngle)) return r.errorFlag = 1, true;
+        if (!(ValueOf(w.txtAngle) > 0))
+            return r.fail({w.txtAngle}, "The radius must lie above 0 " + Micro + "m", InputError);
+    } else if (g == selection::FamilyMapAngleVsIndex) {
+        // The map over the sphere's index takes its imaginary part from the fixed box.
+        if (sub == selection::mapIndex::Sphere && RefusedAsNoNumber(w.txtF9_fixed)) return r.errorFlag = 1, true;
+        const auto inside = [](double v) { return v > 0; };
+        if (!inside(lo) || !inside(hi)) return refuse(inside(lo), "The refractive index of the map must lie above 0");
+    } else {
+        // The map over the imaginary index takes its real part from the fixed box.
+        if (RefusedAsNoNumber(w.txtF9_fixed)) return r.errorFlag = 1, true;
+        const auto inside = [](double v) { return v >= 0; };
+        if (!inside(lo) || !inside(hi))
+            return refuse(inside(lo), "The imaginary refractive index of the map must be 0 or more");
+    }
+    return false;
+}
+
 }  // namespace
 
 bool entryRanges(Run& r)
@@ -37,6 +93,7 @@ bool entryRanges(Run& r)
         if (x < kSmallestSizeParameter)
             return r.fail({w.txtRadius}, "Increase radius or reduce wavelength", InputError);
     }
+    if (angleMapRange(r)) return true;
     // The columns of a map: every column holds a row of every grid, and the panels are some
     // hundreds of pixels wide, so more columns than this cost memory and time and show nothing.
     if ((g == selection::FamilyMapQVsIndexAndSize || g == selection::FamilyMapQVsImagIndexAndSize ||

@@ -25,9 +25,7 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     NError = 0;
 
     auto reject = [&] {
-        SetBackColor(box, platform::vbRed);
-        platform::dialogs().MsgBox("    The red highlighted data entry is incorrect.    ", platform::vbOKOnly,
-                                   "Input error");
+        RefuseEntry(box);
         NError = 1;
     };
 
@@ -62,9 +60,11 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
         SetText(box, text);
         text = TextOf(box);
     }
+    // No number (empty, letters, "NaN", "inf") would be read as 0, and a number beyond the range
+    // of a Double as an infinity: the box would show what was not used. A box the window does not
+    // show (it takes no part in this graph) keeps the reading as 0, which the user cannot mend.
     const double v = platform::Val(TextOf(box));
-    // A number beyond the range of a Double cannot be used by any caller.
-    if (!std::isfinite(v)) return reject();
+    if (!platform::HoldsNumber(TextOf(box)) && (!std::isfinite(v) || ShownToUser(box))) return reject();
     // A number below the smallest normal double (1e-320) has lost its digits: its reciprocal is
     // infinite and no calculation can take it.
     if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) return reject();
@@ -78,6 +78,32 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
         default: break;
     }
     if (!ok) reject();
+}
+
+bool RefuseEntry(QWidget* box, const QString& text)
+{
+    if (box) SetBackColor(box, platform::vbRed);
+    platform::dialogs().MsgBox(text, platform::vbOKOnly, "Input error");
+    return true;
+}
+
+bool ShownToUser(const QWidget* box) { return box && (box->isWindow() || box->isVisibleTo(box->window())); }
+
+bool RefusedAsNoNumber(QWidget* box)
+{
+    if (!ShownToUser(box) || platform::HoldsNumber(TextOf(box))) return false;
+    return RefuseEntry(box);
+}
+
+QString NumberFault(const QWidget* box, const QString& what)
+{
+    const QString text = TextOf(box).trimmed();
+    if (platform::HoldsNumber(text)) return {};
+    if (text.isEmpty()) return what + " is empty: enter a number";
+    // A text that starts with a number too large for a double.
+    if (platform::ParseLeadingNumber(text).found) return what + " is beyond the range of numbers (about 1E+308)";
+    const QString shown = text.size() > 20 ? text.left(17) + "..." : text;
+    return what + " must be a number, not \"" + shown + "\"";
 }
 
 bool FindAngleGrid(double theta, int& n, int& index)

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <utility>
+
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "coated/Coated.h"
@@ -148,6 +151,19 @@ void Degeneracy(app::MainWindow& w)
     if (D != 1) d->txtDegen->setText(QString::number(D));
 }
 
+QWidget* RadiusBoxFault(const app::MainWindow& w, QString& text)
+{
+    auto* d = w.dlogCoatedSphere;
+    // A radius that is no number would be read as 0 or infinity and then be taken for a core
+    // larger than the particle: the message says what is wrong with the box itself.
+    for (const auto& [box, what] : {std::pair<QWidget*, QString>{d->txtCoreRadius, "The radius of the core"},
+                                    {d->txtShellRadius, "The radius of the overall particle"}}) {
+        text = app::NumberFault(box, what);
+        if (!text.isEmpty()) return box;
+    }
+    return nullptr;
+}
+
 void dlogCoatedSphere_OKButton_Click(app::MainWindow& w)
 {
     auto* d = w.dlogCoatedSphere;
@@ -161,6 +177,11 @@ void dlogCoatedSphere_OKButton_Click(app::MainWindow& w)
         app::SetBackColor(box, platform::vbRed);
         dlg.MsgBox(text, platform::vbOKOnly, title);
     };
+    QString fault;
+    if (QWidget* box = RadiusBoxFault(w, fault)) {
+        refuse(box, fault, "Input error");
+        return;
+    }
     if (!(ValueOf(d->txtShellRadius) > ValueOf(d->txtCoreRadius))) {
         refuse(d->txtCoreRadius, "The radius of the core must be less than the radius of the overall particle",
                "Input error");

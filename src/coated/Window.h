@@ -8,6 +8,8 @@
 
 #include "numerics/ScatteringMethod.h"
 
+class QWidget;
+
 namespace app {
 class MainWindow;
 }
@@ -28,6 +30,10 @@ void BHCOAT(app::MainWindow& w, double Xc, double Yc, const std::array<double, 2
 
 // The error report's file: in the user's application-data folder.
 QString ErrorReportPath();
+
+// The radius box of the dialog that holds no number (empty, letters, "NaN", beyond the range of
+// numbers), with the words that say what is wrong with it; nullptr when both hold numbers.
+QWidget* RadiusBoxFault(const app::MainWindow& w, QString& text);
 
 // Handlers of the coated-sphere dialog.
 void dlogCoatedSphere_cboRIcore_Click(app::MainWindow& w);

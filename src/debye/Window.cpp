@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
@@ -36,8 +37,13 @@ const QString kMultiple = QStringLiteral("Multiple");
 
 bool stepMode(const app::MainWindow& w) { return w.dlogP && app::IsChecked(w.dlogP->chkMultStep); }
 
-// A whole term number of a box, or NaN when the text's number is not finite.
-double roundedValue(const QString& text) { return platform::RoundHalfEven(platform::Val(text)); }
+// A whole term number of a box, or NaN when the text holds no finite number (letters, nothing,
+// "NaN", "inf"), which the term checks refuse instead of taking it for term 0.
+double roundedValue(const QString& text)
+{
+    if (!platform::HoldsNumber(text)) return std::numeric_limits<double>::quiet_NaN();
+    return platform::RoundHalfEven(platform::Val(text));
+}
 
 bool termInRange(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxDebyeTerm; }
 
@@ -72,8 +78,10 @@ void RaysCheck(app::MainWindow& w)
     const QString box = app::TextOf(w.cboRays);
     if (box != kMultiple) {
         // The box is rounded once, as the build rounds it: "-2.5" is the terms 0 to 2.
+        // A term the input check refuses (no number, beyond the limit) counts none, as the
+        // selection made from the box does.
         const double v = TermBoxValue(w);
-        w.RayCount = v < 0 && termInRange(v) ? int(1 - v) : 1;
+        w.RayCount = !termInRange(v) ? 0 : v < 0 ? int(1 - v) : 1;
         return;
     }
     if (!w.dlogP) return;

@@ -33,6 +33,12 @@ std::optional<double> number(const std::string& s)
     return v;
 }
 
+// The message of a field that should hold a number.
+std::string notANumber(const std::string& text)
+{
+    return text.empty() ? "an empty field is not a number" : Quote(text) + " is not a number";
+}
+
 std::string place(const Field& f) { return "line " + std::to_string(f.line) + ", field " + std::to_string(f.index); }
 
 bool isSweepParameter(const std::string& n)
@@ -72,6 +78,8 @@ public:
         return nullptr;
     }
     const Field* nextValue() { return atEnd() ? nullptr : &next(); }
+    // The field read last.
+    const Field& lastRead() const { return pos_ == 0 ? empty_ : fields_[pos_ - 1]; }
     const Field& last() const { return fields_.empty() ? empty_ : fields_.back(); }
 
 private:
@@ -116,6 +124,9 @@ SweepCount CountSweep(double start, double end, double step)
 {
     if (step == 0 || !std::isfinite(step)) return {0, "a sweep step of 0 never ends"};
     const double limit = end + step / 2;
+    // A sweep whose step points away from its end would run no value and write no report: it is
+    // refused, as a step of 0 is, rather than let the batch end with nothing said.
+    if (step > 0 ? !(start <= limit) : !(start >= limit)) return {0, "the sweep step points away from its end"};
     auto beyond = [&](std::int64_t i) {
         const double x = start + double(i) * step;
         return step > 0 ? !(x <= limit) : !(x >= limit);
@@ -125,7 +136,6 @@ SweepCount CountSweep(double start, double end, double step)
     if (!(estimate <= double(kMaxSweepValues))) return {0, tooMany};
     // The count is the first i whose value lies beyond the limit, as a loop that steps the value
     // would find it; the quotient lands within a step or two of it.
-    // A sweep that runs away from its end has a quotient far below zero: it runs no value.
     std::int64_t n = estimate > 0 ? std::int64_t(estimate) : 0;
     while (n > 0 && beyond(n - 1)) --n;
     for (int tries = 0; !beyond(n); ++tries, ++n)
@@ -255,7 +265,7 @@ Script Parse(std::string_view text)
             const Field* v = r.nextValue();
             if (!v) return fail(r.last(), "the file ends before \"Stop\""), false;
             const auto x = number(v->text);
-            if (!x) return fail(*v, Quote(v->text) + " is not a number"), false;
+            if (!x) return fail(*v, notANumber(v->text)), false;
             c.values.push_back(BoxNumber(*x));
             return true;
         };
@@ -294,9 +304,18 @@ Script Parse(std::string_view text)
         } else if (k == "N") {
             if (!textValue()) return s;
             if (!oneOf(c.values[0], {"5", "10", "20", "50"})) c.values[0] = "10";
-        } else if (oneOf(k, {"P", "p", "gaussian x0", "Gaussian x0", "gaussian y0", "Gaussian y0", "gaussian z0",
-                             "Gaussian z0", "gaussian w0", "Gaussian w0"})) {
+        } else if (oneOf(k, {"gaussian x0", "Gaussian x0", "gaussian y0", "Gaussian y0", "gaussian z0", "Gaussian z0",
+                             "gaussian w0", "Gaussian w0"})) {
+            if (!numberValue()) return s;
+        } else if (oneOf(k, {"P", "p"})) {
+            // A term number, or the terms chosen in the dialog; any other text would be taken
+            // for term 0 while the report shows it.
             if (!textValue()) return s;
+            if (c.values[0] != "Multiple") {
+                const auto x = number(c.values[0]);
+                if (!x) return fail(r.lastRead(), notANumber(c.values[0])), s;
+                c.values[0] = BoxNumber(*x);
+            }
         } else if (oneOf(k, {"Step", "step", "Loop1", "loop1", "Loop2", "loop2", "Loop3", "loop3"})) {
             const Field* name = nullptr;
             while ((name = r.nextValue()) && !name->text.empty() && name->text[0] == '*') {}
@@ -308,7 +327,7 @@ Script Parse(std::string_view text)
                 const Field* v = r.nextValue();
                 if (!v) return fail(r.last(), "the file ends before \"Stop\""), s;
                 const auto n = number(v->text);
-                if (!n) return fail(*v, Quote(v->text) + " is not a number"), s;
+                if (!n) return fail(*v, notANumber(v->text)), s;
                 x = *n;
             }
             const SweepCount n = CountSweep(v3[0], v3[1], v3[2]);
@@ -332,8 +351,7 @@ Script Parse(std::string_view text)
                 c.calculations.sweeps.push_back(single.range);
             }
         } else {
-            s.error = Quote(k) + " is not a valid parameter";
-            return s;
+            return fail(*f, Quote(k) + " is not a valid parameter"), s;
         }
         s.commands.push_back(std::move(c));
     }

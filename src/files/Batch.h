@@ -93,9 +93,10 @@ struct Script {
 
 Script Parse(std::string_view text);
 
-// The values of one sweep, start + i step in double precision while within end + step / 2;
-// a count of 0 when the loop does not run. A refusal (the message) for a step of 0 (it would
-// never end), for more than kMaxSweepValues values, and for a step too small to move the value.
+// The values of one sweep, start + i step in double precision while within end + step / 2.
+// A refusal (the message) for a step of 0 (it would never end), for a step that points away from
+// the end (it would run nothing), for more than kMaxSweepValues values, and for a step too small
+// to move the value.
 constexpr std::int64_t kMaxSweepValues = 1000000000;
 struct SweepCount {
     std::int64_t count = 0;

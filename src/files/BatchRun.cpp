@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -398,10 +399,15 @@ BatchSize sizeOf(app::MainWindow& w, const batch::Script& s)
     return size;
 }
 
+// The reports a batch may write: a petabyte is beyond the disks such a run could fill.
+constexpr double kMaxReportBytes = 1e15;
+
 QString bytesText(double b)
 {
-    if (b >= 1e9) return QString::number(b / 1e9, 'f', 1) + QStringLiteral(" GB");
-    if (b >= 1e6) return QString::number(b / 1e6, 'f', 1) + QStringLiteral(" MB");
+    static const std::pair<double, const char*> units[] = {{1e15, " PB"}, {1e12, " TB"}, {1e9, " GB"}, {1e6, " MB"}};
+    if (b >= 1e18) return QString::number(b, 'E', 1) + QStringLiteral(" bytes");
+    for (const auto& [size, unit] : units)
+        if (b >= size) return QString::number(b / size, 'f', 1) + QLatin1String(unit);
     return QString::number(std::max(1.0, std::round(b / 1e3))) + QStringLiteral(" kB");
 }
 
@@ -414,6 +420,12 @@ bool largeBatchAgreed(app::MainWindow& w, const batch::Script& s)
     if (size.calculations <= kManyCalculations && size.bytes <= kLargeReports) return true;
     const QString count = size.calculations < 1e15 ? QString::number(size.calculations, 'f', 0)
                                                    : QString::number(size.calculations, 'g', 3);
+    if (!(size.bytes <= kMaxReportBytes)) {
+        batchMessage(w, w.BatchPath + QStringLiteral(" makes ") + count + QStringLiteral(" calculations with about ") +
+                            bytesText(size.bytes) + QStringLiteral(" of reports, more than the ") +
+                            bytesText(kMaxReportBytes) + QStringLiteral(" a batch may write"));
+        return false;
+    }
     const QString CR(QChar(13));
     const QString message = w.BatchPath + QStringLiteral(" makes ") + count +
                             QStringLiteral(" calculations with about ") + bytesText(size.bytes) +

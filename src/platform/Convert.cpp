@@ -110,6 +110,12 @@ LeadingNumber ParseLeadingNumber(const QString& text)
 double Val(std::string_view text) { return ParseLeadingNumber(text).value; }
 double Val(const QString& text) { return ParseLeadingNumber(text).value; }
 
+namespace {
+bool holds(const LeadingNumber& n) { return n.found && std::isfinite(n.value); }
+}  // namespace
+bool HoldsNumber(std::string_view text) { return holds(ParseLeadingNumber(text)); }
+bool HoldsNumber(const QString& text) { return holds(ParseLeadingNumber(text)); }
+
 // ---------------------------------------------------------------------------------------------
 // Whole numbers
 

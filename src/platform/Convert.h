@@ -32,6 +32,11 @@ namespace platform {
 double Val(std::string_view text);
 double Val(const QString& text);
 inline double Val(const char* text) { return Val(std::string_view(text ? text : "")); }
+// Whether Val of the text is a number the text really holds: false for a text with no leading
+// number (empty, letters, "NaN", "inf"), which Val reads as 0, and for one beyond the range of
+// doubles, which Val reads as an infinity.
+bool HoldsNumber(std::string_view text);
+bool HoldsNumber(const QString& text);
 
 int16_t CInt(double v);                // throws std::overflow_error
 int32_t CLng(double v);                // throws std::overflow_error

@@ -19,11 +19,17 @@ namespace rayoptics {
 
 namespace {
 
-// The ray count of the box txtAngle; false when it rounds below 1 or is no count.
+// The most rays the wavefront is traced with.
+constexpr int32_t kMaxHuygensRays = 100000000;
+
+// The ray count of the box txtAngle; false when it rounds below 1 or beyond the limit, or is no
+// number.
 bool rayCount(const app::MainWindow& w, int& n)
 {
     int32_t v = 0;
-    if (!platform::tryCLng(app::ValueOf(w.txtAngle), v, 1, 100000000)) return false;
+    if (!platform::HoldsNumber(app::TextOf(w.txtAngle)) ||
+        !platform::tryCLng(app::ValueOf(w.txtAngle), v, 1, kMaxHuygensRays))
+        return false;
     n = v;
     return true;
 }
@@ -46,8 +52,8 @@ bool HuygensInputsValid(app::MainWindow& w)
     int n = 0;
     if (rayCount(w, n)) return true;
     app::SetBackColor(w.txtAngle, platform::vbRed);
-    platform::dialogs().MsgBox(QStringLiteral("The number of rays must be at least 1"), platform::vbOKOnly,
-                               QStringLiteral("Input error"));
+    platform::dialogs().MsgBox(QStringLiteral("The number of rays must lie between 1 and %1").arg(kMaxHuygensRays),
+                               platform::vbOKOnly, QStringLiteral("Input error"));
     w.ErrorFlag = 1;
     return false;
 }

@@ -26,9 +26,14 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
         {"00.5", 0, 0, true, 0, 0.5, "0.5"},
         {"1,5", 0, 0, true, 0, 1.5, "1.5"},
         {"0,5", 0, 0, true, 0, 0.5, ".5"},
-        {"", 0, 0, true, 0, 0, ""},
+        // No number at all is refused in every mode: read as 0, it would be computed as 0 while
+        // the box and the captions show something else.
+        {"", 0, 0, true, 1, 99, ""},
         {"", 0, 100, true, 1, 0, ""},
-        {"", 0, 101, true, 0, 0, ""},
+        {"", 0, 101, true, 1, 99, ""},
+        {"abc", 0, 0, true, 1, 99, "abc"},
+        {"NaN", 0, 101, true, 1, 99, "NaN"},
+        {"-inf", 0, 0, false, 1, 99, "-inf"},
         {"0", 0, 103, true, 1, 0, "0"},
         {"0", 0, 102, true, 0, 0, "0"},
         {"-2", 0, 102, true, 0, -2, "-2"},

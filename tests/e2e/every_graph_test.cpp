@@ -297,7 +297,7 @@ QStringList ownRefusals(const RowInputs& r)
             << "Multiple scattering cannot calculate";
     // The methods' own refusals of the inputs they get (too few rays or sources in the box that
     // holds a fixed angle for most graphs, an index outside the range of a ray theory, orders).
-    if (m == 9) own << "The number of rays must be at least";
+    if (m == 9) own << "The number of rays must lie between";
     if (m == 10) own << "The number of sources must be at least";
     if (m == 11) own << "Surface wave calculations";
     if (m == 5) own << "Airy theory";

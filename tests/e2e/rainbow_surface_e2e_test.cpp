@@ -126,7 +126,7 @@ TEST_F(RainbowMethods, HuygensRefusesNoRaysAndStopsSoonAfterTheScriptedStop)
     type(w->txtAngle, "50");
     ASSERT_TRUE(press());
     type(w->txtAngle, "0.4");
-    expectRefused(w->txtAngle, "The number of rays must be at least 1");
+    expectRefused(w->txtAngle, "The number of rays must lie between 1 and 100000000");
 
     type(w->txtAngle, "5000");
     // Stopped at its first rays: the run's own count of rays done shows it went no further.

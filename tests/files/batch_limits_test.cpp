@@ -35,8 +35,6 @@ TEST(BatchLimits, SweepsAreCountedWithoutBeingStored)
 {
     // 10^6 values, and 200 x 201 x 100 nested ones: counts from the ranges alone.
     EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Step, Radius, 1, 1000000, 1\r\nrun\r\nStop\r\n")), 1000000u);
-    // A tiny step away from the end: no value at all, as a loop would find.
-    EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Step, Radius, 2, 1, 1e-300\r\nrun\r\nStop\r\n")), 0u);
     EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Loop1, Radius, 1, 200, 1\r\nLoop2, Angle, 0, 200, 1\r\n"
                                              "Loop3, Wavelength, 0.401, 0.5, 0.001\r\nrun\r\nStop\r\n")),
               200u * 201u * 100u);
@@ -61,6 +59,8 @@ TEST(BatchLimits, SweepsThatCannotEndAreRefused)
         {"Loop1, Radius, 0, 1e300, 1", "a sweep of more than 1000000000 values"},
         // 1 + 1e-300 is 1: the value would never move.
         {"Step, Radius, 1, 1, 1e-300", "a sweep step too small to change the value"},
+        // A tiny step away from the end would run nothing at all.
+        {"Step, Radius, 2, 1, 1e-300", "the sweep step points away from its end"},
     };
     for (const auto& c : cases) {
         const Script s = Parse(kLimitsHeader + c.line + "\r\nrun\r\nStop\r\n");
@@ -180,7 +180,7 @@ TEST_F(BatchFolder, ManyCalculationsAskFirstAndNoCreatesNothing)
     EXPECT_EQ(dialogs->lastMessage()->buttons & 7, platform::vbYesNo);
     EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("in.min makes 1000000000 calculations with about "))
         << dialogs->lastMessage()->prompt.toStdString();
-    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains(" GB of reports"));
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains(" TB of reports"));
     EXPECT_EQ(dialogs->count(platform::ScriptedDialogs::Kind::SaveFile), 0);
     EXPECT_FALSE(QFile::exists(in("out.mut")));
     EXPECT_FALSE(w->BatchRunning);
@@ -206,7 +206,7 @@ TEST_F(BatchFolder, ABatchRefusedBeforeItsFirstReportLeavesTheResultsFile)
                             in("out.mut")};
     files::mnuBatchFile_Click(*w);
     ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->lastMessage()->prompt, "Colour is not a valid parameter");
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "line 2, field 1: Colour is not a valid parameter");
     EXPECT_EQ(read(in("out.mut")), "earlier results");
     // No temporary file is left beside it.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);

@@ -54,7 +54,7 @@ TEST(BatchFile, CommandValuesTakeTheirBoxForm)
         std::string line, keyword, value;
     } cases[] = {
         {"Radius, 10.0", "Radius", "10"}, {"xstep, 0.50", "xstep", "0.5"}, {"N, 30", "N", "10"}, {"N, 20", "N", "20"},
-        {"Radius , 2", "Radius", "2"},    {"P, \"1, 2\"", "P", "1, 2"},
+        {"Radius , 2", "Radius", "2"},    {"P, \"-2\"", "P", "-2"},
     };
     for (const auto& c : cases) {
         const Script s = parse(c.line + "\r\nStop\r\n");
@@ -100,7 +100,9 @@ TEST(BatchFile, SweepsGiveOneCalculationPerValue)
     EXPECT_EQ(valuesOf(parse("Loop1, Radius, 0.1, 0.5, 0.1\nrun\nStop\n"), "Radius"),
               (V{"0.1", "0.2", "0.3", "0.4", "0.5"}));
     EXPECT_EQ(valuesOf(parse("Loop1, Radius, 10, 1, -3\nrun\nStop\n"), "Radius"), (V{"10", "7", "4", "1"}));
-    EXPECT_EQ(calculations(parse("Loop1, Radius, 3, 1, 1\nrun\nStop\n")), 0u);
+    // A sweep that runs away from its end is refused where it is defined.
+    EXPECT_EQ(*parse("Loop1, Radius, 3, 1, 1\nrun\nStop\n").error,
+              "line 2, field 1: the sweep step points away from its end");
     for (const char* p : {"Wavelength", "Radius"}) {
         const V v = valuesOf(parse(std::string("Loop1, ") + p + ", 0.4, 0.7, 0.01\nrun\nStop\n"), p);
         ASSERT_EQ(v.size(), 31u) << p;

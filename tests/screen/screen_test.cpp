@@ -379,6 +379,30 @@ const Case kCases[] = {
          t.newPlot();
          t.expectRunCompleted();
      }},
+    // Letters typed into the imaginary index: the run is refused, the box shows its red mark on
+    // the screen and the graph stays as it was.
+    {"RefusedEntry",
+     [](Screen& t) {
+         t.newPlot();
+         t.expectRunCompleted();
+         t.expectShown("graph");
+         const QImage graph = screenOf(t.surface);
+         QLineEdit* box = t.w->txtRefractImag;
+         typeInto(box, "abc");
+         t.newPlot();
+         EXPECT_NE(t.w->SetupState, app::GraphCurrent) << "the letters were taken for a number";
+         EXPECT_EQ(compare(t.surface, graph).count, 0) << "the graph changed";
+         idle(100);
+         QWidget* top = t.w->window();
+         const QImage shot = top->screen()->grabWindow(top->winId()).toImage();
+         if (qEnvironmentVariableIsSet("SCREEN_PICTURES")) {
+             QDir().mkpath(QDir::currentPath() + "/screen_output");
+             shot.save(QDir::currentPath() + "/screen_output/RefusedEntry-window.png");
+         }
+         const QPoint inBox = box->mapTo(top, QPoint(box->width() - 6, box->height() / 2));
+         EXPECT_EQ(shot.pixel(inBox) & 0xFFFFFFu, 0xFF0000u) << "the box is not red on the screen";
+     },
+     false},
     // The sky window draws the rainbow row by row.
     {"Sky",
      [](Screen& t) {

@@ -115,6 +115,8 @@ void mapTwoBlock(Setup& s)
             w.txtF9_fixed->setVisible(false);
             s.range2("350", "450", "200");
             s.range("0.001", "1", "300");
+            // The map runs over its own wavelengths: one colour per column, no count of its own.
+            s.put(w.cboWave, "1");
             show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, false);
             if (w.CalcType == run::MethodCoatedSphere)
                 w.dlogCoatedSphere->resize(w.dlogCoatedSphere->width(), platform::Canvas::toPixel(5000));
@@ -122,8 +124,9 @@ void mapTwoBlock(Setup& s)
             s.put(w.txtF9_fixed, "100");
             s.range2("1.1", "1.5", "400");
             s.range("0.0001", "1", "4");
-            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
+            // The count first: its handler lays the light frame out for the count it gets.
             s.put(w.cboWave, "1");
+            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
             materials::txtLambda_change(w);
             variableMaterials();
         }

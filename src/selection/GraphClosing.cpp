@@ -49,12 +49,10 @@ void closingSteps(Setup& s, bool bypass)
             w.mnuMapNormalise->setChecked(false);
             w.mnuMapNormalise->setEnabled(false);
             w.mnuMapNormalise->setVisible(false);
-            if (w.mnuFalseColours->isChecked()) {
-                graph::PlotLineColour(w);
-                w.mnuFalseColours->setChecked(false);
-                w.mnuFalseColours->setVisible(false);
-                w.mnuTrueColour->setChecked(true);
-            }
+            s.trueColourBack();
+            // The brightness of a colour strip: offered by a run over several wavelengths only
+            // (a map or a colour graph before left it on).
+            if (w.cboWave->currentText() == "1") w.cboBright->setEnabled(false);
         }
         // 4. Components check box.
         const QString waves = w.cboWave->currentText();

@@ -253,6 +253,17 @@ struct Setup {
         w.mnuFalseColours->setChecked(true);
         w.mnuFalseColours->setVisible(true);
     }
+    // Line colours again in place of the false colours of a map: the graphs of one line or of
+    // true colours (the Lee diagrams among them) draw nothing with "False colours" marked.
+    void trueColourBack() const
+    {
+        if (w.mnuFalseColours->isChecked()) {
+            graph::PlotLineColour(w);
+            w.mnuTrueColour->setChecked(true);
+        }
+        w.mnuFalseColours->setChecked(false);
+        w.mnuFalseColours->setVisible(false);
+    }
     void mapNormaliseOffer() const
     {
         w.mnuMapNormalise->setEnabled(true);
@@ -266,10 +277,11 @@ struct Setup {
         w.mnuRadiusX->setChecked(false);
         w.mnuRadius->setChecked(true);
     }
-    // The map lists in place of the polarisation list.
+    // The map lists in place of the polarisation list; the range of sizes is the Lee diagram's
+    // and the particle frame is no map's.
     void mapListDisplay() const
     {
-        show({w.cboPol, w.Label12}, false);
+        show({w.cboPol, w.Label12, w.txtRmax, w.txtRstep, w.Label24, w.Label25, w.Frame3}, false);
         w.cboLee->setVisible(true);
         w.Label26->setVisible(true);
         w.cboBright->setVisible(true);

@@ -110,13 +110,14 @@ void mapTwoBlock(Setup& s)
     };
     if (s.defaults()) {
         if (!ri) {
+            // The map runs over its own wavelengths: no count of its own. One wavelength also
+            // before the materials, whose boxes show their index for one wavelength only.
+            s.put(w.cboWave, "1");
             materials::mnuRI_Ag_Click(w);
             materials::mnuRI_Segelstein2_Click(w);
             w.txtF9_fixed->setVisible(false);
             s.range2("350", "450", "200");
             s.range("0.001", "1", "300");
-            // The map runs over its own wavelengths: one colour per column, no count of its own.
-            s.put(w.cboWave, "1");
             show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, false);
             if (w.CalcType == run::MethodCoatedSphere)
                 w.dlogCoatedSphere->resize(w.dlogCoatedSphere->width(), platform::Canvas::toPixel(5000));
@@ -136,6 +137,8 @@ void mapTwoBlock(Setup& s)
     w.Label2->setText("Maximum value");
     w.Label3->setText("Minimum value");
     show({w.txtAngle, w.Label19}, false);
+    // One wavelength per column, as in every map: the count is no input here.
+    w.cboWave->setEnabled(false);
     w.chkComponents->setVisible(false);
     show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10}, false);
     show({w.txtRefractMedium, w.Label14}, true);

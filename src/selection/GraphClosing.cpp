@@ -70,6 +70,12 @@ void closingSteps(Setup& s, bool bypass)
             w.mnuInterpolate->setChecked(false);
             w.lblCubic->setText("Cubic interpolation OFF");
         }
+        // The sky simulation and the brightness of the colours belong to the stored run: while
+        // the graph chosen waits for its own run, neither is offered.
+        if (w.SetupState != app::GraphCurrent) {
+            w.cmdSimulation->setVisible(false);
+            w.cboBright->setEnabled(false);
+        }
         // 6. Buttons.
         w.cmdReplot->setDefault(false);
         w.cmdNewPlot->setDefault(true);

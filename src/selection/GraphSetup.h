@@ -287,7 +287,12 @@ struct Setup {
         w.cboBright->setVisible(true);
         w.Label18->setVisible(true);
         w.cboLee->setCurrentText(loading ? "Absolute" : "Normalised");
+        // A false-colour map is always absolute: the list's own handler turns the text, but a
+        // write of the text the list already holds raises no handler.
+        if (w.mnuFalseColours->isChecked() && !w.mnuFFT->isChecked()) w.cboLee->setCurrentText("Absolute");
         w.cboLee->setEnabled(false);
+        // The spectrum of several wavelengths is no map's: one wavelength per column.
+        show({w.lblSpectrum, w.lblSpectrumBand}, false);
     }
     // The last steps of every map: graph size, radius entry, no logo.
     void mapClose() const

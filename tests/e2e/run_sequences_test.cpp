@@ -37,6 +37,7 @@ using WindowState = std::map<std::string, std::string>;
 
 struct SequenceRun {
     QImage picture;
+    WindowState offered;  // as the graph's set-up left the window, before "New plot"
     WindowState controls;
     bool drawn = false;
     QStringList messages;
@@ -110,7 +111,8 @@ const std::vector<SequenceRow> kSequenceRows = {
 // Inside the angle graphs a change of graph is a change of display: the window is left as the
 // graph before left it (in a fresh window, as the start-up left it), and only a graph chosen from
 // another family gets the angle graphs' entry set-up (captions, frames, a single wavelength).
-const std::set<std::string> kAngleEntry = {"Label5", "Frame4", "Frame5", "Frame8", "optXLinear", "optXLog"};
+const std::set<std::string> kAngleEntry = {"Label5",     "Frame4",  "Frame5",     "Frame8",
+                                           "optXLinear", "optXLog", "cmdOverPlot"};
 const char* const kAngleEntryWhy =
     "angle graphs: entry set-up only from another family (graph set-up, family-1 decision)";
 
@@ -159,6 +161,18 @@ const std::vector<KeptState> kKept = {
      {"txtRefractImag"},
      "the sphere's index is fixed at what its boxes hold, and a run over several wavelengths leaves there the index "
      "of its last wavelength (graph set-up, family 20; relative refractive index)"},
+    // Choosing the graph the list already shows raises no set-up: the window is as the run of
+    // that graph left it.
+    {"CIE plot",
+     Before::Colour,
+     {"Label14", "txtRefractMedium", "cboBright", "cmdReplot", "cmdSimulation"},
+     "the graph on show chosen again runs no set-up: the window is as its run left it (graph list; the run "
+     "shows the medium box, offers the brightness, Replot and the sky simulation)"},
+    {"Lee diagram: radius",
+     Before::Lee,
+     {"Label14", "txtRefractMedium", "cboBright", "cboLee", "chkComponents", "cmdSimulation", "optDisp", "optMono"},
+     "the graph on show chosen again runs no set-up: the window is as its run left it (graph list; the end of a "
+     "Lee diagram's run offers Monodisperse/Disperse, the brightness and the normalisation)"},
     {"Impulse response",
      Before::Map,
      {"mnuTrueColour"},
@@ -175,6 +189,8 @@ const KeptState* keptAfter(const char* graph, Before b)
 
 class RunSequences : public Session {
 protected:
+    WindowState offered;
+
     // A second window beside the fixture's, started the same way.
     void freshWindow()
     {
@@ -224,6 +240,7 @@ protected:
             choose(w->cboGraph, graph);
         }
         smallestCase();
+        offered = windowState();
         press();
     }
 
@@ -257,20 +274,18 @@ protected:
             if (c->window() != w.get() || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
             const bool shown = c->isVisibleTo(w.get());
             std::string v = shown ? "shown" : "hidden";
+            // Whether a hidden control is enabled is not seen.
+            const auto enabled = [&](QWidget* x) { return !shown ? "" : x->isEnabled() ? " enabled" : " disabled"; };
             if (auto* list = qobject_cast<QComboBox*>(c)) {
                 if (list->objectName() == "cboGraph") continue;
-                v += list->isEnabled() ? " enabled" : " disabled";
+                v += enabled(list);
                 if (shown) v += " \"" + list->currentText().toStdString() + "\"";
             } else if (auto* box = qobject_cast<QLineEdit*>(c)) {
-                v += box->isEnabled() ? " enabled" : " disabled";
+                v += enabled(box);
                 if (shown) v += " \"" + box->text().toStdString() + "\"";
             } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
-                if (qobject_cast<QPushButton*>(c)) {
-                    v += b->isEnabled() ? " enabled" : " disabled";
-                } else {
-                    v += b->isChecked() ? " marked" : " unmarked";
-                    v += b->isEnabled() ? " enabled" : " disabled";
-                }
+                if (!qobject_cast<QPushButton*>(c)) v += b->isChecked() ? " marked" : " unmarked";
+                v += enabled(b);
             } else if (auto* l = qobject_cast<QLabel*>(c)) {
                 // A caption without a text shows nothing, whether it is shown or not.
                 if (l->text().isEmpty()) continue;
@@ -302,6 +317,7 @@ protected:
                              QPoint(px(w->GraphWidth + 600), px(w->GraphHeight + 900))),
                        Qt::white);
         blank.end();
+        r.offered = offered;
         r.controls = windowState();
         r.drawn = w->SetupState == 0 && w->PlotType != 4;
         for (const auto& m : dialogs->messages()) r.messages << m.prompt;
@@ -353,12 +369,16 @@ TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow)
             EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") "
                                  << where.width() << " x " << where.height();
             std::string controls;
-            for (const auto& [name, state] : fresh.controls) {
-                if (isKept(name)) continue;
-                const auto it = after.controls.find(name);
-                const std::string got = it == after.controls.end() ? "(none)" : it->second;
-                if (got != state) controls += "\n    " + name + ": " + got + " (fresh: " + state + ")";
-            }
+            const auto compare = [&](const WindowState& had, const WindowState& got, const char* when) {
+                for (const auto& [name, state] : had) {
+                    if (isKept(name)) continue;
+                    const auto it = got.find(name);
+                    const std::string now = it == got.end() ? "(none)" : it->second;
+                    if (now != state) controls += "\n    " + name + " " + when + ": " + now + " (fresh: " + state + ")";
+                }
+            };
+            compare(fresh.offered, after.offered, "before the run");
+            compare(fresh.controls, after.controls, "after the run");
             EXPECT_TRUE(controls.empty()) << "the controls differ:" << controls;
             if (kept) std::printf("[ kept    ] %s after a %s: %s\n", row.graph, beforeName(b), kept->comment);
         }

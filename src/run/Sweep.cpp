@@ -42,9 +42,9 @@ namespace {
 
 namespace es = selection::efficiencySize;
 namespace ew = selection::efficiencyWavelength;
-using numerics::kHalfPi;
 using numerics::kPi;
 using numerics::kTwoPi;
+using numerics::kHalfPi;
 // The head of every sweep point: the loop's own yield when one is due (besides the progress
 // display's, which comes only every 2 % of the points), the stop check (which ends the loop) and
 // the progress; false when the point is not to be computed.
@@ -764,10 +764,6 @@ void ParameterSweep(app::MainWindow& w)
         results(w, i);
     }
     (void)sub;
-    // The wavelength of the last point of a scan over wavelength is no setting of the graph: the
-    // curves take their true colour, and the window goes on, with the wavelength of its box, as
-    // when the same graph is read back from its results file.
-    w.Wavelength = app::WavelengthInBox(w);
     // The series has recorded its partial sums at every order it summed (their count is in the
     // x-maximum box): the y range and every redraw take all of them, not the single point.
     if (g == selection::FamilyConvergence && !coefficients && w.PlotType != PlotStop) {

@@ -44,7 +44,7 @@ struct SequenceRun {
 };
 
 // A predecessor, run before the graph of a row.
-enum class Before { Map, Lee, Disperse, Colour, Gaussian, Impulse };
+enum class Before { Map, Lee, Disperse, Colour, Gaussian, Impulse, IndexMap };
 
 const char* beforeName(Before b)
 {
@@ -55,12 +55,13 @@ const char* beforeName(Before b)
         case Before::Colour: return "CIE plot";
         case Before::Gaussian: return "Gaussian beam";
         case Before::Impulse: return "impulse response";
+        case Before::IndexMap: return "map over two indices";
     }
     return "";
 }
 
-const std::vector<Before> kEveryBefore = {Before::Map,    Before::Lee,      Before::Disperse,
-                                          Before::Colour, Before::Gaussian, Before::Impulse};
+const std::vector<Before> kEveryBefore = {Before::Map,      Before::Lee,     Before::Disperse, Before::Colour,
+                                          Before::Gaussian, Before::Impulse, Before::IndexMap};
 
 struct SequenceRow {
     const char* graph;
@@ -84,21 +85,21 @@ const std::vector<SequenceRow> kSequenceRows = {
     {"CPDF", {Before::Map, Before::Colour}},
     {"CIE plot", kEveryBefore},
     {"Scattering matrix: wavelength", kEveryBefore},
-    {"Intensity v. wavelength", {Before::Map, Before::Lee, Before::Colour}},
+    {"Intensity v. wavelength", {Before::Map, Before::Lee, Before::Colour, Before::IndexMap}},
     {"Intensity v. radius", {Before::Map, Before::Lee, Before::Disperse}},
     {"Intensity v. refractive index", {Before::Map, Before::Lee, Before::Gaussian}},
     {"Lee diagram: radius", kEveryBefore},
     {"Lee diagram: refractive index", {Before::Map, Before::Colour}},
-    {"Qext/Qsca/Qabs v. radius", {Before::Map, Before::Lee, Before::Impulse}},
+    {"Qext/Qsca/Qabs v. radius", {Before::Map, Before::Lee, Before::Impulse, Before::IndexMap}},
     {"Qext/Qsca/Qabs v. wavelength", {Before::Map, Before::Colour, Before::Gaussian}},
     {"Asymmetry g v. radius", {Before::Map, Before::Lee}},
     {"Albedo v. wavelength", {Before::Map, Before::Colour}},
     {"Scattered power v. radius", {Before::Map, Before::Lee}},
-    {"Scattered power v. wavelength", {Before::Map, Before::Lee, Before::Colour}},
+    {"Scattered power v. wavelength", {Before::Map, Before::Lee, Before::Colour, Before::IndexMap}},
     {"Impulse response", {Before::Map, Before::Lee, Before::Colour}},
     {"Map: angle v. RI of sphere", {Before::Map, Before::Lee, Before::Colour}},
     {"Map: angle v. imaginary RI", {Before::Map, Before::Lee}},
-    {"Map: angle v. radius", {Before::Lee, Before::Colour, Before::Impulse}},
+    {"Map: angle v. radius", {Before::Lee, Before::Colour, Before::Impulse, Before::IndexMap}},
     {"Map: angle v. wavelength", {Before::Map, Before::Lee}},
     {"Map: real RI v. imag RI", {Before::Map, Before::Lee, Before::Colour}},
     {"Map: RI v. size x", {Before::Map, Before::Lee}},
@@ -116,7 +117,7 @@ const std::set<std::string> kAngleEntry = {"Label5",     "Frame4",  "Frame5",   
 const char* const kAngleEntryWhy =
     "angle graphs: entry set-up only from another family (graph set-up, family-1 decision)";
 
-std::set<std::string> with(std::set<std::string> a, std::initializer_list<std::string> b)
+std::set<std::string> with(std::set<std::string> a, const std::set<std::string>& b)
 {
     a.insert(b.begin(), b.end());
     return a;
@@ -139,6 +140,15 @@ const std::set<std::string> kAfterLee = with(kAngleEntry, {"picture", "txtRadius
 const char* const kAfterLeeWhy =
     "the size box keeps the Lee diagram's minimum radius (5): only \"Intensity v. scattering angle\" writes a "
     "radius of its own (graph set-up, family-1 steps and family 20)";
+
+// A map over two indices makes the sphere and the medium "Fixed": the materials are the user's
+// settings from then on, kept for every graph after it, with the index boxes, captions and title.
+const std::set<std::string> kFixedMaterials = {"picture",        "(window title)", "lblSphere",        "lblRI_Medium",
+                                               "txtRefractReal", "txtRefractImag", "txtRefractMedium", "Label8",
+                                               "Label9",         "Label10",        "Label14",          "Frame4"};
+const char* const kFixedMaterialsWhy =
+    "the map over two indices chose \"Fixed\" for the sphere and the medium; the materials stay for the graphs "
+    "after it (graph set-up, family 28: what the blocks write stays until the user or another set-up changes it)";
 
 const std::vector<KeptState> kKept = {
     {"Intensity v. scattering angle", Before::Map, kAngleEntry, kAngleEntryWhy},
@@ -178,6 +188,14 @@ const std::vector<KeptState> kKept = {
      {"mnuTrueColour"},
      "the impulse response marks \"False colours\" and leaves the other line-colour marks as the map cleared them "
      "(graph set-up, family 19)"},
+    {"Intensity v. scattering angle", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
+    {"CIE plot", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
+    {"Scattering matrix: wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Intensity v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Lee diagram: radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Scattered power v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Map: angle v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
 };
 
 const KeptState* keptAfter(const char* graph, Before b)
@@ -251,6 +269,7 @@ protected:
             case Before::Lee: runGraph("Lee diagram: radius"); break;
             case Before::Colour: runGraph("CIE plot"); break;
             case Before::Impulse: runGraph("Impulse response"); break;
+            case Before::IndexMap: runGraph("Map: real RI v. imag RI"); break;
             case Before::Disperse:
                 runGraph("Intensity v. scattering angle");
                 w->optDisp->click();

@@ -407,3 +407,34 @@ TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow)
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The case as it was met: a Lee diagram after a map, at its own defaults, twice. Its panels are
+// coloured, and the normalisation list takes the user's choice either way.
+TEST_F(RunSequences, LeeDiagramAfterAMapIsColouredAndTakesItsNormalisation)
+{
+    start();
+    runGraph("Map: angle v. radius");
+    choose(w->cboGraph, "Lee diagram: radius");
+    for (int press = 0; press < 2; ++press) {
+        w->cmdNewPlot->click();
+        ASSERT_EQ(w->SetupState, 0);
+        int coloured = 0, all = 0;
+        const QImage& img = w->canvas().image();
+        for (int y = img.height() / 4; y < img.height() * 3 / 4; y += 4)
+            for (int x = 0; x < img.width() / 2; x += 4, ++all)
+                if (qGray(img.pixel(x, y)) > 40) ++coloured;
+        EXPECT_GT(coloured, all / 2) << "the panels are dark";
+    }
+    EXPECT_EQ(w->cboLee->currentText(), QString("Normalised"));
+    ASSERT_TRUE(w->cboLee->isEnabled());
+    for (const char* choice : {"Absolute", "Normalised"}) {
+        choose(w->cboLee, choice);
+        EXPECT_EQ(w->cboLee->currentText(), QString(choice));
+    }
+}
+
+}  // namespace
+}  // namespace e2e

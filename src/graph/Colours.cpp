@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "colour/Colour.h"
 #include "graph/Internal.h"
@@ -156,7 +157,16 @@ void mnuDrawwidth2_Click(app::MainWindow& w)
 void LineColour(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
-    if (IsChecked(w.mnuTrueColour)) colour::colRGB2(w, w.Wavelength, w.LineRed, w.LineGreen, w.LineBlue);
+    if (IsChecked(w.mnuTrueColour)) {
+        // A graph over wavelength has no one wavelength of its own: its curves take the colour of
+        // the wavelength box, not of whichever point of the scan was computed last, so that the
+        // graph looks the same after its run and when read back from its file.
+        const int g = w.GraphType, sub = w.GraphSubType;
+        const bool overWavelength = g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
+                                    selection::SweepAgainstWavelength(g, sub);
+        const double lambda = overWavelength ? app::WavelengthInBox(w) : w.Wavelength;
+        colour::colRGB2(w, lambda, w.LineRed, w.LineGreen, w.LineBlue);
+    }
     struct Fixed {
         QAction* item;
         double r, g, b;

@@ -46,6 +46,8 @@ void entryResultsCurrent(Setup& s)
     w.mnuAmpPhase->setVisible(true);
     w.mnuIntPol->setVisible(true);
     show({w.Frame8, w.cboBright, w.Label18}, false);
+    // The scattering matrix shows every polarisation at once: no list to choose one from.
+    polarisationRule(s);
 }
 
 void entryRecalcPending(Setup& s)
@@ -212,8 +214,17 @@ void familyOneDecision(Setup& s)
     auto& w = s.w;
     const bool into = w.PrevGraphType != FamilyAngle && w.GraphType == FamilyAngle;
     const bool single = platform::Val(w.cboWave->currentText()) == 1;
+    // The CPDF runs from 0 to 1 on a linear scale; the entry set-up of the angle graphs, made
+    // for intensities, must not turn it logarithmic.
+    auto cpdfScale = [&] {
+        if (!into || w.GraphSubType != angle::Cpdf) return;
+        s.choose(w.optLinear);
+        s.put(w.cboYmin, "0");
+        s.put(w.cboYmax, "1");
+    };
     if (w.SetupState == app::GraphCurrent) {
         if (into) entryResultsCurrent(s);
+        cpdfScale();
         if (!s.loading) {
             if (w.PrevGraphType == FamilyAngle && w.GraphType == FamilyAngle) {
                 if (single) {
@@ -232,6 +243,7 @@ void familyOneDecision(Setup& s)
         w.mnuMapNormalise->setVisible(false);
         if (into) {
             entryRecalcPending(s);
+            cpdfScale();
         } else {
             // An input changed since the last run: the stored results no longer match, so the
             // recalculation mark stays and nothing is redrawn from them.

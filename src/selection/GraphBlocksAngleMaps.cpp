@@ -53,7 +53,7 @@ void mapIndexBlock(Setup& s)
     s.radiusInAngleBox();
     s.put(w.txtAngle, "10");
     s.fixedWavelengthList();
-    show({w.txtLambda, w.Label6}, true);
+    show({w.txtLambda, w.Label4, w.Label6}, true);
     s.mapListDisplay();
     s.angleMapClose();
     s.choose(w.optMono);

@@ -58,7 +58,7 @@ void impulseBlock(Setup& s)
     w.Frame5->setVisible(true);
     w.Frame8->setVisible(false);
     show({w.cboPol, w.Label12}, false);
-    show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10, w.cboBright}, true);
+    show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10, w.cboBright, w.Label18}, true);
     w.mnuPolarPlot->setVisible(false);
     w.mnuPolarPlot->setChecked(false);
     w.mnuFalseColours->setChecked(true);
@@ -81,6 +81,9 @@ void leeBlock(Setup& s)
     w.optDisp->setVisible(false);
     w.Frame1->setVisible(false);
     s.angleCaptions();
+    // A Lee diagram is drawn in true colours, normalised column by column; the false colours a
+    // map left would turn the normalisation to "Absolute".
+    s.trueColourBack();
     if (s.defaults() && st >= lee::Radius && st <= lee::MobiusH) {
         const LeeDefaults& d = kLeeDefaults[st - lee::Radius];
         s.range(d.lo, d.hi, d.step);
@@ -163,7 +166,7 @@ void leeBlock(Setup& s)
     w.Label26->setVisible(true);
     w.cboLee->setCurrentText("Normalised");
     w.cboLee->setEnabled(false);
-    w.cboBright->setVisible(true);
+    show({w.cboBright, w.Label18}, true);
     w.chkComponents->setVisible(false);
     s.angleMapClose();
 }
@@ -183,7 +186,7 @@ void internalFieldBlock(Setup& s)
     w.lblLogo->setVisible(false);
     w.mnuRadiusX->setVisible(true);
     w.Picture4->setVisible(true);
-    w.cboBright->setVisible(true);
+    show({w.cboBright, w.Label18}, true);
 }
 
 }  // namespace selection::setup

@@ -110,6 +110,9 @@ void mapTwoBlock(Setup& s)
     };
     if (s.defaults()) {
         if (!ri) {
+            // The map runs over its own wavelengths: no count of its own. One wavelength also
+            // before the materials, whose boxes show their index for one wavelength only.
+            s.put(w.cboWave, "1");
             materials::mnuRI_Ag_Click(w);
             materials::mnuRI_Segelstein2_Click(w);
             w.txtF9_fixed->setVisible(false);
@@ -122,8 +125,9 @@ void mapTwoBlock(Setup& s)
             s.put(w.txtF9_fixed, "100");
             s.range2("1.1", "1.5", "400");
             s.range("0.0001", "1", "4");
-            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
+            // The count first: its handler lays the light frame out for the count it gets.
             s.put(w.cboWave, "1");
+            show({w.cboWave, w.Label27, w.txtLambda, w.Label6, w.Label4}, true);
             materials::txtLambda_change(w);
             variableMaterials();
         }
@@ -133,6 +137,8 @@ void mapTwoBlock(Setup& s)
     w.Label2->setText("Maximum value");
     w.Label3->setText("Minimum value");
     show({w.txtAngle, w.Label19}, false);
+    // One wavelength per column, as in every map: the count is no input here.
+    w.cboWave->setEnabled(false);
     w.chkComponents->setVisible(false);
     show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10}, false);
     show({w.txtRefractMedium, w.Label14}, true);

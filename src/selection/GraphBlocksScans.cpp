@@ -45,7 +45,9 @@ void wavelengthBlock(Setup& s)
     if (w.GraphSubType == wavelength::Matrix) {
         show({w.Label12, w.cboPol, w.Frame4}, false);
         s.phaseItems(false);
-        if (w.mnuTrueColour->isChecked()) graph::mnuRedLine_Click(w);
+        // The false colours a map left stand for true colour until the closing steps turn them
+        // back, so the curves are red after a map as after any other graph.
+        if (w.mnuTrueColour->isChecked() || w.mnuFalseColours->isChecked()) graph::mnuRedLine_Click(w);
     }
     if (w.GraphSubType == wavelength::DebyeAnalysis) {
         if (w.PrevGraphType != FamilyWavelength) {

@@ -153,6 +153,8 @@ void asymmetryAlbedoBlock(Setup& s)
     w.Frame8->setVisible(true);
     w.Frame3->setVisible(false);
     w.Frame4->setVisible(true);
+    // The asymmetry and the albedo integrate over all angles: no light source to choose.
+    w.Frame5->setVisible(false);
     show({w.cboBright, w.Label18, w.Label12, w.cboPol}, false);
     show({w.optMono, w.optDisp}, true);
     s.choose(w.optMono);
@@ -200,6 +202,8 @@ void powerBlock(Setup& s)
     auto& w = s.w;
     const int st = w.GraphSubType;
     w.Frame4->setVisible(true);
+    // One wavelength before the light frame is laid out: the count's handler lays it out too.
+    s.oneWavelength(true);
     if ((st == power::Radius || st == power::Diameter) && s.defaults()) {
         s.put(w.txtLambda, "0.65");
         s.wavelengthFromBox();
@@ -241,18 +245,19 @@ void powerBlock(Setup& s)
     s.put(w.cboDistrib, "Log-normal");
     s.put(w.cboPol, "Both");
     show({w.cboPol, w.Label12}, true);
-    s.oneWavelength(true);
+    w.cboWave->setVisible(true);
     w.Label27->setVisible(true);
     w.chkComponents->setVisible(false);
     w.Frame5->setVisible(false);
     w.Frame8->setVisible(true);
-    w.cboBright->setVisible(false);
+    show({w.cboBright, w.Label18}, false);
     w.Frame9->setTitle("Scattering angle");
     w.Frame9->setToolTip("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
     w.Frame9->setVisible(true);
     show({w.txtF9_fixed, w.Label30, w.Label32}, false);
     s.range2("90", "180", "0.1");
     w.Label35->setText("Step size");
+    show({w.txtF9_step, w.Label35}, true);
     if (s.defaults()) {
         if (st == power::Radius || st == power::Diameter) s.range(axis.lo, axis.hi, "4");
         if (st == power::Wavelength) s.range("400", "700", "100");

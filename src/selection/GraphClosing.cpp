@@ -49,12 +49,10 @@ void closingSteps(Setup& s, bool bypass)
             w.mnuMapNormalise->setChecked(false);
             w.mnuMapNormalise->setEnabled(false);
             w.mnuMapNormalise->setVisible(false);
-            if (w.mnuFalseColours->isChecked()) {
-                graph::PlotLineColour(w);
-                w.mnuFalseColours->setChecked(false);
-                w.mnuFalseColours->setVisible(false);
-                w.mnuTrueColour->setChecked(true);
-            }
+            s.trueColourBack();
+            // The brightness of a colour strip: offered by a run over several wavelengths only
+            // (a map or a colour graph before left it on).
+            if (w.cboWave->currentText() == "1") w.cboBright->setEnabled(false);
         }
         // 4. Components check box.
         const QString waves = w.cboWave->currentText();
@@ -71,6 +69,12 @@ void closingSteps(Setup& s, bool bypass)
         if (w.mnuInterpolate->isChecked()) {
             w.mnuInterpolate->setChecked(false);
             w.lblCubic->setText("Cubic interpolation OFF");
+        }
+        // The sky simulation and the brightness of the colours belong to the stored run: while
+        // the graph chosen waits for its own run, neither is offered.
+        if (w.SetupState != app::GraphCurrent) {
+            w.cmdSimulation->setVisible(false);
+            w.cboBright->setEnabled(false);
         }
         // 6. Buttons.
         w.cmdReplot->setDefault(false);

@@ -34,6 +34,8 @@ void standardReset(Setup& s)
     w.WaveNumber = 1;
     w.WaveNumberSq = 1;
     s.choose(w.optXLinear);
+    // The impulse response is computed for a point source only; every other graph offers the sun.
+    w.optSun->setEnabled(true);
     w.mnuXStepLog->setVisible(true);
     w.txtAngle->setVisible(false);
     w.mnuAverage->setVisible(true);

@@ -253,6 +253,17 @@ struct Setup {
         w.mnuFalseColours->setChecked(true);
         w.mnuFalseColours->setVisible(true);
     }
+    // Line colours again in place of the false colours of a map: the graphs of one line or of
+    // true colours (the Lee diagrams among them) draw nothing with "False colours" marked.
+    void trueColourBack() const
+    {
+        if (w.mnuFalseColours->isChecked()) {
+            graph::PlotLineColour(w);
+            w.mnuTrueColour->setChecked(true);
+        }
+        w.mnuFalseColours->setChecked(false);
+        w.mnuFalseColours->setVisible(false);
+    }
     void mapNormaliseOffer() const
     {
         w.mnuMapNormalise->setEnabled(true);
@@ -266,16 +277,22 @@ struct Setup {
         w.mnuRadiusX->setChecked(false);
         w.mnuRadius->setChecked(true);
     }
-    // The map lists in place of the polarisation list.
+    // The map lists in place of the polarisation list; the range of sizes is the Lee diagram's
+    // and the particle frame is no map's.
     void mapListDisplay() const
     {
-        show({w.cboPol, w.Label12}, false);
+        show({w.cboPol, w.Label12, w.txtRmax, w.txtRstep, w.Label24, w.Label25, w.Frame3}, false);
         w.cboLee->setVisible(true);
         w.Label26->setVisible(true);
         w.cboBright->setVisible(true);
         w.Label18->setVisible(true);
         w.cboLee->setCurrentText(loading ? "Absolute" : "Normalised");
+        // A false-colour map is always absolute: the list's own handler turns the text, but a
+        // write of the text the list already holds raises no handler.
+        if (w.mnuFalseColours->isChecked() && !w.mnuFFT->isChecked()) w.cboLee->setCurrentText("Absolute");
         w.cboLee->setEnabled(false);
+        // The spectrum of several wavelengths is no map's: one wavelength per column.
+        show({w.lblSpectrum, w.lblSpectrumBand}, false);
     }
     // The last steps of every map: graph size, radius entry, no logo.
     void mapClose() const

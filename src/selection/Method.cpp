@@ -149,6 +149,9 @@ void cboType_Click(app::MainWindow& w)
         w.mnuSurfaceShort->setChecked(false);
         w.mnuSurfaceLong->setChecked(false);
         w.mnuSurfaceWave->setVisible(true);
+        // Surface waves are launched by chords through the sphere: an order of 0 (or "Multiple")
+        // gives none and is refused at the run, so the method starts at the first order it takes.
+        if (platform::Val(w.cboRays->currentText()) <= 0) w.cboRays->setCurrentText("1");
         debye::RaysCheck(w);
         beam::mnuPlaneWave_Click(w);
         w.txtSWAmp->setVisible(true);

@@ -424,12 +424,7 @@ protected:
         }
         // The chromaticity track needs ten wavelengths at least; a user coming from another
         // graph family gives them after the graph is chosen.
-        if (f == 1 && sub == 8) {
-            setListText(w->cboWave, "10");
-            type(w->txtXmin, "137");
-            type(w->txtXmax, "142");
-            setStep("0.5");
-        }
+        if (f == 1 && sub == 8) smallColourTrack();
         if (f == 19) type(w->txtXmin, QString::number(std::max(lo, hi - 10)));
         if (f == 10 && sub == 10) type(w->txtRadius, "3");
         if (f >= 22 && f <= 28 && app::ValueOf(w->txtF9_step) > 6) type(w->txtF9_step, "6");

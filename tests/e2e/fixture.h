@@ -104,6 +104,14 @@ protected:
         if (c->findText(t) < 0) c->addItem(t);
         c->setCurrentIndex(c->findText(t));
     }
+    // The smallest chromaticity track: ten wavelengths (the fewest it takes) over a few angles.
+    void smallColourTrack()
+    {
+        setListText(w->cboWave, "10");
+        type(w->txtXmin, "137");
+        type(w->txtXmax, "142");
+        setListText(w->cboStep, "0.5");
+    }
     // Pixels of the colour `rgb` (colour number) inside the graph rectangle.
     int countColour(long colour) const
     {

@@ -1,0 +1,440 @@
+// One run after another: a graph drawn after some other run must look as it does in a fresh window,
+// and the window must offer the same controls for it. Each row of the table runs a predecessor
+// (a map, a Lee diagram, a size distribution switched back to one size, a colour graph over
+// several wavelengths, a Gaussian beam switched back to a plane wave, an impulse response) and
+// then the graph of the row, each on its smallest case; the canvas and the controls of the window
+// are compared with the same graph run in a fresh window.
+//
+// What a window is allowed to keep from one graph to the next is listed by name in `kKept`, with
+// the reason: the values the user typed stay where a graph writes no default of its own.
+
+#include "fixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Widgets.h"
+#include "beam/Beam.h"
+
+namespace e2e {
+namespace {
+
+// ---- what the window shows -----------------------------------------------------------------
+
+// The state of the window a user sees and works with: per control whether it is shown and
+// offered, the text of lists and boxes shown, the marks of options and menu items.
+using WindowState = std::map<std::string, std::string>;
+
+struct SequenceRun {
+    QImage picture;
+    WindowState offered;  // as the graph's set-up left the window, before "New plot"
+    WindowState controls;
+    bool drawn = false;
+    QStringList messages;
+};
+
+// A predecessor, run before the graph of a row.
+enum class Before { Map, Lee, Disperse, Colour, Gaussian, Impulse, IndexMap };
+
+const char* beforeName(Before b)
+{
+    switch (b) {
+        case Before::Map: return "map";
+        case Before::Lee: return "Lee diagram";
+        case Before::Disperse: return "size distribution";
+        case Before::Colour: return "CIE plot";
+        case Before::Gaussian: return "Gaussian beam";
+        case Before::Impulse: return "impulse response";
+        case Before::IndexMap: return "map over two indices";
+    }
+    return "";
+}
+
+const std::vector<Before> kEveryBefore = {Before::Map,      Before::Lee,     Before::Disperse, Before::Colour,
+                                          Before::Gaussian, Before::Impulse, Before::IndexMap};
+
+struct SequenceRow {
+    const char* graph;
+    std::vector<Before> before;
+};
+
+// What a predecessor leaves on purpose: the controls (and "picture" for the canvas) that may
+// differ from a fresh window after it, and why.
+struct KeptState {
+    const char* graph;
+    Before before;
+    std::set<std::string> names;
+    const char* comment;
+};
+
+// The table: every graph family of the start-up list, with the entries the faults were seen on.
+const std::vector<SequenceRow> kSequenceRows = {
+    {"Intensity v. scattering angle", kEveryBefore},
+    {"Phase function", {Before::Map, Before::Lee, Before::Colour}},
+    {"Scattering matrix", {Before::Map, Before::Lee, Before::Impulse}},
+    {"CPDF", {Before::Map, Before::Colour}},
+    {"CIE plot", kEveryBefore},
+    {"Scattering matrix: wavelength", kEveryBefore},
+    {"Intensity v. wavelength", {Before::Map, Before::Lee, Before::Colour, Before::IndexMap}},
+    {"Intensity v. radius", {Before::Map, Before::Lee, Before::Disperse}},
+    {"Intensity v. refractive index", {Before::Map, Before::Lee, Before::Gaussian}},
+    {"Lee diagram: radius", kEveryBefore},
+    {"Lee diagram: refractive index", {Before::Map, Before::Colour}},
+    {"Qext/Qsca/Qabs v. radius", {Before::Map, Before::Lee, Before::Impulse, Before::IndexMap}},
+    {"Qext/Qsca/Qabs v. wavelength", {Before::Map, Before::Colour, Before::Gaussian}},
+    {"Asymmetry g v. radius", {Before::Map, Before::Lee}},
+    {"Albedo v. wavelength", {Before::Map, Before::Colour}},
+    {"Scattered power v. radius", {Before::Map, Before::Lee}},
+    {"Scattered power v. wavelength", {Before::Map, Before::Lee, Before::Colour, Before::IndexMap}},
+    {"Impulse response", {Before::Map, Before::Lee, Before::Colour}},
+    {"Map: angle v. RI of sphere", {Before::Map, Before::Lee, Before::Colour}},
+    {"Map: angle v. imaginary RI", {Before::Map, Before::Lee}},
+    {"Map: angle v. radius", {Before::Lee, Before::Colour, Before::Impulse, Before::IndexMap}},
+    {"Map: angle v. wavelength", {Before::Map, Before::Lee}},
+    {"Map: real RI v. imag RI", {Before::Map, Before::Lee, Before::Colour}},
+    {"Map: RI v. size x", {Before::Map, Before::Lee}},
+    {"Map: Q v. RI & size x", {Before::Map, Before::Lee, Before::Colour}},
+    {"Map: Q v. Imag RI & size x", {Before::Map, Before::Lee}},
+    {"Map: Q v. Real RI & Imag RI", {Before::Map, Before::Lee, Before::Colour}},
+    {"Map: Q v. radius & wavelength", {Before::Map, Before::Lee, Before::Colour}},
+};
+
+// Inside the angle graphs a change of graph is a change of display: the window is left as the
+// graph before left it (in a fresh window, as the start-up left it), and only a graph chosen from
+// another family gets the angle graphs' entry set-up (captions, frames, a single wavelength).
+const std::set<std::string> kAngleEntry = {"Label5",     "Frame4",  "Frame5",     "Frame8",
+                                           "optXLinear", "optXLog", "cmdOverPlot"};
+const char* const kAngleEntryWhy =
+    "angle graphs: entry set-up only from another family (graph set-up, family-1 decision)";
+
+std::set<std::string> with(std::set<std::string> a, const std::set<std::string>& b)
+{
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// A CIE plot before: its wavelengths, range and sun stay for the angle graph chosen after it.
+const std::set<std::string> kAfterColour =
+    with(kAngleEntry, {"picture",     "Label10",        "Label18",        "Label4",      "Label6",
+                       "Label8",      "Label9",         "cboBright",      "cboStep",     "cboWave",
+                       "cmdOverPlot", "cmdReplot",      "cmdSimulation",  "lblSpectrum", "lblSpectrumBand",
+                       "txtLambda",   "txtRefractImag", "txtRefractReal", "txtXmax",     "txtXmin"});
+const char* const kAfterColourWhy =
+    "a change inside the angle graphs redraws the stored run: the CIE plot's 10 wavelengths, range and sun stay "
+    "(graph set-up, family-1 decision)";
+const char* const kAfterColourRefusedWhy =
+    "the CIE plot's 10 wavelengths stay, and the run is refused with the message that this graph takes one "
+    "wavelength (graph set-up, family-1 decision; input checks)";
+// A Lee diagram before: its minimum radius stays in the size box of the graphs that write none.
+const std::set<std::string> kAfterLee = with(kAngleEntry, {"picture", "txtRadius"});
+const char* const kAfterLeeWhy =
+    "the size box keeps the Lee diagram's minimum radius (5): only \"Intensity v. scattering angle\" writes a "
+    "radius of its own (graph set-up, family-1 steps and family 20)";
+
+// A map over two indices makes the sphere and the medium "Fixed": the materials are the user's
+// settings from then on, kept for every graph after it, with the index boxes, captions and title.
+const std::set<std::string> kFixedMaterials = {"picture",        "(window title)", "lblSphere",        "lblRI_Medium",
+                                               "txtRefractReal", "txtRefractImag", "txtRefractMedium", "Label8",
+                                               "Label9",         "Label10",        "Label14",          "Frame4"};
+const char* const kFixedMaterialsWhy =
+    "the map over two indices chose \"Fixed\" for the sphere and the medium; the materials stay for the graphs "
+    "after it (graph set-up, family 28: what the blocks write stays until the user or another set-up changes it)";
+
+const std::vector<KeptState> kKept = {
+    {"Intensity v. scattering angle", Before::Map, kAngleEntry, kAngleEntryWhy},
+    {"Intensity v. scattering angle", Before::Lee, kAngleEntry, kAngleEntryWhy},
+    {"Intensity v. scattering angle", Before::Colour, kAfterColour, kAfterColourWhy},
+    {"Intensity v. scattering angle", Before::Impulse, kAngleEntry, kAngleEntryWhy},
+    {"Phase function", Before::Map, kAngleEntry, kAngleEntryWhy},
+    {"Phase function", Before::Lee, kAfterLee, kAfterLeeWhy},
+    {"Phase function", Before::Colour, with(kAfterColour, {"drawn"}), kAfterColourRefusedWhy},
+    {"Scattering matrix", Before::Map, kAngleEntry, kAngleEntryWhy},
+    {"Scattering matrix", Before::Lee, kAfterLee, kAfterLeeWhy},
+    {"Scattering matrix", Before::Impulse, kAngleEntry, kAngleEntryWhy},
+    {"CPDF", Before::Map, kAngleEntry, kAngleEntryWhy},
+    {"CPDF", Before::Colour, with(kAfterColour, {"drawn"}), kAfterColourRefusedWhy},
+    {"CIE plot", Before::Map, kAngleEntry, kAngleEntryWhy},
+    {"CIE plot", Before::Lee, kAfterLee, kAfterLeeWhy},
+    {"CIE plot", Before::Impulse, kAngleEntry, kAngleEntryWhy},
+    {"Lee diagram: refractive index",
+     Before::Colour,
+     {"txtRefractImag"},
+     "the sphere's index is fixed at what its boxes hold, and a run over several wavelengths leaves there the index "
+     "of its last wavelength (graph set-up, family 20; relative refractive index)"},
+    // Choosing the graph the list already shows raises no set-up: the window is as the run of
+    // that graph left it.
+    {"CIE plot",
+     Before::Colour,
+     {"Label14", "txtRefractMedium", "cboBright", "cmdReplot", "cmdSimulation"},
+     "the graph on show chosen again runs no set-up: the window is as its run left it (graph list; the run "
+     "shows the medium box, offers the brightness, Replot and the sky simulation)"},
+    {"Lee diagram: radius",
+     Before::Lee,
+     {"Label14", "txtRefractMedium", "cboBright", "cboLee", "chkComponents", "cmdSimulation", "optDisp", "optMono"},
+     "the graph on show chosen again runs no set-up: the window is as its run left it (graph list; the end of a "
+     "Lee diagram's run offers Monodisperse/Disperse, the brightness and the normalisation)"},
+    {"Impulse response",
+     Before::Map,
+     {"mnuTrueColour"},
+     "the impulse response marks \"False colours\" and leaves the other line-colour marks as the map cleared them "
+     "(graph set-up, family 19)"},
+    {"Intensity v. scattering angle", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
+    {"CIE plot", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
+    {"Scattering matrix: wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Intensity v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Lee diagram: radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Scattered power v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    {"Map: angle v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+};
+
+const KeptState* keptAfter(const char* graph, Before b)
+{
+    for (const KeptState& k : kKept)
+        if (std::string(k.graph) == graph && k.before == b) return &k;
+    return nullptr;
+}
+
+class RunSequences : public Session {
+protected:
+    WindowState offered;
+
+    // A second window beside the fixture's, started the same way.
+    void freshWindow()
+    {
+        w.reset();
+        SetUp();
+        start();
+    }
+
+    void press()
+    {
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+    }
+
+    // The smallest case of a graph that still draws: few points, columns and steps. The boxes
+    // are typed as a user types them, after the graph's set-up wrote its defaults.
+    void smallestCase()
+    {
+        const int f = w->GraphType, sub = w->GraphSubType;
+        const double lo = app::ValueOf(w->txtXmin), hi = app::ValueOf(w->txtXmax);
+        const bool sweep = f >= 10 && f <= 18;
+        if (sweep) {
+            double top = hi;
+            if ((f == 14 && sub == 1) || (f >= 16 && f <= 18 && sub == 1)) top = std::min(hi, 3.0);
+            // The efficiencies against wavelength over the visible band, where every water
+            // model of the sphere holds.
+            if ((f == 16 || f == 17) && sub == 3) {
+                type(w->txtXmin, "400");
+                top = 700;
+            }
+            if (top != hi) type(w->txtXmax, QString::number(top));
+            if (w->mnuXStepLog->isChecked()) setStep("6");
+            else setStep(QString::number((top - app::ValueOf(w->txtXmin)) / 6));
+        }
+        if (f == 1 && sub == 8) smallColourTrack();
+        if (f == 19) type(w->txtXmin, QString::number(std::max(lo, hi - 10)));
+        if (f >= 22 && f <= 28 && app::ValueOf(w->txtF9_step) > 6) type(w->txtF9_step, "6");
+        if (f == 28 && sub != 3 && !w->mnuXStepLog->isChecked() && app::ValueOf(w->cboStep) > 6) setStep("6");
+        if ((f == 24 || f == 22) && (hi - lo) / app::ValueOf(w->cboStep) > 100) setStep("0.5");
+    }
+
+    void runGraph(const QString& graph)
+    {
+        if (graph == "Impulse response") {
+            impulseGraph("256", "10");
+        } else {
+            choose(w->cboGraph, graph);
+        }
+        smallestCase();
+        offered = windowState();
+        press();
+    }
+
+    void runBefore(Before b)
+    {
+        switch (b) {
+            case Before::Map: runGraph("Map: angle v. radius"); break;
+            case Before::Lee: runGraph("Lee diagram: radius"); break;
+            case Before::Colour: runGraph("CIE plot"); break;
+            case Before::Impulse: runGraph("Impulse response"); break;
+            case Before::IndexMap: runGraph("Map: real RI v. imag RI"); break;
+            case Before::Disperse:
+                runGraph("Intensity v. scattering angle");
+                w->optDisp->click();
+                w->cboN->setEditText("5");
+                press();
+                w->optMono->click();
+                break;
+            case Before::Gaussian:
+                runGraph("Intensity v. scattering angle");
+                beam::mnuGaussian_Click(*w);
+                press();
+                beam::mnuPlaneWave_Click(*w);
+                break;
+        }
+    }
+
+    WindowState windowState() const
+    {
+        WindowState s;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w.get() || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
+            const bool shown = c->isVisibleTo(w.get());
+            std::string v = shown ? "shown" : "hidden";
+            // Whether a hidden control is enabled is not seen.
+            const auto enabled = [&](QWidget* x) { return !shown ? "" : x->isEnabled() ? " enabled" : " disabled"; };
+            if (auto* list = qobject_cast<QComboBox*>(c)) {
+                if (list->objectName() == "cboGraph") continue;
+                v += enabled(list);
+                if (shown) v += " \"" + list->currentText().toStdString() + "\"";
+            } else if (auto* box = qobject_cast<QLineEdit*>(c)) {
+                v += enabled(box);
+                if (shown) v += " \"" + box->text().toStdString() + "\"";
+            } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+                if (!qobject_cast<QPushButton*>(c)) v += b->isChecked() ? " marked" : " unmarked";
+                v += enabled(b);
+            } else if (auto* l = qobject_cast<QLabel*>(c)) {
+                // A caption without a text shows nothing, whether it is shown or not.
+                if (l->text().isEmpty()) continue;
+                if (shown) v += " \"" + l->text().toStdString() + "\"";
+            } else if (!qobject_cast<QGroupBox*>(c)) {
+                continue;
+            }
+            s[c->objectName().toStdString()] = v;
+        }
+        // Of the menus, the marks of the line colours: they decide how a graph is coloured.
+        for (QAction* a : {w->mnuTrueColour, w->mnuFalseColours}) {
+            std::string v = a->isVisible() ? "shown" : "hidden";
+            if (a->isCheckable()) v += a->isChecked() ? " marked" : " unmarked";
+            if (a->isVisible()) v += " \"" + a->text().toStdString() + "\"";
+            s[a->objectName().toStdString()] = v;
+        }
+        s["(window title)"] = w->windowTitle().toStdString();
+        return s;
+    }
+
+    SequenceRun record()
+    {
+        SequenceRun r;
+        r.picture = w->canvas().image().copy();
+        // The seconds the run took, printed under the graph, are the one thing that may differ.
+        QPainter blank(&r.picture);
+        const auto px = [](double twips) { return platform::Canvas::toPixel(twips); };
+        blank.fillRect(QRect(QPoint(px(0.9 * w->GraphWidth), px(w->GraphHeight + 550)),
+                             QPoint(px(w->GraphWidth + 600), px(w->GraphHeight + 900))),
+                       Qt::white);
+        blank.end();
+        r.offered = offered;
+        r.controls = windowState();
+        r.drawn = w->SetupState == 0 && w->PlotType != 4;
+        for (const auto& m : dialogs->messages()) r.messages << m.prompt;
+        return r;
+    }
+
+    static int differentPixels(const QImage& a, const QImage& b, QRect* where = nullptr)
+    {
+        if (a.size() != b.size()) return a.width() * a.height();
+        int n = 0;
+        QRect box;
+        for (int y = 0; y < a.height(); ++y) {
+            const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < a.width(); ++x)
+                if ((pa[x] | 0xFF000000u) != (pb[x] | 0xFF000000u)) {
+                    ++n;
+                    box |= QRect(x, y, 1, 1);
+                }
+        }
+        if (where) *where = box;
+        return n;
+    }
+};
+
+TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow)
+{
+    int rows = 0;
+    for (const SequenceRow& row : kSequenceRows) {
+        freshWindow();
+        runGraph(row.graph);
+        const SequenceRun fresh = record();
+        {
+            SCOPED_TRACE(row.graph);
+            EXPECT_TRUE(fresh.drawn) << "in a fresh window: " << fresh.messages.join(" | ").toStdString();
+        }
+        for (Before b : row.before) {
+            SCOPED_TRACE(std::string(row.graph) + " after a " + beforeName(b));
+            ++rows;
+            freshWindow();
+            runBefore(b);
+            runGraph(row.graph);
+            const SequenceRun after = record();
+            const KeptState* kept = keptAfter(row.graph, b);
+            const auto isKept = [&](const std::string& name) { return kept && kept->names.count(name) > 0; };
+            if (!isKept("drawn")) EXPECT_EQ(after.drawn, fresh.drawn) << after.messages.join(" | ").toStdString();
+            QRect where;
+            const int pixels = isKept("picture") ? 0 : differentPixels(after.picture, fresh.picture, &where);
+            EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") "
+                                 << where.width() << " x " << where.height();
+            std::string controls;
+            const auto compare = [&](const WindowState& had, const WindowState& got, const char* when) {
+                for (const auto& [name, state] : had) {
+                    if (isKept(name)) continue;
+                    const auto it = got.find(name);
+                    const std::string now = it == got.end() ? "(none)" : it->second;
+                    if (now != state) controls += "\n    " + name + " " + when + ": " + now + " (fresh: " + state + ")";
+                }
+            };
+            compare(fresh.offered, after.offered, "before the run");
+            compare(fresh.controls, after.controls, "after the run");
+            EXPECT_TRUE(controls.empty()) << "the controls differ:" << controls;
+            if (kept) std::printf("[ kept    ] %s after a %s: %s\n", row.graph, beforeName(b), kept->comment);
+        }
+    }
+    std::printf("[ sequences ] %d rows\n", rows);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// The case as it was met: a Lee diagram after a map, at its own defaults, twice. Its panels are
+// coloured, and the normalisation list takes the user's choice either way.
+TEST_F(RunSequences, LeeDiagramAfterAMapIsColouredAndTakesItsNormalisation)
+{
+    start();
+    runGraph("Map: angle v. radius");
+    choose(w->cboGraph, "Lee diagram: radius");
+    for (int press = 0; press < 2; ++press) {
+        w->cmdNewPlot->click();
+        ASSERT_EQ(w->SetupState, 0);
+        int coloured = 0, all = 0;
+        const QImage& img = w->canvas().image();
+        for (int y = img.height() / 4; y < img.height() * 3 / 4; y += 4)
+            for (int x = 0; x < img.width() / 2; x += 4, ++all)
+                if (qGray(img.pixel(x, y)) > 40) ++coloured;
+        EXPECT_GT(coloured, all / 2) << "the panels are dark";
+    }
+    EXPECT_EQ(w->cboLee->currentText(), QString("Normalised"));
+    ASSERT_TRUE(w->cboLee->isEnabled());
+    for (const char* choice : {"Absolute", "Normalised"}) {
+        choose(w->cboLee, choice);
+        EXPECT_EQ(w->cboLee->currentText(), QString(choice));
+    }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -24,9 +24,7 @@ protected:
     {
         start();
         w->LoadingFile = 1;
-        w->cboType->addItem("Heiligenschein");
-        w->cboType->setCurrentText("Heiligenschein");
-        selection::cboType_Click(*w);
+        selection::SetMethodText(*w, "Heiligenschein");
         w->LoadingFile = 0;
         ASSERT_EQ(w->CalcType, run::MethodHeiligenschein);
         w->dlogHeiligenschein->txtDistance->setText("0.75");

@@ -94,11 +94,11 @@ void LeeDiagram(benchmark::State& state)
     });
 }
 
-// A distribution of sizes about a radius of 500 um, 0 to 180 degrees: log-normal at its most
-// samples (50), and a gamma distribution of 200 sizes.
-void distribution(app::MainWindow& w, const QString& kind, const QString& n)
+// A distribution of sizes, 0 to 180 degrees: log-normal at its most samples (50) about 5000 um,
+// and a gamma distribution of 200 sizes about 500 um.
+void distribution(app::MainWindow& w, const QString& radius, const QString& kind, const QString& n)
 {
-    type(w.txtRadius, "500");
+    type(w.txtRadius, radius);
     w.optDisp->click();
     const int i = w.cboDistrib->findText(kind);
     w.cboDistrib->setCurrentIndex(i);
@@ -108,11 +108,11 @@ void distribution(app::MainWindow& w, const QString& kind, const QString& n)
 }
 void LogNormal50(benchmark::State& state)
 {
-    estimated(state, [](app::MainWindow& w) { distribution(w, "Log-normal", "50"); });
+    estimated(state, [](app::MainWindow& w) { distribution(w, "5000", "Log-normal", "50"); });
 }
 void Gamma200(benchmark::State& state)
 {
-    estimated(state, [](app::MainWindow& w) { distribution(w, "Gamma", "200"); });
+    estimated(state, [](app::MainWindow& w) { distribution(w, "500", "Gamma", "200"); });
 }
 
 // A Gaussian beam (the dialog's defaults) on a drop of radius 100 um, 0 to 180 degrees.

@@ -51,8 +51,8 @@ constexpr double kLeeCellSeconds = 7.5e-6;
 constexpr double kBeamOrderAngleSeconds = 6.8e-9;
 constexpr double kBeamOrderSeconds = 3.4e-6;
 // A run spread over n worker threads gains less than n on a machine whose cores other work
-// shares: between the one thread and all of them.
-double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.35); }
+// shares: between the one thread and all of them (n^(1/4), 1.7 for 8 threads).
+double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.25); }
 
 // The wavelengths a run of the window's wavelength count goes through (as the spectrum sets them).
 std::vector<double> runWavelengths(app::MainWindow& w)

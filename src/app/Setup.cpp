@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/App.h"
@@ -21,7 +22,8 @@ namespace app {
 namespace {
 
 // Key preview: the window's key handler sees every key pressed in the main window before the
-// control that has the focus, and lets the key go on to that control.
+// control that has the focus, and lets the key go on to that control. Enter that no control
+// takes presses the window's default button.
 class KeyPreview : public QObject {
 public:
     explicit KeyPreview(MainWindow& w) : QObject(&w), w_(w) {}
@@ -29,26 +31,37 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyRelease) {
-            last_ = nullptr;
-            return false;
-        }
         if (event->type() != QEvent::KeyPress) return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
         if (!widget || widget->window() != &w_) return false;
-        // A key that the focused control ignores travels on to its parents: handle it once.
-        if (event == last_) return false;
-        last_ = event;
         auto* key = static_cast<QKeyEvent*>(event);
-        int code = platform::CanvasWidget::vbKeyCode(key->key());
-        int shift = platform::CanvasWidget::vbShift(key->modifiers());
-        Form_KeyDown(w_, code, shift);
-        return false;
+        // A key that the focused control ignores travels on to its parents, the same event
+        // each time: it is handled where it arrives first. An event's address tells nothing,
+        // as a new event may be made where the last one was; a parent of the control that
+        // last saw it does.
+        const bool travelling =
+            event == last_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
+        last_ = event;
+        lastReceiver_ = widget;
+        if (!travelling) {
+            int code = platform::CanvasWidget::vbKeyCode(key->key());
+            int shift = platform::CanvasWidget::vbShift(key->modifiers());
+            Form_KeyDown(w_, code, shift);
+        }
+        return widget == &w_ && isEnter(*key) && PressDefaultButton(&w_);
     }
 
 private:
+    // Return, or the keypad's Enter, with no modifier but the keypad's.
+    static bool isEnter(const QKeyEvent& k)
+    {
+        const Qt::KeyboardModifiers m = k.modifiers() & ~Qt::KeypadModifier;
+        return (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) && m == Qt::NoModifier;
+    }
+
     MainWindow& w_;
     const QEvent* last_ = nullptr;
+    QPointer<QWidget> lastReceiver_;
 };
 
 void makeEditable(std::initializer_list<QComboBox*> lists)

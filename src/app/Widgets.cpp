@@ -10,6 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <functional>
+
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 
@@ -254,16 +256,16 @@ void SetText(QWidget* control, const QString& text)
 
 namespace {
 
-// Takes the default from every push button of `parent`'s window but `keep`: the window's own
-// widgets only, not those of the dialogs it owns, whose default buttons are theirs.
-void clearDefaults(const QWidget* parent, const QPushButton* keep)
+// Every push button of `parent`'s window: the window's own widgets only, not those of the
+// dialogs it owns, whose buttons are theirs.
+void forOwnButtons(const QWidget* parent, const std::function<void(QPushButton*)>& f)
 {
     for (QObject* child : parent->children()) {
         if (!child->isWidgetType()) continue;
         auto* widget = static_cast<QWidget*>(child);
         if (widget->isWindow()) continue;
-        if (auto* b = qobject_cast<QPushButton*>(widget); b && b != keep && b->isDefault()) b->setDefault(false);
-        clearDefaults(widget, keep);
+        if (auto* b = qobject_cast<QPushButton*>(widget)) f(b);
+        forOwnButtons(widget, f);
     }
 }
 
@@ -272,8 +274,27 @@ void clearDefaults(const QWidget* parent, const QPushButton* keep)
 void SetDefaultButton(QPushButton* button)
 {
     if (!button) return;
-    if (QWidget* top = button->window()) clearDefaults(top, button);
+    if (QWidget* top = button->window())
+        forOwnButtons(top, [button](QPushButton* b) {
+            if (b != button && b->isDefault()) b->setDefault(false);
+        });
     button->setDefault(true);
+}
+
+bool PressDefaultButton(QWidget* window)
+{
+    if (!window) return false;
+    auto pressable = [](const QPushButton* b) { return b && b->isVisible() && b->isEnabled(); };
+    // A button with the focus takes Enter itself, as it would on a dialog.
+    auto* focused = qobject_cast<QPushButton*>(window->focusWidget());
+    QPushButton* target = pressable(focused) && focused->window() == window ? focused : nullptr;
+    if (!target)
+        forOwnButtons(window, [&](QPushButton* b) {
+            if (!target && b->isDefault() && pressable(b)) target = b;
+        });
+    if (!target) return false;
+    target->click();
+    return true;
 }
 
 QComboBox* dialogList(QDialog* dialog, const QString& name)

@@ -54,6 +54,9 @@ double ValueOf(const QWidget* control);
 
 // Makes `button` the default button (the one Enter presses); only one at a time per window.
 void SetDefaultButton(QPushButton* button);
+// What Enter does in `window`: presses the push button that has the focus, else the default
+// button, when it is shown and enabled. False when no button was pressed.
+bool PressDefaultButton(QWidget* window);
 
 // A control of a dialog by its name, created (hidden) when the dialog does not hold one yet.
 QComboBox* dialogList(QDialog* dialog, const QString& name);

@@ -8,7 +8,8 @@ class QWidget;
 namespace debye {
 
 struct Controls {
-    QAction* mnuSWsub = nullptr;  // "Surface wave subtraction"
+    QAction* mnuSWsub = nullptr;           // "Surface wave subtraction"
+    QAction* mnuDebyeRecursion = nullptr;  // "Debye recursion", first item of the "Special" menu
 };
 
 // Creates every control above as a hidden child of `parent` (actions: owned by it).

@@ -29,6 +29,8 @@ void cboRays_Change(app::MainWindow& w);
 // item and clears the other, or clears a ticked item; the description follows.
 void mnuMieDebye_Click(app::MainWindow& w);
 void mnuGODebye_Click(app::MainWindow& w);
+// "Debye recursion" of the special mode's menu: a click toggles its mark.
+void mnuDebyeRecursion_Click(app::MainWindow& w);
 
 // The term of the term box as a whole number (halves to even; 0 when there is no number).
 double TermBoxValue(const app::MainWindow& w);

@@ -227,6 +227,8 @@ void mnuMieDebye_Click(app::MainWindow& w) { tickComparison(w, w.mnuMieDebye, w.
 
 void mnuGODebye_Click(app::MainWindow& w) { tickComparison(w, w.mnuGODebye, w.mnuMieDebye); }
 
+void mnuDebyeRecursion_Click(app::MainWindow& w) { w.mnuDebyeRecursion->setChecked(!w.mnuDebyeRecursion->isChecked()); }
+
 void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx)
 {
     using numerics::PartialWaveOption;

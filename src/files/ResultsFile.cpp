@@ -774,7 +774,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     }
     if (p.method == "Mie scattering") p.method = "Mie";
     if (p.method == "Debye series") p.method = "Debye";
-    if (w.cboType->findText(p.method) < 0) c.fail("unknown method \"" + platform::Excerpt(p.method) + "\"");
+    // The methods no list offers are reached by their stored text alone; any other text the list
+    // lacks belongs to a mode that is off (or to no version) and stops the reading.
+    if (w.cboType->findText(p.method) < 0 && !selection::InNoMethodList(p.method))
+        c.fail("unknown method \"" + platform::Excerpt(p.method) + "\"");
     if (v >= 201) p.rays = c.item();
     const int method = MethodCodeOf(p.method);
     const bool debyeMethod = TakesTerms(method);
@@ -1485,7 +1488,7 @@ void apply(app::MainWindow& w, const Parsed& p)
     selectText(w.cboGraph, p.graph);
     ApplyUserMaterial(w, p.user1, 1);
     ApplyUserMaterial(w, p.user2, 2);
-    selectText(w.cboType, p.method);
+    selection::SetMethodText(w, p.method);
     run::TypeCalc(w);
     SetText(w.cboRays, p.rays);
     if (TakesTerms(p.model.method)) {

@@ -1306,6 +1306,8 @@ void CanvasWidget::keyPressEvent(QKeyEvent* e)
     emit keyDown(vbKeyCode(e->key()), vbShift(e->modifiers()));
     const QString t = e->text();
     if (!t.isEmpty() && t.at(0).unicode() < 256) emit keyPress(int(t.at(0).unicode()));
+    // Enter is the window's (its default button), not the drawing's: it travels on.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) e->ignore();
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* e)

@@ -1,11 +1,14 @@
-// The run-time estimate of a Mie or Debye run: an empirical model of the work scaled by the
-// speed measured on the first Mie run; a run of more than 1800 seconds is put to the user.
+// The run-time estimate of a Mie or Debye run: the run's series counted order by order and angle
+// by angle at the measured speed of this program's series, with what the window does beside
+// them; a run of more than 1800 seconds is put to the user.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
@@ -20,49 +23,99 @@
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
 #include "run/Internal.h"
+#include "run/ParallelMie.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
+#include "sizes/Averages.h"
+#include "sizes/Sizes.h"
 
 namespace run {
 
 namespace {
 
-double planeWave(app::MainWindow& w, double r)
+using numerics::kTwoPi;
+
+// How fast this program's series run on one thread, as the benchmarks of the series measure
+// them (bench/mie, bench/estimate): the plane-wave Mie series costs per order its coefficients
+// and per order and angle index its angle sums; the Debye series costs per order its tables of
+// Riccati-Bessel and Hankel functions and per order, term and angle its sums.
+constexpr double kMieOrderSeconds = 24e-9;
+constexpr double kMieOrderAngleSeconds = 0.21e-9;
+constexpr double kDebyeOrderSeconds = 6.2e-6;
+constexpr double kDebyeTermAngleSeconds = 0.36e-9;
+// What the window does per cell of a map or a Lee diagram it stores and colours (per column,
+// angle and wavelength), on its own thread beside the series.
+constexpr double kMapCellSeconds = 1.3e-6;
+constexpr double kLeeCellSeconds = 7.5e-6;
+// The Gaussian-beam series per beam order (Mmax Lmax), per angle and alone.
+constexpr double kBeamOrderAngleSeconds = 6.8e-9;
+constexpr double kBeamOrderSeconds = 3.4e-6;
+// A run spread over n worker threads gains less than n on a machine whose cores other work
+// shares: between the one thread and all of them (n^(1/4), 1.7 for 8 threads).
+double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.25); }
+
+// The wavelengths a run of the window's wavelength count goes through (as the spectrum sets them).
+std::vector<double> runWavelengths(app::MainWindow& w)
 {
-    const double N = w.NumWavelengths;
-    double T = r * 0.006754 * N;
-    if (r >= 10) T = N * (0.28 / r) + T;
-    T = (app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) * T / 180;
-    T = T * 0.1 / app::ValueOf(w.cboStep);
-    if (w.NumWavelengths == 1) T = T * 0.65 / app::WavelengthInBox(w);
-    else T = T * 0.515 / std::sqrt(double(w.BandMax) * double(w.BandMin));
-    return T;
+    const int n = w.NumWavelengths;
+    if (n <= 1) return {app::WavelengthInBox(w)};
+    if (app::TextOf(w.cboWave) == QLatin1String("RGB")) return {0.65, 0.51, 0.44};
+    std::vector<double> l;
+    const double lo = w.BandMin, delta = (double(w.BandMax) - lo) / n;
+    for (int i = 1; i <= n; ++i) l.push_back(lo + (i - 0.5) * delta);
+    return l;
 }
 
-double distributionRadius(app::MainWindow& w, double r)
+// The angle indices of the run's range and step.
+double angleCount(app::MainWindow& w)
 {
-    const QString d = app::TextOf(w.cboDistrib);
-    auto at = [](const auto& v, int i) -> double {
-        return i >= 0 && std::size_t(i) < v.size() ? double(v[std::size_t(i)]) : 0.0;
-    };
-    if (d == QLatin1String("Normal")) {
-        const int half = int(platform::RoundHalfEven(w.NumSizes / 2.0));
-        const double ra = (at(w.NormalDeviates, half) * w.RelativeSD + 1) * w.MeanRadius;
-        const double rb = (at(w.NormalDeviates, w.NumSizes) * w.RelativeSD + 1) * w.MeanRadius;
-        return std::sqrt(rb * ra);
+    const double n = std::floor((app::ValueOf(w.txtXmax) - app::ValueOf(w.txtXmin)) / app::ValueOf(w.cboStep) + 0.5);
+    return std::max(n, 0.0) + 1;
+}
+
+// The run's series, summed on one thread, and the threads the run spreads them over.
+struct SeriesWork {
+    double seconds = 0;  // on one thread
+    double units = 0;    // orders times angles, as the thread choice counts them
+    int points = 0;      // series that may run side by side
+    void add(double x, double angles, bool debye, int terms)
+    {
+        if (!(x > 0) || !std::isfinite(x)) return;
+        ++points;
+        units += MieWork(x, int(std::min(angles, 1e9)));
+        if (debye) {
+            const double orders = x + 4 * std::cbrt(x) + 20;
+            seconds += orders * (kDebyeOrderSeconds + terms * angles * kDebyeTermAngleSeconds);
+        } else {
+            const double orders = x + 4.05 * std::cbrt(x) + 2;
+            seconds += orders * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
+        }
     }
-    if (d == QLatin1String("Log-normal")) return w.MeanRadius;
-    if (d == QLatin1String("Gamma")) return std::sqrt(at(w.SizeRadii, w.NumSizes) * at(w.SizeRadii, 1));
-    if (d == QLatin1String("Data from file")) {
-        const auto& A = w.DistFileMode == 0 ? w.DistFileRMid : w.DistFileRMin;
-        return (at(A, w.DistFileRows) + at(A, 1)) / 2;
+    // Only the plane-wave Mie series goes to the worker threads.
+    double wallSeconds(bool parallel) const
+    {
+        return parallel ? seconds / speedUp(ThreadsFor(points, units)) : seconds;
     }
-    if (d == QLatin1String("Marshall-Palmer") || d == QLatin1String("Power law"))
-        return std::sqrt(w.RadiusMax * w.RadiusMin);
-    return r;
+};
+
+int termCount(app::MainWindow& w)
+{
+    debye::RaysCheck(w);
+    return std::max(int(w.RayCount), 1);
+}
+
+// The radii of a size distribution's samples for a sphere of radius r in the size box.
+std::vector<double> sampleRadii(app::MainWindow& w, double r)
+{
+    // The run takes the size box's radius as the distribution's mean.
+    w.MeanRadius = r;
+    std::vector<double> radii;
+    for (const sizes::RunSample& s : sizes::RunSamples(w)) radii.push_back(s.r);
+    return radii;
 }
 
 double gaussianBeam(app::MainWindow& w, double r)
+
 {
     auto* dlg = w.dlogGaussianBeam;
     w.x0 = app::ValueOf(dlg ? dlg->txtBeamXF : nullptr);
@@ -102,12 +155,12 @@ double gaussianBeam(app::MainWindow& w, double r)
     w.NumSAngles = w.XLast - w.XFirst + 2;
     const double M = double(w.Mmax) * w.Lmax;
     const double A = w.NumSAngles;
-    double T = A * M * 9.3e-6 + M * 0.00206117;
-    if (app::IsChecked(w.optDisp)) T = w.DistFileRows * T;
-    return T;
+    return M * (A * kBeamOrderAngleSeconds + kBeamOrderSeconds);
 }
 
-QString hoursAndMinutes(double T)
+}  // namespace
+
+QString ExpectedDurationText(double T)
 {
     const double h = std::floor(T / 3600);
     const double m = platform::RoundHalfEven((T - h * 3600) / 60);
@@ -117,8 +170,6 @@ QString hoursAndMinutes(double T)
     return QStringLiteral("Expected duration is ") + platform::Trimmed(h) + QStringLiteral(" hours ") + mins +
            QStringLiteral(" minutes");
 }
-
-}  // namespace
 
 void PrintSpeedFigures(app::MainWindow& w)
 {
@@ -140,34 +191,74 @@ void Duration(app::MainWindow& w)
 {
     if (app::IsChecked(w.mnuBatchFile)) return;
     double T = 0;
-    const bool mieOrDebye = w.CalcType == MethodMie || w.CalcType == MethodDebye;
-    if (w.GraphType == selection::FamilyAngle) {
-        double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), w.MediumRI);
-        if (app::IsChecked(w.optDisp)) r = distributionRadius(w, r);
-        if (mieOrDebye && app::IsChecked(w.mnuPlaneWave)) T = planeWave(w, r);
-        if (mieOrDebye && app::IsChecked(w.mnuGaussian)) T = gaussianBeam(w, r);
-        if (app::IsChecked(w.optDisp)) T = app::ValueOf(w.cboN) * T;
-    } else if (w.GraphType == selection::FamilyLeeDiagram) {
+    const bool debye = w.CalcType == MethodDebye;
+    const bool mieOrDebye = w.CalcType == MethodMie || debye;
+    const int g = w.GraphType;
+    const double medium = app::MediumIndexInBox(w) == 0 ? 1 : app::MediumIndexInBox(w);
+    if (g == selection::FamilyAngle && mieOrDebye) {
+        const double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), w.MediumRI);
+        const bool disperse = app::IsChecked(w.optDisp);
+        const std::vector<double> radii = disperse ? sampleRadii(w, r) : std::vector<double>{r};
+        if (app::IsChecked(w.mnuGaussian)) {
+            T = gaussianBeam(w, r) * double(radii.size());
+        } else {
+            const double angles = angleCount(w);
+            const int terms = debye ? termCount(w) : 0;
+            SeriesWork s;
+            for (double lambda : runWavelengths(w))
+                for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
+            T = s.wallSeconds(!debye);
+        }
+    } else if (g == selection::FamilyLeeDiagram) {
         w.ScanMin = float(app::ValueOf(w.txtRadius));
         w.ScanMax = float(app::ValueOf(w.txtRmax));
         w.NumColumns = app::ValueOf(w.txtRstep);
-        if (app::IsChecked(w.optXLog)) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
-        T = 0;
-        if (mieOrDebye) {
-            // Only the radius diagram sweeps the radius; the others sweep an index or an angle
-            // for the sphere in the radius box of their own.
-            const double r = w.GraphSubType == selection::lee::Radius ? std::sqrt(double(w.ScanMin) * w.ScanMax) * 2.2
-                                                                      : app::ValueOf(w.txtAngle);
-            T = planeWave(w, r);
-            T = w.NumColumns * T;
-            if (w.CalcType == MethodDebye) {
-                T = 2.5 * T;
-                debye::RaysCheck(w);
-                T = w.RayCount * T;
+        const bool logSteps = app::IsChecked(w.optXLog);
+        if (logSteps) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
+        if (mieOrDebye && w.NumColumns >= 0 && w.NumColumns <= 1e6) {
+            const double angles = angleCount(w);
+            const int terms = debye ? termCount(w) : 0;
+            const std::vector<double> lambdas = runWavelengths(w);
+            const int columns = int(w.NumColumns) + 1;
+            SeriesWork s;
+            for (int c = 0; c < columns; ++c) {
+                // Only the radius diagram sweeps the radius; the others sweep an index or an
+                // angle for the sphere in the radius box of their own.
+                double r = app::ValueOf(w.txtAngle);
+                if (w.GraphSubType == selection::lee::Radius) {
+                    const double f = w.NumColumns > 0 ? c / w.NumColumns : 0;
+                    r = logSteps ? w.ScanMin * std::pow(double(w.ScanMax) / w.ScanMin, f)
+                                 : w.ScanMin + (double(w.ScanMax) - w.ScanMin) * f;
+                }
+                for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
+            T = s.wallSeconds(!debye) + kLeeCellSeconds * columns * angles * double(lambdas.size());
+        }
+    } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {
+        // The angle maps: one series per column over the angle range.
+        const double steps = app::ValueOf(w.txtF9_step);
+        if (steps >= 0 && steps <= 1e6) {
+            const int columns = int(steps) + 1;
+            const double fMin = app::ValueOf(w.txtF9_min), fMax = app::ValueOf(w.txtF9_max);
+            const double angles = angleCount(w);
+            const int terms = debye ? termCount(w) : 0;
+            const double lambda0 = app::WavelengthInBox(w), r0 = app::ValueOf(w.txtAngle);
+            SeriesWork s;
+            for (int c = 0; c < columns; ++c) {
+                const double v = columns > 1 ? fMin + (fMax - fMin) * c / (columns - 1) : fMin;
+                double x = r0 * kTwoPi * medium / lambda0;
+                if (g == selection::FamilyMapAngleVsSize) {
+                    if (w.GraphSubType == selection::mapSize::Radius) x = v * kTwoPi * medium / lambda0;
+                    else if (w.GraphSubType == selection::mapSize::Diameter) x = v / 2 * kTwoPi * medium / lambda0;
+                    else x = v;
+                } else if (g == selection::FamilyMapAngleVsWavelength) {
+                    x = r0 * kTwoPi * medium / (v / 1000);
+                }
+                s.add(x, angles, debye, terms);
+            }
+            T = s.wallSeconds(!debye) + kMapCellSeconds * columns * angles;
         }
     }
-    T = w.SpeedCalibration * T / 0.08;
     if (!std::isfinite(T)) T = 0;
     w.EstimatedDuration = float(T);
 
@@ -181,7 +272,8 @@ void Duration(app::MainWindow& w)
     // A batch run has returned above: the question is for the user's own runs only, whatever
     // was saved last.
     if (T > 1800) {
-        w.DurationMessage = hoursAndMinutes(T) + QString(3, QChar(13)) + QStringLiteral("Do you want to continue ?");
+        w.DurationMessage =
+            ExpectedDurationText(T) + QString(3, QChar(13)) + QStringLiteral("Do you want to continue ?");
         const int reply =
             platform::dialogs().MsgBox(w.DurationMessage, platform::vbYesNo, QStringLiteral("Long calculation !"));
         w.DurationReply = QString::number(reply);

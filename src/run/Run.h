@@ -45,6 +45,8 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12);
 
 // ---- run-time estimate before a Mie or Debye run (may set ErrorFlag after asking).
 void Duration(app::MainWindow& w);
+// The first line of the long-run question for an estimate of `seconds`: whole hours, rounded minutes.
+QString ExpectedDurationText(double seconds);
 
 // ---- the run-in-progress guard: true while a New plot or Overplot run is going. Handlers that
 // would start another run or change its inputs return at once when it is set.

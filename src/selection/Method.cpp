@@ -2,6 +2,7 @@
 #include "selection/Selection.h"
 
 #include "app/MainWindow.h"
+#include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "coated/Window.h"
 #include "debye/Debye.h"
@@ -50,6 +51,19 @@ void planeWaveOnly(app::MainWindow& w)
 }  // namespace
 
 void cboType_Change(app::MainWindow& w) { cboType_Click(w); }
+
+bool InNoMethodList(const QString& method)
+{
+    return method == QLatin1String("Burgeroid") || method == QLatin1String("Heiligenschein");
+}
+
+void SetMethodText(app::MainWindow& w, const QString& method)
+{
+    QComboBox* box = w.cboType;
+    // The list holds no free text: the method's text becomes an entry of its own.
+    if (box->findText(method, Qt::MatchExactly) < 0 && InNoMethodList(method)) box->addItem(method);
+    app::SelectText(box, method);
+}
 
 void cboType_Click(app::MainWindow& w)
 {

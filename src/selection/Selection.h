@@ -5,6 +5,8 @@
 //
 // Every routine takes the main window first and runs on the user-interface thread.
 
+#include <QString>
+
 namespace app {
 class MainWindow;
 }
@@ -23,6 +25,12 @@ void cboGraph_Change(app::MainWindow& w);
 // Selection handler of the method list: clears the window caption, runs TypeCalc and fits
 // the window, its menus and dialogs to the method.
 void cboType_Click(app::MainWindow& w);
+// The methods no list offers ("Burgeroid", "Heiligenschein"): only a stored text (a results
+// file) makes one the method, by putting it into the method list's text.
+bool InNoMethodList(const QString& method);
+// A stored method text into the method list: chosen when the list holds it; one of the methods
+// no list offers is added to the list and chosen.
+void SetMethodText(app::MainWindow& w, const QString& method);
 void cboType_Change(app::MainWindow& w);
 
 // ---- Description texts ------------------------------------------------------------------

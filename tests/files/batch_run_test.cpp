@@ -103,7 +103,12 @@ TEST_F(BatchRun, SweepWritesOneReportPerValueAndTheLongRunQuestionComesBack)
     expectEnded();
     // The batch leaves no save kind behind that would let a long run start unasked.
     dialogs->calls.clear();
-    w->SpeedCalibration = 1e9f;
+    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree.
+    w->txtRadius->setText("10000");
+    w->cboStep->setEditText("0.01");
+    w->cboType->setCurrentIndex(w->cboType->findText("Debye"));
+    w->cboRays->setEditText("0");
+    w->NumWavelengths = 2000;
     run::Duration(*w);
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");

@@ -1,64 +1,121 @@
 #include "Fixture.h"
+#include "numerics/Parallel.h"
 #include "run/Run.h"
 
 namespace {
 
 using runtest::WindowTest;
 
+// The estimate counts the run's work: the series' orders, angles, terms, wavelengths and
+// columns. Its seconds per unit are measured in bench/estimate; here only how it grows.
 class DurationTest : public WindowTest {
 protected:
-    // One sphere, one wavelength, the whole angle range: the estimate for a radius r at the
-    // calibration 0.08 s is r * 0.006754 s (plus 0.28 / r from 10 um on).
-    void mieGraph(const char* radius, const char* step, float calibration)
+    void SetUp() override
     {
-        w().txtRadius->setText(radius);
-        runtest::setCombo(w().cboStep, step);
-        w().SpeedCalibration = calibration;
-        w().NumWavelengths = 1;
+        WindowTest::SetUp();
+        // One thread: the serial run's sum, with no share of cores in it.
+        numerics::SetWorkerThreads(1);
+    }
+    void TearDown() override
+    {
+        numerics::SetWorkerThreads(0);
+        WindowTest::TearDown();
+    }
+    double estimate()
+    {
         w().ErrorFlag = 0;
         dialogs->calls.clear();
+        run::Duration(w());
+        return w().EstimatedDuration;
+    }
+    void angleGraph(const char* radius, const char* step, int wavelengths = 1)
+    {
+        w().GraphType = selection::FamilyAngle;
+        w().txtRadius->setText(radius);
+        runtest::setCombo(w().cboStep, step);
+        w().NumWavelengths = wavelengths;
+        w().BandMin = 0.38f;
+        w().BandMax = 0.7f;
+    }
+    void debye(const char* terms)
+    {
+        w().CalcType = run::MethodDebye;
+        runtest::setCombo(w().cboType, "Debye");
+        runtest::setCombo(w().cboRays, terms);
     }
 };
 
-TEST_F(DurationTest, SmallDropIsEstimatedAndNotQuestioned)
+TEST_F(DurationTest, EstimateGrowsWithTheSeriesWork)
 {
-    mieGraph("5", "0.1", 0.08f);
-    run::Duration(w());
-    EXPECT_NEAR(w().EstimatedDuration, 5 * 0.006754, 1e-6);
-    EXPECT_TRUE(dialogs->messages().empty());
-
-    // Before the first Mie run has measured the speed, every estimate is 0.
-    mieGraph("5000", "0.01", 0.0f);
-    run::Duration(w());
-    EXPECT_EQ(w().EstimatedDuration, 0);
-    EXPECT_TRUE(dialogs->messages().empty());
+    // The orders grow as the size parameter: twice the radius, about twice the time.
+    angleGraph("1000", "0.1");
+    const double r1000 = estimate();
+    EXPECT_GT(r1000, 0) << "no speed measurement is waited for";
+    angleGraph("2000", "0.1");
+    EXPECT_NEAR(estimate() / r1000, 2, 0.02);
+    // Every wavelength is a series of its own: at one size parameter the wavelengths add up.
+    angleGraph("1000", "0.1", 10);
+    const double ten = estimate();
+    angleGraph("1000", "0.1", 20);
+    EXPECT_NEAR(estimate() / ten, 2, 0.02);
+    // More angles cost more per order, but not the coefficients.
+    angleGraph("1000", "0.05");
+    const double fine = estimate();
+    EXPECT_GT(fine / r1000, 1.5);
+    EXPECT_LT(fine / r1000, 2);
+    // Debye terms: each adds its angle sums to the same tables, the same amount each time.
+    angleGraph("1000", "0.1");
+    debye("1");
+    const double one = estimate();
+    debye("-2");  // p = 0, 1, 2
+    const double three = estimate();
+    debye("-4");
+    const double five = estimate();
+    EXPECT_EQ(w().RayCount, 5);
+    EXPECT_GT(three, one);
+    EXPECT_NEAR(five - three, three - one, 1e-3 * five);
 }
 
-TEST_F(DurationTest, LongSpectralRunAsksAndNoRefusesIt)
+TEST_F(DurationTest, LeeDiagramCountsEveryColumnWavelengthAndTerm)
 {
-    mieGraph("1000", "0.005", 0.16f);
-    w().NumWavelengths = 10;
-    w().BandMin = 0.38f;
-    w().BandMax = 0.7f;
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().GraphSubType = selection::lee::Radius;
+    w().NumWavelengths = 1;
+    w().txtRadius->setText("100");
+    w().txtRmax->setText("100");
+    w().txtRstep->setText("10");
+    const double eleven = estimate();
+    EXPECT_GT(eleven, 0);
+    w().txtRstep->setText("21");
+    EXPECT_NEAR(estimate() / eleven, 2, 1e-3) << "22 columns of one sphere against 11";
+    debye("-3");
+    w().txtRstep->setText("10");
+    EXPECT_GT(estimate(), eleven);
+    EXPECT_EQ(w().RayCount, 4);
+}
+
+TEST_F(DurationTest, LongRunAsksAndNoRefusesIt)
+{
+    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree: far
+    // beyond half an hour on any machine.
+    angleGraph("10000", "0.01", 2000);
+    debye("0");
     dialogs->msgBoxAnswers.push_back(platform::vbNo);
-    run::Duration(w());
-    // 1000 * 0.006754 * 10 + 10 * 0.28 / 1000, times 20 for the step, 0.515 / sqrt(0.266), 2 for the speed.
-    const double expected = (1000 * 0.006754 * 10 + 10 * 0.28 / 1000) * 20 * 0.515 / std::sqrt(0.7f * 0.38f) * 2;
-    EXPECT_NEAR(w().EstimatedDuration, 2697.8, 0.1);
-    EXPECT_NEAR(w().EstimatedDuration, expected, 0.01);
+    EXPECT_GT(estimate(), 1800);
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");
-    EXPECT_EQ(dialogs->lastMessage()->prompt,
-              QString("Expected duration is 45 minutes") + QString(3, QChar(13)) + "Do you want to continue ?");
+    EXPECT_EQ(dialogs->lastMessage()->buttons & 7, platform::vbYesNo);
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("Expected duration is "));
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.endsWith(QString(3, QChar(13)) + "Do you want to continue ?"));
     EXPECT_EQ(w().ErrorFlag, 1);
 
-    // Half the steps: about 1348.9 s and no question.
-    mieGraph("1000", "0.01", 0.16f);
-    w().NumWavelengths = 10;
-    run::Duration(w());
-    EXPECT_NEAR(w().EstimatedDuration, 1348.9, 0.1);
-    EXPECT_TRUE(dialogs->messages().empty());
+    // Yes changes nothing; a short run asks nothing.
+    dialogs->msgBoxAnswers.push_back(platform::vbYes);
+    estimate();
     EXPECT_EQ(w().ErrorFlag, 0);
+    angleGraph("10", "0.1");
+    EXPECT_LT(estimate(), 1800);
+    EXPECT_TRUE(dialogs->messages().empty());
 }
 
 TEST_F(DurationTest, HoursAreTruncatedAndMinutesRounded)
@@ -73,55 +130,22 @@ TEST_F(DurationTest, HoursAreTruncatedAndMinutesRounded)
         {7199, "Expected duration is 1 hour 60 minutes"},
         {9000, "Expected duration is 2 hours 30 minutes"},
     };
-    for (const Case& c : cases) {
-        // Radius 5 um costs 0.03377 s at the calibration 0.08: scale the calibration to the case.
-        mieGraph("5", "0.1", float(c.seconds * 0.08 / (5 * 0.006754)));
-        dialogs->msgBoxAnswers.push_back(platform::vbYes);
-        run::Duration(w());
-        ASSERT_EQ(dialogs->messages().size(), 1u) << c.seconds;
-        EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith(QString(c.line) + QChar(13))) << c.seconds;
-        EXPECT_EQ(w().ErrorFlag, 0) << "Yes changes nothing";
-    }
-    // Exactly 1800 s asks nothing.
-    mieGraph("5", "0.1", float(1800 * 0.08 / (5 * 0.006754)));
-    run::Duration(w());
-    EXPECT_LE(w().EstimatedDuration, 1800.001);
-    if (w().EstimatedDuration <= 1800) EXPECT_TRUE(dialogs->messages().empty());
+    for (const Case& c : cases) EXPECT_EQ(run::ExpectedDurationText(c.seconds), c.line) << c.seconds;
 }
 
 TEST_F(DurationTest, BatchRunsAndOtherFamiliesAreNeverQuestioned)
 {
-    mieGraph("5000", "0.01", 1.0f);
+    angleGraph("10000", "0.01", 2000);
+    debye("0");
     runtest::check(w().mnuBatchFile, true);
     w().EstimatedDuration = -1;
-    run::Duration(w());
-    EXPECT_EQ(w().EstimatedDuration, -1);  // no estimate at all
+    EXPECT_EQ(estimate(), -1);  // no estimate at all
     EXPECT_TRUE(dialogs->messages().empty());
 
     runtest::check(w().mnuBatchFile, false);
     w().GraphType = selection::FamilyWavelength;
-    run::Duration(w());
-    EXPECT_EQ(w().EstimatedDuration, 0);
+    EXPECT_EQ(estimate(), 0);
     EXPECT_TRUE(dialogs->messages().empty());
-}
-
-TEST_F(DurationTest, LeeDiagramWithDebyeTermsCountsEveryTerm)
-{
-    w().GraphType = selection::FamilyLeeDiagram;
-    w().CalcType = run::MethodDebye;
-    w().NumWavelengths = 1;
-    w().txtRadius->setText("100");
-    w().txtRmax->setText("400");
-    w().txtRstep->setText("10");
-    runtest::setCombo(w().cboRays, "-3");
-    w().SpeedCalibration = 0.08f;
-    w().CalcType = run::MethodDebye;
-    run::Duration(w());
-    // r = sqrt(100 * 400) * 2.2 = 440; plane-wave cost times 10 columns, 2.5 and 4 terms.
-    const double r = 440;
-    const double expected = (r * 0.006754 + 0.28 / r) * 10 * 2.5 * 4;
-    EXPECT_NEAR(w().EstimatedDuration, expected, 1e-3);
-    EXPECT_EQ(w().RayCount, 4);
 }
 
 }  // namespace

@@ -107,8 +107,12 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
 
 TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
 {
-    w().SpeedCalibration = 100;  // a slow machine: the default plot takes far beyond 1800 s
-    w().txtRadius->setText("1000");
+    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree.
+    w().txtRadius->setText("10000");
+    runtest::setCombo(w().cboStep, "0.01");
+    runtest::setCombo(w().cboType, "Debye");
+    w().CalcType = run::MethodDebye;
+    runtest::setCombo(w().cboWave, "2000");
     w().Curve1.assign(3, 7.0);
     dialogs->msgBoxAnswers.push_back(platform::vbNo);
     run::cmdNewPlot_Click(w());

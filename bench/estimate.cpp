@@ -1,0 +1,145 @@
+// The run-time estimate against the run it estimates: five long runs through the real window
+// (offscreen, after a real start-up, "New plot" with its drawing, on the threads a user's run
+// gets), each reporting
+//   estimate_s  the seconds the estimate gave before the run (the figure the 1800 s question reads);
+//   measured_s  the seconds "New plot" took;
+//   ratio       estimate_s / measured_s (1 is a perfect estimate; the question needs 1/3 .. 3).
+// The runs: a 300-wavelength spectrum of a 5 mm drop; an angle map of 1000 columns (and a Lee
+// diagram at its 400 columns); a log-normal distribution of 200 sizes; a Gaussian beam on a
+// 100 um drop; the Debye term p = 10 alone.
+#include <benchmark/benchmark.h>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "app/MainWindow.h"
+#include "beam/Beam.h"
+#include "platform/Dialogs.h"
+#include "support/Window.h"
+
+namespace {
+
+using bench::setCombo;
+using bench::type;
+using Clock = std::chrono::steady_clock;
+
+void estimated(benchmark::State& state, const std::function<void(app::MainWindow&)>& setup)
+{
+    // The scripted boxes answer "Long calculation !" Yes: the run is what is measured.
+    platform::ScopedDialogs dialogs;
+    auto w = bench::startedWindow();
+    setup(*w);
+    dialogs->calls.clear();
+    double measured = 0, estimate = 0;
+    for (auto _ : state) {
+        w->SetupState = 1;
+        const auto t0 = Clock::now();
+        w->cmdNewPlot->click();
+        measured += std::chrono::duration<double>(Clock::now() - t0).count();
+        estimate += w->EstimatedDuration;
+    }
+    for (const auto& call : dialogs->calls)
+        if (call.kind == platform::ScriptedDialogs::Kind::MsgBox && call.title != "Long calculation !")
+            return state.SkipWithError(call.prompt.toStdString().c_str());
+    if (w->SetupState != 0) return state.SkipWithError("the run did not complete");
+    const double n = double(state.iterations());
+    state.counters["estimate_s"] = estimate / n;
+    state.counters["measured_s"] = measured / n;
+    state.counters["ratio"] = measured > 0 ? estimate / measured : 0;
+}
+
+// 300 wavelengths of sunlight on a drop of radius 5000 um, 0 to 180 degrees in steps of 0.1.
+void Spectrum5mm(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "5000");
+        type(w.cboWave->lineEdit(), "300");
+    });
+}
+
+// "Map: angle v. radius", 1000 columns from 10 to 200 um over 0 to 180 degrees.
+void AngleMap(benchmark::State& state)
+{
+    const QString steps = QString::number(state.range(0));
+    estimated(state, [&steps](app::MainWindow& w) {
+        bench::chooseGraph(w, "Map: angle v. radius");
+        type(w.txtF9_min, "10");
+        type(w.txtF9_max, "200");
+        type(w.txtF9_step, steps);
+        type(w.txtXmin, "0");
+        type(w.txtXmax, "180");
+        setCombo(w.cboStep, "0.1");
+    });
+}
+
+// "Lee diagram: radius" at its most columns, 400 from 10 to 200 um over 130 to 145 degrees, on
+// its three wavelengths.
+void LeeDiagram(benchmark::State& state)
+{
+    const QString steps = QString::number(state.range(0));
+    estimated(state, [&steps](app::MainWindow& w) {
+        bench::chooseGraph(w, "Lee diagram: radius");
+        type(w.txtRadius, "10");
+        type(w.txtRmax, "200");
+        type(w.txtRstep, steps);
+        type(w.txtXmin, "130");
+        type(w.txtXmax, "145");
+        setCombo(w.cboStep, "0.1");
+    });
+}
+
+// A distribution of sizes, 0 to 180 degrees: log-normal at its most samples (50) about 5000 um,
+// and a gamma distribution of 200 sizes about 500 um.
+void distribution(app::MainWindow& w, const QString& radius, const QString& kind, const QString& n)
+{
+    type(w.txtRadius, radius);
+    w.optDisp->click();
+    const int i = w.cboDistrib->findText(kind);
+    w.cboDistrib->setCurrentIndex(i);
+    emit w.cboDistrib->activated(i);
+    setCombo(w.cboSD, "10");
+    setCombo(w.cboN, n);
+}
+void LogNormal50(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) { distribution(w, "5000", "Log-normal", "50"); });
+}
+void Gamma200(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) { distribution(w, "500", "Gamma", "200"); });
+}
+
+// A Gaussian beam (the dialog's defaults) on a drop of radius 100 um, 0 to 180 degrees.
+void GaussianBeam100(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "100");
+        beam::mnuGaussian_Click(w);
+    });
+}
+
+// The Debye series, the term p = 10 alone, on a drop of radius 5000 um, 0 to 180 degrees.
+void DebyeP10(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "5000");
+        setCombo(w.cboType, "Debye");
+        setCombo(w.cboRays, "10");
+    });
+}
+
+BENCHMARK(Spectrum5mm)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(AngleMap)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LeeDiagram)->Arg(400)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LogNormal50)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(Gamma200)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(GaussianBeam100)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(DebyeP10)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

@@ -20,4 +20,9 @@ void CheckInputs(MainWindow& w, double& xMin, double& xMax, double& yMin, double
 // radius of the sphere (6000 / r limited to 30..1000, 3000 / r to 10..300, 1000 / r to 7..100).
 int WavelengthCount(MainWindow& w);
 
+// Narrows a wavelength range (nm) into the bands that the refractive-index models checked in the
+// menus hold a wavelength axis to, so that a graph's default range is one its run accepts. Left
+// as it is when those bands share no wavelength.
+void NarrowToModelBands(MainWindow& w, double& loNm, double& hiNm);
+
 }  // namespace app

@@ -3,6 +3,9 @@
 // graphs against wavelength.
 #include <QLineEdit>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/CheckInputsInternal.h"
 #include "colour/Colour.h"
 
@@ -14,6 +17,14 @@ namespace {
 constexpr double MetalLambdaMax = 1.93749;
 constexpr double MetalLambdaMaxNm = 1937.49;
 constexpr double MetalLambdaMin = 0.187878;
+
+// The bands (nm) the models hold a wavelength axis to.
+struct NmBand {
+    double lo, hi;
+};
+constexpr NmBand IapwsAxisBand{200, 2000};
+constexpr NmBand SegelsteinAxisBand{10, 10000000000.0};
+constexpr NmBand MetalAxisBand{188, MetalLambdaMaxNm};
 
 QString sphereFileMessage(MainWindow& w)
 {
@@ -228,18 +239,44 @@ bool wavelengthAxis(Run& r)
         "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
         "Advanced -> Refractive index -> Sphere -> Water)";
     if (iapws(w)) {
-        if (lo < 200) return r.fail({minBox}, iapwsText, WaterTitle);
-        if (hi > 2000) return r.fail({maxBox}, iapwsText, WaterTitle);
+        if (lo < IapwsAxisBand.lo) return r.fail({minBox}, iapwsText, WaterTitle);
+        if (hi > IapwsAxisBand.hi) return r.fail({maxBox}, iapwsText, WaterTitle);
     }
     if (segelstein(w)) {
-        if (lo < 10) return r.fail({w.txtXmin}, segelsteinMessage(), WaterTitle);
-        if (hi > 10000000000.0) return r.fail({w.txtXmax}, segelsteinMessage(), WaterTitle);
+        if (lo < SegelsteinAxisBand.lo) return r.fail({w.txtXmin}, segelsteinMessage(), WaterTitle);
+        if (hi > SegelsteinAxisBand.hi) return r.fail({w.txtXmax}, segelsteinMessage(), WaterTitle);
     }
     if (metal(w)) {
-        if (lo < 188) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + w.Sphere);
-        if (hi > MetalLambdaMaxNm) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (lo < MetalAxisBand.lo) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (hi > MetalAxisBand.hi) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + w.Sphere);
     }
     return false;
 }
 
 }  // namespace app::checks
+
+namespace app {
+
+void NarrowToModelBands(MainWindow& w, double& loNm, double& hiNm)
+{
+    using namespace checks;
+    double lo = loNm, hi = hiNm;
+    auto narrow = [&](double bandLo, double bandHi) {
+        lo = std::max(lo, bandLo);
+        hi = std::min(hi, bandHi);
+    };
+    if (iapws(w)) narrow(IapwsAxisBand.lo, IapwsAxisBand.hi);
+    if (segelstein(w)) narrow(SegelsteinAxisBand.lo, SegelsteinAxisBand.hi);
+    if (metal(w)) narrow(MetalAxisBand.lo, MetalAxisBand.hi);
+    // A data file's band, in whole hundredths of a nanometre inside it: the check compares the
+    // boxes with the band in single precision.
+    auto fileBand = [&](float fl, float fh) {
+        narrow(std::ceil(double(fl) * 100000) / 100, std::floor(double(fh) * 100000) / 100);
+    };
+    if (IsChecked(w.mnuRI_File1)) fileBand(w.FileLambdaMin, w.FileLambdaMax);
+    if (IsChecked(w.mnuRI_File2)) fileBand(w.File2LambdaMin, w.File2LambdaMax);
+    // Models whose bands share no wavelength: the range is left for the check to refuse.
+    if (lo < hi) loNm = lo, hiNm = hi;
+}
+
+}  // namespace app

@@ -2,6 +2,8 @@
 // (families 14 to 18).
 #include "selection/GraphSetup.h"
 
+#include "app/CheckInputs.h"
+
 namespace selection::setup {
 
 namespace {
@@ -184,7 +186,11 @@ void asymmetryAlbedoBlock(Setup& s)
         s.ensureEntry(kRadiusAxis);
         w.mnuRadiusDiameter->setVisible(false);
         if (s.defaults()) {
-            s.range("10", "10000", "2000");
+            // The widest range the materials in use hold (the start-up water model covers
+            // only part of 10 - 10000 nm): a graph chosen with its defaults runs.
+            double lo = 10, hi = 10000;
+            app::NarrowToModelBands(w, lo, hi);
+            s.range(platform::Trimmed(lo), platform::Trimmed(hi), "2000");
             s.put(w.txtRadius, "1");
         }
         s.noAngleBox();

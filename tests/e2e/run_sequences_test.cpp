@@ -233,12 +233,6 @@ protected:
         if (sweep) {
             double top = hi;
             if ((f == 14 && sub == 1) || (f >= 16 && f <= 18 && sub == 1)) top = std::min(hi, 3.0);
-            // The efficiencies against wavelength over the visible band, where every water
-            // model of the sphere holds.
-            if ((f == 16 || f == 17) && sub == 3) {
-                type(w->txtXmin, "400");
-                top = 700;
-            }
             if (top != hi) type(w->txtXmax, QString::number(top));
             if (w->mnuXStepLog->isChecked()) setStep("6");
             else setStep(QString::number((top - app::ValueOf(w->txtXmin)) / 6));

@@ -177,7 +177,7 @@ TEST(GraphSetup, FamilyBlocksShowHideAndPreset)
         {"Qback v. size x", "0.1", "Size parameter x", false, false, true},
         {"Qext/Qsca/Qabs v. wavelength", "200", "Wavelength scale", true, false, true},
         {"Asymmetry g v. radius", "0.01", "Radius", true, false, true},
-        {"Albedo v. wavelength", "10", "Wavelength scale", true, false, true},
+        {"Albedo v. wavelength", "200", "Wavelength scale", true, false, true},
         {"Scattered power v. radius", "0.01", "Radius", true, false, true},
         {"Scattered power v. wavelength", "400", "Wavelength", true, true, true},
         {"Impulse response", "120", "Angle scale", true, false, true},

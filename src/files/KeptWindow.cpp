@@ -162,8 +162,9 @@ ReadMessages::~ReadMessages() { platform::setDialogs(previous_); }
 
 int ReadMessages::MsgBox(const QString& prompt, int buttons, const QString& title)
 {
-    // A message that only informs is not shown once the read has been refused.
-    if (shown > 0 && (buttons & 7) == platform::vbOKOnly) return platform::vbOK;
+    // A message that only informs is not shown while the boxes are being set, nor once the read
+    // has been refused.
+    if ((settingBoxes || shown > 0) && (buttons & 7) == platform::vbOKOnly) return platform::vbOK;
     ++shown;
     return previous_->MsgBox(prompt, buttons, title);
 }

@@ -65,9 +65,11 @@ private:
     } pen_;
 };
 
-// Watches the messages of a read from the moment its values go into the window: the first one is
-// the read's refusal and is shown; any that would follow it are not shown, so that a refused read
-// says one thing.
+// Watches the messages of a read from the moment its values go into the window. While they go in
+// (`settingBoxes`), a box's handler may judge a half-set window (a material against the previous
+// wavelength): what it would only say is not shown, for the redraw checks the whole. From then on
+// the first message is the read's refusal and is shown; any that would follow it are not, so that
+// a refused read says one thing.
 class ReadMessages : public platform::Dialogs {
 public:
     ReadMessages();
@@ -82,6 +84,7 @@ public:
     void ShowModal(QDialog* d) override;
     void ShowModeless(QDialog* d) override;
 
+    bool settingBoxes = false;
     int shown = 0;
 
 private:

@@ -1859,6 +1859,7 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     w.ErrorFlag = 0;
     w.LoadingFile = 1;
     w.SetupState = 1;
+    messages.settingBoxes = true;
     if (w.OverplotFlag == 1) {
         // Only the stored curves go over the graph on screen; the settings stay.
         const int n = p.last + 1;
@@ -1885,6 +1886,7 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.MapRunRanges = run::MapRangeTexts(w);
         w.LastRunRefused = false;
     }
+    messages.settingBoxes = false;
     w.SetupState = 0;
     w.LoadingFile = 1;
     // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file

@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "files/Files.h"
+#include "files/ResultsMaps.h"
 
 #include "export/Export.h"
 #include "platform/Dialogs.h"
@@ -145,11 +146,34 @@ bool partialResultsAgreed(app::MainWindow& w)
                platform::vbYesNo + platform::vbQuestion, QStringLiteral("Calculation stopped")) == platform::vbYes;
 }
 
+// A refused run leaves the boxes holding settings the graph on screen was not drawn with: a file
+// or a report would pair those with the old results (and a file of settings the checks refuse
+// would not read back). A map's range boxes take new values without a run: its report would
+// label the cells with them.
+bool settingsOfGraph(app::MainWindow& w)
+{
+    if (w.SaveMode != 1 && w.SaveMode != 2) return true;
+    if (w.SaveMode == 2 && results::MapBoxesChanged(w)) {
+        platform::dialogs().MsgBox(
+            "Results with a map whose settings no longer match it cannot be saved in this version.", platform::vbOKOnly,
+            "Save results");
+        return false;
+    }
+    if (!w.LastRunRefused) return true;
+    const QString CR(QChar(13));
+    platform::dialogs().MsgBox(
+        QStringLiteral("The last calculation was refused: the graph on screen is that of the calculation before it, "
+                       "not of the settings the window shows now.") +
+            CR + QStringLiteral("Press \"New plot\" with settings it accepts before saving."),
+        platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Calculation refused"));
+    return false;
+}
+
 }  // namespace
 
 void SaveByMode(app::MainWindow& w)
 {
-    if (!partialResultsAgreed(w)) return;
+    if (!settingsOfGraph(w) || !partialResultsAgreed(w)) return;
     BeforeFileDialog(w);
     select_save_filename(w);
     if (w.DialogCancelled == 1) return;

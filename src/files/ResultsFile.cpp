@@ -29,6 +29,7 @@
 #include "debye/DebyeSeries.h"
 #include "debye/Dialogs.h"
 #include "files/Files.h"
+#include "files/KeptWindow.h"
 #include "files/ResultsFileIO.h"
 #include "files/ResultsMaps.h"
 #include "files/ResultsModels.h"
@@ -60,6 +61,15 @@ namespace {
 using namespace results;
 
 int gFileVersion = 0;  // version code of the last results file read
+// The data limits of the last results file read: its redraws sum them again from its rounded data.
+struct DataLimits {
+    double min = 0, max = 0;
+};
+DataLimits& readLimits()
+{
+    static DataLimits limits;
+    return limits;
+}
 
 struct Version {
     const char* line;
@@ -591,8 +601,13 @@ bool Save_Data(app::MainWindow& w)
     else o.number(platform::Val(ymin));
     if (ymax == "Automatic") o.text(ymax);
     else o.number(platform::Val(ymax));
-    o.number(w.YDataMin);
-    o.number(w.YDataMax);
+    // The limits a redraw sums again from the file's data differ from the file's own in the last
+    // digits the data were rounded to: those of the file read stand for them.
+    auto limit = [](double now, double read) {
+        return std::fabs(now - read) <= 1e-12 * std::max(std::fabs(now), std::fabs(read)) ? read : now;
+    };
+    o.number(limit(w.YDataMin, readLimits().min));
+    o.number(limit(w.YDataMax, readLimits().max));
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
     // Our own layout: the unit the intensities are shown in.
@@ -1754,6 +1769,8 @@ void apply(app::MainWindow& w, const Parsed& p)
     // Family 1 data.
     applyUnit(w, p);
     w.QscaResult = p.qsca;
+    // The phase function, the cross-section and the powers sum over the angles of the run's grid.
+    w.AngleStep = w.XStep * numerics::kPi / 180;
     const int n = p.last + 1;
     if (p.rowsPerAngle == 0) {
         w.S1Amp.assign(n, {0.0, 0.0});
@@ -1838,8 +1855,14 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.LoadingFile = 0;
         return false;
     }
+    // From here the file's values go into the window; a refusal of its redraw (an input check
+    // that turns one down) puts everything back as it was.
+    KeptWindow before(w);
+    ReadMessages messages;
+    w.ErrorFlag = 0;
     w.LoadingFile = 1;
     w.SetupState = 1;
+    messages.settingBoxes = true;
     if (w.OverplotFlag == 1) {
         // Only the stored curves go over the graph on screen; the settings stay.
         const int n = p.last + 1;
@@ -1863,7 +1886,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         }
     } else {
         apply(w, p);
+        w.MapRunRanges = run::MapRangeTexts(w);
+        w.LastRunRefused = false;
     }
+    messages.settingBoxes = false;
     w.SetupState = 0;
     w.LoadingFile = 1;
     // The impulse map is drawn as its run draws it: the checks of "Replot" ask for boxes its file
@@ -1885,6 +1911,12 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.YDataMin = p.ydataMin;
         w.YDataMax = p.ydataMax;
     }
+    if (messages.shown > 0 || w.ErrorFlag == 1) {
+        before.restore();
+        w.LoadingFile = 0;
+        return false;
+    }
+    if (w.OverplotFlag != 1) readLimits() = {p.ydataMin, p.ydataMax};
     w.LoadingFile = 0;
     return true;
 }

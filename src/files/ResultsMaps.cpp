@@ -132,6 +132,11 @@ bool AngleInPlaceOfSize(int type, int sub)
            (type == sel::FamilyLeeDiagram && (sub == sel::lee::MobiusAz || sub == sel::lee::MobiusH));
 }
 
+bool MapBoxesChanged(const app::MainWindow& w)
+{
+    return MapGridFamily(w.GraphType) && w.MapRunRanges != run::MapRangeTexts(w);
+}
+
 QString MapUnsupported(app::MainWindow& w)
 {
     const int g = w.GraphType;
@@ -144,7 +149,8 @@ QString MapUnsupported(app::MainWindow& w)
     // (boxes changed after the run) would not come back as it is.
     const int C = leeFamily(g) ? columnsOf(w.NumColumns) : columnsOf(app::ValueOf(w.txtF9_step));
     const int R = gridRowsOf(g, w.CalcFirst, w.CalcLast, app::ValueOf(w.cboStep));
-    if (C < 0 || R < 1 || w.MapPerp.cols != C + 1 || w.MapPerp.rows < R || (SizeRowsMap(g) && w.MapPerp.rows != R))
+    if (C < 0 || R < 1 || w.MapPerp.cols != C + 1 || w.MapPerp.rows < R || (SizeRowsMap(g) && w.MapPerp.rows != R) ||
+        MapBoxesChanged(w))
         return "a map whose settings no longer match it";
     if (double(R) * (C + 1) > kMaxMapCells) return "a map this large";
     return QString();

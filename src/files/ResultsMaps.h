@@ -49,6 +49,9 @@ struct MapBlocks {
     std::vector<float> columnInfo;
 };
 
+// True for a map whose range boxes no longer hold what its cells were computed with (typed
+// since its run or its file): its file and its report would label the cells wrongly.
+bool MapBoxesChanged(const app::MainWindow& w);
 // "" when the map on hand can be put down so that it reads back as it is; else what cannot.
 QString MapUnsupported(app::MainWindow& w);
 // The data blocks of the map families, after the index range.

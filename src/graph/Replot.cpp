@@ -404,6 +404,13 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
             Mueller(w);
             return Ending::End;
         }
+        if (g == selection::FamilyEfficiencyVsWavelength &&
+            w.GraphSubType == selection::efficiencyWavelength::ImpulseResponse) {
+            // The spectra over the pulse's band, as the run drew them: the range boxes hold the
+            // times of the responses, which are no range of the band to compute again.
+            Display(w, w.QImpulseCurve1, w.QImpulseCurve2, w.QImpulseCurve3);
+            return Ending::End;
+        }
         pointRange(w, last);
         if (!(w.XMin >= w.CalcXMin) || w.XMax > w.CalcXMax) {
             lock.release();

@@ -10,15 +10,13 @@
 
 namespace graph {
 
-struct State {
+// The values of the state; State adds the other names some of them go by.
+struct StateValues {
     // Graph rectangle, twips, edges (not a width and a height).
     double GraphLeft = 1000;
     double GraphRight = 9984;
     double GraphTop = 3400;
     double GraphBottom = 8640;
-    // GraphWidth and GraphHeight are other names of the right and bottom edges.
-    double& GraphWidth = GraphRight;
-    double& GraphHeight = GraphBottom;
 
     // Polar frame: centre and radius, twips.
     double PolarCentreX = 0;
@@ -69,9 +67,8 @@ struct State {
     double TickPosY = 0;
 
     // The answer to the Mie-resonance question: 0 not asked since the graph or run changed,
-    // 1 "Yes", 2 "No". ResonancePrompt is another name of it.
+    // 1 "Yes", 2 "No".
     int ResonanceAnswer = 0;
-    int& ResonancePrompt = ResonanceAnswer;
 
     // Read-out marker of the mouse read-outs and the map-maximum labels.
     int MarkerShown = 0;
@@ -100,6 +97,22 @@ struct State {
     int BandCornerY = 0;
     int LastBandBox[4] = {0, 0, 0, 0};  // the rubber band as last redrawn (x1, y1, x2, y2)
     int RubberStateBeforePress = 0;     // restored by a release that makes no selection
+};
+
+struct State : StateValues {
+    // GraphWidth and GraphHeight are other names of the right and bottom edges.
+    double& GraphWidth = GraphRight;
+    double& GraphHeight = GraphBottom;
+    // ResonancePrompt is another name of the answer to the Mie-resonance question.
+    int& ResonancePrompt = ResonanceAnswer;
+    State() = default;
+    // A copy's other names are of its own values.
+    State(const State& o) : StateValues(o) {}
+    State& operator=(const State& o)
+    {
+        StateValues::operator=(o);
+        return *this;
+    }
 };
 
 }  // namespace graph

@@ -262,6 +262,7 @@ void newPlot(app::MainWindow& w)
     }
 
     if (!refused) app::LockOFF(w);  // no lock was taken for a refused run
+    w.LastRunRefused = refused;
     tidyAfterRun(w, refused);
     platform::Beep();
     // Only a run that got to its end makes the graph match the inputs.
@@ -309,6 +310,7 @@ void overPlot(app::MainWindow& w)
     }
     w.PlotType = PlotNew;
     w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
+    w.LastRunRefused = refused;
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);
     if (completed) warnIfNothingComputed(w);

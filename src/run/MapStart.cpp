@@ -122,6 +122,18 @@ bool MapFamily(int g)
            g != selection::FamilyInternalField && g != selection::FamilyMapMobiusShift;
 }
 
+QStringList MapRangeTexts(const app::MainWindow& w)
+{
+    QStringList texts;
+    for (const QWidget* c : {static_cast<const QWidget*>(w.txtF9_min), static_cast<const QWidget*>(w.txtF9_max),
+                             static_cast<const QWidget*>(w.txtF9_step), static_cast<const QWidget*>(w.txtXmin),
+                             static_cast<const QWidget*>(w.txtXmax), static_cast<const QWidget*>(w.cboStep),
+                             static_cast<const QWidget*>(w.txtRadius), static_cast<const QWidget*>(w.txtRmax),
+                             static_cast<const QWidget*>(w.txtRstep)})
+        texts.push_back(app::TextOf(c));
+    return texts;
+}
+
 void NewPlotMaps(app::MainWindow& w)
 {
     platform::Canvas& cv = w.canvas();
@@ -159,9 +171,14 @@ void NewPlotMaps(app::MainWindow& w)
     w.MapAngleMax = app::ValueOf(w.txtXmax);
     maps::MapLayout(w);
     maps::MapFrames(w, w.ScanMin, w.ScanMax, w.MapAngleMin, w.MapAngleMax);
-    if (g == selection::FamilyLeeDiagram) return leeSteps(w);
-    w.PlotType = PlotNew;
-    Overplot(w);
+    if (g == selection::FamilyLeeDiagram) {
+        leeSteps(w);
+    } else {
+        w.PlotType = PlotNew;
+        Overplot(w);
+    }
+    // As the run leaves them: some maps step a size box through their columns.
+    w.MapRunRanges = MapRangeTexts(w);
 }
 
 }  // namespace run

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
 
 namespace app {
@@ -34,6 +36,10 @@ void TypeCalc(app::MainWindow& w);
 
 // ---- result arrays and index ranges for the current graph family.
 void Array_Size(app::MainWindow& w);
+
+// The texts of the boxes that lay out a map's cells and axes (its ranges, steps and sizes): a map
+// run keeps them in MapRunRanges, and a map is saved only while its boxes still hold them.
+QStringList MapRangeTexts(const app::MainWindow& w);
 
 // ---- calculation drivers
 void Overplot(app::MainWindow& w);      // one run: set-up, family path, completion

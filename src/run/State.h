@@ -4,6 +4,7 @@
 // the sphere of the current point and the result arrays that every later reader uses.
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -78,13 +79,15 @@ private:
     int lo_ = 0, hi_ = -1;  // the columns written since the last zeroing (none when lo_ > hi_)
 };
 
-struct State {
+// The values of the state; State adds the other names some of them go by.
+struct StateValues {
     // ---- plot mode and method code
     int PlotType = PlotNothing;              // a PlotMode
     int CalcType = MethodUnknown;            // a CalcMethod
     int DiffractionMode = 0;                 // diffraction variant (read only with MethodDiffraction)
     bool RunInProgress = false;              // a New plot / Overplot run is going (the run-in-progress guard)
     bool RunCompleted = false;               // the last driver run reached its completion without a stop
+    bool LastRunRefused = false;             // the checks refused the last run: the graph is of the one before
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
 
     // ---- shared loop counters and their end values
@@ -124,6 +127,7 @@ struct State {
     double NumColumns = 0;
     double MapXStep = 0, MapXMin = 0, MapXMax = 0, MapTickStep = 0;
     double MapAngleMin = 0, MapAngleMax = 0;
+    QStringList MapRunRanges;  // MapRangeTexts as the last map run (or results file) left them
     float ScanMin = 0, ScanMax = 0;
     double StepRatio = 0;
     float SecondMinA = 0, SecondMaxA = 0, SecondStepA = 0;
@@ -147,9 +151,6 @@ struct State {
     double QextResult = 0, QscaResult = 0, QbackResult = 0, GResult = 0;
     double VisibleSum1 = 0;  // power scattered into all directions ("Watts/sq. m." graph)
     double VisibleSum2 = 0;  // power scattered into the backward hemisphere
-    // The same two sums by the names of the scattered-power figures.
-    double& ScatteredPowerSum = VisibleSum1;
-    double& BackscatteredPowerSum = VisibleSum2;
 
     // ---- values a run leaves for later code
     int StoreColours = 0;
@@ -193,6 +194,20 @@ struct State {
     int ColumnFirst = 0, ColumnLast = 0;
     int QextPeakRow = 0, QextPeakCol = 0, QscaPeakRow = 0, QscaPeakCol = 0, QabsPeakRow = 0, QabsPeakCol = 0;
     int MapMarkCount = -1;
+};
+
+struct State : StateValues {
+    // The two scattered-power sums by the names of the scattered-power figures.
+    double& ScatteredPowerSum = VisibleSum1;
+    double& BackscatteredPowerSum = VisibleSum2;
+    State() = default;
+    // A copy's other names are of its own values.
+    State(const State& o) : StateValues(o) {}
+    State& operator=(const State& o)
+    {
+        StateValues::operator=(o);
+        return *this;
+    }
 };
 
 }  // namespace run

@@ -1,5 +1,6 @@
 // A method's own defaults run, and a graph keeps its colours when its results file is read back.
 
+#include "app/Widgets.h"
 #include "results_fixture.h"
 
 #include <QComboBox>

@@ -25,7 +25,7 @@ struct HuygensContext {
     int* angleLoop = nullptr;  // the shared counters (a stop moves the angle counter to NANG)
     int* orderLoop = nullptr;
     std::function<void()> yield;  // once per backward angle
-    // The stop request (it may yield): asked at every angle and every 65536 rays of a trace or a
+    // The stop request (it yields by time): asked at every angle and every ray of a trace or a
     // sum; true ends the run, the angles left undone as they were.
     std::function<bool()> stopRequested;
     std::function<void()> progress;  // after every computed angle

@@ -94,8 +94,8 @@ struct GOContext {
     int* orderLoop = nullptr;
     std::function<void()> yield;
     std::function<void(double done, double total)> progress;
-    // Asked with the yield, after each order and every few tens of thousands of rays: true ends
-    // the trace (ctx.stopped is set; the orders traced so far stay in the amplitudes).
+    // Asked after each order and at every ray (the window's request yields by time): true ends
+    // the trace (ctx.stopped is set; the rays traced so far stay in the amplitudes).
     std::function<bool()> stopRequested;
     bool stopped = false;
     // Out: a size, index or wavelength that is not a finite number, or an index not above 0

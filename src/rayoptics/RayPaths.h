@@ -5,6 +5,7 @@
 // Angles in radians, impact parameters in units of the sphere radius. No Qt here.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace rayoptics {
@@ -41,8 +42,9 @@ void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& Impac
 
 // Builds the branch table of order p for the real index m (g.BeamRayMode chooses plane wave or
 // beam). Every branch is cut at each multiple of pi it crosses, so each family is monotonic also
-// after folding.
-void BuildBranchTable(RayGeometry& g, int p, double m);
+// after folding. A high order has as many cuts as its order: `stop`, when given, is asked before
+// each; true ends the build with no family in the table, and false is returned.
+bool BuildBranchTable(RayGeometry& g, int p, double m, const std::function<bool()>& stop = {});
 
 // Locates the ray of family k at the scattering angle theta (radians; shifted here by whole
 // turns as the family's branch needs, the shift kept for the next families of that angle).

@@ -87,7 +87,9 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
 void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int nMin1,
              int nMax1, HuygensContext& ctx)
 {
-    if (N < 1) return;
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    ctx.refused = !positive(x) || !positive(m) || N > kMaxHuygensRays;
+    if (N < 1 || ctx.refused) return;
     HuygensRays& t = ctx.rays;
     for (auto* v :
          {&t.ampPerp, &t.phasePerp, &t.ampPar, &t.phasePar, &t.exitX, &t.exitY, &t.frontX, &t.frontY, &t.deviation})

@@ -34,7 +34,11 @@ struct HuygensContext {
     int currentP = 0;
     double rayImpact = 0, incidenceAngle = 0, refractionAngle = 0, rainbowSinI = 0;
     double theta = 0;
+    bool refused = false;  // x or m not a finite number above 0, or more rays than kMaxHuygensRays
 };
+
+// The most rays a trace takes (the tables of one order hold about 100 bytes a ray).
+inline constexpr int kMaxHuygensRays = 100000000;
 
 // Adds the wavelets of the orders into S1 and S2 (neither sized nor cleared here: the caller
 // hands in arrays over 0 .. 2 NANG - 1) at nMin1 .. nMax1. N >= 1 rays; m the real index.

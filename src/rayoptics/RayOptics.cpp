@@ -7,6 +7,7 @@
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 #include "numerics/Trig.h"
 #include "rayoptics/RainbowAiry.h"
 
@@ -136,6 +137,9 @@ void Rayleigh(double x, double RefRel1, double RefRel2, int NANG, AmplitudeArray
               double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, std::vector<double>& angleMu,
               ApproxContext& ctx)
 {
+    ctx.refused =
+        !std::isfinite(x) || x < 0 || !std::isfinite(RefRel1) || !std::isfinite(RefRel2) || !numerics::GridFits(NANG);
+    if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     angleMu.assign(std::size_t(std::max(NANG, 0)) + 1, 0.0);
     clearTo(S1, ctx.numSAngles);
@@ -201,6 +205,9 @@ struct TermBudget {
 void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
                  double& Gsca, int nMin1, int nMax1, ApproxContext& ctx)
 {
+    // The efficiencies are divided by x^2: it must be a normal double.
+    ctx.refused = !std::isfinite(x) || !(x >= numerics::kMieMinSize) || !numerics::GridFits(NANG);
+    if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     clearTo(S1, ctx.numSAngles);
     clearTo(S2, ctx.numSAngles);
@@ -273,7 +280,7 @@ constexpr long kRaysPerYield = 20000;
 // never closes.
 bool goDomain(double x, const GOContext& c)
 {
-    return std::isfinite(x) && x > 0 && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
+    return std::isfinite(x) && x >= numerics::kMieMinSize && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
            std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) && c.mediumRI > 0;
 }
 

@@ -26,8 +26,12 @@ struct ApproxContext {
     std::function<void()> yield;
     std::function<bool()> stopRequested;
     int numSAngles = 0;  // out: 2 NANG - 1
-    int nTerms = 0;      // out: terms of the partial-wave variant
-    double theta = 0;    // out: the last grid angle, radians
+    // Out: Rayleigh's or the diffraction's size or index not a finite number (a size below 0, or
+    // for the diffraction below numerics::kMieMinSize), or too fine a grid: nothing computed, the
+    // arrays and efficiencies untouched.
+    bool refused = false;
+    int nTerms = 0;    // out: terms of the partial-wave variant
+    double theta = 0;  // out: the last grid angle, radians
 };
 
 // Dipole scattering by a small sphere of complex relative index m = RefRel1 + i RefRel2:

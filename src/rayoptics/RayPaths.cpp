@@ -130,6 +130,11 @@ void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& Impac
 bool BuildBranchTable(RayGeometry& g, int p, double m, const std::function<bool()>& stop)
 {
     const bool beam = g.BeamRayMode == 1;
+    if (p > kMaxRayOrder || !std::isfinite(m)) {
+        g.NumRays = 0;
+        g.RayFamilyCount = -1;
+        return false;
+    }
     g.RainbowSinI = 0;
     g.RainbowDeviation = 0;
     if (beam && p == 0 && m > 1) {

@@ -119,6 +119,19 @@ void HuygensRays(benchmark::State& state)
     });
 }
 
+// Geometrical optics ("Descartes") of the order 100000 of a 1 mm drop: many ray families at
+// every angle.
+void DescartesHighOrder(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        w.cboType->setCurrentIndex(w.cboType->findText("Descartes"));
+        w.cboRays->setCurrentText("100000");
+        type(w.txtRefractImag, "0");
+        type(w.txtRadius, "1000");
+        everyAngle(w, "0.1");
+    });
+}
+
 // Asymptotic diffraction by a 1 m drop.
 void AsymptoticDiffraction(benchmark::State& state)
 {
@@ -154,6 +167,7 @@ void SizeSweep(benchmark::State& state)
 BENCHMARK(MieAngles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AiryOrders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HuygensRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(DescartesHighOrder)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AsymptoticDiffraction)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(GaussianBeam)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SizeSweep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -305,6 +305,11 @@ ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const Appr
                            numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const ApproxHooks& hooks)
 {
     ApproxResult r;
+    if (!BeamSeriesDomain(b, x, Cplx{m, 0}) || !(m >= kApproxMinIndex) || !std::isfinite(o.angleStep)) {
+        r.refused = true;
+        r.complete = false;
+        return r;
+    }
     const double kappa = kBeamTermCoefficient;
     const BeamDerived d = DeriveBeam(b, x);
     const double s = d.s, rho0 = d.rho0, alpha = d.azimuth;

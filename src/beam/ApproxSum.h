@@ -46,10 +46,14 @@ struct ApproxResult {
     int NStop = 0;
     int PartialNMin = 0, PartialNMax = 0;
     bool complete = true;
+    bool refused = false;  // the beam, x or m lay outside BeamSeriesDomain, or the step not finite
 };
 
 // Adds the approximate sum of a sphere of size parameter x and real relative index m into
-// S1, S2 at the angle indices nMin .. nMax.
+// S1, S2 at the angle indices nMin .. nMax. Outside BeamSeriesDomain, for m below
+// kApproxMinIndex (the large-order forms divide by it) or with a step that is not finite, nothing
+// is added and the result is `refused`.
+inline constexpr double kApproxMinIndex = 1e-100;
 ApproxResult Mie_Gaussian2(const BeamGeometry& b, double x, double m, const ApproxOptions& o, int nMin, int nMax,
                            numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const ApproxHooks& hooks = {});
 

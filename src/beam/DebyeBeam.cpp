@@ -84,10 +84,11 @@ void DebyeTermSequence::Term(int p, std::vector<Cplx>& MieAn, std::vector<Cplx>&
     }
 }
 
-void DebyeGaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, const std::vector<int>& selected,
+bool DebyeGaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, const std::vector<int>& selected,
                              double angleStep, bool shifted, int nMin, int nMax, numerics::AmplitudeArray& S1,
                              numerics::AmplitudeArray& S2, bool lock)
 {
+    if (!BeamAmplitudesDomain(b, x, m, angleStep, nMin, nMax)) return false;
     BeamDerived d = DeriveBeam(b, x);
     SeriesLimits L;
     L.Lmax = DebyeBeamLmax(x);
@@ -112,6 +113,7 @@ void DebyeGaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, const std:
         seq.Term(p, A, Bn);
         GaussianSeries(b, L, B, TermOfMie(A), TermOfMie(Bn), o, nMin, nMax, S1, S2, {});
     }
+    return true;
 }
 
 }  // namespace beam

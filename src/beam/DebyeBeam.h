@@ -51,8 +51,8 @@ inline std::vector<Cplx> TermOfMie(const std::vector<Cplx>& mieCoefficient)
 
 // The whole Debye-form calculation for a beam with computed limits: the amplitudes of the
 // terms p flagged in `selected` (index p) added into S1, S2 for indices nMin .. nMax. For
-// tests and benchmarks.
-void DebyeGaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, const std::vector<int>& selected,
+// tests and benchmarks. False, with S1 and S2 untouched, outside BeamAmplitudesDomain.
+bool DebyeGaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, const std::vector<int>& selected,
                              double angleStep, bool shifted, int nMin, int nMax, numerics::AmplitudeArray& S1,
                              numerics::AmplitudeArray& S2, bool lock = false);
 

@@ -134,6 +134,12 @@ void FillBesselArg(BeamDerived& d, const BeamGeometry& b, int Lmax)
 BeamDerived DeriveBeam(const BeamGeometry& b, double x)
 {
     BeamDerived d;
+    if (!BeamSeriesDomain(b, x, Cplx{1, 0})) {
+        d.refused = true;
+        d.Lmax = d.NStop = d.Mmax = 0;
+        d.BesselArg.assign(1, Cplx{0, 0});
+        return d;
+    }
     d.rho0 = std::sqrt(b.x0 * b.x0 + b.y0 * b.y0);
     d.azimuth = BeamAzimuthOf(b.x0, b.y0);
     d.k = kTwoPi * b.mediumIndex / b.wavelength;
@@ -395,6 +401,13 @@ void Besh(double x, int N, int /*startOrder*/, std::vector<double>& j, std::vect
 void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std::vector<Cplx>& bn)
 {
     const Cplx mx = m * x;
+    if (!std::isfinite(x) || !std::isfinite(std::abs(mx)) || std::abs(mx) > numerics::kMieMaxOrder || Lmax < 0 ||
+        Lmax > numerics::kMieMaxOrder) {
+        // No recurrence can start beyond the longest series: no coefficients.
+        an.assign(std::size_t(std::clamp(Lmax, 0, numerics::kMieMaxOrder)) + 1, Cplx{0, 0});
+        bn = an;
+        return;
+    }
     const double start = std::floor(std::max({double(Lmax), double(NStop), std::abs(mx)})) + 200;
     const std::int32_t N1 = std::int32_t(std::min(start, 2147483000.0));
     std::vector<Cplx> D(std::size_t(Lmax) + 1, Cplx{0, 0});
@@ -611,11 +624,16 @@ bool BeamSeriesDomain(const BeamGeometry& b, double x, Cplx m)
            std::isfinite(m.imag()) && std::abs(m) * x <= numerics::kMieMaxOrder;
 }
 
+bool BeamAmplitudesDomain(const BeamGeometry& b, double x, Cplx m, double angleStep, int nMin, int nMax)
+{
+    return BeamSeriesDomain(b, x, m) && std::isfinite(angleStep) && nMin >= 0 && nMax >= nMin &&
+           nMax <= kBeamMaxAngleIndex;
+}
+
 bool GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
                         numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, bool lock, int Mmax1)
 {
-    if (!BeamSeriesDomain(b, x, m) || !std::isfinite(angleStep) || nMin < 0 || nMax < nMin || nMax > 720004)
-        return false;
+    if (!BeamAmplitudesDomain(b, x, m, angleStep, nMin, nMax)) return false;
     BeamDerived d = DeriveBeam(b, x);
     SeriesLimits L;
     L.NStop = d.NStop;

@@ -37,9 +37,13 @@ struct BeamDerived {
     int Lmax = 0;
     int Mmax = 7;
     std::vector<Cplx> BesselArg;  // a_l = (l + 1/2) (2 s rho0 / w0) Q, l = 0 .. Lmax (a_0 = 0)
+    // The beam or x lay outside BeamSeriesDomain (with m = 1): the limits are 0 and a_0 alone is
+    // held.
+    bool refused = false;
 };
 
-// k, s, Q, the series length CLng(x + 4.05 x^(1/3) + 2) and the azimuthal limit.
+// k, s, Q, the series length CLng(x + 4.05 x^(1/3) + 2) and the azimuthal limit; outside
+// BeamSeriesDomain nothing but `refused`.
 BeamDerived DeriveBeam(const BeamGeometry& b, double x);
 // a_l for l = 1 .. Lmax with the factor g = 2 s rho0 / w0 of `d`.
 void FillBesselArg(BeamDerived& d, const BeamGeometry& b, int Lmax);
@@ -112,7 +116,8 @@ void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables
 void Besh(double x, int N, int startOrder, std::vector<double>& j, std::vector<double>& y);
 
 // Mie coefficients a_n, b_n (n = 1 .. Lmax; index 0 stays 0) of a sphere of size parameter x
-// and relative index m.
+// and relative index m; zeros for an x or |m x| not finite, or |m x| or Lmax beyond the longest
+// Mie series.
 void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std::vector<Cplx>& bn);
 
 // What the angle loop tells its caller and asks of it.
@@ -154,9 +159,14 @@ inline constexpr double kBeamMaxLength = 1e12;
 // Mie series.
 bool BeamSeriesDomain(const BeamGeometry& b, double x, Cplx m);
 
+// The highest angle index the beam sums fill (a grid of 0.00025 degrees).
+inline constexpr int kBeamMaxAngleIndex = 720004;
+// BeamSeriesDomain, a finite grid step and angle indices nMin .. nMax within 0 .. kBeamMaxAngleIndex.
+bool BeamAmplitudesDomain(const BeamGeometry& b, double x, Cplx m, double angleStep, int nMin, int nMax);
+
 // The whole calculation for a beam with computed limits (no dialogs, no warnings): the
-// amplitudes at indices nMin .. nMax (0 .. 720004) on a grid of `angleStep`. For tests and
-// benchmarks. False, with S1 and S2 untouched, outside BeamSeriesDomain or that index range.
+// amplitudes at indices nMin .. nMax on a grid of `angleStep`. For tests and benchmarks. False,
+// with S1 and S2 untouched, outside BeamAmplitudesDomain.
 bool GaussianAmplitudes(const BeamGeometry& b, double x, Cplx m, double angleStep, bool shifted, int nMin, int nMax,
                         numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, bool lock = false, int Mmax1 = 70);
 

@@ -49,12 +49,14 @@ struct Coefficients {
 };
 
 // Amplitudes at the angle indices v1..v2 of a grid of NANG points per 90 degrees (index 0 and
-// indices outside the range stay 0; S1 and S2 are re-created with 2 NANG entries).
+// indices outside the range stay 0; S1 and S2 are re-created with 2 NANG entries, and emptied
+// for a grid beyond numerics::GridFits).
 void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int v1,
                    int v2, SeriesContext& ctx);
 
 // Efficiencies of the series for the outer size parameter y: Qext and Qsca, Qback =
-// |S1(180)|^2 / (pi y^2) and the asymmetry parameter (0 when nothing is scattered).
+// |S1(180)|^2 / (pi y^2) and the asymmetry parameter (0 when nothing is scattered). All 0 for a
+// y not finite or below numerics::kMieMinSize.
 struct Efficiencies {
     double Qext = 0, Qsca = 0, Qback = 0, g = 0;
 };
@@ -67,7 +69,8 @@ int CoatedOrders(double y);
 
 // a_n, b_n of a coated sphere with core size x, outer size y and complex relative indices m1
 // (core), m2 (coating), n = 1..N. Stable for absorbing layers: logarithmic derivatives by
-// downward recurrence and the layer's ratio functions. x <= 0 is a homogeneous sphere of m2.
+// downward recurrence and the layer's ratio functions. x <= 0 is a homogeneous sphere of m2. N
+// above kCoatedMaxOrder gives no coefficients; an |m x| or y beyond it, or not finite, zeros.
 Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N);
 
 struct BhcoatResult {

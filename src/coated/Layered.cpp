@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "coated/Coated.h"
+
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 
 namespace coated {
 
@@ -87,9 +89,15 @@ int CoatedOrders(double y)
 Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N)
 {
     Coefficients c;
+    if (N > kCoatedMaxOrder) return c;  // beyond the longest series: no coefficients
     c.a.assign(std::size_t(N) + 1, 0.0);
     c.b.assign(std::size_t(N) + 1, 0.0);
     if (N < 1 || !(y > 0)) return c;
+    // The downward recurrences start above |m x|: arguments beyond the longest series, or not
+    // finite, have no coefficients (they stay 0).
+    const auto held = [](cplx z) { return std::isfinite(std::abs(z)) && std::abs(z) <= kCoatedMaxOrder; };
+    if (!held(m1 * x) || !held(m2 * x) || !held(m2 * y) || !(y <= kCoatedMaxOrder) || y < numerics::kMieMinSize)
+        return c;
     const bool core = x > 0;
     const cplx z11 = m1 * x, z21 = m2 * x, z22 = m2 * y, zy(y, 0.0);
 

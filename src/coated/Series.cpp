@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "coated/Coated.h"
+
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 #include "numerics/MieAngleSums.h"
 
 namespace coated {
@@ -11,6 +13,11 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
                    int v2, SeriesContext& ctx)
 {
     if (NANG < 2) NANG = 2;
+    if (!numerics::GridFits(NANG)) {
+        S1.clear();
+        S2.clear();
+        return;
+    }
     const int last = 2 * NANG - 1;
     S1.assign(std::size_t(last) + 1, numerics::ComplexPair{0.0, 0.0});
     S2.assign(std::size_t(last) + 1, numerics::ComplexPair{0.0, 0.0});
@@ -57,6 +64,8 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
 Efficiencies EfficienciesOf(const Coefficients& c, double y)
 {
     Efficiencies e;
+    // The efficiencies are divided by y^2: it must be a finite normal double.
+    if (!std::isfinite(y) || !(y >= numerics::kMieMinSize)) return e;
     const int N = c.N();
     double sca = 0, ext = 0, g = 0;
     cplx back = 0;

@@ -98,11 +98,12 @@ inline constexpr int kMaxDebyeOrder = 2 * numerics::kMieMaxOrder;
 // The highest single order R11 is formed for (its tables run 10 orders beyond).
 inline constexpr int kMaxR11Order = numerics::kMieMaxOrder - 10;
 // The domain of the coefficient routines: x finite and above 0, a finite index with a real part
-// above 0, and nStop from 0 to kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
+// above 0, |m x| within kMaxDebyeOrder (the recurrences run from there), and nStop from 0 to
+// kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
 inline bool DebyeCoefficientsDomain(double x, double RefRel1, double RefRel2, int nStop)
 {
     return std::isfinite(x) && x > 0 && std::isfinite(RefRel1) && RefRel1 > 0 && std::isfinite(RefRel2) && nStop >= 0 &&
-           nStop <= kMaxDebyeOrder;
+           nStop <= kMaxDebyeOrder && std::hypot(x * RefRel1, x * RefRel2) <= kMaxDebyeOrder;
 }
 
 // Real relative index m = RefRel1 > 1 (RefRel2 = 0): tables of orders 0 .. nStop (>= 2).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "numerics/Constants.h"
 
@@ -41,12 +42,23 @@ void sizeError(DebyeContext& ctx)
 
 }  // namespace
 
-int DebyeNStop(double x) { return int(std::nearbyint(x + 4 * std::pow(x, 0.3333) + 20)); }
+int DebyeNStop(double x)
+{
+    if (!(x >= 0)) return 0;
+    const double n = std::nearbyint(x + 4 * std::pow(x, 0.3333) + 20);
+    return n < double(INT32_MAX) ? int(n) : INT32_MAX;
+}
 
 void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2,
                   double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, DebyeContext& ctx)
 {
     ctx.returnedEarly = false;
+    ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG);
+    if (ctx.refused) {
+        if (numerics::GridFits(NANG)) ctx.NumSAngles = numerics::PrepareAmplitudeArrays(NANG, S1, S2);
+        if (ctx.requestStop) ctx.requestStop();
+        return;
+    }
     if (ctx.GaussianBeam && ctx.DebyeGaussian) {
         ctx.DebyeGaussian(x, RefRel1, RefRel2, NANG, S1, S2, Qext, Qsca, Qback, Gsca, nMin1, nMax1);
         return;
@@ -110,8 +122,11 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     std::vector<ComplexPair> powE(std::size_t(nTerms) + 1, ComplexPair{1.0, 0.0});
     std::vector<ComplexPair> powM(std::size_t(nTerms) + 1, ComplexPair{1.0, 0.0});
     int powExponent = 0;
-    for (int p = 0; p <= rayP; ++p) {
-        if (!flags || std::size_t(p) >= flags->size() || (*flags)[std::size_t(p)] != 1) continue;
+    // Only the terms the flags hold can be selected.
+    const int lastTerm =
+        flags ? int(std::min<std::size_t>(std::size_t(std::max(rayP, -1) + 1), flags->size())) - 1 : -1;
+    for (int p = 0; p <= lastTerm; ++p) {
+        if ((*flags)[std::size_t(p)] != 1) continue;
         if (stopping(ctx)) return;
         if (ctx.markTerm) ctx.markTerm(p);
         if (p >= 2 && p - 1 > powExponent) {

@@ -83,10 +83,24 @@ struct DebyeContext {
     int NumSAngles = 0;
     int OrderLoop = 0;
     bool returnedEarly = false;  // single-order exit taken
+    bool refused = false;        // the last call lay outside DebyeSeriesDomain
 };
 
-// NStop = round(x + 4 x^0.3333 + 20), halves to even.
+// NStop = round(x + 4 x^0.3333 + 20), halves to even; 0 for an x below 0 or not a number, and
+// at most the largest 32-bit integer.
 int DebyeNStop(double x);
+
+// The smallest size parameter the series takes: the functions of x in its tables are lost to
+// underflow below about 1e-55, where every term would come out 0 instead of its small-sphere
+// limit.
+inline constexpr double kDebyeMinSize = 1e-40;
+// The domain of the Debye method: the domain of the coefficient routines with x from
+// kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits, computes
+// nothing: it sets `refused` and asks the run to stop.
+inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2)
+{
+    return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0) && x >= kDebyeMinSize;
+}
 
 void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,
                   numerics::AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1,

@@ -1,6 +1,7 @@
 #include "numerics/Airy.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numerics/AiryTables.h"
 #include "numerics/Complex.h"
@@ -94,6 +95,11 @@ void AiryAiBi(double z, double& ai, double& bi)
     constexpr double c1 = 0.355028053887817;  // Ai(0)
     constexpr double c2 = 0.258819403792807;  // -Ai'(0)
     const double sqrt3 = std::sqrt(3.0);
+    if (!(std::fabs(z) <= kAiryMaclaurinLimit)) {
+        // The terms leave the double range near |z| = 104: the series has no value there.
+        ai = bi = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
     const double z3 = z * z * z;
     double f = 1.0, g = z, ft = 1.0, gt = z;
     for (int k = 1; k <= 1000; ++k) {

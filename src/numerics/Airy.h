@@ -10,7 +10,9 @@ void AiryAi(double x, double& ai, double& aiPrime);
 
 // Ai(z) and Bi(z) by their Maclaurin series (at most 1000 terms). The series has no
 // range reduction: above z of about 7 Ai loses its digits to cancellation, Bi stays
-// accurate. The contents of ai and bi on entry take part in the first stopping test.
+// accurate. The contents of ai and bi on entry take part in the first stopping test. Beyond
+// |z| = kAiryMaclaurinLimit (and for a NaN) both are NaN.
+inline constexpr double kAiryMaclaurinLimit = 100;
 void AiryAiBi(double z, double& ai, double& bi);
 
 // The s-th zero a_s of Ai (negative), s >= 1; 0 for s < 1. Orders 1 to 150 come from a

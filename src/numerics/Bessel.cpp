@@ -15,6 +15,15 @@ void BesselJn(double x, int kind, double& j0, double& j1, double& y0, double& y1
     const bool ordinary = kind > 0;
     const double sigma = ordinary ? 1.0 : -1.0;
     if (x == 0.0) x = 1e-12;
+    if (x > 0 && x < 1e-100) {
+        // The leading terms of the series: the backward recurrence would overflow at 2 / x.
+        const double logHalf = std::log(x / 2.0) + gammaE;
+        j0 = 1.0;
+        j1 = x / 2.0;
+        y0 = ordinary ? (2.0 / pi) * logHalf : -logHalf;
+        y1 = ordinary ? -2.0 / (pi * x) : 1.0 / x;
+        return;
+    }
 
     if (x < 0.6 * t) {
         const double L = 2.0 / x;
@@ -158,6 +167,13 @@ int BesselJYn(int N, double x, std::vector<double>& J, std::vector<double>& Jp, 
     constexpr double euler = 0.5772156649015329;
     const double pi = 3.141592653589793;
     if (N < 0) N = 0;
+    if (N > kMaxBesselOrder || !std::isfinite(x) || x < 0) {
+        J.clear();
+        Jp.clear();
+        Y.clear();
+        Yp.clear();
+        return -1;
+    }
     const std::size_t size = static_cast<std::size_t>(std::max(N, 1)) + 1;
     J.assign(size, 0.0);
     Jp.assign(size, 0.0);
@@ -249,7 +265,21 @@ int BesselJYn(int N, double x, std::vector<double>& J, std::vector<double>& Jp, 
 
 void BesselMiller(int N, double x, double (&J)[5])
 {
-    if (x <= 0.0 || N <= 0) return;
+    if (!(x > 0.0) || N <= 0 || N > kMaxBesselOrder) return;
+    if (!std::isfinite(x)) {
+        for (double& v : J) v = 0.0;  // the limit of every order
+        return;
+    }
+    if (x < 2.0 * N * 1e-150) {
+        // So small that one step of the recurrence would overflow: the leading terms
+        // (x/2)^k / k!, of which J_0 = 1 is exact to the last bit.
+        double term = 1.0;
+        for (int k = 0; k < 5; ++k) {
+            J[k] = k < N ? term : 0.0;
+            term *= x / 2.0 / (k + 1);
+        }
+        return;
+    }
     J[0] = 1.0;
     J[1] = 0.0;
     double s = 0.0;
@@ -261,6 +291,11 @@ void BesselMiller(int N, double x, double (&J)[5])
         J[0] = (2.0 * n / x) * J[1] - J[2];
         if (n == 1) break;
         if (n % 2 == 1 && n >= 3) s += 2.0 * J[0];
+        if (std::fabs(J[0]) > 1e140) {
+            // The scale is arbitrary (the sum normalises it): keep it within the double range.
+            for (double& v : J) v *= 1e-140;
+            s *= 1e-140;
+        }
     }
     s += J[0];
     for (double& v : J) v /= s;
@@ -271,6 +306,10 @@ int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I)
     if (n < 0) n = 0;
     double a0;
     ComplexAbs(za, zb, a0);
+    if (!std::isfinite(a0) || a0 > kMaxBesselOrder || n > kMaxBesselOrder) {
+        I.clear();
+        return -1;
+    }
     if (a0 < 1e-100) {
         I.assign(static_cast<std::size_t>(n) + 1, ComplexPair{0.0, 0.0});
         I[0] = {1.0, 0.0};
@@ -314,7 +353,16 @@ int BesselI(int n, double za, double zb, std::vector<ComplexPair>& I)
 
 void SphericalBesselJ(double z, int nStop, std::vector<double>& jn)
 {
+    if (nStop > kMaxBesselOrder) {
+        jn.clear();
+        return;
+    }
     jn.assign(std::size_t(std::max(nStop, 1)) + 1, 0.0);
+    if (std::isnan(z)) {
+        jn.assign(jn.size(), z);
+        return;
+    }
+    if (std::isinf(z) && z > 0) return;  // every order tends to 0
     if (!(z > 0)) {
         jn[0] = 1;
         return;

@@ -1,5 +1,7 @@
 #include "numerics/ContinuedFraction.h"
 
+#include "numerics/Bessel.h"
+
 #include <cmath>
 
 namespace numerics {
@@ -7,7 +9,7 @@ namespace numerics {
 ContinuedFractionStatus ComplexContinuedFraction(int n, double re, double im, ComplexPair& result)
 {
     ContinuedFractionStatus status;
-    if (n < 0) {
+    if (n < 0 || n > kMaxBesselOrder) {
         status.converged = false;
         return status;
     }

@@ -14,7 +14,8 @@ struct ContinuedFractionStatus {
 // j_n(z), z = re + i im, n >= 0, written to result (index 0 real, 1 imaginary).
 // The iteration normally ends when the two Lentz sequences agree exactly; it is capped
 // (at 10000 + 4 (n + |z|) passes) and a capped run is reported as not converged.
-// z = 0 gives 1 for n = 0 and 0 for n >= 1. A negative n writes nothing, and a NaN or
+// z = 0 gives 1 for n = 0 and 0 for n >= 1. A negative n, or one above kMaxBesselOrder
+// (numerics/Bessel.h), writes nothing, and a NaN or
 // infinite z gives NaN; both are reported as not converged.
 ContinuedFractionStatus ComplexContinuedFraction(int n, double re, double im, ComplexPair& result);
 

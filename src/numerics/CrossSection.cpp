@@ -1,5 +1,6 @@
 #include "numerics/CrossSection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace numerics {
@@ -18,14 +19,24 @@ CrossSectionResult CrossSection(const CrossSectionInputs& in)
 {
     CrossSectionResult out;
     if (!in.S1Amp || !in.S2Amp) return out;
+    // The wave number needs a finite wavelength and medium index above 0.
+    const bool wave =
+        std::isfinite(in.Wavelength) && in.Wavelength > 0 && std::isfinite(in.MediumRI) && in.MediumRI > 0;
+    if (!wave) return out;
     const AmplitudeArray& S1 = *in.S1Amp;
     const AmplitudeArray& S2 = *in.S2Amp;
     const int N = in.PointsPer90;
     double sum = 0.0;
+    // Indices the arrays do not hold add nothing: the loops visit only those they hold, so that a
+    // grid count beyond them costs nothing.
+    const long long size = static_cast<long long>(std::min(S1.size(), S2.size()));
     // Forward half and 90 degrees.
-    for (int j = 1; j <= N; ++j) sum += meanIntensity(S1, S2, j) * std::sin((j - 1) * in.AngleStep);
+    const long long forwardLast = std::min<long long>(N, size - 1);
+    for (int j = 1; j <= forwardLast; ++j) sum += meanIntensity(S1, S2, j) * std::sin((j - 1) * in.AngleStep);
     // Backward half: index 2 N - j lies at 180 degrees minus theta_j, same sine.
-    for (int j = 1; j <= N - 1; ++j) sum += meanIntensity(S1, S2, 2 * N - j) * std::sin((j - 1) * in.AngleStep);
+    const long long backwardFirst = std::max<long long>(1, 2LL * N - size + 1);
+    for (long long j = backwardFirst; j <= N - 1; ++j)
+        sum += meanIntensity(S1, S2, int(2LL * N - j)) * std::sin(double(j - 1) * in.AngleStep);
     out.Sum = sum;
 
     // The amplitudes belong to the wave in the medium.
@@ -39,7 +50,8 @@ CrossSectionResult CrossSection(const CrossSectionInputs& in)
         case SizeEntryMode::SizeParameter: out.r = in.sizeValue * in.sizeWavelength / (in.MediumRI * kTwoPi); break;
     }
     out.Area = out.r * (out.r * kPi);
-    out.Efficiency = out.C / out.Area;
+    // A radius whose area is 0 or not a number has no efficiency.
+    out.Efficiency = out.Area > 0 && std::isfinite(out.Area) ? out.C / out.Area : 0.0;
     return out;
 }
 

@@ -33,7 +33,9 @@ struct CrossSectionResult {
 };
 
 // Sums (|S1|^2 + |S2|^2) / 2 sin theta over the grid (90 degrees counted
-// once) and scales by 2 pi times the step in radians over k^2.
+// once) and scales by 2 pi times the step in radians over k^2. A radius whose area is 0, or
+// overflows, gives an efficiency of 0; a wavelength or medium index that is not a finite number
+// above 0 gives a result of zeros.
 CrossSectionResult CrossSection(const CrossSectionInputs& in);
 
 }  // namespace numerics

@@ -68,7 +68,9 @@ void failRange(MieContext& ctx)
 MieSeriesLength MieSeriesLengthOf(const MieContext& ctx, double x, double RefRel1, double RefRel2)
 {
     MieSeriesLength len;
-    if (!std::isfinite(x) || !(x >= 0) || !std::isfinite(RefRel1) || !std::isfinite(RefRel2)) return len;
+    // A size so small that x^2 leaves the double range has no efficiencies.
+    const bool sized = x == 0 || x >= kMieMinSize;
+    if (!std::isfinite(x) || !(x >= 0) || !sized || !std::isfinite(RefRel1) || !std::isfinite(RefRel2)) return len;
     const double maxOrder = kMieMaxOrder;
     ComplexAbs(x * RefRel1, x * RefRel2, len.mxAbs);
     if (!(len.mxAbs <= maxOrder)) return len;
@@ -115,6 +117,10 @@ void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& 
 
     MieSeriesLimits& L = ctx.limits;
     L.MaxOrder = kMieMaxOrder;
+    if (!GridFits(NANG)) {
+        failRange(ctx);
+        return;
+    }
     const int numSAngles = PrepareAmplitudeArrays(NANG, S1, S2);
     const double AngleStep = ctx.AngleStep > 0.0 ? ctx.AngleStep : GridAngleStep(NANG);
 

@@ -125,7 +125,8 @@ struct MieContext {
 inline constexpr const char* kBhmieErrorText = "Reduce radius or increase wavelength";
 inline constexpr const char* kBhmieErrorTitle = "Error in BHMIE sub-routine";
 
-// The plane-wave Mie series in the 12-parameter ScatteringMethod form.
+// The plane-wave Mie series in the 12-parameter ScatteringMethod form. A sphere outside
+// MieSeriesLengthOf's limits, or a grid beyond GridFits, is refused with kBhmieErrorText.
 void BHMIE(double x, double RefRel1, double RefRel2, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext,
            double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, MieContext& ctx);
 
@@ -138,9 +139,13 @@ int MieNStop(double x);
 
 // The length of the series BHMIE sums for x and m = RefRel1 + i RefRel2 with
 // the options of ctx, and whether BHMIE's limits hold for it.
+// The smallest size parameter above 0 the series takes: below it x^2, by which the efficiencies
+// are divided, is no longer a normal double.
+inline constexpr double kMieMinSize = 1e-150;
+
 struct MieSeriesLength {
-    // x and m finite, |m x| within kMieMaxOrder and the series length within
-    // a 32-bit integer; NStop and NTerms are set only then.
+    // x finite and 0 or from kMieMinSize on, m finite, |m x| within kMieMaxOrder and the series
+    // length within a 32-bit integer; NStop and NTerms are set only then.
     bool lengthFits = false;
     // lengthFits, and the start order max(NTerms, Int |m x|) + 20 within
     // kMieMaxOrder: the series can be summed.

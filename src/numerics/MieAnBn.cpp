@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "numerics/Mie.h"
@@ -14,8 +15,11 @@ int MieStartOrder(int nTerms, double mxAbs)
     // Above |m x| the downward recurrence converges only after a stretch of
     // the order of |m x|^(1/3) orders; a margin of 20 alone leaves D_n plainly
     // wrong for large, weakly absorbing spheres.
+    // |m x| that is not a number or below 0 counts as 0, and one beyond the longest series as
+    // that series: the order stays a 32-bit integer.
+    mxAbs = mxAbs >= 0 ? std::min(mxAbs, double(kMieMaxOrder)) : 0.0;
     const double base = std::max<double>(std::max(nTerms, 0), std::floor(mxAbs));
-    return static_cast<int>(base) + CLng(15.0 * std::cbrt(mxAbs)) + 20;
+    return static_cast<int>(std::min(base + CLng(15.0 * std::cbrt(mxAbs)) + 20, double(INT32_MAX)));
 }
 
 int MieNStop(double x) { return CLng(x + 4.0 * std::pow(x, 0.3333) + 20.0); }
@@ -35,6 +39,10 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
                MieAnBnContext* ctx)
 {
     static constexpr const char* kTitle = "Error in Mie_An_Bn sub-routine";
+    if (!std::isfinite(x) || !std::isfinite(RefRel1) || !std::isfinite(RefRel2) || std::isnan(nt1)) {
+        refuse(ctx, "Reduce radius or increase wavelength", kTitle, false);
+        return false;
+    }
     double mxAbs = 0.0;
     ComplexAbs(x * RefRel1, x * RefRel2, mxAbs);
     const int nStop = MieNStop(x);

@@ -28,14 +28,16 @@ inline constexpr int kMieMaxOrder = 200000;
 
 // Start order of the downward recurrence of the logarithmic derivative D_n(m x)
 // for a series summed up to order nTerms: deep enough above both nTerms and
-// |m x| that D_n has converged for every order summed.
+// |m x| that D_n has converged for every order summed. An |m x| that is NaN or negative counts
+// as 0, one above kMieMaxOrder as kMieMaxOrder.
 int MieStartOrder(int nTerms, double mxAbs);
 
 // a_n and b_n of order CLng(nt1) for size parameter x and relative index
 // m = RefRel1 + i RefRel2, written to AN and BN (index 0 real, 1 imaginary).
 // Returns true when AN and BN were written. An order above the start order,
 // or |m x| above kMieMaxOrder, is refused through ctx and writes neither; an
-// order of 0 or less runs no order and writes neither (returns false).
+// order of 0 or less runs no order and writes neither (returns false). A size, index or order
+// that is not a finite number is refused like a size too large.
 bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair& AN, ComplexPair& BN,
                MieAnBnContext* ctx = nullptr);
 

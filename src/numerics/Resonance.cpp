@@ -160,7 +160,9 @@ public:
         const bool te = pol == kResonanceTE;
         const bool single = te ? s_.teSingleOrder : s_.tmSingleOrder;
         const std::int64_t first = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::floor(s_.x1)));
-        for (std::int64_t n = first; n <= s_.nStop; ++n) {
+        // No order beyond the longest Mie series has coefficients to search.
+        const std::int64_t last = std::min<std::int64_t>(s_.nStop, kMieMaxOrder);
+        for (std::int64_t n = first; n <= last; ++n) {
             if (single && static_cast<double>(n) != s_.singleOrder) continue;
             for (int l = 1; l <= s_.lMax; ++l) {
                 if (c_.stopRequested && c_.stopRequested()) {

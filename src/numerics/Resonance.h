@@ -77,7 +77,7 @@ inline constexpr int kResonanceMaxWidening = 1000;
 
 // Finds the resonances of orders max(1, Int(x1)) .. nStop and modes 1 .. lMax whose
 // positions lie in (x1, x2) (TM: [x1, x2]), as sign changes of the criterion near the
-// asymptotic position. No search for m <= 1.
+// asymptotic position. No search for m <= 1; orders above kMieMaxOrder are not searched.
 ResonanceResult MieResonance(const ResonanceSearch& search, const ResonanceContext& ctx = {});
 
 }  // namespace numerics

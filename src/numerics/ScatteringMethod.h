@@ -47,6 +47,11 @@ using ScatteringMethodNoIndex =
     std::function<void(double x, int& NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca,
                        double& Qback, double& Gsca, int nMin1, int nMax1)>;
 
+// The finest grid a graph offers: points per 90 degrees at a step of 1e-6 degrees. A method
+// refuses a finer one (its arrays would not fit in memory, nor 2 NANG in an integer).
+inline constexpr int kMaxAnglesPer90 = 90000001;
+inline bool GridFits(int NANG) { return NANG <= kMaxAnglesPer90; }
+
 // The first two duties of every method: NANG below 2 becomes 2 (written back),
 // and S1, S2 are re-created with indices 0 .. 2 NANG - 1, all zero.
 // Returns NumSAngles = 2 NANG - 1.

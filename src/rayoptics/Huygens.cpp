@@ -15,9 +15,6 @@ using numerics::kPi;
 using cd = std::complex<double>;
 using numerics::kTwoPi;
 
-// Asked every this many rays of a trace or of a sum of wavelets.
-constexpr int kRaysPerPoll = 1 << 16;
-
 bool stopping(const HuygensContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
 
 // False when a stop ended the trace.
@@ -29,7 +26,7 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
     ctx.rainbowSinI = bR;
     for (counter = 0; counter <= N; ++counter) {
         const int k = counter;
-        if (k % kRaysPerPoll == kRaysPerPoll - 1 && stopping(ctx)) return false;
+        if (stopping(ctx)) return false;
         const double b = double(k) / N;
         const double i = numerics::ArcSin(b), r = numerics::ArcSin(b / m);
         ctx.rayImpact = b;
@@ -90,7 +87,9 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
 void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int nMin1,
              int nMax1, HuygensContext& ctx)
 {
-    if (N < 1) return;
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    ctx.refused = !positive(x) || !positive(m) || N > kMaxHuygensRays;
+    if (N < 1 || ctx.refused) return;
     HuygensRays& t = ctx.rays;
     for (auto* v :
          {&t.ampPerp, &t.phasePerp, &t.ampPar, &t.phasePar, &t.exitX, &t.exitY, &t.frontX, &t.frontY, &t.deviation})
@@ -107,6 +106,7 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
         ctx.currentP = p;
         if (!traceOrder(x, m, N, p, ctx, angleLoop)) return;
         for (int k = 0; k <= N; ++k) {
+            if (stopping(ctx)) return;
             w1[std::size_t(k)] = std::polar(t.ampPerp[std::size_t(k)], t.phasePerp[std::size_t(k)]);
             w2[std::size_t(k)] = std::polar(t.ampPar[std::size_t(k)], t.phasePar[std::size_t(k)]);
         }
@@ -119,7 +119,7 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
             cd sum1 = 0, sum2 = 0;
             for (orderLoop = 0; orderLoop <= N; ++orderLoop) {
                 const int k = orderLoop;
-                if (k % kRaysPerPoll == kRaysPerPoll - 1 && stopping(ctx)) {
+                if (stopping(ctx)) {
                     stopped = true;
                     return;
                 }

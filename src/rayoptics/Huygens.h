@@ -25,7 +25,7 @@ struct HuygensContext {
     int* angleLoop = nullptr;  // the shared counters (a stop moves the angle counter to NANG)
     int* orderLoop = nullptr;
     std::function<void()> yield;  // once per backward angle
-    // The stop request (it may yield): asked at every angle and every 65536 rays of a trace or a
+    // The stop request (it yields by time): asked at every angle and every ray of a trace or a
     // sum; true ends the run, the angles left undone as they were.
     std::function<bool()> stopRequested;
     std::function<void()> progress;  // after every computed angle
@@ -34,7 +34,11 @@ struct HuygensContext {
     int currentP = 0;
     double rayImpact = 0, incidenceAngle = 0, refractionAngle = 0, rainbowSinI = 0;
     double theta = 0;
+    bool refused = false;  // x or m not a finite number above 0, or more rays than kMaxHuygensRays
 };
+
+// The most rays a trace takes (the tables of one order hold about 100 bytes a ray).
+inline constexpr int kMaxHuygensRays = 100000000;
 
 // Adds the wavelets of the orders into S1 and S2 (neither sized nor cleared here: the caller
 // hands in arrays over 0 .. 2 NANG - 1) at nMin1 .. nMax1. N >= 1 rays; m the real index.

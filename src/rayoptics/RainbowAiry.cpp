@@ -84,6 +84,16 @@ bool forEachAngle(int NANG, int nMin1, int nMax1, const AiryContext& ctx, F body
     return true;
 }
 
+// Sizes and a wavelength that are not finite numbers above 0, orders without a rainbow or too fine
+// a grid: nothing is computed.
+bool airyRefused(double x, double a, double lambda, double m, int NANG, AiryContext& ctx)
+{
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    ctx.refused = !positive(x) || !positive(a) || !positive(lambda) || !AiryOrdersValid(m, ctx.orders) ||
+                  !numerics::GridFits(NANG);
+    return ctx.refused;
+}
+
 void prepare(int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, AiryContext& ctx)
 {
     ctx.numSAngles = 2 * NANG - 1;
@@ -119,6 +129,7 @@ bool AiryOrdersValid(double m, const std::vector<int>& orders)
 void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics::AmplitudeArray& S1,
           numerics::AmplitudeArray& S2, int nMin1, int nMax1, AiryContext& ctx)
 {
+    if (airyRefused(x, a, lambda, RefRel1, NANG, ctx)) return;
     prepare(NANG, S1, S2, ctx);
     const double m = RefRel1;
     const double perOrder = std::max(0, std::min(nMax1, 2 * NANG - 1) - std::max(nMin1, 1) + 1);
@@ -162,6 +173,7 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
 void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numerics::AmplitudeArray& S1,
              numerics::AmplitudeArray& S2, int nMin1, int nMax1, AiryContext& ctx)
 {
+    if (airyRefused(x, a, lambda, RefRel1, NANG, ctx)) return;
     prepare(NANG, S1, S2, ctx);
     const double m = RefRel1;
     double done = 0;
@@ -211,7 +223,7 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
 bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double lambda, numerics::ComplexPair& s1,
                        numerics::ComplexPair& s2)
 {
-    if (!(m > 1 && m < p)) return false;
+    if (!(m > 1 && m < p) || !std::isfinite(theta) || !std::isfinite(x)) return false;
     const RainbowRay g = RainbowRayOf(m, p);
     const double h = g.h;
     const double z = (theta - double(g.angle)) * g.side * std::pow(x, 2.0 / 3) / std::cbrt(h);

@@ -24,6 +24,8 @@ struct AiryContext {
     double progressTotal = 0;
 
     // Out.
+    bool refused = false;  // x, a or lambda not a finite number above 0, an order without a rainbow,
+                           // or too fine a grid: nothing computed, the arrays untouched
     int numSAngles = 0;
     int currentP = 0;
     double theta = 0;
@@ -64,7 +66,8 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
 // when the Airy argument lies above the zone's threshold (-1.5 for p = 2 and 3, -0.9 for p = 4,
 // -0.7 beyond) it adds the bow's amplitudes, with the rainbow ray's phase, into s1 and s2 and
 // returns true; otherwise (also for an order without a rainbow, m <= 1 or m >= p) it adds
-// nothing and returns false, and the rays of the order are traced. a and lambda in micrometres.
+// nothing and returns false, and the rays of the order are traced. So does an angle or size that
+// is not finite. a and lambda in micrometres.
 bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double lambda, numerics::ComplexPair& s1,
                        numerics::ComplexPair& s2);
 

@@ -7,6 +7,7 @@
 #include "numerics/Bessel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 #include "numerics/Trig.h"
 #include "rayoptics/RainbowAiry.h"
 
@@ -136,6 +137,9 @@ void Rayleigh(double x, double RefRel1, double RefRel2, int NANG, AmplitudeArray
               double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, std::vector<double>& angleMu,
               ApproxContext& ctx)
 {
+    ctx.refused =
+        !std::isfinite(x) || x < 0 || !std::isfinite(RefRel1) || !std::isfinite(RefRel2) || !numerics::GridFits(NANG);
+    if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     angleMu.assign(std::size_t(std::max(NANG, 0)) + 1, 0.0);
     clearTo(S1, ctx.numSAngles);
@@ -201,6 +205,9 @@ struct TermBudget {
 void Diffraction(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext, double& Qsca, double& Qback,
                  double& Gsca, int nMin1, int nMax1, ApproxContext& ctx)
 {
+    // The efficiencies are divided by x^2: it must be a normal double.
+    ctx.refused = !std::isfinite(x) || !(x >= numerics::kMieMinSize) || !numerics::GridFits(NANG);
+    if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     clearTo(S1, ctx.numSAngles);
     clearTo(S2, ctx.numSAngles);
@@ -266,13 +273,14 @@ namespace {
 
 constexpr long kRaysPerYield = 20000;
 
-// The window is served after each order and every few tens of thousands of rays: a high order
-// has as many ray families as its order, at every angle, and one order can take seconds.
+// The window is served after each order and every few tens of thousands of rays, and the stop
+// request (which yields by time) is asked at every ray: a high order has as many ray families as
+// its order, at every angle, and one angle of it can take a tenth of a second.
 // The ray tables need a finite size and a finite index above 0: a bracket of "not a number"
 // never closes.
 bool goDomain(double x, const GOContext& c)
 {
-    return std::isfinite(x) && x > 0 && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
+    return std::isfinite(x) && x >= numerics::kMieMinSize && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
            std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) && c.mediumRI > 0;
 }
 
@@ -284,9 +292,10 @@ struct RayBudget {
     {
         if (ctx.stopped) return false;
         work += rays;
-        if (work < kRaysPerYield) return true;
-        work = 0;
-        if (ctx.yield) ctx.yield();
+        if (work >= kRaysPerYield) {
+            work = 0;
+            if (ctx.yield) ctx.yield();
+        }
         if (ctx.stopRequested && ctx.stopRequested()) ctx.stopped = true;
         return !ctx.stopped;
     }
@@ -406,7 +415,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
     for (const int p : ctx.orders) {
         if (!budget.served(kRaysPerYield)) break;
         ctx.currentP = p;
-        BuildBranchTable(g, p, m);
+        if (!BuildBranchTable(g, p, m, [&budget] { return !budget.served(1); })) break;
         ctx.numSAngles = NANG;
         ctx.mobiusShift = ctx.mobius ? mobiusShiftOf(ctx, p) : 0;
         for (angleLoop = nMin1; angleLoop <= nMax1; ++angleLoop) {
@@ -427,8 +436,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
             }
             int first = 0, last = 0;
             familyRange(ctx.families, g.RayFamilyCount, first, last);
-            if (!budget.served(long(last) - first + 1)) break;
-            for (orderLoop = first; orderLoop <= last; ++orderLoop) {
+            for (orderLoop = first; orderLoop <= last && budget.served(1); ++orderLoop) {
                 if (!LocateRay(g, orderLoop, p, m, theta)) continue;
                 const double i = g.IncidenceAngle, r = g.RefractionAngle;
                 const double ci = std::cos(i), cr = std::cos(r);
@@ -480,10 +488,12 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
                 addRay(s2, par, phiPar, central);
                 if (ctx.youngMod && p == 0 && m > 1 && ctx.thetaDeg > 60) reflectedWaveFactor(s1, s2, theta, m, x);
             }
+            if (ctx.stopped) break;
             ctx.theta = theta;
             done += 1;
             if (ctx.progress) ctx.progress(done, total);
         }
+        if (ctx.stopped) break;
         if (ctx.firstAngleZero) {
             S1[0] = S1[1];
             S2[0] = S2[1];
@@ -548,13 +558,13 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
     for (const int p : ctx.orders) {
         if (!budget.served(kRaysPerYield)) break;
         ctx.currentP = p;
-        BuildBranchTable(g, p, m);
+        if (!BuildBranchTable(g, p, m, [&budget] { return !budget.served(1); })) break;
         // The slope of the deflection at the axis, for the ray limit of the axial rays.
         const double slopeAtAxis = p == 0 ? 2 : std::fabs(2 - 2.0 * p / m);
         // One angle: every piece that holds a ray there adds it; strictLower leaves out a ray at
         // a piece's lower end (the backward half), axis says which axial value the angle takes.
         const auto angle = [&](int j, bool strictLower, int axis) {
-            if (!budget.served(g.NumRays)) return;
+            if (ctx.stopped) return;
             const double theta = (j - 1) * ctx.angleStep;
             ctx.theta = theta;
             for (orderLoop = 0; orderLoop < g.NumRays; ++orderLoop) {
@@ -562,6 +572,7 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
                 const double D0 = g.BranchDeflection[std::size_t(k)], D1 = g.BranchDeflection[std::size_t(k) + 1];
                 const double lo = std::min(D0, D1), hi = std::max(D0, D1);
                 if (theta > hi || theta < lo || (strictLower && theta == lo)) continue;
+                if (!budget.served(1)) return;
                 double A = D0 < D1 ? g.BranchImpact[std::size_t(k) + 1] : g.BranchImpact[std::size_t(k)];
                 double B = D0 < D1 ? g.BranchImpact[std::size_t(k)] : g.BranchImpact[std::size_t(k) + 1];
                 int flag = 0;

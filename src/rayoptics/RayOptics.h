@@ -26,8 +26,12 @@ struct ApproxContext {
     std::function<void()> yield;
     std::function<bool()> stopRequested;
     int numSAngles = 0;  // out: 2 NANG - 1
-    int nTerms = 0;      // out: terms of the partial-wave variant
-    double theta = 0;    // out: the last grid angle, radians
+    // Out: Rayleigh's or the diffraction's size or index not a finite number (a size below 0, or
+    // for the diffraction below numerics::kMieMinSize), or too fine a grid: nothing computed, the
+    // arrays and efficiencies untouched.
+    bool refused = false;
+    int nTerms = 0;    // out: terms of the partial-wave variant
+    double theta = 0;  // out: the last grid angle, radians
 };
 
 // Dipole scattering by a small sphere of complex relative index m = RefRel1 + i RefRel2:
@@ -94,8 +98,8 @@ struct GOContext {
     int* orderLoop = nullptr;
     std::function<void()> yield;
     std::function<void(double done, double total)> progress;
-    // Asked with the yield, after each order and every few tens of thousands of rays: true ends
-    // the trace (ctx.stopped is set; the orders traced so far stay in the amplitudes).
+    // Asked after each order and at every ray (the window's request yields by time): true ends
+    // the trace (ctx.stopped is set; the rays traced so far stay in the amplitudes).
     std::function<bool()> stopRequested;
     bool stopped = false;
     // Out: a size, index or wavelength that is not a finite number, or an index not above 0

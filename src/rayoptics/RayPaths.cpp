@@ -1,6 +1,7 @@
 #include "rayoptics/RayPaths.h"
 
 #include <cmath>
+#include <functional>
 
 #include "numerics/Constants.h"
 #include "numerics/Trig.h"
@@ -35,7 +36,7 @@ double impactOf(int p, double m, double target, double a, double c, RayGeometry&
 }
 
 // The unmirrored entries of order p, m > 1.
-std::vector<Entry> entriesAbove1(RayGeometry& g, int p, double m)
+std::vector<Entry> entriesAbove1(RayGeometry& g, int p, double m, const std::function<bool()>& stop)
 {
     if (p == 0) return {{0, kPi}, {1, 0}};
     g.IncidenceAngle2 = kPi / 2;
@@ -58,6 +59,7 @@ std::vector<Entry> entriesAbove1(RayGeometry& g, int p, double m)
     const int K = int(std::floor(Dr / kPi)) + 1;  // the lowest multiple of pi above the rainbow
     // Inner branch, falling from the axial ray to the rainbow ray: cut at each multiple of pi.
     for (int L = p - 2; L >= K; --L) {
+        if (stop && stop()) return {};
         g.TargetDeflection = L * kPi;
         const double b = impactOf(p, m, g.TargetDeflection, 0, br, g);
         e.push_back({b, deflectionAt(p, m, b)});
@@ -65,6 +67,7 @@ std::vector<Entry> entriesAbove1(RayGeometry& g, int p, double m)
     e.push_back({br, Dr});
     // Outer branch, rising from the rainbow ray to the grazing ray: likewise.
     for (int L = K; L * kPi < Dg; ++L) {
+        if (stop && stop()) return {};
         g.TargetDeflection = L * kPi;
         e.push_back({impactOf(p, m, g.TargetDeflection, 1, br, g), g.TargetDeflection});
     }
@@ -73,11 +76,12 @@ std::vector<Entry> entriesAbove1(RayGeometry& g, int p, double m)
 }
 
 // The unmirrored entries of order p, m <= 1: rays beyond b = m are totally reflected.
-std::vector<Entry> entriesAtMost1(RayGeometry& g, int p, double m)
+std::vector<Entry> entriesAtMost1(RayGeometry& g, int p, double m, const std::function<bool()>& stop)
 {
     if (p == 0) return {{0, kPi}, {1, 0}};
     std::vector<Entry> e{{0, (p - 1) * kPi}};
     for (int k = 1; k <= p - 1; ++k) {
+        if (stop && stop()) return {};
         const double D = (p - 1 - k) * kPi;
         e.push_back({impactOf(p, m, D, 0, m, g), D});
     }
@@ -123,9 +127,14 @@ void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& Impac
     if (FlagG == 2) FlagG = 1;
 }
 
-void BuildBranchTable(RayGeometry& g, int p, double m)
+bool BuildBranchTable(RayGeometry& g, int p, double m, const std::function<bool()>& stop)
 {
     const bool beam = g.BeamRayMode == 1;
+    if (p > kMaxRayOrder || !std::isfinite(m)) {
+        g.NumRays = 0;
+        g.RayFamilyCount = -1;
+        return false;
+    }
     g.RainbowSinI = 0;
     g.RainbowDeviation = 0;
     if (beam && p == 0 && m > 1) {
@@ -134,9 +143,14 @@ void BuildBranchTable(RayGeometry& g, int p, double m)
         g.NumRays = 1;
         g.RayFamilyCount = 1;
         store(g, e, 0);
-        return;
+        return true;
     }
-    const std::vector<Entry> e = m > 1 ? entriesAbove1(g, p, m) : entriesAtMost1(g, p, m);
+    const std::vector<Entry> e = m > 1 ? entriesAbove1(g, p, m, stop) : entriesAtMost1(g, p, m, stop);
+    if (e.empty()) {
+        g.NumRays = 0;
+        g.RayFamilyCount = -1;
+        return false;
+    }
     g.NumRays = int(e.size()) - 1;
     const std::size_t need = 2 * e.size() + 1;
     if (g.BranchImpact.size() < need) {
@@ -147,13 +161,13 @@ void BuildBranchTable(RayGeometry& g, int p, double m)
         store(g, e, 0);
         for (int k = 0; k <= g.NumRays; ++k) g.BranchDeflection[k] = ArcCos(std::cos(g.BranchDeflection[k]));
         g.RayFamilyCount = p == 0 ? 0 : g.NumRays - 1;
-        return;
+        return true;
     }
     if (p == 0) {
         // A bubble's reflection under a beam: one family over the plane-wave table.
         store(g, e, 0);
         g.RayFamilyCount = 0;
-        return;
+        return true;
     }
     // A beam: the table mirrored to negative impact parameters, deflections signed.
     const int n = g.NumRays;
@@ -163,6 +177,7 @@ void BuildBranchTable(RayGeometry& g, int p, double m)
         g.BranchDeflection[k] = (2 * p - 2) * kPi - g.BranchDeflection[2 * n - k];
     }
     g.RayFamilyCount = 2 * n - 1;
+    return true;
 }
 
 bool LocateRay(RayGeometry& g, int k, int p, double m, double& theta)

@@ -5,6 +5,7 @@
 // Angles in radians, impact parameters in units of the sphere radius. No Qt here.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 namespace rayoptics {
@@ -26,6 +27,9 @@ struct RayGeometry {
     double DeviationAngle = 0;
 };
 
+// The highest order a branch table is built for (the highest Debye term a selection accepts).
+inline constexpr int kMaxRayOrder = 100000;
+
 // Deflection of the ray of order p at the angles i (incidence) and r (refraction):
 // p >= 1: 2i - 2pr + (p - 1) pi; p = 0: pi - 2i.
 double RayDeflection(int p, double i, double r);
@@ -41,8 +45,10 @@ void GOAngleCalc(int k1, int p, double RefInd, double Deflection0, double& Impac
 
 // Builds the branch table of order p for the real index m (g.BeamRayMode chooses plane wave or
 // beam). Every branch is cut at each multiple of pi it crosses, so each family is monotonic also
-// after folding.
-void BuildBranchTable(RayGeometry& g, int p, double m);
+// after folding. A high order has as many cuts as its order: `stop`, when given, is asked before
+// each; true ends the build with no family in the table, and false is returned. So does an order
+// above kMaxRayOrder or an index that is not finite.
+bool BuildBranchTable(RayGeometry& g, int p, double m, const std::function<bool()>& stop = {});
 
 // Locates the ray of family k at the scattering angle theta (radians; shifted here by whole
 // turns as the family's branch needs, the shift kept for the next families of that angle).

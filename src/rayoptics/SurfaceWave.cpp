@@ -60,8 +60,8 @@ cd modeSum(const SurfaceWaveContext& ctx, double u)
 
 }  // namespace
 
-double SurfaceAiryZero(int k) { return modes().zero[std::size_t(k)]; }
-double SurfaceAiryDerivAtZero(int k) { return modes().deriv[std::size_t(k)]; }
+double SurfaceAiryZero(int k) { return k >= 1 && k <= 25 ? modes().zero[std::size_t(k)] : std::nan(""); }
+double SurfaceAiryDerivAtZero(int k) { return k >= 1 && k <= 25 ? modes().deriv[std::size_t(k)] : std::nan(""); }
 
 double SurfaceEmergenceAngle(double m, int p)
 {
@@ -73,8 +73,10 @@ double SurfaceEmergenceAngle(double m, int p)
 
 std::vector<double> KhareChordWeights(int p)
 {
+    // Beyond 170 chords p! leaves the double range: no weights.
+    if (p > 170) return {};
     std::vector<double> w(std::size_t(std::max(p, 0)) + 1, 0.0);
-    for (int q = 1; q <= p && p <= 170; ++q)
+    for (int q = 1; q <= p; ++q)
         w[std::size_t(q)] =
             beam::Factorial(p - 1) / (beam::Factorial(p - q) * beam::Factorial(q - 1)) / beam::Factorial(q);
     return w;
@@ -99,6 +101,9 @@ bool SurfaceWaveValid(double m, int p, int jMin, int jMax)
 void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics::AmplitudeArray& S1,
                  numerics::AmplitudeArray& S2, int nMin1, int nMax1, SurfaceWaveContext& ctx)
 {
+    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    ctx.refused = !positive(x) || !positive(a) || !positive(lambda) || !std::isfinite(m) || !numerics::GridFits(NANG);
+    if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     S1.assign(std::size_t(ctx.numSAngles) + 1, numerics::ComplexPair{0, 0});
     S2.assign(std::size_t(ctx.numSAngles) + 1, numerics::ComplexPair{0, 0});

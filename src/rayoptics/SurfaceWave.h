@@ -26,11 +26,12 @@ struct SurfaceWaveContext {
     // Runs the rays of the central beam into the freshly cleared arrays first, when set.
     std::function<void(numerics::AmplitudeArray&, numerics::AmplitudeArray&)> centralBeam;
     // Out.
+    bool refused = false;  // x, a or lambda not a finite number above 0, m not finite, or too fine a grid
     int numSAngles = 0;
     double theta = 0;  // the last path angle, radians
 };
 
-// |a_k| and Ai'(a_k) of the k-th zero of Ai, k = 1 .. 25.
+// |a_k| and Ai'(a_k) of the k-th zero of Ai, k = 1 .. 25 (NaN for any other k).
 double SurfaceAiryZero(int k);
 double SurfaceAiryDerivAtZero(int k);
 
@@ -39,7 +40,8 @@ double SurfaceAiryDerivAtZero(int k);
 double SurfaceEmergenceAngle(double m, int p);
 
 // Khare's chord sum sum_(q = 1..p) C(p - 1, q - 1) (R base)^q / q!: the weights
-// C(p - 1, q - 1) / q! of the p chords once (index q; p up to 170), then the sum for each R.
+// C(p - 1, q - 1) / q! of the p chords once (index q; p up to 170, none beyond), then the sum
+// for each R.
 std::vector<double> KhareChordWeights(int p);
 double KhareChordSum(const std::vector<double>& weights, double R, double base);
 
@@ -50,7 +52,7 @@ bool SurfaceWaveValid(double m, int p, int jMin, int jMax);
 // Re-creates S1 and S2 over 0 .. 2 NANG - 1 (cleared), runs the central beam when the context
 // has one, and adds the surface waves at nMin1 .. nMax1; the first and last grid angles take
 // their neighbours' values. a the radius and lambda the vacuum wavelength, micrometres. Nothing
-// is computed unless SurfaceWaveValid holds.
+// is computed unless SurfaceWaveValid holds; hostile sizes are `refused` (arrays untouched).
 void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics::AmplitudeArray& S1,
                  numerics::AmplitudeArray& S2, int nMin1, int nMax1, SurfaceWaveContext& ctx);
 

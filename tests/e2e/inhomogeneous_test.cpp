@@ -1,6 +1,8 @@
 // The inhomogeneous sphere as a user meets it: the method list opens its dialog, "New plot"
 // draws the angle graph, settings a run cannot take are refused before it, and Stop ends a
 // long run.
+#include <cmath>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -109,22 +111,28 @@ TEST_F(Inhomogeneous, StopEndsARunOf8192LayersAtItsNextOrder)
     chooseMethod();
     w->dlogInhomSphere->cboLayers->setCurrentIndex(12);  // "8192", as the list sets it
     type(w->txtRadius, "100");
-    // Stop once the series is under way (the bar has moved); the orders done from then on are
-    // counted through the run's own order loop.
+    // Stop once the series is under way. The orders computed are read from the progress figure
+    // the series reports as it starts each order (its share of the series length): Stop moves the
+    // shared order counter to its end, but writes neither the figure nor the length.
+    const auto ordersComputed = [&] { return int(std::lround(double(w->ProgressPercent) * w->NMx / 100)); };
     int orderAtStop = 0, orderSeen = 0;
     e2e::StopProbe probe(
-        *w, [&] { return w->RunInProgress && w->OrderLoop >= 20; },
-        [&] { return double(orderSeen = std::max(orderSeen, w->OrderLoop)); });
+        *w, [&] { return w->RunInProgress && w->NMx > 0 && ordersComputed() >= 20; },
+        [&] { return double(orderSeen = std::max(orderSeen, ordersComputed())); });
     probe.press = [&] {
-        orderAtStop = w->OrderLoop;
+        orderAtStop = ordersComputed();
         w->cmdStop->click();  // answered Yes by the script
     };
+    const double qsca = w->QscaResult;
     run::cmdNewPlot_Click(*w);
     probe.end();
     ASSERT_TRUE(probe.stopped) << "the run let no events through";
     EXPECT_EQ(w->InhomLayers, 8192);
+    EXPECT_GE(orderAtStop, 20);
+    EXPECT_LT(orderAtStop + 2, w->NMx) << "the series is too short to show a stop";
     EXPECT_LE(orderSeen, orderAtStop + 2);
     EXPECT_LE(probe.yieldsAfterStop, 3);
+    EXPECT_EQ(w->QscaResult, qsca) << "a stopped series left its efficiencies";
     EXPECT_FALSE(w->RunCompleted);
     EXPECT_TRUE(w->cmdStop->isHidden());
     EXPECT_TRUE(w->cmdNewPlot->isEnabled());

@@ -483,9 +483,9 @@ void CheckInputs(MainWindow& w, double& xMin, double& xMax, double& yMin, double
     r.count = WavelengthCount(w);
     // The groups in their fixed order; the first failure ends the validation.
     const bool ended = checks::sphereMethodIllumination(r) || checks::scansDistributionsDisplay(r) ||
-                       checks::wavelengthBands(r) || checks::numericEntries(r) || checks::dialogEntries(r) ||
-                       checks::entryRanges(r) || checks::wavelengthAxis(r) || checks::methodLimits(r) ||
-                       checks::scansAnglesScale(r);
+                       checks::wavelengthBands(r) || checks::materialEntries(r) || checks::numericEntries(r) ||
+                       checks::dialogEntries(r) || checks::entryRanges(r) || checks::wavelengthAxis(r) ||
+                       checks::methodLimits(r) || checks::scansAnglesScale(r);
     (void)ended;
     // A refused run keeps the user's inputs when the same graph is chosen again.
     if (errorFlag == 1) w.PrevGraphType = w.GraphType;

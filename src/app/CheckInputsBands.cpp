@@ -105,6 +105,20 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
     return true;
 }
 
+// The band dialog's limits where the run takes its band from them: a limit that holds no number
+// would be read as 0 or infinity. Refused with the box red and the band dialog shown.
+bool bandHoldsNoNumber(Run& r)
+{
+    MainWindow& w = r.w;
+    if (TextOf(w.cboWave) == QLatin1String("RGB")) return false;
+    for (QWidget* box : {w.dlogSpectrumBand->txtSpectrumMin, w.dlogSpectrumBand->txtSpectrumMax})
+        if (RefusedAsNoNumber(box)) {
+            colour::mnuSpectrumBand_Click(w);
+            return r.errorFlag = 1, true;
+        }
+    return false;
+}
+
 }  // namespace
 
 // ---- group 17 ------------------------------------------------------------------------------
@@ -151,6 +165,7 @@ bool wavelengthBands(Run& r)
 
     // B. The band of a spectral run.
     if (r.count > 1 || waveGraph) {
+        if (r.count > 1 && bandHoldsNoNumber(r)) return true;
         loadBand(r);
         const Judged j = judged(r);
         if (r.count > 1 && (j.lo < 0.38f || j.hi > 0.7f)) {
@@ -228,6 +243,7 @@ bool wavelengthAxis(Run& r)
     double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
     if (g == selection::FamilyImpulseResponse) {
         // The impulse response spans the band of the band dialog, whatever the count.
+        if (bandHoldsNoNumber(r)) return true;
         float bl = 0, bh = 0;
         currentBand(w, bl, bh);
         lo = platform::RoundTo(double(bl) * 1000, 2);

@@ -13,6 +13,7 @@
 #include "coated/Dialogs.h"
 #include "graph/Dialogs.h"
 #include "maps/Dialogs.h"
+#include "materials/Dialogs.h"
 #include "particles/Dialogs.h"
 
 namespace app::checks {
@@ -29,6 +30,34 @@ void coatedIndexBoxes(const MainWindow& w, std::vector<QWidget*>& boxes)
     if (fixed(d->cboRIcore)) boxes.insert(boxes.end(), {d->txtRIcore, d->txtRIcoreImag});
     if (fixed(d->cboRIshell)) boxes.insert(boxes.end(), {d->txtRIshell, d->txtRIshellImag});
     if (fixed(d->cboRImedium)) boxes.push_back(d->txtRImedium);
+}
+
+// The boxes of the index formulas chosen for the sphere and the medium: the index of every
+// wavelength is computed from them.
+void materialBoxes(const MainWindow& w, std::vector<QWidget*>& boxes)
+{
+    if (IsChecked(w.mnuRI_Formula) && w.dlogRI_Formula) {
+        const auto* f = w.dlogRI_Formula;
+        // The limits are switched off for a material that has none.
+        boxes.insert(boxes.end(),
+                     {f->txtB1, f->txtB2, f->txtB3, f->txtC1, f->txtC2, f->txtC3, f->txtLambdaMin, f->txtLambdaMax});
+    }
+    if ((IsChecked(w.mnuRI_Air1) || IsChecked(w.mnuRI_Air2)) && w.dlogAir)
+        boxes.insert(boxes.end(), {w.dlogAir->txtAirTemp, w.dlogAir->txtAirPressure});
+    if (IsChecked(w.mnuRI_Perm1) && w.dlogDielectric)
+        boxes.insert(boxes.end(), {w.dlogDielectric->txtDFreal, w.dlogDielectric->txtDFimag});
+    if (IsChecked(w.mnuRI_Perm2) && w.dlogDielectric2) boxes.push_back(w.dlogDielectric2->txtDFreal2);
+    if (IsChecked(w.mnuRI_IAPWS) && w.dlogTemp)
+        boxes.insert(boxes.end(), {w.dlogTemp->txtTemp, w.dlogTemp->txtDensity});
+    if (IsChecked(w.mnuRI_IAPWS2) && w.dlogTemp2)
+        boxes.insert(boxes.end(), {w.dlogTemp2->txtTemp, w.dlogTemp2->txtDensity});
+    const auto table = [&](const auto* u) {
+        if (u)
+            boxes.insert(boxes.end(), {u->txtRI_lambda1_1, u->txtRI_lambda1_2, u->txtRI_lambda1_3, u->txtRI_lambda1_4,
+                                       u->txtRI_1_1, u->txtRI_1_2, u->txtRI_1_3, u->txtRI_1_4});
+    };
+    if (IsChecked(w.mnuRI_User1)) table(w.dlogRI_User1);
+    if (IsChecked(w.mnuRI_User2)) table(w.dlogRI_User2);
 }
 
 // The dialog boxes the current run reads.
@@ -54,14 +83,26 @@ std::vector<QWidget*> dialogBoxesOfRun(const MainWindow& w)
     return boxes;
 }
 
-}  // namespace
-
-bool dialogEntries(Run& r)
+// The first shown box that holds no number, refused; a box the dialog has switched off is not
+// read by the run (and the user could not mend it).
+bool anyRefused(Run& r, const std::vector<QWidget*>& boxes)
 {
-    // A box the dialog has switched off is not read by the run (and the user could not mend it).
-    for (QWidget* box : dialogBoxesOfRun(r.w))
+    for (QWidget* box : boxes)
         if (box && box->isEnabled() && RefusedAsNoNumber(box)) return r.errorFlag = 1, true;
     return false;
 }
+
+}  // namespace
+
+bool materialEntries(Run& r)
+{
+    // A coated sphere takes its indices from its own dialog.
+    if (r.w.CalcType == run::MethodCoatedSphere) return false;
+    std::vector<QWidget*> boxes;
+    materialBoxes(r.w, boxes);
+    return anyRefused(r, boxes);
+}
+
+bool dialogEntries(Run& r) { return anyRefused(r, dialogBoxesOfRun(r.w)); }
 
 }  // namespace app::checks

@@ -77,6 +77,7 @@ int raySelected(MainWindow& w, int p);
 bool sphereMethodIllumination(Run& r);   // groups 1 to 10
 bool scansDistributionsDisplay(Run& r);  // groups 11 to 16
 bool wavelengthBands(Run& r);            // group 17
+bool materialEntries(Run& r);            // the numbers of the index formulas the materials use
 bool numericEntries(Run& r);             // group 18
 bool dialogEntries(Run& r);              // the numbers of the dialogs the run reads
 bool entryRanges(Run& r);                // the size parameter and the Debye order a method can hold

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <initializer_list>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "platform/Canvas.h"
@@ -177,8 +179,16 @@ bool CheckDistribution(app::MainWindow& w)
     if (kind == QLatin1String("Gamma") && p >= 50) return refuse(w.cboSD, "Gamma must be < 50", "Input error");
     if ((kind == QLatin1String("Gamma") || kind == QLatin1String("Weibull")) && !(p > 0))
         return refuse(w.cboSD, "The shape parameter must be positive", "Input error");
+    // A limit that holds no number would be read as 0 or infinity while the report echoes it.
+    const auto noNumber = [](std::initializer_list<QWidget*> boxes) {
+        for (QWidget* box : boxes)
+            if (app::RefusedAsNoNumber(box)) return true;
+        return false;
+    };
     if (twoPoint) {
         auto* d = w.dlogPowerLaw;
+        // The rainfall box is hidden for the plain power law.
+        if (noNumber({d->cboRadiusMin, d->cboRadiusMax, d->txtRainfallRate})) return false;
         const double lo = ValueOf(d->cboRadiusMin), hi = ValueOf(d->cboRadiusMax);
         if (!(lo < hi)) return refuse(d->cboRadiusMin, "Minimum value must be less than maximum value", "Input error");
         if (kind == QLatin1String("Power law") ? !(lo > 0) : lo < 0)
@@ -189,6 +199,9 @@ bool CheckDistribution(app::MainWindow& w)
     if (kind == QLatin1String("Multimodal")) {
         auto* d = w.dlogMultiModal;
         const int active = IsChecked(d->chkMode2) ? (IsChecked(d->chkMode3) ? 3 : 2) : 1;
+        for (int m = 0; m < active; ++m)
+            if (noNumber({d->txtModeR[m], d->txtModeSD[m], d->txtModeN[m]})) return false;
+        if (noNumber({d->txtMinRadius, d->txtMaxRadius})) return false;
         for (int m = 0; m < active; ++m)
             for (QLineEdit* e : {d->txtModeR[m], d->txtModeSD[m]})
                 if (!(ValueOf(e) > 0)) return refuse(e, "The mode values must be positive", "Input error");

@@ -47,8 +47,10 @@ bool runChecks(app::MainWindow& w)
     const bool nOk = FftLengthAccepted(N);
     colour(d->cboFFT, nOk);
 
+    // A box that holds no number (read as 0 or infinity) is refused like one out of range.
+    const auto number = [](const QWidget* box) { return platform::HoldsNumber(app::TextOf(box)); };
     const double xMin = ValueOf(d->txtThetaMin);
-    const bool minOk = xMin >= ValueOf(w.txtXmin);
+    const bool minOk = number(d->txtThetaMin) && xMin >= ValueOf(w.txtXmin);
     colour(d->txtThetaMin, minOk);
     bool windowOk = false;
     if (minOk) {
@@ -60,8 +62,8 @@ bool runChecks(app::MainWindow& w)
 
     const double limit = step != 0 ? 0.5 / std::abs(step) : 0;
     const double fMax = ValueOf(d->txtFmax), fMin = ValueOf(d->txtFmin);
-    const bool maxOk = fMax <= limit && fMax > 0;
-    const bool minFreqOk = IsChecked(d->optFFTcomplex) ? fMin >= -limit : fMin >= 0;
+    const bool maxOk = number(d->txtFmax) && fMax <= limit && fMax > 0;
+    const bool minFreqOk = number(d->txtFmin) && (IsChecked(d->optFFTcomplex) ? fMin >= -limit : fMin >= 0);
     colour(d->txtFmax, maxOk);
     colour(d->txtFmin, minFreqOk);
 

@@ -160,7 +160,8 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
     dlogImpulse& d = *w.dlogImpulse;
     const PulseSettings p = settingsOf(d);
     w.FftPoints = p.points;
-    if (p.durationFs == 0) return false;
+    // A duration of 0 while the list is being filled is no refusal; one the user asks to use is.
+    if (p.durationFs == 0 && !announce) return false;
     const PulseRefusal refusal = CheckPulseSettings(p);
     app::SetBackColor(d.txtWavelength, refusal == PulseRefusal::Wavelength ? platform::vbRed : platform::vbWhite);
     app::SetBackColor(d.cboPulseDuration, refusal == PulseRefusal::Duration ? platform::vbRed : platform::vbWhite);

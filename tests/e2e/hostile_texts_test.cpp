@@ -12,15 +12,21 @@
 
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
 #include "coated/Dialogs.h"
 #include "coated/Window.h"
+#include "colour/Dialogs.h"
 #include "debye/Dialogs.h"
 #include "fixture.h"
+#include "materials/Dialogs.h"
+#include "materials/Materials.h"
 #include "platform/Colour.h"
+#include "sizes/Dialogs.h"
+#include "timedomain/Dialogs.h"
 #include "window_state.h"
 
 namespace e2e {
@@ -38,6 +44,12 @@ protected:
         else app::SetText(box, t);
     }
     void newPlot() { w->cmdNewPlot->click(); }
+    // A distribution picked from its list as the user picks it, which opens its dialog.
+    static void pickDistribution(app::MainWindow& m, const QString& kind)
+    {
+        choose(m.cboDistrib, kind);
+        emit m.cboDistrib->activated(m.cboDistrib->currentIndex());
+    }
     // A small Mie run: a 1 um sphere every 2 degrees.
     void smallRun()
     {
@@ -90,7 +102,182 @@ protected:
     {
         everyText(what, box, [this] { newPlot(); });
     }
+    // A set-up, a run that succeeds, then every text in each of the boxes.
+    struct Dialog {
+        const char* name;
+        std::function<void(app::MainWindow&)> choose;
+        std::vector<std::pair<const char*, BoxOf>> boxes;
+    };
+    void everyDialog(const std::vector<Dialog>& table)
+    {
+        for (const Dialog& d : table) {
+            SCOPED_TRACE(d.name);
+            start();
+            smallRun();
+            // The dialogs a choice opens are closed by their OK.
+            dialogs->onModal = [](QDialog* dlg) {
+                if (auto* ok = dlg->findChild<QPushButton*>("OKButton")) ok->click();
+                else dlg->accept();
+            };
+            d.choose(*w);
+            dialogs->onModal = {};
+            goodRun();
+            for (const auto& [what, box] : d.boxes) everyText(what, box);
+        }
+    }
 };
+
+// Each box of the dialog of a material or of a size distribution: "NaN" as the air's pressure or
+// "abc" as a mode's radius would be computed as 0 while the caption and the report echo it.
+TEST_F(HostileTexts, MaterialAndDistributionDialogBoxes)
+{
+    using M = app::MainWindow;
+    const auto userTable = [](auto* u) {
+        const char* l[] = {"0.4", "0.5", "0.6", "0.7"};
+        const char* n[] = {"1.34", "1.337", "1.334", "1.331"};
+        QLineEdit* lb[] = {u->txtRI_lambda1_1, u->txtRI_lambda1_2, u->txtRI_lambda1_3, u->txtRI_lambda1_4};
+        QLineEdit* nb[] = {u->txtRI_1_1, u->txtRI_1_2, u->txtRI_1_3, u->txtRI_1_4};
+        for (int i = 0; i < 4; ++i) lb[i]->setText(l[i]), nb[i]->setText(n[i]);
+    };
+    everyDialog({
+        {"Sellmeier",
+         [](M& m) {
+             auto* f = m.dlogRI_Formula;
+             // A crown glass, with the band its coefficients hold for.
+             f->txtB1->setText("1.03961212");
+             f->txtB2->setText("0.231792344");
+             f->txtB3->setText("1.01046945");
+             f->txtC1->setText("0.00600069867");
+             f->txtC2->setText("0.0200179144");
+             f->txtC3->setText("103.560653");
+             f->txtLambdaMin->setText("0.3");
+             f->txtLambdaMax->setText("2.5");
+             f->txtLambdaMin->setEnabled(true);
+             f->txtLambdaMax->setEnabled(true);
+             materials::mnuRI_Formula_Click(m);
+         },
+         {{"B1", [](M& m) { return m.dlogRI_Formula->txtB1; }},
+          {"C3", [](M& m) { return m.dlogRI_Formula->txtC3; }},
+          {"lowest wavelength", [](M& m) { return m.dlogRI_Formula->txtLambdaMin; }}}},
+        {"air sphere",
+         [](M& m) { materials::mnuRI_Air1_Click(m); },
+         {{"air temperature", [](M& m) { return m.dlogAir->txtAirTemp; }},
+          {"air pressure", [](M& m) { return m.dlogAir->txtAirPressure; }}}},
+        {"air medium",
+         [](M& m) { materials::mnuRI_Air2_Click(m); },
+         {{"air pressure", [](M& m) { return m.dlogAir->txtAirPressure; }}}},
+        {"dielectric sphere",
+         [](M& m) {
+             m.dlogDielectric->txtDFreal->setText("2.25");
+             m.dlogDielectric->txtDFimag->setText("0.1");
+             materials::mnuRI_Perm1_Click(m);
+         },
+         {{"real permittivity", [](M& m) { return m.dlogDielectric->txtDFreal; }},
+          {"imaginary permittivity", [](M& m) { return m.dlogDielectric->txtDFimag; }}}},
+        {"dielectric medium",
+         [](M& m) {
+             m.dlogDielectric2->txtDFreal2->setText("1.77");
+             materials::mnuRI_Perm2_Click(m);
+         },
+         {{"medium permittivity", [](M& m) { return m.dlogDielectric2->txtDFreal2; }}}},
+        {"water sphere",
+         [](M& m) { materials::mnuRI_IAPWS_Click(m); },
+         {{"water temperature", [](M& m) { return m.dlogTemp->txtTemp; }},
+          {"water density", [](M& m) { return m.dlogTemp->txtDensity; }}}},
+        {"water medium",
+         [](M& m) { materials::mnuRI_IAPWS2_Click(m); },
+         {{"medium temperature", [](M& m) { return m.dlogTemp2->txtTemp; }}}},
+        {"user sphere",
+         [userTable](M& m) {
+             userTable(m.dlogRI_User1);
+             materials::mnuRI_User1_Click(m);
+         },
+         {{"first wavelength", [](M& m) { return m.dlogRI_User1->txtRI_lambda1_1; }},
+          {"last index", [](M& m) { return m.dlogRI_User1->txtRI_1_4; }}}},
+        {"power law",
+         [](M& m) {
+             m.optDisp->click();
+             m.dlogPowerLaw->cboRadiusMin->setEditText("0.5");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("1");
+             pickDistribution(m, "Power law");
+         },
+         {{"smallest radius", [](M& m) { return m.dlogPowerLaw->cboRadiusMin; }},
+          {"largest radius", [](M& m) { return m.dlogPowerLaw->cboRadiusMax; }}}},
+        {"Marshall-Palmer",
+         [](M& m) {
+             m.optDisp->click();
+             m.dlogPowerLaw->cboRadiusMin->setEditText("0.5");
+             m.dlogPowerLaw->cboRadiusMax->setEditText("1");
+             pickDistribution(m, "Marshall-Palmer");
+         },
+         {{"rainfall", [](M& m) { return m.dlogPowerLaw->txtRainfallRate; }},
+          {"largest radius", [](M& m) { return m.dlogPowerLaw->cboRadiusMax; }}}},
+        {"multimodal",
+         [](M& m) {
+             m.optDisp->click();
+             auto* d = m.dlogMultiModal;
+             d->optDistribNormal->click();
+             d->txtMinRadius->setText("0.5");
+             d->txtMaxRadius->setText("1.5");
+             d->txtModeR[0]->setText("1");
+             d->txtModeSD[0]->setText("10");
+             d->txtModeN[0]->setText("1");
+             if (!d->chkMode2->isChecked()) d->chkMode2->click();
+             d->txtModeR[1]->setText("1.2");
+             d->txtModeSD[1]->setText("10");
+             d->txtModeN[1]->setText("0.5");
+             pickDistribution(m, "Multimodal");
+         },
+         {{"first mode radius", [](M& m) { return m.dlogMultiModal->txtModeR[0]; }},
+          {"second mode width", [](M& m) { return m.dlogMultiModal->txtModeSD[1]; }},
+          {"second mode number", [](M& m) { return m.dlogMultiModal->txtModeN[1]; }},
+          {"largest radius", [](M& m) { return m.dlogMultiModal->txtMaxRadius; }}}},
+    });
+}
+
+// The band of a run over many wavelengths comes from the band dialog's limits.
+TEST_F(HostileTexts, SpectrumBandLimits)
+{
+    start();
+    smallRun();
+    w->dlogSpectrumBand->txtSpectrumMin->setText("400");
+    w->dlogSpectrumBand->txtSpectrumMax->setText("700");
+    setListText(w->cboWave, "3");
+    goodRun();
+    everyText("lowest wavelength", [](app::MainWindow& m) { return m.dlogSpectrumBand->txtSpectrumMin; });
+    everyText("highest wavelength", [](app::MainWindow& m) { return m.dlogSpectrumBand->txtSpectrumMax; });
+}
+
+// What the checks leave alone: a box the graph does not show (the rainfall of a plain power law)
+// and a text that starts with a number, read by that number as every box is.
+TEST_F(HostileTexts, HiddenBoxesAndLeadingNumbersStillRun)
+{
+    start();
+    smallRun();
+    w->optDisp->click();
+    w->dlogPowerLaw->cboRadiusMin->setEditText("0.5");
+    w->dlogPowerLaw->cboRadiusMax->setEditText("1abc");
+    pickDistribution(*w, "Power law");
+    ASSERT_FALSE(w->dlogPowerLaw->txtRainfallRate->isVisibleTo(w->dlogPowerLaw));
+    w->dlogPowerLaw->txtRainfallRate->setText("abc");
+    goodRun();
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_EQ(w->RadiusMax, 1);
+}
+
+// The pulse dialog refuses its OK with one message and the box red; a pulse of no duration was
+// refused without a word.
+TEST_F(HostileTexts, PulseDialogBoxes)
+{
+    start();
+    impulseGraph("1024", "1");
+    auto* d = w->dlogImpulse;
+    const auto ok = [d] { d->OKButton->click(); };
+    for (const char* t : kNoNumberTexts) {
+        refused("pulse wavelength", d->txtWavelength, QString::fromLatin1(t), ok);
+        refused("pulse duration", d->cboPulseDuration, QString::fromLatin1(t), ok);
+    }
+}
 
 TEST_F(HostileTexts, MainWindowBoxes)
 {
@@ -221,6 +408,38 @@ TEST_F(HostileTexts, WavefrontRayCountSaysItsRange)
     for (const char* t : {"1e9", "0", "abc"})
         refused(
             "rays", w->txtAngle, t, [this] { newPlot(); }, "between 1 and 100000000");
+}
+
+// The transform's dialog keeps its OK switched off while a box fails its check, with the box red
+// and no message: a box that holds no number fails it as one out of range does.
+TEST_F(HostileTexts, FftBoxesMustHoldNumbers)
+{
+    start();
+    smallRun();
+    goodRun();
+    auto* d = w->dlogFFT;
+    for (const auto& [what, box] : std::initializer_list<std::pair<const char*, QLineEdit*>>{
+             {"first angle", d->txtThetaMin}, {"lowest frequency", d->txtFmin}, {"highest frequency", d->txtFmax}})
+        for (const char* t : kNoNumberTexts) {
+            SCOPED_TRACE(std::string(what) + " = \"" + t + "\"");
+            dialogs->onModal = [&](QDialog* dlg) {
+                if (dlg == d) {
+                    EXPECT_TRUE(d->OKButton->isEnabled()) << "the dialog opens with a box at fault";
+                    type(box, QString::fromLatin1(t));
+                    EXPECT_FALSE(d->OKButton->isEnabled());
+                    EXPECT_EQ(app::BackColorOf(box), platform::vbRed);
+                    d->OKButton->click();
+                    d->CancelButton->click();
+                }
+                if (dlg->isVisible()) dlg->hide();
+            };
+            w->FftPointsUsed = 0;
+            w->mnuFFT->setVisible(true);
+            w->mnuFFT->setEnabled(true);
+            w->mnuFFT->trigger();
+            EXPECT_EQ(w->FftPointsUsed, 0) << "a spectrum was computed";
+        }
+    EXPECT_TRUE(dialogs->messages().empty());
 }
 
 }  // namespace

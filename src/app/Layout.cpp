@@ -120,7 +120,7 @@ void layoutMainWindow(MainWindow& w)
     const bool compact = compactBand(w);
     // A display of 1920 pixels or more has room for a wider "Information" frame: the columns to
     // its right move with it.
-    const double wide = !compact && displaySize().width() >= 1920 ? 200 : 0;
+    const double wide = !compact && displaySize().width() >= 1920 ? 500 : 0;
     if (compact && w.canvasWidget) {
         QFont f = w.canvasWidget->font();
         f.setPointSizeF(f.pointSizeF() * 0.82);
@@ -195,8 +195,10 @@ void layoutMainWindow(MainWindow& w)
     constexpr double graphLeft = 8280, graphRight = 11700, graphIn = graphLeft + 120;
     newFrame(w, "fraLayoutGraph", "Graph", graphLeft, 0, graphRight - graphLeft, 1880);
     put(w.cboGraph, graphLeft + 60, row1, graphRight - 60 - graphLeft - 60, hl);
-    put(w.cboType, graphIn, row2, 1800, hl);
-    put(w.cboRays, graphRight - 120 - 900, row2, 900, hl, false);
+    // The method list as wide as the graph list; the Debye term of the Debye method below it
+    // (the surface-wave limits, which take that row, belong to another method).
+    put(w.cboType, graphLeft + 60, row2, graphRight - 60 - graphLeft - 60, hl);
+    put(w.cboRays, graphRight - 120 - 900, row3, 900, hl, false);
     // The surface-wave series limits under their caption, and the amplitude factor beside them.
     put(w.lblQminQmax, graphIn, row3 + 30, 2000, 250, false);
     put(w.cboQmin, graphIn, row4, 900, hl, false);
@@ -365,8 +367,8 @@ void placeGraphControls(MainWindow& w)
     // "Information": the lines shown, one below the other (the two status lines share a row),
     // and the frame as tall as they need.
     if (w.Frame6) {
-        const double left = w.Frame6->x() * platform::TwipsPerPixel + 120;
-        const double width = w.Frame6->width() * platform::TwipsPerPixel - 240;
+        const double left = w.Frame6->x() * platform::TwipsPerPixel + 60;
+        const double width = w.Frame6->width() * platform::TwipsPerPixel - 100;
         constexpr double pitch = 250, lineHeight = 240;
         double y = 260;
         // The optional lines take a row only while they are shown.

@@ -43,10 +43,11 @@ protected:
     std::unique_ptr<app::MainWindow> w;
 };
 
-TEST_P(LayoutFit, EveryGraphSetUpFitsWithAndWithoutADistribution)
+TEST_P(LayoutFit, EveryGraphSetUpAndMethodFitsWithAndWithoutADistribution)
 {
     layoutcheck::Report r;
     layoutcheck::checkMainWindow(*w, GetParam(), false, size(), r);
+    layoutcheck::checkMethods(*w, GetParam(), false, size(), r);
     EXPECT_TRUE(r.faults.empty()) << r.text();
 }
 

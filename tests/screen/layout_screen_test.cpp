@@ -34,6 +34,9 @@ class ScreenLayout : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // Run for the display sizes it is meant for (the test list starts it with SCREEN_SIZE
+        // set), not on the screens of the other tests.
+        if (qEnvironmentVariableIsEmpty("SCREEN_SIZE")) GTEST_SKIP() << "SCREEN_SIZE is not set";
         auto& env = app::startupEnvironment();
         env.decimalSymbol = QChar('.');
         env.programFolder = QString(ORVALIS_DATA);
@@ -48,6 +51,7 @@ protected:
     }
     void TearDown() override
     {
+        if (!w) return;
         w.reset();
         app::startupEnvironment() = {};
     }
@@ -62,6 +66,7 @@ TEST_F(ScreenLayout, EveryGraphAndEveryDialogFitsTheDisplay)
 {
     layoutcheck::Report r;
     layoutcheck::checkMainWindow(*w, display, true, size(), r);
+    layoutcheck::checkMethods(*w, display, true, size(), r);
     layoutcheck::checkDialogs(*w, display, true, size(), r);
     EXPECT_TRUE(r.faults.empty()) << r.text();
 

@@ -325,6 +325,21 @@ inline void checkMainWindow(app::MainWindow& w, QSize display, bool placed, cons
     }
 }
 
+// The start-up graph with every method of the method list: each shows its own boxes.
+inline void checkMethods(app::MainWindow& w, QSize display, bool placed, const std::string& size, Report& report)
+{
+    app::SelectIndex(w.cboGraph, 0);
+    for (int i = 0; i < w.cboType->count(); ++i) {
+        app::SelectIndex(w.cboType, i);
+        settle();
+        checkWindow(
+            &w, display, placed,
+            size + " " + w.cboGraph->itemText(0).toStdString() + ", method " + w.cboType->itemText(i).toStdString(),
+            report);
+    }
+    app::SelectIndex(w.cboType, 0);
+}
+
 // Every dialog and window of the program shown on its own over the main window.
 inline void checkDialogs(app::MainWindow& w, QSize display, bool placed, const std::string& size, Report& report)
 {

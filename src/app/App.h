@@ -30,6 +30,14 @@ void placeInformationFrame(MainWindow& w, double leftTwips);
 // Puts the band's controls that the graph set-up shows, hides or moves back in their places:
 // the sphere frame's rows, the second range frame and the lines of "Information".
 void placeGraphControls(MainWindow& w);
+// The room (twips) the band leaves for the size-distribution panel: from the right of the graph
+// frame to the next column of controls. `hidesInformation` when the panel can have its room only
+// where the "Information" frame stands, which then gives way while the panel is shown.
+struct PanelPlace {
+    double left = 0, right = 0;
+    bool hidesInformation = false;
+};
+PanelPlace distributionPanelPlace(const MainWindow& w);
 
 // The display check: measures the display, warns on small displays (hides "Visible data" for
 // the warning). Never stops start-up.

@@ -129,7 +129,9 @@ dlogResonance::dlogResonance(QWidget* parent) : QDialog(parent)
 {
     setObjectName("dlogResonance");
     fixedDialog(this, "Mie resonances", 6300, 1212);
-    Label1 = make<QLabel>(this, "Label1", "Do you want the  Mie resonances to be identified?", 120, 120, 3800, 255);
+    Label1 = make<QLabel>(this, "Label1", "Do you want the  Mie resonances to be identified?", 120, 60, 3800, 360);
+    // Two lines where the question is wider than the room left of the order box.
+    Label1->setWordWrap(true);
     Label2 = make<QLabel>(this, "Label2", "Lmax", 4020, 60, 600, 255);
     txtLmax = make<QLineEdit>(this, "txtLmax", "4", 4020, 330, 600, 285);
     txtLmax->setAlignment(Qt::AlignRight);

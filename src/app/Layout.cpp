@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -106,7 +107,10 @@ QLabel* layoutLabel(MainWindow& w, const char* name)
 
 // Rows of the sphere frame; a swept range (minimum, maximum, steps) takes the first three.
 constexpr double kSphereCaption = 180, kSphereBox = 2500, kSphereBoxWidth = 850;
+constexpr double kSphereCaptionWidth = kSphereBox - kSphereCaption - 20;
 constexpr double kRangeRows[] = {280, 600, 920, 1240, 1560};
+// The sphere's index boxes, wide enough for the digits of a default index.
+constexpr double kRealBox = 2500, kRealWidth = 855, kImagBox = 3370, kImagWidth = 940;
 
 }  // namespace
 
@@ -114,9 +118,12 @@ void layoutMainWindow(MainWindow& w)
 {
     constexpr double row1 = 300, row2 = 680, row3 = 1060, row4 = 1440, h = 300, hl = 315;
     const bool compact = compactBand(w);
+    // A display of 1920 pixels or more has room for a wider "Information" frame: the columns to
+    // its right move with it.
+    const double wide = !compact && displaySize().width() >= 1920 ? 500 : 0;
     if (compact && w.canvasWidget) {
         QFont f = w.canvasWidget->font();
-        f.setPointSizeF(f.pointSizeF() * 8.0 / 9.0);
+        f.setPointSizeF(f.pointSizeF() * 0.82);
         w.canvasWidget->setFont(f);
     }
 
@@ -130,11 +137,11 @@ void layoutMainWindow(MainWindow& w)
     constexpr double riCaps = 630, riBoxes = 850, sizeRow = 1190, distRow = 1520;
     if (w.Label9 && w.Label9->text().isEmpty()) w.Label9->setText("Real");
     if (w.Label10 && w.Label10->text().isEmpty()) w.Label10->setText("Imaginary");
-    put(w.Label9, 2500, riCaps, 850, 220);
-    put(w.Label10, 3400, riCaps, 940, 220);
-    caption(w.Label8, "Refractive index (sphere)", 180, riBoxes + 30, 2300);
-    put(w.txtRefractReal, 2500, riBoxes, 850, h);
-    put(w.txtRefractImag, 3400, riBoxes, 850, h);
+    put(w.Label9, kRealBox, riCaps, kRealWidth, 220);
+    put(w.Label10, kImagBox, riCaps, kImagWidth, 220);
+    caption(w.Label8, "Refractive index (sphere)", 180, riBoxes + 30, kRealBox - 185);
+    put(w.txtRefractReal, kRealBox, riBoxes, kRealWidth, h);
+    put(w.txtRefractImag, kImagBox, riBoxes, kImagWidth, h);
     if (w.optMono && w.optMono->text().isEmpty()) w.optMono->setText("Monodisperse");
     if (w.optDisp && w.optDisp->text().isEmpty()) w.optDisp->setText("Disperse");
     if (w.optMono && w.optDisp && !w.optMono->group()) {
@@ -151,30 +158,31 @@ void layoutMainWindow(MainWindow& w)
     put(w.optDisp, 2150, sizeRow, 1900, h);
     // The distribution boxes: start-up hides them while the sphere is monodisperse.
     put(w.cboDistrib, 180, distRow, 1500, hl, false);
-    caption(w.Label11, "Std Dev %", 1750, distRow + 30, 900);
+    caption(w.Label11, "Std Dev %", 1720, distRow + 30, 960);
     w.Label11->hide();
-    put(w.cboSD, 2650, distRow, 700, hl, false);
-    caption(w.Label13, "N", 3400, distRow + 30, 250);
+    put(w.cboSD, 2700, distRow, 640, hl, false);
+    caption(w.Label13, "N", 3380, distRow + 30, 230);
     w.Label13->hide();
-    put(w.cboN, 3650, distRow, 620, hl, false);
+    put(w.cboN, 3640, distRow, 650, hl, false);
     // A swept range of the sphere (Lee diagrams): maximum and number of steps below the minimum.
-    put(w.Label24, kSphereCaption, kRangeRows[1] + 30, 2250, 250, false);
+    put(w.Label24, kSphereCaption, kRangeRows[1] + 30, kSphereCaptionWidth, 250, false);
     put(w.txtRmax, kSphereBox, kRangeRows[1], kSphereBoxWidth, h, false);
-    put(w.Label25, kSphereCaption, kRangeRows[2] + 30, 2250, 250, false);
+    put(w.Label25, kSphereCaption, kRangeRows[2] + 30, kSphereCaptionWidth, 250, false);
     put(w.txtRstep, kSphereBox, kRangeRows[2], kSphereBoxWidth, h, false);
 
     // Light: wavelength, medium, number of wavelengths, and the fixed scattering angle of the
     // sweeps over size, wavelength or index.
-    constexpr double lightCaption = 4570, lightBox = 7050, lightBoxWidth = 950, lightRight = 8200;
+    constexpr double lightCaption = 4540, lightBox = 7000, lightBoxWidth = 1000, lightRight = 8200;
+    constexpr double lightCaptionWidth = lightBox - lightCaption - 30;
     newFrame(w, "fraLayoutLight", "Light", 4450, 0, lightRight - 4450, 1880);
     if (w.Label6 && w.Label6->text().isEmpty()) w.Label6->setText("Wavelength (" + kMicro + "m) in vacuo");
-    put(w.Label6, lightCaption, row1 + 30, 2450, 250);
+    put(w.Label6, lightCaption, row1 + 30, lightCaptionWidth, 250);
     put(w.txtLambda, lightBox, row1, lightBoxWidth, h);
-    caption(w.Label14, "Refractive index (medium)", lightCaption, row2 + 30, 2450);
+    caption(w.Label14, "Refractive index (medium)", lightCaption, row2 + 30, lightCaptionWidth);
     put(w.txtRefractMedium, lightBox, row2, lightBoxWidth, h);
-    caption(w.Label27, "Number of wavelengths", lightCaption, row3 + 30, 2450);
+    caption(w.Label27, "Number of wavelengths", lightCaption, row3 + 30, lightCaptionWidth);
     put(w.cboWave, lightBox, row3, lightBoxWidth, hl);
-    put(w.Label19, lightCaption, row4 + 30, 2450, 250, false);
+    put(w.Label19, lightCaption, row4 + 30, lightCaptionWidth, 250, false);
     put(w.txtAngle, lightBox, row4, lightBoxWidth, h, false);
     // The colour swatch of the wavelength beside its box, and the light source below the frame.
     if (w.Label4) place(w.Label4, lightBox + lightBoxWidth + 40, row1, 110, h);
@@ -186,11 +194,17 @@ void layoutMainWindow(MainWindow& w)
     // Graph type and method, and the run buttons below them.
     constexpr double graphLeft = 8280, graphRight = 11700, graphIn = graphLeft + 120;
     newFrame(w, "fraLayoutGraph", "Graph", graphLeft, 0, graphRight - graphLeft, 1880);
-    put(w.cboGraph, graphIn, row1, graphRight - 120 - graphIn, hl);
-    put(w.cboType, graphIn, row2, 1800, hl);
-    put(w.cboRays, graphRight - 120 - 900, row2, 900, hl, false);
-    put(w.cboQmin, graphIn, row3, 1500, hl, false);
-    put(w.cboQmax, graphRight - 120 - 1500, row3, 1500, hl, false);
+    put(w.cboGraph, graphLeft + 60, row1, graphRight - 60 - graphLeft - 60, hl);
+    // The method list as wide as the graph list; the Debye term of the Debye method below it
+    // (the surface-wave limits, which take that row, belong to another method).
+    put(w.cboType, graphLeft + 60, row2, graphRight - 60 - graphLeft - 60, hl);
+    put(w.cboRays, graphRight - 120 - 900, row3, 900, hl, false);
+    // The surface-wave series limits under their caption, and the amplitude factor beside them.
+    put(w.lblQminQmax, graphIn, row3 + 30, 2000, 250, false);
+    put(w.cboQmin, graphIn, row4, 900, hl, false);
+    put(w.cboQmax, graphIn + 1000, row4, 900, hl, false);
+    put(w.lblSWFactor, graphIn + 2000, row4 + 30, 560, 250, false);
+    put(w.txtSWAmp, graphRight - 120 - 600, row4, 600, h, false);
     constexpr double button = (graphRight - graphLeft - 100) / 2;
     put(w.cmdNewPlot, graphLeft, 1950, button, 375, false);
     put(w.cmdOverPlot, graphRight - button, 1950, button, 375, false);
@@ -199,15 +213,15 @@ void layoutMainWindow(MainWindow& w)
 
     // The colour controls of the colour graphs and maps, below the sphere frame (beside the
     // horizontal scale in the compact band).
-    const double colourCaption = compact ? 1620 : 180, colourBox = compact ? 2800 : 1550;
-    const double colourBoxWidth = compact ? 1550 : 1600;
+    const double colourCaption = compact ? 1620 : 180, colourBox = compact ? 2850 : 1550;
+    const double colourBoxWidth = compact ? 1500 : 1600;
     put(w.Label18, colourCaption, 1980, colourBox - colourCaption - 50, 250, false);
     put(w.cboBright, colourBox, 1950, colourBoxWidth, hl, false);
     put(w.Label26, colourCaption, 2360, colourBox - colourCaption - 50, 250, false);
     put(w.cboLee, colourBox, 2330, colourBoxWidth, hl, false);
 
     // "Information" (start-up sets its left edge by the display width): what is being computed.
-    const double infoWidth = compact ? 3200 : 3500;
+    const double infoWidth = compact ? 3200 : 3500 + wide;
     frame(w.Frame6, "Information", 11760, 0, infoWidth, 1800);
     for (QLabel* l : {w.lblSphere, w.lblRI_Medium, w.lblDebyeRays})
         if (l) l->show();
@@ -216,37 +230,37 @@ void layoutMainWindow(MainWindow& w)
 
     if (!compact) {
         // Angle scale and horizontal scale.
-        frame(w.Frame2, "Angle scale", 15300, 0, 3300, 1450);
-        caption(w.Label3, "Minimum angle", 15420, row1 + 30, 1700);
-        put(w.txtXmin, 17150, row1, 1330, h);
-        caption(w.Label2, "Maximum angle", 15420, row2 + 30, 1700);
-        put(w.txtXmax, 17150, row2, 1330, h);
-        caption(w.Label5, "Step", 15420, row3 + 30, 1700);
-        put(w.cboStep, 17150, row3, 1330, hl);
-        frame(w.Frame8, "Horizontal scale", 15300, 1500, 3300, 750);
-        put(w.optXLinear, 15420, 1800, 1500, h);
-        put(w.optXLog, 17000, 1800, 1500, h);
+        frame(w.Frame2, "Angle scale", wide + 15300, 0, 3300, 1450);
+        caption(w.Label3, "Minimum angle", wide + 15420, row1 + 30, 1700);
+        put(w.txtXmin, wide + 17150, row1, 1330, h);
+        caption(w.Label2, "Maximum angle", wide + 15420, row2 + 30, 1700);
+        put(w.txtXmax, wide + 17150, row2, 1330, h);
+        caption(w.Label5, "Step", wide + 15420, row3 + 30, 1700);
+        put(w.cboStep, wide + 17150, row3, 1330, hl);
+        frame(w.Frame8, "Horizontal scale", wide + 15300, 1500, 3300, 750);
+        put(w.optXLinear, wide + 15420, 1800, 1500, h);
+        put(w.optXLog, wide + 17000, 1800, 1500, h);
 
         // Intensity scale and polarisation.
-        frame(w.Frame1, "Intensity scale", 18700, 0, 3300, 1450);
-        put(w.optLog, 18820, row1, 1550, h);
-        put(w.optLinear, 20400, row1, 1500, h);
-        newCaption(w, "lblLayoutYmax", "Maximum", 18820, row2 + 30, 1200);
-        put(w.cboYmax, 20100, row2, 1800, hl);
-        newCaption(w, "lblLayoutYmin", "Minimum", 18820, row3 + 30, 1200);
-        put(w.cboYmin, 20100, row3, 1800, hl);
-        newFrame(w, "fraLayoutPol", "Polarisation", 18700, 1500, 3300, 750);
-        put(w.cboPol, 18820, 1780, 3050, hl);
+        frame(w.Frame1, "Intensity scale", wide + 18700, 0, 3300, 1450);
+        put(w.optLog, wide + 18820, row1, 1550, h);
+        put(w.optLinear, wide + 20400, row1, 1500, h);
+        newCaption(w, "lblLayoutYmax", "Maximum", wide + 18820, row2 + 30, 1200);
+        put(w.cboYmax, wide + 20100, row2, 1800, hl);
+        newCaption(w, "lblLayoutYmin", "Minimum", wide + 18820, row3 + 30, 1200);
+        put(w.cboYmin, wide + 20100, row3, 1800, hl);
+        newFrame(w, "fraLayoutPol", "Polarisation", wide + 18700, 1500, 3300, 750);
+        put(w.cboPol, wide + 18820, 1780, 3050, hl);
 
         // Program buttons.
-        put(w.cmdDefault, 22100, 120, 1750, 400);
-        put(w.cmdExit, 22100, 600, 1750, 400);
-        put(w.cmdSimulation, 22100, 1350, 1750, 400, false);
+        put(w.cmdDefault, wide + 22100, 120, 1750, 400);
+        put(w.cmdExit, wide + 22100, 600, 1750, 400);
+        put(w.cmdSimulation, wide + 22100, 1350, 1750, 400, false);
     } else {
         // Angle scale above the intensity scale, right of "Information", and the horizontal scale
         // below the sphere frame. Right of "Information" the band ends at 2270 twips: the colour
         // scale of the maps and its maximum are drawn below that.
-        constexpr double left = 15020, in = left + 120, boxes = 16720, right = 17580, pitch = 290, hc = 280;
+        constexpr double left = 15020, in = left + 120, boxes = 16600, right = 17580, pitch = 290, hc = 280;
         frame(w.Frame2, "Angle scale", left, 0, right - left, 1140);
         caption(w.Label3, "Minimum angle", in, 240 + 20, boxes - in - 40);
         put(w.txtXmin, boxes, 240, right - 80 - boxes, hc);
@@ -254,9 +268,9 @@ void layoutMainWindow(MainWindow& w)
         put(w.txtXmax, boxes, 240 + pitch, right - 80 - boxes, hc);
         caption(w.Label5, "Step", in, 240 + 2 * pitch + 20, boxes - in - 40);
         put(w.cboStep, boxes, 240 + 2 * pitch, right - 80 - boxes, hc);
-        frame(w.Frame8, "Horizontal scale", 60, 1950, 1440, 850);
-        put(w.optXLinear, 150, 2170, 1300, hc);
-        put(w.optXLog, 150, 2470, 1300, hc);
+        frame(w.Frame8, "Horizontal scale", 60, 1950, 1500, 850);
+        put(w.optXLinear, 150, 2170, 1380, hc);
+        put(w.optXLog, 150, 2470, 1380, hc);
 
         constexpr double top = 1170, yBoxes = 16050;
         frame(w.Frame1, "Intensity scale", left, top, right - left, 1100);
@@ -286,13 +300,13 @@ void layoutMainWindow(MainWindow& w)
         frame(w.Frame9, "", 60, 0, 4300, 1880);
         w.Frame9->setAutoFillBackground(true);
         w.Frame9->hide();
-        newCaption(w, "lblLayoutF9min", "Minimum", kSphereCaption, kRangeRows[0] + 30, 2250);
+        newCaption(w, "lblLayoutF9min", "Minimum", kSphereCaption, kRangeRows[0] + 30, kSphereCaptionWidth);
         put(w.txtF9_min, kSphereBox, kRangeRows[0], kSphereBoxWidth, h);
-        newCaption(w, "lblLayoutF9max", "Maximum", kSphereCaption, kRangeRows[1] + 30, 2250);
+        newCaption(w, "lblLayoutF9max", "Maximum", kSphereCaption, kRangeRows[1] + 30, kSphereCaptionWidth);
         put(w.txtF9_max, kSphereBox, kRangeRows[1], kSphereBoxWidth, h);
-        put(w.Label35, kSphereCaption, kRangeRows[2] + 30, 2250, 250, false);
+        put(w.Label35, kSphereCaption, kRangeRows[2] + 30, kSphereCaptionWidth, 250, false);
         put(w.txtF9_step, kSphereBox, kRangeRows[2], kSphereBoxWidth, h);
-        put(w.Label30, kSphereCaption, kRangeRows[3] + 30, 2250, 250, false);
+        put(w.Label30, kSphereCaption, kRangeRows[3] + 30, kSphereCaptionWidth, 250, false);
         put(w.txtF9_fixed, kSphereBox, kRangeRows[3], kSphereBoxWidth, h, false);
         // The part of the index scanned, at the right end of the title row.
         put(w.Label32, 2000, 20, 2280, 250, false);
@@ -303,6 +317,9 @@ void layoutMainWindow(MainWindow& w)
     adopt(w.Frame1, {w.optLog, w.optLinear, layoutLabel(w, "lblLayoutYmax"), w.cboYmax, layoutLabel(w, "lblLayoutYmin"),
                      w.cboYmin});
     adopt(w.Frame8, {w.optXLinear, w.optXLog});
+    // The lines of "Information" are seen only while the frame is.
+    adopt(w.Frame6, {w.lblDebyeRays, w.lblSphere, w.lblRI_Medium, w.lblWatts, w.lblDistance, w.lblCubic, w.lblAverage,
+                     w.lblSpectrum, w.lblSpectrumBand});
     adopt(w.Frame3, {w.Label7, w.txtRadius, w.Label9, w.Label10, w.Label8, w.txtRefractReal, w.txtRefractImag,
                      w.optMono, w.optDisp, w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN, w.Label24, w.txtRmax,
                      w.Label25, w.txtRstep});
@@ -315,9 +332,9 @@ void placeGraphControls(MainWindow& w)
     // The sphere frame: one radius, or a swept range of three rows with what else it shows below.
     if (w.Frame3 && w.txtRadius && w.Label7) {
         if (w.txtRmax && !w.txtRmax->isHidden()) {
-            place(w.Label7, kSphereCaption, kRangeRows[0] + 30, 2250, 250);
+            place(w.Label7, kSphereCaption, kRangeRows[0] + 30, kSphereCaptionWidth, 250);
             place(w.txtRadius, kSphereBox, kRangeRows[0], kSphereBoxWidth, h);
-            if (w.Label8) place(w.Label8, kSphereCaption, kRangeRows[3] + 30, 2250, 250);
+            if (w.Label8) place(w.Label8, kSphereCaption, kRangeRows[3] + 30, kSphereCaptionWidth, 250);
             if (w.txtRefractImag) place(w.txtRefractImag, kSphereBox, kRangeRows[3], kSphereBoxWidth, h);
             if (w.Label10) place(w.Label10, kSphereBox + kSphereBoxWidth + 50, kRangeRows[3] + 40, 900, 220);
             for (QRadioButton* b : {w.optMono, w.optDisp})
@@ -326,8 +343,8 @@ void placeGraphControls(MainWindow& w)
             place(w.Label7, 180, 330, 2200, 250);
             place(w.txtRadius, 2500, 300, 1000, h);
             if (w.Label8) place(w.Label8, 180, 880, 2300, 250);
-            if (w.txtRefractImag) place(w.txtRefractImag, 3400, 850, 850, h);
-            if (w.Label10) place(w.Label10, 3400, 630, 940, 220);
+            if (w.txtRefractImag) place(w.txtRefractImag, kImagBox, 850, kImagWidth, h);
+            if (w.Label10) place(w.Label10, kImagBox, 630, kImagWidth, 220);
             for (QRadioButton* b : {w.optMono, w.optDisp})
                 if (b) b->move(b->x(), platform::Canvas::toPixel(1190));
         }
@@ -350,8 +367,8 @@ void placeGraphControls(MainWindow& w)
     // "Information": the lines shown, one below the other (the two status lines share a row),
     // and the frame as tall as they need.
     if (w.Frame6) {
-        const double left = w.Frame6->x() * platform::TwipsPerPixel + 120;
-        const double width = w.Frame6->width() * platform::TwipsPerPixel - 240;
+        const double left = w.Frame6->x() * platform::TwipsPerPixel + 60;
+        const double width = w.Frame6->width() * platform::TwipsPerPixel - 100;
         constexpr double pitch = 250, lineHeight = 240;
         double y = 260;
         // The optional lines take a row only while they are shown.
@@ -372,6 +389,37 @@ void placeGraphControls(MainWindow& w)
         }
         w.Frame6->resize(w.Frame6->width(), platform::Canvas::toPixel(std::max(1800.0, y - pitch + lineHeight + 60)));
     }
+}
+
+PanelPlace distributionPanelPlace(const MainWindow& w)
+{
+    PanelPlace place;
+    if (!w.canvasWidget) return place;
+    auto twips = [](int px) { return px * platform::TwipsPerPixel; };
+    const auto* graphFrame = w.canvasWidget->findChild<QGroupBox*>("fraLayoutGraph", Qt::FindDirectChildrenOnly);
+    place.left = graphFrame ? twips(graphFrame->geometry().right() + 1) + 60 : 11760;
+    // The panel is at its narrowest 2400 twips of plot with its margins; the next column of the
+    // band (a control whose left edge lies right of the panel's) bounds it.
+    constexpr double narrowest = 500 + 2400 + 380, bandBottom = 2800;
+    auto nextColumn = [&](bool pastInformation) {
+        // The drawing's width: the surface may not have its size yet while the window is not shown.
+        double right =
+            std::max(double(twips(w.canvasWidget->width())), std::as_const(*w.canvasWidget).canvas().Width());
+        for (QObject* o : w.canvasWidget->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (!c || c->isHidden() || c == w.txtProgress || c->geometry().isEmpty()) continue;
+            if (pastInformation && (c == w.Frame6 || w.Frame6->geometry().contains(c->geometry()))) continue;
+            const double x = twips(c->x());
+            if (twips(c->y()) < bandBottom && x >= place.left - 30) right = std::min(right, x - 60);
+        }
+        return right;
+    };
+    place.right = nextColumn(false);
+    if (w.Frame6 && !w.Frame6->isHidden() && place.right - place.left < narrowest) {
+        place.hidesInformation = true;
+        place.right = nextColumn(true);
+    }
+    return place;
 }
 
 void placeInformationFrame(MainWindow& w, double leftTwips)

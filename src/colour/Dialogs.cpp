@@ -141,6 +141,7 @@ dlogWernand::dlogWernand(QWidget* parent) : QDialog(parent)
     fixedFrame(this, "Sun elevation");
     auto* form = new QFormLayout(this);
     txtElevation = box(this, "txtElevation", "30", true);
+    txtElevation->setToolTip("Elevation of the sun (degrees)");
     form->addRow(txtElevation);
     OKButton = button(this, "OKButton", "OK");
     CancelButton = button(this, "CancelButton", "Cancel");

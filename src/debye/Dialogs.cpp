@@ -78,6 +78,8 @@ dlogDebyeSeq::dlogDebyeSeq(QWidget* parent) : QDialog(parent)
     optIntensity = make<QRadioButton>(this, "optIntensity", "Intensity", 4950, 1380, 1200, 255);
     optN->setChecked(true);
     txtLabelN = make<QLineEdit>(this, "txtLabelN", "50", 6200, 1380, 700, 285);
+    // Neither box has a caption of its own: their tool tips say what they hold.
+    txtLabelN->setToolTip(QStringLiteral("Label limit: the dots labelled"));
     chkSquareSum = make<QCheckBox>(this, "chkSquareSum", "Square sum", 6300, 120, 1800, 255);
     chkSum = make<QCheckBox>(this, "chkSum", "Sum", 6300, 480, 1800, 255);
     cboN3 = make<QComboBox>(this, "cboN3", QString(), 6300, 780, 1000, 315);
@@ -86,7 +88,8 @@ dlogDebyeSeq::dlogDebyeSeq(QWidget* parent) : QDialog(parent)
                    QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
                    QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("2000"), QStringLiteral("5000")});
     app::SelectIndex(cboN3, 0);
-    chkColors = make<QCheckBox>(this, "chkColors", "Repeated colours?", 4200, 1740, 2000, 255);
+    cboN3->setToolTip(QStringLiteral("Step of the vector chain"));
+    chkColors = make<QCheckBox>(this, "chkColors", "Repeated colours?", 4200, 1740, 2080, 255);
     chkLog = make<QCheckBox>(this, "chkLog", "Log colours?", 6300, 1740, 1800, 255);
     OKButton = make<QPushButton>(this, "OKButton", "OK", 7000, 2400, 1215, 375);
     OKButton->setDefault(true);

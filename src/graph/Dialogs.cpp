@@ -82,6 +82,10 @@ dlogAverage::dlogAverage(QWidget* parent) : SettingsDialog(parent)
 {
     fixedDialog(this, "dlogAverage", QStringLiteral("Average"), 2760, 1140);
     txtAverage = box(this, "txtAverage", QStringLiteral("5"), 240, 330, 1000);
+    // The dialog gives the box no caption: its tool tip says what the number is.
+    txtAverage->setToolTip(
+        QStringLiteral("Width of the running average, in units of the x axis (degrees on angle "
+                       "graphs)"));
     OKButton = button(this, "OKButton", QStringLiteral("OK"), 1380, 300);
     enterButton = OKButton;
 }
@@ -147,7 +151,8 @@ dlogPlotColour::dlogPlotColour(QWidget* parent) : QDialog(parent)
             const int index = grid[row][col];
             auto* b = new QPushButton(this);
             b->setObjectName(QStringLiteral("cmdColour%1").arg(index));
-            b->setGeometry((360 + 240 * col) / 15, (240 + 240 * row) / 15, 255 / 15, 255 / 15);
+            // A pixel of the dialog's face between neighbouring colours.
+            b->setGeometry((360 + 240 * col) / 15, (240 + 240 * row) / 15, 225 / 15, 225 / 15);
             const long c = graph::PaletteColour(index);
             b->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3);")
                                  .arg(c & 0xFF)

@@ -153,35 +153,38 @@ ImpulsePlotWindow::ImpulsePlotWindow(app::MainWindow& owner, QWidget* parent) : 
                         int(kWindowHeight / platform::TwipsPerPixel));
     surface = new platform::CanvasWidget(client);
     surface->setObjectName(QStringLiteral("surface"));
-    platform::placeTwips(surface, 0, 0, kWindowWidth, kWindowHeight);
+    surface->setGeometry(client->rect());
     surface->canvas().Resize(kWindowWidth, kWindowHeight);
     surface->canvas().BackColor = platform::ButtonFace();
     surface->canvas().Cls();
     surface->lower();
 
-    Frame4 = placed(new QGroupBox(QStringLiteral("Scattering angle"), client), "Frame4", 120, 0, 1575, 615);
-    cboTheta = placed(new QComboBox(Frame4), "cboTheta", 240, 240, 975, 315);
-    Frame3 = placed(new QGroupBox(QStringLiteral("Polarisation"), client), "Frame3", 120, 600, 1575, 615);
-    cboPol = placed(new QComboBox(Frame3), "cboPol", 120, 240, 1360, 315);
+    // Two columns of frames left of the graph, wide enough for their captions and for the time
+    // limits' digits in this program's type; the frames of a column touch without overlapping.
+    constexpr double left = 120, leftWidth = 2000, right = 2220, rightWidth = 1800;
+    Frame4 = placed(new QGroupBox(QStringLiteral("Scattering angle"), client), "Frame4", left, 0, leftWidth, 600);
+    cboTheta = placed(new QComboBox(Frame4), "cboTheta", 240, 240, 1300, 315);
+    Frame3 = placed(new QGroupBox(QStringLiteral("Polarisation"), client), "Frame3", left, 615, leftWidth, 585);
+    cboPol = placed(new QComboBox(Frame3), "cboPol", 120, 225, 1740, 315);
     cboPol->setEditable(true);
-    Frame2 = placed(new QGroupBox(QStringLiteral("Intensity axis"), client), "Frame2", 1800, 0, 1575, 2415);
-    Label3 = label(Frame2, "Label3", QStringLiteral("Maximum"), 50, 280, 855, 375);
-    cboYmax = placed(new QComboBox(Frame2), "cboYmax", 400, 500, 1095, 315);
+    Frame2 = placed(new QGroupBox(QStringLiteral("Intensity axis"), client), "Frame2", right, 0, rightWidth, 2415);
+    Label3 = label(Frame2, "Label3", QStringLiteral("Maximum"), 120, 260, 1200, 230);
+    cboYmax = placed(new QComboBox(Frame2), "cboYmax", 240, 500, 1440, 315);
     cboYmax->setEditable(true);
-    Label4 = label(Frame2, "Label4", QStringLiteral("Minimum"), 50, 850, 700, 255);
-    cboYmin = placed(new QComboBox(Frame2), "cboYmin", 400, 1080, 1095, 315);
+    Label4 = label(Frame2, "Label4", QStringLiteral("Minimum"), 120, 840, 1200, 230);
+    cboYmin = placed(new QComboBox(Frame2), "cboYmin", 240, 1080, 1440, 315);
     cboYmin->setEditable(true);
-    OptLog = placed(new QRadioButton(QStringLiteral("Logarithmic"), Frame2), "OptLog", 240, 1600, 1200, 255);
-    OptLinear = placed(new QRadioButton(QStringLiteral("Linear"), Frame2), "OptLinear", 240, 2000, 1200, 255);
-    Frame1 = placed(new QGroupBox(QStringLiteral("Time axis (fs)"), client), "Frame1", 120, 1200, 1575, 1215);
-    Label2 = label(Frame1, "Label2", QStringLiteral("Minimum"), 40, 400, 855, 255);
-    txtXmin = placed(new QLineEdit(Frame1), "txtXmin", 750, 360, 735, 285);
+    OptLog = placed(new QRadioButton(QStringLiteral("Logarithmic"), Frame2), "OptLog", 240, 1600, 1500, 255);
+    OptLinear = placed(new QRadioButton(QStringLiteral("Linear"), Frame2), "OptLinear", 240, 2000, 1500, 255);
+    Frame1 = placed(new QGroupBox(QStringLiteral("Time axis (fs)"), client), "Frame1", left, 1215, leftWidth, 1200);
+    Label2 = label(Frame1, "Label2", QStringLiteral("Minimum"), 80, 390, 900, 255);
+    txtXmin = placed(new QLineEdit(Frame1), "txtXmin", 1000, 360, 920, 285);
     txtXmin->setAlignment(Qt::AlignRight);
-    Label1 = label(Frame1, "Label1", QStringLiteral("Maximum"), 40, 840, 855, 255);
-    txtXmax = placed(new QLineEdit(Frame1), "txtXmax", 750, 840, 735, 285);
+    Label1 = label(Frame1, "Label1", QStringLiteral("Maximum"), 80, 790, 900, 255);
+    txtXmax = placed(new QLineEdit(Frame1), "txtXmax", 1000, 760, 920, 285);
     txtXmax->setAlignment(Qt::AlignRight);
-    cmdReplot = placed(new QPushButton(QStringLiteral("Replot"), client), "cmdReplot", 120, 2520, 1575, 375);
-    cmdClose = placed(new QPushButton(QStringLiteral("Close"), client), "cmdClose", 1800, 2520, 1575, 375);
+    cmdReplot = placed(new QPushButton(QStringLiteral("Replot"), client), "cmdReplot", left, 2520, leftWidth, 375);
+    cmdClose = placed(new QPushButton(QStringLiteral("Close"), client), "cmdClose", right, 2520, rightWidth, 375);
     setFixedSize(int(kWindowWidth / platform::TwipsPerPixel),
                  menuHeight + int(kWindowHeight / platform::TwipsPerPixel));
 
@@ -189,11 +192,13 @@ ImpulsePlotWindow::ImpulsePlotWindow(app::MainWindow& owner, QWidget* parent) : 
     FillingLists = 1;
     const int mainWidth = owner.width() * platform::TwipsPerPixel;
     if (mainWidth > 0) {
-        // The graph reaches 0.96 of the main window's width: the drawing spans the whole window.
-        const double width = std::max(kWindowWidth, 0.98 * mainWidth);
+        // 0.98 of the main window's width, which is on the display: the drawing spans the whole
+        // window.
+        const double width = 0.98 * mainWidth;
         setFixedWidth(int(width / platform::TwipsPerPixel));
+        menu->resize(int(width / platform::TwipsPerPixel), menuHeight);
         client->resize(int(width / platform::TwipsPerPixel), client->height());
-        platform::placeTwips(surface, 0, 0, width, kWindowHeight);
+        surface->setGeometry(client->rect());
         surface->canvas().Resize(width, kWindowHeight);
         surface->canvas().Cls();
     }

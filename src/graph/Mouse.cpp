@@ -475,7 +475,7 @@ void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
     const int g = w.GraphType, sub = w.GraphSubType;
     // 1: the size-distribution panel of a distribution read from a file.
     if (IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
-        x < w.DistPanelLeft + 3600 && 0 < y && y < 2700 && w.dlogDistDisplay)
+        x < w.DistPanelLeft + w.DistPanelWidth + 800 && 0 < y && y < 2700 && w.dlogDistDisplay)
         platform::dialogs().ShowModal(w.dlogDistDisplay);
     // 2: the chromaticity diagram's selection.
     if (g == sel::FamilyAngle && sub == sel::angle::Cie) CieSelectionPress(w, button, x, y);

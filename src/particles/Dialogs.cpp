@@ -69,12 +69,24 @@ QLabel* equation(QWidget* parent, const char* name, double left, double top, boo
 }
 
 // A parameter frame of four boxes under their symbols.
+constexpr double kInhomWidth = dlogInhomSphere::kWidth, kRight = dlogInhomSphere::kRight,
+                 kRightWidth = dlogInhomSphere::kRightWidth;
+
+// A box of the inhomogeneous sphere's frames: room for an index's digits.
+QLineEdit* wideBox(QWidget* parent, const char* name, const QString& text, double left, double top)
+{
+    QLineEdit* e = box(parent, name, text, left, top);
+    platform::placeTwips(e, left, top, 750, 285);
+    return e;
+}
+
+// Four boxes under their symbols.
 void fourBoxes(QGroupBox* f, const char* const names[4], const char* const symbols[4], const char* const texts[4],
                const double lefts[4], double top, QLineEdit** out[4])
 {
     for (int i = 0; i < 4; ++i) {
-        label(f, symbols[i], lefts[i], top - 270, 495)->setAlignment(Qt::AlignHCenter);
-        *out[i] = box(f, names[i], texts[i], lefts[i], top);
+        label(f, symbols[i], lefts[i], top - 270, 750)->setAlignment(Qt::AlignHCenter);
+        *out[i] = wideBox(f, names[i], texts[i], lefts[i], top);
     }
 }
 
@@ -88,7 +100,7 @@ dlogBurgeroid::dlogBurgeroid(QWidget* parent) : QDialog(parent)
     setFixedSize(3600 / platform::TwipsPerPixel, 1500 / platform::TwipsPerPixel);
     Label1 = label(this, "Drop shape", 240, 120, 1800);
     Label1->setObjectName("Label1");
-    cboShape = placed(new QComboBox(this), "cboShape", 240, 420, 1800, 315);
+    cboShape = placed(new QComboBox(this), "cboShape", 240, 420, 1950, 315);
     cboShape->setEditable(true);
     // The list as the dialog's load makes it: the first item selected.
     cboShape->addItems({"Beard & Chuang", "Ellipsoid", "Sphere"});
@@ -105,55 +117,55 @@ dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
     setObjectName("dlogInhomSphere");
     setWindowTitle("Inhomogeneous sphere");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    resize(6408 / platform::TwipsPerPixel, 6500 / platform::TwipsPerPixel);
+    resize(kInhomWidth / platform::TwipsPerPixel, 6500 / platform::TwipsPerPixel);
     // The drawing covers the whole window, also the part the developer mode brings into view.
     surface = new platform::CanvasWidget(this);
     surface->setObjectName("surface");
-    platform::placeTwips(surface, 0, 0, 6408, 8000);
-    surface->canvas().Resize(6408, 8000);
+    platform::placeTwips(surface, 0, 0, kInhomWidth, 8000);
+    surface->canvas().Resize(kInhomWidth, 8000);
     surface->canvas().BackColor = platform::ButtonFace();
     surface->canvas().Cls();
     surface->lower();
 
-    Frame1 = frame(this, "Frame1", "Refractive index equation", 120, 0, 3375, 3015);
-    optLinear = option(Frame1, "optLinear", "Coated sphere (linear transition)", 240, 300);
-    optCosine = option(Frame1, "optCosine", "Coated sphere (sinusoidal transition)", 240, 600);
-    opt3Layer = option(Frame1, "opt3Layer", "3-layer (sinusoidal transitions)", 240, 900);
-    optLuneburg = option(Frame1, "optLuneburg", "Luneburg: Sqrt [2 B - C r^2 ]", 240, 1200);
+    Frame1 = frame(this, "Frame1", "Refractive index equation", 120, 0, 4300, 3015);
+    optLinear = option(Frame1, "optLinear", "Coated sphere (linear transition)", 240, 300, 4000);
+    optCosine = option(Frame1, "optCosine", "Coated sphere (sinusoidal transition)", 240, 600, 4000);
+    opt3Layer = option(Frame1, "opt3Layer", "3-layer (sinusoidal transitions)", 240, 900, 4000);
+    optLuneburg = option(Frame1, "optLuneburg", "Luneburg: Sqrt [2 B - C r^2 ]", 240, 1200, 4000);
     // The formula the profile computes: index 1 at the surface for every F.
-    OptModLuneburg = option(Frame1, "OptModLuneburg", "Mod. Luneburg: Sqrt [1 + F^2 - r^2] / F", 240, 1500);
-    optPolynomial = option(Frame1, "optPolynomial", "Polynomial:  J + K r + L r^2 + M r^3", 240, 1800);
-    optExponential = option(Frame1, "optExponential", "Exponential:  J + K r^L", 240, 2100);
-    optSinusoidal = option(Frame1, "optSinusoidal", "Sinusoidal: J + K sin[2 L pi (r/a) + M]", 240, 2400);
-    OptTanh = option(Frame1, "OptTanh", "Coated sphere (tanh transition)", 240, 2640);
+    OptModLuneburg = option(Frame1, "OptModLuneburg", "Mod. Luneburg: Sqrt [1 + F^2 - r^2] / F", 240, 1500, 4000);
+    optPolynomial = option(Frame1, "optPolynomial", "Polynomial:  J + K r + L r^2 + M r^3", 240, 1800, 4000);
+    optExponential = option(Frame1, "optExponential", "Exponential:  J + K r^L", 240, 2100, 4000);
+    optSinusoidal = option(Frame1, "optSinusoidal", "Sinusoidal: J + K sin[2 L pi (r/a) + M]", 240, 2400, 4000);
+    OptTanh = option(Frame1, "OptTanh", "Coated sphere (tanh transition)", 240, 2640, 4000);
     OptTanh->hide();
     optLinear->setChecked(true);
 
-    Frame3 = frame(this, "Frame3", "No. of layers", 3720, 120, 1215, 735);
-    cboLayers = placed(new QComboBox(Frame3), "cboLayers", 240, 300, 735, 315);
+    Frame3 = frame(this, "Frame3", "No. of layers", kRight + 120, 120, 1215, 735);
+    cboLayers = placed(new QComboBox(Frame3), "cboLayers", 160, 300, 900, 315);
     cboLayers->setEditable(true);
 
-    OKButton = placed(new QPushButton("OK", this), "OKButton", 5160, 100, 1095, 375);
+    OKButton = placed(new QPushButton("OK", this), "OKButton", kRight + 2460, 100, 1095, 375);
     OKButton->setDefault(true);
-    CancelButton = placed(new QPushButton("Cancel", this), "CancelButton", 5160, 600, 1095, 375);
-    chkGraphUpdate = check(this, "chkGraphUpdate", "Graph update", true, 3600, 1080);
+    CancelButton = placed(new QPushButton("Cancel", this), "CancelButton", kRight + 2460, 600, 1095, 375);
+    chkGraphUpdate = check(this, "chkGraphUpdate", "Graph update", true, kRight, 1080);
     chkGraphUpdate->hide();
-    chkSpecial = check(this, "chkSpecial", "Special?", false, 5040, 1080);
+    chkSpecial = check(this, "chkSpecial", "Special?", false, kRight + 2340, 1080);
     chkSpecial->hide();
-    chkTimePlot = check(this, "chkTimePlot", "Time plot?", false, 5040, 1440);
+    chkTimePlot = check(this, "chkTimePlot", "Time plot?", false, kRight + 2340, 1440);
     chkTimePlot->hide();
 
-    Frame2 = frame(this, "Frame2", "Coated sphere: transition points", 3600, 1680, 2655, 1335);
-    label(Frame2, "r1  <", 120, 420);
-    label(Frame2, "n1", 1320, 420);
-    label(Frame2, "r2  >", 120, 820);
-    label(Frame2, "n2", 1320, 820);
-    txtR1 = box(Frame2, "txtR1", "0.4", 600, 400);
-    txtN1 = box(Frame2, "txtN1", "1.5", 1800, 400);
-    txtR2 = box(Frame2, "txtR2", "0.7", 600, 800);
-    txtN2 = box(Frame2, "txtN2", "1.3333", 1800, 800);
+    Frame2 = frame(this, "Frame2", "Coated sphere: transition points", kRight, 1680, kRightWidth, 1335);
+    label(Frame2, "r1  <", 120, 420, 540);
+    label(Frame2, "n1", 1600, 420, 400);
+    label(Frame2, "r2  >", 120, 820, 540);
+    label(Frame2, "n2", 1600, 820, 400);
+    txtR1 = wideBox(Frame2, "txtR1", "0.4", 700, 400);
+    txtN1 = wideBox(Frame2, "txtN1", "1.5", 2050, 400);
+    txtR2 = wideBox(Frame2, "txtR2", "0.7", 700, 800);
+    txtN2 = wideBox(Frame2, "txtN2", "1.3333", 2050, 800);
 
-    Frame9 = frame(this, "Frame9", "3-layer sphere: transition points", 3600, 960, 2655, 2055);
+    Frame9 = frame(this, "Frame9", "3-layer sphere: transition points", kRight, 960, kRightWidth, 2055);
     {
         const char* const rNames[] = {"txt3R1", "txt3R2", "txt3R3", "txt3R4"};
         const char* const nNames[] = {"txt3N1", "txt3N2", "txt3N3", "txt3N4"};
@@ -164,14 +176,14 @@ dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
         QLineEdit** ns[] = {&txt3N1, &txt3N2, &txt3N3, &txt3N4};
         for (int i = 0; i < 4; ++i) {
             const double top = 400 + 400 * i;
-            label(Frame9, rLabels[i], 120, top + 20);
-            *rs[i] = box(Frame9, rNames[i], rTexts[i], 600, top);
-            label(Frame9, QString("n%1").arg(i + 1), 1320, top + 20);
-            *ns[i] = box(Frame9, nNames[i], nTexts[i], 1750, top);
+            label(Frame9, rLabels[i], 120, top + 20, 540);
+            *rs[i] = wideBox(Frame9, rNames[i], rTexts[i], 700, top);
+            label(Frame9, QString("n%1").arg(i + 1), 1600, top + 20, 400);
+            *ns[i] = wideBox(Frame9, nNames[i], nTexts[i], 2050, top);
         }
     }
 
-    Frame8 = frame(this, "Frame8", "Luneburg sphere", 3600, 1680, 2655, 1335);
+    Frame8 = frame(this, "Frame8", "Luneburg sphere", kRight, 1680, kRightWidth, 1335);
     Label18 = equation(Frame8, "Label18", 80, 300, false);
     Label18->setText("Label18");
     label(Frame8, "B", 600, 570, 495)->setAlignment(Qt::AlignHCenter);
@@ -179,40 +191,40 @@ dlogInhomSphere::dlogInhomSphere(QWidget* parent) : QDialog(parent)
     label(Frame8, "C", 1560, 570, 495)->setAlignment(Qt::AlignHCenter);
     txtLC = box(Frame8, "txtLC", "0.7", 1560, 840);
 
-    Frame7 = frame(this, "Frame7", "Modified Luneburg sphere", 3600, 1680, 2655, 1335);
+    Frame7 = frame(this, "Frame7", "Modified Luneburg sphere", kRight, 1680, kRightWidth, 1335);
     Label17 = equation(Frame7, "Label17", 80, 300, false);
     label(Frame7, "F", 960, 570, 495)->setAlignment(Qt::AlignHCenter);
     txtF = box(Frame7, "txtF", "1", 960, 840);
 
-    Frame5 = frame(this, "Frame5", "Polynomial", 3600, 1680, 2655, 1335);
+    Frame5 = frame(this, "Frame5", "Polynomial", kRight, 1680, kRightWidth, 1335);
     Label10 = equation(Frame5, "Label10", 80, 300, true);
     {
         const char* const names[] = {"txtJ1", "txtK1", "txtL1", "txtM1"};
         const char* const symbols[] = {"J", "K", "L", "M"};
         const char* const texts[] = {"1.5", "-1", "3", "-2"};
-        const double lefts[] = {200, 800, 1400, 2000};
+        const double lefts[] = {120, 940, 1760, 2580};
         QLineEdit** out[] = {&txtJ1, &txtK1, &txtL1, &txtM1};
         fourBoxes(Frame5, names, symbols, texts, lefts, 870, out);
     }
 
-    Frame4 = frame(this, "Frame4", "Exponential", 3600, 1680, 2655, 1335);
+    Frame4 = frame(this, "Frame4", "Exponential", kRight, 1680, kRightWidth, 1335);
     Label9 = equation(Frame4, "Label9", 75, 240, true);
     {
         const char* const names[] = {"txtJ", "txtK", "txtL", "txtnMax"};
         const char* const symbols[] = {"J", "K", "L", "n Max"};
         const char* const texts[] = {"0.3333", "1", "-0.2", "10"};
-        const double lefts[] = {100, 780, 1400, 2050};
+        const double lefts[] = {120, 940, 1760, 2580};
         QLineEdit** out[] = {&txtJ, &txtK, &txtL, &txtnMax};
         fourBoxes(Frame4, names, symbols, texts, lefts, 870, out);
     }
 
-    Frame10 = frame(this, "Frame10", "Sinusoidal", 3600, 3480, 2655, 1335);
+    Frame10 = frame(this, "Frame10", "Sinusoidal", kRight, 3480, kRightWidth, 1335);
     equation(Frame10, "Label19", 80, 300, false);
     {
         const char* const names[] = {"txtJ2", "txtK2", "txtL2", "txtM2"};
         const char* const symbols[] = {"J", "K", "L", "M"};
         const char* const texts[] = {"1.3333", "0.3333", "2", "0"};
-        const double lefts[] = {100, 780, 1515, 2040};
+        const double lefts[] = {120, 940, 1760, 2580};
         QLineEdit** out[] = {&txtJ2, &txtK2, &txtL2, &txtM2};
         fourBoxes(Frame10, names, symbols, texts, lefts, 870, out);
     }
@@ -232,13 +244,14 @@ dlogHeiligenschein::dlogHeiligenschein(QWidget* parent) : QDialog(parent)
     platform::placeTwips(this, 0, 0, 6200, 4200);
     label(this, QStringLiteral("L"), 240, 240, 300);
     txtDistance = box(this, "txtDistance", QStringLiteral("2"), 600, 240);
-    label(this, QStringLiteral("gamma"), 1300, 240, 600);
+    label(this, QStringLiteral("gamma"), 1250, 240, 700);
     txtSlope = box(this, "txtSlope", QStringLiteral("60"), 1950, 240);
     Frame3 = frame(this, "Frame3", QStringLiteral("Type of reflection"), 240, 720, 4000, 1700);
     optSpecular = option(Frame3, "optSpecular", QStringLiteral("Specular reflection"), 120, 300, 2400);
     optIsotropic = option(Frame3, "optIsotropic", QStringLiteral("Semi-isotropic"), 120, 640, 2400);
     optIsotropic->setChecked(true);
     txtN = box(Frame3, "txtN", QStringLiteral("2000"), 2700, 620);
+    platform::placeTwips(txtN, 2700, 620, 700, 285);
     optGaussian = option(Frame3, "optGaussian", QStringLiteral("Gaussian beam"), 120, 980, 2400);
     txtBeamWidth = box(Frame3, "txtBeamWidth", QStringLiteral("20"), 2700, 960);
     optBackscatter = option(Frame3, "optBackscatter", QStringLiteral("Backscattering"), 120, 1320, 2400);
@@ -262,16 +275,17 @@ dlogMultiple::dlogMultiple(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Multiple scattering"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     platform::placeTwips(this, 0, 0, 9000, 1300);
-    label(this, QStringLiteral("Number of particles/cm3"), 120, 120, 1800);
+    label(this, QStringLiteral("Number of particles/cm3"), 120, 120, 2400);
     txtNpart = box(this, "txtNpart", QStringLiteral("50"), 120, 420);
-    cboMultN = placed(new QComboBox(this), "cboMultN", 1100, 420, 1900, 315);
+    cboMultN = placed(new QComboBox(this), "cboMultN", 1100, 420, 1950, 315);
     cboMultN->setEditable(true);
-    label(this, QStringLiteral("Min angle"), 3100, 120, 900);
+    label(this, QStringLiteral("Min angle"), 3100, 120, 960);
     txtAngleMin = box(this, "txtAngleMin", QStringLiteral("150"), 3100, 420);
-    label(this, QStringLiteral("Max angle"), 4100, 120, 900);
+    label(this, QStringLiteral("Max angle"), 4100, 120, 960);
     txtAngleMax = box(this, "txtAngleMax", QStringLiteral("180"), 4100, 420);
     label(this, QStringLiteral("Dmax"), 5100, 120, 600);
     txtDmax = box(this, "txtDmax", QStringLiteral("1000"), 5100, 420);
+    platform::placeTwips(txtDmax, 5100, 420, 700, 285);
     label(this, QStringLiteral("Dstep"), 6000, 120, 600);
     txtDstep = box(this, "txtDstep", QStringLiteral("10"), 6000, 420);
     cboType = placed(new QComboBox(this), "cboType", 0, 0, 10, 10);

@@ -55,6 +55,9 @@ public:
 class dlogInhomSphere : public QDialog {
     Q_OBJECT
 public:
+    // The window's width and its right column of parameter frames (twips), wide enough for
+    // four boxes of index digits side by side.
+    static constexpr double kWidth = 8200, kRight = 4500, kRightWidth = 3550;
     explicit dlogInhomSphere(QWidget* parent = nullptr);
     platform::Canvas& canvas();
 

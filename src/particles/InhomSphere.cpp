@@ -116,8 +116,8 @@ void dlogInhomSphere_Form_Load(app::MainWindow& w)
     auto* d = dialog(w);
     d->resize(d->width(), 6500 / platform::TwipsPerPixel);
     for (QGroupBox* f : {d->Frame2, d->Frame4, d->Frame5, d->Frame7, d->Frame8})
-        platform::placeTwips(f, 3600, 1680, 2655, 1335);
-    platform::placeTwips(d->Frame9, 3600, 960, 2655, 2055);
+        platform::placeTwips(f, d->kRight, 1680, d->kRightWidth, 1335);
+    platform::placeTwips(d->Frame9, d->kRight, 960, d->kRightWidth, 2055);
     platform::placeTwips(d->Frame6, 1680, 6500, 4575, 495);
     QGroupBox* shown = nullptr;
     if (IsChecked(d->optLinear) || IsChecked(d->optCosine)) shown = d->Frame2;

@@ -53,7 +53,7 @@ void profileChosen(app::MainWindow& w, QRadioButton* option)
     const bool luneburg = option == d->optLuneburg;
     if (option == d->optPolynomial) Equation2(w);
     if (option == d->optExponential) Equation1(w);
-    if (option == d->optSinusoidal) platform::placeTwips(d->Frame10, 3600, 1680, 2655, 1335);
+    if (option == d->optSinusoidal) platform::placeTwips(d->Frame10, d->kRight, 1680, d->kRightWidth, 1335);
     QGroupBox* shown = d->Frame2;
     if (option == d->opt3Layer) shown = d->Frame9;
     else if (luneburg) shown = d->Frame8;

@@ -202,7 +202,7 @@ void Overplot(app::MainWindow& w)
         platform::dialogs().ShowModal(w.dlogGO);
     if (app::IsChecked(w.optDisp) &&
         !(g == selection::FamilyLeeDiagram && (sub == selection::lee::MobiusAz || sub == selection::lee::MobiusH)))
-        c.FilledBox(12000, 0, 15600, 2700, platform::ButtonFace());
+        c.FilledBox(w.DistPanelLeft - 500, 0, w.DistPanelLeft + w.DistPanelWidth + 400, 2700, platform::ButtonFace());
     if (w.LoadingFile == 1) {
         graph::HideReplot(w);
         return endSteps(w);

@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
+#include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -24,13 +24,6 @@ namespace selection {
 namespace {
 
 using app::kMicro;
-
-void setBackground(QWidget* box, const QColor& colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Base, colour);
-    box->setPalette(p);
-}
 
 void makeNewPlotDefault(app::MainWindow& w)
 {
@@ -131,9 +124,9 @@ void txtRadius_Change(app::MainWindow& w)
     InputChangeRule(w);
     if (!w.optDisp->isChecked()) return;
     if (platform::Val(w.txtRadius->text()) < 0) {
-        setBackground(w.txtRadius, Qt::red);
+        app::SetBackColor(w.txtRadius, platform::vbRed);
     } else {
-        setBackground(w.txtRadius, Qt::white);
+        app::SetBackColor(w.txtRadius, platform::vbWhite);
         sizes::DistDisplay(w);
     }
 }

@@ -85,7 +85,7 @@ void cboType_Click(app::MainWindow& w)
             LoadingFile == 0)
             w.cboRays->setCurrentText("2");
         w.cboRays->setVisible(true);
-        w.cboType->resize(int(1744.0 / platform::TwipsPerPixel + 0.5), w.cboType->height());
+        // The order box has a row of its own below the method list: the list keeps its width.
         if (LoadingFile == 0) debye::cborays_Click(w);
     }
 

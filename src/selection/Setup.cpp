@@ -77,6 +77,10 @@ void setupControls(app::MainWindow& w)
     w.cmdInfo->setToolTip("Displays the selected parameters");
     w.Frame6->setTitle("Information");
     w.lblQminQmax->setText("Jmin     Jmax");
+    // The method list and the two series limits have no caption of their own.
+    w.cboType->setToolTip("Method of calculation");
+    w.cboQmin->setToolTip("Jmin: the first term of the surface-wave series");
+    w.cboQmax->setToolTip("Jmax: the last term of the surface-wave series");
     w.lblSWFactor->setText("Factor");
     w.Label24->setText("Maximum radius");
     w.Label25->setText("No. of steps");

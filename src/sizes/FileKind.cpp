@@ -195,8 +195,8 @@ void DrawFileTable(app::MainWindow& w)
                 printAt(c, at - c.TextWidth(text) / 2, 2140, text);
             }
     }
-    printAt(c, L + 1000, 2320, "Radius (" + QString(QChar(0xB5)) + "m)");
-    printAt(c, L - 450, 2490, "Histogram from file: " + w.DistFilePath);
+    printAt(c, L + W / 2 - 400, 2320, "Radius (" + QString(QChar(0xB5)) + "m)");
+    printFitted(c, L - 450, 2490, "Histogram from file: " + w.DistFilePath, W + kPanelMarginRight + 350);
 }
 
 }  // namespace sizes

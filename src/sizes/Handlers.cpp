@@ -417,7 +417,13 @@ void optMono_Click(app::MainWindow& w)
         w.cboN->hide();
     }
     w.SetupState = app::RecalcNeeded;
-    w.canvas().FilledBox(w.DistPanelLeft - 500, 0, w.DistPanelLeft + 3200, 2700, platform::ButtonFace());
+    w.canvas().FilledBox(w.DistPanelLeft - kPanelMarginLeft, 0,
+                         w.DistPanelLeft + w.DistPanelWidth + kPanelMarginRight + 20, 2700, platform::ButtonFace());
+    // The "Information" frame comes back where the panel took its place.
+    if (w.DistPanelHidInformation) {
+        w.DistPanelHidInformation = false;
+        if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
+    }
 }
 
 // ---- dialogs of the kinds ---------------------------------------------------------------

@@ -6,11 +6,22 @@
 
 class QWidget;
 
+namespace platform {
+class Canvas;
+}
+
 namespace app {
 class MainWindow;
 }
 
 namespace sizes {
+
+// The panel's box reaches this far left and right of its plot area (twips): room for the title
+// and the last axis label.
+constexpr double kPanelMarginLeft = 500, kPanelMarginRight = 380;
+// Prints a caption of the panel at (x, y), in a smaller type where the panel is too narrow for
+// it in the current one, so that it stays inside `room` twips.
+void printFitted(platform::Canvas& c, double x, double y, const QString& text, double room);
 
 // A sample count typed into a box, rounded; -1 when it is no 16-bit whole number.
 int BoxCount(const QWidget* box);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
@@ -46,8 +47,8 @@ using platform::printAt;
 // Bars narrower than a pixel share their pixel column: only the highest of them shows, so each
 // column is painted once (thousands of samples stay cheap at every keystroke).
 template <class XOf, class YOf>
-void drawBars(platform::Canvas& c, double L, const std::vector<double>& lo, const std::vector<double>& hi, XOf xOf,
-              YOf yOf, int n)
+void drawBars(platform::Canvas& c, double L, double W, const std::vector<double>& lo, const std::vector<double>& hi,
+              XOf xOf, YOf yOf, int n)
 {
     const double pixel = platform::TwipsPerPixel;
     double prev = 0;
@@ -62,7 +63,7 @@ void drawBars(platform::Canvas& c, double L, const std::vector<double>& lo, cons
         open = false;
     };
     for (int i = 1; i <= n; ++i) {
-        const double xa = std::clamp(xOf(lo[i]), 0.0, 2800.0), xb = std::clamp(xOf(hi[i]), 0.0, 2800.0);
+        const double xa = std::clamp(xOf(lo[i]), 0.0, W), xb = std::clamp(xOf(hi[i]), 0.0, W);
         const double y = std::clamp(yOf(i), 100.0, 2100.0);
         if (i == 1) prev = y;
         if (std::abs(xb - xa) < pixel) {
@@ -99,21 +100,22 @@ void drawBars(platform::Canvas& c, double L, const std::vector<double>& lo, cons
 // Decade ticks and labels, and the minor ticks of each decade, along a logarithmic radius axis.
 void logAxis(app::MainWindow& w, double L, double rMin, double rMax)
 {
+    const double W = w.DistPanelWidth;
     platform::Canvas& c = w.canvas();
     const double span = std::log(rMax / rMin);
     for (int k = -12; k <= 12; ++k) {
         const double t = std::pow(10.0, k);
-        const double x = std::log(t / rMin) / span * 2800;
-        if (x < 0 || x > 2800) continue;
+        const double x = std::log(t / rMin) / span * W;
+        if (x < 0 || x > W) continue;
         c.Line(L + x, 2100, L + x, 2170, platform::vbBlack);
         const QString label = platform::Str(numerics::RoundTo(t, 4)).trimmed();
         printAt(c, L + x + 15 - 50 * label.size(), 2170, label);
-        maps::GridLeeTicks(w, maps::AxisScale::Logarithmic, t, 10 * t, t, rMin, rMax, L, L + 2800, 2100, 50);
+        maps::GridLeeTicks(w, maps::AxisScale::Logarithmic, t, 10 * t, t, rMin, rMax, L, L + W, 2100, 50);
     }
 }
 
 // Linear radius axis with the labelled ticks of the grid ladder.
-void linearAxis(platform::Canvas& c, double L, double lo, double hi, int digits)
+void linearAxis(platform::Canvas& c, double L, double W, double lo, double hi, int digits)
 {
     double a = lo, b = hi, g = 0, range = 0, s = 0;
     graph::GridxStep(a, b, g, range, s);
@@ -121,7 +123,7 @@ void linearAxis(platform::Canvas& c, double L, double lo, double hi, int digits)
     const int count = int(std::clamp(std::floor((hi - lo) / s + 1e-9), -1.0, 200.0));
     for (int j = 0; j <= count; ++j) {
         const double t = lo + j * s;
-        const double x = (t - lo) / (hi - lo) * 2800;
+        const double x = (t - lo) / (hi - lo) * W;
         c.Line(L + x, 2100, L + x, 2170, platform::vbBlack);
         const QString label = platform::Str(numerics::RoundTo(t, digits)).trimmed();
         printAt(c, L + x + 30 - 50 * label.size(), 2170, label);
@@ -129,11 +131,11 @@ void linearAxis(platform::Canvas& c, double L, double lo, double hi, int digits)
 }
 
 // Horizontal grid at every tenth of the plot height.
-void tenthsGrid(platform::Canvas& c, double L, double top)
+void tenthsGrid(platform::Canvas& c, double L, double W, double top)
 {
     for (int j = 0; j <= 10; ++j) {
         const double y = 2100 - j * (2100 - top) / 10;
-        c.Line(L, y, L + 2800, y, platform::vbCyan);
+        c.Line(L, y, L + W, y, platform::vbCyan);
     }
 }
 
@@ -142,20 +144,20 @@ void radiusTitle(platform::Canvas& c, double x, double y) { printAt(c, x, y, "Ra
 void drawNormal(app::MainWindow& w, const SampleSet& s, bool logNormal, double r0, double sd)
 {
     platform::Canvas& c = w.canvas();
-    const double L = w.DistPanelLeft;
+    const double L = w.DistPanelLeft, W = w.DistPanelWidth;
     const double h = (sd <= double(0.3f) ? 3 : 4) * sd * r0;
     const int d = 1 - int(std::floor(numerics::Log10Safe(h)));
     const double xmax = numerics::RoundTo(r0 + h, d);
     const double xmin = numerics::RoundTo(std::max(0.0, r0 - h), d);
     if (!(xmax > xmin)) return;
-    auto X = [&](double x) { return (x - xmin) / (xmax - xmin) * 2800; };
+    auto X = [&](double x) { return (x - xmin) / (xmax - xmin) * W; };
     double a = xmin, b = xmax, g = 0, range = 0, step = 0;
     graph::GridxStep(a, b, g, range, step);
     if (g > 0)
         for (int j = 0; j <= int(std::clamp(std::floor((xmax - xmin) / g + 1e-9), -1.0, 200.0)); ++j)
             c.Line(L + X(xmin + j * g), 100, L + X(xmin + j * g), 2100, platform::vbCyan);
-    tenthsGrid(c, L, 100);
-    linearAxis(c, L, xmin, xmax, d);
+    tenthsGrid(c, L, W, 100);
+    linearAxis(c, L, W, xmin, xmax, d);
     if (w.GraphType == selection::FamilyLeeDiagram) {
         if (w.GraphSubType == 1) printAt(c, 13400, 2320, "Radius (" + kMicro + "m)");
         if (w.GraphSubType == 2) printAt(c, 13400, 2320, "Refractive index");
@@ -170,7 +172,7 @@ void drawNormal(app::MainWindow& w, const SampleSet& s, bool logNormal, double r
         const double y = (1 - std::exp(-z * z / 2)) * 2000 + 100;
         const double xx = X(x) + L;
         if (first) px = xx, py = y, first = false;
-        if (xx < L + 2800) c.Line(px, py, xx, y, platform::vbBlue);
+        if (xx < L + W) c.Line(px, py, xx, y, platform::vbBlue);
         px = xx, py = y;
     }
     if (!leeRadiusOrIndex(w))
@@ -185,7 +187,7 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
                    const std::vector<double>& values, bool logAxisX, bool logSteps)
 {
     platform::Canvas& c = w.canvas();
-    const double L = w.DistPanelLeft;
+    const double L = w.DistPanelLeft, W = w.DistPanelWidth;
     const int n = int(centres.size()) - 1;
     const double rMin = s.radiusMin, rMax = s.radiusMax;
     std::vector<double> lo(n + 1), hi(n + 1);
@@ -214,8 +216,8 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
     if (!logAxisX && axisMin > 0 && rMax / axisMin > 5 && axisMin < 5) axisMin = 0;
     if (kind == QLatin1String("Marshall-Palmer")) axisMin = 0;
     auto X = [&](double r) {
-        if (logAxisX) return r > 0 ? std::log(r / rMin) / std::log(rMax / rMin) * 2800 : 0.0;
-        return (r - axisMin) / (rMax - axisMin) * 2800;
+        if (logAxisX) return r > 0 ? std::log(r / rMin) / std::log(rMax / rMin) * W : 0.0;
+        return (r - axisMin) / (rMax - axisMin) * W;
     };
     const bool mp = kind == QLatin1String("Marshall-Palmer");
     double eTop = 0, eBottom = 0;
@@ -238,8 +240,8 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
     };
     if (!mp && kind != QLatin1String("Power law") && kind != QLatin1String("Haze") &&
         kind != QLatin1String("Cumulus cloud"))
-        tenthsGrid(c, L, 100);
-    drawBars(c, L, lo, hi, X, Y, n);
+        tenthsGrid(c, L, W, 100);
+    drawBars(c, L, W, lo, hi, X, Y, n);
     if (logAxisX) {
         logAxis(w, L, rMin, rMax);
     } else if (mp) {
@@ -250,7 +252,7 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
         for (int j = 0; j <= minor; ++j) c.Line(L + X(100.0 * j), 2100, L + X(100.0 * j), 2150);
         printAt(c, L - 30, 2200, "0");
         const QString label = platform::Str(rMax).trimmed();
-        printAt(c, L + 2800 - 40 * label.size(), 2200, label);
+        printAt(c, L + W - 40 * label.size(), 2200, label);
         // Decade labels of the weight axis.
         const int span = int(eTop - eBottom);
         const int stepE = span > 12 ? 6 : span > 6 ? 3 : 1;
@@ -265,11 +267,11 @@ void drawHistogram(app::MainWindow& w, const QString& kind, const SampleSet& s, 
             c.PopFont();
         }
     } else {
-        linearAxis(c, L, axisMin, rMax, 3);
+        linearAxis(c, L, W, axisMin, rMax, 3);
     }
     radiusTitle(c, L, mp || kind == QLatin1String("Power law") ? 2320 : 2400);
     c.Line(L, 2100, L, 2190, platform::vbBlack);
-    c.Line(L + 2800, 2100, L + 2800, 2190, platform::vbBlack);
+    c.Line(L + W, 2100, L + W, 2190, platform::vbBlack);
 }
 
 }  // namespace
@@ -331,20 +333,33 @@ SampleSet CurrentSamples(app::MainWindow& w)
     return none;
 }
 
+void printFitted(platform::Canvas& c, double x, double y, const QString& text, double room)
+{
+    c.PushFont();
+    while (c.TextWidth(text) > room && c.FontSize > 5.5) c.FontSize -= 0.5;
+    printAt(c, x, y, text);
+    c.PopFont();
+}
+
 void DistDisplay(app::MainWindow& w)
 {
     if (!(ValueOf(w.txtRadius) > 0)) return;
     if (!IsChecked(w.optDisp)) return;
     const double windowWidth = w.width() * platform::TwipsPerPixel;
     if (w.Frame6 && w.Frame6->isVisible() && windowWidth <= 15825) selection::cmdInfo_Click(w);
-    // The panel goes where the drawing surface has room for it.
-    w.DistPanelLeft = std::max(windowWidth, w.canvas().Width()) >= 23256 ? 19800 : 12500;
-    w.DistPanelWidth = 2800;
-    const double L = w.DistPanelLeft;
+    // The panel goes where the band of controls leaves room for it, as wide as that room allows.
+    const app::PanelPlace place = app::distributionPanelPlace(w);
+    if (place.hidesInformation && w.Frame6 && w.Frame6->isVisible()) {
+        selection::cmdInfo_Click(w);
+        w.DistPanelHidInformation = true;
+    }
+    w.DistPanelLeft = place.left + kPanelMarginLeft;
+    w.DistPanelWidth = std::clamp(place.right - kPanelMarginRight - w.DistPanelLeft, 1000.0, 2800.0);
+    const double L = w.DistPanelLeft, W = w.DistPanelWidth;
     const QString kind = TextOf(w.cboDistrib);
     platform::Canvas& c = w.canvas();
-    c.FilledBox(L - 500, 0, L + 3200, 2700, platform::ButtonFace());
-    c.FilledBox(L - 500, 0, L + 3180, 2700, kLightYellow);
+    c.FilledBox(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight + 20, 2700, platform::ButtonFace());
+    c.FilledBox(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight, 2700, kLightYellow);
     const bool normalKind = kind == QLatin1String("Normal") || kind == QLatin1String("Log-normal");
     if (normalKind) {
         w.RelativeSD = ValueOf(w.cboSD) / 100;
@@ -352,7 +367,7 @@ void DistDisplay(app::MainWindow& w)
         const QString title = w.GraphType != selection::FamilyLeeDiagram || !leeRadiusOrIndex(w)
                                   ? TextOf(w.cboN) + "-point approximation of " + kind + " distribution"
                                   : kind + " distribution";
-        printAt(c, L - 400, 2480, title);
+        printFitted(c, L - 400, 2480, title, W + kPanelMarginRight + 300);
         w.cboN->setVisible(!leeRadiusOrIndex(w));
         w.cboSD->show();
         w.Label11->show();
@@ -361,8 +376,8 @@ void DistDisplay(app::MainWindow& w)
     if (kind != QLatin1String("Power law") && kind != QLatin1String("Marshall-Palmer")) w.lblDistance->setText("");
     if (kind == QLatin1String("Data from file")) {
         DrawFileTable(w);
-        c.Box(L - 500, 0, L + 3180, 2700, platform::vbBlack);
-        c.Box(L, 100, L + 2800, 2100, platform::vbBlack);
+        c.Box(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight, 2700, platform::vbBlack);
+        c.Box(L, 100, L + W, 2100, platform::vbBlack);
         return;
     }
 
@@ -404,8 +419,8 @@ void DistDisplay(app::MainWindow& w)
                     for (size_t i = 1; i < s.radii.size(); ++i) {
                         if (!(s.radii[i] > 0)) continue;
                         const double x =
-                            logX ? std::log(s.radii[i] / s.radiusMin) / std::log(s.radiusMax / s.radiusMin) * 2800
-                                 : (s.radii[i] - s.radiusMin) / (s.radiusMax - s.radiusMin) * 2800;
+                            logX ? std::log(s.radii[i] / s.radiusMin) / std::log(s.radiusMax / s.radiusMin) * W
+                                 : (s.radii[i] - s.radiusMin) / (s.radiusMax - s.radiusMin) * W;
                         if (x > 0) c.Line(L + x, 2050, L + x, 1900, platform::vbRed);
                     }
             } else {
@@ -421,8 +436,8 @@ void DistDisplay(app::MainWindow& w)
                                        " mm/hour");
         }
     }
-    c.Box(L - 500, 0, L + 3180, 2700, platform::vbBlack);
-    c.Box(L, top, L + 2800, 2100, platform::vbBlack);
+    c.Box(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight, 2700, platform::vbBlack);
+    c.Box(L, top, L + W, 2100, platform::vbBlack);
 }
 
 }  // namespace sizes

@@ -23,6 +23,9 @@ struct State {
     // Left edge (twips) of the size-distribution panel drawn beside the graph.
     double DistPanelLeft = 0;
     double DistPanelWidth = 2800;
+    // The "Information" frame was hidden to give the panel its room (shown again with the
+    // single size).
+    bool DistPanelHidInformation = false;
     int NumSizesTotal = 0;  // multimodal discrete sampling: samples over all modes
     int NListExtended = 0;  // 1 while the N lists hold the six values above 50
     double MultiModeR1 = 0, MultiModeSD1 = 0, MultiModeN1 = 0;

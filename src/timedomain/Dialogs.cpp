@@ -19,14 +19,14 @@ dlogFFT::dlogFFT(QWidget* parent) : QDialog(parent)
     setObjectName("dlogFFT");
     setWindowTitle(QStringLiteral("Fast Fourier Transform"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(5640 / 15, 2604 / 15);
+    setFixedSize(6600 / 15, 2604 / 15);
     auto place = [this](QWidget* c, const char* name, int left, int top, int width = 1200, int height = 300) {
         c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(left / 15, top / 15, width / 15, height / 15);
     };
     auto label = [&](const char* text, int left, int top) {
         auto* l = new QLabel(QString::fromLatin1(text), this);
-        l->setGeometry(left / 15, top / 15, 1560 / 15, 300 / 15);
+        l->setGeometry(left / 15, top / 15, 1860 / 15, 300 / 15);
         return l;
     };
     auto box = [&](const char* name, const char* text, int left, int top) {
@@ -37,26 +37,26 @@ dlogFFT::dlogFFT(QWidget* parent) : QDialog(parent)
     };
     label("N-point FFT", 120, 150);
     cboFFT = new QComboBox(this);
-    place(cboFFT, "cboFFT", 1680, 120);
+    place(cboFFT, "cboFFT", 2040, 120);
     cboFFT->setEditable(true);
     cboFFT->setEditText(QStringLiteral("2048"));
     label("Minimum x-value", 120, 570);
-    txtThetaMin = box("txtThetaMin", "", 1680, 540);
+    txtThetaMin = box("txtThetaMin", "", 2040, 540);
     label("Maximum x-value", 120, 990);
-    txtThetaMax = box("txtThetaMax", "", 1680, 960);
+    txtThetaMax = box("txtThetaMax", "", 2040, 960);
     txtThetaMax->setReadOnly(true);
-    lblFmin = label("Minimum frequency", 3000, 150);
+    lblFmin = label("Minimum frequency", 3360, 150);
     lblFmin->setObjectName(QStringLiteral("Label1"));
     lblFmin->hide();
-    txtFmin = box("txtFmin", "0", 4320, 120);
+    txtFmin = box("txtFmin", "0", 5280, 120);
     txtFmin->hide();
-    label("Maximum frequency", 3000, 570);
-    txtFmax = box("txtFmax", "", 4320, 540);
+    label("Maximum frequency", 3360, 570);
+    txtFmax = box("txtFmax", "", 5280, 540);
     optFFTreal = new QRadioButton(QStringLiteral("Real inputs"), this);
-    place(optFFTreal, "optFFTreal", 3000, 960, 1500);
+    place(optFFTreal, "optFFTreal", 3360, 960, 1900);
     optFFTreal->setChecked(true);
     optFFTcomplex = new QRadioButton(QStringLiteral("Complex inputs"), this);
-    place(optFFTcomplex, "optFFTcomplex", 3000, 1320, 1700);
+    place(optFFTcomplex, "optFFTcomplex", 3360, 1320, 1900);
     chkSqrt = new QCheckBox(QStringLiteral("Square root"), this);
     place(chkSqrt, "chkSqrt", 120, 1380, 1500);
     chkSqrt->hide();
@@ -66,7 +66,7 @@ dlogFFT::dlogFFT(QWidget* parent) : QDialog(parent)
     CancelButton = new QPushButton(QStringLiteral("Return to graph"), this);
     place(CancelButton, "CancelButton", 2100, 1860, 1800, 375);
     cmdHide = new QPushButton(QStringLiteral("x"), this);
-    place(cmdHide, "cmdHide", 5220, 2040, 300, 300);
+    place(cmdHide, "cmdHide", 6180, 2040, 300, 300);
 }
 
 void dlogFFT::closeEvent(QCloseEvent* e)
@@ -82,57 +82,62 @@ dlogImpulse::dlogImpulse(QWidget* parent) : QDialog(parent)
     setObjectName("dlogImpulse");
     setWindowTitle(QStringLiteral("Impulse response"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(8088 / 15, 6396 / 15);
+    // Wider than the drawing: each caption is as wide as its text in this program's type.
+    constexpr int width = 9000, height = 6396;
+    setFixedSize(width / 15, height / 15);
     auto place = [this](QWidget* c, const char* name, int left, int top, int width = 900, int height = 300) {
         c->setObjectName(QString::fromLatin1(name));
         c->setGeometry(left / 15, top / 15, width / 15, height / 15);
     };
     // The drawing lies under the controls.
     picture = new QLabel(this);
-    place(picture, "picture", 0, 0, 8088, 6396);
-    canvas = QImage(8088 / 15, 6396 / 15, QImage::Format_RGB32);
+    place(picture, "picture", 0, 0, width, height);
+    canvas = QImage(width / 15, height / 15, QImage::Format_RGB32);
     canvas.fill(Qt::white);
     picture->setPixmap(QPixmap::fromImage(canvas));
 
+    // Two rows of three captioned boxes above the drawing.
+    constexpr int captionA = 120, boxA = 2100, captionB = 3120, boxB = 4380, captionC = 6300, boxC = 7950;
+    constexpr int row1 = 120, row2 = 480;
     Label1 = new QLabel(this);
-    place(Label1, "Label1", 240, 150, 1300);
+    place(Label1, "Label1", captionA, row1 + 30, boxA - captionA - 60, 255);
     txtWavelength = new QLineEdit(QStringLiteral("0"), this);
-    place(txtWavelength, "txtWavelength", 1560, 120, 960);
+    place(txtWavelength, "txtWavelength", boxA, row1, 900);
     txtWavelength->setAlignment(Qt::AlignRight);
     auto* label2 = new QLabel(QStringLiteral("Pulse duration (fs)"), this);
-    place(label2, "Label2", 240, 480, 1300);
+    place(label2, "Label2", captionA, row2 + 30, boxA - captionA - 60, 255);
     cboPulseDuration = new QComboBox(this);
     cboPulseDuration->setEditable(true);
-    place(cboPulseDuration, "cboPulseDuration", 1560, 480, 960);
+    place(cboPulseDuration, "cboPulseDuration", boxA, row2, 900);
     auto* label3 = new QLabel(QStringLiteral("Pulse shape"), this);
-    place(label3, "Label3", 2640, 150);
+    place(label3, "Label3", captionB, row1 + 30, boxB - captionB - 60, 255);
     cboPulseShape = new QComboBox(this);
-    place(cboPulseShape, "cboPulseShape", 3600, 120, 1800);
+    place(cboPulseShape, "cboPulseShape", boxB, row1, 1800);
     auto* label4 = new QLabel(QStringLiteral("N-point FFT"), this);
-    place(label4, "Label4", 2640, 480);
+    place(label4, "Label4", captionB, row2 + 30, boxB - captionB - 60, 255);
     cboFFT = new QComboBox(this);
-    place(cboFFT, "cboFFT", 3600, 480, 1800);
+    place(cboFFT, "cboFFT", boxB, row2, 1800);
     auto* label9 = new QLabel(QStringLiteral("Cut-off (dB)"), this);
-    place(label9, "Label9", 6120, 150);
+    place(label9, "Label9", captionC, row1 + 30, boxC - captionC - 60, 255);
     cbodB = new QComboBox(this);
     cbodB->setEditable(true);
-    place(cbodB, "cbodB", 7005, 120, 900);
+    place(cbodB, "cbodB", boxC, row1, 900);
     lblSample = new QLabel(QStringLiteral("Sampling  factor"), this);
-    place(lblSample, "lblSample", 5880, 530, 1250);
+    place(lblSample, "lblSample", captionC, row2 + 30, boxC - captionC - 60, 255);
     cboN = new QComboBox(this);
     cboN->setEditable(true);
-    place(cboN, "cboN", 7125, 480, 780);
+    place(cboN, "cboN", boxC, row2, 900);
     auto* frame = new QGroupBox(QStringLiteral("Spectrum"), this);
-    place(frame, "Frame1", 5000, 4680, 2048, 975);
+    place(frame, "Frame1", 5000, 4680, 2700, 975);
     optLog = new QRadioButton(QStringLiteral("Logarithmic y-axis"), frame);
     optLog->setObjectName("optLog");
-    optLog->setGeometry(8, 18, 125, 20);
+    optLog->setGeometry(8, 18, 165, 20);
     optLog->setChecked(true);
     optLinear = new QRadioButton(QStringLiteral("Linear y-axis"), frame);
     optLinear->setObjectName("optLinear");
-    optLinear->setGeometry(8, 40, 125, 20);
+    optLinear->setGeometry(8, 40, 165, 20);
     chkWavelengthPlot = new QCheckBox(QStringLiteral("Plot wavelength?"), this);
-    place(chkWavelengthPlot, "chkWavelengthPlot", 4320, 6000, 1800);
+    place(chkWavelengthPlot, "chkWavelengthPlot", 3900, 5940, 2400);
     chkTimeRef = new QCheckBox(QStringLiteral("Time reference = 0"), this);
     place(chkTimeRef, "chkTimeRef", 240, 5400, 2200);
     chkTimeRef->hide();
@@ -143,10 +148,10 @@ dlogImpulse::dlogImpulse(QWidget* parent) : QDialog(parent)
     place(chkTimeDelay, "chkTimeDelay", 240, 6000, 2200);
     chkTimeDelay->hide();
     chkWavelength = new QCheckBox(this);
-    place(chkWavelength, "chkWavelength", 2520, 6000, 1500);
+    place(chkWavelength, "chkWavelength", 2520, 6000, 1300);
     chkWavelength->hide();
     OKButton = new QPushButton(QStringLiteral("OK"), this);
-    place(OKButton, "OKButton", 6480, 5880, 1215, 375);
+    place(OKButton, "OKButton", 7500, 5880, 1215, 375);
 
     // Filling the lists must not compute a pulse.
     ImpulseDialogLoaded = 0;
@@ -183,6 +188,8 @@ dlogTimePlot::dlogTimePlot(QWidget* parent) : QDialog(parent)
         return b;
     };
     txtRaysGO = box("txtRaysGO", "1", 120, 120);
+    // The dialog has no captions: each box says what it holds in its tool tip.
+    txtRaysGO->setToolTip(QStringLiteral("Ray order p (coated sphere: the number of reflections N)"));
     txtQ = box("txtQ", "0", 960, 120);
     txtQ->hide();
     txtB = box("txtB", "2", 1800, 120);
@@ -192,11 +199,14 @@ dlogTimePlot::dlogTimePlot(QWidget* parent) : QDialog(parent)
     cboStep = new QComboBox(this);
     place(cboStep, "cboStep", 3120, 120, 900);
     cboStep->setEditable(true);
+    cboStep->setToolTip(QStringLiteral("Spacing of the ticks along the curve, in impact parameter"));
     txtGap = box("txtGap", "100", 4200, 120);
+    txtGap->setToolTip(QStringLiteral("Longest segment the overlay draws (twips)"));
     chkValues = new QCheckBox(QStringLiteral("Values"), this);
     place(chkValues, "chkValues", 3120, 540, 1000);
     chkValues->setChecked(true);
     txtRI_Surface = box("txtRI_Surface", "1", 4200, 540);
+    txtRI_Surface->setToolTip(QStringLiteral("Refractive index of the surface wave"));
     cmdGO = new QPushButton(QStringLiteral("Geometrical optics"), this);
     place(cmdGO, "cmdGO", 120, 1020, 1800, 375);
     cmdSW = new QPushButton(QStringLiteral("Surface wave"), this);

@@ -78,8 +78,9 @@ void drawPulsePanel(QPainter& g, const Pulse& p, double durationText)
     }
     const QString tl = QStringLiteral("Time (femtoseconds)");
     drawText(g, 2524 - 42 * tl.size(), 4250, tl);
+    // The axis title ends short of the "0" tick label, whatever the type's width.
     const QString al = QStringLiteral("Amplitude");
-    drawText(g, 1500 - 100 * al.size() - 200, 2400, al);
+    drawText(g, 1300 - 60 - g.fontMetrics().horizontalAdvance(al) / kTwip, 2400, al);
     drawText(g, 1300, 900, QStringLiteral("1"));
     drawText(g, 1300, 2400, QStringLiteral("0"));
     drawText(g, 1250, 3900, QStringLiteral("-1"));

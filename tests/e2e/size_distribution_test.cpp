@@ -1,5 +1,6 @@
 // The "Particle size" controls in the real window: every kind draws the panel, "Monodisperse"
 // erases it, the checks refuse with one message and keep the previous samples.
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +19,7 @@ protected:
     {
         const QImage& img = w->canvas().image();
         const int x0 = platform::Canvas::toPixel(w->DistPanelLeft) + 1;
-        const int x1 = platform::Canvas::toPixel(w->DistPanelLeft + 2800) - 1;
+        const int x1 = platform::Canvas::toPixel(w->DistPanelLeft + w->DistPanelWidth) - 1;
         const int y0 = platform::Canvas::toPixel(150), y1 = platform::Canvas::toPixel(2050);
         const unsigned yellow = 0xFFFFFFE0u, face = platform::toQColor(platform::ButtonFace()).rgb();
         int n = 0;
@@ -53,7 +54,12 @@ TEST_F(SizeDistribution, EveryKindDrawsThePanelAndMonodisperseErasesIt)
 {
     start();
     disperse();
-    EXPECT_EQ(w->DistPanelLeft, 19800);
+    // The panel lies in the band between the graph frame and the angle scale, clear of both.
+    const auto* graphFrame = w->canvasWidget->findChild<QWidget*>("fraLayoutGraph");
+    ASSERT_NE(graphFrame, nullptr);
+    EXPECT_GE(w->DistPanelLeft - 500, (graphFrame->geometry().right() + 1) * platform::TwipsPerPixel);
+    EXPECT_LE(w->DistPanelLeft + w->DistPanelWidth + 400, w->Frame2->x() * platform::TwipsPerPixel);
+    EXPECT_GE(w->DistPanelWidth, 2400);
     EXPECT_EQ(panelCorner(), 0xFFFFFFE0u);
     for (const char* k : {"Normal", "Log-normal", "Multimodal", "Gamma", "Weibull", "Marshall-Palmer", "Power law",
                           "Cumulus cloud", "Haze"}) {

@@ -124,7 +124,8 @@ TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
         EXPECT_EQ(info.x(), platform::Canvas::toPixel(width < 1920 ? 11760 : 15200));
         for (QWidget* line : {static_cast<QWidget*>(w->lblSphere), static_cast<QWidget*>(w->lblRI_Medium),
                               static_cast<QWidget*>(w->lblCubic), static_cast<QWidget*>(w->lblAverage)})
-            EXPECT_TRUE(info.contains(line->geometry())) << line->objectName().toStdString();
+            EXPECT_TRUE(info.contains(QRect(line->mapTo(w->canvasWidget, QPoint(0, 0)), line->size())))
+                << line->objectName().toStdString();
         for (QWidget* right : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame1),
                                static_cast<QWidget*>(w->txtXmin), static_cast<QWidget*>(w->cmdExit)})
             EXPECT_GE(right->x(), info.right()) << right->objectName().toStdString();

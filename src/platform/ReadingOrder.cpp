@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/Canvas.h"
+
 namespace platform {
 
 namespace {
@@ -36,6 +38,8 @@ bool unchosenOption(const QWidget* c)
 
 bool takesTab(const QWidget* c)
 {
+    // A picture (the graph, a preview) is looked at, not filled in.
+    if (qobject_cast<const CanvasWidget*>(c)) return false;
     if ((c->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || unchosenOption(c)) return false;
     // The editor of a list or spin box is reached through its owner.
     const QWidget* p = c->parentWidget();
@@ -92,7 +96,7 @@ std::vector<int> ReadingSequence(const std::vector<QRect>& boxes)
     for (std::size_t i = 0; i < byTop.size();) {
         const int rowBottom = boxes[std::size_t(byTop[i])].top() + boxes[std::size_t(byTop[i])].height();
         std::size_t end = i + 1;
-        while (end < byTop.size() && boxes[std::size_t(byTop[end])].top() < rowBottom) ++end;
+        while (end < byTop.size() && boxes[std::size_t(byTop[end])].center().y() < rowBottom) ++end;
         std::stable_sort(byTop.begin() + std::ptrdiff_t(i), byTop.begin() + std::ptrdiff_t(end), [&](int a, int b) {
             const QRect &p = boxes[std::size_t(a)], &q = boxes[std::size_t(b)];
             return p.left() != q.left() ? p.left() < q.left() : p.top() < q.top();
@@ -113,10 +117,6 @@ std::vector<QWidget*> ReadingOrder(QWidget* window)
         if (auto* g = qobject_cast<QGroupBox*>(c); g && SeenOnWindow(g)) frames.push_back(g);
         if (takesTab(c) && SeenOnWindow(c)) stops.push_back(c);
     }
-    // A surface that carries controls (the drawing area under the band) is no stop of its own.
-    std::erase_if(stops, [&](const QWidget* c) {
-        return std::any_of(stops.begin(), stops.end(), [c](const QWidget* o) { return o != c && c->isAncestorOf(o); });
-    });
     // The frames in reading order, then each frame's controls in reading order.
     std::vector<QRect> frameBoxes;
     std::vector<int> frameIndex(stops.size());

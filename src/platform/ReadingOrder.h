@@ -1,6 +1,7 @@
 // The order in which Tab visits the controls of a window: as a page is read, frame by frame from
 // top to bottom and left to right, and inside each frame its controls from top to bottom and
-// left to right. Only controls the user can see take a stop.
+// left to right. Only controls the user can see take a stop; of a group of options only the
+// chosen one (the arrow keys move among them), and no picture.
 #pragma once
 
 #include <QRect>
@@ -26,8 +27,9 @@ QWidget* NextInReadingOrder(QWidget* window, bool forward);
 // placed and shown at the moment of the key.
 void UseReadingOrder(QWidget* window);
 
-// Sorts rectangles as text is read: an item starts a new row when it begins at or below the
-// bottom of the first item of the current row; a row runs from left to right. Returns the indices.
+// Sorts rectangles as text is read: an item starts a new row when its middle lies at or below
+// the bottom of the first item of the current row; a row runs from left to right. Returns the
+// indices.
 std::vector<int> ReadingSequence(const std::vector<QRect>& boxes);
 
 }  // namespace platform

@@ -205,9 +205,12 @@ void mnuSpectrumFile_Click(app::MainWindow& w)
     ClearMenuSpectrum(w);
     mark(w.mnuSpectrumFile);
     w.SpectrumReadFailed = false;
-    if (w.SpectrumFileLoaded == 1) platform::dialogs().ShowModal(w.dlogSpectrumFile);
-    if (undo.dismissed(w.dlogSpectrumFile)) return;
-    else ReadSpectrum(w);
+    if (w.SpectrumFileLoaded == 1) {
+        platform::dialogs().ShowModal(w.dlogSpectrumFile);
+        if (undo.dismissed(w.dlogSpectrumFile)) return;
+    } else {
+        ReadSpectrum(w);
+    }
     if (w.SpectrumFileLoaded != 1 || w.SpectrumReadFailed) {
         // Nothing was read: the earlier choice stands.
         ClearMenuSpectrum(w);

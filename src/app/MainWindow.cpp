@@ -1,9 +1,13 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 
 #include "app/App.h"
+#include "app/Undo.h"
 #include "platform/Canvas.h"
+#include "platform/ControlStates.h"
+#include "platform/ReadingOrder.h"
 
 namespace app {
 
@@ -26,6 +30,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // connected last, so that set-up and layout raise no handler.
     app::layoutMainWindow(*this);
     ORVALIS_WINDOW_FOLDERS(ORVALIS_CONNECT)
+    // Tab reads the window as a page; Escape and the close box leave a dialog's settings as they were.
+    platform::UseReadingOrder(this);
+    for (QDialog* d : findChildren<QDialog*>()) platform::GuardDialog(d);
+    app::WatchMenuMarks(*this);
 #undef ORVALIS_CREATE_CONTROLS
 #undef ORVALIS_CREATE_DIALOGS
 #undef ORVALIS_SETUP

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "app/MainWindow.h"
+#include "app/Undo.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "platform/Canvas.h"
@@ -72,6 +73,7 @@ void mnuPlaneWave_Click(app::MainWindow& w)
 
 void mnuGaussian_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     auto* d = w.dlogGaussianBeam;
     w.mnuPlaneWave->setChecked(false);
     w.mnuTopHat->setChecked(false);
@@ -99,11 +101,13 @@ void mnuGaussian_Click(app::MainWindow& w)
     }
     selection::InputChangeIlluminationForm(w);
     if (w.LoadingFile != 1) platform::dialogs().ShowModal(d);
+    if (undo.dismissed(d)) return;
     copyBeam(w);
 }
 
 void mnuTopHat_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     auto* d = w.dlogGaussianBeam;
     if (w.CalcType == run::MethodYoungMod) {
         for (QLineEdit* e : {d->txtBeamXF, d->txtBeamZF, d->txtPhi}) e->setEnabled(false);
@@ -116,6 +120,7 @@ void mnuTopHat_Click(app::MainWindow& w)
     w.mnuGaussian->setChecked(false);
     w.mnuTopHat->setChecked(true);
     if (w.LoadingFile != 1) platform::dialogs().ShowModal(d);
+    if (undo.dismissed(d)) return;
     copyBeam(w);
     w.SetupState = app::RecalcNeeded;
 }

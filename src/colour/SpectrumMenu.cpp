@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/CheckInputs.h"
 #include "app/MainWindow.h"
+#include "app/Undo.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
 #include "colour/Spectrum.h"
@@ -97,10 +98,12 @@ void mnuSpectrumFlat_Click(app::MainWindow& w) { chooseSimple(w, w.mnuSpectrumFl
 
 void mnuSpectrumBlackBody_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     ClearMenuSpectrum(w);
     mark(w.mnuSpectrumBlackBody);
     // A results file brings its own temperature: reading it waits for no user.
     if (w.LoadingFile != 1) platform::dialogs().ShowModal(w.dlogBlackBody);
+    if (undo.dismissed(w.dlogBlackBody)) return;
     if (app::IsShown(w.mnuHidden)) cboWave_Click(w);
 }
 
@@ -121,11 +124,13 @@ void dlogBlackBody_OKButton_Click(app::MainWindow& w)
 
 void mnuSpectrumWernand2_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     ClearMenuSpectrum(w);
     mark(w.mnuSpectrumWernand2);
     auto* d = w.dlogWernand;
     d->openedElevation = d->txtElevation->text();
     platform::dialogs().ShowModal(d);
+    if (undo.dismissed(d)) return;
     // Low sun: advice only (the air mass grows quickly below 10 degrees).
     const double h = ValueOf(d->txtElevation);
     app::SetBackColor(d->txtElevation, platform::vbWhite);
@@ -157,11 +162,13 @@ void dlogWernand_CancelButton_Click(app::MainWindow& w)
 
 void mnuSpectrumBand_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     mark(w.mnuSpectrumBand);  // a fixed mark, not part of the group
     auto* d = w.dlogSpectrumBand;
     d->openedMin = d->txtSpectrumMin->text();
     d->openedMax = d->txtSpectrumMax->text();
     platform::dialogs().ShowModal(d);
+    if (undo.dismissed(d)) return;
 }
 
 void dlogSpectrumBand_OKButton_Click(app::MainWindow& w)
@@ -191,14 +198,19 @@ void dlogSpectrumBand_CancelButton_Click(app::MainWindow& w)
 
 void mnuSpectrumFile_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     QAction* previous = nullptr;
     for (QAction* a : spectrumGroup(w))
         if (a && a->isChecked()) previous = a;
     ClearMenuSpectrum(w);
     mark(w.mnuSpectrumFile);
     w.SpectrumReadFailed = false;
-    if (w.SpectrumFileLoaded == 1) platform::dialogs().ShowModal(w.dlogSpectrumFile);
-    else ReadSpectrum(w);
+    if (w.SpectrumFileLoaded == 1) {
+        platform::dialogs().ShowModal(w.dlogSpectrumFile);
+        if (undo.dismissed(w.dlogSpectrumFile)) return;
+    } else {
+        ReadSpectrum(w);
+    }
     if (w.SpectrumFileLoaded != 1 || w.SpectrumReadFailed) {
         // Nothing was read: the earlier choice stands.
         ClearMenuSpectrum(w);

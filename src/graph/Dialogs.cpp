@@ -72,12 +72,6 @@ void SettingsDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void SettingsDialog::reject()
-{
-    if (onClose) onClose();
-    else QDialog::reject();
-}
-
 dlogAverage::dlogAverage(QWidget* parent) : SettingsDialog(parent)
 {
     fixedDialog(this, "dlogAverage", QStringLiteral("Average"), 2760, 1140);

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -16,14 +15,12 @@ class QRadioButton;
 
 namespace graph {
 
-// A settings dialog whose Escape key and close box run the handler the owner installs (the
-// dialog's Cancel or OK rule), so that closing it never bypasses the checks of its values.
+// A settings dialog that presses its own button with Enter. Escape and its close box leave its
+// settings as they were when it opened (see platform::GuardDialog).
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
-    std::function<void()> onClose;
-    void reject() override;
 
 protected:
     // The button Enter presses while the dialog is shown. The main window's own default-button

@@ -188,17 +188,14 @@ void connectDisplayDialogs(app::MainWindow& w)
     auto button = [&w](QPushButton* b, Handler handler) {
         if (b) QObject::connect(b, &QPushButton::clicked, &w, [&w, handler] { handler(w); });
     };
-    // Escape and the close box act as the dialog's own closing rule, so no check is bypassed.
     if (auto* d = w.dlogAverage) {
         button(d->OKButton, dlogAverage_OKButton_Click);
         QObject::connect(d->txtAverage, &QLineEdit::textChanged, &w, [&w] { dlogAverage_txtAverage_Change(w); });
-        d->onClose = [&w] { dlogAverage_OKButton_Click(w); };
     }
     auto okCancel = [&](auto* d, Handler ok, Handler cancel) {
         if (!d) return;
         button(d->OKButton, ok);
         button(d->CancelButton, cancel);
-        d->onClose = [&w, cancel] { cancel(w); };
     };
     okCancel(w.dlogIncident, dlogIncident_OKButton_Click, dlogIncident_CancelButton_Click);
     okCancel(w.dlogIntensity, dlogIntensity_OKButton_Click, dlogIntensity_CancelButton_Click);

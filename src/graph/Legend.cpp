@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
 #include "numerics/Complex.h"
@@ -55,6 +57,13 @@ void PolarLabel(app::MainWindow& w)
             }
         }
         c.FontBold = true;
+        // The smaller graph sizes bring the entries closer: an entry starts no nearer than a
+        // gap after the text of the one before it.
+        auto keepApart = [&](const QString& first, const QString& second) {
+            constexpr double gap = 300;
+            x2 = std::max(x2, x1 + L + 100 + c.TextWidth(first) + gap);
+            if (!second.isEmpty()) x3 = std::max(x3, x2 + L + 100 + c.TextWidth(second) + gap);
+        };
         const bool width2 = IsChecked(w.mnuDrawWidth2), markers = IsChecked(w.mnuDrawWidth0);
         const QString pol = TextOf(w.cboPol);
         if (g == selection::FamilyEfficiencyVsSize || g == selection::FamilyEfficiencyVsWavelength) {
@@ -64,6 +73,8 @@ void PolarLabel(app::MainWindow& w)
                 const bool odd = sub % 2 == 1;
                 const bool three = w.PolPass == 2 ||
                                    (w.CalcType == run::MethodCoatedSphere && (w.CoreRIImag > 0 || w.ShellRIImag > 0));
+                keepApart(odd ? QStringLiteral("Qext") : QStringLiteral("Cext"),
+                          odd ? QStringLiteral("Qsca") : QStringLiteral("Csca"));
                 LineColour(w);
                 c.Line(x1, 3100, x1 + L, 3100);
                 if (three) {
@@ -113,6 +124,7 @@ void PolarLabel(app::MainWindow& w)
             }
         } else {
             const double y = gaussian ? 3000 : 3100;
+            keepApart(QStringLiteral("Perpendicular polarisation"), QStringLiteral("Parallel polarisation"));
             if (pol == QLatin1String("Both")) {
                 LineColour(w);
                 if (width2) c.DrawWidth = 2;

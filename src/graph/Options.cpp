@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Menus.h"
+#include "app/Undo.h"
 #include "app/Widgets.h"
 #include "graph/DisplayDialogs.h"
 #include "graph/Internal.h"
@@ -311,8 +312,10 @@ void mnuAverage_Click(app::MainWindow& w)
         setText(w.lblAverage, QStringLiteral("Average OFF"));
         app::SetForeColor(w.lblAverage, platform::vbBlack);
     } else {
+        const app::UndoOnDismiss undo(w);
         check(w.mnuAverage, true);
         if (w.dlogAverage) platform::dialogs().ShowModal(w.dlogAverage);
+        if (undo.dismissed(w.dlogAverage)) return;
         if (w.Frame6) w.Frame6->setVisible(true);
     }
     if (w.SetupState == app::GraphCurrent) {

@@ -379,8 +379,9 @@ Ending lineGraph(app::MainWindow& w, ReplotLock& lock)
     }
 
     const bool straightToDrawing = w.LoadingFile == 1 && w.OverplotFlag == 1;
-    if (w.LoadingFile != 1) w.PlotType = run::PlotReplot;
-    else if (straightToDrawing) w.PlotType = run::PlotOver;
+    // A file read draws its graph anew, as a Replot does: what the last run left (a colour
+    // graph's wavelength count among it) must not make it draw over the old axes.
+    w.PlotType = straightToDrawing ? run::PlotOver : run::PlotReplot;
 
     if (!straightToDrawing) {
         for (QWidget* c :

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
+#include "app/Undo.h"
 #include "app/Widgets.h"
 #include "colour/Colour.h"
 #include "materials/Internal.h"
@@ -154,10 +155,12 @@ bool showsFixedBoxes(const app::MainWindow& w)
 
 void mnuRI_IAPWS_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseSphere(w, w.mnuRI_IAPWS);
     w.Sphere = "Water";
     if (loading(w)) refresh(w);
     else platform::dialogs().ShowModal(w.dlogTemp);
+    if (undo.dismissed(w.dlogTemp)) return;
     w.Temperature = float(LeadingNumber(s(w.dlogTemp->txtTemp->text())));
     w.lblSphere->setText("Sphere: Water (IAPWS " + q(ShortestTextSingle(w.Temperature)) +
                          (on(w.dlogTemp->chkRI_Complex) ? "C Complex)" : "C Real)"));
@@ -165,9 +168,11 @@ void mnuRI_IAPWS_Click(app::MainWindow& w)
 
 void mnuRI_Segelstein_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseSphere(w, w.mnuRI_Segelstein);
     w.Sphere = "Water";
     if (!loading(w)) platform::dialogs().ShowModal(w.dlogSegelstein);
+    if (undo.dismissed(w.dlogSegelstein)) return;
     refresh(w);
     const bool complex = on(w.dlogTemp->chkRI_Complex);
     w.lblSphere->setText(complex ? "Sphere: Water (Segelstein Complex)" : "Sphere: Water (Segelstein)");
@@ -176,9 +181,11 @@ void mnuRI_Segelstein_Click(app::MainWindow& w)
 
 void mnuRI_Ray_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseSphere(w, w.mnuRI_Ray);
     w.Sphere = "Water";
     if (!loading(w)) platform::dialogs().ShowModal(w.dlogRay);
+    if (undo.dismissed(w.dlogRay)) return;
     refresh(w);
     const bool complex = on(w.dlogTemp->chkRI_Complex);
     w.lblSphere->setText(complex ? "Sphere: Water (Ray Complex)" : "Sphere: Water (Ray)");
@@ -207,10 +214,12 @@ void mnuRI_Vacuum1_Click(app::MainWindow& w) { simpleSphere(w, w.mnuRI_Vacuum1, 
 
 void mnuRI_Air1_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseSphere(w, w.mnuRI_Air1);
     w.Sphere = "Air";
     if (loading(w)) w.Temperature = float(LeadingNumber(s(w.dlogAir->txtAirTemp->text())));
     else platform::dialogs().ShowModal(w.dlogAir);
+    if (undo.dismissed(w.dlogAir)) return;
     refresh(w);
     w.lblSphere->setText("Sphere: " + airSettings(w));
 }
@@ -260,8 +269,10 @@ void mnuRI_User1_Click(app::MainWindow& w)
 
 void mnuRI_Formula_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseSphere(w, w.mnuRI_Formula);
     if (!loading(w)) platform::dialogs().ShowModal(w.dlogRI_Formula);
+    if (undo.dismissed(w.dlogRI_Formula)) return;
     w.Sphere = w.dlogRI_Formula->cboMaterial->currentText();
     w.lblSphere->setText("Sphere: " + w.Sphere);
     refresh(w);
@@ -291,19 +302,23 @@ void mnuRI_Vacuum2_Click(app::MainWindow& w)
 
 void mnuRI_Air2_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseMedium(w, w.mnuRI_Air2);
     w.Medium = "air";
     if (loading(w)) w.Temperature = float(LeadingNumber(s(w.dlogAir->txtAirTemp->text())));
     else platform::dialogs().ShowModal(w.dlogAir);
+    if (undo.dismissed(w.dlogAir)) return;
     refresh(w);
     w.lblRI_Medium->setText("Medium: " + airSettings(w));
 }
 
 void mnuRI_IAPWS2_Click(app::MainWindow& w)
 {
+    const app::UndoOnDismiss undo(w);
     chooseMedium(w, w.mnuRI_IAPWS2);
     w.Medium = "water";
     if (!loading(w)) platform::dialogs().ShowModal(w.dlogTemp2);
+    if (undo.dismissed(w.dlogTemp2)) return;
     refresh(w);
     w.lblRI_Medium->setText("Medium: Water (IAPWS " + w.dlogTemp2->txtTemp->text() + "C)");
 }

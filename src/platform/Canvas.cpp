@@ -257,12 +257,24 @@ void Canvas::Resize(double widthTwips, double heightTwips)
     if (w == img_.width() && h == img_.height()) return;
     settle();
     keepAllRows();
+    if (w < img_.width() || h < img_.height()) {
+        // The whole picture is kept, with what was drawn since an earlier shrink on top.
+        QImage whole = newImage(std::max(img_.width(), beforeShrink_.width()),
+                                std::max(img_.height(), beforeShrink_.height()), BackColor);
+        QPainter k(&whole);
+        if (!beforeShrink_.isNull()) k.drawImage(0, 0, beforeShrink_);
+        k.drawImage(0, 0, img_);
+        k.end();
+        beforeShrink_ = std::move(whole);
+    }
     QImage next = newImage(w, h, BackColor);
     QPainter p(&next);
+    if (!beforeShrink_.isNull()) p.drawImage(0, 0, beforeShrink_);
     p.drawImage(0, 0, img_);
     p.end();
     img_ = std::move(next);
     imgClear_.known = false;
+    if (w >= beforeShrink_.width() && h >= beforeShrink_.height()) beforeShrink_ = QImage();
 }
 
 double Canvas::Width() const { return toTwips(img_.width()); }
@@ -310,6 +322,7 @@ void chunkMask(int c0, int c1, int k0, int k1, uint64_t mask[kClearWords])
 
 void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
 {
+    beforeShrink_ = QImage();
     keepForClear();
     if (box.isEmpty()) {
         box = QRect();

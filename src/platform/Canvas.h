@@ -158,6 +158,9 @@ private:
         bool bold;
     };
     QImage img_;
+    // The picture as it stood before the window last shrank, while nothing has cleared it since:
+    // what the shrink cut off comes back when the window grows again.
+    QImage beforeShrink_;
     std::vector<FontState> fontStack_;
     // The kept picture: the rows of img_ saved before their first change (keptRow_), or all of
     // it once keptAll_.

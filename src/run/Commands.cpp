@@ -166,6 +166,8 @@ void warnIfNothingComputed(app::MainWindow& w)
 {
     // A top-hat beam narrower than the sphere's offset rightly lights nothing.
     if (w.LoadingFile != 0 || w.CalcType == MethodMultipleScattering || app::IsChecked(w.mnuTopHat)) return;
+    // The convergence maps of the beam series show how the sums settle, not intensities.
+    if (app::IsChecked(w.mnuMieGConv) || app::IsChecked(w.mnuMieGConv2)) return;
     const int g = w.GraphType, sub = w.GraphSubType;
     bool shown = true;
     if (g == selection::FamilyAngle && (sub == selection::angle::Contour || sub == selection::angle::Cie)) {

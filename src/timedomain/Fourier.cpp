@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
+#include "app/Undo.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "maps/Dialogs.h"
@@ -25,10 +26,11 @@ namespace {
 bool angleMap(int g) { return g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength; }
 
 // Every column of the stored maps along the angle, over the map's own window of N + 1 rows.
-void mapTransform(app::MainWindow& w)
+void mapTransform(app::MainWindow& w, const app::UndoOnDismiss& undo)
 {
     maps::dlogFFT2* d = w.dlogFFT2;
     if (d) platform::dialogs().ShowModal(d);
+    if (undo.dismissed(d)) return;
     if (w.cboBright && d) w.cboBright->setEnabled(app::IsChecked(d->optLog));
     const int N = w.MapFftPoints;
     const int C = int(std::nearbyint(w.NumColumns));
@@ -70,6 +72,7 @@ void mnuFFT_Click(app::MainWindow& w)
         graph::cmdReplot_Click(w);
         return;
     }
+    const app::UndoOnDismiss undo(w);
     w.mnuFFT->setChecked(true);
     if (w.cmdReplot) {
         w.cmdReplot->setVisible(true);
@@ -77,10 +80,11 @@ void mnuFFT_Click(app::MainWindow& w)
         app::SetDefaultButton(w.cmdReplot);
     }
     if (angleMap(w.GraphType)) {
-        mapTransform(w);
+        mapTransform(w, undo);
     } else {
         FftDialogSetup(w);
     }
+    if (undo.dismissed(w.dlogFFT) || undo.dismissed(w.dlogFFT2)) return;
     // The spectra are only kept while the dialog is open; a replot with the view still on
     // computes them again.
     for (std::vector<double>* a : {&w.ImpulseArray5, &w.ImpulseArray6, &w.ImpulseArray7}) a->resize(1, 0.0);

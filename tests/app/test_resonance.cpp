@@ -115,14 +115,16 @@ TEST_F(ResonanceTest, YesNoAndCloseBoxSetTheAnswerAndKeepTheSettings)
     EXPECT_FALSE(d->chkResonance->isChecked());
     EXPECT_TRUE(d->isHidden());
 
-    // The close box counts as "No" but keeps the mode limit and the criterion.
+    // The close box answers nothing: the choice, the mode limit and the criterion stay as they
+    // were when the question came.
     d->txtLmax->setText("6");
     d->optAnBn->setChecked(true);
     d->chkResonance->setChecked(true);
     d->show();
+    d->chkResonance->setChecked(false);
     d->close();
     EXPECT_TRUE(d->isHidden());
-    EXPECT_FALSE(d->chkResonance->isChecked());
+    EXPECT_TRUE(d->chkResonance->isChecked());
     EXPECT_EQ(d->txtLmax->text(), "6");
     EXPECT_TRUE(d->optAnBn->isChecked());
 }

@@ -49,6 +49,14 @@ protected:
         app::Form_Load(*w);
         ASSERT_FALSE(w->EndRequested);
     }
+    // Started and shown on the screen, at the size of a maximised window.
+    void startShown()
+    {
+        start();
+        if (HasFatalFailure()) return;
+        w->show();
+        w->resize(1600, 1160);
+    }
     // The two keys that show the hidden special menu and its methods and graphs.
     void specialMode()
     {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/Widgets.h"
 #include "graph/Dialogs.h"
@@ -134,6 +135,7 @@ TEST_F(DialogsTest, AverageRefusesWidthsTheAverageCannotUse)
 {
     auto* d = w->dlogAverage;
     w->mnuAverage->setText("Average over 5 units");
+    const QString opened = d->txtAverage->text();
     for (const char* bad : {"-1", "abc", "5x", ""}) {
         SCOPED_TRACE(bad);
         d->show();
@@ -142,14 +144,11 @@ TEST_F(DialogsTest, AverageRefusesWidthsTheAverageCannotUse)
         expectRefused(d, d->txtAverage);
         EXPECT_EQ(w->mnuAverage->text(), "Average over 5 units");
     }
-    // Escape or the close box cannot slip a bad width past the check.
-    d->reject();
-    EXPECT_TRUE(d->isVisible());
-    expectRefused(d, d->txtAverage);
-    d->txtAverage->setText("2");
-    d->reject();
+    // Escape takes no width: the one the dialog opened with is back.
+    QTest::keyClick(d->txtAverage, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(app::BackColorOf(d->txtAverage), platform::vbWhite);
+    EXPECT_EQ(d->txtAverage->text(), opened);
+    EXPECT_EQ(w->mnuAverage->text(), "Average over 5 units");
 }
 
 TEST_F(DialogsTest, IncidentIntensityOkAndCancel)
@@ -190,12 +189,13 @@ TEST_F(DialogsTest, IncidentIntensityOkAndCancel)
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(w->lblWatts->text(), "Incident intensity = 2.5 Watts/sq m");
     EXPECT_EQ(app::BackColorOf(d->txtIncidentPD), platform::vbWhite);
-    // Escape acts as Cancel.
+    // Escape leaves the values the dialog opened with.
     d->show();
     d->txtIncidentPD->setText("7");
-    d->reject();
+    QTest::keyClick(d->txtIncidentPD, Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(d->txtIncidentPD->text(), "1");
+    EXPECT_EQ(d->txtIncidentPD->text(), "2.5");
+    EXPECT_EQ(w->lblWatts->text(), "Incident intensity = 2.5 Watts/sq m");
 }
 
 TEST_F(DialogsTest, IntensityUnitOk)

@@ -1,0 +1,233 @@
+#include "platform/ControlStates.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QSignalBlocker>
+
+#include "platform/ReadingOrder.h"
+
+namespace platform {
+
+namespace {
+
+// The part of a compound control that holds no setting of its own (the box of a list, the
+// editor of a spin box): its owner is captured instead.
+bool partOfCompound(const QWidget* w)
+{
+    const QWidget* p = w->parentWidget();
+    return p && (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p));
+}
+
+bool insideDialog(const QWidget* w, const QWidget* root)
+{
+    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (qobject_cast<const QDialog*>(p)) return true;
+    return false;
+}
+
+QVariant valueOf(QWidget* w, QString& editText)
+{
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) editText = c->currentText();
+        return c->currentIndex();
+    }
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    const QMetaProperty p = w->metaObject()->userProperty();
+    if (p.isValid() && p.isReadable() && p.isWritable()) return p.read(w);
+    return QVariant();
+}
+
+// An option of a group refuses to be cleared by itself: the group lets go for a moment.
+void setMark(QAbstractButton* b, bool on)
+{
+    if (b->isChecked() == on) return;
+    b->setChecked(on);
+    if (b->isChecked() == on) return;
+    QButtonGroup* g = b->group();
+    const bool groupExclusive = g && g->exclusive();
+    const bool autoExclusive = b->autoExclusive();
+    if (groupExclusive) g->setExclusive(false);
+    b->setAutoExclusive(false);
+    b->setChecked(on);
+    b->setAutoExclusive(autoExclusive);
+    if (groupExclusive) g->setExclusive(true);
+}
+
+}  // namespace
+
+void ControlStates::capture(QWidget* root, bool skipDialogs)
+{
+    widgets_.clear();
+    actions_.clear();
+    if (!root) return;
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (w->isWindow() && !qobject_cast<QDialog*>(w)) continue;  // pop-up parts of lists and menus
+        if (qobject_cast<QDialog*>(w) || (skipDialogs && insideDialog(w, root)) || partOfCompound(w)) continue;
+        Widget s;
+        s.w = w;
+        s.hidden = w->isHidden();
+        s.disabled = w->testAttribute(Qt::WA_ForceDisabled);
+        s.value = valueOf(w, s.editText);
+        widgets_.push_back(std::move(s));
+    }
+    for (QAction* a : root->findChildren<QAction*>()) {
+        if (a->objectName().isEmpty()) continue;  // the controls' own, unnamed actions
+        if (skipDialogs) {
+            auto* owner = qobject_cast<QWidget*>(a->parent());
+            if (owner && insideDialog(owner, root)) continue;
+        }
+        actions_.push_back({a, a->isChecked(), a->isVisible(), a->isEnabled(), a->text()});
+    }
+}
+
+void ControlStates::restore() const
+{
+    // Marks first (a group's chosen option clears the others), then the cleared marks, then the rest.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Widget& s : widgets_) {
+            auto* b = qobject_cast<QAbstractButton*>(s.w.data());
+            if (!b || !b->isCheckable() || !s.value.isValid() || s.value.toBool() != (pass == 0)) continue;
+            const QSignalBlocker quiet(b);
+            setMark(b, s.value.toBool());
+        }
+    for (const Widget& s : widgets_) {
+        QWidget* w = s.w.data();
+        if (!w) continue;
+        const QSignalBlocker quiet(w);
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            const QSignalBlocker quietEditor(c->lineEdit());
+            if (s.value.toInt() < c->count()) c->setCurrentIndex(s.value.toInt());
+            if (c->isEditable() && c->currentText() != s.editText) c->setEditText(s.editText);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->text() != s.value.toString()) l->setText(s.value.toString());
+        } else if (!qobject_cast<QAbstractButton*>(w) && s.value.isValid()) {
+            const QMetaProperty p = w->metaObject()->userProperty();
+            if (p.read(w) != s.value) p.write(w, s.value);
+        }
+        if (w->testAttribute(Qt::WA_ForceDisabled) != s.disabled) w->setEnabled(!s.disabled);
+        if (w->isHidden() != s.hidden) w->setVisible(!s.hidden);
+    }
+    for (const Action& s : actions_) {
+        QAction* a = s.a.data();
+        if (!a) continue;
+        const QSignalBlocker quiet(a);
+        if (a->isCheckable() && a->isChecked() != s.checked) a->setChecked(s.checked);
+        if (a->isVisible() != s.visible) a->setVisible(s.visible);
+        if (a->isEnabled() != s.enabled) a->setEnabled(s.enabled);
+        if (a->text() != s.text) a->setText(s.text);
+    }
+}
+
+void ControlStates::setCapturedMark(const QAction* item, bool mark)
+{
+    for (Action& s : actions_)
+        if (s.a.data() == item) s.checked = mark;
+}
+
+std::vector<QString> ControlStates::changed() const
+{
+    std::vector<QString> out;
+    auto name = [](const QObject* o) {
+        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+    };
+    for (const Widget& s : widgets_) {
+        QWidget* w = s.w.data();
+        if (!w) continue;
+        QString edit;
+        const QVariant v = valueOf(w, edit);
+        if (v != s.value || edit != s.editText || w->isHidden() != s.hidden ||
+            w->testAttribute(Qt::WA_ForceDisabled) != s.disabled)
+            out.push_back(name(w));
+    }
+    for (const Action& s : actions_) {
+        QAction* a = s.a.data();
+        if (a && (a->isChecked() != s.checked || a->isVisible() != s.visible || a->isEnabled() != s.enabled ||
+                  a->text() != s.text))
+            out.push_back(name(a));
+    }
+    return out;
+}
+
+namespace {
+
+constexpr char kDismissed[] = "orvalisDismissed";
+constexpr char kShownAt[] = "orvalisShownAt";
+constexpr char kGuarded[] = "orvalisGuarded";
+long long gShowings = 0;
+
+// Escape and the close button put the dialog back as it opened; the dialog's own reject (often
+// its Cancel or OK rule) never runs for them.
+class DialogGuard : public QObject {
+public:
+    explicit DialogGuard(QDialog* d) : QObject(d), dialog_(d) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != dialog_) return false;
+        switch (e->type()) {
+            case QEvent::Show:
+                dialog_->setProperty(kDismissed, false);
+                dialog_->setProperty(kShownAt, ++gShowings);
+                opened_.capture(dialog_, false);
+                break;
+            case QEvent::KeyPress: {
+                auto* k = static_cast<QKeyEvent*>(e);
+                if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier && dialog_->isVisible()) {
+                    dismiss();
+                    return true;
+                }
+                break;
+            }
+            case QEvent::Close:
+                if (dialog_->isVisible()) {
+                    dismiss();
+                    e->accept();
+                    return true;
+                }
+                break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    void dismiss()
+    {
+        opened_.restore();
+        dialog_->setProperty(kDismissed, true);
+        dialog_->setResult(QDialog::Rejected);
+        dialog_->hide();
+    }
+
+    QDialog* dialog_;
+    ControlStates opened_;
+};
+
+}  // namespace
+
+void GuardDialog(QDialog* dialog)
+{
+    if (!dialog || dialog->property(kGuarded).toBool()) return;
+    dialog->setProperty(kGuarded, true);
+    dialog->installEventFilter(new DialogGuard(dialog));
+    UseReadingOrder(dialog);
+}
+
+long long DialogShowings() { return gShowings; }
+
+bool Dismissed(const QDialog* dialog, long long since)
+{
+    return dialog && dialog->property(kShownAt).toLongLong() > since && dialog->property(kDismissed).toBool();
+}
+
+}  // namespace platform

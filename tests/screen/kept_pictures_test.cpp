@@ -1,0 +1,205 @@
+// Pictures that must not keep the old graph, seen on the screen of the X server: a results file
+// read over a colour graph shows what a fresh window shows for that file, and a graph on a
+// window shrunk and grown back is whole again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <memory>
+
+#include "app/App.h"
+#include "app/MainWindow.h"
+#include "platform/Canvas.h"
+#include "platform/Colour.h"
+#include "platform/Dialogs.h"
+
+namespace kept_pictures {
+namespace {
+
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool onScreen(QWidget* window)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (window->windowHandle() && window->windowHandle()->isExposed()) return true;
+        pause(10);
+    }
+    return false;
+}
+
+// The drawing area of the main window as the display server holds it.
+QImage grabbed(app::MainWindow& w)
+{
+    pause(100);
+    const QPixmap shot = w.screen()->grabWindow(w.winId());
+    const QRect area(w.canvasWidget->mapTo(&w, QPoint(0, 0)), w.canvasWidget->size());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+}
+
+// Clicks into a box and types the text with keys, then leaves it with Tab.
+void typeText(QLineEdit* box, const QString& text)
+{
+    ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void pressButton(QPushButton* b)
+{
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// The pixels in which two grabs of the graph (below the control band) differ.
+int differingPixels(const QImage& a, const QImage& b, int top)
+{
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (int y = top; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu);
+    return n;
+}
+
+void keep(const QImage& img, const QString& name)
+{
+    const QString dir = QDir::currentPath() + "/screen_output";
+    QDir().mkpath(dir);
+    img.save(dir + "/" + name + ".png");
+}
+
+class KeptPictures : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& env = app::startupEnvironment();
+        env.decimalSymbol = QChar('.');
+        env.programFolder = QString(ORVALIS_DATA);
+        QCursor::setPos(QPoint(1599, 1199));
+        ASSERT_TRUE(files.isValid());
+    }
+    void TearDown() override { app::startupEnvironment() = {}; }
+
+    std::unique_ptr<app::MainWindow> freshWindow()
+    {
+        auto w = std::make_unique<app::MainWindow>();
+        w->show();
+        app::Form_Load(*w);
+        EXPECT_FALSE(w->EndRequested);
+        EXPECT_TRUE(onScreen(w.get()));
+        pause(1700);  // a window just shown paints its picture on every tick for a moment
+        return w;
+    }
+    void newPlot(app::MainWindow& w)
+    {
+        pressButton(w.cmdNewPlot);
+        ASSERT_EQ(w.SetupState, app::GraphCurrent) << lastMessage();
+    }
+    void readFile(app::MainWindow& w, const QString& path)
+    {
+        dialogs->fileAnswers.push_back(path);
+        w.mnuRead->trigger();
+        pause(50);
+    }
+    std::string lastMessage()
+    {
+        const auto* m = dialogs->lastMessage();
+        return m ? m->prompt.toStdString() : std::string();
+    }
+    // The top of the graph area in pixels: the control band above it differs with the inputs.
+    static int graphTop(app::MainWindow& w) { return platform::Canvas::toPixel(2900); }
+
+    platform::ScopedDialogs dialogs;
+    QTemporaryDir files;
+};
+
+// The colour graph of 30 wavelengths over the rainbow, then a file of one wavelength from 0 to
+// 180 degrees: the screen shows that file's graph as a fresh window shows it.
+TEST_F(KeptPictures, FileReadOverAColourGraphShowsItsOwnGraph)
+{
+    const QString file = files.filePath("one_wavelength.dat");
+    QImage wanted;
+    {
+        auto w = freshWindow();
+        if (HasFatalFailure()) return;
+        newPlot(*w);
+        if (HasFatalFailure()) return;
+        dialogs->fileAnswers.push_back(file);
+        w->mnuSave->trigger();
+        ASSERT_TRUE(QFileInfo::exists(file)) << lastMessage();
+    }
+    {
+        auto w = freshWindow();
+        if (HasFatalFailure()) return;
+        readFile(*w, file);
+        ASSERT_EQ(w->txtXmax->text(), "180");
+        wanted = grabbed(*w);
+    }
+    auto w = freshWindow();
+    if (HasFatalFailure()) return;
+    typeText(w->txtRadius, "500");
+    typeText(w->cboWave->lineEdit(), "30");
+    typeText(w->txtXmin, "130");
+    typeText(w->txtXmax, "145");
+    if (w->cboStep->isEditable()) typeText(w->cboStep->lineEdit(), "0.05");
+    else w->cboStep->setCurrentIndex(w->cboStep->findText("0.05"));
+    newPlot(*w);
+    if (HasFatalFailure()) return;
+    readFile(*w, file);
+    EXPECT_EQ(w->txtXmin->text(), "0");
+    EXPECT_EQ(w->txtXmax->text(), "180");
+    const QImage shown = grabbed(*w);
+    const int d = differingPixels(shown, wanted, graphTop(*w));
+    EXPECT_EQ(d, 0) << "the file's graph differs from a fresh window's in " << d << " pixels";
+    if (d != 0) {
+        keep(shown, "file-over-colour-graph");
+        keep(wanted, "file-in-fresh-window");
+    }
+}
+
+// A graph drawn at full size, the window shrunk to 1000 x 700 and grown back: the whole graph is
+// on the screen again, as it was before the shrink.
+TEST_F(KeptPictures, GraphStaysWholeWhenTheWindowGrowsBack)
+{
+    auto w = freshWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(w->mnuSizeVariable && w->mnuSizeVariable->isChecked());
+    newPlot(*w);
+    if (HasFatalFailure()) return;
+    const QSize full = w->size();
+    const QImage before = grabbed(*w);
+    w->resize(1000, 700);
+    pause(200);
+    w->resize(full);
+    pause(200);
+    ASSERT_EQ(w->size(), full);
+    const QImage after = grabbed(*w);
+    const int d = differingPixels(after, before, graphTop(*w));
+    EXPECT_EQ(d, 0) << "after the shrink " << d << " pixels of the graph differ";
+    if (d != 0) {
+        keep(before, "before-shrink");
+        keep(after, "after-growing-back");
+    }
+}
+
+}  // namespace
+}  // namespace kept_pictures

@@ -27,9 +27,16 @@ using numerics::kPi;
 constexpr double kFourPi = 12.56637061435916;
 
 // Screen areas, twips.
-constexpr double kEffLeft = 12000, kEffRight = 15000;
 constexpr double kTimeLeft = 20000, kTimeRight = 24000;
 constexpr double kColumnBottom = 2000;
+
+// The efficiencies and powers stand in three columns of three lines below the line under the
+// graph, left of the graph's right part: the band above the graph is full of controls at every
+// window width, and the graph sizes and the "Variable" size keep this strip inside the window.
+constexpr double kEffBelowGraph = 1000, kEffPitch = 200, kEffColumn = 3000, kEffWidth = 10500;
+double effTop(const app::MainWindow& w) { return w.GraphBottom + kEffBelowGraph; }
+double effX(const app::MainWindow& w, int column) { return w.GraphLeft + column * kEffColumn; }
+double effY(const app::MainWindow& w, int row) { return effTop(w) + row * kEffPitch; }
 
 // A number printed directly: leading blank when not negative, trailing blank.
 QString printed(double v) { return platform::PrintForm(v); }
@@ -68,12 +75,12 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
         const int ct = w.CalcType;
         const bool mieOrDebye = ct == run::MethodMie || ct == run::MethodDebye;
         if (planeWave && (mieOrDebye || ct == run::MethodCoatedSphere || ct == run::MethodInhomogeneous)) {
-            add(kEffLeft, 200, "Qext = " + TickLabelText(w.QextResult, 6));
-            add(kEffLeft, 400, "Qsca = " + TickLabelText(w.QscaResult, 6));
-            add(kEffLeft, 600, "Qabs = " + TickLabelText(w.QextResult - w.QscaResult, 6));
-            add(kEffLeft, 800, "Qback = " + TickLabelText(w.QbackResult, 6));
-            add(kEffLeft, 1000, "Qradar = " + TickLabelText(w.QbackResult * kFourPi, 6));
-            add(kEffLeft, 1200, "g = " + printed(platform::RoundTo(w.GResult, 6)));
+            add(effX(w, 0), effY(w, 0), "Qext = " + TickLabelText(w.QextResult, 6));
+            add(effX(w, 0), effY(w, 1), "Qsca = " + TickLabelText(w.QscaResult, 6));
+            add(effX(w, 0), effY(w, 2), "Qabs = " + TickLabelText(w.QextResult - w.QscaResult, 6));
+            add(effX(w, 1), effY(w, 0), "Qback = " + TickLabelText(w.QbackResult, 6));
+            add(effX(w, 1), effY(w, 1), "Qradar = " + TickLabelText(w.QbackResult * kFourPi, 6));
+            add(effX(w, 1), effY(w, 2), "g = " + printed(platform::RoundTo(w.GResult, 6)));
             if (w.GraphSubType == selection::angle::Watts) {
                 // The power the efficiency gives for a sphere of cross-section pi r^2; the sum over
                 // the angle grid agrees with it to three decimals only on a fine enough grid.
@@ -81,12 +88,12 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
                 const double P = incidentIntensity(w) * w.QscaResult * kPi * r * r;
                 const QString back = "Backscattered power = " + TickLabelText(w.BackscatteredPowerSum, 6) + " W";
                 if (TickLabelText(w.ScatteredPowerSum, 3) == TickLabelText(P, 3)) {
-                    add(kEffLeft, 1400, "Scattered power = " + TickLabelText(w.ScatteredPowerSum, 6) + " W");
-                    add(kEffLeft, 1600, back);
+                    add(effX(w, 2), effY(w, 0), "Scattered power = " + TickLabelText(w.ScatteredPowerSum, 6) + " W");
+                    add(effX(w, 2), effY(w, 1), back);
                 } else {
-                    add(kEffLeft, 1400, "Scattered power = " + TickLabelText(P, 6) + " W");
-                    add(kEffLeft, 1600, QStringLiteral("Decrease angular resolution"), platform::vbRed);
-                    add(kEffLeft, 1800, back);
+                    add(effX(w, 2), effY(w, 0), "Scattered power = " + TickLabelText(P, 6) + " W");
+                    add(effX(w, 2), effY(w, 1), QStringLiteral("Decrease angular resolution"), platform::vbRed);
+                    add(effX(w, 2), effY(w, 2), back);
                 }
             }
         }
@@ -136,7 +143,7 @@ void VisibleData(app::MainWindow& w)
     const OverlayPlan plan = VisibleDataPlan(w);
     if (!plan.draws) return;
     platform::Canvas& c = w.canvas();
-    c.FilledBox(kEffLeft, 0, kEffRight, kColumnBottom, plan.eraseColour);
+    c.FilledBox(effX(w, 0), effTop(w), effX(w, 0) + kEffWidth, effY(w, 3), plan.eraseColour);
     c.FilledBox(kTimeLeft, 0, kTimeRight, kColumnBottom, plan.eraseColour);
     if (plan.eraseUnderGraph)
         c.FilledBox(w.GraphLeft, w.GraphBottom + 600, 0.9 * w.GraphRight, w.GraphBottom + 1000, plan.eraseColour);

@@ -47,30 +47,36 @@ protected:
         for (const OverlayLine& l : p.lines) t << l.text;
         return t;
     }
-    // Dark (text) pixels in the efficiency column, the timing column and the strip under the graph.
-    int efficiencyInk() { return count(12000, 0, 15000, 1990); }
+    // The efficiencies stand below the line under the graph, clear of the controls above the
+    // graph (the Information frame took the room they had beside it).
+    double effTop() const { return w->GraphBottom + 1000; }
+    // A point of the efficiency area that no text of a Mie run reaches (the power column).
+    double effSpareX() const { return w->GraphLeft + 10400; }
+    double effSpareY() const { return effTop() + 550; }
+    // Dark (text) pixels in the efficiency area, the timing column and the strip under the graph.
+    int efficiencyInk() { return count(w->GraphLeft, effTop(), w->GraphLeft + 10500, effTop() + 590); }
     int underGraphInk() { return count(w->GraphLeft, w->GraphBottom + 600, 0.9 * w->GraphRight, w->GraphBottom + 990); }
     void paintAreas(long colour)
     {
-        c().FilledBox(12000, 0, 15000, 2000, colour);
+        c().FilledBox(w->GraphLeft, effTop(), w->GraphLeft + 10500, effTop() + 600, colour);
         c().FilledBox(20000, 0, 24000, 2000, colour);
         c().FilledBox(w->GraphLeft, w->GraphBottom + 600, 0.9 * w->GraphRight, w->GraphBottom + 1000, colour);
     }
 };
 
-// The efficiency column of a Mie run, with Qradar = 4 pi Qback and g rounded to six decimals.
+// The efficiencies of a Mie run, with Qradar = 4 pi Qback and g rounded to six decimals, in two
+// columns of three lines below the line under the graph.
 TEST_F(VisibleDataTest, EfficiencyColumn)
 {
     const OverlayPlan p = plan();
     ASSERT_TRUE(p.draws);
     const QStringList expected = {"Qext = 2.1",  "Qsca = 2",          "Qabs = 0.1",
                                   "Qback = 0.5", "Qradar = 6.283185", "g =  .812346 "};
-    const double ys[] = {200, 400, 600, 800, 1000, 1200};
     ASSERT_GE(p.lines.size(), 6u);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(p.lines[std::size_t(i)].text, expected[i]);
-        EXPECT_EQ(p.lines[std::size_t(i)].x, 12000);
-        EXPECT_EQ(p.lines[std::size_t(i)].y, ys[i]);
+        EXPECT_EQ(p.lines[std::size_t(i)].x, w->GraphLeft + (i / 3) * 3000);
+        EXPECT_EQ(p.lines[std::size_t(i)].y, effTop() + (i % 3) * 200);
     }
     // Rayleigh: no efficiencies, but the line under the graph.
     w->CalcType = run::MethodRayleigh;
@@ -124,7 +130,7 @@ TEST_F(VisibleDataTest, WattsGraphPowers)
     QStringList t = texts(p);
     EXPECT_TRUE(t.contains("Scattered power = 0.62834 W")) << qPrintable(t.join('|'));
     ASSERT_NE(find(p, "Backscattered power = "), nullptr);
-    EXPECT_EQ(find(p, "Backscattered power = ")->y, 1600);
+    EXPECT_EQ(find(p, "Backscattered power = ")->y, effTop() + 200);
     EXPECT_EQ(find(p, "Decrease"), nullptr);
 
     w->ScatteredPowerSum = 0.61;  // coarse grid
@@ -133,16 +139,17 @@ TEST_F(VisibleDataTest, WattsGraphPowers)
     EXPECT_TRUE(t.contains("Scattered power = 0.628319 W")) << qPrintable(t.join('|'));
     const OverlayLine* advice = find(p, "Decrease angular resolution");
     ASSERT_NE(advice, nullptr);
-    EXPECT_EQ(advice->y, 1600);
+    EXPECT_EQ(advice->y, effTop() + 200);
     EXPECT_EQ(advice->colour, platform::RGB(255, 0, 0));
     ASSERT_NE(find(p, "Backscattered power = "), nullptr);
     EXPECT_EQ(find(p, "Backscattered power = ")->text, "Backscattered power = 0.25 W");
-    EXPECT_EQ(find(p, "Backscattered power = ")->y, 1800);
+    EXPECT_EQ(find(p, "Backscattered power = ")->y, effTop() + 400);
     EXPECT_EQ(find(p, "Backscattered power = ")->colour, platform::vbBlack);
 
     // On the window: the red advice is drawn in red.
     graph::VisibleData(*w);
-    EXPECT_GT(count(12000, 1600, 15000, 1790, platform::RGB(255, 0, 0)), 0);
+    EXPECT_GT(
+        count(w->GraphLeft + 6000, effTop() + 200, w->GraphLeft + 10500, effTop() + 390, platform::RGB(255, 0, 0)), 0);
     EXPECT_EQ(c().ForeColor, platform::vbBlack);
 }
 
@@ -188,13 +195,13 @@ TEST_F(VisibleDataTest, ScreenWidthLimit)
     paintAreas(blue);
     w->ScreenWidthPx = 800;
     graph::VisibleData(*w);
-    EXPECT_EQ(px(12100, 100), blue);
+    EXPECT_EQ(px(effSpareX(), effSpareY()), blue);
     EXPECT_EQ(px(23900, 1900), blue);
     EXPECT_EQ(px(w->GraphLeft + 50, w->GraphBottom + 650), blue);
 
     w->ScreenWidthPx = 801;
     graph::VisibleData(*w);
-    EXPECT_EQ(px(12100, 100), platform::ButtonFace());
+    EXPECT_EQ(px(effSpareX(), effSpareY()), platform::ButtonFace());
     EXPECT_EQ(px(23900, 1900), platform::ButtonFace());
     EXPECT_GT(efficiencyInk(), 50);
     EXPECT_GT(underGraphInk(), 50);
@@ -207,10 +214,10 @@ TEST_F(VisibleDataTest, DistributionLeavesWindowAlone)
     paintAreas(blue);
     w->optDisp->setChecked(true);
     graph::VisibleData(*w);
-    EXPECT_EQ(px(12100, 100), blue);
+    EXPECT_EQ(px(effSpareX(), effSpareY()), blue);
     graph::mnuDataVisible_Click(*w);
     EXPECT_FALSE(w->mnuDataVisible->isChecked());
-    EXPECT_EQ(px(12100, 100), blue);
+    EXPECT_EQ(px(effSpareX(), effSpareY()), blue);
 }
 
 // Unticking erases the overlay; ticking through the menu item draws it again (the item's own
@@ -223,13 +230,13 @@ TEST_F(VisibleDataTest, MenuItemTicksAndErases)
     EXPECT_FALSE(w->mnuDataVisible->isChecked());
     EXPECT_EQ(efficiencyInk(), 0);
     EXPECT_EQ(underGraphInk(), 0);
-    EXPECT_EQ(px(12100, 100), platform::ButtonFace());
+    EXPECT_EQ(px(effSpareX(), effSpareY()), platform::ButtonFace());
 
     w->mnuWhite->setChecked(true);
     w->mnuDataVisible->trigger();
     EXPECT_TRUE(w->mnuDataVisible->isChecked());
     EXPECT_GT(efficiencyInk(), 50);
-    EXPECT_EQ(px(14900, 1900), platform::vbWhite);
+    EXPECT_EQ(px(effSpareX(), effSpareY()), platform::vbWhite);
 
     // "Polar plot": the strip under the graph is not erased, its texts still printed.
     w->mnuPolarPlot->setChecked(true);

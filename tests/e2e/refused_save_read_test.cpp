@@ -123,8 +123,20 @@ TEST_F(RefusedSession, SavingAfterARefusedRunWritesNothing)
              setStep("0.0001");
          },
          "Step size must be at least 0.0005 degrees"},
-        {"asymmetry over the IAPWS band", [](M& m) { choose(m.cboGraph, "Asymmetry g v. wavelength"); }, "IAPWS"},
-        {"albedo over the IAPWS band", [](M& m) { choose(m.cboGraph, "Albedo v. wavelength"); }, "IAPWS"},
+        // The graphs' own defaults lie inside the band of the start-up water; a range typed
+        // beyond it is what the band check refuses.
+        {"asymmetry beyond the IAPWS band",
+         [this](M& m) {
+             choose(m.cboGraph, "Asymmetry g v. wavelength");
+             type(m.txtXmax, "10000");
+         },
+         "IAPWS"},
+        {"albedo beyond the IAPWS band",
+         [this](M& m) {
+             choose(m.cboGraph, "Albedo v. wavelength");
+             type(m.txtXmin, "10");
+         },
+         "IAPWS"},
         {"a top hat on a radius sweep",
          [](M& m) {
              beam::mnuTopHat_Click(m);

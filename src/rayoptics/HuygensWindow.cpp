@@ -19,9 +19,6 @@ namespace rayoptics {
 
 namespace {
 
-// The most rays the wavefront is traced with.
-constexpr int32_t kMaxHuygensRays = 100000000;
-
 // The ray count of the box txtAngle; false when it rounds below 1 or beyond the limit, or is no
 // number.
 bool rayCount(const app::MainWindow& w, int& n)

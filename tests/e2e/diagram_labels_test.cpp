@@ -120,5 +120,25 @@ TEST_F(DiagramLabels, ZoomKeepsItsCurvesAndLabelsInsideItsFrame)
     }
 }
 
+// The internal-field picture: no outline box is drawn across the decade labels of its scale
+// (the rows of the box's top and bottom edges stay free of a line).
+TEST_F(DiagramLabels, InternalFieldBoxLeavesTheScaleLabelsReadable)
+{
+    start();
+    specialMode();
+    choose(w->cboGraph, "Internal field");
+    w->cmdNewPlot->click();
+    ASSERT_EQ(w->SetupState, 0);
+    const QImage img = w->canvas().image();
+    for (const double Y : {w->GraphTop - 700.0, w->GraphTop - 400.0}) {
+        const int y = platform::Canvas::toPixel(Y);
+        int dark = 0;
+        for (int x = platform::Canvas::toPixel(2 * w->PanelWidth + w->GraphLeft) + 3;
+             x < std::min(img.width(), platform::Canvas::toPixel(3 * w->PanelWidth) - 3); ++x)
+            if (qGray(img.pixel(x, y)) < 80) ++dark;
+        EXPECT_LT(dark, 10) << Y;
+    }
+}
+
 }  // namespace
 }  // namespace e2e

@@ -1,7 +1,10 @@
 // The chromaticity diagram keeps its texts apart and its inset keeps its curves inside its frame.
+#include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 #include <QRectF>
 
+#include <cstdlib>
 #include <vector>
 
 #include "colour/Cie.h"
@@ -137,6 +140,30 @@ TEST_F(DiagramLabels, InternalFieldBoxLeavesTheScaleLabelsReadable)
              x < std::min(img.width(), platform::Canvas::toPixel(3 * w->PanelWidth) - 3); ++x)
             if (qGray(img.pixel(x, y)) < 80) ++dark;
         EXPECT_LT(dark, 10) << Y;
+    }
+}
+
+// "Convergence (Gaussian) L v M" shows the angle box the map is computed at with its caption
+// beside it, in a fresh window and after a graph that captions the same label otherwise.
+TEST_F(DiagramLabels, ConvergenceMapAngleBoxHasItsCaption)
+{
+    for (const char* before : {"", "Lee diagram: radius"}) {
+        SCOPED_TRACE(before);
+        startShown();
+        if (HasFatalFailure()) return;
+        if (*before) choose(w->cboGraph, before);
+        w->mnuMieGConv->trigger();
+        ASSERT_TRUE(w->mnuMieGConv->isChecked());
+        ASSERT_TRUE(w->txtAngle->isVisible());
+        EXPECT_TRUE(w->Label19->isVisible());
+        EXPECT_EQ(w->Label19->text(), "Scattering angle");
+        const QRect box(w->txtAngle->mapTo(w.get(), QPoint(0, 0)), w->txtAngle->size());
+        const QRect label(w->Label19->mapTo(w.get(), QPoint(0, 0)), w->Label19->size());
+        EXPECT_LE(label.right(), box.left());
+        EXPECT_LT(std::abs(label.center().y() - box.center().y()), box.height());
+        EXPECT_GE(label.width(), w->Label19->fontMetrics().horizontalAdvance(w->Label19->text()));
+        TearDown();
+        SetUp();
     }
 }
 

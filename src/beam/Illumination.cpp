@@ -151,6 +151,8 @@ void mnuMieGConv_Click(app::MainWindow& w)
     }
     w.mnuMieGConv->setChecked(true);
     if (w.mnuMieGConv2->isChecked()) mnuMieGConv2_Click(w);
+    // The label may still hold another graph's caption (or none, in a fresh window).
+    w.Label19->setText(QStringLiteral("Scattering angle"));
     show({w.txtAngle, w.Label19}, true);
     w.cboStep->setCurrentText("10");
     show({w.Frame2, w.Frame5, w.Frame1}, false);

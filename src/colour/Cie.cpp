@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,37 @@ constexpr double kBT2020[6] = {0.708, 0.292, 0.170, 0.797, 0.131, 0.046};
 bool mainDiagram(const DiagramFrame& f) { return f.left == kMainLeft; }
 
 using platform::printAt;
+
+using PlacedText = DiagramText;
+
+// The part of a line of figures printed from (x, y) that the figures cover: the line's height
+// less the space above the figures and the descent below them, some 15 % of it each.
+PlacedText placed(const platform::Canvas& c, double x, double y, const QString& t)
+{
+    const double h = c.TextHeight(t);
+    return {t, QPointF(x, y), QRectF(x, y + 0.15 * h, c.TextWidth(t), 0.7 * h)};
+}
+
+bool clashes(const QRectF& box, const std::vector<PlacedText>& taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&](const PlacedText& p) { return p.box.intersects(box); });
+}
+
+// The numbers every 0.2 along both axes of the main diagram, in their 8-point font.
+std::vector<PlacedText> axisNumbers(platform::Canvas& c, const DiagramMapping& m, bool uv)
+{
+    const double right = uv ? 0.6 : 0.8;
+    c.FontSize = 8;
+    c.FontBold = false;
+    std::vector<PlacedText> out;
+    for (int k = 0; 0.2 * k <= right + 1e-9; ++k) {
+        const double v = 0.2 * k;
+        const QString t = platform::Str(numerics::RoundTo(v, 1));
+        out.push_back(placed(c, m.X(v) - 45 * t.size(), m.y0 + 100, t));
+        out.push_back(placed(c, m.x0 - 100 - 90 * t.size(), m.Y(v) - 100, t));
+    }
+    return out;
+}
 
 // Frame, grid, ticks, axis names and numbers of the main diagram.
 void gridOf(app::MainWindow& w, const DiagramMapping& m, const DiagramFrame& f, bool uv)
@@ -74,24 +106,23 @@ void gridOf(app::MainWindow& w, const DiagramMapping& m, const DiagramFrame& f, 
         printAt(c, m.x0 + 0.4 * m.scale - 50, m.y0 + 250, QStringLiteral("x"));
         printAt(c, m.x0 - 500, m.y0 - 0.45 * m.scale - 100, QStringLiteral("y"));
     }
-    c.FontSize = 8;
-    c.FontBold = false;
-    for (int k = 0; 0.2 * k <= right + 1e-9; ++k) {
-        const double v = 0.2 * k;
-        const QString t = platform::Str(numerics::RoundTo(v, 1));
-        printAt(c, m.X(v) - 45 * t.size(), m.y0 + 100, t);
-        printAt(c, m.x0 - 100 - 90 * t.size(), m.Y(v) - 100, t);
-    }
+    for (const PlacedText& p : axisNumbers(c, m, uv)) printAt(c, p.at.x(), p.at.y(), p.text);
     c.DrawWidth = 1;
     c.ForeColor = platform::vbBlack;
 }
 
-// Wavelength ticks and labels of the locus, rows 0, 10, ... up to N - 100.
+// Wavelength ticks and labels of the locus, rows 0, 10, ... up to N - 100. Near the blue end the
+// locus turns sharply and its labels crowd together and onto the axis numbers: a label that would
+// overlap one already printed, or an axis number, is left out; in an inset a label must lie wholly
+// inside its frame and the ticks are cut at the frame.
 bool ticksOf(app::MainWindow& w, int N, const std::vector<double>& PX, const std::vector<double>& PY,
-             const DiagramFrame& f)
+             const DiagramMapping& m, const DiagramFrame& f, bool uv, std::vector<DiagramText>* texts)
 {
     platform::Canvas& c = w.canvas();
     const bool inset = !mainDiagram(f);
+    std::vector<PlacedText> taken;
+    if (!inset) taken = axisNumbers(c, m, uv);
+    const QRectF frameBox(QPointF(f.left, f.top), QPointF(f.right, f.bottom));
     bool drawn = false;
     for (int i = 0; i <= N - 100; i += 10) {
         const double lambda = w.CieLocusLambda[std::size_t(i)];
@@ -125,13 +156,23 @@ bool ticksOf(app::MainWindow& w, int N, const std::vector<double>& PX, const std
         if (whole && nm % 20 == 0 && (!inset || f.holds(Tx, Ty))) {
             c.FontSize = 10;
             c.FontBold = true;
-            printAt(c, lx, ly, platform::Str(double(nm)));
+            const QString t = platform::Str(double(nm));
+            const PlacedText p = placed(c, lx, ly, t);
+            if (!clashes(p.box, taken) && (!inset || frameBox.contains(p.box))) {
+                printAt(c, lx, ly, t);
+                taken.push_back(p);
+            }
         }
         c.DrawWidth = 1;
         drawn = true;
-        if (Tx >= f.left - 100 && Tx <= f.right && Ty >= f.top && Ty <= f.bottom)
+        double Sx = X, Sy = Y, Ex = Tx, Ey = Ty;
+        if (inset) {
+            if (ClipToFrame(Sx, Sy, Ex, Ey, f)) c.Line(Sx, Sy, Ex, Ey, platform::vbBlack);
+        } else if (Tx >= f.left - 100 && Tx <= f.right && Ty >= f.top && Ty <= f.bottom) {
             c.Line(X, Y, Tx, Ty, platform::vbBlack);
+        }
     }
+    if (texts) texts->insert(texts->end(), taken.begin(), taken.end());
     return drawn;
 }
 
@@ -163,15 +204,25 @@ double normaliser(const app::MainWindow& w)
     return std::max(w.MaxPerp, w.MaxPar);
 }
 
-// The mark across the track at P, perpendicular to Q-P, and the angle label every 100 steps.
-void markAndLabel(app::MainWindow& w, double Qx, double Qy, double Px, double Py, int j, long colour)
+// A segment of the track, cut at the diagram's frame.
+void clippedLine(platform::Canvas& c, double Sx, double Sy, double Ex, double Ey, long colour, const DiagramFrame& f)
+{
+    if (ClipToFrame(Sx, Sy, Ex, Ey, f)) c.Line(Sx, Sy, Ex, Ey, colour);
+}
+
+// The mark across the track at P, perpendicular to Q-P, and the angle label every 100 steps;
+// in an inset the marks are cut at its frame and a label is printed only when it fits inside.
+void markAndLabel(app::MainWindow& w, double Qx, double Qy, double Px, double Py, int j, long colour,
+                  const DiagramFrame& f)
 {
     platform::Canvas& c = w.canvas();
     const bool hundred = (j - 1) % 100 == 0;
     auto label = [&] {
         const QString t = platform::Str(numerics::RoundTo((j - 1) * w.XStep, 6));
         c.ForeColor = platform::vbBlack;
-        printAt(c, Px - 50 * t.size(), Py + 100, t);
+        const PlacedText p = placed(c, Px - 50 * t.size(), Py + 100, t);
+        if (mainDiagram(f) || QRectF(QPointF(f.left, f.top), QPointF(f.right, f.bottom)).contains(p.box))
+            printAt(c, p.at.x(), p.at.y(), t);
     };
     if (Qy != Py) {
         if (hundred) label();
@@ -179,11 +230,11 @@ void markAndLabel(app::MainWindow& w, double Qx, double Qy, double Px, double Py
         const double mSlope = (Px - Qx) / (Qy - Py);
         const double d = h / std::sqrt(1 + mSlope * mSlope);
         const double E1x = Px + d, E1y = Py + mSlope * d;
-        c.Line(E1x, E1y, 2 * Px - E1x, 2 * Py - E1y, colour);
+        clippedLine(c, E1x, E1y, 2 * Px - E1x, 2 * Py - E1y, colour, f);
     } else {
-        c.Line(Px, Py - 50, Px, Py + 50, colour);
+        clippedLine(c, Px, Py - 50, Px, Py + 50, colour, f);
         if (hundred) {
-            c.Line(Px, Py - 100, Px, Py + 100, colour);
+            clippedLine(c, Px, Py - 100, Px, Py + 100, colour, f);
             label();
         }
     }
@@ -228,7 +279,8 @@ DiagramMapping CieMainMapping(const app::MainWindow& w, DiagramFrame& frame)
     return m;
 }
 
-void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const DiagramFrame& f)
+void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const DiagramFrame& f,
+             std::vector<DiagramText>* texts)
 {
     platform::Canvas& c = w.canvas();
     const bool uv = CieUsesUV(w);
@@ -254,15 +306,15 @@ void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const Dia
         const std::size_t k = std::size_t(i);
         double r, g, b;
         colrgb3(lambda / 1000, r, g, b);
-        if (!inset || (f.holds(PX[k], PY[k]) && f.holds(PX[k + 1], PY[k + 1])))
-            c.Line(PX[k], PY[k], PX[k + 1], PY[k + 1], PackRGB(r, g, b));
+        double Sx = PX[k], Sy = PY[k], Ex = PX[k + 1], Ey = PY[k + 1];
+        if (!inset || ClipToFrame(Sx, Sy, Ex, Ey, f)) c.Line(Sx, Sy, Ex, Ey, PackRGB(r, g, b));
         if (lambda == 700) {
             // The line of purples, from the first row to the row after 700 nm, cut at an inset's frame.
             double Sx = PX[0], Sy = PY[0], Ex = PX[k + 1], Ey = PY[k + 1];
             if (!inset || ClipToFrame(Sx, Sy, Ex, Ey, f)) c.Line(Sx, Sy, Ex, Ey, platform::vbBlack);
         }
     }
-    const bool ticks = N >= 100 && ticksOf(w, N, PX, PY, f);
+    const bool ticks = N >= 100 && ticksOf(w, N, PX, PY, m, f, uv, texts);
     if (!ticks) c.DrawWidth = 3;
     if (w.lblLogo) w.lblLogo->setVisible(false);
     c.FontBold = false;
@@ -329,8 +381,8 @@ void CIEplot(app::MainWindow& w, const run::DoubleGrid& f4, int PolFlag, const D
             Qy = Py;
         }
         if (frame.holdsStrictly(Px, Py)) {
-            c.Line(Qx, Qy, Px, Py, Colour0);
-            if ((j - 1) % 10 == 0) markAndLabel(w, Qx, Qy, Px, Py, j, Colour0);
+            clippedLine(c, Qx, Qy, Px, Py, Colour0, frame);
+            if ((j - 1) % 10 == 0) markAndLabel(w, Qx, Qy, Px, Py, j, Colour0, frame);
         }
         Qx = Px;
         Qy = Py;

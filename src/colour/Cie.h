@@ -2,6 +2,12 @@
 // The chromaticity diagram of a run over several wavelengths ("CIE plot"): the diagram with its
 // spectral locus and gamut fill, the colour track of each polarisation, the zoomed inset and the
 // options dialog.
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
 #include "colour/Chromaticity.h"
 
 namespace app {
@@ -20,10 +26,19 @@ bool CieUsesUV(const app::MainWindow& w);
 // The inset's left edge beside the main diagram of the chosen coordinate system.
 double CieInsetLeft(const app::MainWindow& w);
 
+// A text of the diagram: where it is printed from and the box its figures cover (twips).
+struct DiagramText {
+    QString text;
+    QPointF at;
+    QRectF box;
+};
 // Draws the diagram: frame, grid and numbers while CieMode is 0, then the locus, the line of
 // purples, the wavelength ticks and the gamut. A frame whose left edge is 1000 is the main
-// diagram; any other is the inset, to which the locus is kept.
-void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const DiagramFrame& frame);
+// diagram; any other is the inset, to which the locus, ticks and labels are kept. `texts`, when
+// given, receives the wavelength labels printed and, on the main diagram, the axis numbers they
+// were kept clear of.
+void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const DiagramFrame& frame,
+             std::vector<DiagramText>* texts = nullptr);
 // Paints the gamut triangle inside the frame CieLeft..CieBottom; outlines it on the main diagram.
 void ColorGamut(app::MainWindow& w, const DiagramMapping& m, const Gamut& g);
 // The colours and chromaticities of one polarisation into AngleColours (`PolFlag` 0 unpolarised,

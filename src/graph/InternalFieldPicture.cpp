@@ -7,9 +7,11 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -101,15 +103,21 @@ void InternalFieldPicture(app::MainWindow& w)
         c.Line(X, T - 700, X, T - 800);
     }
     const double S = E > -9 ? 1 : E > -18 ? 3 : 6;
-    printAt(c, L - c.TextWidth(QStringLiteral("1")) / 2, T - 1000, QStringLiteral("1"));
+    // Where the scale's labels stand, so that the outline box below leaves them readable.
+    std::vector<QRectF> labels;
+    auto label = [&](double x, double y, const QString& t) {
+        labels.emplace_back(x, y, c.TextWidth(t), c.TextHeight(t));
+        printAt(c, x, y, t);
+    };
+    label(L - c.TextWidth(QStringLiteral("1")) / 2, T - 1000, QStringLiteral("1"));
     for (double v = -S; v >= E; v -= S) {
         const double X = W * v / E + L;
-        printAt(c, X - c.TextWidth(QStringLiteral("10")) / 2, T - 1000, QStringLiteral("10"));
+        label(X - c.TextWidth(QStringLiteral("10")) / 2, T - 1000, QStringLiteral("10"));
         c.PushFont();
         c.FontName = QStringLiteral("Small Fonts");
         c.FontSize = 7.8;
         c.FontBold = false;
-        printAt(c, X + 50, T - 1130, platform::Str(v));
+        label(X + 50, T - 1130, platform::Str(v));
         c.PopFont();
     }
     for (double v = 0; v >= E; v -= 0.001) {
@@ -120,7 +128,12 @@ void InternalFieldPicture(app::MainWindow& w)
     }
     c.ForeColor = platform::vbBlack;
     printAt(c, L, T - 300, QStringLiteral("Scale maximum = ") + maximumText(w.f3maxmax));
-    c.Box(2 * w.PanelWidth + w.GraphLeft, w.GraphTop - 700, 3 * w.PanelWidth, w.GraphTop - 400);
+    // The outline box stands where the map panels put theirs; over the scale's labels it would
+    // hide a decade, so there it is left out.
+    const QRectF outline(QPointF(2 * w.PanelWidth + w.GraphLeft, w.GraphTop - 700),
+                         QPointF(3 * w.PanelWidth, w.GraphTop - 400));
+    if (std::none_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(outline); }))
+        c.Box(outline.left(), outline.top(), outline.right(), outline.bottom());
     if (w.MaxBoth != w.f3maxmax) {
         const QString t = QStringLiteral("Current maximum = ") + maximumText(w.MaxBoth);
         printAt(c, L + W - 80 * t.size(), T - 300, t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "numerics/Complex.h"
@@ -91,6 +92,10 @@ struct ZoneAngle {
 // J0 and J2 times e^-|Im z| with az = |z| already known.
 void besselJ02Scaled(Cplx z, double az, Cplx& J0, Cplx& J2)
 {
+    if (!std::isfinite(az)) {  // no series converges: the values are no number
+        J0 = J2 = Cplx(std::numeric_limits<double>::quiet_NaN(), 0);
+        return;
+    }
     if (az <= 2) {
         const double s = std::exp(-std::fabs(z.imag()));
         J0 = seriesJ(0, z) * s;

@@ -443,9 +443,11 @@ CoatedResult CoatedSphereDebye(double CoreRadiusMed, double RelRefCore, double S
 
 bool ValidPath(int N, int A, int B)
 {
-    const int t2 = A + B - N - 1, s2 = N + 1 + B - A, q2 = N + 1 - B;
+    // In 64 bits: N + 1 of the largest count must not overflow.
+    const long long n = N, a = A, b = B;
+    const long long t2 = a + b - n - 1, s2 = n + 1 + b - a, q2 = n + 1 - b;
     if (A < 2 || t2 < 0 || s2 < 0 || q2 < 0 || t2 % 2 || s2 % 2 || q2 % 2 || A % 2) return false;
-    const int t = t2 / 2, sc = s2 / 2;
+    const long long t = t2 / 2, sc = s2 / 2;
     return t >= 1 || (t == 0 && sc == 0);
 }
 

@@ -124,7 +124,7 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     int powExponent = 0;
     // Only the terms the flags hold can be selected.
     const int lastTerm =
-        flags ? int(std::min<std::size_t>(std::size_t(std::max(rayP, -1) + 1), flags->size())) - 1 : -1;
+        flags ? int(std::min<std::size_t>(std::size_t(std::max(rayP, -1)) + 1, flags->size())) - 1 : -1;
     for (int p = 0; p <= lastTerm; ++p) {
         if ((*flags)[std::size_t(p)] != 1) continue;
         if (stopping(ctx)) return;

@@ -374,7 +374,7 @@ void SphericalBesselJ(double z, int nStop, std::vector<double>& jn)
     int n0 = 0;
     if (z >= 1) {
         jn[1] = (jn[0] - std::cos(z)) / z;
-        n0 = std::min(nStop, int(z));
+        n0 = z < nStop ? int(z) : nStop;
         for (int n = 1; n < n0; ++n)
             jn[std::size_t(n + 1)] = (2.0 * n + 1) / z * jn[std::size_t(n)] - jn[std::size_t(n - 1)];
         n0 = std::max(n0, 1);

@@ -19,10 +19,17 @@ namespace numerics {
 // A complex value kept as an array: index 0 real part, index 1 imaginary part.
 using ComplexPair = std::array<double, 2>;
 
-// Conversion of a double to a 32-bit whole number: nearest, halves to even.
-inline std::int32_t CLng(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
-// The same for a 16-bit result (callers keep the range; no overflow check here).
-inline std::int32_t CInt(double v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
+// Conversion of a double to a 32-bit whole number: nearest, halves to even. A value beyond the
+// range gives the nearest end of it and one that is no number gives 0, so that the conversion
+// of a hostile value is never undefined.
+inline std::int32_t CLng(double v)
+{
+    if (!(v > -2147483648.5)) return std::isnan(v) ? 0 : INT32_MIN;
+    if (!(v < 2147483647.5)) return INT32_MAX;
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
+// The same for a 16-bit result (callers keep the 16-bit range).
+inline std::int32_t CInt(double v) { return CLng(v); }
 // Largest whole number not above v.
 inline double Int(double v) { return std::floor(v); }
 

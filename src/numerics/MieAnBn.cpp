@@ -22,7 +22,13 @@ int MieStartOrder(int nTerms, double mxAbs)
     return static_cast<int>(std::min(base + CLng(15.0 * std::cbrt(mxAbs)) + 20, double(INT32_MAX)));
 }
 
-int MieNStop(double x) { return CLng(x + 4.0 * std::pow(x, 0.3333) + 20.0); }
+int MieNStop(double x)
+{
+    // A size that is not a number or below 0 counts as 0, one beyond the longest series as that
+    // series: the order stays a 32-bit integer.
+    x = x >= 0 ? std::min(x, double(kMieMaxOrder)) : 0.0;
+    return CLng(x + 4.0 * std::pow(x, 0.3333) + 20.0);
+}
 
 namespace {
 void refuse(MieAnBnContext* ctx, const char* text, const char* title, bool orderAtFault)
@@ -59,6 +65,7 @@ bool Mie_An_Bn(double x, double RefRel1, double RefRel2, double nt1, ComplexPair
         refuse(ctx, "nt2 > NMX", kTitle, true);
         return false;
     }
+    if (!(nt1 > 0)) return false;  // also an order that is no number
     const int n = CLng(nt1);
     if (n <= 0) return false;
 

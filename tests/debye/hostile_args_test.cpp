@@ -36,7 +36,7 @@ bool debyeAnswers(const DebyeCall& c)
     int nang = c.nang;
     AmplitudeArray S1, S2;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    debye::DebyeComplex(c.x, c.m1, c.m2, nang, S1, S2, qe, qs, qb, g, 1, 2 * nang - 1, ctx);
+    debye::DebyeComplex(c.x, c.m1, c.m2, nang, S1, S2, qe, qs, qb, g, 1, hostile::LastGridIndex(nang), ctx);
     if (ctx.refused || reported) return true;
     return AllFinite(S1) && AllFinite(S2) && Finite(qe) && Finite(qs) && Finite(qb) && Finite(g);
 }

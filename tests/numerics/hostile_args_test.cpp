@@ -42,7 +42,7 @@ bool bhmieAnswers(double x, double m1, double m2, int nang = 3)
     ctx.reportError = [&](const std::string&, const std::string&) { refused = true; };
     AmplitudeArray S1, S2;
     double qe = 0, qs = 0, qb = 0, g = 0;
-    BHMIE(x, m1, m2, nang, S1, S2, qe, qs, qb, g, 1, 2 * nang - 1, ctx);
+    BHMIE(x, m1, m2, nang, S1, S2, qe, qs, qb, g, 1, hostile::LastGridIndex(nang), ctx);
     return refused || (AllFinite(S1) && AllFinite(S2) && Finite(qe) && Finite(qs) && Finite(qb) && Finite(g));
 }
 

@@ -25,6 +25,10 @@ inline const std::vector<double> kValues{kNaN, kInf, -kInf, 0.0, -5.0, 1e-300, 1
 // Counts: negative, zero, and beyond any memory.
 inline const std::vector<int> kCounts{-1, 0, 1 << 30, INT_MAX};
 
+// The last index of a grid of nang angles per 90 degrees, 2 nang - 1, kept within an int for
+// the largest counts of the table.
+inline int LastGridIndex(int nang) { return nang > INT_MAX / 2 ? INT_MAX : 2 * nang - 1; }
+
 inline bool Finite(double v) { return std::isfinite(v); }
 inline bool Finite(const numerics::ComplexPair& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
 template <class V>

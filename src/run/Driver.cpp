@@ -192,6 +192,8 @@ void Overplot(app::MainWindow& w)
     w.DebyeTable = debye::DebyeTables{};
     w.ProgressDone = 0;
     if (app::IsChecked(w.mnuFFT)) timedomain::mnuFFT_Click(w);
+    // An absorbing sphere's sweep draws its third series (PolPass 2); no other run inherits it.
+    w.PolPass = 0;
     w.PrevGraphType = g;
     w.PrevGraphSubType = sub;
     w.CurveCount = 0;

@@ -14,6 +14,16 @@ void polarisationRule(Setup& s)
     if (matrix) w.mnuPolarPlot->setChecked(false);
 }
 
+// The index boxes show the materials' index at the wavelength in its box: a graph before may
+// have written an index of its own into them.
+void indexFromMaterials(Setup& s)
+{
+    auto& w = s.w;
+    if (s.loading) return;
+    w.Wavelength = platform::Val(w.txtLambda->text());
+    if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
+}
+
 void entryResultsCurrent(Setup& s)
 {
     auto& w = s.w;
@@ -42,6 +52,7 @@ void entryResultsCurrent(Setup& s)
         }
     }
     if (w.optMono->isChecked()) show({w.txtRadius, w.Label7}, true);
+    indexFromMaterials(s);
     show({w.cboPol, w.Label27, w.Frame5}, true);
     w.mnuAmpPhase->setVisible(true);
     w.mnuIntPol->setVisible(true);
@@ -80,6 +91,9 @@ void entryRecalcPending(Setup& s)
     }
     show({w.Label27, w.Frame5}, true);
     w.Frame8->setVisible(false);
+    indexFromMaterials(s);
+    // The brightness of a colour strip is for several wavelengths; this set-up writes one.
+    show({w.cboBright, w.Label18}, false);
     polarisationRule(s);
 }
 
@@ -102,6 +116,7 @@ void matchAndAngleSteps(Setup& s)
 
     if (text == "Intensity v. scattering angle") {
         angleGraph(angle::Intensity);
+        s.unitBack();
         if (w.NumWavelengths == 1) s.modal(di);
         lightSourceFrame();
         w.mnuAmpPhase->setVisible(true);
@@ -126,7 +141,7 @@ void matchAndAngleSteps(Setup& s)
         angleGraph(angle::Watts);
         s.modal(w.dlogIncident);
         s.incidentDistanceCaption();
-        s.choose(di->optWatts);
+        s.chooseWatts();
         lightSourceFrame();
         s.singleWavelengthSizeMenu();
         s.sizesFromBoxes();
@@ -138,7 +153,7 @@ void matchAndAngleSteps(Setup& s)
     if (text == "Differential cross-section v. angle") {
         angleGraph(angle::CrossSection);
         lightSourceFrame();
-        s.choose(di->optWatts);
+        s.chooseWatts();
         s.sizesFromBoxes();
         s.wavenumberFromBoxes();
     }
@@ -147,7 +162,7 @@ void matchAndAngleSteps(Setup& s)
         s.modal(w.dlogIncident);
         s.incidentDistanceCaption();
         s.put(w.cboWave, "1");
-        s.choose(di->optWatts);
+        s.chooseWatts();
         w.Wavelength = platform::Val(w.txtLambda->text());
         w.MediumRI = platform::Val(w.txtRefractMedium->text());
         s.wavenumberFromBoxes();
@@ -212,7 +227,11 @@ void matchAndAngleSteps(Setup& s)
 void familyOneDecision(Setup& s)
 {
     auto& w = s.w;
-    const bool into = w.PrevGraphType != FamilyAngle && w.GraphType == FamilyAngle;
+    // The two-angle contour is laid out as a map: an angle graph chosen after it is set up as
+    // one chosen from another family, and nothing of the contour's run is redrawn as its curves.
+    const bool contour = w.GraphSubType == angle::Contour, prevContour = w.PrevGraphSubType == angle::Contour;
+    const bool fromAngleGraph = w.PrevGraphType == FamilyAngle && !prevContour;
+    const bool into = w.GraphType == FamilyAngle && !fromAngleGraph;
     const bool single = platform::Val(w.cboWave->currentText()) == 1;
     // The CPDF runs from 0 to 1 on a linear scale; the entry set-up of the angle graphs, made
     // for intensities, must not turn it logarithmic.
@@ -226,7 +245,7 @@ void familyOneDecision(Setup& s)
         if (into) entryResultsCurrent(s);
         cpdfScale();
         if (!s.loading) {
-            if (w.PrevGraphType == FamilyAngle && w.GraphType == FamilyAngle) {
+            if (fromAngleGraph && w.GraphType == FamilyAngle && !contour) {
                 if (single) {
                     polarisationRule(s);
                     graph::cmdReplot_Click(w);

@@ -175,8 +175,8 @@ void internalFieldBlock(Setup& s)
 {
     auto& w = s.w;
     w.canvas().Cls();
-    w.cboType->setCurrentText("Debye");
-    w.cboRays->setCurrentText("2");
+    s.putOwn(w.cboType, "Debye");
+    s.putOwn(w.cboRays, "2");
     s.put(w.txtRefractReal, "1.3333");
     s.put(w.txtRefractImag, "0");
     show({w.Frame1, w.Frame2}, false);

@@ -158,7 +158,7 @@ void mobiusMapBlock(Setup& s)
 {
     auto& w = s.w;
     if (w.GraphSubType != SingleGraph) return;
-    w.cboType->setCurrentText("Airy");
+    s.putOwn(w.cboType, "Airy");
     materials::mnuRI_Fixed1_Click(w);
     s.choose(w.optLinear);
     s.put(w.txtRefractReal, "1.3333");

@@ -18,7 +18,7 @@ void wavelengthBlock(Setup& s)
         s.put(w.cboWave, "1");
         s.put(w.txtRadius, "10");
         s.logSteps(true, false);
-        s.choose(w.dlogIntensity->optWatts);
+        s.chooseWatts();
     }
     s.angleBox();
     w.cboWave->setEnabled(false);
@@ -94,7 +94,7 @@ void sizeBlock(Setup& s)
                 w.Label5->setText(s.micro("Step ("));
                 s.put(w.cboStep, st == sizeScan::Radius ? "0.001" : "0.002");
             }
-            s.choose(w.dlogIntensity->optWatts);
+            s.chooseWatts();
         }
         s.onlyEntry(st == sizeScan::Radius ? kRadiusAxis : kDiameterAxis);
     } else if (st == sizeScan::SizeParameter) {
@@ -143,7 +143,7 @@ void refractiveIndexBlock(Setup& s)
         s.put(w.txtRadius, "10");
         s.put(w.txtAngle, "178");
         s.range("1.33", "1.34", "1E-05");
-        s.choose(w.dlogIntensity->optWatts);
+        s.chooseWatts();
     }
     show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8, w.Label10,
           w.Frame3, w.optMono, w.optDisp},

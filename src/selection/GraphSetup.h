@@ -1,6 +1,8 @@
 #pragma once
 // Internal to the graph set-up: the shared steps the family blocks use.
 
+#include <algorithm>
+
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "graph/Graph.h"
@@ -122,6 +124,38 @@ struct Setup {
         put(w.txtF9_step, step);
     }
     void choose(QRadioButton* opt) const { opt->setChecked(true); }
+    // The graphs drawn in "Watts/sq.m." choose that unit themselves; the unit the user had is
+    // kept, so that the intensity graph chosen after them offers it again.
+    void chooseWatts() const
+    {
+        auto* d = w.dlogIntensity;
+        if (w.IntensityUnitKept == 0 && !d->optWatts->isChecked())
+            w.IntensityUnitKept = d->optStheta->isChecked() ? 2 : 1;
+        choose(d->optWatts);
+    }
+    // A text the graph writes into a list for itself; what the list held is kept and put back
+    // by the set-up of the next graph (listsBack).
+    void putOwn(QComboBox* list, const QString& text) const
+    {
+        if (loading) return;
+        const bool kept =
+            std::any_of(w.ListsKept.begin(), w.ListsKept.end(), [list](const auto& k) { return k.first == list; });
+        if (!kept) w.ListsKept.emplace_back(list, list->currentText());
+        list->setCurrentText(text);
+    }
+    void listsBack() const
+    {
+        // A file being read sets the lists of its own run.
+        if (!loading)
+            for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
+        w.ListsKept.clear();
+    }
+    void unitBack() const
+    {
+        auto* d = w.dlogIntensity;
+        if (w.IntensityUnitKept != 0 && !loading) choose(w.IntensityUnitKept == 2 ? d->optStheta : d->optStheta2);
+        w.IntensityUnitKept = 0;
+    }
 
     // Captions of the range frame: its title and the limit captions in the axis' unit.
     void limitCaptions(Unit unit) const

@@ -1,5 +1,12 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QComboBox;
+
 #include "selection/GraphFamily.h"
 
 namespace selection {
@@ -16,6 +23,13 @@ struct State {
     // Number of layers of the inhomogeneous sphere, copied from the dialog's layer list
     // when that method is chosen (the list starts at "128").
     int InhomLayers = 128;
+    // The intensity unit of the unit dialog the user had before a graph that draws in
+    // "Watts/sq.m." chose that unit for itself: 0 none kept, 1 |S|^2, 2 |S|.
+    int IntensityUnitKept = 0;
+    // The texts lists had before a graph wrote its own into them (the method of a graph that
+    // runs one method only, the polarisation of one that draws all three): the set-up of the
+    // next graph puts them back.
+    std::vector<std::pair<QComboBox*, QString>> ListsKept;
 };
 
 }  // namespace selection

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <map>
@@ -44,7 +45,24 @@ struct SequenceRun {
 };
 
 // A predecessor, run before the graph of a row.
-enum class Before { Map, Lee, Disperse, Colour, Gaussian, Impulse, IndexMap };
+enum class Before {
+    Map,
+    Lee,
+    Disperse,
+    Colour,
+    Gaussian,
+    Impulse,
+    IndexMap,
+    // The graphs of the special mode, each run with the mode on; the mode is then switched off.
+    InternalField,
+    MobiusMap,
+    Contour,
+    CrossSection,
+    Convergence,
+    QImpulse,
+    CMap,
+    Q1Map,
+};
 
 const char* beforeName(Before b)
 {
@@ -56,12 +74,24 @@ const char* beforeName(Before b)
         case Before::Gaussian: return "Gaussian beam";
         case Before::Impulse: return "impulse response";
         case Before::IndexMap: return "map over two indices";
+        case Before::InternalField: return "internal field";
+        case Before::MobiusMap: return "Mobius-shift map";
+        case Before::Contour: return "two-angle contour";
+        case Before::CrossSection: return "differential cross-section";
+        case Before::Convergence: return "convergence graph";
+        case Before::QImpulse: return "Q impulse response";
+        case Before::CMap: return "C map over radius and wavelength";
+        case Before::Q1Map: return "Q1 map";
     }
     return "";
 }
 
 const std::vector<Before> kEveryBefore = {Before::Map,      Before::Lee,     Before::Disperse, Before::Colour,
                                           Before::Gaussian, Before::Impulse, Before::IndexMap};
+
+const std::vector<Before> kEverySpecial = {Before::InternalField, Before::MobiusMap,   Before::Contour,
+                                           Before::CrossSection,  Before::Convergence, Before::QImpulse,
+                                           Before::CMap,          Before::Q1Map};
 
 struct SequenceRow {
     const char* graph;
@@ -107,6 +137,14 @@ const std::vector<SequenceRow> kSequenceRows = {
     {"Map: Q v. Imag RI & size x", {Before::Map, Before::Lee}},
     {"Map: Q v. Real RI & Imag RI", {Before::Map, Before::Lee, Before::Colour}},
     {"Map: Q v. radius & wavelength", {Before::Map, Before::Lee, Before::Colour}},
+};
+
+// After a graph of the special mode, with the mode switched off again: one graph of each kind.
+const std::vector<SequenceRow> kSpecialRows = {
+    {"Intensity v. scattering angle", kEverySpecial}, {"Phase function", kEverySpecial},
+    {"Qext/Qsca/Qabs v. radius", kEverySpecial},      {"Intensity v. wavelength", kEverySpecial},
+    {"Lee diagram: radius", kEverySpecial},           {"Map: angle v. radius", kEverySpecial},
+    {"Map: Q v. radius & wavelength", kEverySpecial},
 };
 
 // Inside the angle graphs a change of graph is a change of display: the window is left as the
@@ -198,15 +236,55 @@ const std::vector<KeptState> kKept = {
     {"Map: angle v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
 };
 
+// After the special mode's graphs: an angle graph chosen after a graph of another layout gets
+// the angle graphs' entry set-up, and the maps that chose "Fixed" materials leave them chosen.
+const char* const kSpecialAngleWhy =
+    "angle graphs after another layout (the contour's is a map's): entry set-up, or inside family 1 the layout "
+    "the graph before left (graph set-up, family-1 decision)";
+const char* const kSpecialFixedWhy =
+    "the Mobius-shift map, the contour and the maps over an index chose \"Fixed\" materials; they stay for the "
+    "graphs after them (graph set-up: what the blocks write stays until the user or another set-up changes it)";
+const char* const kSpecialBothWhy =
+    "entry set-up of the angle graphs, and the \"Fixed\" materials the graph before chose (graph set-up)";
+const char* const kSpecialMethodWhy =
+    "the internal field chose the Debye series for itself; the set-up after it puts the user's method back, and a "
+    "method chosen clears the caption until the run writes it (graph set-up; method list)";
+
+std::vector<KeptState> specialKept()
+{
+    std::vector<KeptState> kept;
+    for (const SequenceRow& row : kSpecialRows)
+        for (Before b : row.before) {
+            const std::string g = row.graph;
+            const bool angle = g == "Intensity v. scattering angle" || g == "Phase function";
+            const bool fixed =
+                b == Before::MobiusMap || b == Before::Contour || b == Before::CMap || b == Before::Q1Map;
+            const bool method = b == Before::InternalField;
+            if (!angle && !fixed && !method) continue;
+            std::set<std::string> names = angle ? kAngleEntry : std::set<std::string>{};
+            if (fixed) names = with(names, kFixedMaterials);
+            if (method) names.insert("(window title)");
+            const char* why = method           ? kSpecialMethodWhy
+                              : angle && fixed ? kSpecialBothWhy
+                              : angle          ? kSpecialAngleWhy
+                                               : kSpecialFixedWhy;
+            kept.push_back({row.graph, b, names, why});
+        }
+    return kept;
+}
+
 const KeptState* keptAfter(const char* graph, Before b)
 {
-    for (const KeptState& k : kKept)
-        if (std::string(k.graph) == graph && k.before == b) return &k;
+    static const std::vector<KeptState> special = specialKept();
+    for (const auto* table : {&kKept, &special})
+        for (const KeptState& k : *table)
+            if (std::string(k.graph) == graph && k.before == b) return &k;
     return nullptr;
 }
 
 class RunSequences : public Session {
 protected:
+    void runRows(const std::vector<SequenceRow>& table);
     WindowState offered;
 
     // A second window beside the fixture's, started the same way.
@@ -271,6 +349,14 @@ protected:
                 press();
                 w->optMono->click();
                 break;
+            case Before::InternalField: special("Internal field"); break;
+            case Before::MobiusMap: special("Map: Mobius shift v. h & az"); break;
+            case Before::Contour: special("Contour 2-angle"); break;
+            case Before::CrossSection: special("Differential cross-section v. angle"); break;
+            case Before::Convergence: special("Convergence"); break;
+            case Before::QImpulse: special("Qext/Qsca/Qabs impulse response"); break;
+            case Before::CMap: special("Map: C v. radius & wavelength"); break;
+            case Before::Q1Map: special("Map: Q1 v. RI and size x"); break;
             case Before::Gaussian:
                 runGraph("Intensity v. scattering angle");
                 beam::mnuGaussian_Click(*w);
@@ -280,12 +366,21 @@ protected:
         }
     }
 
+    // A graph of the special mode, run with the mode on, and the mode switched off after it.
+    void special(const QString& graph)
+    {
+        specialMode();
+        runGraph(graph);
+        specialMode();
+    }
+
     WindowState windowState() const
     {
         WindowState s;
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (c->window() != w.get() || c->objectName().isEmpty() || c->objectName().startsWith("qt_")) continue;
-            const bool shown = c->isVisibleTo(w.get());
+            // A frame of no size shows nothing, whatever its mark.
+            const bool shown = c->isVisibleTo(w.get()) && !c->geometry().isEmpty();
             std::string v = shown ? "shown" : "hidden";
             // Whether a hidden control is enabled is not seen.
             const auto enabled = [&](QWidget* x) { return !shown ? "" : x->isEnabled() ? " enabled" : " disabled"; };
@@ -356,10 +451,14 @@ protected:
     }
 };
 
-TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow)
+TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow) { runRows(kSequenceRows); }
+
+TEST_F(RunSequences, EveryKindOfGraphAfterTheSpecialModesGraphsAsInAFreshWindow) { runRows(kSpecialRows); }
+
+void RunSequences::runRows(const std::vector<SequenceRow>& table)
 {
     int rows = 0;
-    for (const SequenceRow& row : kSequenceRows) {
+    for (const SequenceRow& row : table) {
         freshWindow();
         runGraph(row.graph);
         const SequenceRun fresh = record();
@@ -381,6 +480,14 @@ TEST_F(RunSequences, EveryGraphAfterOtherRunsAsInAFreshWindow)
             const int pixels = isKept("picture") ? 0 : differentPixels(after.picture, fresh.picture, &where);
             EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") "
                                  << where.width() << " x " << where.height();
+            if (pixels != 0) {
+                // Both pictures, for looking at.
+                const QString name = QString("%1 after a %2")
+                                         .arg(row.graph, beforeName(b))
+                                         .replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+                after.picture.save(outputDir() + "/sequence-" + name + ".png");
+                fresh.picture.save(outputDir() + "/sequence-" + name + "-fresh.png");
+            }
             std::string controls;
             const auto compare = [&](const WindowState& had, const WindowState& got, const char* when) {
                 for (const auto& [name, state] : had) {

@@ -4,18 +4,27 @@
 //   orvalis_gallery window <file.png>     the whole window after start-up
 //   orvalis_gallery graphs <folder>       the graph of every entry of the graph list, defaults
 //   orvalis_gallery readme <folder>       the README's screenshots
+//   orvalis_gallery special <folder>      each graph named in GALLERY_GRAPHS ("a|b|...") in the
+//                                         special mode, then the mode off and the start-up graph
+//                                         again, beside a fresh window's
+// With GALLERY_SCREEN set, pictures are what the display server shows rather than the widgets'
+// own painting.
 // Message boxes are answered as a user pressing Enter would and are printed, so a refused graph
 // says why.
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -103,6 +112,21 @@ void printLayoutFaults(app::MainWindow& w)
     out.flush();
 }
 
+// The window as the display server shows it when GALLERY_SCREEN is set (what a user sees, frames
+// and all), else as the widgets paint themselves.
+void save(app::MainWindow& w, const QString& file)
+{
+    if (qEnvironmentVariableIsSet("GALLERY_SCREEN")) {
+        // Let the window system take the last paint before its pixels are read.
+        QEventLoop loop;
+        QTimer::singleShot(300, &loop, &QEventLoop::quit);
+        loop.exec();
+        w.screen()->grabWindow(w.winId()).save(file);
+    } else {
+        w.grab().save(file);
+    }
+}
+
 // New plot of one graph entry; the whole window is saved whatever the outcome, so a refusal shows
 // too, and so do the controls the entry shows or moves.
 bool plotEntry(app::MainWindow& w, platform::ScriptedDialogs& d, int index, const QString& folder)
@@ -118,7 +142,7 @@ bool plotEntry(app::MainWindow& w, platform::ScriptedDialogs& d, int index, cons
     out << (drawn ? "drawn   " : "refused ") << text << "\n";
     printMessages(d, before);
     printLayoutFaults(w);
-    w.grab().save(QDir(folder).filePath(fileName(index, text)));
+    save(w, QDir(folder).filePath(fileName(index, text)));
     return drawn;
 }
 
@@ -138,6 +162,79 @@ int graphs(const QString& folder)
     platform::ScopedDialogs d;
     auto w = startWindow();
     for (int i = 0; i < w->cboGraph->count(); ++i) plotEntry(*w, d.get(), i, folder);
+    return 0;
+}
+
+QImage screenOf(app::MainWindow& w)
+{
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void pressKeys(app::MainWindow& w, std::initializer_list<int> keys)
+{
+    w.activateWindow();
+    w.setFocus();
+    for (int k : keys) QTest::keyClick(&w, Qt::Key(k), Qt::ShiftModifier);
+    settle();
+}
+
+int differing(const QImage& a, const QImage& b, QRect& box)
+{
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    box = QRect();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                ++n;
+                box |= QRect(x, y, 1, 1);
+            }
+    return n;
+}
+
+// Every graph the special mode adds, then the mode switched off and the start-up graph drawn
+// again: the screen beside a fresh window's.
+int special(const QString& folder)
+{
+    platform::ScopedDialogs d;
+    QImage fresh;
+    {
+        auto w = startWindow();
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        settle();
+        fresh = screenOf(*w);
+        fresh.save(QDir(folder).filePath("fresh.png"));
+    }
+    const QStringList graphs = qEnvironmentVariable("GALLERY_GRAPHS").split('|', Qt::SkipEmptyParts);
+    for (const QString& g : graphs) {
+        auto w = startWindow();
+        pressKeys(*w, {Qt::Key_S, Qt::Key_P});
+        out << "special " << (w->mnuSpecial->isVisible() ? "on" : "off") << "\n";
+        const int i = w->cboGraph->findText(g);
+        if (i < 0) {
+            out << "no entry " << g << "\n";
+            continue;
+        }
+        plotEntry(*w, d.get(), i, folder);
+        pressKeys(*w, {Qt::Key_S, Qt::Key_P});
+        out << "special " << (w->mnuSpecial->isVisible() ? "on" : "off") << "\n";
+        w->cboGraph->setCurrentIndex(w->cboGraph->findText("Intensity v. scattering angle"));
+        settle();
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        settle();
+        const QImage after = screenOf(*w);
+        QRect box;
+        const int n = differing(after, fresh, box);
+        out << "  after: " << n << " pixels differ in " << box.x() << "," << box.y() << " " << box.width() << "x"
+            << box.height() << "\n";
+        after.save(QDir(folder).filePath(fileName(i, "after-" + g)));
+        printMessages(d.get(), 0);
+    }
     return 0;
 }
 
@@ -169,11 +266,14 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     application.setApplicationName("Orvalis");
     const QStringList args = application.arguments().mid(1);
-    if (args.size() != 2 || !QStringList{"window", "graphs", "readme"}.contains(args[0])) {
-        std::fprintf(stderr, "usage: orvalis_gallery window <file.png> | graphs <folder> | readme <folder>\n");
+    if (args.size() != 2 || !QStringList{"window", "graphs", "readme", "special"}.contains(args[0])) {
+        std::fprintf(
+            stderr,
+            "usage: orvalis_gallery window <file.png> | graphs <folder> | readme <folder> | special <folder>\n");
         return 2;
     }
     if (args[0] == "window") return windowPicture(args[1]);
     QDir().mkpath(args[1]);
+    if (args[0] == "special") return special(args[1]);
     return args[0] == "graphs" ? graphs(args[1]) : readme(args[1]);
 }

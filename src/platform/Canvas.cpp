@@ -322,6 +322,7 @@ void chunkMask(int c0, int c1, int k0, int k1, uint64_t mask[kClearWords])
 
 void Canvas::clear(uint32_t back, QRect box, uint32_t boxRgb)
 {
+    textLog_.standing.clear();
     beforeShrink_ = QImage();
     keepForClear();
     if (box.isEmpty()) {
@@ -863,6 +864,7 @@ void Canvas::FilledBox(double x1, double y1, double x2, double y2, long color)
 {
     if (!finite4(x1, y1, x2, y2)) return;
     fillRectPixels(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), toRgb(resolve(color)));
+    if (logTexts_ && DrawMode == vbCopyPen) logCover(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2));
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -1069,8 +1071,43 @@ void Canvas::drawText(const QString& text)
     cache.pixels += size;
 }
 
+void Canvas::LogTexts(bool on)
+{
+    logTexts_ = on;
+    textLog_ = TextLog();
+}
+
+// The pixels of a text's box: from its position, as many columns as its width and rows as its
+// height.
+namespace {
+QRect textPixels(const QRectF& box)
+{
+    const int x = Canvas::toPixel(box.left()), y = Canvas::toPixel(box.top());
+    return QRect(x, y, Canvas::toPixel(box.width()), Canvas::toPixel(box.height()));
+}
+}  // namespace
+
+void Canvas::logText(const QString& text)
+{
+    if (!logTexts_ || text.isEmpty()) return;
+    const QRectF box(CurrentX, CurrentY, TextWidth(text), TextHeight(text));
+    const QRect mine = textPixels(box);
+    const std::size_t k = textLog_.printed.size();
+    for (std::size_t under : textLog_.standing)
+        if (textPixels(textLog_.printed[under].box).intersects(mine)) textLog_.overprints.emplace_back(k, under);
+    textLog_.printed.push_back({text, box});
+    textLog_.standing.push_back(k);
+}
+
+void Canvas::logCover(int x0, int y0, int x1, int y1)
+{
+    const QRect box(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)));
+    std::erase_if(textLog_.standing, [&](std::size_t k) { return box.contains(textPixels(textLog_.printed[k].box)); });
+}
+
 void Canvas::Print(const QString& text)
 {
+    logText(text);
     drawText(text);
     CurrentY += TextHeight(text);
     CurrentX = 0;
@@ -1078,6 +1115,7 @@ void Canvas::Print(const QString& text)
 
 void Canvas::PrintNoNewline(const QString& text)
 {
+    logText(text);
     drawText(text);
     CurrentX += TextWidth(text);
 }

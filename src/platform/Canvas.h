@@ -21,6 +21,7 @@
 // joints); boxes and filled boxes include both corners.
 
 #include <QImage>
+#include <QRectF>
 #include <QRegion>
 #include <QString>
 #include <QWidget>
@@ -30,6 +31,7 @@
 #include <limits>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -121,6 +123,24 @@ public:
     double TextWidth(const QString& text) const;   // twips, in the current font
     double TextHeight(const QString& text) const;  // twips: one line of the current font
 
+    // What was printed and where, for a reader that checks the texts a picture shows (a test):
+    // kept only while LogTexts(true). A text's box runs from its print position, as wide as the
+    // text and one line high. A clear takes every text off the canvas, a filled box those it
+    // covers whole; a text printed over one still standing is an overprint.
+    struct PrintedText {
+        QString text;
+        QRectF box;  // twips
+    };
+    struct TextLog {
+        std::vector<PrintedText> printed;   // in the order printed
+        std::vector<std::size_t> standing;  // indices into printed of those still on the canvas
+        // Indices into printed: (the new text, one still standing under it).
+        std::vector<std::pair<std::size_t, std::size_t>> overprints;
+    };
+    // Switching it on starts an empty log.
+    void LogTexts(bool on);
+    const TextLog& textLog() const { return textLog_; }
+
     // Saves / restores FontName, FontSize and FontBold (nested).
     void PushFont();
     void PopFont();
@@ -211,6 +231,11 @@ private:
         ~TextShotsHolder();
     };
     TextShotsHolder textShots_;
+    bool logTexts_ = false;
+    TextLog textLog_;
+    void logText(const QString& text);
+    // Takes the texts a filled pixel rectangle covers whole off the log's canvas.
+    void logCover(int x0, int y0, int x1, int y1);
 
     void keepRows(int y0, int y1);
     void keepAllRows();

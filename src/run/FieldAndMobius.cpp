@@ -73,15 +73,30 @@ double largestMagnitude(const std::vector<std::array<double, 3>>& field)
     return m;
 }
 
-void printRunningMaximum(app::MainWindow& w, int dx, int dy)
+// A number rounded as the lines under the field picture print it.
+QString fieldNumber(double v) { return platform::Str(numerics::RoundTo(v, 6)); }
+
+// A line under the field picture, at (GraphLeft, GraphHeight), replacing the one before it: its
+// place is erased first, as wide as the widest line the run prints up to `largest` (its whole
+// digits, six decimals, a point at a corner of the grid) and one line high.
+void printUnderField(app::MainWindow& w, const QString& text, double largest)
 {
     platform::Canvas& c = w.canvas();
-    c.FilledBox(1000, 10880, 5000, 11050, c.BackColor);
+    const QString widest = QStringLiteral("Maximum = ") + fieldNumber(std::floor(largest)) +
+                           QStringLiteral(".888888 at x = -888, y = -888");
+    const double width = std::max(c.TextWidth(widest), c.TextWidth(text));
+    c.FilledBox(w.GraphLeft, w.GraphHeight, w.GraphLeft + width,
+                w.GraphHeight + c.TextHeight(text) - platform::TwipsPerPixel, c.BackColor);
     c.ForeColor = platform::vbBlack;
-    c.CurrentX = w.GraphLeft;
-    c.CurrentY = w.GraphHeight;
-    c.Print(platform::Str(numerics::RoundTo(w.MaxBoth, 6)) + QStringLiteral(" at x = ") + platform::Str(dx) +
-            QStringLiteral(", y = ") + platform::Str(dy));
+    platform::printAt(c, w.GraphLeft, w.GraphHeight, text);
+}
+
+void printRunningMaximum(app::MainWindow& w, int dx, int dy)
+{
+    printUnderField(w,
+                    QStringLiteral("Maximum = ") + fieldNumber(w.MaxBoth) + QStringLiteral(" at x = ") +
+                        platform::Str(dx) + QStringLiteral(", y = ") + platform::Str(dy),
+                    w.MaxBoth);
 }
 
 // The sphere of the field picture as the boxes give it: size parameter (in the medium) and
@@ -288,12 +303,8 @@ void InternalFieldRun(app::MainWindow& w)
         w.cmdReplot->setVisible(true);
         w.cmdReplot->setEnabled(true);
     }
-    platform::Canvas& c = w.canvas();
-    c.FilledBox(1000, 10880, 3000, 11050, c.BackColor);
-    c.ForeColor = platform::vbBlack;
-    c.CurrentX = w.GraphLeft;
-    c.CurrentY = w.GraphHeight;
-    c.Print(platform::Str(numerics::RoundTo(w.f3maxmax, 6)));
+    // The scale the picture is coloured by, in the words its header gives it.
+    printUnderField(w, QStringLiteral("Scale maximum = ") + fieldNumber(w.f3maxmax), std::max(w.MaxBoth, w.f3maxmax));
     w.RunCompleted = true;
 }
 

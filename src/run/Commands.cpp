@@ -254,6 +254,10 @@ void newPlot(app::MainWindow& w)
         } else {
             Overplot(w);
         }
+        // Every run records its graph, the maps and the pictures that draw themselves too: the
+        // set-up of the graph chosen next reads it to know which layout it leaves.
+        w.PrevGraphType = w.GraphType;
+        w.PrevGraphSubType = w.GraphSubType;
         if (w.GraphType < selection::FamilyWavelength) {
             // A stop on an angle graph is over once the run has ended.
             if (w.PlotType == PlotStop) w.RunCompleted = false;

@@ -452,10 +452,6 @@ bool DirectRun(app::MainWindow& w)
     if (w.GraphType == selection::FamilyInternalField) InternalFieldRun(w);
     else if (w.GraphType == selection::FamilyMapMobiusShift) MobiusMapRun(w);
     else return false;
-    // As every run does, the graph of this one is recorded: the set-up of the graph chosen next
-    // reads it to know which layout it leaves.
-    w.PrevGraphType = w.GraphType;
-    w.PrevGraphSubType = w.GraphSubType;
     return true;
 }
 

@@ -65,14 +65,17 @@ void entryRecalcPending(Setup& s)
 {
     auto& w = s.w;
     s.angleCaptions();
-    s.range("0", "180", "0.1");
+    // The CIE plot's text has just written its own range and wavelengths: the intensity graphs'
+    // single wavelength over 0 to 180 degrees would make it refuse its own defaults.
+    const bool cie = w.GraphSubType == angle::Cie;
+    if (!cie) s.range("0", "180", "0.1");
     s.choose(w.optLog);
     s.logSteps(false, false);
     show({w.Label12, w.Frame4, w.cboPol}, true);
     w.optSun->setEnabled(true);
     s.put(w.cboYmin, "Automatic");
     s.noAngleBox();
-    s.put(w.cboWave, "1");
+    if (!cie) s.put(w.cboWave, "1");
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
     w.txtLambda->setVisible(true);

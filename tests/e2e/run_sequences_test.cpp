@@ -539,3 +539,26 @@ TEST_F(RunSequences, LeeDiagramAfterAMapIsColouredAndTakesItsNormalisation)
 
 }  // namespace
 }  // namespace e2e
+namespace e2e {
+namespace {
+
+// The case as it was met: the graphs of the list chosen one after another in one window, each
+// at its defaults. The CIE plot after the impulse response kept the intensity graphs' single
+// wavelength and was refused ("requires at least 10 wavelengths").
+TEST_F(RunSequences, CiePlotAfterAnImpulseResponseAtItsDefaultsIsDrawn)
+{
+    start();
+    for (const char* graph : {"Impulse response", "CIE plot"}) {
+        SCOPED_TRACE(graph);
+        choose(w->cboGraph, graph);
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+        const auto* m = dialogs->lastMessage();
+        EXPECT_EQ(w->SetupState, 0) << (m ? m->prompt.toStdString() : std::string());
+    }
+    EXPECT_EQ(w->cboWave->currentText(), QString("30"));
+    EXPECT_EQ(w->txtXmin->text(), QString("137"));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -535,9 +535,11 @@ TEST(GraphSetup, CiePlotFromAnotherFamilyWithPendingRecalculation)
     sw.selectGraph("CIE plot");
     EXPECT_EQ(w.GraphType, 1);
     EXPECT_EQ(w.GraphSubType, 8);
-    EXPECT_EQ(w.txtXmin->text(), "0");
-    EXPECT_EQ(w.txtXmax->text(), "180");
-    EXPECT_EQ(w.cboWave->currentText(), "1");
+    // The entry set-up of the angle graphs keeps the CIE plot's own range and wavelengths: one
+    // wavelength over 0 to 180 degrees is what its input checks refuse.
+    EXPECT_EQ(w.txtXmin->text(), "137");
+    EXPECT_EQ(w.txtXmax->text(), "145");
+    EXPECT_EQ(w.cboWave->currentText(), "30");
     EXPECT_TRUE(w.lblLogo->isHidden());
 }
 

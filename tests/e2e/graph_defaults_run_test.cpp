@@ -66,6 +66,34 @@ TEST_F(GraphDefaults, EveryGraphOfTheStartUpListRunsWithItsDefaults)
     }
 }
 
+// The same for the graphs the special mode adds, each chosen in a fresh window with the mode on.
+TEST_F(GraphDefaults, EveryGraphOfTheSpecialModeRunsWithItsDefaults)
+{
+    start();
+    specialMode();
+    const int first = w->cboGraph->findText("Internal field"), n = w->cboGraph->count();
+    ASSERT_GE(first, 0);
+    for (int i = first; i < n; ++i) {
+        freshWindow();
+        specialMode();
+        const QString graph = w->cboGraph->itemText(i);
+        SCOPED_TRACE(graph.toStdString());
+        w->cboGraph->setCurrentIndex(i);
+        dialogs->calls.clear();
+        // The Lee diagrams over the Mobius shifts take the ray method (and with Airy theory the
+        // real index) the user chooses; with the start-up method the check asks for one.
+        const bool mobiusLee = graph.startsWith("Lee diagram: Mobius");
+        const auto refusals = refusalsOfNewPlot();
+        if (mobiusLee) {
+            ASSERT_EQ(refusals.size(), 1u);
+            EXPECT_EQ(refusals[0].prompt, QString("Mobius shifts are not valid for Mie calculations"));
+            continue;
+        }
+        for (const auto& c : refusals)
+            ADD_FAILURE() << "refused: \"" << c.prompt.toStdString() << "\" (" << c.title.toStdString() << ")";
+    }
+}
+
 // The graphs against wavelength of the asymmetry and the albedo span 10 - 10000 nm where the
 // material allows it, else the widest range inside the band of the model in use.
 TEST_F(GraphDefaults, WavelengthRangeOfAsymmetryAndAlbedoLiesInTheMaterialsBand)

@@ -38,6 +38,7 @@ void impulseBlock(Setup& s)
     w.Label19->setVisible(false);
     if (w.CalcType == run::MethodAperture) {
         w.txtAngle->setVisible(true);
+        w.txtAngle->setToolTip(QStringLiteral("Number of sources"));
     } else {
         w.txtAngle->setVisible(false);
         s.put(w.txtAngle, "0");

@@ -41,6 +41,7 @@ void standardReset(Setup& s)
     w.optSun->setEnabled(true);
     w.mnuXStepLog->setVisible(true);
     w.txtAngle->setVisible(false);
+    w.txtAngle->setToolTip(QString());
     w.mnuAverage->setVisible(true);
     w.mnuAverage->setEnabled(true);
 }

@@ -98,9 +98,12 @@ void cboType_Click(app::MainWindow& w)
     }
 
     // 6. Worked example of the ray and point-source methods (a file supplies its own values).
-    if ((code == run::MethodHuygens || code == run::MethodAperture) &&
-        (w.GraphType == FamilyAngle || w.GraphType == FamilyImpulseResponse)) {
+    const bool angleOrPulse = w.GraphType == FamilyAngle || w.GraphType == FamilyImpulseResponse;
+    if ((code == run::MethodHuygens || code == run::MethodAperture) && angleOrPulse) {
         w.txtAngle->setVisible(true);
+        // The box has no caption of its own here: its tip says what it holds.
+        w.txtAngle->setToolTip(code == run::MethodHuygens ? QStringLiteral("Number of rays")
+                                                          : QStringLiteral("Number of sources"));
         if (LoadingFile == 0) {
             w.txtAngle->setText("1000");
             w.txtRadius->setText("100");
@@ -109,6 +112,12 @@ void cboType_Click(app::MainWindow& w)
             w.txtXmax->setText("150");
             w.cboStep->setCurrentText("0.1");
         }
+    } else if (angleOrPulse) {
+        // A count of rays or sources belongs to those two methods: these graphs have no other use
+        // for the box.
+        w.txtAngle->setVisible(false);
+        w.Label19->setVisible(false);
+        w.txtAngle->setToolTip(QString());
     }
 
     // 7. Illumination menu.

@@ -62,6 +62,14 @@ enum class Before {
     QImpulse,
     CMap,
     Q1Map,
+    // The methods the special mode adds, each run on the start-up graph; then "Mie" is chosen
+    // again and the mode switched off.
+    VanDeHulst,
+    Aperture,
+    Huygens,
+    DiffractionNew,
+    ResonantWaves,
+    MultipleScattering,
 };
 
 const char* beforeName(Before b)
@@ -82,6 +90,12 @@ const char* beforeName(Before b)
         case Before::QImpulse: return "Q impulse response";
         case Before::CMap: return "C map over radius and wavelength";
         case Before::Q1Map: return "Q1 map";
+        case Before::VanDeHulst: return "van de Hulst run";
+        case Before::Aperture: return "aperture run";
+        case Before::Huygens: return "Huygens run";
+        case Before::DiffractionNew: return "new diffraction run";
+        case Before::ResonantWaves: return "resonant-waves run";
+        case Before::MultipleScattering: return "multiple-scattering run";
     }
     return "";
 }
@@ -89,9 +103,11 @@ const char* beforeName(Before b)
 const std::vector<Before> kEveryBefore = {Before::Map,      Before::Lee,     Before::Disperse, Before::Colour,
                                           Before::Gaussian, Before::Impulse, Before::IndexMap};
 
-const std::vector<Before> kEverySpecial = {Before::InternalField, Before::MobiusMap,   Before::Contour,
-                                           Before::CrossSection,  Before::Convergence, Before::QImpulse,
-                                           Before::CMap,          Before::Q1Map};
+const std::vector<Before> kEverySpecial = {
+    Before::InternalField, Before::MobiusMap,         Before::Contour, Before::CrossSection,
+    Before::Convergence,   Before::QImpulse,          Before::CMap,    Before::Q1Map,
+    Before::VanDeHulst,    Before::Aperture,          Before::Huygens, Before::DiffractionNew,
+    Before::ResonantWaves, Before::MultipleScattering};
 
 struct SequenceRow {
     const char* graph;
@@ -250,6 +266,14 @@ const char* const kSpecialMethodWhy =
     "the internal field chose the Debye series for itself; the set-up after it puts the user's method back, and a "
     "method chosen clears the caption until the run writes it (graph set-up; method list)";
 
+const char* const kSpecialMethodRunWhy =
+    "a method chosen clears the caption until the run writes it; the angle graphs' entry set-up where the graph is "
+    "one (method list; graph set-up)";
+const char* const kSpecialExampleWhy =
+    "the Huygens and aperture methods wrote their worked example (radius 100, 120 to 150 degrees), kept by the angle "
+    "graphs that write no radius or range of their own; a method chosen clears the caption until the run writes it "
+    "(method list, worked example; graph set-up)";
+
 std::vector<KeptState> specialKept()
 {
     std::vector<KeptState> kept;
@@ -259,12 +283,19 @@ std::vector<KeptState> specialKept()
             const bool angle = g == "Intensity v. scattering angle" || g == "Phase function";
             const bool fixed =
                 b == Before::MobiusMap || b == Before::Contour || b == Before::CMap || b == Before::Q1Map;
-            const bool method = b == Before::InternalField;
+            const bool methodRun = b >= Before::VanDeHulst;
+            const bool method = b == Before::InternalField || methodRun;
+            // The Huygens and aperture methods write their worked example (radius, angle range);
+            // a graph that writes neither keeps them.
+            const bool example = (b == Before::Huygens || b == Before::Aperture) && angle;
             if (!angle && !fixed && !method) continue;
             std::set<std::string> names = angle ? kAngleEntry : std::set<std::string>{};
             if (fixed) names = with(names, kFixedMaterials);
             if (method) names.insert("(window title)");
-            const char* why = method           ? kSpecialMethodWhy
+            if (example) names = with(names, {"picture", "txtRadius", "txtXmin", "txtXmax"});
+            const char* why = example          ? kSpecialExampleWhy
+                              : methodRun      ? kSpecialMethodRunWhy
+                              : method         ? kSpecialMethodWhy
                               : angle && fixed ? kSpecialBothWhy
                               : angle          ? kSpecialAngleWhy
                                                : kSpecialFixedWhy;
@@ -357,6 +388,12 @@ protected:
             case Before::QImpulse: special("Qext/Qsca/Qabs impulse response"); break;
             case Before::CMap: special("Map: C v. radius & wavelength"); break;
             case Before::Q1Map: special("Map: Q1 v. RI and size x"); break;
+            case Before::VanDeHulst: specialMethod("van de Hulst"); break;
+            case Before::Aperture: specialMethod("Aperture"); break;
+            case Before::Huygens: specialMethod("Huygens"); break;
+            case Before::DiffractionNew: specialMethod("Diffraction new"); break;
+            case Before::ResonantWaves: specialMethod("Resonant waves"); break;
+            case Before::MultipleScattering: specialMethod("Multiple scattering"); break;
             case Before::Gaussian:
                 runGraph("Intensity v. scattering angle");
                 beam::mnuGaussian_Click(*w);
@@ -371,6 +408,16 @@ protected:
     {
         specialMode();
         runGraph(graph);
+        specialMode();
+    }
+
+    // A method of the special mode on the start-up graph, then "Mie" again and the mode off.
+    void specialMethod(const QString& method)
+    {
+        specialMode();
+        choose(w->cboType, method);
+        runGraph("Intensity v. scattering angle");
+        choose(w->cboType, "Mie");
         specialMode();
     }
 

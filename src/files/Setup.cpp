@@ -109,6 +109,12 @@ void setupControls(app::MainWindow& w)
     orphan(special, w.mnuSetNormal, "Set normalisation", true, false);
     orphan(special, w.mnuShowData, "Show data", true, false);
     orphan(special, w.mnuSWsub, "Surface wave subtraction", true, false);
+    // "Hide logo", placed by the graph's own set-up, stands between the normalisation and the
+    // data items.
+    if (w.mnuHideLogo && special->actions().contains(w.mnuHideLogo)) {
+        special->removeAction(w.mnuHideLogo);
+        special->insertAction(w.mnuShowData, w.mnuHideLogo);
+    }
 }
 
 // Connects this folder's controls to their handlers.

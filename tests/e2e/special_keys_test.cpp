@@ -86,11 +86,9 @@ TEST_F(WindowKeys, TheSpecialMenuOpensWithDebyeRecursion)
     w->cmdNewPlot->setFocus();
     holdShiftTypeSP();
     ASSERT_TRUE(specialOn());
-    const QStringList items = specialItems();
-    ASSERT_FALSE(items.isEmpty());
-    EXPECT_EQ(items.first(), "Debye recursion");
-    for (const char* t : {"Size", "Gamma", "Set normalisation", "Show data", "Surface wave subtraction"})
-        EXPECT_TRUE(items.contains(t)) << t;
+    // Every item, in the menu's order.
+    EXPECT_EQ(specialItems(), QStringList({"Debye recursion", "Size", "Gamma", "Set normalisation", "Hide logo",
+                                           "Show data", "Surface wave subtraction"}));
 }
 
 // The expert sequence breaks on a key seen twice (the second sight is a mismatch): it completes

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QDialog>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 
 #include "app/MainWindow.h"
@@ -43,10 +42,10 @@ UndoOnDismiss::UndoOnDismiss(MainWindow& w)
       medium_(w.Medium),
       temperature_(w.Temperature)
 {
-    controls_.capture(&w, true);
+    platform::CaptureOptions options;
+    options.skipDialogs = true;
+    controls_.capture(&w, options);
     if (gToggledItem) controls_.setCapturedMark(gToggledItem, gMarkBefore);
-    for (QPushButton* b : w.canvasWidget->findChildren<QPushButton*>())
-        if (b->isDefault()) defaultButton_ = b;
 }
 
 bool UndoOnDismiss::dismissed(const QDialog* dialog) const
@@ -57,7 +56,6 @@ bool UndoOnDismiss::dismissed(const QDialog* dialog) const
     w_.Sphere = sphere_;
     w_.Medium = medium_;
     w_.Temperature = temperature_;
-    for (QPushButton* b : w_.canvasWidget->findChildren<QPushButton*>()) b->setDefault(b == defaultButton_);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/ControlStates.h"
 
 class QDialog;
-class QPushButton;
 
 namespace app {
 
@@ -20,7 +19,8 @@ void WatchMenuMarks(MainWindow& w);
 
 class UndoOnDismiss {
 public:
-    // Takes the window's controls, menu marks, recalculation state and material names now.
+    // Takes the window's controls, menu marks, default button, recalculation state and material
+    // names now.
     explicit UndoOnDismiss(MainWindow& w);
     // True when the dialog's last showing ended by Escape or its close box; the window has then
     // been put back and the command should end.
@@ -33,7 +33,6 @@ private:
     int setupState_;
     QString sphere_, medium_;
     float temperature_;
-    QPushButton* defaultButton_ = nullptr;
 };
 
 }  // namespace app

@@ -4,18 +4,12 @@
 #pragma once
 
 #include <QImage>
-#include <QPointer>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
-#include <vector>
 
+#include "platform/ControlStates.h"
 #include "platform/Dialogs.h"
-
-class QAction;
-class QWidget;
 
 namespace app {
 class MainWindow;
@@ -33,25 +27,10 @@ public:
     void restore();
 
 private:
-    struct Control {
-        QPointer<QWidget> widget;
-        bool hidden = false, enabled = true, checked = false, isDefault = false;
-        QRect geometry;
-        long back = 0xFFFFFF, fore = 0;
-        QString text;
-        QStringList items;
-        int index = -1, value = 0;
-    };
-    struct Item {
-        QPointer<QAction> action;
-        bool checked = false, enabled = true, visible = true;
-        QString text;
-    };
     struct Folders;
 
     app::MainWindow& w_;
-    std::vector<Control> controls_;
-    std::vector<Item> items_;
+    platform::ControlStates controls_;  // the controls of the window and its dialogs, and the menu items
     std::unique_ptr<Folders> folders_;
     QString caption_;
     QImage picture_;

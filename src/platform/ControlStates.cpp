@@ -7,10 +7,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "platform/ReadingOrder.h"
@@ -46,6 +48,21 @@ QVariant valueOf(QWidget* w, QString& editText)
     return QVariant();
 }
 
+QStringList entriesOf(const QComboBox* c)
+{
+    QStringList items;
+    items.reserve(c->count());
+    for (int i = 0; i < c->count(); ++i) items.push_back(c->itemText(i));
+    return items;
+}
+
+// The controls that wear a background colour of their own.
+bool wearsBackColour(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w);
+}
+
 // An option of a group refuses to be cleared by itself: the group lets go for a moment.
 void setMark(QAbstractButton* b, bool on)
 {
@@ -64,24 +81,45 @@ void setMark(QAbstractButton* b, bool on)
 
 }  // namespace
 
-void ControlStates::capture(QWidget* root, bool skipDialogs)
+void ControlStates::capture(QWidget* root, const CaptureOptions& options)
 {
     widgets_.clear();
     actions_.clear();
+    const ControlColours& k = options.colours;
+    colours_ = k.backOf && k.setBack && k.foreOf && k.setFore ? k : ControlColours{};
     if (!root) return;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (w->isWindow() && !qobject_cast<QDialog*>(w)) continue;  // pop-up parts of lists and menus
-        if (qobject_cast<QDialog*>(w) || (skipDialogs && insideDialog(w, root)) || partOfCompound(w)) continue;
+        // The windows under the root (dialogs, pop-up parts of lists and menus) hold no setting
+        // of their own that a user makes.
+        if (((w->isWindow() || qobject_cast<QDialog*>(w)) && !options.wholeWindow) ||
+            (options.skipDialogs && insideDialog(w, root)) || partOfCompound(w))
+            continue;
         Widget s;
         s.w = w;
         s.hidden = w->isHidden();
         s.disabled = w->testAttribute(Qt::WA_ForceDisabled);
         s.value = valueOf(w, s.editText);
+        if (auto* c = qobject_cast<QComboBox*>(w)) {
+            s.items = entriesOf(c);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            s.caption = b->text();
+            if (auto* p = qobject_cast<QPushButton*>(w)) s.isDefault = p->isDefault();
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            s.caption = g->title();
+        }
+        s.placed = options.wholeWindow;
+        if (s.placed) s.geometry = w->geometry();
+        s.coloured = colours_.backOf && wearsBackColour(w);
+        if (s.coloured) {
+            s.back = colours_.backOf(w);
+            if (auto* l = qobject_cast<QLabel*>(w)) s.fore = colours_.foreOf(l);
+        }
         widgets_.push_back(std::move(s));
     }
     for (QAction* a : root->findChildren<QAction*>()) {
-        if (a->objectName().isEmpty()) continue;  // the controls' own, unnamed actions
-        if (skipDialogs) {
+        // The controls' own actions, separators and plain submenus have no name.
+        if (a->objectName().isEmpty() && !options.wholeWindow) continue;
+        if (options.skipDialogs) {
             auto* owner = qobject_cast<QWidget*>(a->parent());
             if (owner && insideDialog(owner, root)) continue;
         }
@@ -104,15 +142,30 @@ void ControlStates::restore() const
         if (!w) continue;
         const QSignalBlocker quiet(w);
         if (auto* c = qobject_cast<QComboBox*>(w)) {
+            // The list's own edit box raises the list's change handlers: it is kept quiet too.
             const QSignalBlocker quietEditor(c->lineEdit());
+            // The entries before the choice, which is an index into them.
+            if (entriesOf(c) != s.items) {
+                c->clear();
+                c->addItems(s.items);
+            }
             if (s.value.toInt() < c->count()) c->setCurrentIndex(s.value.toInt());
             if (c->isEditable() && c->currentText() != s.editText) c->setEditText(s.editText);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->text() != s.value.toString()) l->setText(s.value.toString());
-        } else if (!qobject_cast<QAbstractButton*>(w) && s.value.isValid()) {
-            const QMetaProperty p = w->metaObject()->userProperty();
-            if (p.read(w) != s.value) p.write(w, s.value);
+            if (s.coloured && colours_.foreOf(l) != s.fore) colours_.setFore(l, s.fore);
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (b->text() != s.caption) b->setText(s.caption);
+            if (auto* p = qobject_cast<QPushButton*>(w); p && p->isDefault() != s.isDefault) p->setDefault(s.isDefault);
+        } else {
+            if (auto* g = qobject_cast<QGroupBox*>(w); g && g->title() != s.caption) g->setTitle(s.caption);
+            if (s.value.isValid()) {
+                const QMetaProperty p = w->metaObject()->userProperty();
+                if (p.read(w) != s.value) p.write(w, s.value);
+            }
         }
+        if (s.coloured && colours_.backOf(w) != s.back) colours_.setBack(w, s.back);
+        if (s.placed && w->geometry() != s.geometry) w->setGeometry(s.geometry);
         if (w->testAttribute(Qt::WA_ForceDisabled) != s.disabled) w->setEnabled(!s.disabled);
         if (w->isHidden() != s.hidden) w->setVisible(!s.hidden);
     }
@@ -178,7 +231,7 @@ protected:
             case QEvent::Show:
                 dialog_->setProperty(kDismissed, false);
                 dialog_->setProperty(kShownAt, ++gShowings);
-                opened_.capture(dialog_, false);
+                opened_.capture(dialog_);
                 break;
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);

@@ -1,26 +1,52 @@
 // What a user can set on a window or a dialog, taken at one moment and put back later: the
-// texts of boxes and captions, the marks of check boxes, options and menu items, the choice of
-// lists, and which controls are shown and enabled. A dialog closed by Escape or by its window's
-// close button uses it to leave every setting as it was when the dialog opened.
+// texts of boxes and captions, the marks of check boxes, options and menu items, the choice and
+// the entries of lists, the default button, and which controls are shown and enabled. A dialog
+// closed by Escape or by its window's close button uses it to leave every setting as it was when
+// the dialog opened; a refused read of a file uses it, with the places and colours of the
+// controls, to put the whole window back.
 #pragma once
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <vector>
 
 class QAction;
 class QDialog;
+class QLabel;
 class QWidget;
 
 namespace platform {
 
+// How the layer that colours controls reads and sets their colour numbers: the background of
+// boxes, lists, buttons and captions, and the text colour of captions.
+struct ControlColours {
+    long (*backOf)(const QWidget*) = nullptr;
+    void (*setBack)(QWidget*, long) = nullptr;
+    long (*foreOf)(const QLabel*) = nullptr;
+    void (*setFore)(QLabel*, long) = nullptr;
+};
+
+struct CaptureOptions {
+    // Leaves out the dialogs under the root (separate windows).
+    bool skipDialogs = false;
+    // Also what only the program changes, for putting a whole window back: the places of the
+    // controls, the shown and enabled states of the windows under the root (dialogs, pop-ups)
+    // and the menu items of no name (plain submenus, separators, the controls' own). Not for a
+    // window the user may resize meanwhile: its controls would go back to the places of its
+    // old size.
+    bool wholeWindow = false;
+    // With all four set, the colours of the controls too.
+    ControlColours colours;
+};
+
 class ControlStates {
 public:
-    // Every control under `root` and every menu item it owns; with `skipDialogs` the dialogs
-    // under it (separate windows) are left out.
-    void capture(QWidget* root, bool skipDialogs);
+    // Every control under `root` and every named menu item it owns, as `options` say.
+    void capture(QWidget* root, const CaptureOptions& options = {});
     // Puts every captured value back without raising the controls' change handlers.
     void restore() const;
     // The captured controls whose value, visibility or enabled state now differ, by object name
@@ -32,9 +58,14 @@ public:
 private:
     struct Widget {
         QPointer<QWidget> w;
-        bool hidden = false, disabled = false;
+        bool hidden = false, disabled = false, isDefault = false;
         QVariant value;  // text, mark or current entry; invalid for a control that holds none
         QString editText;
+        QString caption;    // of a button or a group box
+        QStringList items;  // of a list
+        QRect geometry;
+        bool placed = false, coloured = false;
+        long back = 0, fore = 0;
     };
     struct Action {
         QPointer<QAction> a;
@@ -43,6 +74,7 @@ private:
     };
     std::vector<Widget> widgets_;
     std::vector<Action> actions_;
+    ControlColours colours_;
 };
 
 // Makes Escape and the window's close button on `dialog` put back every control of it as it was

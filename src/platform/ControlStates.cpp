@@ -186,30 +186,6 @@ void ControlStates::setCapturedMark(const QAction* item, bool mark)
         if (s.a.data() == item) s.checked = mark;
 }
 
-std::vector<QString> ControlStates::changed() const
-{
-    std::vector<QString> out;
-    auto name = [](const QObject* o) {
-        return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
-    };
-    for (const Widget& s : widgets_) {
-        QWidget* w = s.w.data();
-        if (!w) continue;
-        QString edit;
-        const QVariant v = valueOf(w, edit);
-        if (v != s.value || edit != s.editText || w->isHidden() != s.hidden ||
-            w->testAttribute(Qt::WA_ForceDisabled) != s.disabled)
-            out.push_back(name(w));
-    }
-    for (const Action& s : actions_) {
-        QAction* a = s.a.data();
-        if (a && (a->isChecked() != s.checked || a->isVisible() != s.visible || a->isEnabled() != s.enabled ||
-                  a->text() != s.text))
-            out.push_back(name(a));
-    }
-    return out;
-}
-
 namespace {
 
 constexpr char kDismissed[] = "orvalisDismissed";

@@ -49,9 +49,6 @@ public:
     void capture(QWidget* root, const CaptureOptions& options = {});
     // Puts every captured value back without raising the controls' change handlers.
     void restore() const;
-    // The captured controls whose value, visibility or enabled state now differ, by object name
-    // (the class name stands for an unnamed one).
-    std::vector<QString> changed() const;
     // Puts `mark` in place of the captured mark of the menu item.
     void setCapturedMark(const QAction* item, bool mark);
 

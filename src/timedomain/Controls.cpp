@@ -11,6 +11,6 @@
 
 namespace timedomain {
 
-void createGeneratedControls(Controls& c, QWidget* parent) {}
+void createGeneratedControls(Controls&, QWidget*) {}
 
 }  // namespace timedomain

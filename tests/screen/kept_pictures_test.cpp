@@ -19,6 +19,7 @@
 
 #include <memory>
 
+#include "ScreenSupport.h"
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
@@ -28,30 +29,12 @@
 namespace kept_pictures {
 namespace {
 
-void pause(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool onScreen(QWidget* window)
-{
-    for (int i = 0; i < 300; ++i) {
-        if (window->windowHandle() && window->windowHandle()->isExposed()) return true;
-        pause(10);
-    }
-    return false;
-}
+using screen_support::differingPixels;
+using screen_support::onScreen;
+using screen_support::pause;
 
 // The drawing area of the main window as the display server holds it.
-QImage grabbed(app::MainWindow& w)
-{
-    pause(100);
-    const QPixmap shot = w.screen()->grabWindow(w.winId());
-    const QRect area(w.canvasWidget->mapTo(&w, QPoint(0, 0)), w.canvasWidget->size());
-    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(area);
-}
+QImage grabbed(app::MainWindow& w) { return screen_support::canvasOnScreen(w); }
 
 // Clicks into a box and types the text with keys, then leaves it with Tab.
 void typeText(QLineEdit* box, const QString& text)
@@ -70,22 +53,7 @@ void pressButton(QPushButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// The pixels in which two grabs of the graph (below the control band) differ.
-int differingPixels(const QImage& a, const QImage& b, int top)
-{
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (int y = top; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu);
-    return n;
-}
-
-void keep(const QImage& img, const QString& name)
-{
-    const QString dir = QDir::currentPath() + "/screen_output";
-    QDir().mkpath(dir);
-    img.save(dir + "/" + name + ".png");
-}
+void keep(const QImage& img, const QString& name) { screen_support::keepPicture(img, name); }
 
 class KeptPictures : public ::testing::Test {
 protected:
@@ -126,7 +94,7 @@ protected:
         return m ? m->prompt.toStdString() : std::string();
     }
     // The top of the graph area in pixels: the control band above it differs with the inputs.
-    static int graphTop(app::MainWindow& w) { return platform::Canvas::toPixel(2900); }
+    static int graphTop(app::MainWindow&) { return platform::Canvas::toPixel(2900); }
 
     platform::ScopedDialogs dialogs;
     QTemporaryDir files;

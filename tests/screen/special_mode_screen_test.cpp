@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "ScreenSupport.h"
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
@@ -26,39 +27,29 @@
 namespace special_screen {
 namespace {
 
-void pause(int ms)
+using screen_support::differingPixels;
+using screen_support::keepPicture;
+using screen_support::onScreen;
+using screen_support::pause;
+
+// The drawing area as the display server holds it, without the seconds the run took.
+QImage drawnOnScreen(app::MainWindow& w)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    QImage img = screen_support::canvasOnScreen(w, 150);
+    const int left = platform::Canvas::toPixel(0.9 * w.GraphWidth),
+              top = platform::Canvas::toPixel(w.GraphHeight + 550);
+    for (int y = std::max(0, top); y < std::min(img.height(), top + 30); ++y)
+        for (int x = left; x < img.width(); ++x) img.setPixel(x, y, 0);
+    return img;
 }
 
-bool onScreen(QWidget* window)
-{
-    for (int i = 0; i < 300; ++i) {
-        if (window->windowHandle() && window->windowHandle()->isExposed()) return true;
-        pause(10);
-    }
-    return false;
-}
-
-// The drawing area as the display server holds it, below the control band (whose captions the
-// angle graphs' entry set-up writes its own way), and without the seconds the run took.
+// The same below the control band, whose captions the angle graphs' entry set-up writes its own
+// way.
 QImage graphOnScreen(app::MainWindow& w)
 {
-    pause(150);
-    const QPixmap shot = w.screen()->grabWindow(w.winId());
+    const QImage img = drawnOnScreen(w);
     const int top = platform::Canvas::toPixel(2900);
-    const QPoint origin = w.canvasWidget->mapTo(&w, QPoint(0, 0));
-    QImage img =
-        shot.toImage()
-            .convertToFormat(QImage::Format_RGB32)
-            .copy(QRect(origin.x(), origin.y() + top, w.canvasWidget->width(), w.canvasWidget->height() - top));
-    const int timeLeft = platform::Canvas::toPixel(0.9 * w.GraphWidth);
-    const int timeTop = platform::Canvas::toPixel(w.GraphHeight + 550) - top;
-    for (int y = std::max(0, timeTop); y < std::min(img.height(), timeTop + 30); ++y)
-        for (int x = timeLeft; x < img.width(); ++x) img.setPixel(x, y, 0);
-    return img;
+    return img.copy(0, top, img.width(), img.height() - top);
 }
 
 // Shift held through S and P, typed on the window as a user types them.
@@ -145,16 +136,11 @@ TEST_F(SpecialModeScreen, StartUpGraphAfterTheModesGraphsShowsAsInAFreshWindow)
         if (HasFatalFailure()) return;
         const QImage shown = graphOnScreen(*w);
         ASSERT_EQ(shown.size(), wanted.size());
-        int differing = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != wanted.pixel(x, y);
+        const int differing = differingPixels(shown, wanted);
         EXPECT_EQ(differing, 0) << "the graph differs from a fresh window's in " << differing << " pixels";
         if (differing != 0) {
-            const QString dir = QDir::currentPath() + "/screen_output";
-            QDir().mkpath(dir);
-            const QString name = QString(special).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
-            shown.save(dir + "/after-" + name + ".png");
-            wanted.save(dir + "/fresh-start-up-graph.png");
+            keepPicture(shown, "after-" + QString(special).replace(QRegularExpression("[^A-Za-z0-9]+"), "-"));
+            keepPicture(wanted, "fresh-start-up-graph");
         }
     }
 }
@@ -164,26 +150,13 @@ TEST_F(SpecialModeScreen, StartUpGraphAfterTheModesGraphsShowsAsInAFreshWindow)
 // band included, is a fresh window's.
 TEST_F(SpecialModeScreen, NoStageTimesStayAfterTheModeIsOff)
 {
-    const auto whole = [](app::MainWindow& w) {
-        pause(150);
-        const QPixmap shot = w.screen()->grabWindow(w.winId());
-        QImage img = shot.toImage()
-                         .convertToFormat(QImage::Format_RGB32)
-                         .copy(QRect(w.canvasWidget->mapTo(&w, QPoint(0, 0)), w.canvasWidget->size()));
-        // The seconds the run took.
-        const int left = platform::Canvas::toPixel(0.9 * w.GraphWidth),
-                  top = platform::Canvas::toPixel(w.GraphHeight + 550);
-        for (int y = top; y < std::min(img.height(), top + 30); ++y)
-            for (int x = left; x < img.width(); ++x) img.setPixel(x, y, 0);
-        return img;
-    };
     QImage wanted;
     {
         auto w = freshWindow();
         if (HasFatalFailure()) return;
         newPlot(*w);
         if (HasFatalFailure()) return;
-        wanted = whole(*w);
+        wanted = drawnOnScreen(*w);
     }
     auto w = freshWindow();
     if (HasFatalFailure()) return;
@@ -199,23 +172,15 @@ TEST_F(SpecialModeScreen, NoStageTimesStayAfterTheModeIsOff)
     ASSERT_TRUE(w->mnuPlaneWave->isChecked());
     newPlot(*w);
     if (HasFatalFailure()) return;
-    const QImage shown = whole(*w);
+    const QImage shown = drawnOnScreen(*w);
     ASSERT_EQ(shown.size(), wanted.size());
     QRect where;
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != wanted.pixel(x, y)) {
-                ++differing;
-                where |= QRect(x, y, 1, 1);
-            }
+    const int differing = differingPixels(shown, wanted, 0, &where);
     EXPECT_EQ(differing, 0) << "the window differs from a fresh one's in " << differing << " pixels, in (" << where.x()
                             << ", " << where.y() << ") " << where.width() << " x " << where.height();
     if (differing != 0) {
-        const QString dir = QDir::currentPath() + "/screen_output";
-        QDir().mkpath(dir);
-        shown.save(dir + "/after-gaussian-beam-special.png");
-        wanted.save(dir + "/fresh-start-up-window.png");
+        keepPicture(shown, "after-gaussian-beam-special");
+        keepPicture(wanted, "fresh-start-up-window");
     }
 }
 

@@ -1,0 +1,70 @@
+// What the screen tests share: waiting for the window system, the drawing area as the display
+// server holds it, and the comparison of two grabs.
+#pragma once
+
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "app/MainWindow.h"
+#include "platform/Canvas.h"
+
+namespace screen_support {
+
+inline void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+inline bool onScreen(QWidget* window)
+{
+    for (int i = 0; i < 300; ++i) {
+        if (window->windowHandle() && window->windowHandle()->isExposed()) return true;
+        pause(10);
+    }
+    return false;
+}
+
+// The drawing area of the main window as the display server holds it, after `settleMs` for the
+// last paint to reach it.
+inline QImage canvasOnScreen(app::MainWindow& w, int settleMs = 100)
+{
+    pause(settleMs);
+    const QPixmap shot = w.screen()->grabWindow(w.winId());
+    const QRect area(w.canvasWidget->mapTo(&w, QPoint(0, 0)), w.canvasWidget->size());
+    return shot.toImage().convertToFormat(QImage::Format_RGB32).copy(area);
+}
+
+// The pixels in which two grabs differ from row `top` down (-1 for grabs of different sizes),
+// and the box that holds them.
+inline int differingPixels(const QImage& a, const QImage& b, int top = 0, QRect* where = nullptr)
+{
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    QRect box;
+    for (int y = top; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) {
+                ++n;
+                box |= QRect(x, y, 1, 1);
+            }
+    if (where) *where = box;
+    return n;
+}
+
+// A picture kept for looking at, in screen_output/ of the working folder.
+inline void keepPicture(const QImage& img, const QString& name)
+{
+    const QString dir = QDir::currentPath() + "/screen_output";
+    QDir().mkpath(dir);
+    img.save(dir + "/" + name + ".png");
+}
+
+}  // namespace screen_support

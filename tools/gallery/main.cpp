@@ -112,16 +112,21 @@ void printLayoutFaults(app::MainWindow& w)
     out.flush();
 }
 
+// The window as the display server shows it, once the window system has taken the last paint.
+QImage screenOf(app::MainWindow& w)
+{
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 // The window as the display server shows it when GALLERY_SCREEN is set (what a user sees, frames
 // and all), else as the widgets paint themselves.
 void save(app::MainWindow& w, const QString& file)
 {
     if (qEnvironmentVariableIsSet("GALLERY_SCREEN")) {
-        // Let the window system take the last paint before its pixels are read.
-        QEventLoop loop;
-        QTimer::singleShot(300, &loop, &QEventLoop::quit);
-        loop.exec();
-        w.screen()->grabWindow(w.winId()).save(file);
+        screenOf(w).save(file);
     } else {
         w.grab().save(file);
     }
@@ -163,14 +168,6 @@ int graphs(const QString& folder)
     auto w = startWindow();
     for (int i = 0; i < w->cboGraph->count(); ++i) plotEntry(*w, d.get(), i, folder);
     return 0;
-}
-
-QImage screenOf(app::MainWindow& w)
-{
-    QEventLoop loop;
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    loop.exec();
-    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void pressKeys(app::MainWindow& w, std::initializer_list<int> keys)

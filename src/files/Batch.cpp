@@ -88,19 +88,27 @@ private:
     Field empty_;
 };
 
+// A byte-order mark an editor puts in front of the text is not part of the first field.
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
+}
+
 }  // namespace
 
 std::vector<Field> SplitFields(std::string_view text)
 {
     std::vector<Field> out;
+    text = withoutByteOrderMark(text);
     int line = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        auto e = text.find('\n', i);
+        // A line ends at CR LF, at LF or at a CR alone (the line ends of older editors).
+        auto e = text.find_first_of("\r\n", i);
         if (e == std::string_view::npos) e = text.size();
         std::string_view l = text.substr(i, e - i);
-        if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         i = e + 1;
+        if (e < text.size() && text[e] == '\r' && i < text.size() && text[i] == '\n') ++i;
         ++line;
         int index = 1;
         std::string field;
@@ -232,7 +240,9 @@ Script Parse(std::string_view text)
         if (header == h) s.version = v;
     if (s.version == 0) {
         s.badHeader = true;
-        s.error = " is not a valid batch file";
+        // A file of nothing but blanks and line ends says so: there is no header to be wrong.
+        const bool empty = withoutByteOrderMark(text).find_first_not_of(" \t\r\n") == std::string_view::npos;
+        s.error = empty ? " is empty and is not a valid batch file" : " is not a valid batch file";
         return s;
     }
     auto fail = [&](const Field& f, const std::string& what) { s.error = place(f) + ": " + what; };
@@ -244,7 +254,7 @@ Script Parse(std::string_view text)
             if (e->text == "Stop" || e->text == "stop") return s;
             if (!ValidListEntry(e->text)) {
                 s.fileNames.clear();
-                s.error = Quote(e->text) + " is not a valid file name";
+                fail(*e, Quote(e->text) + " is not a valid file name");
                 return s;
             }
             s.fileNames.push_back(e->text);

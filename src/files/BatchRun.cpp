@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cmath>
@@ -306,12 +307,25 @@ bool sameFile(const QString& a, const QString& b)
     return QDir::cleanPath(fa.absoluteFilePath()) == QDir::cleanPath(fb.absoluteFilePath());
 }
 
+// The text of a batch input file for the parser (UTF-8). Without a byte-order mark the file is
+// in the Windows code page; with one it is in the encoding the mark names, and the mark itself
+// is no part of the text.
+std::string batchText(const QByteArray& bytes)
+{
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) text = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE")) text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF")) text = QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
+    else text = QString::fromLatin1(bytes);
+    return text.toStdString();
+}
+
 // The header a batch input file starts with, whatever its version.
 bool startsAsBatchFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const batch::Script s = batch::Parse(f.read(200).toStdString());
+    const batch::Script s = batch::Parse(batchText(f.read(400)));
     return !s.badHeader;
 }
 
@@ -338,9 +352,7 @@ std::optional<batch::Script> readScript(app::MainWindow& w, const QString& path,
         batchMessage(w, name + QStringLiteral(" is larger than 1 MB and is not a valid batch file"));
         return std::nullopt;
     }
-    // The file is in the Windows code page; its keywords are plain ASCII.
-    const std::string text = QString::fromLatin1(bytes).toStdString();
-    batch::Script s = batch::Parse(text);
+    batch::Script s = batch::Parse(batchText(bytes));
     if (s.badHeader) {
         batchMessage(w, name + qs(*s.error));
         return std::nullopt;
@@ -540,8 +552,16 @@ void Read_Batch(app::MainWindow& w)
                             QStringLiteral(" is the batch input file and cannot receive results"));
         return;
     }
-    if (refusedAsResults(w, w.SelectedFileName)) return;
-    if (!openResults(w, w.SelectedFileName)) return;
+    // As in list mode, a link is followed only to a file of its own folder: one that leads
+    // elsewhere would replace a file the user did not choose.
+    const QString chosen = w.SelectedFileName;
+    if (!insideFolder(QFileInfo(chosen).absoluteDir().canonicalPath(), chosen)) {
+        batchMessage(w, QFileInfo(chosen).fileName() +
+                            QStringLiteral(" links to a file outside its folder and cannot receive results"));
+        return;
+    }
+    if (refusedAsResults(w, chosen)) return;
+    if (!openResults(w, chosen)) return;
     runScript(w, *s);
 }
 

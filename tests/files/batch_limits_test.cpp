@@ -36,10 +36,11 @@ TEST(BatchLimits, SweepsAreCountedWithoutBeingStored)
     // 10^6 values, and 200 x 201 x 100 nested ones: counts from the ranges alone.
     EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Step, Radius, 1, 1000000, 1\r\nrun\r\nStop\r\n")), 1000000u);
     EXPECT_EQ(calculationsOf(Parse(kLimitsHeader + "Loop1, Radius, 1, 200, 1\r\nLoop2, Angle, 0, 200, 1\r\n"
-                                             "Loop3, Wavelength, 0.401, 0.5, 0.001\r\nrun\r\nStop\r\n")),
+                                                   "Loop3, Wavelength, 0.401, 0.5, 0.001\r\nrun\r\nStop\r\n")),
               200u * 201u * 100u);
     // The values are made as the run reaches them, the last loop fastest.
-    const Script s = Parse(kLimitsHeader + "Loop1, Radius, 1, 1000000, 1\r\nLoop2, Angle, 10, 30, 10\r\nrun\r\nStop\r\n");
+    const Script s =
+        Parse(kLimitsHeader + "Loop1, Radius, 1, 1000000, 1\r\nLoop2, Angle, 10, 30, 10\r\nrun\r\nStop\r\n");
     ASSERT_FALSE(s.error) << *s.error;
     const auto& calc = s.commands.back().calculations;
     auto it = calc.begin();
@@ -82,7 +83,7 @@ TEST(BatchLimits, MessagesQuoteOnlyTheHeadOfALongField)
     }
     const Script list = Parse(kLimitsHeader + "FileNames\r\n" + longField + ".txt\r\nStop\r\n");
     ASSERT_TRUE(list.error);
-    EXPECT_EQ(*list.error, std::string(77, 'x') + "... is not a valid file name");
+    EXPECT_EQ(*list.error, "line 3, field 1: " + std::string(77, 'x') + "... is not a valid file name");
 }
 
 class BatchFolder : public Session {
@@ -136,6 +137,67 @@ TEST_F(BatchFolder, ListEntriesLinkedOutOfTheFolderAreNeitherRunNorReplaced)
     EXPECT_EQ(dialogs->lastMessage()->prompt, "b.mut lies outside the folder of the list of batch files");
     EXPECT_EQ(read(out("precious.txt")), "keep me");
     EXPECT_FALSE(w->BatchRunning);
+}
+
+// The results file chosen for a single batch file is refused as list mode refuses it when it is
+// a link to a file in another folder; a link within its folder is followed.
+TEST_F(BatchFolder, AChosenResultsFileLinkedOutOfItsFolderIsNotReplaced)
+{
+    start();
+    write(out("precious.txt"), "keep me");
+    ASSERT_TRUE(QFile::link(out("precious.txt"), in("b.mut")));
+    dialogs->fileAnswers = {write(in("b.min"), kOneRun), in("b.mut")};
+    files::mnuBatchFile_Click(*w);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "b.mut links to a file outside its folder and cannot receive results");
+    EXPECT_EQ(dialogs->lastMessage()->title, "Error in batch file: b.min");
+    EXPECT_EQ(read(out("precious.txt")), "keep me");
+    EXPECT_TRUE(QFileInfo(in("b.mut")).isSymLink());
+    EXPECT_FALSE(w->BatchRunning);
+
+    write(in("results.mut"), "old");
+    ASSERT_TRUE(QFile::link(in("results.mut"), in("c.mut")));
+    dialogs->calls.clear();
+    dialogs->fileAnswers = {in("b.min"), in("c.mut")};
+    files::mnuBatchFile_Click(*w);
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_EQ(reportsIn(in("results.mut")), 1);
+    EXPECT_TRUE(QFileInfo(in("c.mut")).isSymLink());
+}
+
+// A batch file saved with a byte-order mark (UTF-8 or UTF-16) or with CR line ends runs as the
+// plain file does; an empty one says that it is empty.
+TEST_F(BatchFolder, MarkedAndOldStyleFilesRunAndAnEmptyOneSaysSo)
+{
+    start();
+    const QString text = "Orvalis 4200 batch file\r\nRadius, 1\r\nrun\r\nStop\r\n";
+    const QByteArray utf16 = [&] {
+        QByteArray b("\xFF\xFE");
+        for (QChar ch : text) b += char(ch.unicode() & 0xFF), b += char(ch.unicode() >> 8);
+        return b;
+    }();
+    const std::pair<const char*, QByteArray> files[] = {
+        {"utf8", "\xEF\xBB\xBF" + text.toLatin1()},
+        {"utf16", utf16},
+        {"cr", QString(text).replace("\r\n", "\r").toLatin1()},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        dialogs->calls.clear();
+        const QString results = in(QString(name) + ".mut");
+        dialogs->fileAnswers = {write(in(QString(name) + ".min"), bytes), results};
+        files::mnuBatchFile_Click(*w);
+        EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
+        EXPECT_EQ(reportsIn(results), 1);
+    }
+    for (const QByteArray& empty : {QByteArray(), QByteArray("\r\n\r\n")}) {
+        dialogs->calls.clear();
+        dialogs->fileAnswers = {write(in("empty.min"), empty), in("empty.mut")};
+        files::mnuBatchFile_Click(*w);
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(dialogs->lastMessage()->prompt, "empty.min is empty and is not a valid batch file");
+        EXPECT_FALSE(QFile::exists(in("empty.mut")));
+    }
 }
 
 TEST_F(BatchFolder, LinksInsideTheFolderAreFollowedAndTheQuestionNamesTheTarget)

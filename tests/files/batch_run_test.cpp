@@ -281,7 +281,7 @@ TEST_F(BatchRun, ListRunsEachFileBesideItselfAskingBeforeReplacing)
     dialogs->fileAnswers = {list};
     files::mnuBatchFile_Click(*w);
     ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->lastMessage()->prompt, "../a.min is not a valid file name");
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "line 3, field 1: ../a.min is not a valid file name");
     expectEnded();
 }
 

@@ -93,6 +93,48 @@ TEST(BatchFile, FaultsEndTheRunKeepingEarlierCommands)
     EXPECT_TRUE(bad.commands.empty());
 }
 
+// The line ends of any editor and a byte-order mark in front read as the plain file; a file of
+// nothing says that it is empty.
+TEST(BatchFile, LineEndsAndAByteOrderMarkReadAsThePlainFile)
+{
+    const std::vector<std::string> lines = {"Orvalis 4200 batch file", "* a comment", "",    "Mie", "Radius, 5",
+                                            "Wavelength, 0.65",        "run",         "Stop"};
+    auto joined = [&](const std::string& mark, const std::string& end) {
+        std::string t = mark;
+        for (const auto& l : lines) t += l + end;
+        return t;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::pair<std::string, std::string> forms[] = {{"", "\r\n"},  {"", "\r"},  {bom, "\n"},
+                                                         {bom, "\r\n"}, {bom, "\r"}, {"", "\n"}};
+    const Script plain = Parse(joined("", "\n"));
+    ASSERT_FALSE(plain.error);
+    for (const auto& [mark, end] : forms) {
+        SCOPED_TRACE(testing::PrintToString(mark + end));
+        const Script s = Parse(joined(mark, end));
+        ASSERT_FALSE(s.error) << *s.error;
+        EXPECT_EQ(s.version, 4200);
+        ASSERT_EQ(s.commands.size(), plain.commands.size());
+        for (std::size_t i = 0; i < s.commands.size(); ++i) {
+            EXPECT_EQ(s.commands[i].keyword, plain.commands[i].keyword);
+            EXPECT_EQ(s.commands[i].values, plain.commands[i].values);
+            EXPECT_EQ(s.commands[i].line, plain.commands[i].line);
+        }
+    }
+    // A fault after CR line ends names the line it is on.
+    const Script bad = Parse("Orvalis 4200 batch file\rMie\rRADIUS, 2\rStop\r");
+    ASSERT_TRUE(bad.error);
+    EXPECT_EQ(*bad.error, "line 3, field 1: RADIUS is not a valid parameter");
+
+    for (const std::string& empty : {std::string(), std::string("\r\n\r\n"), bom, bom + "  \n"}) {
+        const Script s = Parse(empty);
+        EXPECT_TRUE(s.badHeader);
+        ASSERT_TRUE(s.error);
+        EXPECT_EQ(*s.error, " is empty and is not a valid batch file");
+    }
+    EXPECT_EQ(*Parse("Orvalis 4200 batch fil\r\n").error, " is not a valid batch file");
+}
+
 TEST(BatchFile, SweepsGiveOneCalculationPerValue)
 {
     using V = std::vector<std::string>;
@@ -142,7 +184,7 @@ TEST(BatchFile, ListEntriesAreBareBatchNames)
         EXPECT_FALSE(ValidListEntry(bad)) << bad;
         const Script r = parse(std::string("FileNames\nok.min\n") + bad + "\nStop\n");
         ASSERT_TRUE(r.error) << bad;
-        EXPECT_EQ(*r.error, std::string(bad) + " is not a valid file name");
+        EXPECT_EQ(*r.error, std::string("line 4, field 1: ") + bad + " is not a valid file name");
         EXPECT_TRUE(r.fileNames.empty());
     }
 }

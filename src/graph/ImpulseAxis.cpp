@@ -1,5 +1,6 @@
 #include "graph/ImpulseAxis.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/Complex.h"
@@ -82,6 +83,13 @@ double AxisEndValue(double value, double labelStep)
             const double scaled = labelStep * std::pow(10.0, decimals);
             if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * scaled) break;
             ++decimals;
+        }
+        // An end is the run's own value: the label step's decimals alone would print an end of
+        // 0.5 beside the labels 10, 20, ... as "1". Four significant digits show it, up to the
+        // four decimals of the other labels (4437.3301 still reads 4437).
+        if (value != 0 && std::isfinite(value)) {
+            const int significant = 3 - int(std::floor(std::log10(std::fabs(value))));
+            decimals = std::max(decimals, std::min(significant, 4));
         }
     }
     return numerics::RoundTo(value, decimals);

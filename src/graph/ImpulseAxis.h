@@ -21,8 +21,10 @@ double ImpulseLinearStep(double intensityMin, double intensityMax);
 
 // The end of a linear axis as its label shows it: rounded to the decimals of the label step, as
 // the labels between the ends are, so that an end such as 4437.3301 reads 4437 beside the
-// labels 1000, 2000, ... and does not run into the next panel. A step that is not positive or
-// not finite leaves the value to four decimals.
+// labels 1000, 2000, ... and does not run into the next panel; but never to fewer than four
+// significant digits (at most four decimals), so that an end of 0.5 beside the labels 10, 20,
+// ... reads 0.5, not 1. A step that is not positive or not finite leaves the value to four
+// decimals.
 double AxisEndValue(double value, double labelStep);
 
 // The sample of the circular time axis that index i stands for, 0 .. N-1, for any i.

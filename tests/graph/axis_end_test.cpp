@@ -1,4 +1,5 @@
-// The ends of the linear time and map axes are printed to the precision of their labels.
+// The ends of the linear time and map axes are printed to the precision of their labels, and
+// never to fewer than four significant digits.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -14,9 +15,19 @@ TEST(AxisEndValue, RoundsToTheDecimalsOfTheLabelStep)
     };
     const Row rows[] = {
         {4437.3301, 1000, 4437},  // the impulse map's end beside 1000, 2000, 3000
-        {4437.3301, 500, 4437},  {1.2345, 0.5, 1.2}, {0.137, 0.05, 0.14},
-        {0.1234, 0.002, 0.123},  {12.5, 5, 13},  // halves go up
-        {-500.25, 100, -500},    {180, 20, 180},     {0, 1000, 0},
+        {4437.3301, 500, 4437},
+        {1234.5, 1000, 1235},  // halves go up
+        {-500.2, 100, -500.2},
+        {180, 20, 180},
+        {0, 1000, 0},
+        {0.1234567, 0.00002, 0.12346},  // the label step's decimals beyond four
+        // Never fewer than four significant digits: the run's own ends, not the nearest label.
+        {0.5, 10, 0.5},
+        {0.2, 10, 0.2},
+        {12.5, 5, 12.5},
+        {1.2344, 0.5, 1.234},
+        {0.137, 0.05, 0.137},
+        {0.000123456, 1, 0.0001},  // at most four decimals, as every label
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(graph::AxisEndValue(r.value, r.step), r.shown) << r.value << " " << r.step;

@@ -139,6 +139,11 @@ TEST_F(MapAxesTest, HorizontalLinearLabelsAndMinorTicks)
         {sel::FamilyMapAngleVsWavelength, 1, 400, 700, 50, labels({"500", "600", "400", "700"}), range(450, 650, 50)},
         {sel::FamilyImpulseResponse, 1, 0, 299, 10, labels({"50", "100", "150", "200", "250", "0", "299"}),
          range(10, 250, 10)},  // none beyond the last label multiple + 1
+        // A diameter map's ends are the run's own, not the nearest whole number.
+        {sel::FamilyMapAngleVsSize, sel::mapSize::Diameter, 0.5, 50, 5, labels({"10", "20", "30", "40", ".5", "50"}),
+         range(5, 45, 5)},
+        {sel::FamilyMapAngleVsSize, sel::mapSize::Diameter, 0.2, 50, 5, labels({"10", "20", "30", "40", ".2", "50"}),
+         range(5, 45, 5)},
     };
     for (const auto& k : cases) {
         const auto marks = axes(k.family, k.sub, k.x1, k.x2, 0, 180);

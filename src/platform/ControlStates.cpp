@@ -108,7 +108,12 @@ void ControlStates::capture(QWidget* root, const CaptureOptions& options)
             s.caption = g->title();
         }
         s.placed = options.wholeWindow;
-        if (s.placed) s.geometry = w->geometry();
+        if (s.placed) {
+            s.geometry = w->geometry();
+            s.palette = w->palette();
+            s.autoFill = w->autoFillBackground();
+            if (w->isWindow()) s.title = w->windowTitle();
+        }
         s.coloured = colours_.backOf && wearsBackColour(w);
         if (s.coloured) {
             s.back = colours_.backOf(w);
@@ -165,7 +170,15 @@ void ControlStates::restore() const
             }
         }
         if (s.coloured && colours_.backOf(w) != s.back) colours_.setBack(w, s.back);
-        if (s.placed && w->geometry() != s.geometry) w->setGeometry(s.geometry);
+        if (s.placed) {
+            // After the colour number, whose setting changes the palette: the palette as it was,
+            // with the roles the control had of its own (the rest it takes from its parent).
+            if (w->palette() != s.palette || w->palette().resolveMask() != s.palette.resolveMask())
+                w->setPalette(s.palette);
+            if (w->autoFillBackground() != s.autoFill) w->setAutoFillBackground(s.autoFill);
+            if (w->geometry() != s.geometry) w->setGeometry(s.geometry);
+            if (w->isWindow() && w->windowTitle() != s.title) w->setWindowTitle(s.title);
+        }
         if (w->testAttribute(Qt::WA_ForceDisabled) != s.disabled) w->setEnabled(!s.disabled);
         if (w->isHidden() != s.hidden) w->setVisible(!s.hidden);
     }

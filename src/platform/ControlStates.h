@@ -6,6 +6,7 @@
 // controls, to put the whole window back.
 #pragma once
 
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -33,11 +34,11 @@ struct ControlColours {
 struct CaptureOptions {
     // Leaves out the dialogs under the root (separate windows).
     bool skipDialogs = false;
-    // Also what only the program changes, for putting a whole window back: the places of the
-    // controls, the shown and enabled states of the windows under the root (dialogs, pop-ups)
-    // and the menu items of no name (plain submenus, separators, the controls' own). Not for a
-    // window the user may resize meanwhile: its controls would go back to the places of its
-    // old size.
+    // Also what only the program changes, for putting a whole window back: the places and the
+    // palettes of the controls (a frame's colour reaches every control in it), the shown and
+    // enabled states and the titles of the windows under the root (dialogs, pop-ups) and the
+    // menu items of no name (plain submenus, separators, the controls' own). Not for a window
+    // the user may resize meanwhile: its controls would go back to the places of its old size.
     bool wholeWindow = false;
     // With all four set, the colours of the controls too.
     ControlColours colours;
@@ -63,6 +64,9 @@ private:
         QRect geometry;
         bool placed = false, coloured = false;
         long back = 0, fore = 0;
+        QPalette palette;  // with `placed`
+        bool autoFill = false;
+        QString title;  // of a window, with `placed`
     };
     struct Action {
         QPointer<QAction> a;

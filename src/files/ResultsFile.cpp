@@ -397,6 +397,22 @@ QString spectrumKeyword(app::MainWindow& w)
 }
 
 // A count of wavelengths above one: a number, or one of the named sets.
+// The Debye-term line holds "Multiple" or a term the box takes: a whole number form within the
+// terms the series sums.
+bool termLineValid(const QString& text)
+{
+    if (text == "Multiple") return true;
+    const QString t = text.trimmed();
+    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    return n.found && n.length == t.size() && std::abs(n.value) <= debye::kMaxDebyeTerm;
+}
+
+// A sphere's or medium's description as long as a line of the window shows it: the names the
+// window makes are far shorter, and a hand-made line of megabytes would go whole into every
+// caption and every file saved after it.
+constexpr qsizetype kMaxDescriptionLength = 200;
+QString descriptionLine(const QString& text) { return text.left(kMaxDescriptionLength); }
+
 bool severalWavelengths(const QString& waves)
 {
     return waves == "RGB" || waves == "High" || waves == "Med." || waves == "Low" || platform::Val(waves) > 1;
@@ -420,9 +436,8 @@ QString unsupported(app::MainWindow& w, QStringList& sv, QStringList& mv)
     // A beam is held by the illumination blocks of the angle graphs, the impulse response, and
     // (in our own layout) the sweeps and the maps. The internal field is of a plane wave only.
     if (!IsChecked(w.mnuPlaneWave) && !(IsChecked(w.mnuGaussian) || IsChecked(w.mnuTopHat))) return "this illumination";
-    if (!IsChecked(w.mnuPlaneWave) &&
-        !(w.GraphType == selection::FamilyAngle || w.GraphType == selection::FamilyImpulseResponse ||
-          sweepOrMap(w.GraphType)))
+    if (!IsChecked(w.mnuPlaneWave) && !(w.GraphType == selection::FamilyAngle ||
+                                        w.GraphType == selection::FamilyImpulseResponse || sweepOrMap(w.GraphType)))
         return "this illumination";
     if (!OwnMaterials(w.CalcType) && sphereKeyword(w, sv).isEmpty()) return "this sphere material";
     if (!OwnMaterials(w.CalcType) && mediumKeyword(w, mv).isEmpty()) return "this medium material";
@@ -503,7 +518,9 @@ bool Save_Data(app::MainWindow& w)
     WriteUserMaterial(w, o, 1);
     WriteUserMaterial(w, o, 2);
     o.text(TextOf(w.cboType));
-    o.text(TextOf(w.cboRays));
+    // A term text the box holds but no run took (a method without terms, or a text that reads
+    // as term 0) is written as the term it stands for, so that the file reads back.
+    o.text(termLineValid(TextOf(w.cboRays)) ? TextOf(w.cboRays) : QStringLiteral("0"));
     if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple") {
         // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
         if (IsChecked(w.dlogP->chkMultStep)) {
@@ -781,8 +798,8 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.graphType = g->type;
     p.graphSub = g->sub;
     if (v >= 201) {
-        p.sphere = c.item();
-        p.medium = c.item();
+        p.sphere = descriptionLine(c.item());
+        p.medium = descriptionLine(c.item());
         p.user1 = ParseUserMaterial(c, 1, v >= 204);
         p.user2 = ParseUserMaterial(c, 2, v >= 204);
         p.method = c.item();
@@ -817,10 +834,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                 p.orders.push_back(q);
             }
         }
-    } else if (debyeMethod && p.rays != "Multiple") {
-        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.rays.trimmed());
-        if (!n.found || n.length != p.rays.trimmed().size() || std::abs(n.value) > debye::kMaxDebyeTerm)
-            c.fail("a Debye term was expected");
+    } else if ((debyeMethod || v >= 200) && !termLineValid(p.rays)) {
+        // The box is hidden for a method without terms, but it keeps what the file gives it.
+        c.fail("a Debye term was expected");
     }
     // The Gaussian beam's texts and modifiers, after its keyword.
     // Before 4.0.00 the keyword stands alone; the modifiers came with 4.0.03, the lock with 4.0.06.

@@ -58,6 +58,7 @@ public:
         line_ = r_.lineNumber();
         std::optional<double> v = r_.ReadNumber();
         if (!v || !std::isfinite(*v)) fail("a number was expected");
+        noComma();
         return *v;
     }
     // A text that goes back into a number box: it must be a number within [lo, hi], or the
@@ -69,6 +70,7 @@ public:
         const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
         if (!n.found || n.length != t.size() || !std::isfinite(n.value)) fail("a number was expected");
         if (n.value < lo || n.value > hi) fail("a value is out of range");
+        noComma();
         return s;
     }
     int whole(int lo, int hi)
@@ -86,6 +88,14 @@ public:
     void setLine(int l) { line_ = l; }
 
 private:
+    // The writer separates numbers by blanks and never puts a comma after one: a comma there is a
+    // decimal comma ("1,5") or a hand-made separator, and reading on would take one number for
+    // two and shift every value after it.
+    void noComma() const
+    {
+        if (r_.lastEndedAtComma()) fail("a comma stands after a number (numbers take a decimal point)");
+    }
+
     platform::TextReader& r_;
     int line_ = 1;
 };

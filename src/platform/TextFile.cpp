@@ -132,6 +132,7 @@ bool lineEnd(char c) { return c == '\r' || c == '\n'; }
 
 std::optional<QString> TextReader::ReadItem()
 {
+    comma_ = false;
     if (!open_ || atEnd()) {
         error_ = QStringLiteral("Input past end of file");
         return std::nullopt;
@@ -154,7 +155,8 @@ std::optional<QString> TextReader::ReadItem()
         item = data_.mid(start, pos_ - start);
         while (!item.isEmpty() && blank(item.back())) item.chop(1);
     }
-    if (pos_ < n && data_[pos_] == ',') ++pos_;
+    comma_ = pos_ < n && data_[pos_] == ',';
+    if (comma_) ++pos_;
     else skipLineEnd();
     return fromWindows1252(item);
 }
@@ -162,6 +164,7 @@ std::optional<QString> TextReader::ReadItem()
 std::optional<double> TextReader::ReadNumber()
 {
     emptyNumber_ = false;
+    comma_ = false;
     if (!open_ || atEnd()) {
         error_ = QStringLiteral("Input past end of file");
         return std::nullopt;
@@ -180,7 +183,8 @@ std::optional<double> TextReader::ReadNumber()
         token = data_.mid(start, pos_ - start);
         // A blank ends the number; a comma after the blanks belongs to the same delimiter.
         while (pos_ < n && blank(data_[pos_])) ++pos_;
-        if (pos_ < n && data_[pos_] == ',') ++pos_;
+        comma_ = pos_ < n && data_[pos_] == ',';
+        if (comma_) ++pos_;
         else skipLineEnd();
     }
     const QByteArray trimmed = token.trimmed();
@@ -199,6 +203,7 @@ std::optional<double> TextReader::ReadNumber()
 
 std::optional<QString> TextReader::ReadLine()
 {
+    comma_ = false;
     if (!open_ || atEnd()) {
         error_ = QStringLiteral("Input past end of file");
         return std::nullopt;

@@ -58,6 +58,8 @@ public:
     int lineNumber() const { return line_; }
     // Whether the last ReadNumber met an empty field (which it reads as zero).
     bool lastNumberEmpty() const { return emptyNumber_; }
+    // Whether the last ReadItem or ReadNumber ended at a comma (not at a blank or a line end).
+    bool lastEndedAtComma() const { return comma_; }
 
 private:
     QByteArray data_;
@@ -65,6 +67,7 @@ private:
     int line_ = 1;
     bool open_ = false;
     bool emptyNumber_ = false;
+    bool comma_ = false;
     QString error_;
     void skipLineEnd();
 };

@@ -187,9 +187,21 @@ TEST_F(RefusedSession, RefusedReadsChangeNothing)
         const char* refusal;  // the start of the message
     };
     auto mapQ = [this](M&) { mapSettings("Map: Q v. RI & size x", "1.1", "1.5", "4", "1", "100", "10"); };
-    // The default file: line 14 the number of wavelengths, 22 the step. The map's: line 20 the
-    // largest x, 32 the largest index, 34 the fixed value.
+    // The default file: line 8 the Debye term (of no use to Mie), 14 the number of wavelengths,
+    // 17 the radius, 22 the step, 33 the first row of the table. The map's: line 20 the largest
+    // x, 32 the largest index, 34 the fixed value.
+    const QByteArray firstRow =
+        " 4658.06242499208            263.50253407858             4658.06242499209 "
+        "           263.502534078581 ";
     const Case cases[] = {
+        {"a decimal comma in a row of the table", {}, 33, " 1,5" + firstRow.mid(17), "Error in line 33 of the file"},
+        {"a comma between the numbers of a row",
+         {},
+         33,
+         " 4658.06242499208, 263.50253407858, 4658.06242499209",
+         "Error in line 33 of the file"},
+        {"a decimal comma in the radius", {}, 17, "1,5", "Error in line 17 of the file"},
+        {"a Debye term that is no number, with Mie", {}, 8, "abc", "Error in line 8 of the file"},
         {"a step below the finest", {}, 22, "0.0001", "Step size must be at least 0.0005 degrees"},
         {"a control character before the number of wavelengths", {}, 14, "\r\v1", ""},
         {"a size parameter of 1E+19", mapQ, 20, "1E+19", "Reduce radius or increase wavelength"},
@@ -227,6 +239,36 @@ TEST_F(RefusedSession, RefusedReadsChangeNothing)
         newPlot();
         EXPECT_EQ(app::TextOf(w->txtLambda), QString("0.6"));
     }
+}
+
+// A description of megabytes is kept to the length a line of the window shows, in the window and
+// in the file saved after it; the rest of the file reads as it was.
+TEST_F(RefusedSession, ADescriptionIsKeptToALineOfTheWindow)
+{
+    platform::ScopedDialogs d;
+    save(d, path("good.orv"));
+    QList<QByteArray> lines = bytesOf(path("good.orv")).split('\n');
+    ASSERT_EQ(lines[2], "Water\r");
+    lines[2] = QByteArray(10 << 20, 'x') + '\r';
+    lines[3] = "Sea water " + QByteArray(300, 'y') + '\r';
+    QFile f(path("long.orv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(lines.join('\n'));
+    f.close();
+    restart();
+    platform::ScopedDialogs d2;
+    read(d2, path("long.orv"));
+    EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << lastPrompt(d2).toStdString();
+    EXPECT_EQ(w->Sphere, QString(200, 'x'));
+    EXPECT_EQ(w->Medium, "Sea water " + QString(190, 'y'));
+    EXPECT_LT(w->lblSphere->text().size(), 300);
+    save(d2, path("again.orv"));
+    const QList<QByteArray> again = bytesOf(path("again.orv")).split('\n');
+    ASSERT_GT(again.size(), 40);
+    EXPECT_EQ(again[2], QByteArray(200, 'x') + '\r');
+    EXPECT_EQ(again[3], "Sea water " + QByteArray(190, 'y') + '\r');
+    // The table is the file's.
+    EXPECT_EQ(again.mid(4), lines.mid(4));
 }
 
 // A file read back and redrawn by "Replot" saves to the same bytes: no value the reader takes

@@ -48,9 +48,17 @@ TEST(TextReader, NumbersInPrintZonesAndCommas)
     EXPECT_EQ(r.ReadNumber(), 0.55);
     EXPECT_EQ(r.ReadNumber(), 1.333);
     EXPECT_EQ(r.ReadNumber(), 1.96e-9);
+    EXPECT_FALSE(r.lastEndedAtComma());
     EXPECT_EQ(r.ReadNumber(), -2.0);
+    EXPECT_TRUE(r.lastEndedAtComma());  // the comma after the blanks is the delimiter
     EXPECT_EQ(r.ReadNumber(), 3.0);
+    EXPECT_FALSE(r.lastEndedAtComma());
     EXPECT_TRUE(r.atEnd());
+    r.openBytes("a,b\r\n");
+    EXPECT_EQ(r.ReadItem(), QStringLiteral("a"));
+    EXPECT_TRUE(r.lastEndedAtComma());
+    EXPECT_EQ(r.ReadItem(), QStringLiteral("b"));
+    EXPECT_FALSE(r.lastEndedAtComma());
 }
 
 TEST(TextReader, MalformedAndTruncatedFilesAreReported)

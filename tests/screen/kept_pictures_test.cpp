@@ -8,9 +8,12 @@
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +169,68 @@ TEST_F(KeptPictures, GraphStaysWholeWhenTheWindowGrowsBack)
     if (d != 0) {
         keep(before, "before-shrink");
         keep(after, "after-growing-back");
+    }
+}
+
+// A read that the redraw's checks refuse, from a log-normal distribution: the whole window on the
+// screen, controls and graph, is as it was before the read (the unchosen "Monodisperse" and the
+// boxes of the angle, step and y minimum keep their colours).
+TEST_F(KeptPictures, ARefusedReadLeavesTheWholeWindowAsItWas)
+{
+    const QString file = files.filePath("map.orv"), bad = files.filePath("bad.orv");
+    {
+        // A map file whose largest x (line 20) the redraw's checks turn down.
+        auto w = freshWindow();
+        if (HasFatalFailure()) return;
+        w->cboGraph->setCurrentIndex(w->cboGraph->findText("Map: Q v. RI & size x"));
+        pause(50);
+        typeText(w->txtF9_min, "1.1");
+        typeText(w->txtF9_max, "1.5");
+        typeText(w->txtF9_step, "4");
+        typeText(w->txtXmin, "1");
+        typeText(w->txtXmax, "100");
+        if (w->cboStep->isEditable()) typeText(w->cboStep->lineEdit(), "10");
+        else w->cboStep->setCurrentIndex(w->cboStep->findText("10"));
+        if (HasFatalFailure()) return;
+        newPlot(*w);
+        if (HasFatalFailure()) return;
+        dialogs->fileAnswers.push_back(file);
+        w->mnuSave->trigger();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << lastMessage();
+        QList<QByteArray> lines = f.readAll().split('\n');
+        ASSERT_GT(lines.size(), 20);
+        lines[19] = "1E+19\r";
+        QFile b(bad);
+        ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+        b.write(lines.join('\n'));
+    }
+    auto w = freshWindow();
+    if (HasFatalFailure()) return;
+    QTest::mouseClick(w->optDisp, Qt::LeftButton);
+    pause(50);
+    ASSERT_TRUE(w->optDisp->isChecked());
+    ASSERT_TRUE(w->cboDistrib->isVisible());
+    w->cboDistrib->setCurrentIndex(w->cboDistrib->findText("Log-normal"));
+    newPlot(*w);
+    if (HasFatalFailure()) return;
+    auto wholeWindow = [&] {
+        pause(150);
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage before = wholeWindow();
+    const int messages = int(dialogs->messages().size());
+    readFile(*w, bad);
+    ASSERT_EQ(int(dialogs->messages().size()), messages + 1);
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("Reduce radius or increase wavelength")) << lastMessage();
+    const QImage after = wholeWindow();
+    QRect where;
+    const int d = differingPixels(after, before, 0, &where);
+    EXPECT_EQ(d, 0) << d << " pixels of the window differ, within " << where.x() << "," << where.y() << " "
+                    << where.width() << "x" << where.height();
+    if (d != 0) {
+        keep(before, "before-refused-read");
+        keep(after, "after-refused-read");
     }
 }
 

@@ -271,6 +271,28 @@ TEST_F(RefusedSession, ADescriptionIsKeptToALineOfTheWindow)
     EXPECT_EQ(again.mid(4), lines.mid(4));
 }
 
+// A Debye-term text that no run took (typed under "Debye", then the method changed to Mie) is
+// saved as the term it stands for, so that the file reads back.
+TEST_F(RefusedSession, ATermTextNoRunTookIsSavedAsATerm)
+{
+    platform::ScopedDialogs d;
+    choose(w->cboType, "Debye");
+    ASSERT_TRUE(w->cboRays->isVisibleTo(w.get()));
+    w->cboRays->setEditText("abc");
+    choose(w->cboType, "Mie");
+    newPlot();
+    save(d, path("mie.orv"));
+    const QList<QByteArray> lines = bytesOf(path("mie.orv")).split('\n');
+    ASSERT_GT(lines.size(), 8);
+    EXPECT_EQ(lines[6], "Mie\r");
+    EXPECT_EQ(lines[7], "0\r");
+    restart();
+    platform::ScopedDialogs d2;
+    read(d2, path("mie.orv"));
+    EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << lastPrompt(d2).toStdString();
+    EXPECT_EQ(w->SetupState, 0);
+}
+
 // A file read back and redrawn by "Replot" saves to the same bytes: no value the reader takes
 // comes back as another one, and no limit the redraw sums again differs in its last digit.
 TEST_F(RefusedSession, EveryFamilyComesBackToTheSameBytesAfterReplot)

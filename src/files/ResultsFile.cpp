@@ -396,9 +396,8 @@ QString spectrumKeyword(app::MainWindow& w)
     return QString();
 }
 
-// A count of wavelengths above one: a number, or one of the named sets.
-// The Debye-term line holds "Multiple" or a term the box takes: a whole number form within the
-// terms the series sums.
+// The Debye-term line holds "Multiple" or a term the box takes: a number within the terms the
+// series sums.
 bool termLineValid(const QString& text)
 {
     if (text == "Multiple") return true;
@@ -413,6 +412,7 @@ bool termLineValid(const QString& text)
 constexpr qsizetype kMaxDescriptionLength = 200;
 QString descriptionLine(const QString& text) { return text.left(kMaxDescriptionLength); }
 
+// A count of wavelengths above one: a number, or one of the named sets.
 bool severalWavelengths(const QString& waves)
 {
     return waves == "RGB" || waves == "High" || waves == "Med." || waves == "Low" || platform::Val(waves) > 1;
@@ -518,9 +518,10 @@ bool Save_Data(app::MainWindow& w)
     WriteUserMaterial(w, o, 1);
     WriteUserMaterial(w, o, 2);
     o.text(TextOf(w.cboType));
-    // A term text the box holds but no run took (a method without terms, or a text that reads
-    // as term 0) is written as the term it stands for, so that the file reads back.
-    o.text(termLineValid(TextOf(w.cboRays)) ? TextOf(w.cboRays) : QStringLiteral("0"));
+    // A method without terms leaves the hidden box as it was: a text there that is no term
+    // played no part in the run and is written as term 0, so that the file reads back.
+    const bool noTerm = !TakesTerms(w.CalcType) && !termLineValid(TextOf(w.cboRays));
+    o.text(noTerm ? QStringLiteral("0") : TextOf(w.cboRays));
     if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple") {
         // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
         if (IsChecked(w.dlogP->chkMultStep)) {

@@ -95,7 +95,9 @@ bool coatedEntriesRefused(Run& r)
         platform::dialogs().ShowModeless(d);
         return r.fail({d->txtCoreRadius}, "The radius of the core must not be negative", "Input error");
     }
-    if (!std::isfinite(shell)) return r.fail({d->txtShellRadius}, Run::incorrectEntry(), "Input error");
+    if (!std::isfinite(shell))
+        return r.fail({d->txtShellRadius}, EntryName(d->txtShellRadius) + " is beyond the range of numbers",
+                      "Input error");
     struct Region {
         double re, im;
         QWidget *reBox, *imBox;
@@ -105,8 +107,9 @@ bool coatedEntriesRefused(Run& r)
                               {w.CoatMediumRI, 0.0, d->txtRImedium, d->txtRImedium}};
     for (const Region& g : regions) {
         if (!std::isfinite(g.re) || !(g.re >= std::numeric_limits<double>::min()))
-            return r.fail({g.reBox}, Run::incorrectEntry(), "Input error");
-        if (!std::isfinite(g.im) || g.im < 0) return r.fail({g.imBox}, Run::incorrectEntry(), "Input error");
+            return r.fail({g.reBox}, EntryName(g.reBox) + " must be a number above 0", "Input error");
+        if (!std::isfinite(g.im) || g.im < 0)
+            return r.fail({g.imBox}, EntryName(g.imBox) + " must be a number, 0 or above", "Input error");
     }
     // The longest series is set by the outer sphere, or by a core of higher index.
     const double lambda = w.Wavelength, medium = w.CoatMediumRI;
@@ -212,8 +215,10 @@ bool sphereMethodIllumination(Run& r)
                       "Error");
 
     // 2. A logarithmic x axis needs a positive minimum.
-    if (IsChecked(w.optXLog) && r.xMin <= 0)
+    if (IsChecked(w.optXLog) && r.xMin == 0)
         return r.fail({w.txtXmin}, "Logarithmic plots cannot have zero as the minimum value ", "Input error");
+    if (IsChecked(w.optXLog) && !(r.xMin > 0))
+        return r.fail({w.txtXmin}, "The minimum of the x axis must be above 0 on a logarithmic plot", "Input error");
 
     // 3. Coated sphere.
     if (w.CalcType == run::MethodCoatedSphere && coatedSphere(r)) return true;
@@ -267,7 +272,8 @@ bool sphereMethodIllumination(Run& r)
     // The internal field is formed for an incident plane wave only: a beam chosen in the window
     // would be named by the caption and the file but not be in the field.
     if (g == selection::FamilyInternalField && !IsChecked(w.mnuPlaneWave)) {
-        const QString beamName = IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
+        const QString beamName =
+            IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
         r.fail({}, beamName + " calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                "Error: " + beamName);
         beam::mnuPlaneWave_Click(w);
@@ -472,7 +478,7 @@ int WavelengthCount(MainWindow& w)
         return int(q < lo ? lo : hi);
     }
     int16_t n = 0;
-    if (!platform::tryCInt(platform::Val(t), n)) return platform::Val(t) > 0 ? 32767 : -32768;
+    if (!platform::tryCInt(platform::BoxValue(t), n)) return platform::BoxValue(t) > 0 ? 32767 : -32768;
     return n;
 }
 

@@ -51,7 +51,7 @@ bool readNumber(app::MainWindow& w, QLineEdit* box, int rule, double& value)
     app::getval(w, box, v, flag);
     if (flag != 0) return false;
     const QString t = box->text().trimmed();
-    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+    const platform::LeadingNumber n = platform::ReadBox(t);
     if (!n.found || n.length != t.size()) {
         rejectBox(box);
         return false;

@@ -103,7 +103,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     auto& RayCount = w.RayCount;
     const QString box = w.cboRays->currentText();
     if (box != "Multiple") {
-        double v = platform::RoundHalfEven(platform::Val(box));
+        double v = platform::RoundHalfEven(platform::BoxValue(box));
         if (!std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm) v = 0;  // refused before a run
         RayP = int(v);
         if (RayP < 0) {
@@ -152,9 +152,9 @@ void coatedTexts(app::MainWindow& w)
     auto* c = w.dlogCoatedSphere;
     const int rec = w.CoatedRecursion;
     if (c->chkDebye->isChecked()) {
-        const QString tail = " = " + plain(platform::Val(c->cboR->currentText())) +
-                             ", A = " + plain(platform::Val(c->cboA->currentText())) +
-                             ", B = " + plain(platform::Val(c->cboB->currentText()));
+        const QString tail = " = " + plain(platform::BoxValue(c->cboR->currentText())) +
+                             ", A = " + plain(platform::BoxValue(c->cboA->currentText())) +
+                             ", B = " + plain(platform::BoxValue(c->cboB->currentText()));
         if (rec == 1) w.lblDebyeRays->setText("Coated sphere 1: Debye N" + tail);
         if (rec == 2) w.lblDebyeRays->setText("Coated sphere 2: Debye N" + tail);
     } else if (ExpertMode(w)) {
@@ -170,7 +170,7 @@ void coatedTexts(app::MainWindow& w)
     const QString n1 = c->txtRIcore->text(), k1 = c->txtRIcoreImag->text();
     const QString n2 = c->txtRIshell->text(), k2 = c->txtRIshellImag->text();
     const QString n3 = c->txtRImedium->text();
-    const bool k1nz = platform::Val(k1) != 0, k2nz = platform::Val(k2) != 0;
+    const bool k1nz = platform::BoxValue(k1) != 0, k2nz = platform::BoxValue(k2) != 0;
     const QString um = " " + kMicro + "m";
     if (core == "Fixed") {
         QString t = "Core: Fixed,  r1 = " + r1 + um + ", n1 = " + n1;
@@ -183,8 +183,8 @@ void coatedTexts(app::MainWindow& w)
         w.lblRI_Medium->setText(t);
     }
     const int g = w.GraphType, s = w.GraphSubType;
-    const QString q = signedForm(platform::RoundTo(100.0 * platform::Val(r1) / platform::Val(r2), 2));
-    const QString t = plain(platform::Val(r2) - platform::Val(r1));
+    const QString q = signedForm(platform::RoundTo(100.0 * platform::BoxValue(r1) / platform::BoxValue(r2), 2));
+    const QString t = plain(platform::BoxValue(r2) - platform::BoxValue(r1));
     const QString ik1 = k1nz ? "+ i" + k1 : QString(), ik2 = k2nz ? "+ i" + k2 : QString();
     if (g == FamilyEfficiencyVsSize && (s == efficiencySize::QRadius || s == efficiencySize::CRadius)) {
         if (c->optFixedCore->isChecked()) {
@@ -216,7 +216,7 @@ void coatedTexts(app::MainWindow& w)
     }
     if (g == FamilyAngle || g == FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
         (g == FamilyLeeDiagram && s == lee::Radius)) {
-        if (platform::Val(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
+        if (platform::BoxValue(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", m1 = " + n1 +
                                  (k1nz ? " + i " + k1 : QString()));
             w.lblRI_Medium->setText("Coating: " + coat + ", r2 = " + r2 + um + ", m2 = " + n2 +

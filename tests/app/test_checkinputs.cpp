@@ -378,8 +378,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          [&] { w->txtXmin->setText("200"); }},
         {"20 more than 2000 colours", [&] { SetText(w->cboWave, "2001"); }, "Maximum number of colors = 2000",
          "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "2000"); }},
-        {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "Minimum number of colors = 1", "Input error",
-         [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
+        {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "The number of wavelengths (of colours) must be 1 or more",
+         "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
         {"21 Lee diagram over a normal distribution",
          [&] {
              graph(20, 1);

@@ -105,11 +105,16 @@ bool coatedEntriesRefused(Run& r)
     const Region regions[] = {{w.CoreRIReal, w.CoreRIImag, d->txtRIcore, d->txtRIcoreImag},
                               {w.ShellRIReal, w.ShellRIImag, d->txtRIshell, d->txtRIshellImag},
                               {w.CoatMediumRI, 0.0, d->txtRImedium, d->txtRImedium}};
+    // What is wrong with the box itself, else the rule its number breaks.
+    const auto said = [](QWidget* box, const QString& rule) {
+        const QString fault = NumberFault(box, EntryName(box));
+        return fault.isEmpty() ? EntryName(box) + rule : fault;
+    };
     for (const Region& g : regions) {
         if (!std::isfinite(g.re) || !(g.re >= std::numeric_limits<double>::min()))
-            return r.fail({g.reBox}, EntryName(g.reBox) + " must be a number above 0", "Input error");
+            return r.fail({g.reBox}, said(g.reBox, " must be a number above 0"), "Input error");
         if (!std::isfinite(g.im) || g.im < 0)
-            return r.fail({g.imBox}, EntryName(g.imBox) + " must be a number, 0 or above", "Input error");
+            return r.fail({g.imBox}, said(g.imBox, " must be a number, 0 or above"), "Input error");
     }
     // The longest series is set by the outer sphere, or by a core of higher index.
     const double lambda = w.Wavelength, medium = w.CoatMediumRI;

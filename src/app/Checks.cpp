@@ -73,7 +73,7 @@ bool NumberFormatCheck(MainWindow& w)
     // 0.1 as the locale writes it, read back with the program's point-only reading.
     const QString localeText = QStringLiteral("0") + decimalSymbol() + QStringLiteral("1");
     SetText(w.cboStep, localeText);
-    if (platform::BoxValue(w.cboStep->currentText()) == 0.1) return true;
+    if (platform::Val(w.cboStep->currentText()) == 0.1) return true;
     const QString text =
         QString("Orvalis assumes that numbers will be entered in the form \"1.25\", not \"1,25\"") + CR + CR +
         "To overcome this problem in Windows 10, you should select \"Control Panel\" from the Windows Start "

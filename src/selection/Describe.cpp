@@ -87,8 +87,10 @@ void ensureFlags(std::vector<int>& flags, int upper)
     if (int(flags.size()) < upper + 1) flags.resize(std::size_t(upper) + 1, 0);
 }
 
-// Order part of the method text; also rebuilds the ray selection from the order box.
-void orderPart(app::MainWindow& w, int code, QString& T)
+// Order part of the method text; also rebuilds the ray selection from the order box. The term
+// is written as the run reads it. False when the box holds no term a run can take (the run is
+// refused), and the text is then not to be shown.
+bool orderPart(app::MainWindow& w, int code, QString& T)
 {
     auto* dp = w.dlogP;
     const bool step = dp->chkMultStep->isChecked();
@@ -104,7 +106,11 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     const QString box = w.cboRays->currentText();
     if (box != "Multiple") {
         double v = platform::RoundHalfEven(platform::BoxValue(box));
-        if (!std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm) v = 0;  // refused before a run
+        const bool refused = !platform::HoldsNumber(box) || !std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm;
+        if (refused) {
+            RayP = 0;
+            return false;
+        }
         RayP = int(v);
         if (RayP < 0) {
             const int k = -RayP;
@@ -115,11 +121,11 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             for (int p = 0; p <= k; ++p) RaySelected[std::size_t(p)] = 1;
             RayCount = k + 1;
         } else if (w.GraphType == FamilyWavelength && w.GraphSubType == wavelength::DebyeAnalysis) {
-            T += box + " of" + signedForm(w.ProfileN2) + ")";
+            T += plain(RayP) + " of" + signedForm(w.ProfileN2) + ")";
             RaySelected.assign(std::size_t(std::max(50, RayP)) + 1, 0);
             RaySelected[std::size_t(RayP)] = 1;
         } else {
-            T += box + ")";
+            T += plain(RayP) + ")";
         }
     } else if (step) {
         T += ": Pmin = " + dp->txtPmin->text() + ", Pmax = " + dp->txtPmax->text() + ", Step = " + dp->txtPstep->text();
@@ -131,6 +137,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             T += signedForm(p) + (k == RayCount ? ") " : ", ");
         }
     }
+    return true;
 }
 
 void mobiusPart(app::MainWindow& w, int code, QString& T)
@@ -405,7 +412,11 @@ void DebyeLabel(app::MainWindow& w)
             if (w.dlogGO->optRayD->isChecked()) T += " (Type D)";
             if (w.dlogGO->optRaysAB->isChecked()) T += " (Type A + B)";
         }
-        orderPart(w, code, T);
+        // A term no run can take leaves the captions of the graph on screen: the run is refused.
+        if (!orderPart(w, code, T)) {
+            if (code < run::MethodCoatedSphere) materialTexts(w);
+            return;
+        }
         mobiusPart(w, code, T);
         if (w.dlogP->chkDiffraction->isChecked()) T += "+ Diffraction";
     }

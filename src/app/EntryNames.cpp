@@ -11,6 +11,7 @@
 #include "beam/Dialogs.h"
 #include "coated/Dialogs.h"
 #include "colour/Dialogs.h"
+#include "graph/Dialogs.h"
 #include "materials/Dialogs.h"
 #include "sizes/Dialogs.h"
 #include "timedomain/Dialogs.h"
@@ -112,6 +113,13 @@ void NameEntries(MainWindow& w)
     };
     userTable(w.dlogRI_User1);
     userTable(w.dlogRI_User2);
+    for (graph::IncidentDialog* d :
+         {static_cast<graph::IncidentDialog*>(w.dlogIncident), static_cast<graph::IncidentDialog*>(w.dlogIntensity)}) {
+        if (!d) continue;
+        NameEntry(d->txtIncidentPD, "The incident intensity (Watts/sq m)");
+        NameEntry(d->txtDistance, "The distance of measurement from the sphere (m)");
+    }
+    if (auto* a = w.dlogAverage) NameEntry(a->txtAverage, "The width of the running average");
     if (auto* p = w.dlogImpulse) {
         NameEntry(p->txtWavelength, "The wavelength of the pulse");
         NameEntry(p->cboPulseDuration, "The duration of the pulse");

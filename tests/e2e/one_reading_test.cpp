@@ -49,6 +49,7 @@ std::vector<Typed> typedTexts()
         {"D exponent", "15D-1", 1.5},
         {"blank inside", "1 .5", 1.5},
         {"decimal comma", "1,5", 1.5},
+        {"comma after 0", "0,65", 0.65},  // its leading number, 0, is no number most boxes take
         {"no-break space", "1" + QString(QChar(0xA0)) + "000", 1000},
         {"331 zeros", "0." + QString(331, QLatin1Char('0')) + "1", std::nullopt},
         {"long decimal", "1.5" + QString(331, QLatin1Char('0')), 1.5},
@@ -157,7 +158,7 @@ protected:
             const Outcome got = attempt(row, box, t, command);
             restore();
             if (!t.value) continue;
-            const Typed plain{"plainly written", QString::number(*t.value, 'g', 17), t.value};
+            const Typed plain{"plainly written", QString::number(*t.value, 'g', 15), t.value};
             if (t.text == plain.text) plainly[*t.value] = got;
             if (!plainly.count(*t.value)) {
                 plainly[*t.value] = attempt(row, box, plain, command);

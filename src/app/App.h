@@ -75,7 +75,8 @@ constexpr int SpecialKeySecond = 80;  // "P"
 // ---- numeric entry: reads the number in a text box or editable list, tidies the box's text.
 // Value on entry: 1 = a negative entry is an error under plane-wave illumination. NError on
 // entry: the range mode (100 > 0, 101 >= 0, 102 <= 0, 103 < 0, other: any); on return 0
-// accepted, 1 rejected (box red, message shown).
+// accepted, 1 rejected (box red, one message naming the box by EntryName and what it takes).
+// A shown box must hold one number (platform::HoldsNumber); "-0" is 0, not a negative entry.
 void getval(MainWindow& w, QWidget* box, double& Value, int& NError);
 // The message of an entry that no calculation can take.
 inline const QString kIncorrectEntry = QStringLiteral("    The red highlighted data entry is incorrect.    ");
@@ -84,14 +85,22 @@ inline const QString kIncorrectEntry = QStringLiteral("    The red highlighted d
 bool RefuseEntry(QWidget* box, const QString& text = kIncorrectEntry);
 // Whether the box is shown when its window is: a hidden box takes no part in the current graph.
 bool ShownToUser(const QWidget* box);
-// A shown box whose text holds no number a calculation can take (empty, letters, "NaN", "inf",
-// beyond the range of doubles), which its reader would take as 0 or infinity: refused as above,
-// true.
+// A shown box whose text is not one number a calculation can take (empty, letters, "NaN", "inf",
+// beyond the range of doubles, characters after the number), which its reader would take as 0,
+// infinity or its leading number: refused with NumberFault of its EntryName, true.
 bool RefusedAsNoNumber(QWidget* box);
 // What is wrong with a box that holds no such number, said of `what` (for example "The radius of
-// the core"): it is empty, it is not a number, or its number is beyond the range of numbers.
+// the core"): it is empty, it is not a number, its number is beyond the range of numbers, or
+// more than a number is typed.
 // Empty when the box holds a number.
 QString NumberFault(const QWidget* box, const QString& what);
+// The name the messages give a box ("The radius", "The half-width w0 of the beam"), kept on the
+// box; a box with none is called "The red highlighted entry".
+inline constexpr const char* kEntryNameProperty = "entryName";
+void NameEntry(QWidget* box, const QString& name);
+QString EntryName(const QWidget* box);
+// Names the number boxes of the main window and of the dialogs.
+void NameEntries(MainWindow& w);
 
 // ---- input lock around every long operation. Pairs nest: an inner LockOFF does not release
 // an outer lock; a LockOFF without a lock is harmless.

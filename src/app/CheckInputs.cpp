@@ -95,7 +95,9 @@ bool coatedEntriesRefused(Run& r)
         platform::dialogs().ShowModeless(d);
         return r.fail({d->txtCoreRadius}, "The radius of the core must not be negative", "Input error");
     }
-    if (!std::isfinite(shell)) return r.fail({d->txtShellRadius}, Run::incorrectEntry(), "Input error");
+    if (!std::isfinite(shell))
+        return r.fail({d->txtShellRadius}, EntryName(d->txtShellRadius) + " is beyond the range of numbers",
+                      "Input error");
     struct Region {
         double re, im;
         QWidget *reBox, *imBox;
@@ -103,10 +105,16 @@ bool coatedEntriesRefused(Run& r)
     const Region regions[] = {{w.CoreRIReal, w.CoreRIImag, d->txtRIcore, d->txtRIcoreImag},
                               {w.ShellRIReal, w.ShellRIImag, d->txtRIshell, d->txtRIshellImag},
                               {w.CoatMediumRI, 0.0, d->txtRImedium, d->txtRImedium}};
+    // What is wrong with the box itself, else the rule its number breaks.
+    const auto said = [](QWidget* box, const QString& rule) {
+        const QString fault = NumberFault(box, EntryName(box));
+        return fault.isEmpty() ? EntryName(box) + rule : fault;
+    };
     for (const Region& g : regions) {
         if (!std::isfinite(g.re) || !(g.re >= std::numeric_limits<double>::min()))
-            return r.fail({g.reBox}, Run::incorrectEntry(), "Input error");
-        if (!std::isfinite(g.im) || g.im < 0) return r.fail({g.imBox}, Run::incorrectEntry(), "Input error");
+            return r.fail({g.reBox}, said(g.reBox, " must be a number above 0"), "Input error");
+        if (!std::isfinite(g.im) || g.im < 0)
+            return r.fail({g.imBox}, said(g.imBox, " must be a number, 0 or above"), "Input error");
     }
     // The longest series is set by the outer sphere, or by a core of higher index.
     const double lambda = w.Wavelength, medium = w.CoatMediumRI;
@@ -212,8 +220,10 @@ bool sphereMethodIllumination(Run& r)
                       "Error");
 
     // 2. A logarithmic x axis needs a positive minimum.
-    if (IsChecked(w.optXLog) && r.xMin <= 0)
+    if (IsChecked(w.optXLog) && r.xMin == 0)
         return r.fail({w.txtXmin}, "Logarithmic plots cannot have zero as the minimum value ", "Input error");
+    if (IsChecked(w.optXLog) && !(r.xMin > 0))
+        return r.fail({w.txtXmin}, "The minimum of the x axis must be above 0 on a logarithmic plot", "Input error");
 
     // 3. Coated sphere.
     if (w.CalcType == run::MethodCoatedSphere && coatedSphere(r)) return true;
@@ -267,7 +277,8 @@ bool sphereMethodIllumination(Run& r)
     // The internal field is formed for an incident plane wave only: a beam chosen in the window
     // would be named by the caption and the file but not be in the field.
     if (g == selection::FamilyInternalField && !IsChecked(w.mnuPlaneWave)) {
-        const QString beamName = IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
+        const QString beamName =
+            IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
         r.fail({}, beamName + " calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                "Error: " + beamName);
         beam::mnuPlaneWave_Click(w);
@@ -472,7 +483,7 @@ int WavelengthCount(MainWindow& w)
         return int(q < lo ? lo : hi);
     }
     int16_t n = 0;
-    if (!platform::tryCInt(platform::Val(t), n)) return platform::Val(t) > 0 ? 32767 : -32768;
+    if (!platform::tryCInt(platform::BoxValue(t), n)) return platform::BoxValue(t) > 0 ? 32767 : -32768;
     return n;
 }
 

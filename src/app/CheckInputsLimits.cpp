@@ -76,7 +76,10 @@ bool numericEntries(Run& r)
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
         const double medium = MediumIndexInBox(w);
         if (!std::isfinite(SphereIndexRealInBox(w) / medium) || !std::isfinite(SphereIndexImagInBox(w) / medium))
-            return r.fail({w.txtRefractMedium}, Run::incorrectEntry(), InputError);
+            return r.fail({w.txtRefractMedium},
+                          EntryName(w.txtRefractMedium) +
+                              " is too small: the sphere's index over it is beyond the range of numbers",
+                          InputError);
     }
     if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
         !(g == selection::FamilyScatteredPower && w.GraphSubType == selection::power::Wavelength)) {
@@ -100,7 +103,10 @@ bool methodLimits(Run& r)
         wave != QLatin1String("High")) {
         if (ValueOf(w.cboWave) > 2000) return r.fail({w.cboWave}, "Maximum number of colors = 2000", InputError);
         // The band is cut into that many slices.
-        if (r.count < 1) return r.fail({w.cboWave}, "Minimum number of colors = 1", InputError);
+        if (const QString fault = NumberFault(w.cboWave, EntryName(w.cboWave)); !fault.isEmpty())
+            return r.fail({w.cboWave}, fault, InputError);
+        if (r.count < 1)
+            return r.fail({w.cboWave}, EntryName(w.cboWave) + " (of colours) must be 1 or more", InputError);
     }
 
     // 21. Lee diagrams over a distribution.

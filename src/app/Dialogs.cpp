@@ -109,7 +109,7 @@ dlogMieAnBn::dlogMieAnBn(QWidget* parent) : QDialog(parent)
 
 void dlogMieAnBn::OKButton_Click()
 {
-    const double n = platform::Val(Text1->text());
+    const double n = platform::BoxValue(Text1->text());
     if (n > 1) {
         SetBackColor(Text1, platform::vbWhite);
         hide();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -24,10 +25,16 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     if (platform::tryCInt(double(NError), m16)) mode = m16;
     NError = 0;
 
-    auto reject = [&] {
-        RefuseEntry(box);
+    auto reject = [&](const QString& why) {
+        RefuseEntry(box, why);
         NError = 1;
     };
+    // The size box holds a radius, a diameter or a size parameter, by the size entry chosen.
+    const auto marked = [](const QAction* a) { return a && a->isChecked(); };
+    const QString name = box != w.txtRadius      ? EntryName(box)
+                         : marked(w.mnuDiameter) ? QStringLiteral("The diameter")
+                         : marked(w.mnuRadiusX)  ? QStringLiteral("The size parameter")
+                                                 : QStringLiteral("The radius");
 
     QString text = TextOf(box);
     SetBackColor(box, platform::vbWhite);
@@ -46,11 +53,13 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     }
     const bool planeWave = w.mnuPlaneWave && w.mnuPlaneWave->isChecked();
     for (;;) {
-        if (text == QLatin1String("00")) return reject();
+        if (text == QLatin1String("00")) return reject(name + " must be a number, not \"" + TextOf(box) + "\"");
         if (text.size() > 1 && text.startsWith(QLatin1Char('0'))) text.remove(0, 1);
         if (!text.startsWith(QLatin1Char('.')) && !text.startsWith(QLatin1Char(',')))
             SetText(box, negative ? QLatin1Char('-') + text : text);
-        if (negative && Value == 1 && planeWave) return reject();
+        // "-0" is zero, not a negative entry.
+        if (negative && Value == 1 && planeWave && platform::BoxValue(text) != 0)
+            return reject(name + " must not be negative under plane-wave illumination");
         if (!(text.startsWith(QLatin1Char('0')) && text.size() > 1)) break;
     }
     if (negative) text.prepend(QLatin1Char('-'));
@@ -60,24 +69,31 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
         SetText(box, text);
         text = TextOf(box);
     }
-    // No number (empty, letters, "NaN", "inf") would be read as 0, and a number beyond the range
-    // of a Double as an infinity: the box would show what was not used. A box the window does not
-    // show (it takes no part in this graph) keeps the reading as 0, which the user cannot mend.
-    const double v = platform::Val(TextOf(box));
-    if (!platform::HoldsNumber(TextOf(box)) && (!std::isfinite(v) || ShownToUser(box))) return reject();
-    // A number below the smallest normal double (1e-320) has lost its digits: its reciprocal is
-    // infinite and no calculation can take it.
-    if (v != 0 && std::fabs(v) < std::numeric_limits<double>::min()) return reject();
+    // No number (empty, letters, "NaN", "inf") would be read as 0, a number beyond the range of
+    // a Double as an infinity or 0, and characters after a number would be ignored: the box would
+    // show what was not used. A box the window does not show (it takes no part in this graph)
+    // keeps its reading, which the user cannot mend; one that has lost its digits is refused
+    // all the same, since no calculation can take it.
+    const QString fault = NumberFault(box, name);
+    const platform::LeadingNumber read = platform::ReadBox(TextOf(box));
+    if (!fault.isEmpty() && (ShownToUser(box) || read.beyondRange)) return reject(fault);
+    const double v = read.value + 0.0;  // -0 is 0
     Value = v;
-    bool ok = true;
     switch (mode) {
-        case 100: ok = v > 0; break;
-        case 101: ok = v >= 0; break;
-        case 102: ok = v <= 0; break;
-        case 103: ok = v < 0; break;
+        case 100:
+            if (!(v > 0)) reject(name + " must be greater than 0");
+            break;
+        case 101:
+            if (!(v >= 0)) reject(name + " must be 0 or greater");
+            break;
+        case 102:
+            if (!(v <= 0)) reject(name + " must be 0 or less");
+            break;
+        case 103:
+            if (!(v < 0)) reject(name + " must be less than 0");
+            break;
         default: break;
     }
-    if (!ok) reject();
 }
 
 bool RefuseEntry(QWidget* box, const QString& text)
@@ -92,18 +108,33 @@ bool ShownToUser(const QWidget* box) { return box && (box->isWindow() || box->is
 bool RefusedAsNoNumber(QWidget* box)
 {
     if (!ShownToUser(box) || platform::HoldsNumber(TextOf(box))) return false;
-    return RefuseEntry(box);
+    return RefuseEntry(box, NumberFault(box, EntryName(box)));
 }
 
 QString NumberFault(const QWidget* box, const QString& what)
 {
     const QString text = TextOf(box).trimmed();
-    if (platform::HoldsNumber(text)) return {};
-    if (text.isEmpty()) return what + " is empty: enter a number";
-    // A text that starts with a number too large for a double.
-    if (platform::ParseLeadingNumber(text).found) return what + " is beyond the range of numbers (about 1E+308)";
     const QString shown = text.size() > 20 ? text.left(17) + "..." : text;
+    switch (platform::BoxNumberFault(text)) {
+        case platform::BoxFault::None: return {};
+        case platform::BoxFault::Empty: return what + " is empty: enter a number";
+        case platform::BoxFault::BeyondRange:
+            return what + " is beyond the range of numbers (1E-308 to 1E+308 in size, or 0)";
+        case platform::BoxFault::MoreThanANumber: return what + " must be one number, not \"" + shown + "\"";
+        case platform::BoxFault::NotANumber: break;
+    }
     return what + " must be a number, not \"" + shown + "\"";
+}
+
+void NameEntry(QWidget* box, const QString& name)
+{
+    if (box) box->setProperty(kEntryNameProperty, name);
+}
+
+QString EntryName(const QWidget* box)
+{
+    const QVariant name = box ? box->property(kEntryNameProperty) : QVariant();
+    return name.isValid() ? name.toString() : QStringLiteral("The red highlighted entry");
 }
 
 bool FindAngleGrid(double theta, int& n, int& index)
@@ -123,7 +154,7 @@ bool FindAngleGrid(double theta, int& n, int& index)
 
 bool AngleDelta(MainWindow& w)
 {
-    const double theta = platform::Val(w.txtAngle->text());
+    const double theta = platform::BoxValue(w.txtAngle->text());
     int n = 0, index = 0;
     if (!FindAngleGrid(theta, n, index)) {
         SetBackColor(w.txtAngle, platform::vbRed);

@@ -10,7 +10,7 @@
 namespace app {
 
 namespace {
-double boxValue(const QLineEdit* box) { return box ? platform::Val(box->text()) : 0.0; }
+double boxValue(const QLineEdit* box) { return box ? platform::BoxValue(box->text()) : 0.0; }
 bool marked(const QAction* a) { return a && a->isChecked(); }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Undo.h"
+#include "app/Widgets.h"
 #include "platform/Canvas.h"
 #include "platform/ControlStates.h"
 #include "platform/ReadingOrder.h"
@@ -32,7 +33,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     ORVALIS_WINDOW_FOLDERS(ORVALIS_CONNECT)
     // Tab reads the window as a page; Escape and the close box leave a dialog's settings as they were.
     platform::UseReadingOrder(this);
-    for (QDialog* d : findChildren<QDialog*>()) platform::GuardDialog(d);
+    for (QDialog* d : findChildren<QDialog*>())
+        platform::GuardDialog(d, {&app::BackColorOf, &app::SetBackColor, &app::ForeColorOf, &app::SetForeColor});
     app::WatchMenuMarks(*this);
 #undef ORVALIS_CREATE_CONTROLS
 #undef ORVALIS_CREATE_DIALOGS

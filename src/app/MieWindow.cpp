@@ -87,7 +87,7 @@ void FillMieContext(MainWindow& w, numerics::MieContext& ctx)
             w.NumSizes = w.DistFileRows;
         } else {
             int16_t n = 0;
-            w.NumSizes = platform::tryCInt(platform::Val(w.cboN ? w.cboN->currentText() : QString()), n) ? n : 0;
+            w.NumSizes = platform::tryCInt(platform::BoxValue(w.cboN ? w.cboN->currentText() : QString()), n) ? n : 0;
         }
     };
 

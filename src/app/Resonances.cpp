@@ -147,12 +147,12 @@ numerics::ResonanceSearch ResonanceSettings(MainWindow& w)
     const dlogResonance* d = w.dlogResonance;
     s.lMax = 4;
     const QString typed = d && d->txtLmax ? d->txtLmax->text() : QStringLiteral("4");
-    if (platform::Val(typed) != 4) {
+    if (platform::BoxValue(typed) != 4) {
         QLineEdit* box = PartialLmaxBox(w);
         if (box) SetText(box, typed);
         int16_t l = 0;
         // A limit beyond the 16-bit range searches nothing rather than ending the program.
-        s.lMax = platform::tryCInt(platform::Val(box ? box->text() : typed), l) ? l : 0;
+        s.lMax = platform::tryCInt(platform::BoxValue(box ? box->text() : typed), l) ? l : 0;
     }
     s.criterion =
         d && checked(d->optAnBn) ? numerics::ResonanceCriterion::Coefficients : numerics::ResonanceCriterion::R11;
@@ -164,7 +164,7 @@ numerics::ResonanceSearch ResonanceSettings(MainWindow& w)
     s.searchTM = !(pol == QLatin1String("Perpendicular") || bnOnly);
     s.teSingleOrder = bnOnly;
     s.tmSingleOrder = anOnly;
-    s.singleOrder = p && p->txtN ? platform::Val(p->txtN->text()) : 0.0;
+    s.singleOrder = p && p->txtN ? platform::BoxValue(p->txtN->text()) : 0.0;
     return s;
 }
 

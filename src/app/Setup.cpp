@@ -175,6 +175,7 @@ void setupControls(app::MainWindow& w)
 
     // Room for the "Very large" graph of a 1600 x 1200 display.
     w.resize(1600, 1160);
+    NameEntries(w);
 }
 
 // Connects this folder's controls to their handlers.

@@ -378,7 +378,7 @@ void formLoad(W& w)
     // 22.
     w.GraphType = selection::FamilyAngle;
     w.GraphSubType = selection::angle::Intensity;
-    w.XMax = platform::Val(w.txtXmax->text());
+    w.XMax = platform::BoxValue(w.txtXmax->text());
     SetBackColor(w.cboYmax, platform::vbWhite);
     SetBackColor(w.cboYmin, platform::vbWhite);
     SetBackColor(w.cboStep, platform::vbWhite);

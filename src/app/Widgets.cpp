@@ -234,7 +234,7 @@ QString TextOf(const QWidget* control)
 bool IsChecked(const QAction* item) { return item && item->isChecked(); }
 bool IsChecked(const QAbstractButton* button) { return button && button->isChecked(); }
 bool IsShown(const QAction* item) { return item && item->isVisible(); }
-double ValueOf(const QWidget* control) { return platform::Val(TextOf(control)); }
+double ValueOf(const QWidget* control) { return platform::BoxValue(TextOf(control)); }
 
 void SetText(QWidget* control, const QString& text)
 {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "beam/ApproxSum.h"
@@ -320,8 +321,8 @@ void approximateSum(app::MainWindow& w, double x, double m, int nMin, int nMax, 
     o.orthogonal = app::IsChecked(d->chkOrthogonal);
     if (const auto* p = w.dlogPartial; p && app::IsChecked(p->optPartial)) {
         o.partial = true;
-        o.partialMin = platform::Val(p->txtMin->text());
-        o.partialMax = platform::Val(p->txtMax->text());
+        o.partialMin = platform::BoxValue(p->txtMin->text());
+        o.partialMax = platform::BoxValue(p->txtMax->text());
     }
     o.angleStep = w.AngleStep > 0 ? w.AngleStep : numerics::GridAngleStep(int(S1.size() / 2));
     o.shifted = w.XMin < 0;
@@ -526,7 +527,10 @@ bool RefuseBeamRun(app::MainWindow& w)
     // kBeamMaxLength those phases keep no digit, and squares of 1e308 are infinite.
     for (QLineEdit* box : {d->txtBeamWo, d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtPhi})
         if (!(std::fabs(app::ValueOf(box)) <= kBeamMaxLength))
-            return refuse(box, "    The red highlighted data entry is incorrect.    ", "Input error");
+            return refuse(box,
+                          app::EntryName(box) +
+                              QStringLiteral(" must lie between -%1 and %1").arg(platform::Trimmed(kBeamMaxLength)),
+                          "Input error");
     // A focus so narrow that s = 1/(k w0) passes kBeamMaxS leaves no beam factor to sum.
     const double lambda = app::ValueOf(w.txtLambda), medium = app::ValueOf(w.txtRefractMedium);
     const double k = numerics::kTwoPi * (medium > 0 ? medium : 1) / lambda;

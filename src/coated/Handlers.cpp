@@ -133,7 +133,7 @@ void dlogCoatedSphere_cboRAB_Click(app::MainWindow& w)
     // N before the first dash, A between the two, B after the second; missing parts stay empty.
     const QString t = d->cboRAB->currentText();
     const int d1 = int(t.indexOf('-')), d2 = d1 >= 0 ? int(t.indexOf('-', d1 + 1)) : -1;
-    auto number = [](const QString& s) { return QString::number(platform::Val(s), 'g', 15); };
+    auto number = [](const QString& s) { return QString::number(platform::BoxValue(s), 'g', 15); };
     d->cboR->setEditText(d1 >= 0 ? number(t.left(d1)) : QString());
     d->cboA->setEditText(d2 >= 0 ? number(t.mid(d1 + 1, d2 - d1 - 1)) : QString());
     d->cboB->setEditText(d2 >= 0 ? number(t.mid(d2 + 1)) : QString());

@@ -58,7 +58,7 @@ void say(const QString& text, const QString& title = QString())
 bool boxNumber(const QLineEdit* e, double& v)
 {
     const QString t = e->text().trimmed();
-    v = platform::Val(t);
+    v = platform::BoxValue(t);
     return !t.isEmpty() && (t[0].isDigit() || t[0] == '.' || t[0] == '-' || t[0] == '+') && std::isfinite(v);
 }
 

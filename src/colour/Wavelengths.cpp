@@ -42,7 +42,7 @@ bool isNamedCount(const QString& t)
 bool countRefused(const QString& t)
 {
     if (isNamedCount(t)) return false;
-    const double v = platform::Val(t);
+    const double v = platform::BoxValue(t);
     return v > kMaxWavelengths || v < INT16_MIN;
 }
 
@@ -133,8 +133,8 @@ void spectralLayout(app::MainWindow& w, const QString& t)
         w.Label18->setText("Brightness");
         w.Label18->setVisible(true);
     }
-    const bool components =
-        platform::Val(t) <= 7 && t != QLatin1String("Low") && t != QLatin1String("Med.") && t != QLatin1String("High");
+    const bool components = platform::BoxValue(t) <= 7 && t != QLatin1String("Low") && t != QLatin1String("Med.") &&
+                            t != QLatin1String("High");
     if (w.chkComponents) {
         w.chkComponents->setEnabled(components);
         w.chkComponents->setChecked(components);
@@ -196,7 +196,7 @@ void NumberWavelengths(app::MainWindow& w)
     else if (t == QLatin1String("High")) w.NumWavelengths = clampedQuotient(6000 / r, 30, 1000);
     else if (t == QLatin1String("Med.")) w.NumWavelengths = clampedQuotient(3000 / r, 10, 300);
     else if (t == QLatin1String("Low")) w.NumWavelengths = clampedQuotient(1000 / r, 7, 100);
-    else w.NumWavelengths = limitedCount(platform::Val(t));
+    else w.NumWavelengths = limitedCount(platform::BoxValue(t));
 }
 
 void lambdaN(app::MainWindow& w)
@@ -228,7 +228,7 @@ void lambdaN(app::MainWindow& w)
         w.SpectrumWeight[k] = float(weightOf(w, lambda, w.SpectrumWeight[k]));
         w.SpectrumWeightD[k] = w.SpectrumWeight[k];
     }
-    if (platform::Val(TextOf(w.cboWave)) > 1) whitePoint(w, n);
+    if (platform::BoxValue(TextOf(w.cboWave)) > 1) whitePoint(w, n);
 }
 
 void cboWave_Change(app::MainWindow& w) { cboWave_Click(w); }
@@ -248,7 +248,7 @@ void cboWave_Click(app::MainWindow& w)
     graph::RequireNewPlot(w);
     if (w.mnuSpectrum) w.mnuSpectrum->setVisible(true);
 
-    w.NumWavelengths = limitedCount(platform::Val(t));
+    w.NumWavelengths = limitedCount(platform::BoxValue(t));
     w.QscaResult = 0;
     w.SetupState = app::RecalcNeeded;
 
@@ -272,7 +272,7 @@ void cboWave_Click(app::MainWindow& w)
             show(w.Label6, true);
         }
     }
-    if (platform::Val(t) > 1) lambdaN(w);
+    if (platform::BoxValue(t) > 1) lambdaN(w);
 }
 
 void chkComponents_Click(app::MainWindow& w)

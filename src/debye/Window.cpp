@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
@@ -42,7 +43,7 @@ bool stepMode(const app::MainWindow& w) { return w.dlogP && app::IsChecked(w.dlo
 double roundedValue(const QString& text)
 {
     if (!platform::HoldsNumber(text)) return std::numeric_limits<double>::quiet_NaN();
-    return platform::RoundHalfEven(platform::Val(text));
+    return platform::RoundHalfEven(platform::BoxValue(text));
 }
 
 bool termInRange(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxDebyeTerm; }
@@ -177,7 +178,9 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
     if (termText != kMultiple) {
         if (!termInRange(TermBoxValue(w))) {
             box = w.cboRays;
-            text = QStringLiteral("The Debye term p must lie between -%1 and %1").arg(kMaxDebyeTerm);
+            const QString range = QStringLiteral("must lie between -%1 and %1").arg(kMaxDebyeTerm);
+            const QString fault = app::NumberFault(w.cboRays, QStringLiteral("The Debye term p"));
+            text = fault.isEmpty() ? "The Debye term p " + range : fault + " (p " + range + ")";
             return true;
         }
     } else if (stepMode(w)) {
@@ -241,9 +244,9 @@ void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx)
         else if (app::IsChecked(p->optBnONLY)) r.option = PartialWaveOption::BnOnly;
         else if (app::IsChecked(p->optAnX)) r.option = PartialWaveOption::ExceptAn;
         else if (app::IsChecked(p->optBnX)) r.option = PartialWaveOption::ExceptBn;
-        r.from = platform::Val(p->txtMin->text());
-        r.to = platform::Val(p->txtMax->text());
-        r.order = platform::Val(p->txtN->text());
+        r.from = platform::BoxValue(p->txtMin->text());
+        r.to = platform::BoxValue(p->txtMax->text());
+        r.order = platform::BoxValue(p->txtN->text());
     }
     const double v = TermBoxValue(w);
     ctx.termP = termInRange(v) ? int(v) : 0;
@@ -286,7 +289,7 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
             numSizes = w.DistFileRows;
         } else {
             int16_t n = 0;
-            numSizes = platform::tryCInt(platform::Val(app::TextOf(w.cboN)), n) ? n : 0;
+            numSizes = platform::tryCInt(platform::BoxValue(app::TextOf(w.cboN)), n) ? n : 0;
         }
     }
     w.NumSizes = numSizes;
@@ -315,7 +318,7 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     ctx.singleOrderGraph =
         w.GraphType == selection::FamilyConvergence &&
         (w.GraphSubType == selection::convergence::MieAnBn || w.GraphSubType == selection::convergence::DebyeR121);
-    if (w.dlogMieAnBn && w.dlogMieAnBn->Text1) ctx.singleOrderN = platform::Val(w.dlogMieAnBn->Text1->text());
+    if (w.dlogMieAnBn && w.dlogMieAnBn->Text1) ctx.singleOrderN = platform::BoxValue(w.dlogMieAnBn->Text1->text());
     FillCoefficientContext(w, ctx.coefficients);
     ctx.reportError = app::ShowNumericsMessage;
     ctx.tables = &w.DebyeTable;

@@ -747,7 +747,7 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
     if (table && IsChecked(w.mnuS1S2)) {
         t.PrintLine("");
         t.PrintLine("Real and imaginary values of S1 and S2");
-        const double step = platform::Val(TextOf(w.cboStep));
+        const double step = platform::BoxValue(TextOf(w.cboStep));
         for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
             o.numbers((j - 1) * step, amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
     }
@@ -1501,7 +1501,7 @@ void applyIllumination(app::MainWindow& w, const Parsed& p)
         }
         // The Gaussian beam's position from its boxes; the top hat's handler has taken its own.
         if (!p.topHat) {
-            w.BeamPhi = platform::Val(TextOf(d->txtPhi)) * numerics::kPi / 180;
+            w.BeamPhi = platform::BoxValue(TextOf(d->txtPhi)) * numerics::kPi / 180;
             w.Rho0 = std::sqrt(w.x0 * w.x0 + w.y0 * w.y0);
             if (w.x0 == 0) w.BeamAzimuth = w.y0 > 0 ? numerics::kHalfPi : -numerics::kHalfPi;
             else w.BeamAzimuth = std::atan(w.y0 / w.x0) + (w.x0 < 0 ? numerics::kPi : 0);
@@ -1864,8 +1864,9 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // wavelengths): they cannot share the axes on screen; nor has a map curves to lay over one.
     if (w.OverplotFlag == 1 &&
         (p.graphType != w.GraphType || !(anySweep(p.graphType) || p.graphType == selection::FamilyAngle) ||
-         efficiencyImpulse(p.graphType, p.graphSub) || platform::Val(p.xmin) != platform::Val(TextOf(w.txtXmin)) ||
-         platform::Val(p.xmax) != platform::Val(TextOf(w.txtXmax)))) {
+         efficiencyImpulse(p.graphType, p.graphSub) ||
+         platform::BoxValue(p.xmin) != platform::BoxValue(TextOf(w.txtXmin)) ||
+         platform::BoxValue(p.xmax) != platform::BoxValue(TextOf(w.txtXmax)))) {
         app::SetBackColor(w.txtXmin, 0x0000FF);
         platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
         app::SetBackColor(w.txtXmin, 0xFFFFFF);

@@ -532,7 +532,7 @@ void applyPulse(app::MainWindow& w, const ImpulseBlock& b)
     auto* d = w.dlogImpulse;
     setText(d->txtWavelength, b.lambda);
     const double fs = b.duration * 1e15;
-    if (std::fabs(platform::Val(d->cboPulseDuration->currentText()) - fs) > 1e-9 * std::fabs(fs))
+    if (std::fabs(platform::BoxValue(d->cboPulseDuration->currentText()) - fs) > 1e-9 * std::fabs(fs))
         SetText(d->cboPulseDuration, platform::Trimmed(platform::RoundTo(fs, 9)));
     if (d->cboPulseShape->currentText() != b.shape) {
         const int i = d->cboPulseShape->findText(b.shape);

@@ -178,7 +178,7 @@ bool ModelNeedsOwnLayout(app::MainWindow& w)
 {
     if (w.CalcType != run::MethodCoatedSphere) return false;
     const auto* d = w.dlogCoatedSphere;
-    return platform::Val(TextOf(d->txtRIcoreImag)) != 0 || platform::Val(TextOf(d->txtRIshellImag)) != 0 ||
+    return platform::BoxValue(TextOf(d->txtRIcoreImag)) != 0 || platform::BoxValue(TextOf(d->txtRIshellImag)) != 0 ||
            anyRegionFromFile(w);
 }
 
@@ -566,7 +566,7 @@ void CheckOtherMaterials(const Cursor& c, const app::MainWindow& w, const QStrin
     auto outside = [&](bool bad, const char* which) {
         if (bad) c.fail(QString("the wavelength is outside the band of the %1's material").arg(which));
     };
-    const double p = platform::Val(TextOf(w.dlogAir->txtAirPressure));
+    const double p = platform::BoxValue(TextOf(w.dlogAir->txtAirPressure));
     if (sphere == "Ray") outside(!materials::RayIndex(lambda, sphereValues[0] != "0"), "sphere");
     if (sphere == "TiO2") {
         const auto n = materials::TiO2Index(lambda);
@@ -759,7 +759,7 @@ QStringList ParseDistribution(Cursor& c, const QString& name, const QString& sd,
     in.rMax = platform::Val(v[MaxRadius]);
     in.n = int(platform::Val(v[Sizes]));
     in.logSteps = v[Bins] == "BinLog";
-    in.n1 = int(platform::Val(TextOf(d->cboN1)));
+    in.n1 = int(platform::BoxValue(TextOf(d->cboN1)));
     sampled(sizes::MultimodalSamples(in));
     return v;
 }
@@ -773,8 +773,8 @@ void ApplyDistribution(app::MainWindow& w, const QString& name, const QStringLis
         SetText(d->cboRadiusMin, v[i++]);
         SetText(d->cboRadiusMax, v[i]);
         // As the dialog's handler takes them.
-        w.RadiusMin = platform::Val(TextOf(d->cboRadiusMin));
-        w.RadiusMax = platform::Val(TextOf(d->cboRadiusMax));
+        w.RadiusMin = platform::BoxValue(TextOf(d->cboRadiusMin));
+        w.RadiusMax = platform::BoxValue(TextOf(d->cboRadiusMax));
         return;
     }
     if (name != "Multimodal") return;

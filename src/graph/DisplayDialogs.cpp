@@ -26,7 +26,6 @@ using namespace detail;
 
 namespace {
 
-const QString kIncorrect = QStringLiteral("    The red highlighted data entry is incorrect.    ");
 const QString kInputError = QStringLiteral("Input error");
 
 // Sign rules of getval.
@@ -34,7 +33,7 @@ constexpr int AnySign = 0;
 constexpr int Positive = 100;
 constexpr int NotNegative = 101;
 
-void rejectBox(QLineEdit* box, const QString& message = kIncorrect)
+void rejectBox(QLineEdit* box, const QString& message)
 {
     app::SetBackColor(box, platform::vbRed);
     platform::dialogs().MsgBox(message, platform::vbOKOnly, kInputError);
@@ -50,10 +49,9 @@ bool readNumber(app::MainWindow& w, QLineEdit* box, int rule, double& value)
     int flag = rule;
     app::getval(w, box, v, flag);
     if (flag != 0) return false;
-    const QString t = box->text().trimmed();
-    const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
-    if (!n.found || n.length != t.size()) {
-        rejectBox(box);
+    const QString fault = app::NumberFault(box, app::EntryName(box));
+    if (!fault.isEmpty()) {
+        rejectBox(box, fault);
         return false;
     }
     value = v;
@@ -68,11 +66,11 @@ bool acceptIncident(app::MainWindow& w, IncidentDialog* d)
     if (!readNumber(w, d->txtIncidentPD, Positive, i0)) return false;
     if (!readNumber(w, d->txtDistance, AnySign, r)) return false;
     if (r == 0) {
-        rejectBox(d->txtDistance);
+        rejectBox(d->txtDistance, app::EntryName(d->txtDistance) + " must not be 0");
         return false;
     }
     if (w.lblWatts)
-        w.lblWatts->setText(QStringLiteral("Incident intensity = ") + d->txtIncidentPD->text() +
+        w.lblWatts->setText(QStringLiteral("Incident intensity = ") + platform::PlainNumber(i0) +
                             QStringLiteral(" Watts/sq m"));
     return true;
 }
@@ -134,7 +132,8 @@ void dlogIntensity_OKButton_Click(app::MainWindow& w)
     if (IsChecked(d->optWatts)) {
         if (!acceptIncident(w, d)) return;
         if (w.lblDistance)
-            w.lblDistance->setText(QStringLiteral("Distance = ") + d->txtDistance->text() + QStringLiteral(" m"));
+            w.lblDistance->setText(QStringLiteral("Distance = ") + platform::PlainNumber(app::ValueOf(d->txtDistance)) +
+                                   QStringLiteral(" m"));
     }
     d->hide();
 }

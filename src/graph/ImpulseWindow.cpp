@@ -281,7 +281,7 @@ void ImpulsePlotWindow::optLinear_Click()
 
 void ImpulsePlotWindow::cboYmax_Change()
 {
-    if (!automatic(cboYmax) && !(platform::Val(TextOf(cboYmax)) > 0)) {
+    if (!automatic(cboYmax) && !(platform::BoxValue(TextOf(cboYmax)) > 0)) {
         cboYmax->blockSignals(true);
         cboYmax->setCurrentText(QStringLiteral("Automatic"));
         cboYmax->blockSignals(false);
@@ -291,7 +291,7 @@ void ImpulsePlotWindow::cboYmax_Change()
 
 void ImpulsePlotWindow::cboYmin_Change()
 {
-    if (!automatic(cboYmin) && IsChecked(OptLog) && !(platform::Val(TextOf(cboYmin)) > 0)) {
+    if (!automatic(cboYmin) && IsChecked(OptLog) && !(platform::BoxValue(TextOf(cboYmin)) > 0)) {
         cboYmin->blockSignals(true);
         cboYmin->setCurrentText(QStringLiteral("Automatic"));
         cboYmin->blockSignals(false);
@@ -350,8 +350,8 @@ void IPgraph(app::MainWindow& w)
     w.ColumnLoop = std::max(0, ip->cboTheta->currentIndex());
     const int N = impulseMap && w.MapPerp.cols > 1 ? w.MapPerp.cols - 1 : w.FftPoints;
     const double dt = w.TimeStep;
-    s.TimeMin = platform::Val(ip->txtXmin->text());
-    s.TimeMax = platform::Val(ip->txtXmax->text());
+    s.TimeMin = platform::BoxValue(ip->txtXmin->text());
+    s.TimeMax = platform::BoxValue(ip->txtXmax->text());
     if (impulseMap && w.ImpulseFactor > 0 && s.TimeMax > numerics::RoundTo(w.ImpulseFactor, 2)) {
         s.TimeMax = double(w.ImpulseFactor) - 0.01;
         ip->txtXmax->setText(platform::PlainNumber(s.TimeMax));
@@ -410,9 +410,10 @@ void IPgraph(app::MainWindow& w)
     // 8. Intensity limits.
     const bool log = IsChecked(ip->OptLog);
     if (!(over && s.limitsSet)) {
-        s.IntensityMax = automatic(ip->cboYmax) ? ImpulseAutoMax(dataMax, log) : platform::Val(TextOf(ip->cboYmax));
+        s.IntensityMax =
+            automatic(ip->cboYmax) ? ImpulseAutoMax(dataMax, log) : platform::BoxValue(TextOf(ip->cboYmax));
         s.IntensityMin = automatic(ip->cboYmin) ? ImpulseAutoMin(anyPositive ? dataMin : 0, log)
-                                                : platform::Val(TextOf(ip->cboYmin));
+                                                : platform::BoxValue(TextOf(ip->cboYmin));
         s.limitsSet = true;
     }
     const double yMin = s.IntensityMin, yMax = s.IntensityMax;

@@ -141,10 +141,9 @@ void dlogFFT2_Opened(app::MainWindow& w)
 void dlogFFT2_OKButton_Click(app::MainWindow& w)
 {
     dlogFFT2* d = w.dlogFFT2;
-    const QString text = d->txtFmax->text().trimmed();
-    bool number = false;
-    const double fmax = text.toDouble(&number);
-    if (!number || !(fmax > 0) || !std::isfinite(fmax)) {
+    const QString text = d->txtFmax->text();
+    const double fmax = platform::BoxValue(text);
+    if (!platform::HoldsNumber(text) || !(fmax > 0)) {
         app::SetBackColor(d->txtFmax, platform::vbRed);
         platform::dialogs().MsgBox(QStringLiteral("Maximum frequency must be a number greater than 0"),
                                    platform::vbOKOnly, QStringLiteral("Input error"));

@@ -111,8 +111,8 @@ RefRelResult RefRelCore(const RefRelInput& in, double lambda)
     switch (in.sphere) {
         case SphereIndexModel::Formula: {
             const SellmeierSettings& s = in.dlogRI_Formula;
-            auto b1 = WholeNumber(s.txtB1), b2 = WholeNumber(s.txtB2), b3 = WholeNumber(s.txtB3);
-            auto c1 = WholeNumber(s.txtC1), c2 = WholeNumber(s.txtC2), c3 = WholeNumber(s.txtC3);
+            auto b1 = BoxNumber(s.txtB1), b2 = BoxNumber(s.txtB2), b3 = BoxNumber(s.txtB3);
+            auto c1 = BoxNumber(s.txtC1), c2 = BoxNumber(s.txtC2), c3 = BoxNumber(s.txtC3);
             if (!b1 || !b2 || !b3 || !c1 || !c2 || !c3) return Fail(r, kSellmeierNotNumber);
             sn = SellmeierIndex({*b1, *b2, *b3}, {*c1, *c2, *c3}, lambda).value_or(0.0);
             double lo = LeadingNumber(s.txtLambdaMin), hi = LeadingNumber(s.txtLambdaMax);

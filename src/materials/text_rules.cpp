@@ -1,5 +1,7 @@
 #include "materials/text_rules.h"
 
+#include "platform/Convert.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,13 +73,12 @@ std::string Printf(const char* fmt, double v)
 
 }  // namespace
 
-double LeadingNumber(std::string_view text)
+double LeadingNumber(std::string_view text) { return platform::BoxValue(text); }
+
+std::optional<double> BoxNumber(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    std::string_view s = text.substr(i);
-    size_t len = NumberLength(s);
-    return len == 0 ? 0.0 : Convert(s.substr(0, len));
+    if (!platform::HoldsNumber(text)) return std::nullopt;
+    return platform::BoxValue(text);
 }
 
 std::optional<double> WholeNumber(std::string_view text)

@@ -8,11 +8,14 @@
 
 namespace materials {
 
-// Value of the longest leading decimal number of a box's text: blanks before it skipped,
-// optional sign, digits with a point as decimal separator, optional exponent; 0 when the
-// text begins with no number. Never fails (a number too large for a double reads as
-// +-infinity, one too small as 0).
+// The number a box's text holds, read as every box of the program is read (platform::BoxValue:
+// the leading number, blanks skipped, E or D exponent, a decimal comma taken as the point; 0 when
+// the text begins with no number; a number too large for a double reads as +-infinity, one too
+// small as 0). The text is UTF-8.
 double LeadingNumber(std::string_view text);
+// The same reading, empty when the text holds no number a calculation can take (platform::
+// HoldsNumber: empty, letters, "NaN", beyond the range of doubles).
+std::optional<double> BoxNumber(std::string_view text);
 
 // The whole text (blanks around it allowed) as one number with a point as decimal
 // separator; empty when the text is not exactly one number.

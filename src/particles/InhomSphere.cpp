@@ -288,7 +288,7 @@ bool InhomSettingsRefused(app::MainWindow& w, QWidget*& box, QString& message)
         message = "F must be greater than 0";
         return true;
     }
-    const double count = platform::Val(d->cboLayers->currentText());
+    const double count = platform::BoxValue(d->cboLayers->currentText());
     if (!(count >= 2 && count <= 8192 && count == std::floor(count) && LayerCountValid(long(count)))) {
         box = d->cboLayers;
         message = "The number of layers must be a power of 2 from 2 to 8192";

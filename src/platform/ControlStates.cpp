@@ -210,7 +210,7 @@ long long gShowings = 0;
 // its Cancel or OK rule) never runs for them.
 class DialogGuard : public QObject {
 public:
-    explicit DialogGuard(QDialog* d) : QObject(d), dialog_(d) {}
+    DialogGuard(QDialog* d, const ControlColours& colours) : QObject(d), dialog_(d) { options_.colours = colours; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -220,7 +220,7 @@ protected:
             case QEvent::Show:
                 dialog_->setProperty(kDismissed, false);
                 dialog_->setProperty(kShownAt, ++gShowings);
-                opened_.capture(dialog_);
+                opened_.capture(dialog_, options_);
                 break;
             case QEvent::KeyPress: {
                 auto* k = static_cast<QKeyEvent*>(e);
@@ -252,16 +252,17 @@ private:
     }
 
     QDialog* dialog_;
+    CaptureOptions options_;
     ControlStates opened_;
 };
 
 }  // namespace
 
-void GuardDialog(QDialog* dialog)
+void GuardDialog(QDialog* dialog, const ControlColours& colours)
 {
     if (!dialog || dialog->property(kGuarded).toBool()) return;
     dialog->setProperty(kGuarded, true);
-    dialog->installEventFilter(new DialogGuard(dialog));
+    dialog->installEventFilter(new DialogGuard(dialog, colours));
     UseReadingOrder(dialog);
 }
 

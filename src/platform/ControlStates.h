@@ -80,7 +80,9 @@ private:
 
 // Makes Escape and the window's close button on `dialog` put back every control of it as it was
 // when it was last shown, and hide it, without running the dialog's own buttons or handlers.
-void GuardDialog(QDialog* dialog);
+// With `colours` set, the colours of its controls go back too: a box marked red while the
+// dialog was open is white again once its good text is back.
+void GuardDialog(QDialog* dialog, const ControlColours& colours = {});
 // Counts the showings of guarded dialogs; a moment to compare with in Dismissed.
 long long DialogShowings();
 // Whether the dialog was shown after the moment `since` (a DialogShowings value) and its last

@@ -32,22 +32,31 @@ LeadingNumber ParseLeadingNumber(std::string_view t)
         ++i;
         skip();
     }
-    std::string clean;
-    clean.reserve(32);
-    bool point = false;
+    // The mantissa as 0.<significant digits> times 10^scale: leading zeros are dropped (those
+    // after the point lower the scale), so a decimal written out with hundreds of zeros keeps
+    // its digits; beyond the digits a double can tell apart only whether any is nonzero counts.
+    constexpr size_t kKeptDigits = 800;
+    std::string significant;
+    significant.reserve(32);
+    long long scale = 0;
+    bool point = false, dropped = false;
     int digits = 0;
     size_t end = 0;
     while (i < n) {
         const char c = t[i];
         if (isDigit(c)) {
-            if (digits < 400) clean.push_back(c);   // more digits than a double can tell apart
-            else if (!point) clean.push_back('0');  // keep the magnitude of long integers
-            ++digits;
+            if (significant.empty() && c == '0') {
+                if (point) --scale;
+            } else {
+                if (significant.size() < kKeptDigits) significant.push_back(c);
+                else if (c != '0') dropped = true;
+                if (!point) ++scale;
+            }
+            if (digits < INT32_MAX) ++digits;
             ++i;
             end = i;
         } else if (c == '.' && !point) {
             point = true;
-            clean.push_back('.');
             ++i;
             if (digits > 0) end = i;
         } else if (isBlank(c)) {
@@ -55,11 +64,11 @@ LeadingNumber ParseLeadingNumber(std::string_view t)
         } else {
             break;
         }
-        if (clean.size() > 5000) break;
     }
     if (digits == 0) return r;  // no number: value 0, nothing consumed
     // Exponent: E or D in either case, optional sign, digits (blanks may stand between).
     size_t j = i;
+    long long e = 0;
     if (j < n && (t[j] == 'E' || t[j] == 'e' || t[j] == 'D' || t[j] == 'd')) {
         ++j;
         while (j < n && isBlank(t[j])) ++j;
@@ -69,31 +78,32 @@ LeadingNumber ParseLeadingNumber(std::string_view t)
             ++j;
             while (j < n && isBlank(t[j])) ++j;
         }
-        long long e = 0;
         bool any = false;
         while (j < n && (isDigit(t[j]) || isBlank(t[j]))) {
             if (isDigit(t[j])) {
-                if (e < 100000) e = e * 10 + (t[j] - '0');
+                if (e < 1000000000) e = e * 10 + (t[j] - '0');
                 any = true;
                 end = j + 1;
             }
             ++j;
         }
-        if (any) {
-            clean.push_back('e');
-            if (eneg) clean.push_back('-');
-            clean += std::to_string(e);
-        }
+        if (!any) e = 0;
+        else if (eneg) e = -e;
     }
     double v = 0;
-    auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v, std::chars_format::general);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Overflow gives the largest magnitude, underflow zero.
-        const auto epos = clean.find('e');
-        const bool tiny = epos != std::string::npos && clean[epos + 1] == '-';
-        bool allZero = clean.find_first_of("123456789") == std::string::npos ||
-                       (epos != std::string::npos && clean.find_first_of("123456789") > epos);
-        v = (tiny || allZero) ? 0.0 : std::numeric_limits<double>::infinity();
+    if (!significant.empty()) {
+        const long long power = scale + e;
+        // Beyond these powers no double is near: infinity above, zero below.
+        if (power > 400) {
+            v = std::numeric_limits<double>::infinity();
+        } else if (power >= -400) {
+            std::string clean = "0." + significant;
+            if (dropped) clean.push_back('1');
+            clean += 'e' + std::to_string(power);
+            const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), v);
+            if (res.ec == std::errc::result_out_of_range) v = power > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
+        r.beyondRange = !(std::fabs(v) >= std::numeric_limits<double>::min() && std::isfinite(v));
     }
     r.value = neg ? -v : v;
     r.length = static_cast<int>(end);
@@ -110,11 +120,42 @@ LeadingNumber ParseLeadingNumber(const QString& text)
 double Val(std::string_view text) { return ParseLeadingNumber(text).value; }
 double Val(const QString& text) { return ParseLeadingNumber(text).value; }
 
+// ---------------------------------------------------------------------------------------------
+// Reading a box
+
 namespace {
-bool holds(const LeadingNumber& n) { return n.found && std::isfinite(n.value); }
+// A box's text as its number is read: every kind of space (the no-break space of a thousands
+// sign among them) a blank, the first comma the decimal point (as the entry check writes it).
+QString boxForm(const QString& text)
+{
+    QString t = text;
+    for (QChar& c : t)
+        if (c.isSpace()) c = QLatin1Char(' ');
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0) t[comma] = QLatin1Char('.');
+    return t;
+}
+QString fromUtf8(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 }  // namespace
-bool HoldsNumber(std::string_view text) { return holds(ParseLeadingNumber(text)); }
-bool HoldsNumber(const QString& text) { return holds(ParseLeadingNumber(text)); }
+
+LeadingNumber ReadBox(const QString& text) { return ParseLeadingNumber(boxForm(text)); }
+LeadingNumber ReadBox(std::string_view utf8) { return ReadBox(fromUtf8(utf8)); }
+
+double BoxValue(const QString& text) { return ReadBox(text).value; }
+double BoxValue(std::string_view utf8) { return ReadBox(utf8).value; }
+
+BoxFault BoxNumberFault(const QString& text)
+{
+    const QString t = boxForm(text);
+    const LeadingNumber n = ParseLeadingNumber(t);
+    if (!n.found) return t.trimmed().isEmpty() ? BoxFault::Empty : BoxFault::NotANumber;
+    if (n.beyondRange) return BoxFault::BeyondRange;
+    if (!t.mid(n.length).trimmed().isEmpty()) return BoxFault::MoreThanANumber;
+    return BoxFault::None;
+}
+
+bool HoldsNumber(std::string_view utf8) { return BoxNumberFault(fromUtf8(utf8)) == BoxFault::None; }
+bool HoldsNumber(const QString& text) { return BoxNumberFault(text) == BoxFault::None; }
 
 // ---------------------------------------------------------------------------------------------
 // Whole numbers

@@ -32,10 +32,21 @@ namespace platform {
 double Val(std::string_view text);
 double Val(const QString& text);
 inline double Val(const char* text) { return Val(std::string_view(text ? text : "")); }
-// Whether Val of the text is a number the text really holds: false for a text with no leading
-// number (empty, letters, "NaN", "inf"), which Val reads as 0, and for one beyond the range of
-// doubles, which Val reads as an infinity.
-bool HoldsNumber(std::string_view text);
+
+// The one reading of a number typed into a box of the window or of a dialog, used alike by the
+// input checks, the runs, the captions and whatever stores the value: Val's rule, with every kind
+// of space (the no-break space of a thousands sign among them) taken as a blank and the first
+// comma as the decimal point. The std::string_view forms take UTF-8 text.
+double BoxValue(const QString& text);
+double BoxValue(std::string_view utf8);
+// Whether the box's text is one number a calculation can take, read as BoxValue reads it; the
+// faults of one that is not: nothing but blanks, no leading number (letters, "NaN", "inf"), which
+// BoxValue reads as 0; a number beyond the range of doubles (above about 1E+308, or not 0 but
+// below 1E-308), which it reads as an infinity, as 0 or with its digits lost; characters after
+// the number ("1abc", "1.5.2"), which it ignores.
+enum class BoxFault { None, Empty, NotANumber, BeyondRange, MoreThanANumber };
+BoxFault BoxNumberFault(const QString& text);
+bool HoldsNumber(std::string_view utf8);
 bool HoldsNumber(const QString& text);
 
 int16_t CInt(double v);                // throws std::overflow_error
@@ -90,8 +101,14 @@ struct LeadingNumber {
     double value = 0;
     int length = 0;  // characters consumed, leading blanks included
     bool found = false;
+    // Not 0, but beyond the normal range of doubles: read as an infinity, as 0 or as a number
+    // whose digits are lost.
+    bool beyondRange = false;
 };
 LeadingNumber ParseLeadingNumber(std::string_view text);
 LeadingNumber ParseLeadingNumber(const QString& text);
+// The leading number of a box's text by the rules of BoxValue.
+LeadingNumber ReadBox(const QString& text);
+LeadingNumber ReadBox(std::string_view utf8);
 
 }  // namespace platform

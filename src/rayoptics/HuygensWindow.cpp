@@ -36,7 +36,7 @@ void flagTypedOrder(app::MainWindow& w)
 {
     if (app::TextOf(w.cboRays) == QLatin1String("Multiple")) return;
     int32_t p = 0;
-    if (!platform::tryCLng(platform::Val(app::TextOf(w.cboRays)), p)) return;
+    if (!platform::tryCLng(platform::BoxValue(app::TextOf(w.cboRays)), p)) return;
     w.CurrentP = p;
     if (p >= 0 && std::size_t(p) < w.RaySelected.size()) w.RaySelected[std::size_t(p)] = 1;
 }

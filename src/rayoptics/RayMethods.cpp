@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -294,7 +295,9 @@ bool RayOrdersInputsValid(app::MainWindow& w)
     if (app::TextOf(w.cboRays) == QLatin1String("Multiple")) return true;
     if (std::fabs(debye::TermBoxValue(w)) <= debye::kMaxDebyeTerm) return true;
     app::SetBackColor(w.cboRays, platform::vbRed);
-    platform::dialogs().MsgBox(QStringLiteral("The ray order p must lie between -%1 and %1").arg(debye::kMaxDebyeTerm),
+    const QString range = QStringLiteral("must lie between -%1 and %1").arg(debye::kMaxDebyeTerm);
+    const QString fault = app::NumberFault(w.cboRays, QStringLiteral("The ray order p"));
+    platform::dialogs().MsgBox(fault.isEmpty() ? "The ray order p " + range : fault + " (p " + range + ")",
                                platform::vbOKOnly, QStringLiteral("Input error"));
     w.ErrorFlag = 1;
     return false;

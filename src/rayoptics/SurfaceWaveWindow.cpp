@@ -37,7 +37,7 @@ bool modeIndex(const QComboBox* box, int& out)
 int surfaceOrder(const app::MainWindow& w)
 {
     int32_t v = 0;
-    if (!platform::tryCLng(platform::Val(app::TextOf(w.cboRays)), v)) return 0;
+    if (!platform::tryCLng(platform::BoxValue(app::TextOf(w.cboRays)), v)) return 0;
     return v;
 }
 

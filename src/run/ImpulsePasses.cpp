@@ -39,7 +39,7 @@ bool ImpulseTimePasses(app::MainWindow& w, std::int32_t shift)
     if (N < 2 || w.MapPerp.cols != N + 1 || w.MapPar.cols != N + 1 || w.MapPerpG.cols != N + 1 ||
         w.MapParG.cols != N + 1 || last >= N || first < 1)
         return false;
-    const double scale = ImpulseIntensityScale(platform::Val(w.txtLambda->text()));
+    const double scale = ImpulseIntensityScale(platform::BoxValue(w.txtLambda->text()));
     ImpulseWork work;
     work.resize(N);
     // The time maps are built aside, so that a Stop never leaves a half-transformed map.

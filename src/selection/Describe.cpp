@@ -87,8 +87,10 @@ void ensureFlags(std::vector<int>& flags, int upper)
     if (int(flags.size()) < upper + 1) flags.resize(std::size_t(upper) + 1, 0);
 }
 
-// Order part of the method text; also rebuilds the ray selection from the order box.
-void orderPart(app::MainWindow& w, int code, QString& T)
+// Order part of the method text; also rebuilds the ray selection from the order box. The term
+// is written as the run reads it. False when the box holds no term a run can take (the run is
+// refused), and the text is then not to be shown.
+bool orderPart(app::MainWindow& w, int code, QString& T)
 {
     auto* dp = w.dlogP;
     const bool step = dp->chkMultStep->isChecked();
@@ -103,8 +105,12 @@ void orderPart(app::MainWindow& w, int code, QString& T)
     auto& RayCount = w.RayCount;
     const QString box = w.cboRays->currentText();
     if (box != "Multiple") {
-        double v = platform::RoundHalfEven(platform::Val(box));
-        if (!std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm) v = 0;  // refused before a run
+        double v = platform::RoundHalfEven(platform::BoxValue(box));
+        const bool refused = !platform::HoldsNumber(box) || !std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm;
+        if (refused) {
+            RayP = 0;
+            return false;
+        }
         RayP = int(v);
         if (RayP < 0) {
             const int k = -RayP;
@@ -115,11 +121,11 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             for (int p = 0; p <= k; ++p) RaySelected[std::size_t(p)] = 1;
             RayCount = k + 1;
         } else if (w.GraphType == FamilyWavelength && w.GraphSubType == wavelength::DebyeAnalysis) {
-            T += box + " of" + signedForm(w.ProfileN2) + ")";
+            T += plain(RayP) + " of" + signedForm(w.ProfileN2) + ")";
             RaySelected.assign(std::size_t(std::max(50, RayP)) + 1, 0);
             RaySelected[std::size_t(RayP)] = 1;
         } else {
-            T += box + ")";
+            T += plain(RayP) + ")";
         }
     } else if (step) {
         T += ": Pmin = " + dp->txtPmin->text() + ", Pmax = " + dp->txtPmax->text() + ", Step = " + dp->txtPstep->text();
@@ -131,6 +137,7 @@ void orderPart(app::MainWindow& w, int code, QString& T)
             T += signedForm(p) + (k == RayCount ? ") " : ", ");
         }
     }
+    return true;
 }
 
 void mobiusPart(app::MainWindow& w, int code, QString& T)
@@ -152,9 +159,9 @@ void coatedTexts(app::MainWindow& w)
     auto* c = w.dlogCoatedSphere;
     const int rec = w.CoatedRecursion;
     if (c->chkDebye->isChecked()) {
-        const QString tail = " = " + plain(platform::Val(c->cboR->currentText())) +
-                             ", A = " + plain(platform::Val(c->cboA->currentText())) +
-                             ", B = " + plain(platform::Val(c->cboB->currentText()));
+        const QString tail = " = " + plain(platform::BoxValue(c->cboR->currentText())) +
+                             ", A = " + plain(platform::BoxValue(c->cboA->currentText())) +
+                             ", B = " + plain(platform::BoxValue(c->cboB->currentText()));
         if (rec == 1) w.lblDebyeRays->setText("Coated sphere 1: Debye N" + tail);
         if (rec == 2) w.lblDebyeRays->setText("Coated sphere 2: Debye N" + tail);
     } else if (ExpertMode(w)) {
@@ -170,7 +177,7 @@ void coatedTexts(app::MainWindow& w)
     const QString n1 = c->txtRIcore->text(), k1 = c->txtRIcoreImag->text();
     const QString n2 = c->txtRIshell->text(), k2 = c->txtRIshellImag->text();
     const QString n3 = c->txtRImedium->text();
-    const bool k1nz = platform::Val(k1) != 0, k2nz = platform::Val(k2) != 0;
+    const bool k1nz = platform::BoxValue(k1) != 0, k2nz = platform::BoxValue(k2) != 0;
     const QString um = " " + kMicro + "m";
     if (core == "Fixed") {
         QString t = "Core: Fixed,  r1 = " + r1 + um + ", n1 = " + n1;
@@ -183,8 +190,8 @@ void coatedTexts(app::MainWindow& w)
         w.lblRI_Medium->setText(t);
     }
     const int g = w.GraphType, s = w.GraphSubType;
-    const QString q = signedForm(platform::RoundTo(100.0 * platform::Val(r1) / platform::Val(r2), 2));
-    const QString t = plain(platform::Val(r2) - platform::Val(r1));
+    const QString q = signedForm(platform::RoundTo(100.0 * platform::BoxValue(r1) / platform::BoxValue(r2), 2));
+    const QString t = plain(platform::BoxValue(r2) - platform::BoxValue(r1));
     const QString ik1 = k1nz ? "+ i" + k1 : QString(), ik2 = k2nz ? "+ i" + k2 : QString();
     if (g == FamilyEfficiencyVsSize && (s == efficiencySize::QRadius || s == efficiencySize::CRadius)) {
         if (c->optFixedCore->isChecked()) {
@@ -216,7 +223,7 @@ void coatedTexts(app::MainWindow& w)
     }
     if (g == FamilyAngle || g == FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
         (g == FamilyLeeDiagram && s == lee::Radius)) {
-        if (platform::Val(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
+        if (platform::BoxValue(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", m1 = " + n1 +
                                  (k1nz ? " + i " + k1 : QString()));
             w.lblRI_Medium->setText("Coating: " + coat + ", r2 = " + r2 + um + ", m2 = " + n2 +
@@ -405,7 +412,11 @@ void DebyeLabel(app::MainWindow& w)
             if (w.dlogGO->optRayD->isChecked()) T += " (Type D)";
             if (w.dlogGO->optRaysAB->isChecked()) T += " (Type A + B)";
         }
-        orderPart(w, code, T);
+        // A term no run can take leaves the captions of the graph on screen: the run is refused.
+        if (!orderPart(w, code, T)) {
+            if (code < run::MethodCoatedSphere) materialTexts(w);
+            return;
+        }
         mobiusPart(w, code, T);
         if (w.dlogP->chkDiffraction->isChecked()) T += "+ Diffraction";
     }

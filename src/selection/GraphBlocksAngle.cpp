@@ -20,7 +20,7 @@ void indexFromMaterials(Setup& s)
 {
     auto& w = s.w;
     if (s.loading) return;
-    w.Wavelength = platform::Val(w.txtLambda->text());
+    w.Wavelength = platform::BoxValue(w.txtLambda->text());
     if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
 }
 
@@ -132,7 +132,7 @@ void matchAndAngleSteps(Setup& s)
             s.wavenumberFromBoxes();
         }
         s.singleWavelengthSizeMenu();
-        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
         if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
     }
     if (text == "Phase function") {
@@ -166,8 +166,8 @@ void matchAndAngleSteps(Setup& s)
         s.incidentDistanceCaption();
         s.put(w.cboWave, "1");
         s.chooseWatts();
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        w.MediumRI = platform::Val(w.txtRefractMedium->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
+        w.MediumRI = platform::BoxValue(w.txtRefractMedium->text());
         s.wavenumberFromBoxes();
         s.modal(w.dlogTwoAngle);
     }
@@ -179,8 +179,8 @@ void matchAndAngleSteps(Setup& s)
     if (text == "CPDF") {
         angleGraph(angle::Cpdf);
         lightSourceFrame();
-        w.MeanRadius = platform::Val(w.txtRadius->text());
-        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.MeanRadius = platform::BoxValue(w.txtRadius->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
         w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI : 0;
         s.choose(w.dlogIntensity->optStheta2);
         w.WaveNumber = 1;
@@ -235,7 +235,7 @@ void familyOneDecision(Setup& s)
     const bool contour = w.GraphSubType == angle::Contour, prevContour = w.PrevGraphSubType == angle::Contour;
     const bool fromAngleGraph = w.PrevGraphType == FamilyAngle && !prevContour;
     const bool into = w.GraphType == FamilyAngle && !fromAngleGraph;
-    const bool single = platform::Val(w.cboWave->currentText()) == 1;
+    const bool single = platform::BoxValue(w.cboWave->currentText()) == 1;
     // The CPDF runs from 0 to 1 on a linear scale; the entry set-up of the angle graphs, made
     // for intensities, must not turn it logarithmic.
     auto cpdfScale = [&] {

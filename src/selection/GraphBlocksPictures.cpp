@@ -53,7 +53,7 @@ void impulseBlock(Setup& s)
     if (w.PrevGraphType != FamilyImpulseResponse && s.defaults()) {
         s.range("120", "180", "1");
         s.ensureEntry(kRadiusAxis);
-        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
     }
     w.Label27->setVisible(true);
     w.Frame5->setVisible(true);

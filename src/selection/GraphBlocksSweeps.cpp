@@ -127,7 +127,7 @@ void efficiencyWavelengthBlock(Setup& s)
         // The band follows from the last impulse run; before any run its indexes are 0 and
         // the band is left as it was.
         const double workValue = w.FftPoints / 2.0;
-        const double lambda = platform::Val(w.txtLambda->text());
+        const double lambda = platform::BoxValue(w.txtLambda->text());
         if (w.ImpulseFirstIndex != 0 && w.ImpulseLastIndex != 0) {
             w.BandMax = float(workValue / w.ImpulseFirstIndex * lambda);
             w.BandMin = float(workValue / w.ImpulseLastIndex * lambda);

@@ -56,7 +56,7 @@ void closingSteps(Setup& s, bool bypass)
         }
         // 4. Components check box.
         const QString waves = w.cboWave->currentText();
-        if (waves == "1" || platform::Val(waves) > 7 || g == 20) {
+        if (waves == "1" || platform::BoxValue(waves) > 7 || g == 20) {
             w.chkComponents->setEnabled(false);
             w.chkComponents->setChecked(false);
             w.chkComponents->setVisible(false);

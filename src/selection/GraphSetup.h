@@ -345,7 +345,7 @@ struct Setup {
     }
     void wavelengthFromBox() const
     {
-        w.Wavelength = platform::Val(w.txtLambda->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
         materials::txtLambda_change(w);
     }
     void sphereCaption(const QString& label, const QString& name) const
@@ -362,9 +362,9 @@ struct Setup {
     // Sizes from the boxes and the wavenumber of the medium; a wavelength of 0 leaves both 0.
     void sizesFromBoxes() const
     {
-        w.MeanRadius = platform::Val(w.txtRadius->text());
-        w.Wavelength = platform::Val(w.txtLambda->text());
-        w.MediumRI = platform::Val(w.txtRefractMedium->text());
+        w.MeanRadius = platform::BoxValue(w.txtRadius->text());
+        w.Wavelength = platform::BoxValue(w.txtLambda->text());
+        w.MediumRI = platform::BoxValue(w.txtRefractMedium->text());
         w.SizeParam = w.Wavelength != 0 ? w.MeanRadius * kTwoPi / w.Wavelength * w.MediumRI : 0;
     }
     void wavenumberFromBoxes() const

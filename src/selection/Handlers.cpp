@@ -92,8 +92,8 @@ void RangeLimitRule(app::MainWindow& w)
 {
     if (w.LoadingFile == 1) return;
     w.cmdOverPlot->setVisible(w.mnuPolarPlot->isChecked() && w.GraphType == FamilySize);
-    const double lo = platform::Val(w.txtXmin->text());
-    const double hi = platform::Val(w.txtXmax->text());
+    const double lo = platform::BoxValue(w.txtXmin->text());
+    const double hi = platform::BoxValue(w.txtXmax->text());
     const bool inside = lo >= w.CalcXMin && hi <= w.CalcXMax;
     const bool map = w.GraphType >= FamilyMapQVsIndexAndSize && w.GraphType <= FamilyMapMobiusShift;
     if (inside && !map && w.SetupState == app::GraphCurrent) {
@@ -123,7 +123,7 @@ void txtRadius_Change(app::MainWindow& w)
 {
     InputChangeRule(w);
     if (!w.optDisp->isChecked()) return;
-    if (platform::Val(w.txtRadius->text()) < 0) {
+    if (platform::BoxValue(w.txtRadius->text()) < 0) {
         app::SetBackColor(w.txtRadius, platform::vbRed);
     } else {
         app::SetBackColor(w.txtRadius, platform::vbWhite);

@@ -174,7 +174,7 @@ void cboType_Click(app::MainWindow& w)
         w.mnuSurfaceWave->setVisible(true);
         // Surface waves are launched by chords through the sphere: an order of 0 (or "Multiple")
         // gives none and is refused at the run, so the method starts at the first order it takes.
-        if (platform::Val(w.cboRays->currentText()) <= 0) w.cboRays->setCurrentText("1");
+        if (platform::BoxValue(w.cboRays->currentText()) <= 0) w.cboRays->setCurrentText("1");
         debye::RaysCheck(w);
         beam::mnuPlaneWave_Click(w);
         w.txtSWAmp->setVisible(true);
@@ -246,7 +246,7 @@ void cboType_Click(app::MainWindow& w)
             beam::mnuPlaneWave_Click(w);
             platform::dialogs().ShowModal(w.dlogInhomSphere);
             int16_t layers = 0;
-            if (platform::tryCInt(platform::Val(w.dlogInhomSphere->cboLayers->currentText()), layers))
+            if (platform::tryCInt(platform::BoxValue(w.dlogInhomSphere->cboLayers->currentText()), layers))
                 w.InhomLayers = layers;
         }
         w.cboRays->setVisible(false);

@@ -204,10 +204,10 @@ bool CheckDistribution(app::MainWindow& w)
         if (noNumber({d->txtMinRadius, d->txtMaxRadius})) return false;
         for (int m = 0; m < active; ++m)
             for (QLineEdit* e : {d->txtModeR[m], d->txtModeSD[m]})
-                if (!(ValueOf(e) > 0)) return refuse(e, "The mode values must be positive", "Input error");
+                if (!(ValueOf(e) > 0)) return refuse(e, app::EntryName(e) + " must be greater than 0", "Input error");
         for (int m = 0; m < active; ++m)
             if (ValueOf(d->txtModeN[m]) < 0)
-                return refuse(d->txtModeN[m], "The mode values must be positive", "Input error");
+                return refuse(d->txtModeN[m], app::EntryName(d->txtModeN[m]) + " must be 0 or greater", "Input error");
         if (countTooLarge(d->cboN)) return refuse(d->cboN, kCountTooLarge, "Input error");
         if (BoxCount(d->cboN) < 1) return refuse(d->cboN, "N must be at least 1", "Input error");
         const double lo = ValueOf(d->txtMinRadius), hi = ValueOf(d->txtMaxRadius);

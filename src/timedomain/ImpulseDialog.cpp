@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "numerics/Complex.h"
@@ -139,19 +140,43 @@ void drawSpectrumPanel(QPainter& g, const Pulse& p, bool linear)
     outline(g, 5000, 7048);
 }
 
+// A box that is not one number is read as "not a number", which the pulse check refuses as that
+// box's setting; nothing of it is taken for 0.
+double pulseNumber(const QWidget* box)
+{
+    const QString t = app::TextOf(box);
+    return platform::HoldsNumber(t) ? platform::BoxValue(t) : std::nan("");
+}
+
 PulseSettings settingsOf(const dlogImpulse& d)
 {
     PulseSettings p;
-    p.wavelengthUm = platform::Val(d.txtWavelength->text());
-    p.durationFs = platform::Val(d.cboPulseDuration->currentText());
+    p.wavelengthUm = pulseNumber(d.txtWavelength);
+    p.durationFs = pulseNumber(d.cboPulseDuration);
     p.shape = PulseEnvelopeFromName(d.cboPulseShape->currentText().toStdString()).value_or(PulseEnvelope::Gaussian);
-    p.points = numerics::CLng(platform::Val(d.cboFFT->currentText()));
-    p.samplingFactor = platform::Val(d.cboN->currentText());
+    int32_t points = 0;
+    p.points = platform::tryCLng(pulseNumber(d.cboFFT), points) ? points : 0;
+    p.samplingFactor = pulseNumber(d.cboN);
     // A cut-off that is no 16-bit whole number of dB stays what it is, for the check to refuse.
-    const double dB = platform::Val(d.cbodB->currentText());
+    const double dB = pulseNumber(d.cbodB);
     int16_t whole = 0;
     p.cutoffDB = platform::tryCInt(dB, whole) ? double(whole) : dB;
     return p;
+}
+
+// The box of the setting a refusal is about (the wavelength for a count of samples beyond reach).
+QWidget* refusedBox(const dlogImpulse& d, PulseRefusal r)
+{
+    switch (r) {
+        case PulseRefusal::None: return nullptr;
+        case PulseRefusal::Wavelength:
+        case PulseRefusal::Samples: return d.txtWavelength;
+        case PulseRefusal::Duration: return d.cboPulseDuration;
+        case PulseRefusal::Points: return d.cboFFT;
+        case PulseRefusal::SamplingFactor: return d.cboN;
+        case PulseRefusal::Cutoff: return d.cbodB;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -164,14 +189,18 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
     // A duration of 0 while the list is being filled is no refusal; one the user asks to use is.
     if (p.durationFs == 0 && !announce) return false;
     const PulseRefusal refusal = CheckPulseSettings(p);
-    app::SetBackColor(d.txtWavelength, refusal == PulseRefusal::Wavelength ? platform::vbRed : platform::vbWhite);
-    app::SetBackColor(d.cboPulseDuration, refusal == PulseRefusal::Duration ? platform::vbRed : platform::vbWhite);
-    app::SetBackColor(d.cbodB, refusal == PulseRefusal::Cutoff ? platform::vbRed : platform::vbWhite);
+    QWidget* atFault = refusedBox(d, refusal);
+    for (QWidget* box :
+         {static_cast<QWidget*>(d.txtWavelength), static_cast<QWidget*>(d.cboPulseDuration),
+          static_cast<QWidget*>(d.cbodB), static_cast<QWidget*>(d.cboN), static_cast<QWidget*>(d.cboFFT)})
+        app::SetBackColor(box, box == atFault ? platform::vbRed : platform::vbWhite);
     if (refusal != PulseRefusal::None) {
         // The previous pulse stays as it was; nothing is scaled from a pulse that is not there.
-        if (announce)
-            platform::dialogs().MsgBox(QString::fromStdString(PulseRefusalMessage(refusal)), platform::vbOKOnly,
-                                       QStringLiteral("Pulse shape"));
+        if (announce) {
+            const QString fault = app::NumberFault(atFault, app::EntryName(atFault));
+            platform::dialogs().MsgBox(fault.isEmpty() ? QString::fromStdString(PulseRefusalMessage(refusal)) : fault,
+                                       platform::vbOKOnly, QStringLiteral("Pulse shape"));
+        }
         return false;
     }
     w.ImpulseAxisMode = 0;
@@ -221,7 +250,7 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
         w.lblDistance->setText(QStringLiteral("Number of samples: ") + platform::Str(p.points) + QStringLiteral("  (") +
                                d.cboN->currentText() + QStringLiteral(")"));
     const bool reset = w.ImpulseReady == 0 ||
-                       (w.txtF9_max && static_cast<float>(platform::Val(w.txtF9_max->text())) > w.ImpulseFactor);
+                       (w.txtF9_max && static_cast<float>(platform::BoxValue(w.txtF9_max->text())) > w.ImpulseFactor);
     if (reset && w.txtF9_max && w.txtF9_min) {
         w.txtF9_max->setText(platform::Str(numerics::RoundTo(w.ImpulseFactor, 2)).trimmed());
         w.txtF9_min->setText(QStringLiteral("0"));
@@ -238,10 +267,10 @@ void connectImpulseDialog(app::MainWindow& w)
         if (loaded()) ImpulseCalc(w, true);
     };
     QObject::connect(d->txtWavelength, &QLineEdit::textChanged, d, [&w, loaded](const QString& t) {
-        if (platform::Val(t) > 0 && loaded()) ImpulseCalc(w, false);
+        if (platform::BoxValue(t) > 0 && loaded()) ImpulseCalc(w, false);
     });
     QObject::connect(d->cboPulseDuration, &QComboBox::currentTextChanged, d, [&w, d, loaded](const QString& t) {
-        const double v = platform::Val(t);
+        const double v = platform::BoxValue(t);
         if (v > 1000 || v <= 0) {
             app::SetBackColor(d->cboPulseDuration, platform::vbRed);
             return;

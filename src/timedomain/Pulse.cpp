@@ -56,14 +56,16 @@ PulseRefusal CheckPulseSettings(const PulseSettings& p)
     // Four samples at least, so that the band search (to N/4) and the centre N/2 exist.
     if (p.points < 4 || !numerics::IsPowerOfTwo(p.points)) return PulseRefusal::Points;
     if (!(p.samplingFactor > 0) || !std::isfinite(p.samplingFactor)) return PulseRefusal::SamplingFactor;
-    // The band edge lies at or below the spectrum's peak: a cut-off above it bounds no band.
-    if (!(p.cutoffDB <= 0) || !std::isfinite(p.cutoffDB)) return PulseRefusal::Cutoff;
+    // The band edge lies below the spectrum's peak: a cut-off at or above it bounds no band.
+    if (!(p.cutoffDB < 0) || !std::isfinite(p.cutoffDB)) return PulseRefusal::Cutoff;
     // The samples across the pulse and the carrier's frequency index are counted in whole
     // numbers: a tiny wavelength or an extreme sampling factor would put them beyond any count.
     const double dt = p.wavelengthUm * 1e-6 / kSpeedOfLight / 4 / p.samplingFactor;
     const double samples = p.durationFs * 1e-15 / dt, carrier = p.points / (4 * p.samplingFactor);
     constexpr double kMaxCount = 1 << 30;
     if (!(samples < kMaxCount) || !(carrier < kMaxCount)) return PulseRefusal::Samples;
+    // The carrier must lie at bin 1 or above for a band around it to exist.
+    if (!(carrier >= 1)) return PulseRefusal::SamplingFactor;
     return PulseRefusal::None;
 }
 
@@ -71,11 +73,12 @@ std::string PulseRefusalMessage(PulseRefusal r)
 {
     switch (r) {
         case PulseRefusal::None: return {};
-        case PulseRefusal::Wavelength: return "The wavelength must be a number above 0";
+        case PulseRefusal::Wavelength: return "The wavelength of the pulse must be a number above 0";
         case PulseRefusal::Duration: return "The pulse duration must be above 0 and at most 1000 fs";
         case PulseRefusal::Points: return "The number of FFT points must be a power of two";
-        case PulseRefusal::SamplingFactor: return "The sampling factor must be a number above 0";
-        case PulseRefusal::Cutoff: return "The cut-off must be a number of dB, 0 or below";
+        case PulseRefusal::SamplingFactor:
+            return "The sampling factor of the pulse must be a number above 0 and at most a quarter of the FFT points";
+        case PulseRefusal::Cutoff: return "The cut-off of the pulse must be a number of dB below 0";
         case PulseRefusal::Samples: return "The pulse needs more samples than can be counted at this wavelength";
     }
     return {};

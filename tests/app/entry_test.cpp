@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <cmath>
+
 #include "app/Widgets.h"
 #include "fixture.h"
 #include "platform/Colour.h"
@@ -15,9 +17,10 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
         double flag;  // Value on entry
         int mode;     // NError on entry
         bool planeWave;
-        int error;            // NError on return
-        double value;         // Value on return (when accepted)
-        const char* boxText;  // the box afterwards
+        int error;              // NError on return
+        double value;           // Value on return (when accepted)
+        const char* boxText;    // the box afterwards
+        const char* says = "";  // what the message of a refusal says after the box's name
     };
     const Case cases[] = {
         {"+5", 0, 0, true, 0, 5, "5"},
@@ -26,39 +29,53 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
         {"00.5", 0, 0, true, 0, 0.5, "0.5"},
         {"1,5", 0, 0, true, 0, 1.5, "1.5"},
         {"0,5", 0, 0, true, 0, 0.5, ".5"},
+        {"15D-1", 0, 0, true, 0, 1.5, "15D-1"},
+        {"1 .5", 0, 0, true, 0, 1.5, "1 .5"},
+        {"1\xc2\xa0"
+         "000",
+         0, 0, true, 0, 1000,
+         "1\xc2\xa0"
+         "000"},
         // No number at all is refused in every mode: read as 0, it would be computed as 0 while
         // the box and the captions show something else.
-        {"", 0, 0, true, 1, 99, ""},
-        {"", 0, 100, true, 1, 0, ""},
-        {"", 0, 101, true, 1, 99, ""},
-        {"abc", 0, 0, true, 1, 99, "abc"},
-        {"NaN", 0, 101, true, 1, 99, "NaN"},
-        {"-inf", 0, 0, false, 1, 99, "-inf"},
-        {"0", 0, 103, true, 1, 0, "0"},
+        {"", 0, 0, true, 1, 99, "", " is empty"},
+        {"", 0, 100, true, 1, 0, "", " is empty"},
+        {"", 0, 101, true, 1, 99, "", " is empty"},
+        {"abc", 0, 0, true, 1, 99, "abc", " must be a number"},
+        {"NaN", 0, 101, true, 1, 99, "NaN", " must be a number"},
+        {"-inf", 0, 0, false, 1, 99, "-inf", " must be a number"},
+        {"0", 0, 103, true, 1, 0, "0", " must be less than 0"},
         {"0", 0, 102, true, 0, 0, "0"},
         {"-2", 0, 102, true, 0, -2, "-2"},
-        {"2", 0, 102, true, 1, 2, "2"},
+        {"2", 0, 102, true, 1, 2, "2", " must be 0 or less"},
         {"-2", 0, 103, true, 0, -2, "-2"},
+        {"0", 0, 100, true, 1, 0, "0", " must be greater than 0"},
+        {"-1", 0, 101, true, 1, 0, "-1", " must be 0 or greater"},
         {"0", 0, 0, true, 0, 0, "0"},
-        {"00", 0, 0, true, 1, 99, "00"},
-        {"000", 0, 0, true, 1, 99, "00"},
-        {"-00", 0, 0, true, 1, 99, "-00"},
-        {"-5", 1, 0, true, 1, 99, "-5"},
-        {"-0.5", 1, 0, true, 1, 99, "-0.5"},
+        {"00", 0, 0, true, 1, 99, "00", " must be a number"},
+        {"000", 0, 0, true, 1, 99, "00", " must be a number"},
+        {"-00", 0, 0, true, 1, 99, "-00", " must be a number"},
+        {"-5", 1, 0, true, 1, 99, "-5", " must not be negative"},
+        {"-0.5", 1, 0, true, 1, 99, "-0.5", " must not be negative"},
+        // Minus zero is zero, not a negative entry.
+        {"-0", 1, 0, true, 0, 0, "-0"},
         {"-5", 1, 0, false, 0, -5, "-5"},
         {"-0.5", 1, 0, false, 0, -0.5, "-0.5"},
         {" -5", 0, 0, true, 0, -5, "-5"},
         {"+-5", 0, 0, true, 0, -5, "-5"},
-        {"2.5abc", 0, 0, true, 0, 2.5, "2.5abc"},
+        // More than one number: the run would take the leading one and ignore the rest.
+        {"2.5abc", 0, 0, true, 1, 99, "2.5abc", " must be one number"},
         {"1e3", 0, 0, true, 0, 1000, "1e3"},
-        {"1E999", 0, 0, true, 1, 99, "1E999"},
+        {"1E999", 0, 0, true, 1, 99, "1E999", " is beyond the range"},
+        {"1E-999", 0, 0, true, 1, 99, "1E-999", " is beyond the range"},
     };
     for (const Case& c : cases) {
         platform::ScopedDialogs scripted;
         w->mnuPlaneWave->setCheckable(true);
         w->mnuPlaneWave->setChecked(c.planeWave);
         QLineEdit box;
-        box.setText(c.text);
+        box.setText(QString::fromUtf8(c.text));
+        app::NameEntry(&box, "The box");
         double value = c.flag;
         int nerror = c.mode;
         if (c.error) value = 99;  // a refused entry leaves a value it did not read
@@ -66,12 +83,16 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
         app::getval(*w, &box, value, nerror);
         SCOPED_TRACE(std::string("entry \"") + c.text + "\"");
         EXPECT_EQ(nerror, c.error);
-        if (!c.error) EXPECT_DOUBLE_EQ(value, c.value);
-        EXPECT_EQ(box.text(), QString(c.boxText));
+        if (!c.error) {
+            EXPECT_DOUBLE_EQ(value, c.value);
+            if (c.value == 0) EXPECT_FALSE(std::signbit(value)) << "minus zero handed on";
+        }
+        EXPECT_EQ(box.text(), QString::fromUtf8(c.boxText));
         if (c.error) {
             EXPECT_EQ(app::BackColorOf(&box), platform::vbRed);
             ASSERT_EQ(scripted->messages().size(), 1u);
-            EXPECT_EQ(scripted->messages()[0].prompt, "    The red highlighted data entry is incorrect.    ");
+            EXPECT_TRUE(scripted->messages()[0].prompt.startsWith(QStringLiteral("The box") + c.says))
+                << scripted->messages()[0].prompt.toStdString();
             EXPECT_EQ(scripted->messages()[0].title, "Input error");
         } else {
             EXPECT_EQ(app::BackColorOf(&box), platform::vbWhite);

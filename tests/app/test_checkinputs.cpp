@@ -171,7 +171,7 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->optXLog->setChecked(true);
              w->txtXmin->setText("-1");
          },
-         "Logarithmic plots cannot have zero as the minimum value ", "Input error",
+         "The minimum of the x axis must be above 0 on a logarithmic plot", "Input error",
          [&] { return std::vector<QWidget*>{w->txtXmin}; }, [&] { w->txtXmin->setText("0.0001"); }},
         {"3 coated sphere with equal radii",
          [&] {
@@ -334,26 +334,27 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          "The values for refractive index of Gold are valid only for the 188 - 1937 nm band",
          "Refractive index of Gold", [&] { return std::vector<QWidget*>{w->txtLambda}; },
          [&] { w->txtLambda->setText("1.937"); }},
-        {"18 zero radius", [&] { w->txtRadius->setText("0"); }, "    The red highlighted data entry is incorrect.    ",
-         "Input error", [&] { return std::vector<QWidget*>{w->txtRadius}; }, [&] { w->txtRadius->setText("10"); }},
+        {"18 zero radius", [&] { w->txtRadius->setText("0"); }, "The radius must be greater than 0", "Input error",
+         [&] { return std::vector<QWidget*>{w->txtRadius}; }, [&] { w->txtRadius->setText("10"); }},
         {"18 zero wavelength with a fixed index",
          [&] {
              sphereModel(w->mnuRI_Fixed1);
              w->txtLambda->setText("0");
          },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtLambda}; }, [&] { w->txtLambda->setText("0.5"); }},
+         "The wavelength must be greater than 0", "Input error", [&] { return std::vector<QWidget*>{w->txtLambda}; },
+         [&] { w->txtLambda->setText("0.5"); }},
         {"18 negative medium index", [&] { w->txtRefractMedium->setText("-1"); },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
+         "The refractive index of the medium must not be negative under plane-wave illumination", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractMedium}; }, [&] { w->txtRefractMedium->setText("1"); }},
         {"18 a medium index that makes the relative index infinite", [&] { w->txtRefractMedium->setText("1e-320"); },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
-         [&] { return std::vector<QWidget*>{w->txtRefractMedium}; }, [&] { w->txtRefractMedium->setText("1"); }},
+         "The refractive index of the medium is beyond the range of numbers (1E-308 to 1E+308 in size, or 0)",
+         "Input error", [&] { return std::vector<QWidget*>{w->txtRefractMedium}; },
+         [&] { w->txtRefractMedium->setText("1"); }},
         {"18 a minimum angle that is not a number", [&] { w->txtXmin->setText("NaN"); },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
+         "The minimum of the x axis must be a number, not \"NaN\"", "Input error",
          [&] { return std::vector<QWidget*>{w->txtXmin}; }, [&] { w->txtXmin->setText("0"); }},
         {"18 an infinite imaginary index", [&] { w->txtRefractImag->setText("-inf"); },
-         "    The red highlighted data entry is incorrect.    ", "Input error",
+         "The imaginary part of the sphere's refractive index must be a number, not \"-inf\"", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractImag}; }, [&] { w->txtRefractImag->setText("0"); }},
         {"18 scattering angle beyond 180",
          [&] {
@@ -378,8 +379,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          [&] { w->txtXmin->setText("200"); }},
         {"20 more than 2000 colours", [&] { SetText(w->cboWave, "2001"); }, "Maximum number of colors = 2000",
          "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "2000"); }},
-        {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "Minimum number of colors = 1", "Input error",
-         [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
+        {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "The number of wavelengths (of colours) must be 1 or more",
+         "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
         {"21 Lee diagram over a normal distribution",
          [&] {
              graph(20, 1);

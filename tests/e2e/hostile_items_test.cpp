@@ -184,7 +184,7 @@ TEST_F(HostileItems, ABeamWaistBelowTheSeriesIsRefusedBeforeTheRun)
     // 1/(10 k) at 0.65 µm in vacuum.
     const double smallest = 0.65 / (2 * numerics::kPi * 10);
     const QString prefix = "The beam half-width w0 must be at least ";
-    for (const char* w0 : {"1e-300", "1e-320", "0.001"}) {
+    for (const char* w0 : {"1e-300", "0.001"}) {
         SCOPED_TRACE(w0);
         w->dlogGaussianBeam->txtBeamWo->setText(w0);
         newPlot();
@@ -195,9 +195,15 @@ TEST_F(HostileItems, ABeamWaistBelowTheSeriesIsRefusedBeforeTheRun)
         expectRefused(said, w->dlogGaussianBeam->txtBeamWo, picture);
         app::SetBackColor(w->dlogGaussianBeam->txtBeamWo, platform::vbWhite);
     }
-    w->dlogGaussianBeam->txtBeamWo->setText("1e400");
-    newPlot();
-    expectRefused("    The red highlighted data entry is incorrect.    ", w->dlogGaussianBeam->txtBeamWo, picture);
+    // Beyond the range of doubles, either way: no digit of the number is left to compute with.
+    for (const char* w0 : {"1e400", "1e-320"}) {
+        SCOPED_TRACE(w0);
+        w->dlogGaussianBeam->txtBeamWo->setText(w0);
+        newPlot();
+        expectRefused("The half-width w0 of the beam is beyond the range of numbers (1E-308 to 1E+308 in size, or 0)",
+                      w->dlogGaussianBeam->txtBeamWo, picture);
+        app::SetBackColor(w->dlogGaussianBeam->txtBeamWo, platform::vbWhite);
+    }
 }
 
 // ---- the coated sphere ------------------------------------------------------------------
@@ -213,7 +219,7 @@ TEST_F(HostileItems, CoatedIndicesAndRadiiNoSeriesCanTakeAreRefused)
     d->txtShellRadius->setText("1");
     coated::dlogCoatedSphere_OKButton_Click(*w);
     const QImage picture = firstGraph();
-    const QString incorrect = "    The red highlighted data entry is incorrect.    ";
+    const QString beyond = " is beyond the range of numbers (1E-308 to 1E+308 in size, or 0)";
     struct Case {
         QLineEdit* box;
         const char* text;
@@ -222,10 +228,10 @@ TEST_F(HostileItems, CoatedIndicesAndRadiiNoSeriesCanTakeAreRefused)
     const Case cases[] = {
         {d->txtRIcore, "1e10", "Reduce radius or increase wavelength"},
         {d->txtRIshell, "1e7", "Reduce radius or increase wavelength"},
-        {d->txtRIcore, "1e400", incorrect},
-        {d->txtRIcoreImag, "1e400", incorrect},
-        {d->txtRIcore, "0", incorrect},
-        {d->txtRIshell, "0", incorrect},
+        {d->txtRIcore, "1e400", "The real part of the core's refractive index" + beyond},
+        {d->txtRIcoreImag, "1e400", "The imaginary part of the core's refractive index" + beyond},
+        {d->txtRIcore, "0", "The real part of the core's refractive index must be a number above 0"},
+        {d->txtRIshell, "0", "The real part of the coating's refractive index must be a number above 0"},
         {d->txtCoreRadius, "-1", "The radius of the core must not be negative"},
     };
     for (const Case& c : cases) {
@@ -241,7 +247,7 @@ TEST_F(HostileItems, CoatedIndicesAndRadiiNoSeriesCanTakeAreRefused)
     choose(d->cboRImedium, "Fixed");
     d->txtRImedium->setText("0");
     newPlot();
-    expectRefused(incorrect, d->txtRImedium, picture);
+    expectRefused("The refractive index of the medium must be a number above 0", d->txtRImedium, picture);
 }
 
 TEST_F(HostileItems, CoreShellCoefficientsRefuseArgumentsBeyondTheirTables)
@@ -517,15 +523,15 @@ TEST_F(HostileItems, SizesIndicesAndAnglesBeyondTheMethodsAreRefused)
         const char* text;
         QString message;
     };
-    const QString incorrect = "    The red highlighted data entry is incorrect.    ";
+    const QString beyond = " is beyond the range of numbers (1E-308 to 1E+308 in size, or 0)";
     const Case cases[] = {
         {"Descartes", w->txtRadius, "1e308", "Reduce radius or increase wavelength"},
         {"Young", w->txtRadius, "1e308", "Reduce radius or increase wavelength"},
-        {"Mie", w->txtRadius, "1e-320", incorrect},
+        {"Mie", w->txtRadius, "1e-320", "The radius" + beyond},
         {"Mie", w->txtRadius, "1e-300", "Increase radius or reduce wavelength"},
-        {"Mie", w->txtRefractReal, "1e-320", incorrect},
-        {"Mie", w->txtXmin, "1e-320", incorrect},
-        {"Mie", w->txtXmax, "1e-320", incorrect},
+        {"Mie", w->txtRefractReal, "1e-320", "The real part of the sphere's refractive index" + beyond},
+        {"Mie", w->txtXmin, "1e-320", "The minimum of the x axis" + beyond},
+        {"Mie", w->txtXmax, "1e-320", "The maximum of the x axis" + beyond},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.box->objectName().toStdString() + " = " + c.text);

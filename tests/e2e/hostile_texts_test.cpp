@@ -248,21 +248,25 @@ TEST_F(HostileTexts, SpectrumBandLimits)
     everyText("highest wavelength", [](app::MainWindow& m) { return m.dlogSpectrumBand->txtSpectrumMax; });
 }
 
-// What the checks leave alone: a box the graph does not show (the rainfall of a plain power law)
-// and a text that starts with a number, read by that number as every box is.
-TEST_F(HostileTexts, HiddenBoxesAndLeadingNumbersStillRun)
+// What the checks leave alone: a box the graph does not show (the rainfall of a plain power law).
+// A text that starts with a number but holds more is refused where it is shown: the run would take
+// its leading number and ignore the rest.
+TEST_F(HostileTexts, HiddenBoxesStillRunAndMoreThanANumberIsRefused)
 {
     start();
     smallRun();
     w->optDisp->click();
     w->dlogPowerLaw->cboRadiusMin->setEditText("0.5");
-    w->dlogPowerLaw->cboRadiusMax->setEditText("1abc");
+    w->dlogPowerLaw->cboRadiusMax->setEditText("1");
     pickDistribution(*w, "Power law");
     ASSERT_FALSE(w->dlogPowerLaw->txtRainfallRate->isVisibleTo(w->dlogPowerLaw));
     w->dlogPowerLaw->txtRainfallRate->setText("abc");
     goodRun();
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_EQ(w->RadiusMax, 1);
+    refused(
+        "largest radius", w->dlogPowerLaw->cboRadiusMax, "1abc", [this] { newPlot(); },
+        "The largest radius of the distribution must be one number, not \"1abc\"");
 }
 
 // The pulse dialog refuses its OK with one message and the box red; a pulse of no duration was

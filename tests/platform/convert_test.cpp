@@ -29,6 +29,66 @@ TEST(Val, LeadingNumberRule)
     EXPECT_EQ(Val("1e-999"), 0.0);
 }
 
+// A decimal written out in full is the number it is, however many zeros it has; one beyond the
+// range of doubles is told apart from 0.
+TEST(Val, LongDecimalsKeepTheirDigits)
+{
+    const std::string zeros300(300, '0'), zeros331(331, '0');
+    EXPECT_DOUBLE_EQ(Val("0." + zeros300 + "15"), 1.5e-301);
+    EXPECT_DOUBLE_EQ(Val("1." + zeros331 + "1"), 1.0);
+    EXPECT_DOUBLE_EQ(Val("15" + zeros300), 1.5e301);
+    EXPECT_DOUBLE_EQ(Val("0." + std::string(9990, '0') + "1e10000"), 1e9);  // 10^-9991 x 10^10000
+    const LeadingNumber tiny = ParseLeadingNumber("0." + zeros331 + "1");
+    EXPECT_TRUE(tiny.found);
+    EXPECT_TRUE(tiny.beyondRange);
+    EXPECT_EQ(tiny.value, 0.0);
+    EXPECT_EQ(tiny.length, 334);
+    EXPECT_TRUE(std::isinf(Val("1" + std::string(400, '0'))));
+    EXPECT_FALSE(ParseLeadingNumber(std::string_view("0.000")).beyondRange);
+}
+
+// Every box is read one way: Val's rule with any space a blank and a comma the decimal point;
+// a box holds a number only when its whole text is one number a calculation can take.
+TEST(BoxValue, OneReadingOfEveryBox)
+{
+    const QString nbsp(QChar(0xA0)), thin(QChar(0x202F));
+    const struct {
+        QString text;
+        double value;
+        BoxFault fault;
+    } cases[] = {
+        {"15D-1", 1.5, BoxFault::None},
+        {"1 .5", 1.5, BoxFault::None},
+        {"1,5", 1.5, BoxFault::None},
+        {",5", 0.5, BoxFault::None},
+        {"1" + nbsp + "000", 1000, BoxFault::None},
+        {"2" + thin + "500" + nbsp, 2500, BoxFault::None},
+        {"-0", 0, BoxFault::None},
+        {"  7.25 ", 7.25, BoxFault::None},
+        {"", 0, BoxFault::Empty},
+        {"   ", 0, BoxFault::Empty},
+        {"abc", 0, BoxFault::NotANumber},
+        {"nan", 0, BoxFault::NotANumber},
+        {"1e400", std::numeric_limits<double>::infinity(), BoxFault::BeyondRange},
+        {"1e-320", 1e-320, BoxFault::BeyondRange},
+        {"0." + QString(331, '0') + "1", 0, BoxFault::BeyondRange},
+        {"1abc", 1, BoxFault::MoreThanANumber},
+        {"1.5.2", 1.5, BoxFault::MoreThanANumber},
+        {"1,000.5", 1, BoxFault::MoreThanANumber},
+        {"1e", 1, BoxFault::MoreThanANumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_DOUBLE_EQ(BoxValue(c.text), c.value);
+        EXPECT_DOUBLE_EQ(BoxValue(c.text.toStdString()), c.value);
+        EXPECT_EQ(BoxNumberFault(c.text), c.fault);
+        EXPECT_EQ(HoldsNumber(c.text), c.fault == BoxFault::None);
+        EXPECT_EQ(HoldsNumber(c.text.toStdString()), c.fault == BoxFault::None);
+    }
+    // A file's fields keep the point as their only decimal sign.
+    EXPECT_EQ(Val("1,5"), 1.0);
+}
+
 TEST(Val, MalformedFieldIsToldFromZero)
 {
     EXPECT_FALSE(ParseLeadingNumber(QStringLiteral("x1")).found);

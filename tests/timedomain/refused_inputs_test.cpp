@@ -27,14 +27,18 @@ TEST(PulseCutoff, AboveThePeakOrNoNumberIsRefusedAsTheCutoff)
     const struct {
         double dB;
         PulseRefusal r;
-    } cases[] = {{-60, PulseRefusal::None},    {-3, PulseRefusal::None},     {0, PulseRefusal::None},
+    } cases[] = {{-60, PulseRefusal::None},    {-3, PulseRefusal::None},     {0, PulseRefusal::Cutoff},
                  {10, PulseRefusal::Cutoff},   {0.5, PulseRefusal::Cutoff},  {kNaN, PulseRefusal::Cutoff},
                  {kInf, PulseRefusal::Cutoff}, {-kInf, PulseRefusal::Cutoff}};
     for (const auto& c : cases) {
         p.cutoffDB = c.dB;
         EXPECT_EQ(timedomain::CheckPulseSettings(p), c.r) << c.dB;
     }
-    EXPECT_EQ(timedomain::PulseRefusalMessage(PulseRefusal::Cutoff), "The cut-off must be a number of dB, 0 or below");
+    EXPECT_EQ(timedomain::PulseRefusalMessage(PulseRefusal::Cutoff),
+              "The cut-off of the pulse must be a number of dB below 0");
+    // At 0 dB the band would end at the peak itself: no band is found there.
+    p.cutoffDB = 0;
+    EXPECT_FALSE(timedomain::ComputePulse(p).bandFound);
     // -60 dB is an amplitude ratio of 1e-3: the default Gaussian pulse has a band there.
     p.cutoffDB = -60;
     EXPECT_TRUE(timedomain::ComputePulse(p).bandFound);

@@ -81,6 +81,41 @@ void longestGap(benchmark::State& state, const Setup& setup)
     }
 }
 
+// A run short enough to finish, run to its end: the longest stretch between two ticks, the
+// last one measured from the last tick to the end of the command (its last drawing included).
+void wholeRunGap(benchmark::State& state, const Setup& setup)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    setup(*w);
+    for (auto _ : state) {
+        Clock::time_point last{};
+        double longest = 0, tail = 0;
+        int ticks = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (!w->RunInProgress) return;
+            const auto now = Clock::now();
+            if (last != Clock::time_point{})
+                longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            last = now;
+            ++ticks;
+        });
+        poll.start(0);
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        poll.stop();
+        if (ticks == 0) {
+            state.SkipWithError("the run let no events through");
+            return;
+        }
+        tail = std::chrono::duration<double>(Clock::now() - last).count();
+        state.counters["tail_ms"] = tail * 1e3;
+        state.counters["ticks"] = ticks;
+        state.SetIterationTime(std::max(longest, tail));
+    }
+}
+
 // A 14 mm drop over 18001 angles: the Mie order loop.
 void MieAngles(benchmark::State& state)
 {
@@ -164,6 +199,40 @@ void SizeSweep(benchmark::State& state)
     });
 }
 
+// The finest grid (360 001 angles) of a small drop: the run's last drawing.
+void FinestGridEnd(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "1");
+        everyAngle(w, "0.0005");
+    });
+}
+
+// A map of 1000 columns over the radius: its last column and the map drawn at its end.
+void AngleMapEnd(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Map: angle v. radius"));
+        type(w.txtF9_min, "1");
+        type(w.txtF9_max, "2");
+        type(w.txtF9_step, "1000");
+        everyAngle(w, "0.5");
+    });
+}
+
+// Surface waves of one colour on the finest grid.
+void SurfaceWaveFinest(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        w.cboType->setCurrentIndex(w.cboType->findText("Surface wave"));
+        type(w.txtRefractImag, "0");
+        everyAngle(w, "0.0005");
+    });
+}
+
+BENCHMARK(FinestGridEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AngleMapEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SurfaceWaveFinest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MieAngles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AiryOrders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HuygensRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -54,18 +54,6 @@ constexpr double kBeamOrderSeconds = 3.4e-6;
 // shares: between the one thread and all of them (n^(1/4), 1.7 for 8 threads).
 double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.25); }
 
-// The wavelengths a run of the window's wavelength count goes through (as the spectrum sets them).
-std::vector<double> runWavelengths(app::MainWindow& w)
-{
-    const int n = w.NumWavelengths;
-    if (n <= 1) return {app::WavelengthInBox(w)};
-    if (app::TextOf(w.cboWave) == QLatin1String("RGB")) return {0.65, 0.51, 0.44};
-    std::vector<double> l;
-    const double lo = w.BandMin, delta = (double(w.BandMax) - lo) / n;
-    for (int i = 1; i <= n; ++i) l.push_back(lo + (i - 0.5) * delta);
-    return l;
-}
-
 // The angle indices of the run's range and step.
 double angleCount(app::MainWindow& w)
 {
@@ -102,16 +90,6 @@ int termCount(app::MainWindow& w)
 {
     debye::RaysCheck(w);
     return std::max(int(w.RayCount), 1);
-}
-
-// The radii of a size distribution's samples for a sphere of radius r in the size box.
-std::vector<double> sampleRadii(app::MainWindow& w, double r)
-{
-    // The run takes the size box's radius as the distribution's mean.
-    w.MeanRadius = r;
-    std::vector<double> radii;
-    for (const sizes::RunSample& s : sizes::RunSamples(w)) radii.push_back(s.r);
-    return radii;
 }
 
 double gaussianBeam(app::MainWindow& w, double r)
@@ -160,6 +138,30 @@ double gaussianBeam(app::MainWindow& w, double r)
 
 }  // namespace
 
+std::vector<double> RunWavelengths(const app::MainWindow& w)
+{
+    const int n = w.NumWavelengths;
+    if (n <= 1) return {app::WavelengthInBox(w)};
+    if (app::TextOf(w.cboWave) == QLatin1String("RGB")) return {0.65, 0.51, 0.44};
+    // The band of the spectrum dialog in nanometres, as the run reads it.
+    const auto* d = w.dlogSpectrumBand;
+    const double lo = d ? float(app::ValueOf(d->txtSpectrumMin) / 1000) : double(w.BandMin);
+    const double hi = d ? float(app::ValueOf(d->txtSpectrumMax) / 1000) : double(w.BandMax);
+    const double delta = (hi - lo) / n;
+    std::vector<double> l;
+    for (int i = 1; i <= n; ++i) l.push_back(lo + (i - 0.5) * delta);
+    return l;
+}
+
+std::vector<double> SampleRadii(app::MainWindow& w, double r)
+{
+    // The run takes the size box's radius as the distribution's mean.
+    w.MeanRadius = r;
+    std::vector<double> radii;
+    for (const sizes::RunSample& s : sizes::RunSamples(w)) radii.push_back(s.r);
+    return radii;
+}
+
 QString ExpectedDurationText(double T)
 {
     const double h = std::floor(T / 3600);
@@ -198,14 +200,14 @@ void Duration(app::MainWindow& w)
     if (g == selection::FamilyAngle && mieOrDebye) {
         const double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), w.MediumRI);
         const bool disperse = app::IsChecked(w.optDisp);
-        const std::vector<double> radii = disperse ? sampleRadii(w, r) : std::vector<double>{r};
+        const std::vector<double> radii = disperse ? SampleRadii(w, r) : std::vector<double>{r};
         if (app::IsChecked(w.mnuGaussian)) {
             T = gaussianBeam(w, r) * double(radii.size());
         } else {
             const double angles = angleCount(w);
             const int terms = debye ? termCount(w) : 0;
             SeriesWork s;
-            for (double lambda : runWavelengths(w))
+            for (double lambda : RunWavelengths(w))
                 for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
             T = s.wallSeconds(!debye);
         }
@@ -218,7 +220,7 @@ void Duration(app::MainWindow& w)
         if (mieOrDebye && w.NumColumns >= 0 && w.NumColumns <= 1e6) {
             const double angles = angleCount(w);
             const int terms = debye ? termCount(w) : 0;
-            const std::vector<double> lambdas = runWavelengths(w);
+            const std::vector<double> lambdas = RunWavelengths(w);
             const int columns = int(w.NumColumns) + 1;
             SeriesWork s;
             for (int c = 0; c < columns; ++c) {

@@ -283,6 +283,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
     if (gather) segments.reserve(points.size() + 16);
 
     for (const ScreenPoint& point : points) {
+        if (yielding) run::YieldIfDue();
         const int n = point.n;
         const double X = point.X, Y = point.Y;
         // 14-17: the cubic path.

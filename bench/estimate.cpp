@@ -4,9 +4,11 @@
 //   estimate_s  the seconds the estimate gave before the run (the figure the 1800 s question reads);
 //   measured_s  the seconds "New plot" took;
 //   ratio       estimate_s / measured_s (1 is a perfect estimate; the question needs 1/3 .. 3).
-// The runs: a 300-wavelength spectrum of a 5 mm drop; an angle map of 1000 columns (and a Lee
-// diagram at its 400 columns); a log-normal distribution of 200 sizes; a Gaussian beam on a
-// 100 um drop; the Debye term p = 10 alone.
+// The runs: a 300-wavelength spectrum of a 5 mm drop; an angle map of 1000 columns; Lee
+// diagrams of 400 columns (on three wavelengths, on 500, and of the Debye term p = 2); size
+// distributions; a Gaussian beam on a 100 um drop and on a 650 um drop (whose azimuthal orders
+// reach the scaled arithmetic); the Debye term p = 10 alone. The estimate scales its constants by
+// the machine's speed at the run, so the ratios hold under load as well.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 
 #include "app/MainWindow.h"
 #include "beam/Beam.h"
+#include "numerics/Parallel.h"
 #include "platform/Dialogs.h"
 #include "support/Window.h"
 
@@ -52,6 +55,8 @@ void estimated(benchmark::State& state, const std::function<void(app::MainWindow
     state.counters["estimate_s"] = estimate / n;
     state.counters["measured_s"] = measured / n;
     state.counters["ratio"] = measured > 0 ? estimate / measured : 0;
+    state.counters["threads"] = numerics::WorkerThreads();
+    if (w->mnuGaussian->isChecked()) state.counters["Mmax"] = w->Mmax;
 }
 
 // 300 wavelengths of sunlight on a drop of radius 5000 um, 0 to 180 degrees in steps of 0.1.
@@ -78,19 +83,41 @@ void AngleMap(benchmark::State& state)
     });
 }
 
-// "Lee diagram: radius" at its most columns, 400 from 10 to 200 um over 130 to 145 degrees, on
-// its three wavelengths.
+// "Lee diagram: radius" from 10 um to `rMax` in `steps` geometric steps over 130 to 145 degrees.
+void leeRadius(app::MainWindow& w, const QString& rMax, const QString& steps)
+{
+    bench::chooseGraph(w, "Lee diagram: radius");
+    type(w.txtRadius, "10");
+    type(w.txtRmax, rMax);
+    type(w.txtRstep, steps);
+    type(w.txtXmin, "130");
+    type(w.txtXmax, "145");
+    setCombo(w.cboStep, "0.1");
+}
+
+// At its most columns, 400 up to 200 um, on its three wavelengths.
 void LeeDiagram(benchmark::State& state)
 {
     const QString steps = QString::number(state.range(0));
-    estimated(state, [&steps](app::MainWindow& w) {
-        bench::chooseGraph(w, "Lee diagram: radius");
-        type(w.txtRadius, "10");
-        type(w.txtRmax, "200");
-        type(w.txtRstep, steps);
-        type(w.txtXmin, "130");
-        type(w.txtXmax, "145");
-        setCombo(w.cboStep, "0.1");
+    estimated(state, [&steps](app::MainWindow& w) { leeRadius(w, "200", steps); });
+}
+
+// 400 steps up to 1000 um on 500 wavelengths: 200 000 series, on the worker threads.
+void LeeDiagramSpectrum(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        leeRadius(w, "1000", "400");
+        type(w.cboWave->lineEdit(), "500");
+    });
+}
+
+// The Debye term p = 2 alone, 400 steps up to 200 um.
+void LeeDiagramDebye(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        leeRadius(w, "200", "400");
+        setCombo(w.cboType, "Debye");
+        setCombo(w.cboRays, "2");
     });
 }
 
@@ -124,6 +151,18 @@ void GaussianBeam100(benchmark::State& state)
     });
 }
 
+// A Gaussian beam (the dialog's defaults) on a drop of radius 650 um, whose azimuthal orders
+// reach Mmax1 (70), from where the angular functions are formed in scaled arithmetic; 0 to 180
+// degrees in steps of 1.
+void GaussianBeamScaled(benchmark::State& state)
+{
+    estimated(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "650");
+        setCombo(w.cboStep, "1");
+        beam::mnuGaussian_Click(w);
+    });
+}
+
 // The Debye series, the term p = 10 alone, on a drop of radius 5000 um, 0 to 180 degrees.
 void DebyeP10(benchmark::State& state)
 {
@@ -137,9 +176,12 @@ void DebyeP10(benchmark::State& state)
 BENCHMARK(Spectrum5mm)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(AngleMap)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(LeeDiagram)->Arg(400)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LeeDiagramSpectrum)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LeeDiagramDebye)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(LogNormal50)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(Gamma200)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(GaussianBeam100)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(GaussianBeamScaled)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(DebyeP10)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // too long to finish, through the real window offscreen, and a zero-interval timer records the
 // longest stretch between two of its ticks while the run goes on. After a second of the run Stop
 // is pressed (the question answered Yes). The figure (manual time) is that longest stretch; it
-// should stay near the 20 ms slice of the polling loops, and well under 50 ms, on any machine.
+// should stay near the 20 ms slice of the polling loops, and well under 50 ms, on any machine;
+// cpu_gap_ms is the same stretch in the window thread's own processor time, which other programs
+// loading the machine do not lengthen.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 
 #include "app/App.h"
@@ -31,6 +34,15 @@ using bench::startedWindow;
 using bench::type;
 using Clock = std::chrono::steady_clock;
 using Setup = std::function<void(app::MainWindow&)>;
+
+// The window thread's own processor time, in seconds: a gap in it is work done without a visit,
+// whatever share of the processor other programs took meanwhile.
+double threadSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + ts.tv_nsec * 1e-9;
+}
 
 void everyAngle(app::MainWindow& w, const QString& step)
 {
@@ -55,15 +67,20 @@ void longestGap(benchmark::State& state, const Setup& setup)
     setup(*w);
     for (auto _ : state) {
         Clock::time_point started{}, last{};
-        double longest = 0;
+        double longest = 0, lastCpu = 0, longestCpu = 0;
         bool stopped = false;
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
             if (stopped || !w->RunInProgress) return;
             const auto now = Clock::now();
+            const double cpu = threadSeconds();
             if (started == Clock::time_point{}) started = now;
-            else longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+            else {
+                longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+                longestCpu = std::max(longestCpu, cpu - lastCpu);
+            }
             last = now;
+            lastCpu = cpu;
             if (now - started < std::chrono::seconds(1)) return;
             stopped = true;
             dialogs->msgBoxAnswers.push_back(platform::vbYes);
@@ -77,7 +94,48 @@ void longestGap(benchmark::State& state, const Setup& setup)
             state.SkipWithError("the run ended within a second");
             return;
         }
+        state.counters["cpu_gap_ms"] = longestCpu * 1e3;
         state.SetIterationTime(longest);
+    }
+}
+
+// A run short enough to finish, run to its end: the longest stretch between two ticks, the
+// last one measured from the last tick to the end of the command (its last drawing included).
+void wholeRunGap(benchmark::State& state, const Setup& setup)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    setup(*w);
+    for (auto _ : state) {
+        Clock::time_point last{};
+        double longest = 0, tail = 0, lastCpu = 0, longestCpu = 0;
+        int ticks = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (!w->RunInProgress) return;
+            const auto now = Clock::now();
+            const double cpu = threadSeconds();
+            if (last != Clock::time_point{}) {
+                longest = std::max(longest, std::chrono::duration<double>(now - last).count());
+                longestCpu = std::max(longestCpu, cpu - lastCpu);
+            }
+            last = now;
+            lastCpu = cpu;
+            ++ticks;
+        });
+        poll.start(0);
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        poll.stop();
+        if (ticks == 0) {
+            state.SkipWithError("the run let no events through");
+            return;
+        }
+        tail = std::chrono::duration<double>(Clock::now() - last).count();
+        state.counters["tail_ms"] = tail * 1e3;
+        state.counters["cpu_gap_ms"] = std::max(longestCpu, threadSeconds() - lastCpu) * 1e3;
+        state.counters["ticks"] = ticks;
+        state.SetIterationTime(std::max(longest, tail));
     }
 }
 
@@ -164,6 +222,40 @@ void SizeSweep(benchmark::State& state)
     });
 }
 
+// The finest grid (360 001 angles) of a small drop: the run's last drawing.
+void FinestGridEnd(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "1");
+        everyAngle(w, "0.0005");
+    });
+}
+
+// A map of 1000 columns over the radius: its last column and the map drawn at its end.
+void AngleMapEnd(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Map: angle v. radius"));
+        type(w.txtF9_min, "1");
+        type(w.txtF9_max, "2");
+        type(w.txtF9_step, "1000");
+        everyAngle(w, "0.5");
+    });
+}
+
+// Surface waves of one colour on the finest grid.
+void SurfaceWaveFinest(benchmark::State& state)
+{
+    wholeRunGap(state, [](app::MainWindow& w) {
+        w.cboType->setCurrentIndex(w.cboType->findText("Surface wave"));
+        type(w.txtRefractImag, "0");
+        everyAngle(w, "0.0005");
+    });
+}
+
+BENCHMARK(FinestGridEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AngleMapEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SurfaceWaveFinest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MieAngles)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AiryOrders)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HuygensRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,10 +8,12 @@
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "run/Codes.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace graph {
 
@@ -144,9 +146,13 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
         int n;
         double X, Y;
     };
+    // A run's drawing of a long series lets the window paint (and hear Stop) once a slice of work
+    // has passed, as the run's own loops do: the finest grid has 360 001 points a curve.
+    const bool yielding = w.RunInProgress;
     std::vector<ScreenPoint> points;
     points.reserve(std::size_t(std::clamp<long long>((long long)last - first + 1, 0, std::max(size, 0))));
     for (int n = first; n <= last; ++n) {
+        if (yielding) run::YieldIfDue();
         if (!inSeries(n)) {
             if (!fft && n >= size) break;  // past the last computed point
             continue;
@@ -277,6 +283,7 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
     if (gather) segments.reserve(points.size() + 16);
 
     for (const ScreenPoint& point : points) {
+        if (yielding) run::YieldIfDue();
         const int n = point.n;
         const double X = point.X, Y = point.Y;
         // 14-17: the cubic path.
@@ -381,7 +388,12 @@ void Plot(app::MainWindow& w, int& n1, int& n2, const std::vector<double>& e7, d
             c.Line(start.x, 2 * w.PolarCentreY - start.y, end.x, 2 * w.PolarCentreY - end.y, colour);
         }
     }
-    c.Lines(segments, colour);
+    // One colour: the segments drawn a slice at a time leave the pixels of one call.
+    constexpr std::size_t kSegmentSlice = 4096;
+    for (std::size_t i = 0; i < segments.size(); i += kSegmentSlice) {
+        if (yielding) run::YieldIfDue();
+        c.Lines(std::span(segments).subspan(i, std::min(kSegmentSlice, segments.size() - i)), colour);
+    }
     // 24-25: pen back to normal, edges redrawn over the curves.
     c.ForeColor = platform::vbBlack;
     c.DrawStyle = platform::vbSolid;

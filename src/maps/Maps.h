@@ -117,6 +117,10 @@ void DrawMapColumn(app::MainWindow& w, int c);
 void KeepMapColumn(app::MainWindow& w, int c);
 void DrawKeptColumns();
 void DropKeptColumns();
+// What drawing the kept columns will take, in seconds, at the speed they were drawn last: a run
+// counts it in its slice of work, since the yield that draws them does so before the window
+// paints.
+double KeptColumnsSeconds();
 // The legend above the third panel after the cells.
 // The Fourier spectra of the angle-map columns (FftMapA..C) in place of the map cells, with
 // their legend and the frequency captions.

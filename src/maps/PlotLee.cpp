@@ -316,6 +316,8 @@ void sunSmoothing(app::MainWindow& w, const Range& rg)
         return std::clamp(J - rg.calcFirst, 0, std::max(0, rows - 1));
     };
     for (int k = rg.c0; k <= rg.cLast; ++k) {
+        // A map of a thousand columns takes a tenth of a second here: the window paints between.
+        run::YieldIfDue();
         const int c = rg.gridColumn(k);
         for (int j = rg.xFirst; j <= rg.xLast; ++j) {
             const int r = j - rg.calcFirst;
@@ -372,6 +374,7 @@ void sizeSmoothing(app::MainWindow& w, const Range& rg, int K)
         run::FloatGrid& d = *sunGrid(w, i);
         const run::FloatGrid copy = d;
         for (int k = rg.c0; k <= rg.cLast; ++k) {
+            run::YieldIfDue();
             const int c = rg.gridColumn(k);
             for (int j = rg.xFirst; j <= rg.xLast; ++j) {
                 const int r = j - rg.calcFirst;
@@ -402,6 +405,7 @@ Maxima mapMaxima(app::MainWindow& w, const Range& rg, bool qLayout)
     if (w.MapColumnInfo.rows < rg.cLast + 1 || w.MapColumnInfo.cols < 4)
         w.MapColumnInfo.redim(std::max(rg.cLast, w.MapColumnInfo.rows - 1), 3);
     for (int k = rg.c0; k <= rg.cLast; ++k) {
+        run::YieldIfDue();
         const int c = rg.gridColumn(k);
         w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
         for (int j = rg.xFirst; j <= rg.xLast; ++j) {
@@ -573,6 +577,7 @@ struct KeptColumn {
 struct KeptColumns {
     QPointer<app::MainWindow> window;
     std::vector<KeptColumn> columns;
+    double secondsEach = 0;  // what one kept column took to draw the last time they were drawn
 };
 
 KeptColumns& kept()
@@ -631,7 +636,15 @@ void DrawKeptColumns()
     if (k.columns.empty()) return;
     const std::vector<KeptColumn> columns = std::move(k.columns);
     k.columns.clear();
+    const double start = platform::MonotonicSeconds();
     for (const KeptColumn& col : columns) drawKept(*w, col, false);
+    k.secondsEach = (platform::MonotonicSeconds() - start) / double(columns.size());
+}
+
+double KeptColumnsSeconds()
+{
+    const KeptColumns& k = kept();
+    return k.secondsEach * double(k.columns.size());
 }
 
 void DropKeptColumns() { kept().columns.clear(); }

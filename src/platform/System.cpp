@@ -14,8 +14,14 @@
 #include <QTime>
 #include <QUrl>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <limits>
 
 namespace platform {
 
@@ -23,6 +29,37 @@ double Timer()
 {
     const QTime t = QTime::currentTime();
     return t.msecsSinceStartOfDay() / 1000.0;
+}
+
+namespace {
+// A "<key>: <number> kB" line of a /proc file, in bytes; negative when it is not there.
+double procKilobytes(const char* path, const char* key)
+{
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return -1;
+    char line[256];
+    double v = -1;
+    const std::size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, key, n) == 0 && line[n] == ':') {
+            v = std::strtod(line + n + 1, nullptr) * 1024;
+            break;
+        }
+    std::fclose(f);
+    return v;
+}
+}  // namespace
+
+double AvailableMemoryBytes()
+{
+    double avail = procKilobytes("/proc/meminfo", "MemAvailable");
+    if (!(avail >= 0)) avail = std::numeric_limits<double>::infinity();
+    rlimit lim{};
+    if (getrlimit(RLIMIT_AS, &lim) == 0 && lim.rlim_cur != RLIM_INFINITY) {
+        const double used = procKilobytes("/proc/self/status", "VmSize");
+        if (used >= 0) avail = std::min(avail, std::max(0.0, double(lim.rlim_cur) - used));
+    }
+    return avail;
 }
 
 double MonotonicSeconds()

@@ -19,5 +19,9 @@ QChar DecimalSymbol();       // of the system locale
 // Opens the help file with the desktop's viewer; a missing file gets a message naming its path.
 void ShowHelp(const QString& helpPath);
 QString ProgramFolder();  // folder of the executable, or the current folder without an app
+// The memory a run may still take, in bytes: what the system reports as available without
+// swapping, and no more than the process's address-space limit leaves; +infinity when neither
+// can be read.
+double AvailableMemoryBytes();
 
 }  // namespace platform

@@ -17,6 +17,24 @@ using numerics::kTwoPi;
 
 bool stopping(const HuygensContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
 
+// Sizes v to n elements (cleared) a slice at a time, the stop request asked between slices: a
+// table of a hundred million rays takes seconds to clear. Memory held beyond what is needed is
+// given back before the new table is taken, so the old and the new never add up. False when a
+// stop came first.
+template <class T>
+bool sizeTable(std::vector<T>& v, std::size_t n, const HuygensContext& ctx)
+{
+    constexpr std::size_t kSlice = std::size_t(1) << 16;
+    v.clear();
+    if (v.capacity() < n || v.capacity() > 2 * n + kSlice) std::vector<T>().swap(v);
+    v.reserve(n);
+    while (v.size() < n) {
+        if (stopping(ctx)) return false;
+        v.resize(std::min(n, v.size() + kSlice));
+    }
+    return true;
+}
+
 // False when a stop ended the trace.
 bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& counter)
 {
@@ -91,15 +109,17 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
     ctx.refused = !positive(x) || !positive(m) || N > kMaxHuygensRays;
     if (N < 1 || ctx.refused) return;
     HuygensRays& t = ctx.rays;
+    const std::size_t rows = std::size_t(N) + 1;
     for (auto* v :
          {&t.ampPerp, &t.phasePerp, &t.ampPar, &t.phasePar, &t.exitX, &t.exitY, &t.frontX, &t.frontY, &t.deviation})
-        v->assign(std::size_t(N) + 1, 0.0);
+        if (!sizeTable(*v, rows, ctx)) return;
     int localAngle = 0, localOrder = 0;
     int& angleLoop = ctx.angleLoop ? *ctx.angleLoop : localAngle;
     int& orderLoop = ctx.orderLoop ? *ctx.orderLoop : localOrder;
     const int top = int(std::min(S1.size(), S2.size())) - 1;
     // The wavelet amplitudes with their phases, A e^(i phi), per ray.
-    std::vector<cd> w1(std::size_t(N) + 1), w2(std::size_t(N) + 1);
+    std::vector<cd> w1, w2;
+    if (!sizeTable(w1, rows, ctx) || !sizeTable(w2, rows, ctx)) return;
 
     bool stopped = false;
     for (const int p : ctx.orders) {

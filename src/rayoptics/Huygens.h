@@ -37,11 +37,16 @@ struct HuygensContext {
     bool refused = false;  // x or m not a finite number above 0, or more rays than kMaxHuygensRays
 };
 
-// The most rays a trace takes (the tables of one order hold about 100 bytes a ray).
+// The most rays a trace takes.
 inline constexpr int kMaxHuygensRays = 100000000;
+// The memory a trace of N rays takes: its nine tables of N + 1 doubles and the two complex
+// wavelet amplitudes of each ray (the tables handed in are reused when they are large enough).
+inline constexpr double HuygensBytes(double N) { return (N + 1) * (9 * sizeof(double) + 2 * 2 * sizeof(double)); }
 
 // Adds the wavelets of the orders into S1 and S2 (neither sized nor cleared here: the caller
-// hands in arrays over 0 .. 2 NANG - 1) at nMin1 .. nMax1. N >= 1 rays; m the real index.
+// hands in arrays over 0 .. 2 NANG - 1) at nMin1 .. nMax1. N >= 1 rays; m the real index. The
+// ray tables are sized a slice at a time with the stop request asked between slices, so a stop
+// is heard before a large trace has taken its memory.
 void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, int nMin1,
              int nMax1, HuygensContext& ctx);
 

@@ -15,6 +15,8 @@
 #include "run/Run.h"
 #include "run/StopPoll.h"
 
+#include <utility>
+
 namespace rayoptics {
 
 namespace {
@@ -41,16 +43,38 @@ void flagTypedOrder(app::MainWindow& w)
     if (p >= 0 && std::size_t(p) < w.RaySelected.size()) w.RaySelected[std::size_t(p)] = 1;
 }
 
+// The ray tables the window holds, handed to the next trace to be reused.
+double heldTableBytes(const app::MainWindow& w)
+{
+    double bytes = 0;
+    for (const auto* v : {&w.RayData1, &w.RayData2, &w.WaveletAmpPar, &w.WaveletPhasePar, &w.RayExitX, &w.RayExitY,
+                          &w.WavefrontX, &w.WavefrontY, &w.RayDeviation})
+        bytes += double(v->capacity()) * sizeof(double);
+    return bytes;
+}
+
+QString gigabytes(double bytes) { return QString::number(bytes / 1e9, 'f', 1); }
+
 }  // namespace
 
 bool HuygensInputsValid(app::MainWindow& w)
 {
     if (w.CalcType != run::MethodHuygens) return true;
     int n = 0;
-    if (rayCount(w, n)) return true;
+    QString text;
+    if (!rayCount(w, n)) {
+        text = QStringLiteral("The number of rays must lie between 1 and %1").arg(kMaxHuygensRays);
+    } else {
+        // The tables of every ray are held at once: a count the memory cannot hold is refused
+        // now, before the run clears the graph and the system starts to swap.
+        const double need = HuygensBytes(n), free = platform::AvailableMemoryBytes() + heldTableBytes(w);
+        if (need <= 0.9 * free) return true;
+        text = run::MemoryMessage() + QStringLiteral(": %1 rays need %2 GB, %3 GB are free. Reduce the number of rays")
+                                          .arg(n)
+                                          .arg(gigabytes(need), gigabytes(free));
+    }
     app::SetBackColor(w.txtAngle, platform::vbRed);
-    platform::dialogs().MsgBox(QStringLiteral("The number of rays must lie between 1 and %1").arg(kMaxHuygensRays),
-                               platform::vbOKOnly, QStringLiteral("Input error"));
+    platform::dialogs().MsgBox(text, platform::vbOKOnly, QStringLiteral("Input error"));
     w.ErrorFlag = 1;
     return false;
 }
@@ -92,6 +116,17 @@ void HuygensMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::A
     w.ProgressTotal = double(w.XLast - w.XFirst + 1) * w.RayCount;
 
     HuygensContext ctx;
+    // The window's tables go to the trace and come back from it: their memory is reused, and
+    // never held twice.
+    ctx.rays.ampPerp = std::move(w.RayData1);
+    ctx.rays.phasePerp = std::move(w.RayData2);
+    ctx.rays.ampPar = std::move(w.WaveletAmpPar);
+    ctx.rays.phasePar = std::move(w.WaveletPhasePar);
+    ctx.rays.exitX = std::move(w.RayExitX);
+    ctx.rays.exitY = std::move(w.RayExitY);
+    ctx.rays.frontX = std::move(w.WavefrontX);
+    ctx.rays.frontY = std::move(w.WavefrontY);
+    ctx.rays.deviation = std::move(w.RayDeviation);
     const int last = std::min<int>(50, int(w.RaySelected.size()) - 1);
     for (int p = 0; p <= last; ++p)
         if (w.RaySelected[std::size_t(p)] == 1) ctx.orders.push_back(p);
@@ -111,15 +146,15 @@ void HuygensMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::A
     Huygens(w.SizeParam, w.RelIndexReal, n, w.PointsPer90, S1, S2, w.CalcFirst, w.CalcLast, ctx);
     w.CurrentP = ctx.currentP;
     w.Theta = ctx.theta;
-    w.RayData1 = ctx.rays.ampPerp;
-    w.RayData2 = ctx.rays.phasePerp;
-    w.WaveletAmpPar = ctx.rays.ampPar;
-    w.WaveletPhasePar = ctx.rays.phasePar;
-    w.RayExitX = ctx.rays.exitX;
-    w.RayExitY = ctx.rays.exitY;
-    w.WavefrontX = ctx.rays.frontX;
-    w.WavefrontY = ctx.rays.frontY;
-    w.RayDeviation = ctx.rays.deviation;
+    w.RayData1 = std::move(ctx.rays.ampPerp);
+    w.RayData2 = std::move(ctx.rays.phasePerp);
+    w.WaveletAmpPar = std::move(ctx.rays.ampPar);
+    w.WaveletPhasePar = std::move(ctx.rays.phasePar);
+    w.RayExitX = std::move(ctx.rays.exitX);
+    w.RayExitY = std::move(ctx.rays.exitY);
+    w.WavefrontX = std::move(ctx.rays.frontX);
+    w.WavefrontY = std::move(ctx.rays.frontY);
+    w.RayDeviation = std::move(ctx.rays.deviation);
 }
 
 }  // namespace rayoptics

@@ -103,6 +103,7 @@ void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics
 {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
     ctx.refused = !positive(x) || !positive(a) || !positive(lambda) || !std::isfinite(m) || !numerics::GridFits(NANG);
+    ctx.stopped = false;
     if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     S1.assign(std::size_t(ctx.numSAngles) + 1, numerics::ComplexPair{0, 0});
@@ -115,6 +116,13 @@ void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics
         if (S2.size() < std::size_t(ctx.numSAngles) + 1) S2.resize(std::size_t(ctx.numSAngles) + 1, {0, 0});
     }
     const ModeTables& t = modes();
+    int localAngle = 0;
+    int& j = ctx.angleLoop ? *ctx.angleLoop : localAngle;
+    const auto stopping = [&ctx] {
+        if (ctx.stopRequested && ctx.stopRequested()) ctx.stopped = true;
+        return ctx.stopped;
+    };
+    if (stopping()) return;
     const double aPrime = x * lambda / (kTwoPi * ctx.mediumRI);
     const double k0 = kTwoPi / lambda;
     const double thetaP = SurfaceEmergenceAngle(m, p);
@@ -129,7 +137,8 @@ void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics
     const std::vector<double> chordWeight = KhareChordWeights(p);
     const auto chordSum = [&chordWeight](double R, double base) { return KhareChordSum(chordWeight, R, base); };
 
-    for (int j = first; j <= last && ctx.model != SurfaceModel::Exponential; ++j) {
+    for (j = first; j <= last && ctx.model != SurfaceModel::Exponential; ++j) {
+        if (stopping()) return;
         const double theta = (j - 1) * ctx.angleStep;
         cd sum1 = 0, sum2 = 0;
         double M1[3] = {0, 0, 0}, M2[3] = {0, 0, 0}, chi[3] = {0, 0, 0};
@@ -196,7 +205,8 @@ void SurfaceWave(double x, double a, double lambda, double m, int NANG, numerics
     }
 
     if (ctx.model == SurfaceModel::Exponential) {
-        for (int j = first; j <= last; ++j) {
+        for (j = first; j <= last; ++j) {
+            if (stopping()) return;
             const double theta = (j - 1) * ctx.angleStep, psi = kPi - theta;
             const double sinT = std::fabs(std::sin(theta));
             if (sinT == 0 || (p != 1 && p != 2)) continue;

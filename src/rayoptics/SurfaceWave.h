@@ -25,8 +25,13 @@ struct SurfaceWaveContext {
     double mediumRI = 1;
     // Runs the rays of the central beam into the freshly cleared arrays first, when set.
     std::function<void(numerics::AmplitudeArray&, numerics::AmplitudeArray&)> centralBeam;
+    // The shared angle counter (a stop moves it past the last angle), and the stop request (it
+    // yields by time), asked before every angle: true ends the call, the angles left undone.
+    int* angleLoop = nullptr;
+    std::function<bool()> stopRequested;
     // Out.
     bool refused = false;  // x, a or lambda not a finite number above 0, m not finite, or too fine a grid
+    bool stopped = false;  // a stop ended the call before its last angle
     int numSAngles = 0;
     double theta = 0;  // the last path angle, radians
 };

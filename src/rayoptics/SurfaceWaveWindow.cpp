@@ -16,6 +16,7 @@
 #include "rayoptics/RayMethods.h"
 #include "rayoptics/SurfaceWave.h"
 #include "run/Codes.h"
+#include "run/StopPoll.h"
 #include "selection/Selection.h"
 
 namespace rayoptics {
@@ -122,6 +123,8 @@ void SurfaceWaveMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numeric
     ctx.phaseCorrection = app::IsChecked(w.mnuSWPhase);
     ctx.factor = app::ValueOf(w.txtSWAmp);
     ctx.angleStep = w.AngleStep;
+    ctx.angleLoop = &w.AngleLoop;
+    ctx.stopRequested = [&w] { return run::PollStop(w); };
     ctx.mediumRI = w.MediumRI > 0 ? w.MediumRI : 1;
     if (app::IsChecked(w.mnuCentralBeam)) {
         // The rays of "Young mod" first; the surface waves add to them.

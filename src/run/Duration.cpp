@@ -16,11 +16,13 @@
 #include "debye/Debye.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 #include "numerics/MieAngleSums.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
 #include "run/Codes.h"
 #include "run/Internal.h"
 #include "run/ParallelMie.h"
@@ -41,30 +43,28 @@ using numerics::kTwoPi;
 // Riccati-Bessel and Hankel functions and per order, term and angle its sums.
 constexpr double kMieOrderSeconds = 24e-9;
 constexpr double kMieOrderAngleSeconds = 0.21e-9;
-constexpr double kDebyeOrderSeconds = 6.2e-6;
-constexpr double kDebyeTermAngleSeconds = 0.36e-9;
+constexpr double kDebyeOrderSeconds = 1.0e-6;
+constexpr double kDebyeTermAngleSeconds = 1.6e-9;
 // What the window does per cell of a map or a Lee diagram it stores and colours (per column,
-// angle and wavelength), on its own thread beside the series.
+// angle and wavelength), on its own thread beside the series; a Lee diagram also draws and
+// shows each column as it is done.
 constexpr double kMapCellSeconds = 1.3e-6;
-constexpr double kLeeCellSeconds = 7.5e-6;
-// The Gaussian-beam series per beam order (Mmax Lmax), per angle and alone.
-constexpr double kBeamOrderAngleSeconds = 6.8e-9;
-constexpr double kBeamOrderSeconds = 3.4e-6;
+constexpr double kLeeCellSeconds = 0.1e-6;
+constexpr double kLeeColumnSeconds = 1.5e-3;
+// The Gaussian-beam series per beam order (Mmax Lmax, as the run sums them), per angle and
+// alone; from the azimuthal order Mmax1 on the angular functions are formed in scaled
+// arithmetic (a logarithm and an exponential per function and per term), a hundred times
+// slower per order and angle.
+constexpr double kBeamOrderAngleSeconds = 3.4e-9;
+constexpr double kBeamScaledOrderAngleSeconds = 0.5e-6;
+constexpr double kBeamOrderSeconds = 1.7e-6;
+// The probe of the machine's speed (currentSlowdown), a plane-wave series of x = 1000 over 1801
+// angles, takes this many times what the constants above give for it (the probe times itself
+// alone, the constants count a run's series among its other work).
+constexpr double kSlowdownReference = 1.5;
 // A run spread over n worker threads gains less than n on a machine whose cores other work
 // shares: between the one thread and all of them (n^(1/4), 1.7 for 8 threads).
 double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.25); }
-
-// The wavelengths a run of the window's wavelength count goes through (as the spectrum sets them).
-std::vector<double> runWavelengths(app::MainWindow& w)
-{
-    const int n = w.NumWavelengths;
-    if (n <= 1) return {app::WavelengthInBox(w)};
-    if (app::TextOf(w.cboWave) == QLatin1String("RGB")) return {0.65, 0.51, 0.44};
-    std::vector<double> l;
-    const double lo = w.BandMin, delta = (double(w.BandMax) - lo) / n;
-    for (int i = 1; i <= n; ++i) l.push_back(lo + (i - 0.5) * delta);
-    return l;
-}
 
 // The angle indices of the run's range and step.
 double angleCount(app::MainWindow& w)
@@ -104,16 +104,6 @@ int termCount(app::MainWindow& w)
     return std::max(int(w.RayCount), 1);
 }
 
-// The radii of a size distribution's samples for a sphere of radius r in the size box.
-std::vector<double> sampleRadii(app::MainWindow& w, double r)
-{
-    // The run takes the size box's radius as the distribution's mean.
-    w.MeanRadius = r;
-    std::vector<double> radii;
-    for (const sizes::RunSample& s : sizes::RunSamples(w)) radii.push_back(s.r);
-    return radii;
-}
-
 double gaussianBeam(app::MainWindow& w, double r)
 
 {
@@ -137,6 +127,9 @@ double gaussianBeam(app::MainWindow& w, double r)
     for (int n = 1; n <= w.Lmax; ++n)
         numerics::ComplexMul((n + 0.5) * rho, 0, w.BeamArrayA[0], w.BeamArrayA[1], w.BeamArrayB[std::size_t(n)][0],
                              w.BeamArrayB[std::size_t(n)][1]);
+    // The azimuthal orders the run sums: those set by hand, or the run's own rule (of which the
+    // estimate keeps half in Mmax).
+    double runMmax = w.Mmax;
     if (w.MmaxEdited == 0) {
         const auto& B = w.BeamArrayB[std::size_t(w.Lmax)];
         double m = 7;
@@ -144,6 +137,7 @@ double gaussianBeam(app::MainWindow& w, double r)
         int32_t half = 0;
         if (!platform::tryCLng(m / 2, half, 0, INT32_MAX)) return 0;  // no beam series to estimate
         w.Mmax = half;
+        runMmax = std::min(m, double(w.Lmax));
     }
     w.XMin = app::ValueOf(w.txtXmin);
     w.XMax = app::ValueOf(w.txtXmax);
@@ -153,12 +147,66 @@ double gaussianBeam(app::MainWindow& w, double r)
     w.XFirst = w.CalcFirst = 1;
     w.XLast = w.CalcLast = last;
     w.NumSAngles = w.XLast - w.XFirst + 2;
-    const double M = double(w.Mmax) * w.Lmax;
+    const double M = runMmax * w.Lmax;
     const double A = w.NumSAngles;
-    return M * (A * kBeamOrderAngleSeconds + kBeamOrderSeconds);
+    const bool scaled = runMmax >= w.Mmax1;
+    return M * (A * (scaled ? kBeamScaledOrderAngleSeconds : kBeamOrderAngleSeconds) + kBeamOrderSeconds);
+}
+
+// How much slower this machine runs now than the constants above say: a plane-wave series of a
+// fixed size timed on the window's thread against what the constants give for it. Other work
+// sharing the cores makes a run slower by about this factor; so does a slower processor. Kept
+// within 1/2 .. 10; 1 when no time could be measured.
+double currentSlowdown()
+{
+    constexpr double x = 1000;
+    int nang = 901;
+    numerics::AmplitudeArray S1, S2;
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+    const int angles = 2 * nang - 1;
+    numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
+    const double modelled = (x + 4.05 * std::cbrt(x) + 2) * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
+    // About 30 ms, long beside a scheduler's slice and short beside a run worth estimating; the
+    // median call, so that a call cut by another program's slice counts as one call only.
+    std::vector<double> calls;
+    const double start = platform::MonotonicSeconds();
+    for (double t0 = start; calls.size() < 200 && t0 - start < 0.03;) {
+        numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
+        const double t1 = platform::MonotonicSeconds();
+        calls.push_back(t1 - t0);
+        t0 = t1;
+    }
+    std::nth_element(calls.begin(), calls.begin() + long(calls.size() / 2), calls.end());
+    const double median = calls[calls.size() / 2];
+    if (!(median > 0)) return 1;
+    return std::clamp(median / (kSlowdownReference * modelled), 0.5, 10.0);
 }
 
 }  // namespace
+
+std::vector<double> RunWavelengths(const app::MainWindow& w)
+{
+    const int n = w.NumWavelengths;
+    if (n <= 1) return {app::WavelengthInBox(w)};
+    if (app::TextOf(w.cboWave) == QLatin1String("RGB")) return {0.65, 0.51, 0.44};
+    // The band of the spectrum dialog in nanometres, as the run reads it.
+    const auto* d = w.dlogSpectrumBand;
+    const double lo = d ? float(app::ValueOf(d->txtSpectrumMin) / 1000) : double(w.BandMin);
+    const double hi = d ? float(app::ValueOf(d->txtSpectrumMax) / 1000) : double(w.BandMax);
+    const double delta = (hi - lo) / n;
+    std::vector<double> l;
+    for (int i = 1; i <= n; ++i) l.push_back(lo + (i - 0.5) * delta);
+    return l;
+}
+
+std::vector<double> SampleRadii(app::MainWindow& w, double r)
+{
+    // The run takes the size box's radius as the distribution's mean.
+    w.MeanRadius = r;
+    std::vector<double> radii;
+    for (const sizes::RunSample& s : sizes::RunSamples(w)) radii.push_back(s.r);
+    return radii;
+}
 
 QString ExpectedDurationText(double T)
 {
@@ -198,14 +246,14 @@ void Duration(app::MainWindow& w)
     if (g == selection::FamilyAngle && mieOrDebye) {
         const double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), w.MediumRI);
         const bool disperse = app::IsChecked(w.optDisp);
-        const std::vector<double> radii = disperse ? sampleRadii(w, r) : std::vector<double>{r};
+        const std::vector<double> radii = disperse ? SampleRadii(w, r) : std::vector<double>{r};
         if (app::IsChecked(w.mnuGaussian)) {
             T = gaussianBeam(w, r) * double(radii.size());
         } else {
             const double angles = angleCount(w);
             const int terms = debye ? termCount(w) : 0;
             SeriesWork s;
-            for (double lambda : runWavelengths(w))
+            for (double lambda : RunWavelengths(w))
                 for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
             T = s.wallSeconds(!debye);
         }
@@ -213,12 +261,13 @@ void Duration(app::MainWindow& w)
         w.ScanMin = float(app::ValueOf(w.txtRadius));
         w.ScanMax = float(app::ValueOf(w.txtRmax));
         w.NumColumns = app::ValueOf(w.txtRstep);
-        const bool logSteps = app::IsChecked(w.optXLog);
+        // The radius diagram steps its radii geometrically, whatever the axis shows.
+        const bool logSteps = w.GraphSubType == selection::lee::Radius || app::IsChecked(w.optXLog);
         if (logSteps) w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1 / w.NumColumns);
         if (mieOrDebye && w.NumColumns >= 0 && w.NumColumns <= 1e6) {
             const double angles = angleCount(w);
             const int terms = debye ? termCount(w) : 0;
-            const std::vector<double> lambdas = runWavelengths(w);
+            const std::vector<double> lambdas = RunWavelengths(w);
             const int columns = int(w.NumColumns) + 1;
             SeriesWork s;
             for (int c = 0; c < columns; ++c) {
@@ -232,7 +281,8 @@ void Duration(app::MainWindow& w)
                 }
                 for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
-            T = s.wallSeconds(!debye) + kLeeCellSeconds * columns * angles * double(lambdas.size());
+            T = s.wallSeconds(!debye) +
+                columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
         }
     } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {
         // The angle maps: one series per column over the angle range.
@@ -260,6 +310,9 @@ void Duration(app::MainWindow& w)
         }
     }
     if (!std::isfinite(T)) T = 0;
+    // The constants hold for an unloaded machine of the speed they were measured on: a run of a
+    // fifth of a second or more is scaled by how fast this one runs now (a probe of 30 ms).
+    if (T >= 0.2) T *= currentSlowdown();
     w.EstimatedDuration = float(T);
 
     if (w.mnuHidden && w.mnuHidden->isVisible()) {

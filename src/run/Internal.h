@@ -95,8 +95,16 @@ void PrintSpeedFigures(app::MainWindow& w);
 
 // Everything a run must know to be possible before it clears the graph or sizes an array: the
 // angle grid of the graph, and for the Mie series the length of the series of the sphere with
-// the indices of the boxes. A run that cannot be made is refused here with one message and the
-// box at fault red (ErrorFlag 1), and the graph and the results on screen stay as they are.
+// the indices of the boxes, at every wavelength of a spectrum and every radius of a size
+// distribution. A run that cannot be made is refused here with one message and the box at fault
+// red (ErrorFlag 1), and the graph and the results on screen stay as they are.
 bool RunPossible(app::MainWindow& w);
+
+// The wavelengths (micrometres) a run of the window's wavelength count goes through, as the
+// spectrum sets them from the band boxes: the wavelength box alone for one.
+std::vector<double> RunWavelengths(const app::MainWindow& w);
+// The radii (micrometres) a size distribution's run computes for a sphere of radius r in the
+// size box (the distribution's mean), as the run draws them.
+std::vector<double> SampleRadii(app::MainWindow& w, double r);
 
 }  // namespace run

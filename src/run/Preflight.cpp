@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -179,19 +180,28 @@ bool RunPossible(app::MainWindow& w)
         return false;
     }
 
-    // The plane-wave series of one sphere, with the sphere and the relative index the driver
-    // forms from the boxes (a size distribution's radii are judged by each call).
-    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian) || app::IsChecked(w.optDisp)) return true;
-    const double lambda = app::WavelengthInBox(w);
+    // The plane-wave series of every sphere of the run, with the relative index the driver forms
+    // from the boxes: each wavelength of a spectrum and each radius of a size distribution. The
+    // largest sphere comes last in a run, so a run that cannot hold it would otherwise compute
+    // all the others first, and then clear the graph and refuse.
+    if (w.CalcType != MethodMie || app::IsChecked(w.mnuGaussian)) return true;
     double medium = app::MediumIndexInBox(w);
     if (medium == 0) medium = 1;
     const double m1 = app::SphereIndexRealInBox(w) / medium, m2 = app::SphereIndexImagInBox(w) / medium;
-    const double x = app::RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda * medium;
     const numerics::MieContext ctx = MakeMieContext(w);
-    if (numerics::MieSeriesFits(ctx, x, m1, m2)) return true;
-    refuseAtBox(w, seriesCulprit(w, ctx, lambda, x), QString::fromLatin1(numerics::kBhmieErrorText),
-                QString::fromLatin1(numerics::kBhmieErrorTitle));
-    return false;
+    const bool disperse = app::IsChecked(w.optDisp);
+    const double r = app::RadiusFromSizeBox(w, app::WavelengthInBox(w), medium);
+    double largest = r;
+    if (disperse)
+        for (const double s : SampleRadii(w, r)) largest = std::max(largest, s);
+    for (const double lambda : RunWavelengths(w)) {
+        const double x = largest * numerics::kTwoPi / lambda * medium;
+        if (numerics::MieSeriesFits(ctx, x, m1, m2)) continue;
+        refuseAtBox(w, disperse ? w.txtRadius : seriesCulprit(w, ctx, lambda, x),
+                    QString::fromLatin1(numerics::kBhmieErrorText), QString::fromLatin1(numerics::kBhmieErrorTitle));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace run

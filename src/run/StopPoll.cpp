@@ -58,8 +58,12 @@ void startSlice()
     g_stride = detail::pollsLeft = 1;
 }
 
-// A clock that went back (or the first poll of the program) counts as due.
-bool dueAt(double now) { return !(now - g_lastYield < kYieldSliceSeconds && now >= g_lastYield); }
+// A clock that went back (or the first poll of the program) counts as due. The map columns kept
+// for the yield's drawing count as work already done.
+bool dueAt(double now)
+{
+    return !(now + maps::KeptColumnsSeconds() - g_lastYield < kYieldSliceSeconds && now >= g_lastYield);
+}
 
 }  // namespace
 

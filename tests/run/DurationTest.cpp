@@ -1,4 +1,8 @@
 #include "Fixture.h"
+
+#include <QRadioButton>
+#include <QSignalBlocker>
+
 #include "numerics/Parallel.h"
 #include "run/Run.h"
 
@@ -92,6 +96,46 @@ TEST_F(DurationTest, LeeDiagramCountsEveryColumnWavelengthAndTerm)
     w().txtRstep->setText("10");
     EXPECT_GT(estimate(), eleven);
     EXPECT_EQ(w().RayCount, 4);
+}
+
+TEST_F(DurationTest, RadiusLeeDiagramStepsItsRadiiGeometrically)
+{
+    // The run steps the radius by a constant ratio whatever the axis shows: 10 columns from 100
+    // to 1000 um cost what the geometric radii cost, not the larger linear ones.
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().GraphSubType = selection::lee::Radius;
+    w().NumWavelengths = 1;
+    w().txtRadius->setText("100");
+    w().txtRmax->setText("1000");
+    w().txtRstep->setText("10");
+    // The axis option alone, without the handlers a click runs.
+    const auto logAxis = [&](bool on) {
+        const QSignalBlocker a(w().optXLog), b(w().optXLinear);
+        (on ? w().optXLog : w().optXLinear)->setChecked(true);
+    };
+    logAxis(true);
+    const double geometric = estimate();
+    EXPECT_GT(geometric, 0);
+    logAxis(false);
+    ASSERT_FALSE(w().optXLog->isChecked());
+    EXPECT_DOUBLE_EQ(estimate(), geometric);
+}
+
+TEST_F(DurationTest, BeamOrdersFromMmax1OnCostTheScaledArithmetic)
+{
+    // A 10 um drop over 0 to 180 degrees in steps of 10: one azimuthal order more, from Mmax1
+    // on, turns every angular function to scaled arithmetic, far dearer than one order's share.
+    angleGraph("10", "10");
+    runtest::check(w().mnuPlaneWave, false);
+    runtest::check(w().mnuGaussian, true);
+    w().MmaxEdited = 1;
+    w().Mmax1 = 70;
+    w().Mmax = 69;  // set by hand, as the run sums them
+    const double plain = estimate();
+    w().Mmax = 70;
+    const double scaled = estimate();
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(scaled / plain, 2);
 }
 
 TEST_F(DurationTest, LongRunAsksAndNoRefusesIt)

@@ -56,6 +56,8 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG);
     if (ctx.refused) {
         if (numerics::GridFits(NANG)) ctx.NumSAngles = numerics::PrepareAmplitudeArrays(NANG, S1, S2);
+        if (!DebyeIndexDomain(x, RefRel1, RefRel2) && ctx.reportError)
+            ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
         if (ctx.requestStop) ctx.requestStop();
         return;
     }

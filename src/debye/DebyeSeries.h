@@ -99,7 +99,8 @@ int DebyeNStop(double x);
 // limit.
 inline constexpr double kDebyeMinSize = 1e-40;
 // The domain of the Debye method: the domain of the coefficient routines with x from
-// kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits, computes
+// kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits or an AngleStep
+// whose angles leave the double range, computes
 // nothing: it sets `refused`, reports an index outside debye::DebyeIndexDomain with
 // kDebyeIndexErrorText, and asks the run to stop.
 inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2)

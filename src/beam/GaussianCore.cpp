@@ -199,7 +199,7 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     // The tables hold m = 0 .. Lmax (P_l^m vanishes beyond); no order below 0.
     L.Lmax = std::max(L.Lmax, 0);
     L.Mmax = std::clamp(L.Mmax, 0, L.Lmax);
-    const std::size_t n = std::size_t(L.Lmax + 1) * std::size_t(L.Mmax + 2);
+    const std::size_t n = (std::size_t(L.Lmax) + 1) * (std::size_t(L.Mmax) + 2);
     if (L.Lmax > kBeamMaxOrder || C.size() < std::size_t(L.Lmax) + 1 || n > kBeamMaxShapeEntries) {
         B.refused = true;
         return B;
@@ -447,7 +447,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                     int nMax, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const SeriesHooks& hooks)
 {
     const int Lmax = L.Lmax, Mmax = L.Mmax;
-    const std::size_t shape = std::size_t(std::max(Lmax, 0) + 1) * std::size_t(B.Mmax + 2);
+    const std::size_t shape = (std::size_t(std::max(Lmax, 0)) + 1) * (std::size_t(std::max(B.Mmax, 0)) + 2);
     const bool fits = std::isfinite(o.angleStep * std::max(nMax, 1)) && nMin >= 0 && nMax <= kBeamMaxAngleIndex &&
                       S1.size() > std::size_t(std::max(nMax, 0)) && S2.size() > std::size_t(std::max(nMax, 0)) &&
                       Lmax >= 0 && Mmax >= 0 && Lmax <= B.Lmax && Mmax <= B.Mmax && an.size() > std::size_t(Lmax) &&

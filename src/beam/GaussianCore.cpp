@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <new>
 
 #include "beam/Factorials.h"
 #include "numerics/Bessel.h"
@@ -171,6 +172,7 @@ BeamWarnings CheckBeam(const BeamGeometry& b, double radius)
 
 std::vector<Cplx> BeamOrderFactors(const BeamGeometry& b, const BeamDerived& d, int Lmax)
 {
+    if (Lmax > kBeamMaxOrder) return {};
     std::vector<Cplx> C(std::size_t(std::max(Lmax, 0)) + 1, Cplx{0, 0});
     const Cplx Q = d.Q;
     double ur = 0, ui = 0;
@@ -197,13 +199,21 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     // The tables hold m = 0 .. Lmax (P_l^m vanishes beyond); no order below 0.
     L.Lmax = std::max(L.Lmax, 0);
     L.Mmax = std::clamp(L.Mmax, 0, L.Lmax);
+    const std::size_t n = (std::size_t(L.Lmax) + 1) * (std::size_t(L.Mmax) + 2);
+    if (L.Lmax > kBeamMaxOrder || C.size() < std::size_t(L.Lmax) + 1 || n > kBeamMaxShapeEntries) {
+        B.refused = true;
+        return B;
+    }
     B.Lmax = L.Lmax;
     B.Mmax = L.Mmax;
-    const std::size_t n = std::size_t(L.Lmax + 1) * std::size_t(L.Mmax + 2);
-    B.Sum.assign(n, Cplx{0, 0});
-    B.Diff.assign(n, Cplx{0, 0});
-    B.SumNeg.assign(n, Cplx{0, 0});
-    B.DiffNeg.assign(n, Cplx{0, 0});
+    try {
+        B.Sum.assign(n, Cplx{0, 0});
+        B.Diff.assign(n, Cplx{0, 0});
+        B.SumNeg.assign(n, Cplx{0, 0});
+        B.DiffNeg.assign(n, Cplx{0, 0});
+    } catch (const std::bad_alloc&) {
+        return BeamShapeCoefficients{0, 0, true, {}, {}, {}, {}};
+    }
     const double eps = L.cutoff;
     const bool scaled = L.scaled();
     const Cplx u = Cplx(b.x0, b.y0) / b.w0;
@@ -437,6 +447,13 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                     int nMax, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const SeriesHooks& hooks)
 {
     const int Lmax = L.Lmax, Mmax = L.Mmax;
+    const std::size_t shape = (std::size_t(std::max(Lmax, 0)) + 1) * (std::size_t(std::max(B.Mmax, 0)) + 2);
+    const bool fits = std::isfinite(o.angleStep * std::max(nMax, 1)) && nMin >= 0 && nMax <= kBeamMaxAngleIndex &&
+                      S1.size() > std::size_t(std::max(nMax, 0)) && S2.size() > std::size_t(std::max(nMax, 0)) &&
+                      Lmax >= 0 && Mmax >= 0 && Lmax <= B.Lmax && Mmax <= B.Mmax && an.size() > std::size_t(Lmax) &&
+                      bn.size() > std::size_t(Lmax) && B.Sum.size() >= shape && B.Diff.size() >= shape &&
+                      B.SumNeg.size() >= shape && B.DiffNeg.size() >= shape;
+    if (!fits) return false;
     const std::size_t cols = std::size_t(Mmax + 1);
     // The angle-independent factors of the six contributions: per (l, m) the coefficient that
     // multiplies tau (or pi) of that angle. k1: term 1 (m = 0), k2/k3: terms 2 and 3.
@@ -620,7 +637,8 @@ bool BeamSeriesDomain(const BeamGeometry& b, double x, Cplx m)
                           b.mediumIndex > 0;
     if (!geometry) return false;
     const double s = 1 / (kTwoPi * b.mediumIndex / b.wavelength * b.w0);
-    return std::isfinite(s) && s <= kBeamMaxS && std::isfinite(x) && x > 0 && std::isfinite(m.real()) &&
+    // s = 0: the wave number k = 2 pi n / lambda is beyond the double range.
+    return std::isfinite(s) && s > 0 && s <= kBeamMaxS && std::isfinite(x) && x > 0 && std::isfinite(m.real()) &&
            std::isfinite(m.imag()) && std::abs(m) * x <= numerics::kMieMaxOrder;
 }
 

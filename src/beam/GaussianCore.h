@@ -4,10 +4,12 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "numerics/MieAnBn.h"
 #include "numerics/ScatteringMethod.h"
 
 namespace beam {
@@ -72,13 +74,22 @@ struct SeriesLimits {
     bool scaled() const { return Mmax >= Mmax1; }
 };
 
-// C_l = F exp(-Q ((l + 1/2) s)^2), F = Q exp(-Q rho0^2 / w0^2) exp(-i k z0), l = 0 .. Lmax.
+// The highest order of the beam series (that of the longest Mie series), and the most entries
+// a table of beam-shape coefficients may hold (four such tables make 4 GB).
+inline constexpr int kBeamMaxOrder = numerics::kMieMaxOrder;
+inline constexpr std::size_t kBeamMaxShapeEntries = std::size_t(1) << 26;
+
+// C_l = F exp(-Q ((l + 1/2) s)^2), F = Q exp(-Q rho0^2 / w0^2) exp(-i k z0), l = 0 .. Lmax. An
+// Lmax above kBeamMaxOrder gives no factors (an empty table).
 std::vector<Cplx> BeamOrderFactors(const BeamGeometry& b, const BeamDerived& d, int Lmax);
 
 // Beam-shape coefficients, each indexed [l * (Mmax + 2) + m]; the Neg tables hold order -m
 // at index m >= 1.
 struct BeamShapeCoefficients {
     int Lmax = 0, Mmax = 0;
+    // An Lmax above kBeamMaxOrder or beyond the factors C, or tables beyond
+    // kBeamMaxShapeEntries: nothing is computed and the tables stay empty.
+    bool refused = false;
     std::vector<Cplx> Sum, Diff, SumNeg, DiffNeg;
     std::size_t at(int l, int m) const { return std::size_t(l) * std::size_t(Mmax + 2) + std::size_t(m); }
 };
@@ -144,7 +155,9 @@ struct SeriesOptions {
 };
 
 // Adds the series into S1, S2 for the angle indices nMin .. nMax. True when it ran to the end,
-// false when a stop was requested.
+// false when a stop was requested. Also false, adding nothing, when the arguments do not fit:
+// an angle step whose grid leaves the double range, indices outside 0 .. kBeamMaxAngleIndex or beyond S1 and
+// S2, or coefficients (an, bn, B) shorter than the limits L ask.
 bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShapeCoefficients& B,
                     const std::vector<Cplx>& an, const std::vector<Cplx>& bn, const SeriesOptions& o, int nMin,
                     int nMax, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, const SeriesHooks& hooks);

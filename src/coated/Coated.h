@@ -69,8 +69,10 @@ int CoatedOrders(double y);
 
 // a_n, b_n of a coated sphere with core size x, outer size y and complex relative indices m1
 // (core), m2 (coating), n = 1..N. Stable for absorbing layers: logarithmic derivatives by
-// downward recurrence and the layer's ratio functions. x <= 0 is a homogeneous sphere of m2. N
-// above kCoatedMaxOrder gives no coefficients; an |m x| or y beyond it, or not finite, zeros.
+// downward recurrence and the layer's ratio functions. x <= 0, and a core below 1e-12 y (whose
+// effect lies below the rounding of a double), is a homogeneous sphere of m2. N above
+// kCoatedMaxOrder gives no coefficients; an |m x| or y beyond it, or not finite, or x above y,
+// zeros.
 Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N);
 
 struct BhcoatResult {
@@ -113,11 +115,18 @@ struct Interfaces {
     cplx coreExt, coreInt, coreTrans;     // reflection off the core, inside it; transmission product
 };
 
+// A core below 1e-12 of the outer size parameter holds less than 1e-36 of the volume: what it
+// changes in any coefficient lies far below the rounding of a double, and its functions (of order
+// 1 / x) leave the double range for the smallest cores. Both series then compute the homogeneous
+// sphere of the coating.
+inline bool CoreMatters(double xCore, double xOuter) { return xCore > 0 && xCore >= 1e-12 * xOuter; }
+
 // a_n, b_n (n = 1..NLast) of a non-absorbing coated sphere for the settings; fills `iface` with
 // the interface coefficients of both polarisations per order when it is given. Sizes and indices
 // that are not finite or not positive (xCore may be 0), an NLast outside 1 .. kCoatedMaxOrder or
 // arguments m x beyond it give no coefficients (an empty result).
 inline constexpr int kCoatedMaxOrder = 200000;
+
 Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, double mShell, int NLast, int recursion,
                                    const CoatedSettings& s, std::vector<std::array<Interfaces, 2>>* iface = nullptr,
                                    SeriesContext* ctx = nullptr);

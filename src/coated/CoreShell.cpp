@@ -216,7 +216,7 @@ Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, do
     c.b.assign(std::size_t(NLast) + 1, 0.0);
     if (iface) iface->assign(std::size_t(NLast) + 1, {});
     const double mc = mCore, ms = mShell;
-    const bool core = xCore > 0;
+    const bool core = CoreMatters(xCore, xOuter);
     const double zCore = mc * xCore, zShellIn = ms * xCore, zShellOut = ms * xOuter;
 
     // The first-kind windows: from the downward tables at the core boundary in the downward

@@ -51,9 +51,15 @@ void D1Down(cplx z, int N, std::vector<cplx>& d)
     d.resize(std::size_t(N) + 1);
 }
 
-// (1 - e^(2iz)) / 2 = psi_0 xi_0, and (1 - e^(-2iz)) / 2 = psi_0 / xi_0, without overflow for
-// Im z >= 0 (passive media); the other half plane takes the mirrored form.
-cplx psiXi0(cplx z) { return (1.0 - std::exp(2.0 * I * z)) / 2.0; }
+// e^w - 1 without the cancellation of e^w against 1 for a small |w|.
+cplx expm1c(cplx w)
+{
+    const double a = w.real(), b = w.imag(), h = std::sin(0.5 * b);
+    return {std::expm1(a) * std::cos(b) - 2.0 * h * h, std::exp(a) * std::sin(b)};
+}
+
+// (1 - e^(2iz)) / 2 = psi_0 xi_0 without overflow for Im z >= 0 (passive media).
+cplx psiXi0(cplx z) { return -0.5 * expm1c(2.0 * I * z); }
 
 // D3_n(z) for n = 0..N from D1: psi_n xi_n by its recurrence, D3 = D1 + i / (psi xi).
 void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3)
@@ -70,12 +76,70 @@ void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3)
     }
 }
 
+// The functions of one argument z that the series reads, orders 0..N: the logarithmic
+// derivatives D1 = psi'/psi and D3 = xi'/xi, and the ratios P = psi_(n-1)/psi_n = D1 + n/z and
+// X = xi_(n-1)/xi_n = D3 + n/z. For |z| below 1 every order lies above |z|: P comes from its
+// own downward recurrence and X from the upward one of xi, which is dominant there. Forming them
+// from the D instead would take the small ratio as the difference of two values near n/z, which
+// cancels to nothing once |z|^2 falls below the rounding of n^2 (a core of 1e-8 of the
+// wavelength).
+struct ArgFunctions {
+    std::vector<cplx> d1, d3, P, X;
+    void fill(cplx z, int N)
+    {
+        const cplx iz = recip(z);
+        P.resize(std::size_t(N) + 1);
+        X.resize(std::size_t(N) + 1);
+        if (std::abs(z) >= 1.0) {
+            D1Down(z, N, d1);
+            D3Up(z, d1, d3);
+            for (int n = 1; n <= N; ++n) {
+                const cplx nz = double(n) * iz;
+                P[std::size_t(n)] = d1[std::size_t(n)] + nz;
+                X[std::size_t(n)] = d3[std::size_t(n)] + nz;
+            }
+            return;
+        }
+        d1.resize(std::size_t(N) + 1);
+        d3.resize(std::size_t(N) + 1);
+        const int top = N + 20;  // |z| < 1: psi_n/psi_(n-1) ~ z/(2n+1) settles within a few orders
+        cplx inv(0.0, 0.0);      // psi_(n+1)/psi_n, 0 far above
+        for (int n = top; n >= 1; --n) {
+            const cplx p = double(2 * n + 1) * iz - inv;
+            if (n <= N) P[std::size_t(n)] = p;
+            inv = recip(p);
+        }
+        X[0] = I;  // xi_(-1)/xi_0 = e^(iz) / (-i e^(iz))
+        d1[0] = recip(std::tan(z));
+        d3[0] = I;
+        for (int n = 1; n <= N; ++n) {
+            const cplx nz = double(n) * iz;
+            X[std::size_t(n)] = recip(double(2 * n - 1) * iz - X[std::size_t(n - 1)]);
+            d1[std::size_t(n)] = P[std::size_t(n)] - nz;
+            d3[std::size_t(n)] = X[std::size_t(n)] - nz;
+        }
+    }
+};
+
 // psi_0(z1) xi_0(z2) / (xi_0(z1) psi_0(z2)).
 cplx ratio0(cplx z1, cplx z2)
 {
     if (z1.imag() >= 0 && z2.imag() >= 0)
-        return std::exp(2.0 * I * (z2 - z1)) * (std::exp(2.0 * I * z1) - 1.0) / guarded(std::exp(2.0 * I * z2) - 1.0);
-    return (1.0 - std::exp(-2.0 * I * z1)) / guarded(1.0 - std::exp(-2.0 * I * z2));
+        return std::exp(2.0 * I * (z2 - z1)) * expm1c(2.0 * I * z1) / guarded(expm1c(2.0 * I * z2));
+    return expm1c(-2.0 * I * z1) / guarded(expm1c(-2.0 * I * z2));
+}
+
+// The pair (a, b) times one power of 2 that brings the larger near 1 (exact, so that a quotient
+// of combinations of the two is unchanged), where they lie far from it: the core terms grow as
+// 1 / x for a small core, and their products with the functions of the coating would leave the
+// double range.
+void balance(cplx& a, cplx& b)
+{
+    const double s = std::max(std::fabs(a.real()) + std::fabs(a.imag()), std::fabs(b.real()) + std::fabs(b.imag()));
+    if (!(s > 0x1p200) || !std::isfinite(s)) return;
+    const int e = std::ilogb(s);
+    a = {std::ldexp(a.real(), -e), std::ldexp(a.imag(), -e)};
+    b = {std::ldexp(b.real(), -e), std::ldexp(b.imag(), -e)};
 }
 
 }  // namespace
@@ -98,40 +162,38 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N)
     const auto held = [](cplx z) { return std::isfinite(std::abs(z)) && std::abs(z) <= kCoatedMaxOrder; };
     if (!held(m1 * x) || !held(m2 * x) || !held(m2 * y) || !(y <= kCoatedMaxOrder) || y < numerics::kMieMinSize)
         return c;
-    const bool core = x > 0;
+    if (x > y) return c;  // a core larger than the particle: no sphere, no coefficients
+    const bool core = CoreMatters(x, y);
     const cplx z11 = m1 * x, z21 = m2 * x, z22 = m2 * y, zy(y, 0.0);
 
     // Per-thread tables: nothing runs between their filling and their last reading.
-    thread_local std::vector<cplx> d22, d3_22, dy, d3y, d11, d21, d3_21;
-    D1Down(z22, N, d22);
-    D3Up(z22, d22, d3_22);
-    D1Down(zy, N, dy);
-    D3Up(zy, dy, d3y);
+    thread_local ArgFunctions f22, fy, f11, f21;
+    f22.fill(z22, N);
+    fy.fill(zy, N);
     cplx Q = 0;
     if (core) {
-        D1Down(z11, N, d11);
-        D1Down(z21, N, d21);
-        D3Up(z21, d21, d3_21);
+        f11.fill(z11, N);
+        f21.fill(z21, N);
         Q = ratio0(z21, z22);
     }
-    cplx R = (1.0 - std::exp(-2.0 * I * zy)) / 2.0;  // psi_0(y) / xi_0(y)
-    const cplx i21 = core ? recip(z21) : cplx(0.0), i22 = recip(z22), im2 = recip(m2);
-    const double iy = 1.0 / y;
+    const std::vector<cplx>&d22 = f22.d1, &d3_22 = f22.d3, &dy = fy.d1, &d3y = fy.d3;
+    cplx R = psiXi0(-zy);  // psi_0(y) / xi_0(y) = (1 - e^(-2iy)) / 2
+    const cplx im2 = recip(m2);
 
     for (int n = 1; n <= N; ++n) {
         const std::size_t k = std::size_t(n);
-        const double dn = n;
         cplx Ha = d22[k], Hb = d22[k];
         if (core) {
-            const cplx n21 = dn * i21, n22 = dn * i22;
-            Q *= quot((d3_21[k] + n21) * (d22[k] + n22), guarded((d21[k] + n21) * (d3_22[k] + n22)));
-            const cplx G1a = m2 * d11[k] - m1 * d21[k], G2a = m2 * d11[k] - m1 * d3_21[k];
-            const cplx G1b = m1 * d11[k] - m2 * d21[k], G2b = m1 * d11[k] - m2 * d3_21[k];
+            const cplx d11 = f11.d1[k], d21 = f21.d1[k], d3_21 = f21.d3[k];
+            Q *= quot(f21.X[k] * f22.P[k], guarded(f21.P[k] * f22.X[k]));
+            cplx G1a = m2 * d11 - m1 * d21, G2a = m2 * d11 - m1 * d3_21;
+            cplx G1b = m1 * d11 - m2 * d21, G2b = m1 * d11 - m2 * d3_21;
+            balance(G1a, G2a);
+            balance(G1b, G2b);
             Ha = quot(G2a * d22[k] - Q * G1a * d3_22[k], guarded(G2a - Q * G1a));
             Hb = quot(G2b * d22[k] - Q * G1b * d3_22[k], guarded(G2b - Q * G1b));
         }
-        const double ny = dn * iy;
-        R *= quot(d3y[k] + ny, guarded(dy[k] + ny));
+        R *= quot(fy.X[k], guarded(fy.P[k]));
         const cplx ha = Ha * im2, hb = m2 * Hb;
         c.a[k] = R * quot(ha - dy[k], guarded(ha - d3y[k]));
         c.b[k] = R * quot(hb - dy[k], guarded(hb - d3y[k]));

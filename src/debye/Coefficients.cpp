@@ -195,6 +195,44 @@ struct Carried {
     ComplexPair value() const { return scale(m, factor); }
 };
 
+// The functions of z at orders 1 .. N from the tables while xi_n and zeta_n lie within the
+// double range, and beyond it (a small |z|, an index far below 1, where y_n(z) overflows within
+// the series) from the upward recurrences of the ratios themselves, which are stable there (both
+// Hankel functions grow as y_n): xi_n / xi_(n-1) = (2n - 1) / z - xi_(n-2) / xi_(n-1), the same
+// for zeta, rho_n = rho_(n-1) rF_n / rB_n, and zeta_n carried with its size apart.
+void ratiosBeyondRange(const DebyeTables& t, const ComplexOrderOver& invz, int N, std::vector<ZOrder>& zo)
+{
+    ComplexPair rB = div(t.DebyeCplxD[0], t.DebyeCplxB[0]), rF = div(t.DebyeCplxH[0], t.DebyeCplxF[0]);
+    ComplexPair rho = div(t.DebyeCplxB[0], t.DebyeCplxF[0]);
+    Carried zeta{t.DebyeCplxF[0]};
+    bool carried = false;
+    for (int n = 1; n <= N; ++n) {
+        const ComplexPair &B = t.DebyeCplxB[n], &F = t.DebyeCplxF[n];
+        if (!carried && finite(B) && finite(F) && spread(B) > 0 && spread(F) > 0) {
+            const ZOrder o = fromValues(t, n);
+            if (finite(o.rB) && finite(o.rF) && finite(o.rho)) {
+                zo[n] = o;
+                rB = o.rB;
+                rF = o.rF;
+                rho = o.rho;
+                zeta = Carried{F};
+                continue;
+            }
+        }
+        if (!carried) {
+            zeta.renormalise();
+            carried = true;
+        }
+        const ComplexPair w = invz.times(2.0 * n - 1);
+        rB = div({1.0, 0.0}, sub(w, rB));
+        rF = div({1.0, 0.0}, sub(w, rF));
+        rho = mul(rho, div(rF, rB));
+        zeta.m = mul(zeta.m, div({1.0, 0.0}, rF));
+        zeta.renormalise();
+        zo[n] = {rB, rF, rho, zeta.m, std::ldexp(1.0, -zeta.k)};
+    }
+}
+
 // e^v as base 2^k with base within [2^-1/2, 2^1/2], to the rounding of one exp: ln 2 in two
 // parts, the first short enough that k times it is exact for |k| up to 2^20. A |v| beyond
 // 7e5 is taken as 7e5: e^v is then 0 or infinite, and stays so over the longest series.
@@ -526,7 +564,7 @@ void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nS
                 dV[n] = n > 0 ? sub(V[n - 1], mul(V[n], invz.times(n))) : sub(cosz, scale(timesI(sinz), sg));
             }
         }
-        for (int n = 1; n <= N; ++n) zo[n] = fromValues(t, n);
+        ratiosBeyondRange(t, invz, N, zo);
     } else {
         // Im z beyond kScaleFrom (absorbing, Im z > 0): D_n = psi'_n / psi_n downward,
         // L_n = xi'_n / xi_n upward, r_n = xi_n / psi_n from their ratios and r_0 = -2q / (1 - q)

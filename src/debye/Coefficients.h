@@ -97,12 +97,25 @@ struct CoefficientContext {
 inline constexpr int kMaxDebyeOrder = 2 * numerics::kMieMaxOrder;
 // The highest single order R11 is formed for (its tables run 10 orders beyond).
 inline constexpr int kMaxR11Order = numerics::kMieMaxOrder - 10;
-// The domain of the coefficient routines: x finite and above 0, a finite index with a real part
-// above 0, |m x| within kMaxDebyeOrder (the recurrences run from there), and nStop from 0 to
-// kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
+// The smallest |m| the coefficients take: the TM wave's terms carry n / (x m^2), which leaves the
+// double range for the smallest spheres below it.
+inline constexpr double kMinDebyeIndex = 1e-100;
+// The largest gain x |Im m| of a gain medium (Im m < 0): the waves inside grow by e^(2 x |Im m|),
+// and beyond this the transmitted terms and the internal reflection leave the double range.
+inline constexpr double kMaxDebyeGain = 350;
+// The index part of the domain: a finite index with a real part above 0 and |m| from
+// kMinDebyeIndex on, and a gain x |Im m| within kMaxDebyeGain.
+inline bool DebyeIndexDomain(double x, double RefRel1, double RefRel2)
+{
+    return std::isfinite(RefRel1) && RefRel1 > 0 && std::isfinite(RefRel2) &&
+           std::hypot(RefRel1, RefRel2) >= kMinDebyeIndex && !(RefRel2 < 0 && -x * RefRel2 > kMaxDebyeGain);
+}
+// The domain of the coefficient routines: x finite and above 0, an index within
+// DebyeIndexDomain, |m x| within kMaxDebyeOrder (the recurrences run from there), and nStop from
+// 0 to kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
 inline bool DebyeCoefficientsDomain(double x, double RefRel1, double RefRel2, int nStop)
 {
-    return std::isfinite(x) && x > 0 && std::isfinite(RefRel1) && RefRel1 > 0 && std::isfinite(RefRel2) && nStop >= 0 &&
+    return std::isfinite(x) && x > 0 && DebyeIndexDomain(x, RefRel1, RefRel2) && nStop >= 0 &&
            nStop <= kMaxDebyeOrder && std::hypot(x * RefRel1, x * RefRel2) <= kMaxDebyeOrder;
 }
 

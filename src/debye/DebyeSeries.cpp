@@ -53,9 +53,13 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
                   double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, DebyeContext& ctx)
 {
     ctx.returnedEarly = false;
-    ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG);
+    // A grid step whose angles leave the double range has no angles.
+    const bool stepHeld = !(ctx.AngleStep > 0) || std::isfinite(ctx.AngleStep * 2.0 * std::max(NANG, 1));
+    ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG) || !stepHeld;
     if (ctx.refused) {
         if (numerics::GridFits(NANG)) ctx.NumSAngles = numerics::PrepareAmplitudeArrays(NANG, S1, S2);
+        if (!DebyeIndexDomain(x, RefRel1, RefRel2) && ctx.reportError)
+            ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
         if (ctx.requestStop) ctx.requestStop();
         return;
     }
@@ -253,6 +257,17 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     Qsca = qsca * 2 / (x * x);
     Qext = S1.size() > 1 ? 4 / (x * x) * S1[1][0] : 0.0;
     Qback = std::size_t(numSAngles) < S1.size() ? abs2(S1[std::size_t(numSAngles)]) / (numerics::kPi * x * x) : 0.0;
+    if (!symmetric) {
+        // The last index of a grid of another step is not the backward direction: S1(180) from
+        // pi_n(-1) = (-1)^(n-1) n (n + 1) / 2 and tau_n(-1) = -pi_n(-1).
+        double br = 0, bi = 0;
+        for (int n = 1; n <= nTerms; ++n) {
+            const double f = (n & 1 ? 0.5 : -0.5) * double(n) * (n + 1);
+            br += f * (wA[n][0] - wB[n][0]);
+            bi += f * (wA[n][1] - wB[n][1]);
+        }
+        Qback = termsDone > 0 ? (br * br + bi * bi) / (numerics::kPi * x * x) : 0.0;
+    }
 }
 
 }  // namespace debye

@@ -21,6 +21,10 @@ inline constexpr int kMaxDebyeTerm = 100000;
 inline constexpr int kDebyeMaxOrder = 200000;
 inline constexpr const char* kDebyeSizeErrorText = "Reduce radius or increase wavelength";
 inline constexpr const char* kDebyeSizeErrorTitle = "Error";
+// The refusal of an index outside debye::DebyeIndexDomain.
+inline constexpr const char* kDebyeIndexErrorText =
+    "The Debye series cannot be computed for this refractive index: its magnitude must be at least "
+    "1e-100 and, for a gain medium, size parameter times |imaginary part| at most 350";
 
 struct DebyeContext {
     // ---- Gaussian-beam hand-off: with GaussianBeam set the whole call goes to the hook.
@@ -95,8 +99,10 @@ int DebyeNStop(double x);
 // limit.
 inline constexpr double kDebyeMinSize = 1e-40;
 // The domain of the Debye method: the domain of the coefficient routines with x from
-// kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits, computes
-// nothing: it sets `refused` and asks the run to stop.
+// kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits or an AngleStep
+// whose angles leave the double range, computes
+// nothing: it sets `refused`, reports an index outside debye::DebyeIndexDomain with
+// kDebyeIndexErrorText, and asks the run to stop.
 inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2)
 {
     return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0) && x >= kDebyeMinSize;

@@ -90,6 +90,34 @@ void AiryAi(double x, double& ai, double& aiPrime)
     }
 }
 
+namespace {
+
+// Ai(-x) and Bi(-x) for x >= kAiryOscillatoryFrom by their asymptotic expansions in 1 / zeta,
+// zeta = 2/3 x^(3/2): pi^(-1/2) x^(-1/4) [sin(zeta + pi/4) P -+ cos(zeta + pi/4) Q] with
+// P = sum (-1)^k c_2k zeta^-2k, Q = sum (-1)^k c_(2k+1) zeta^-(2k+1), and
+// c_k = c_(k-1) (6k - 5)(6k - 3)(6k - 1) / (216 k (2k - 1)). The sums run while their terms fall.
+void airyOscillatory(double x, double& ai, double& bi)
+{
+    const double zeta = 2.0 / 3.0 * x * std::sqrt(x);
+    double P = 1, Q = 0, c = 1, w = 1, last = 1;
+    for (int k = 1; k < 60; ++k) {
+        c *= (6.0 * k - 5) * (6.0 * k - 3) * (6.0 * k - 1) / (216.0 * k * (2.0 * k - 1));
+        w /= zeta;
+        const double term = c * w;
+        if (!(term < last) || term < 1e-17) break;
+        last = term;
+        const double sign = (k / 2) % 2 == 0 ? 1.0 : -1.0;  // (-1)^floor(k/2)
+        if (k & 1) Q += sign * term;
+        else P += sign * term;
+    }
+    const double a = 1 / (std::sqrt(kPi) * std::sqrt(std::sqrt(x)));
+    const double s = std::sin(zeta + kPi / 4), co = std::cos(zeta + kPi / 4);
+    ai = a * (s * P - co * Q);
+    bi = a * (co * P + s * Q);
+}
+
+}  // namespace
+
 void AiryAiBi(double z, double& ai, double& bi)
 {
     constexpr double c1 = 0.355028053887817;  // Ai(0)
@@ -98,6 +126,10 @@ void AiryAiBi(double z, double& ai, double& bi)
     if (!(std::fabs(z) <= kAiryMaclaurinLimit)) {
         // The terms leave the double range near |z| = 104: the series has no value there.
         ai = bi = std::numeric_limits<double>::quiet_NaN();
+        return;
+    }
+    if (z <= -kAiryOscillatoryFrom) {
+        airyOscillatory(-z, ai, bi);
         return;
     }
     const double z3 = z * z * z;

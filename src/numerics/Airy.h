@@ -10,9 +10,13 @@ void AiryAi(double x, double& ai, double& aiPrime);
 
 // Ai(z) and Bi(z) by their Maclaurin series (at most 1000 terms). The series has no
 // range reduction: above z of about 7 Ai loses its digits to cancellation, Bi stays
-// accurate. The contents of ai and bi on entry take part in the first stopping test. Beyond
-// |z| = kAiryMaclaurinLimit (and for a NaN) both are NaN.
+// accurate. Below zero its alternating terms cancel both (e^(2/3 |z|^(3/2)) rounding units: no
+// digit is left at z = -15), so from -kAiryOscillatoryFrom down both come from their asymptotic
+// expansions instead (about 13 digits). The contents of ai and bi on entry take part in the
+// first stopping test of the series. Beyond |z| = kAiryMaclaurinLimit (and for a NaN) both are
+// NaN.
 inline constexpr double kAiryMaclaurinLimit = 100;
+inline constexpr double kAiryOscillatoryFrom = 8;
 void AiryAiBi(double z, double& ai, double& bi);
 
 // The s-th zero a_s of Ai (negative), s >= 1; 0 for s < 1. Orders 1 to 150 come from a

@@ -84,12 +84,12 @@ bool forEachAngle(int NANG, int nMin1, int nMax1, const AiryContext& ctx, F body
     return true;
 }
 
-// Sizes and a wavelength that are not finite numbers above 0, orders without a rainbow or too fine
-// a grid: nothing is computed.
+// Sizes and a wavelength that are not finite numbers above 0, orders without a rainbow, or a grid
+// of no points or too fine: nothing is computed.
 bool airyRefused(double x, double a, double lambda, double m, int NANG, AiryContext& ctx)
 {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
-    ctx.refused = !positive(x) || !positive(a) || !positive(lambda) || !AiryOrdersValid(m, ctx.orders) ||
+    ctx.refused = !positive(x) || !positive(a) || !positive(lambda) || !AiryOrdersValid(m, ctx.orders) || NANG < 1 ||
                   !numerics::GridFits(NANG);
     return ctx.refused;
 }
@@ -248,6 +248,9 @@ bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double
     const double fr = -std::sin(phi), fi = -std::cos(phi);  // -i e^(-i phi)
     const double u1 = K1 * ai;
     const double u2 = K1 * ratio * ai, v2 = K1 * beta * slope * aip;
+    // An order so high that its rainbow ray is lost to rounding (the Fresnel product and the
+    // curvature leave the double range) has no zone: its rays are traced.
+    if (!std::isfinite(u1 * fr) || !std::isfinite(u1 * fi) || !std::isfinite(u2) || !std::isfinite(v2)) return false;
     s1[0] += u1 * fr;
     s1[1] += u1 * fi;
     s2[0] += u2 * fr - v2 * fi;

@@ -67,7 +67,8 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
 // -0.7 beyond) it adds the bow's amplitudes, with the rainbow ray's phase, into s1 and s2 and
 // returns true; otherwise (also for an order without a rainbow, m <= 1 or m >= p) it adds
 // nothing and returns false, and the rays of the order are traced. So does an angle or size that
-// is not finite. a and lambda in micrometres.
+// is not finite, and an order whose amplitude leaves the double range. a and lambda in
+// micrometres.
 bool AiryZoneAmplitude(double x, double m, int p, double theta, double a, double lambda, numerics::ComplexPair& s1,
                        numerics::ComplexPair& s2);
 

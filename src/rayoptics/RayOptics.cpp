@@ -280,8 +280,9 @@ constexpr long kRaysPerYield = 20000;
 // never closes.
 bool goDomain(double x, const GOContext& c)
 {
-    return std::isfinite(x) && x >= numerics::kMieMinSize && std::isfinite(c.m) && c.m > 0 && std::isfinite(c.kappa) &&
-           std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) && c.mediumRI > 0;
+    return std::isfinite(x) && x >= numerics::kMieMinSize && x <= kGOMaxSize && std::isfinite(c.m) && c.m > 0 &&
+           std::isfinite(c.kappa) && std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) &&
+           c.mediumRI > 0;
 }
 
 struct RayBudget {

@@ -64,6 +64,10 @@ void vdh(numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2, double& Qex
 // The families a run traces: all of the order, or one or two of them.
 enum class Families { All, A, B, C, D, AB };
 
+// The largest size parameter the ray traces take: a ray's phase (about 2 x) keeps no digit
+// beyond, and its amplitudes (of order x) leave the double range long before 1.7e308.
+inline constexpr double kGOMaxSize = 1e12;
+
 struct GOContext {
     bool phased = false;  // add complex amplitudes with the optical-path phase ("Young"); else
                           // the intensities in quadrature ("Descartes")
@@ -103,7 +107,8 @@ struct GOContext {
     std::function<bool()> stopRequested;
     bool stopped = false;
     // Out: a size, index or wavelength that is not a finite number, or an index not above 0
-    // (no ray table exists for it); the trace returns false and computes nothing.
+    // (no ray table exists for it), or a size above kGOMaxSize; the trace returns false and
+    // computes nothing.
     bool refused = false;
 
     // Out.

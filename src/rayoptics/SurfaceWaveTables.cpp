@@ -47,7 +47,9 @@ void angularFunctions(double mu, int N, int j, SurfaceWaveAngles& a, SurfaceWave
 void SW(double x, debye::ComplexPair mPair, int NTerms, const SurfaceWaveGrid& grid, debye::DebyeTables& t,
         SurfaceWaveAngles& a, SurfaceWaveTablesContext& ctx)
 {
-    if (!(x > 0) || NTerms < 1) return;
+    // Orders beyond the longest Debye tables, or a grid beyond any memory, are refused: nothing
+    // is filled.
+    if (!(x > 0) || NTerms < 1 || NTerms > debye::kMaxDebyeOrder || !numerics::GridFits(grid.PointsPer90)) return;
     const std::size_t size = std::size_t(NTerms) + 1;
     for (auto* v : {&t.JnX, &t.YnX, &t.PsiX, &t.ChiX}) atLeast(*v, size);
     for (auto* v : {&t.DebyeCplxA, &t.DebyeCplxC, &t.DebyeCplxE, &t.DebyeCplxG, &t.R22m, &t.R11m, &t.R22e, &t.R11e})

@@ -31,7 +31,8 @@ struct SurfaceWaveTablesContext {
 // Fills, for orders 0 .. NTerms, JnX, YnX, PsiX, ChiX, DebyeCplxA, C, E, G and R22m, R11m,
 // R22e, R11e of `t` from x, the relative index m and the tables DebyeCplxF, DebyeCplxH already
 // in `t` (orders they do not hold are left out), and the angle tables for indices
-// 1 .. PointsPer90. Tables that are too short are lengthened.
+// 1 .. PointsPer90. Tables that are too short are lengthened. An x not above 0, NTerms outside
+// 1 .. debye::kMaxDebyeOrder or a grid beyond numerics::GridFits fills nothing.
 void SW(double x, debye::ComplexPair m, int NTerms, const SurfaceWaveGrid& grid, debye::DebyeTables& t,
         SurfaceWaveAngles& angles, SurfaceWaveTablesContext& ctx);
 

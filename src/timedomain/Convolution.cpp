@@ -26,6 +26,12 @@ void CCF(app::MainWindow& w)
     // The kernel uses the run's own time step, whatever the dialog shows since.
     const double tau = w.PulseDuration * 1e15;
     const std::vector<double> kernel = ConvolutionKernel(shape, tau, w.TimeStep);
+    if (kernel.empty()) {
+        platform::dialogs().MsgBox(
+            QStringLiteral("The pulse is too long for the time step of this impulse response: reduce its duration"),
+            platform::vbOKOnly, QStringLiteral("Impulse response"));
+        return;
+    }
     for (int r = 0; r < w.MapPerp.rows; ++r) {
         ConvolveRow(&w.MapPerp(r, 0), N, kernel);
         ConvolveRow(&w.MapPar(r, 0), N, kernel);

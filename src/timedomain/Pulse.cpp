@@ -5,6 +5,7 @@
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
 #include "numerics/Fft.h"
+#include "timedomain/Spectrum.h"
 
 namespace timedomain {
 
@@ -54,7 +55,7 @@ PulseRefusal CheckPulseSettings(const PulseSettings& p)
     if (!(p.wavelengthUm > 0) || !std::isfinite(p.wavelengthUm)) return PulseRefusal::Wavelength;
     if (!(p.durationFs > 0) || p.durationFs > 1000) return PulseRefusal::Duration;
     // Four samples at least, so that the band search (to N/4) and the centre N/2 exist.
-    if (p.points < 4 || !numerics::IsPowerOfTwo(p.points)) return PulseRefusal::Points;
+    if (p.points < 4 || p.points > kMaxFftPoints || !numerics::IsPowerOfTwo(p.points)) return PulseRefusal::Points;
     if (!(p.samplingFactor > 0) || !std::isfinite(p.samplingFactor)) return PulseRefusal::SamplingFactor;
     // The band edge lies below the spectrum's peak: a cut-off at or above it bounds no band.
     if (!(p.cutoffDB < 0) || !std::isfinite(p.cutoffDB)) return PulseRefusal::Cutoff;
@@ -75,7 +76,7 @@ std::string PulseRefusalMessage(PulseRefusal r)
         case PulseRefusal::None: return {};
         case PulseRefusal::Wavelength: return "The wavelength of the pulse must be a number above 0";
         case PulseRefusal::Duration: return "The pulse duration must be above 0 and at most 1000 fs";
-        case PulseRefusal::Points: return "The number of FFT points must be a power of two";
+        case PulseRefusal::Points: return "The number of FFT points must be a power of two from 4 to 134217728";
         case PulseRefusal::SamplingFactor:
             return "The sampling factor of the pulse must be a number above 0 and at most a quarter of the FFT points";
         case PulseRefusal::Cutoff: return "The cut-off of the pulse must be a number of dB below 0";
@@ -194,9 +195,11 @@ std::optional<PulseWidthResult> Pulsewidth(const float* row, std::int32_t N, dou
 
 std::vector<double> ConvolutionKernel(PulseEnvelope e, double durationFs, double timeStepFs)
 {
+    if (std::isnan(durationFs) || !std::isfinite(timeStepFs)) return {};
     std::int32_t A = 0;
     if (timeStepFs > 0 && durationFs > 0) A = numerics::CLng(durationFs / timeStepFs);
     if (A < 0) A = 0;
+    if (A > kMaxKernelHalfWidth) return {};
     std::vector<double> K(static_cast<std::size_t>(A) + 1, 0.0);
     double sum = 0;
     for (std::int32_t b = 0; b <= A; ++b) {

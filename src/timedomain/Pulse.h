@@ -77,8 +77,13 @@ struct PulseWidthResult {
 std::optional<PulseWidthResult> Pulsewidth(const float* row, std::int32_t N, double timeStepFs, double fmax,
                                            std::int32_t n1e, int dB, double tPeakFs);
 
+// The longest half-width A of a convolution kernel: a pulse of more samples than this is beyond
+// any time response (and the kernel beyond memory).
+inline constexpr std::int32_t kMaxKernelHalfWidth = 1 << 20;
 // The convolution kernel K(0 .. A): the envelope at b * timeStep for b = 0 .. A, A =
-// CLng(tau / timeStep) (at least 0), scaled so that K(0) + 2 (K(1) + .. + K(A)) = 1.
+// CLng(tau / timeStep) (at least 0), scaled so that K(0) + 2 (K(1) + .. + K(A)) = 1. An A above
+// kMaxKernelHalfWidth, a time step that is not finite or a duration that is not a number gives no
+// kernel (an empty one).
 std::vector<double> ConvolutionKernel(PulseEnvelope e, double durationFs, double timeStepFs);
 // Circular convolution of row[0 .. N-1] with the even kernel, in place; row[N] untouched.
 void ConvolveRow(float* row, std::int32_t N, const std::vector<double>& kernel);

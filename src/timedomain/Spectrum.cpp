@@ -13,7 +13,7 @@ std::int32_t SignedBin(std::int32_t N, std::int32_t m) { return m <= N / 2 ? m :
 std::vector<double> FourierSpectrum(const std::vector<double>& re, const std::vector<double>& im, std::int32_t N,
                                     bool complexInputs)
 {
-    if (!numerics::IsPowerOfTwo(N) || static_cast<std::int64_t>(re.size()) < N ||
+    if (!numerics::IsPowerOfTwo(N) || N > kMaxFftPoints || static_cast<std::int64_t>(re.size()) < N ||
         static_cast<std::int64_t>(im.size()) < N)
         return {};
     std::vector<double> outRe(N + 1, 0.0), outIm(N + 1, 0.0), p(N + 1, 0.0);
@@ -28,7 +28,7 @@ std::vector<double> FourierSpectrum(const std::vector<double>& re, const std::ve
 std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool complexInputs)
 {
     std::vector<SpectrumRow> rows;
-    if (N < 2 || !(step > 0)) return rows;
+    if (N < 2 || N > kMaxFftPoints || !(step > 0)) return rows;
     const double span = N * step;
     if (complexInputs) {
         const std::int32_t h = N / 2;
@@ -42,7 +42,7 @@ std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool co
 
 bool FftLengthAccepted(double N)
 {
-    for (double p = 64; p <= 134217728; p *= 2)
+    for (double p = 64; p <= kMaxFftPoints; p *= 2)
         if (N == p) return true;
     return false;
 }
@@ -63,7 +63,7 @@ double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine)
 
 std::vector<float> MapColumnSpectrum(const std::vector<double>& samples, std::int32_t N, bool raisedCosine)
 {
-    if (!numerics::IsPowerOfTwo(N)) return {};
+    if (!numerics::IsPowerOfTwo(N) || N > kMaxFftPoints) return {};
     std::vector<double> re(std::size_t(N) + 1, 0.0), im(std::size_t(N) + 1, 0.0), outRe(re.size(), 0.0),
         outIm(re.size(), 0.0);
     for (std::int32_t k = 0; k <= N && std::size_t(k) < samples.size(); ++k)

@@ -12,7 +12,8 @@ std::int32_t SignedBin(std::int32_t N, std::int32_t m);
 
 // Magnitudes of the forward transform of re + i im (N samples, a power of two), N + 1 values
 // with element N zero. Complex inputs: |F(m)| / N. Real inputs: |j(m)| |F(m)| / N, so the zero
-// frequency is always 0 and the two halves mirror each other. Empty when N is refused.
+// frequency is always 0 and the two halves mirror each other. Empty when N is refused (not a
+// power of two, above kMaxFftPoints or beyond the samples).
 std::vector<double> FourierSpectrum(const std::vector<double>& re, const std::vector<double>& im, std::int32_t N,
                                     bool complexInputs);
 
@@ -25,8 +26,10 @@ struct SpectrumRow {
 };
 std::vector<SpectrumRow> SpectrumReportRows(std::int32_t N, double step, bool complexInputs);
 
+// The longest transform of the time domain (its tables beyond would outgrow any memory).
+inline constexpr std::int32_t kMaxFftPoints = 134217728;
 // The transform lengths the Fourier dialog accepts: powers of two from 64 (its list's first
-// entry) to 134217728.
+// entry) to kMaxFftPoints.
 bool FftLengthAccepted(double N);
 // The list entry the Fourier dialog starts with for a graph of `steps` steps: the largest list
 // length 64 * 2^k (k = 0 .. 14) that fits in the steps + 1 computed samples, or -1 when none does
@@ -39,7 +42,7 @@ double MapFftWeight(std::int32_t i, std::int32_t N, bool raisedCosine);
 
 // The spectrum of one map column along the angle: the N + 1 samples weighted by the window go
 // through the forward transform (samples 0 .. N - 1), and bin m holds m |F(m)| for m = 0 .. N
-// (bin N is 0). Empty when N is refused.
+// (bin N is 0). Empty when N is refused (not a power of two or above kMaxFftPoints).
 std::vector<float> MapColumnSpectrum(const std::vector<double>& samples, std::int32_t N, bool raisedCosine);
 
 }  // namespace timedomain

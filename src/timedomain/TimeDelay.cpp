@@ -57,7 +57,7 @@ void homogeneous(const TimeDelayContext& c, RayDelayTable& t)
         if (p >= 1) {
             const double r = ArcSin(s * nm / n);
             D = 2 * (i - r) + (p - 1) * (kPi - 2 * r);
-            chord = 2 * p * n * std::cos(r);
+            chord = 2.0 * p * n * std::cos(r);
         }
         double theta;
         if (c.gaussian) {
@@ -230,7 +230,7 @@ bool traceRay(const TimeDelayContext& c, double s, double n1, double& theta, dou
     double path = 2 * a * nm * (1 - std::cos(i));
     double nIn = n1, nCur = n1;
     int m = c.p;
-    const long long maxSteps = (long long)((c.p + 1) * 4.0 / h);
+    const long long maxSteps = (long long)((double(c.p) + 1) * 4.0 / h);
     for (long long step = 0; step < maxSteps; ++step) {
         const double rho = std::sqrt(x * x + y * y);
         if (rho >= 1) {
@@ -279,7 +279,7 @@ void traced(const TimeDelayContext& c, RayDelayTable& t)
     // The axis ray crosses the diameter: twice the radial optical thickness per chord.
     double S = 0;
     for (long j = 0; j * h <= 1 + 1e-9; ++j) S += c.profile(j * h) * h * a;
-    fan.set(0, p % 2 == 1 ? 0 : 180, 2 * p * S / kLightSpeed);
+    fan.set(0, p % 2 == 1 ? 0 : 180, 2.0 * p * S / kLightSpeed);
     for (int k = 1; k <= 1000; ++k) {
         if (c.yield) c.yield();
         const double s = k / 1000.0, i = ArcSin(s);

@@ -144,7 +144,65 @@ const std::vector<hostile::Row> kArguments{
      }},
 };
 
+// The beam of the dialog's defaults at x = 5 and its factors and shape coefficients.
+struct DefaultBeam {
+    beam::BeamGeometry b;
+    beam::BeamDerived d = beam::DeriveBeam(b, 5);
+};
+
+// The series over the default beam's coefficients with one angle argument changed: refused, or
+// finite amplitudes.
+bool seriesOverAngles(int nMin, int nMax, double step)
+{
+    const DefaultBeam g;
+    beam::SeriesLimits L;
+    L.NStop = g.d.NStop;
+    L.Lmax = g.d.Lmax;
+    L.Mmax = g.d.Mmax;
+    const beam::BeamShapeCoefficients B = beam::BeamShapeCoeff1(g.b, g.d, beam::BeamOrderFactors(g.b, g.d, L.Lmax), L);
+    std::vector<beam::Cplx> an, bn;
+    beam::ChenAnBn(5, {1.33, 0}, L.NStop, L.Lmax, an, bn);
+    beam::SeriesOptions o;
+    o.angleStep = step;
+    AmplitudeArray S1(6), S2(6);
+    return !beam::GaussianSeries(g.b, L, B, an, bn, o, nMin, nMax, S1, S2, {}) || (AllFinite(S1) && AllFinite(S2));
+}
+
+bool shapeAnswers(beam::SeriesLimits L, std::size_t factors)
+{
+    const DefaultBeam g;
+    const std::vector<beam::Cplx> C(factors, beam::Cplx{1, 0});
+    const beam::BeamShapeCoefficients B = beam::BeamShapeCoeff1(g.b, g.d, C, L);
+    return B.refused || (AllFinite(B.Sum) && AllFinite(B.Diff) && AllFinite(B.SumNeg) && AllFinite(B.DiffNeg));
+}
+
+const std::vector<hostile::Row> kAngleStep{
+    {"GaussianSeries angle step", [](double step) { return seriesOverAngles(1, 5, step); }},
+};
+
 const std::vector<hostile::CountRow> kCounts{
+    {"GaussianSeries first angle", [](int n) { return seriesOverAngles(n, 5, kHostileStep); }},
+    {"GaussianSeries last angle", [](int n) { return seriesOverAngles(1, n, kHostileStep); }},
+    {"BeamOrderFactors orders",
+     [](int n) {
+         const DefaultBeam g;
+         const std::vector<beam::Cplx> C = beam::BeamOrderFactors(g.b, g.d, n);
+         return C.empty() || AllFinite(C);
+     }},
+    {"BeamShapeCoeff1 orders",
+     [](int n) {
+         beam::SeriesLimits L;
+         L.Lmax = n;
+         L.Mmax = 3;
+         return shapeAnswers(L, 12);
+     }},
+    {"BeamShapeCoeff1 azimuthal orders",
+     [](int n) {
+         beam::SeriesLimits L;
+         L.Lmax = 10;
+         L.Mmax = n;
+         return shapeAnswers(L, 11);
+     }},
     {"Factorial", [](int n) { return Finite(beam::Factorial(n)) || n > 170; }},
     {"LogFactorial",
      [](int n) {
@@ -194,5 +252,8 @@ TEST(HostileArguments, BeamSeriesRefuseOrGiveFiniteValues)
 TEST(HostileArguments, BeamRoutinesRefuseOrGiveFiniteValues)
 {
     hostile::Expect(kArguments, hostile::kValues);
+    hostile::Expect(kAngleStep, hostile::kValues);
+    hostile::Expect(kAngleStep, hostile::kEdgeValues);
+    hostile::Expect(beamRows("wavelength", withWavelength), hostile::kEdgeValues);
     hostile::Expect(kCounts, hostile::kCounts);
 }

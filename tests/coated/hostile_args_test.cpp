@@ -122,5 +122,6 @@ const std::vector<hostile::CountRow> kCounts{
 TEST(HostileArguments, CoatedSphereRoutinesRefuseOrGiveFiniteValues)
 {
     hostile::Expect(kArguments, hostile::kValues);
+    hostile::Expect(std::vector<hostile::Row>{kArguments[0]}, hostile::kEdgeValues);
     hostile::Expect(kCounts, hostile::kCounts);
 }

@@ -32,6 +32,28 @@ TEST(Chromaticity, ChannelSumsGiveThePrimariesTheWhitePointAndMixtures)
     EXPECT_EQ(x + y + z, 0);
 }
 
+// Grassmann's centre-of-gravity law: the chromaticity of two lights together is the mean of their
+// chromaticities weighted by X + Y + Z, whatever their brightness. It holds for linear sums only:
+// a gamma decoding of brightness-normalised channels would move the mixture off the chord.
+TEST(Chromaticity, MixturesFollowTheCentreOfGravityLaw)
+{
+    const double a[3] = {0.9, 0.3, 0.05}, b[3] = {0.1, 0.4, 1.3};
+    const auto weight = [](const double* c) {  // X + Y + Z of the sRGB primaries' columns
+        return c[0] * (0.4124564 + 0.2126729 + 0.0193339) + c[1] * (0.3575761 + 0.7151522 + 0.119192) +
+               c[2] * (0.1804375 + 0.072175 + 0.9503041);
+    };
+    double xa, ya, za, xb, yb, zb;
+    ASSERT_TRUE(colour::ChromaticityOfChannels(a[0], a[1], a[2], xa, ya, za));
+    ASSERT_TRUE(colour::ChromaticityOfChannels(b[0], b[1], b[2], xb, yb, zb));
+    for (double k : {1e-6, 0.5, 1.0, 300.0}) {  // the second light k times as bright
+        double x, y, z;
+        ASSERT_TRUE(colour::ChromaticityOfChannels(a[0] + k * b[0], a[1] + k * b[1], a[2] + k * b[2], x, y, z));
+        const double wa = weight(a), wb = k * weight(b);
+        EXPECT_NEAR(x, (wa * xa + wb * xb) / (wa + wb), 1e-12) << k;
+        EXPECT_NEAR(y, (wa * ya + wb * yb) / (wa + wb), 1e-12) << k;
+    }
+}
+
 TEST(Chromaticity, UVCoordinatesAndBack)
 {
     double u = 0, v = 0;

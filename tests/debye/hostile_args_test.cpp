@@ -72,7 +72,29 @@ bool fieldAnswers(double x, double rho, double theta)
     return ctx.refused || Finite(f);
 }
 
+// Qback of the terms 0 .. 3 of the default sphere on a grid of the given step (0: the grid's own);
+// a refused step counts as the grid's own.
+double debyeQback(double step)
+{
+    debye::DebyeTables t;
+    debye::DebyeContext ctx;
+    std::vector<int> flags{1, 1, 1, 1};
+    ctx.RayP = 3;
+    ctx.RaySelected = &flags;
+    ctx.tables = &t;
+    ctx.AngleStep = step;
+    int nang = 3;
+    AmplitudeArray S1, S2;
+    double qe = 0, qs = 0, qb = 0, g = 0;
+    debye::DebyeComplex(5, 1.33, 0.01, nang, S1, S2, qe, qs, qb, g, 1, 5, ctx);
+    if (ctx.refused) return debyeQback(0);
+    return AllFinite(S1) && AllFinite(S2) && Finite(qe) ? qb : hostile::kNaN;
+}
+
 const std::vector<hostile::Row> kRealArgument{
+    // The backward direction does not depend on the grid of the other angles.
+    {"DebyeComplex angle step",
+     [](double step) { return std::fabs(debyeQback(step) - debyeQback(0)) <= 1e-12 * debyeQback(0); }},
     {"DebyeComplex size", [](double x) { return debyeAnswers({x}); }},
     {"DebyeComplex real index",
      [](double m) {
@@ -124,6 +146,7 @@ const std::vector<hostile::CountRow> kCount{
 TEST(HostileArguments, DebyeRoutinesOfARealArgumentRefuseOrGiveFiniteValues)
 {
     hostile::Expect(kRealArgument, hostile::kValues);
+    hostile::Expect(std::vector<hostile::Row>{kRealArgument[0]}, hostile::kEdgeValues);
 }
 
 TEST(HostileArguments, DebyeRoutinesOfACountRefuseOrGiveFiniteValues) { hostile::Expect(kCount, hostile::kCounts); }

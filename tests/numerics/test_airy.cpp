@@ -86,12 +86,21 @@ TEST(AiryAiBi, MaclaurinSeries)
     AiryAiBi(5.0, ai, bi);
     EXPECT_NEAR(bi, 657.79204417117118, 1e-10);
 
-    // z = -10: about 7 digits, in agreement with the Chebyshev routine.
-    AiryAiBi(-10.0, ai, bi);
-    double ref, refp;
-    AiryAi(-10.0, ref, refp);
-    EXPECT_NEAR(ai, ref, 1e-7);
-    EXPECT_NEAR(bi, -0.31467982964383863, 1e-6);
+    // Below zero the series cancels (about 10 digits at -7.9); from -8 on the asymptotic
+    // expansions take over. Values to 17 digits from a 30-digit calculation.
+    const struct {
+        double z, ai, bi, tol;
+    } negative[] = {{-7.9, 0.041701883617386709, -0.33387856300304695, 1e-9},
+                    {-8, -0.052705050356386203, -0.33125158075113786, 1e-12},
+                    {-10, 0.040241238486443191, -0.31467982964383863, 1e-13},
+                    {-20, -0.17640612707798469, -0.20013930932265135, 1e-13},
+                    {-50, -0.16188142361232092, -0.13715015212882007, 1e-13},
+                    {-99, -0.13832550874372172, -0.11339045699576701, 1e-13}};
+    for (const auto& k : negative) {
+        AiryAiBi(k.z, ai, bi);
+        EXPECT_NEAR(ai, k.ai, k.tol) << k.z;
+        EXPECT_NEAR(bi, k.bi, k.tol) << k.z;
+    }
 }
 
 TEST(AiryZero, PublishedZerosAndComputedOnesBeyondTheTable)

@@ -12,6 +12,7 @@
 #include "rayoptics/RayOptics.h"
 #include "rayoptics/RayPaths.h"
 #include "rayoptics/SurfaceWave.h"
+#include "rayoptics/SurfaceWaveTables.h"
 #include "rayoptics/YoungPhases.h"
 
 namespace {
@@ -148,8 +149,48 @@ const std::vector<hostile::Row> kArguments{
      [](double m) { return !(m > 1) || !std::isfinite(m) || Finite(rayoptics::SurfaceEmergenceAngle(m, 3)); }},
 };
 
+bool airyModAnswers(int nang, int nMin, int nMax, std::vector<int> orders)
+{
+    AmplitudeArray S1, S2;
+    rayoptics::AiryContext ctx;
+    ctx.angleStep = numerics::GridAngleStep(std::max(nang, 2));
+    ctx.orders = std::move(orders);
+    rayoptics::AiryMod(1000, 100, 0.65, 1.33, nang, S1, S2, nMin, nMax, ctx);
+    return ctx.refused || amplitudesFinite(S1, S2);
+}
+
+bool surfaceTablesAnswer(int nTerms, int points)
+{
+    debye::DebyeTables t;
+    rayoptics::SurfaceWaveAngles a;
+    rayoptics::SurfaceWaveTablesContext ctx;
+    rayoptics::SurfaceWaveGrid grid;
+    grid.PointsPer90 = points;
+    grid.AngleStep = numerics::GridAngleStep(std::max(points, 2));
+    grid.XLast = 5;
+    rayoptics::SW(10, {1.33, 0}, nTerms, grid, t, a, ctx);
+    return AllFinite(t.R11m) && AllFinite(t.R22e) && AllFinite(t.PsiX) && AllFinite(a.AngleTau);
+}
+
+const std::vector<hostile::Row> kEdgeRows{
+    {"GO size", [](double x) { return goAnswers(x, 1.33, false); }},
+    {"GO2 size", [](double x) { return goAnswers(x, 1.33, true); }},
+};
+
 const std::vector<hostile::CountRow> kCounts{
     {"Huygens rays", [](int n) { return huygensAnswers(100, 1.33, n); }},
+    {"AiryMod grid", [](int n) { return airyModAnswers(n, 1, 5, {2}); }},
+    {"AiryMod first angle", [](int n) { return airyModAnswers(3, n, 5, {2}); }},
+    {"AiryMod last angle", [](int n) { return airyModAnswers(3, 1, n, {2}); }},
+    {"AiryMod order", [](int p) { return airyModAnswers(3, 1, 5, {p}); }},
+    {"AiryZoneAmplitude order",
+     [](int p) {
+         numerics::ComplexPair s1{0, 0}, s2{0, 0};
+         const bool zone = rayoptics::AiryZoneAmplitude(1000, 1.33, p, 2.4, 100, 0.65, s1, s2);
+         return Finite(s1) && Finite(s2) && (zone || (s1[0] == 0 && s1[1] == 0));
+     }},
+    {"SW orders", [](int n) { return surfaceTablesAnswer(n, 3); }},
+    {"SW grid", [](int n) { return surfaceTablesAnswer(20, n); }},
     {"KhareChordWeights", [](int p) { return AllFinite(rayoptics::KhareChordWeights(p)); }},
     {"SurfaceAiryZero",
      [](int k) {
@@ -168,5 +209,6 @@ const std::vector<hostile::CountRow> kCounts{
 TEST(HostileArguments, RayOpticsRoutinesRefuseOrGiveFiniteValues)
 {
     hostile::Expect(kArguments, hostile::kValues);
+    hostile::Expect(kEdgeRows, hostile::kEdgeValues);
     hostile::Expect(kCounts, hostile::kCounts);
 }

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -22,6 +23,8 @@ inline constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Values of a real argument: not numbers, infinities, zero, negative, the smallest and a huge one.
 inline const std::vector<double> kValues{kNaN, kInf, -kInf, 0.0, -5.0, 1e-300, 1e-100, 1e9};
+// The edges of the double range: a subnormal value and the largest double.
+inline const std::vector<double> kEdgeValues{1e-310, 1.7e308};
 // Counts: negative, zero, and beyond any memory.
 inline const std::vector<int> kCounts{-1, 0, 1 << 30, INT_MAX};
 
@@ -31,6 +34,7 @@ inline int LastGridIndex(int nang) { return nang > INT_MAX / 2 ? INT_MAX : 2 * n
 
 inline bool Finite(double v) { return std::isfinite(v); }
 inline bool Finite(const numerics::ComplexPair& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
+inline bool Finite(const std::complex<double>& c) { return std::isfinite(c.real()) && std::isfinite(c.imag()); }
 template <class V>
 bool AllFinite(const V& v)
 {

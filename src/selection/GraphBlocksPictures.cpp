@@ -126,9 +126,9 @@ void leeBlock(Setup& s)
             w.Frame3->setTitle("Particle size");
             w.Label25->setText("No. of steps");
         } else if (st == lee::RefractiveIndex) {
-            materials::mnuRI_Fixed1_Click(w);
+            s.fixSphere();
             w.lblSphere->setText("Sphere: Variable refractive index");
-            materials::mnuRI_Fixed2_Click(w);
+            s.fixMedium();
             w.lblRI_Medium->setText("Medium: Fixed refractive index");
             s.put(w.txtRadius, "1");
             w.Label7->setText("Minimum RI");

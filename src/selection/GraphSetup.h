@@ -2,6 +2,7 @@
 // Internal to the graph set-up: the shared steps the family blocks use.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -92,6 +93,35 @@ struct Setup {
     explicit Setup(app::MainWindow& win) : w(win), loading(win.LoadingFile != 0) {}
 
     bool keep() const { return w.mnuKeepParameters->isChecked(); }
+
+    // The set-up makes the sphere's or the medium's index "Fixed": it is the material chosen
+    // until now at the wavelength the window shows. A run over several wavelengths leaves in
+    // the index boxes the index of its last one, which nothing on the window names.
+    void fixSphere() const
+    {
+        freezeAtShownWavelength(w.mnuRI_Fixed1);
+        materials::mnuRI_Fixed1_Click(w);
+    }
+    void fixMedium() const
+    {
+        freezeAtShownWavelength(w.mnuRI_Fixed2);
+        materials::mnuRI_Fixed2_Click(w);
+    }
+    void freezeAtShownWavelength(const QAction* fixedItem) const
+    {
+        if (loading || fixedItem->isChecked()) return;
+        if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return;
+        const double lambda = platform::Val(w.txtLambda->text());
+        if (!(lambda > 0) || !std::isfinite(lambda)) return;
+        // The maps over an index evaluate no material of their own: the material is evaluated
+        // as for a graph at one wavelength, and the graph's codes are put back.
+        const int graph = w.GraphType, sub = w.GraphSubType;
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = 1;
+        materials::RefRel(w, lambda);
+        w.GraphType = graph;
+        w.GraphSubType = sub;
+    }
     // The common default-value rule.
     bool defaults() const { return !loading && !keep(); }
 

@@ -96,25 +96,29 @@ struct Setup {
 
     // The set-up makes the sphere's or the medium's index "Fixed": it is the material chosen
     // until now at the wavelength the window shows. A run over several wavelengths leaves in
-    // the index boxes the index of its last one, which nothing on the window names.
+    // the index boxes the index of its last one, which nothing on the window names. The
+    // material chosen is kept, and the next graph's set-up puts it back.
     void fixSphere() const
     {
-        freezeAtShownWavelength(w.mnuRI_Fixed1);
+        materials::KeepChoiceBeforeFixed(w, true);
+        if (!w.mnuRI_Fixed1->isChecked()) atShownWavelength();
         materials::mnuRI_Fixed1_Click(w);
     }
     void fixMedium() const
     {
-        freezeAtShownWavelength(w.mnuRI_Fixed2);
+        materials::KeepChoiceBeforeFixed(w, false);
+        if (!w.mnuRI_Fixed2->isChecked()) atShownWavelength();
         materials::mnuRI_Fixed2_Click(w);
     }
-    void freezeAtShownWavelength(const QAction* fixedItem) const
+    // The materials chosen evaluated at the wavelength the window shows, as for a graph at one
+    // wavelength (the graph's codes are put back): the maps over an index evaluate none of
+    // their own, and a graph after them starts from the material as a fresh window has it.
+    void atShownWavelength() const
     {
-        if (loading || fixedItem->isChecked()) return;
+        if (loading) return;
         if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return;
         const double lambda = platform::Val(w.txtLambda->text());
         if (!(lambda > 0) || !std::isfinite(lambda)) return;
-        // The maps over an index evaluate no material of their own: the material is evaluated
-        // as for a graph at one wavelength, and the graph's codes are put back.
         const int graph = w.GraphType, sub = w.GraphSubType;
         w.GraphType = FamilyAngle;
         w.GraphSubType = 1;

@@ -27,9 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "app/CheckInputs.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
+#include "materials/Materials.h"
+#include "materials/RefRel.h"
 #include "materials/text_rules.h"
+#include "platform/Convert.h"
+#include "run/Codes.h"
 
 namespace e2e {
 namespace {
@@ -216,6 +221,10 @@ const char* const kFixedMaterialsWhy =
     "the map over two indices chose \"Fixed\" for the sphere and the medium; the materials stay for the graphs "
     "after it (graph set-up, family 28: what the blocks write stays until the user or another set-up changes it)";
 
+// Until the run the window's title names the run on show, the map's materials with it.
+const std::set<std::string> kRunTitle = {"(window title)"};
+const char* const kRunTitleWhy = "the title describes the picture on show until the run (description texts)";
+
 const std::vector<KeptState> kKept = {
     {"Intensity v. scattering angle", Before::Map, kAngleEntry, kAngleEntryWhy},
     {"Intensity v. scattering angle", Before::Lee, kAngleEntry, kAngleEntryWhy},
@@ -254,14 +263,16 @@ const std::vector<KeptState> kKept = {
      {"mnuTrueColour"},
      "the impulse response marks \"False colours\" and leaves the other line-colour marks as the map cleared them "
      "(graph set-up, family 19)"},
-    {"Intensity v. scattering angle", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
-    {"CIE plot", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
-    {"Scattering matrix: wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Intensity v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Lee diagram: radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Scattered power v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Map: angle v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    // The map over two indices made the sphere and the medium "Fixed" for its own variation;
+    // the next graph has the water in a vacuum back, as a fresh window.
+    {"Intensity v. scattering angle", Before::IndexMap, with(kRunTitle, kAngleEntry), kRunTitleWhy},
+    {"CIE plot", Before::IndexMap, with(kRunTitle, kAngleEntry), kRunTitleWhy},
+    {"Scattering matrix: wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Intensity v. wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Lee diagram: radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Scattered power v. wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Map: angle v. radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
 };
 
 // After the special mode's graphs: an angle graph chosen after a graph of another layout gets
@@ -766,6 +777,58 @@ std::string coveredBoxes(app::MainWindow& w)
     return out;
 }
 
+// The index a run computed with against what the window says it is, after the run: the index
+// boxes, shown, while the user has a group "Fixed"; else the material chosen, evaluated at the
+// last wavelength and the radius the run computed with. A group the graph varies (its set-up's
+// caption says "Variable") is left out; a group the graph's set-up made "Fixed" is the material
+// the user had chosen, at the wavelength shown.
+std::string indexAgainstWindow(app::MainWindow& w, const QString& sphereCaption, const QString& mediumCaption)
+{
+    if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return "";
+    std::string out;
+    const auto compare = [&out](const char* what, double ran, const QString& says) {
+        if (QString::fromStdString(materials::IndexBoxText(ran)) != says && !(ran == 0 && platform::Val(says) == 0))
+            out += "\n    " + std::string(what) + ": " + materials::IndexBoxText(ran) + ", the window says " +
+                   says.toStdString();
+    };
+    const auto text = [](double v) { return QString::fromStdString(materials::IndexBoxText(v)); };
+    const bool sphereVaried = sphereCaption.contains("Variable"), mediumVaried = mediumCaption.contains("Variable");
+    const bool sphereBySetup = w.SphereBeforeFixed.item != nullptr, mediumBySetup = w.MediumBeforeFixed.item != nullptr;
+    const bool sphereBoxes = !sphereVaried && !sphereBySetup && w.mnuRI_Fixed1->isChecked();
+    const bool mediumBoxes = !mediumVaried && !mediumBySetup && w.mnuRI_Fixed2->isChecked();
+    const double re = w.SphereRIReal, im = w.SphereRIImag, medium = w.MediumRI;
+    for (QLineEdit* box : {sphereBoxes ? w.txtRefractReal : nullptr, sphereBoxes ? w.txtRefractImag : nullptr,
+                           mediumBoxes ? w.txtRefractMedium : nullptr})
+        if (box && !box->isVisible()) out += "\n    " + box->objectName().toStdString() + " is hidden";
+    if (sphereBoxes) {
+        compare("sphere, real part", re, w.txtRefractReal->text());
+        compare("sphere, imaginary part", im, w.txtRefractImag->text());
+    }
+    if (mediumBoxes) compare("medium", medium, w.txtRefractMedium->text());
+    // The materials chosen: those the set-up fixed are put back as the next set-up does.
+    materials::ChoiceBackAfterFixed(w);
+    materials::RefRel(w, w.Wavelength);
+    if (!sphereVaried && !sphereBoxes) {
+        compare("sphere, real part", re, text(w.SphereRIReal));
+        compare("sphere, imaginary part", im, text(w.SphereRIImag));
+    }
+    if (!mediumVaried && !mediumBoxes) compare("medium", medium, text(w.MediumRI));
+    return out;
+}
+
+// A graph over wavelength at its defaults steps the band the materials chosen share (at most
+// 10 to 10000 nm).
+std::string rangeAgainstBands(app::MainWindow& w, const std::string& graph)
+{
+    if (graph != "Asymmetry g v. wavelength" && graph != "Albedo v. wavelength") return "";
+    double lo = 10, hi = 10000;
+    app::NarrowToModelBands(w, lo, hi);
+    if (platform::Val(platform::Trimmed(lo)) == w.XMin && platform::Val(platform::Trimmed(hi)) == w.XMax) return "";
+    char line[160];
+    std::snprintf(line, sizeof line, "%g to %g nm stepped, the materials share %g to %g nm", w.XMin, w.XMax, lo, hi);
+    return line;
+}
+
 // What a graph run after another may keep on purpose: "picture" and the names of quantities.
 struct WidenedKept {
     std::set<std::string> names;
@@ -783,21 +846,16 @@ WidenedKept widenedKept(const std::string& graph, Before b)
     const std::set<std::string> indices = {"SphereRIReal", "SphereRIImag", "MediumRI",  "RelIndexReal",
                                            "RelIndexImag", "SizeParam",    "MeanRadius"};
     const bool angle = angleGraphs.count(graph) > 0;
-    // Open: after a Q map these two graphs step the wavelength range the map left (10 to
-    // 10000 nm, or the map's own band) instead of their own 200 to 2000 nm. Reported, not mended.
-    if ((graph == "Asymmetry g v. wavelength" || graph == "Albedo v. wavelength") &&
-        (b == Before::QMap || b == Before::QRadiusWave))
-        return {with(indices, {"picture", "CalcXMax", "CalcXMin", "StepRatio", "Wavelength", "XMax", "XMin", "XStep"}),
-                "OPEN FAULT: the wavelength range of the Q map before is stepped"};
+    // The silver and the water are chosen materials, evaluated at each wavelength a run computes
+    // (checked against the window for every row); the graphs over wavelength step the band the
+    // two share as their defaults do in any window (checked below).
+    const bool overWavelength = graph == "Asymmetry g v. wavelength" || graph == "Albedo v. wavelength";
     if (b == Before::QRadiusWave)
-        return {with(indices, {"picture"}),
+        return {with(indices, overWavelength ? std::set<std::string>{"picture", "CalcXMax", "CalcXMin", "StepRatio",
+                                                                     "Wavelength", "XMax", "XMin", "XStep"}
+                                             : std::set<std::string>{"picture"}),
                 "the map of Q over radius and wavelength chose a silver sphere in water (graph set-up, family 28 "
                 "defaults); the materials stay for the graphs after it, at the wavelength each computes"};
-    if (b == Before::QMap)
-        return {with(indices, {"picture"}),
-                "the map of Q over index and size chose \"Fixed\" for the sphere and the medium (graph set-up, "
-                "families 26 to 28); the materials stay, and a Fixed index is what the boxes hold, also the 1.3333 "
-                "the efficiency graphs write there (graph set-up, families 16 and 17)"};
     if (graph == "Lee diagram: refractive index" && (b == Before::Lee || b == Before::Colour))
         return {{"SphereRIImag", "RelIndexImag"},
                 "the sphere's index is fixed at what its boxes show, and a run over several wavelengths leaves there "
@@ -814,7 +872,7 @@ protected:
     struct Shown {
         QImage picture;
         Quantities before, quantities;
-        std::string coveredOffered, coveredAfter;
+        std::string coveredOffered, coveredAfter, index, range;
         bool drawn = false;
         QStringList messages;
     };
@@ -840,6 +898,7 @@ protected:
         if (std::string(graph) == "Impulse response") impulseGraph("256", "10");
         smallestCase();
         r.coveredOffered = coveredBoxes(*w);
+        const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
         r.before = quantitiesOf(*w);
         press();
         const SequenceRun run = record();
@@ -848,6 +907,9 @@ protected:
         r.messages = run.messages;
         r.quantities = quantitiesOf(*w);
         r.coveredAfter = coveredBoxes(*w);
+        r.range = rangeAgainstBands(*w, graph);
+        // A run refused computed nothing.
+        if (r.drawn) r.index = indexAgainstWindow(*w, sphereCaption, mediumCaption);
         return r;
     }
 };
@@ -861,6 +923,8 @@ TEST_P(WidenedSequences, AfterEachKindOfRunAsInAFreshShownWindow)
     EXPECT_TRUE(fresh.drawn) << "in a fresh window: " << fresh.messages.join(" | ").toStdString();
     EXPECT_EQ(fresh.coveredOffered, "") << "in a fresh window, before the run";
     EXPECT_EQ(fresh.coveredAfter, "") << "in a fresh window, after the run";
+    EXPECT_EQ(fresh.index, "") << "in a fresh window, the index computed with";
+    EXPECT_EQ(fresh.range, "") << "in a fresh window";
     for (Before b : kWidenedBefore) {
         SCOPED_TRACE(std::string(graph) + " after a " + beforeName(b));
         shownWindow();
@@ -887,6 +951,8 @@ TEST_P(WidenedSequences, AfterEachKindOfRunAsInAFreshShownWindow)
         EXPECT_EQ(quantities, "") << "the run computed with other quantities";
         EXPECT_EQ(after.coveredOffered, "") << "before the run";
         EXPECT_EQ(after.coveredAfter, "") << "after the run";
+        EXPECT_EQ(after.index, "") << "the index computed with";
+        EXPECT_EQ(after.range, "");
         if (kept.why) std::printf("[ kept    ] %s after a %s: %s\n", graph, beforeName(b), kept.why);
     }
 }

@@ -65,7 +65,7 @@ enum class Before {
     QMap,         // "Map: Q v. RI & size x"
     QRadiusWave,  // "Map: Q v. radius & wavelength"
     // A coated sphere run, "Mie" chosen again, then "Coated sphere" chosen and its dialog left
-    // with "Cancel".
+    // with Escape.
     Coated,
     // The graphs of the special mode, each run with the mode on; the mode is then switched off.
     InternalField,
@@ -434,14 +434,18 @@ protected:
         }
     }
 
-    // "Coated sphere" chosen from the method list, and its dialog left with "Cancel" (Escape
-    // and the close box are left in the dialog tests).
+    // "Coated sphere" chosen from the method list, and its dialog left with Escape as a user
+    // leaves it: the key goes to what has the focus in the shown, active dialog ("Cancel" and
+    // the close box are left in the dialog tests).
     void cancelCoatedDialog()
     {
-        dialogs->onModal = [this](QDialog* d) {
+        dialogs->onModal = [](QDialog* d) {
             d->show();
-            w->dlogCoatedSphere->CancelButton->click();
-            EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
+            d->activateWindow();
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == d ? focus : d, Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString() << " left open by Escape";
         };
         choose(w->cboType, "Coated sphere");
         dialogs->onModal = nullptr;

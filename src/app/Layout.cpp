@@ -24,6 +24,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "platform/Canvas.h"
+#include "selection/GraphFamily.h"
 
 namespace app {
 
@@ -111,6 +112,48 @@ constexpr double kSphereCaptionWidth = kSphereBox - kSphereCaption - 20;
 constexpr double kRangeRows[] = {280, 600, 920, 1240, 1560};
 // The sphere's index boxes, wide enough for the digits of a default index.
 constexpr double kRealBox = 2500, kRealWidth = 855, kImagBox = 3370, kImagWidth = 940;
+
+// The rows of the second range, in the frame's own twips: minimum, maximum, steps and a fixed
+// part one below the other in the sphere frame's place, or, as the time axis, minimum and
+// maximum in the horizontal scale's place (one row when it is wide enough, else two), where the
+// row captions carry the unit. Only a change between the two is placed.
+void secondRangeRows(MainWindow& w, bool timeAxis)
+{
+    if (w.Frame9->property("orvalisTimeAxis").toBool() == timeAxis) return;
+    w.Frame9->setProperty("orvalisTimeAxis", timeAxis);
+    QLabel* minCaption = layoutLabel(w, "lblLayoutF9min");
+    QLabel* maxCaption = layoutLabel(w, "lblLayoutF9max");
+    const auto at = [](QWidget* c, double left, double top, double width, double height) {
+        if (c) platform::placeTwips(c, left, top, width, height);
+    };
+    constexpr double h = 300, caption = kSphereCaption - 60, box = kSphereBox - 60;
+    if (!timeAxis) {
+        at(minCaption, caption, kRangeRows[0] + 30, kSphereCaptionWidth, 250);
+        at(w.txtF9_min, box, kRangeRows[0], kSphereBoxWidth, h);
+        at(maxCaption, caption, kRangeRows[1] + 30, kSphereCaptionWidth, 250);
+        at(w.txtF9_max, box, kRangeRows[1], kSphereBoxWidth, h);
+        at(w.Label32, 1940, 20, 2280, 250);
+        if (minCaption) minCaption->setText("Minimum");
+        if (maxCaption) maxCaption->setText("Maximum");
+        return;
+    }
+    const double width = w.Frame8 ? w.Frame8->width() * platform::TwipsPerPixel : 0;
+    if (width >= 3200) {
+        at(minCaption, 120, 330, 750, 250);
+        at(w.txtF9_min, 900, 300, 700, h);
+        at(maxCaption, 1680, 330, 750, 250);
+        at(w.txtF9_max, 2450, 300, 700, h);
+    } else {
+        at(minCaption, 90, 260, 650, 250);
+        at(w.txtF9_min, 760, 230, 680, 280);
+        at(maxCaption, 90, 560, 650, 250);
+        at(w.txtF9_max, 760, 530, 680, 280);
+    }
+    // "Time (femtoseconds)" is said by the row captions: the title row has no room for it.
+    at(w.Label32, 0, 0, 0, 0);
+    if (minCaption) minCaption->setText("Min (fs)");
+    if (maxCaption) maxCaption->setText("Max (fs)");
+}
 
 }  // namespace
 
@@ -349,9 +392,15 @@ void placeGraphControls(MainWindow& w)
                 if (b) b->move(b->x(), platform::Canvas::toPixel(1190));
         }
     }
-    // The second range covers the sphere frame while it names a scanned part or the sphere frame
-    // is away; otherwise it takes no room.
-    if (w.Frame9 && w.Frame3) {
+    // The time axis of an impulse response has the place of the horizontal scale, which that graph
+    // hides: the particle frame it shows beside it stays free. Otherwise the second range covers the
+    // sphere frame while it names a scanned part or the sphere frame is away, and else takes no room.
+    const bool timeAxis = w.GraphType == selection::FamilyImpulseResponse;
+    if (w.Frame9) secondRangeRows(w, timeAxis);
+    if (w.Frame9 && timeAxis && w.Frame8) {
+        w.Frame9->setGeometry(w.Frame8->geometry());
+        w.Frame9->raise();
+    } else if (w.Frame9 && w.Frame3) {
         if (w.Frame3->isHidden() || (w.Label32 && !w.Label32->isHidden())) {
             w.Frame9->setGeometry(w.Frame3->geometry());
             w.Frame9->raise();

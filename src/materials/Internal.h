@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "materials/State.h"
+
 class QAction;
 class QDialog;
 
@@ -16,14 +18,6 @@ class MainWindow;
 
 namespace materials {
 
-// The checked item of a material group with its caption, caption colour and name, kept so a
-// cancelled or failed choice can put the earlier material back.
-struct MaterialChoice {
-    QAction* item = nullptr;
-    QString caption;
-    long colour = 0;
-    QString name;
-};
 MaterialChoice saveSphereChoice(const app::MainWindow& w);
 MaterialChoice saveMediumChoice(const app::MainWindow& w);
 void restoreSphereChoice(app::MainWindow& w, const MaterialChoice& c);

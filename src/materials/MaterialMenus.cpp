@@ -97,6 +97,39 @@ void restoreMediumChoice(app::MainWindow& w, const MaterialChoice& c)
     w.Medium = c.name;
 }
 
+bool IndexTakesRadius(const app::MainWindow& w) { return on(w.mnuRI_Au) || on(w.mnuRI_Ag) || on(w.mnuRI_Cu); }
+
+void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere)
+{
+    const QAction* fixed = sphere ? w.mnuRI_Fixed1 : w.mnuRI_Fixed2;
+    MaterialChoice& kept = sphere ? w.SphereBeforeFixed : w.MediumBeforeFixed;
+    if (w.LoadingFile != 0 || kept.item || on(fixed)) return;
+    kept = sphere ? saveSphereChoice(w) : saveMediumChoice(w);
+}
+
+bool ChoiceBackAfterFixed(app::MainWindow& w)
+{
+    const MaterialChoice sphere = w.SphereBeforeFixed, medium = w.MediumBeforeFixed;
+    ForgetChoiceBeforeFixed(w, true);
+    ForgetChoiceBeforeFixed(w, false);
+    if (w.LoadingFile != 0) return false;
+    bool back = false;
+    if (sphere.item && on(w.mnuRI_Fixed1)) {
+        restoreSphereChoice(w, sphere);
+        back = true;
+    }
+    if (medium.item && on(w.mnuRI_Fixed2)) {
+        restoreMediumChoice(w, medium);
+        back = true;
+    }
+    return back;
+}
+
+void ForgetChoiceBeforeFixed(app::MainWindow& w, bool sphere)
+{
+    (sphere ? w.SphereBeforeFixed : w.MediumBeforeFixed) = {};
+}
+
 bool showChoiceDialog(QDialog* d)
 {
     d->setResult(QDialog::Rejected);
@@ -380,6 +413,7 @@ void mnuRI_File2_Click(app::MainWindow& w)
 namespace {
 void sphereTyped(app::MainWindow& w)
 {
+    ForgetChoiceBeforeFixed(w, true);
     ClearMenuRI(w);
     mnuRI_Fixed1_Click(w);
     w.lblSphere->setText(q(kCaptionSphereTyped));
@@ -394,6 +428,7 @@ void txtRefractImag_KeyPress(app::MainWindow& w, int&) { sphereTyped(w); }
 
 void txtRefractMedium_KeyPress(app::MainWindow& w, int&)
 {
+    ForgetChoiceBeforeFixed(w, false);
     ClearMenuRI2(w);
     mnuRI_Fixed2_Click(w);
     w.lblRI_Medium->setText(q(kCaptionMediumTyped));

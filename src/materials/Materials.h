@@ -46,6 +46,23 @@ void mnuRI_Perm2_Click(app::MainWindow& w);
 void mnuRI_User2_Click(app::MainWindow& w);
 void mnuRI_File2_Click(app::MainWindow& w);
 
+// Whether the sphere's index takes the radius (the metals' size correction, MeanRadius): a run
+// that changes the radius evaluates such a material again.
+bool IndexTakesRadius(const app::MainWindow& w);
+
+// ---- Materials a graph makes "Fixed" ------------------------------------------------------
+// A graph that varies the sphere's or the medium's index itself makes that group "Fixed". The
+// choice the user had is kept first (once, and not when it was "Fixed" already or a file is
+// being loaded), so that the next graph computes with the material the user chose.
+void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere);
+// Puts back the kept choices whose group still has "Fixed" checked (a material the user chose
+// since is left alone) and forgets them; a file being loaded forgets them only. True when a
+// choice was put back: its index is then to be evaluated again.
+bool ChoiceBackAfterFixed(app::MainWindow& w);
+// The user chose a material of the group or typed its index: nothing a graph fixed there is
+// put back.
+void ForgetChoiceBeforeFixed(app::MainWindow& w, bool sphere);
+
 // ---- Index boxes of the light frame -----------------------------------------------------
 // A character key typed into a box (before it reaches the box): the group turns to "Fixed"
 // and its caption to "... set by user" in red.

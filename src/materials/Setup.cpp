@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "app/MainWindow.h"
 #include "app/Menus.h"
+#include "materials/Internal.h"
 #include "materials/Materials.h"
 #include "materials/Window.h"
 
@@ -98,7 +101,15 @@ void connectControls(app::MainWindow& w)
 {
     app::MainWindow* pw = &w;
     auto click = [pw](QAction* a, void (*handler)(app::MainWindow&)) {
-        if (a) QObject::connect(a, &QAction::triggered, pw, [pw, handler] { handler(*pw); });
+        // A material the user chooses from the menu is the user's: nothing a graph made
+        // "Fixed" before is put back over it.
+        if (!a) return;
+        const auto sphereItems = sphereGroup(*pw);
+        const bool sphere = std::find(sphereItems.begin(), sphereItems.end(), a) != sphereItems.end();
+        QObject::connect(a, &QAction::triggered, pw, [pw, handler, sphere] {
+            ForgetChoiceBeforeFixed(*pw, sphere);
+            handler(*pw);
+        });
     };
     click(w.mnuRI_IAPWS, mnuRI_IAPWS_Click);
     click(w.mnuRI_Segelstein, mnuRI_Segelstein_Click);

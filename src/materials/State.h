@@ -11,7 +11,18 @@
 
 #include "materials/index_models.h"
 
+class QAction;
+
 namespace materials {
+
+// The checked item of a material group with its caption, caption colour and name, kept so a
+// cancelled or failed choice, or a material a graph made "Fixed", can be put back.
+struct MaterialChoice {
+    QAction* item = nullptr;
+    QString caption;
+    long colour = 0;
+    QString name;
+};
 
 // The table of one coated-sphere region's data file: rows 1 to N (row 0 all zero, no data row),
 // each [0] wavelength in micrometres, [1] n, [2] k.
@@ -49,6 +60,10 @@ struct State {
     RegionFileTable CoreFileData, ShellFileData, MediumFileData;
     int CoreFileRows = 0, ShellFileRows = 0, MediumFileRows = 0;
     QString CoreFilePath, ShellFilePath, MediumFilePath;  // where each region's table came from
+
+    // ---- the materials a graph's set-up made "Fixed" (it varies the index itself), as the user
+    // had chosen them: put back when the next graph is chosen. No item: nothing to put back.
+    MaterialChoice SphereBeforeFixed, MediumBeforeFixed;
 };
 
 }  // namespace materials

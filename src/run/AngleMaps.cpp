@@ -19,6 +19,7 @@
 #include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "maps/Maps.h"
+#include "materials/Materials.h"
 #include "materials/RefRel.h"
 #include "numerics/Complex.h"
 #include "numerics/Constants.h"
@@ -66,6 +67,11 @@ void setColumn(app::MainWindow& w, double v, bool sizesOnly = false)
         if (sub == ms::Radius) w.MeanRadius = v;
         else if (sub == ms::Diameter) w.MeanRadius = v / 2;
         else w.MeanRadius = v * w.Wavelength / (numerics::kTwoPi * w.MediumRI);
+        // A metal's size correction follows the column's radius, not the radius of a run before.
+        if (w.CalcType < MethodCoatedSphere && !sizesOnly && materials::IndexTakesRadius(w)) {
+            w.RelIndexReal = materials::RefRel(w, w.Wavelength);
+            w.RelIndexImag = w.RefRelImag;
+        }
     } else if (g == selection::FamilyMapAngleVsWavelength) {
         w.Wavelength = v / 1000;
         w.MeanRadius = app::ValueOf(w.txtAngle);

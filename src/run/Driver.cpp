@@ -16,6 +16,7 @@
 #include "app/Widgets.h"
 #include "graph/Graph.h"
 #include "maps/Maps.h"
+#include "materials/Materials.h"
 #include "materials/RefRel.h"
 #include "particles/Particles.h"
 #include "platform/Canvas.h"
@@ -265,19 +266,34 @@ void Overplot(app::MainWindow& w)
     app::SetBackColor(w.optMono, platform::ButtonFace());
     app::SetBackColor(w.optDisp, platform::ButtonFace());
 
+    const auto evaluateMaterials = [&w] {
+        materials::RefRel(w, w.Wavelength);
+        w.MediumRI = app::MediumIndexInBox(w);
+        // No medium index yet: vacuum, before any size parameter is formed from it.
+        if (w.MediumRI == 0) w.MediumRI = 1;
+        w.RelIndexReal = app::SphereIndexRealInBox(w) / w.MediumRI;
+        w.RelIndexImag = app::SphereIndexImagInBox(w) / w.MediumRI;
+    };
+    bool evaluated = false;
     if (!(g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis)) {
         app::ReadWavelength(w);
         if (w.CalcType != MethodCoatedSphere && w.CalcType != MethodInhomogeneous) {
-            materials::RefRel(w, w.Wavelength);
-            w.MediumRI = app::MediumIndexInBox(w);
-            // No medium index yet: vacuum, before any size parameter is formed from it.
-            if (w.MediumRI == 0) w.MediumRI = 1;
-            w.RelIndexReal = app::SphereIndexRealInBox(w) / w.MediumRI;
-            w.RelIndexImag = app::SphereIndexImagInBox(w) / w.MediumRI;
+            evaluateMaterials();
+            evaluated = true;
         }
     }
     if (w.MediumRI == 0) w.MediumRI = 1;
-    if (g < selection::FamilyLeeDiagram) w.MeanRadius = app::RadiusFromSizeBox(w, w.Wavelength, w.MediumRI);
+    if (g < selection::FamilyLeeDiagram) {
+        const double radiusEvaluated = w.MeanRadius;
+        w.MeanRadius = app::RadiusFromSizeBox(w, w.Wavelength, w.MediumRI);
+        // A metal's size correction takes the radius of this run, not the one an earlier run
+        // left: the metal again at the radius the size box gives (the other models take no
+        // radius, and their messages are not shown twice).
+        if (evaluated && materials::IndexTakesRadius(w) && w.MeanRadius != radiusEvaluated) {
+            evaluateMaterials();
+            w.MeanRadius = app::RadiusFromSizeBox(w, w.Wavelength, w.MediumRI);
+        }
+    }
     if (g < selection::FamilyImpulseResponse) {
         w.RunStartTime = platform::Timer();
         w.RunStartMonotonic = platform::MonotonicSeconds();

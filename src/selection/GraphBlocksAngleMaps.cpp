@@ -27,10 +27,10 @@ void mapIndexBlock(Setup& s)
     if (s.defaults()) {
         s.put(w.cboWave, "1");
         w.Frame4->setVisible(true);
-        materials::mnuRI_Fixed1_Click(w);
+        s.fixSphere();
         if (st == mapIndex::Sphere) s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
         else s.sphereCaption("Sphere: Fixed refractive index", "Sphere of fixed RI");
-        materials::mnuRI_Fixed2_Click(w);
+        s.fixMedium();
         if (st == mapIndex::Sphere) s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
         else s.mediumCaption("Medium: Variable refractive index", "medium of variable RI");
         s.put(w.txtF9_fixed, "0");
@@ -62,7 +62,7 @@ void mapIndexBlock(Setup& s)
 void mapImagIndexBlock(Setup& s)
 {
     auto& w = s.w;
-    materials::mnuRI_Fixed1_Click(w);
+    s.fixSphere();
     s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     w.Label32->setText("Imaginary part");

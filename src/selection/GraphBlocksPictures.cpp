@@ -46,7 +46,8 @@ void impulseBlock(Setup& s)
     s.put(w.cboWave, "1");
     w.cboWave->setVisible(true);
     w.cboWave->setEnabled(true);
-    show({w.txtLambda, w.Frame3, w.optMono, w.optDisp}, true);
+    // The wavelength box with its caption, which a graph before may have hidden.
+    show({w.txtLambda, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
     w.Frame9->setVisible(true);
     w.Frame9->setGeometry(platform::Canvas::toPixel(1080), 0, platform::Canvas::toPixel(1815), w.Frame9->height());
     s.timeAxis();
@@ -125,9 +126,9 @@ void leeBlock(Setup& s)
             w.Frame3->setTitle("Particle size");
             w.Label25->setText("No. of steps");
         } else if (st == lee::RefractiveIndex) {
-            materials::mnuRI_Fixed1_Click(w);
+            s.fixSphere();
             w.lblSphere->setText("Sphere: Variable refractive index");
-            materials::mnuRI_Fixed2_Click(w);
+            s.fixMedium();
             w.lblRI_Medium->setText("Medium: Fixed refractive index");
             s.put(w.txtRadius, "1");
             w.Label7->setText("Minimum RI");

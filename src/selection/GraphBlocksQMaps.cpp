@@ -33,10 +33,10 @@ void mapQBlock(Setup& s)
     s.choose(w.optXLog);
     w.optXLinear->setEnabled(false);
     if (scanned) {
-        materials::mnuRI_Fixed1_Click(w);
+        s.fixSphere();
         s.sphereCaption(scanned->sphereLabel, scanned->sphereName);
     }
-    materials::mnuRI_Fixed2_Click(w);
+    s.fixMedium();
     s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     w.Frame9->setTitle("Refractive index sphere");
     w.Frame9->setVisible(true);
@@ -103,9 +103,9 @@ void mapTwoBlock(Setup& s)
     s.falseColourOn();
     s.mapNormaliseOffer();
     auto variableMaterials = [&] {
-        materials::mnuRI_Fixed1_Click(w);
+        s.fixSphere();
         s.sphereCaption("Sphere: Variable refractive index", "Sphere of variable RI");
-        materials::mnuRI_Fixed2_Click(w);
+        s.fixMedium();
         s.mediumCaption("Medium: Variable refractive index", "medium of variable RI");
     };
     if (s.defaults()) {

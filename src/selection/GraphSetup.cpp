@@ -121,6 +121,9 @@ void cboGraph_Click(app::MainWindow& w)
         closingSteps(s, true);
         return;
     }
+    // The materials an earlier graph made "Fixed" for its own variation of the index are
+    // the user's again: this graph computes with them, as in a fresh window.
+    if (materials::ChoiceBackAfterFixed(w)) s.atShownWavelength();
     standardReset(s);
     matchAndAngleSteps(s);
     familyOneDecision(s);

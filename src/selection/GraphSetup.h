@@ -2,6 +2,7 @@
 // Internal to the graph set-up: the shared steps the family blocks use.
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -92,6 +93,39 @@ struct Setup {
     explicit Setup(app::MainWindow& win) : w(win), loading(win.LoadingFile != 0) {}
 
     bool keep() const { return w.mnuKeepParameters->isChecked(); }
+
+    // The set-up makes the sphere's or the medium's index "Fixed": it is the material chosen
+    // until now at the wavelength the window shows. A run over several wavelengths leaves in
+    // the index boxes the index of its last one, which nothing on the window names. The
+    // material chosen is kept, and the next graph's set-up puts it back.
+    void fixSphere() const
+    {
+        materials::KeepChoiceBeforeFixed(w, true);
+        if (!w.mnuRI_Fixed1->isChecked()) atShownWavelength();
+        materials::mnuRI_Fixed1_Click(w);
+    }
+    void fixMedium() const
+    {
+        materials::KeepChoiceBeforeFixed(w, false);
+        if (!w.mnuRI_Fixed2->isChecked()) atShownWavelength();
+        materials::mnuRI_Fixed2_Click(w);
+    }
+    // The materials chosen evaluated at the wavelength the window shows, as for a graph at one
+    // wavelength (the graph's codes are put back): the maps over an index evaluate none of
+    // their own, and a graph after them starts from the material as a fresh window has it.
+    void atShownWavelength() const
+    {
+        if (loading) return;
+        if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return;
+        const double lambda = platform::Val(w.txtLambda->text());
+        if (!(lambda > 0) || !std::isfinite(lambda)) return;
+        const int graph = w.GraphType, sub = w.GraphSubType;
+        w.GraphType = FamilyAngle;
+        w.GraphSubType = 1;
+        materials::RefRel(w, lambda);
+        w.GraphType = graph;
+        w.GraphSubType = sub;
+    }
     // The common default-value rule.
     bool defaults() const { return !loading && !keep(); }
 

@@ -9,9 +9,11 @@
 #include "materials/Materials.h"
 #include "particles/Particles.h"
 #include "platform/Canvas.h"
+#include "platform/ControlStates.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
+#include "run/Methods.h"
 #include "run/Run.h"
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +73,8 @@ void cboType_Click(app::MainWindow& w)
     auto& LoadingFile = w.LoadingFile;
     // 1. The description texts write the caption again.
     w.setWindowTitle(QString());
-    // 2.
+    // 2. The method chosen before this one, for a dialog the user leaves.
+    const int before = w.CalcType;
     run::TypeCalc(w);
     const int code = w.CalcType;
 
@@ -219,7 +223,19 @@ void cboType_Click(app::MainWindow& w)
             w.CoatedMaterialShell = dlg->lblShellMaterial->text();
             w.CoatedMaterialMedium = dlg->lblMediumMaterial->text();
             dlg->OKButton->setDefault(true);
+            // Escape, "Cancel" and the close box leave the dialog: the coated sphere was not
+            // chosen, and the method the list showed before is chosen again.
+            bool cancelled = false;
+            const auto cancelling = QObject::connect(dlg, &QDialog::rejected, dlg, [&cancelled] { cancelled = true; });
+            const long long since = platform::DialogShowings();
             platform::dialogs().ShowModal(dlg);
+            QObject::disconnect(cancelling);
+            const QString previous = run::methodName(before);
+            if ((cancelled || platform::Dismissed(dlg, since)) && before != run::MethodCoatedSphere &&
+                w.cboType->findText(previous, Qt::MatchExactly) >= 0) {
+                SetMethodText(w, previous);
+                return;
+            }
             w.cboRays->setVisible(false);
         }
     }

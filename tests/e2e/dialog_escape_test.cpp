@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "fixture.h"
+#include "run/Methods.h"
 
 namespace e2e {
 namespace {
@@ -180,6 +181,50 @@ TEST_P(DialogEscape, EveryDialogKeepsItsSettings)
         EXPECT_EQ(differences(before, settingsOf(d, false)), "");
     }
     EXPECT_GT(seen, 30);
+}
+
+// The coated sphere chosen from the method list and its dialog left: the method is the one the
+// list showed before, and "New plot" computes that method on the radius the window shows.
+TEST_P(DialogEscape, LeavingTheCoatedSphereDialogChoosesTheMethodBeforeAgain)
+{
+    for (const char* before : {"Mie", "Debye"}) {
+        SCOPED_TRACE(before);
+        choose(w->cboType, before);
+        type(w->txtRadius, "5");
+        bool opened = false;
+        dialogs->onModal = [&](QDialog* d) {
+            opened = d == w->dlogCoatedSphere;
+            d->show();
+            leave(d, GetParam());
+        };
+        choose(w->cboType, "Coated sphere");
+        dialogs->onModal = nullptr;
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(w->cboType->currentText(), QString(before));
+        EXPECT_FALSE(w->dlogCoatedSphere->isVisible());
+        dialogs->calls.clear();
+        w->cmdNewPlot->click();
+        EXPECT_EQ(w->SetupState, 0);
+        EXPECT_EQ(run::methodName(w->CalcType), QString(before));
+        EXPECT_EQ(w->MeanRadius, 5);
+        EXPECT_EQ(w->txtRadius->text(), "5");
+    }
+    // "Cancel" is leaving it too.
+    dialogs->onModal = [this](QDialog* d) {
+        d->show();
+        w->dlogCoatedSphere->CancelButton->click();
+    };
+    choose(w->cboType, "Coated sphere");
+    EXPECT_EQ(w->cboType->currentText(), QString("Debye"));
+    // OK keeps the coated sphere.
+    dialogs->onModal = [this](QDialog* d) {
+        d->show();
+        w->dlogCoatedSphere->OKButton->click();
+    };
+    choose(w->cboType, "Coated sphere");
+    dialogs->onModal = nullptr;
+    EXPECT_EQ(w->cboType->currentText(), QString("Coated sphere"));
+    EXPECT_FALSE(w->dlogCoatedSphere->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, DialogEscape, ::testing::Values(Leave::Escape, Leave::CloseBox),

@@ -11,12 +11,15 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <cstdio>
 #include <map>
@@ -24,8 +27,14 @@
 #include <string>
 #include <vector>
 
+#include "app/CheckInputs.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
+#include "materials/Materials.h"
+#include "materials/RefRel.h"
+#include "materials/text_rules.h"
+#include "platform/Convert.h"
+#include "run/Codes.h"
 
 namespace e2e {
 namespace {
@@ -53,6 +62,11 @@ enum class Before {
     Gaussian,
     Impulse,
     IndexMap,
+    QMap,         // "Map: Q v. RI & size x"
+    QRadiusWave,  // "Map: Q v. radius & wavelength"
+    // A coated sphere run, "Mie" chosen again, then "Coated sphere" chosen and its dialog left
+    // with Escape.
+    Coated,
     // The graphs of the special mode, each run with the mode on; the mode is then switched off.
     InternalField,
     MobiusMap,
@@ -82,6 +96,9 @@ const char* beforeName(Before b)
         case Before::Gaussian: return "Gaussian beam";
         case Before::Impulse: return "impulse response";
         case Before::IndexMap: return "map over two indices";
+        case Before::QMap: return "map of Q over index and size";
+        case Before::QRadiusWave: return "map of Q over radius and wavelength";
+        case Before::Coated: return "coated sphere switched back";
         case Before::InternalField: return "internal field";
         case Before::MobiusMap: return "Mobius-shift map";
         case Before::Contour: return "two-angle contour";
@@ -204,6 +221,10 @@ const char* const kFixedMaterialsWhy =
     "the map over two indices chose \"Fixed\" for the sphere and the medium; the materials stay for the graphs "
     "after it (graph set-up, family 28: what the blocks write stays until the user or another set-up changes it)";
 
+// Until the run the window's title names the run on show, the map's materials with it.
+const std::set<std::string> kRunTitle = {"(window title)"};
+const char* const kRunTitleWhy = "the title describes the picture on show until the run (description texts)";
+
 const std::vector<KeptState> kKept = {
     {"Intensity v. scattering angle", Before::Map, kAngleEntry, kAngleEntryWhy},
     {"Intensity v. scattering angle", Before::Lee, kAngleEntry, kAngleEntryWhy},
@@ -242,14 +263,16 @@ const std::vector<KeptState> kKept = {
      {"mnuTrueColour"},
      "the impulse response marks \"False colours\" and leaves the other line-colour marks as the map cleared them "
      "(graph set-up, family 19)"},
-    {"Intensity v. scattering angle", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
-    {"CIE plot", Before::IndexMap, with(kFixedMaterials, kAngleEntry), kFixedMaterialsWhy},
-    {"Scattering matrix: wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Intensity v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Lee diagram: radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Scattered power v. wavelength", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
-    {"Map: angle v. radius", Before::IndexMap, kFixedMaterials, kFixedMaterialsWhy},
+    // The map over two indices made the sphere and the medium "Fixed" for its own variation;
+    // the next graph has the water in a vacuum back, as a fresh window.
+    {"Intensity v. scattering angle", Before::IndexMap, with(kRunTitle, kAngleEntry), kRunTitleWhy},
+    {"CIE plot", Before::IndexMap, with(kRunTitle, kAngleEntry), kRunTitleWhy},
+    {"Scattering matrix: wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Intensity v. wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Lee diagram: radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Qext/Qsca/Qabs v. radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Scattered power v. wavelength", Before::IndexMap, kRunTitle, kRunTitleWhy},
+    {"Map: angle v. radius", Before::IndexMap, kRunTitle, kRunTitleWhy},
 };
 
 // After the special mode's graphs: an angle graph chosen after a graph of another layout gets
@@ -373,6 +396,14 @@ protected:
             case Before::Colour: runGraph("CIE plot"); break;
             case Before::Impulse: runGraph("Impulse response"); break;
             case Before::IndexMap: runGraph("Map: real RI v. imag RI"); break;
+            case Before::QMap: runGraph("Map: Q v. RI & size x"); break;
+            case Before::QRadiusWave: runGraph("Map: Q v. radius & wavelength"); break;
+            case Before::Coated:
+                choose(w->cboType, "Coated sphere");
+                runGraph("Intensity v. scattering angle");
+                choose(w->cboType, "Mie");
+                cancelCoatedDialog();
+                break;
             case Before::Disperse:
                 runGraph("Intensity v. scattering angle");
                 w->optDisp->click();
@@ -401,6 +432,23 @@ protected:
                 beam::mnuPlaneWave_Click(*w);
                 break;
         }
+    }
+
+    // "Coated sphere" chosen from the method list, and its dialog left with Escape as a user
+    // leaves it: the key goes to what has the focus in the shown, active dialog ("Cancel" and
+    // the close box are left in the dialog tests).
+    void cancelCoatedDialog()
+    {
+        dialogs->onModal = [](QDialog* d) {
+            d->show();
+            d->activateWindow();
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == d ? focus : d, Qt::Key_Escape);
+            EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString() << " left open by Escape";
+        };
+        choose(w->cboType, "Coated sphere");
+        dialogs->onModal = nullptr;
     }
 
     // A graph of the special mode, run with the mode on, and the mode switched off after it.
@@ -605,6 +653,330 @@ TEST_F(RunSequences, CiePlotAfterAnImpulseResponseAtItsDefaultsIsDrawn)
     }
     EXPECT_EQ(w->cboWave->currentText(), QString("30"));
     EXPECT_EQ(w->txtXmin->text(), QString("137"));
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// ---- every graph of the list after each kind of run, on a shown window -------------------------
+
+// The graphs of the list as start-up fills it, one row each; the rows run side by side.
+const char* const kEveryListedGraph[] = {"Intensity v. scattering angle",
+                                         "Watts/sq. m. v. scattering angle",
+                                         "Phase function",
+                                         "CPDF",
+                                         "Scattering matrix",
+                                         "Scattering matrix: wavelength",
+                                         "Scattered power v. radius",
+                                         "Scattered power v. diameter",
+                                         "Scattered power v. wavelength",
+                                         "Intensity v. wavelength",
+                                         "Intensity v. radius",
+                                         "Intensity v. diameter",
+                                         "Intensity v. size parameter x",
+                                         "Intensity v. refractive index",
+                                         "Lee diagram: radius",
+                                         "Lee diagram: refractive index",
+                                         "Qext/Qsca/Qabs v. radius",
+                                         "Cext/Csca/Cabs v. radius",
+                                         "Qext/Qsca/Qabs v. diameter",
+                                         "Cext/Csca/Cabs v. diameter",
+                                         "Qext/Qsca/Qabs v. size x",
+                                         "Cext/Csca/Cabs v. size x",
+                                         "Qext/Qsca/Qabs v. wavelength",
+                                         "Cext/Csca/Cabs v. wavelength",
+                                         "Qback v. radius",
+                                         "Qback v. diameter",
+                                         "Qback v. size x",
+                                         "Qback v. wavelength",
+                                         "Qradar v. radius",
+                                         "Qradar v. diameter",
+                                         "Qradar v. size x",
+                                         "Qradar v. wavelength",
+                                         "Cradar v. radius",
+                                         "Cradar v. diameter",
+                                         "Cradar v. size x",
+                                         "Cradar v. wavelength",
+                                         "Asymmetry g v. radius",
+                                         "Asymmetry g v. size x",
+                                         "Asymmetry g v. wavelength",
+                                         "Albedo v. radius",
+                                         "Albedo v. size x",
+                                         "Albedo v. wavelength",
+                                         "Map: angle v. RI of sphere",
+                                         "Map: angle v. RI of medium",
+                                         "Map: angle v. imaginary RI",
+                                         "Map: angle v. radius",
+                                         "Map: angle v. diameter",
+                                         "Map: angle v. size x",
+                                         "Map: angle v. wavelength",
+                                         "Map: real RI v. imag RI",
+                                         "Map: RI v. size x",
+                                         "Map: Q v. RI & size x",
+                                         "Map: Q v. Imag RI & size x",
+                                         "Map: Q v. Real RI & Imag RI",
+                                         "Map: Q v. radius & wavelength",
+                                         "Impulse response",
+                                         "CIE plot"};
+
+const std::vector<Before> kWidenedBefore = {Before::Map,      Before::QMap,   Before::QRadiusWave,
+                                            Before::Lee,      Before::Colour, Before::Disperse,
+                                            Before::Gaussian, Before::Coated, Before::Impulse};
+
+// The quantities a run computed with, as the run left them: the sphere and the medium, the
+// wavelength and the size, the method, and the angles and sizes it stepped.
+using Quantities = std::map<std::string, double>;
+
+Quantities quantitiesOf(const app::MainWindow& w)
+{
+    return {{"CalcType", w.CalcType},
+            {"SphereRIReal", w.SphereRIReal},
+            {"SphereRIImag", w.SphereRIImag},
+            {"MediumRI", w.MediumRI},
+            {"RelIndexReal", w.RelIndexReal},
+            {"RelIndexImag", w.RelIndexImag},
+            {"Wavelength", w.Wavelength},
+            {"NumWavelengths", w.NumWavelengths},
+            {"MeanRadius", w.MeanRadius},
+            {"SizeParam", w.SizeParam},
+            {"XMin", w.XMin},
+            {"XMax", w.XMax},
+            {"XStep", w.XStep},
+            {"CalcXMin", w.CalcXMin},
+            {"CalcXMax", w.CalcXMax},
+            {"PointsPer90", w.PointsPer90},
+            {"NumColumns", w.NumColumns},
+            {"ScanMin", w.ScanMin},
+            {"ScanMax", w.ScanMax},
+            {"MapAngleMin", w.MapAngleMin},
+            {"MapAngleMax", w.MapAngleMax},
+            {"StepRatio", w.StepRatio}};
+}
+
+// The sphere, the medium and the method are compared for every run; the ranges where the run
+// set them (a line graph leaves the map's ranges as they were).
+const std::set<std::string> kAlwaysCompared = {"CalcType",     "SphereRIReal", "SphereRIImag", "MediumRI",
+                                               "RelIndexReal", "RelIndexImag", "Wavelength",   "NumWavelengths",
+                                               "MeanRadius",   "SizeParam"};
+// An index as its box shows it (the box rule): a "Fixed" index is the box's text.
+const std::set<std::string> kIndexQuantities = {"SphereRIReal", "SphereRIImag", "MediumRI", "RelIndexReal",
+                                                "RelIndexImag"};
+
+// The boxes and lists the user can see whose centre another control covers: "box under cover".
+std::string coveredBoxes(app::MainWindow& w)
+{
+    std::string out;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (!qobject_cast<QLineEdit*>(c) && !qobject_cast<QComboBox*>(c)) continue;
+        if (qobject_cast<QComboBox*>(c->parentWidget())) continue;  // the edit line of a list
+        if (c->window() != &w || !c->isVisible() || c->rect().isEmpty()) continue;
+        QWidget* top = w.childAt(c->mapTo(&w, c->rect().center()));
+        if (top == c || c->isAncestorOf(top)) continue;
+        out += "\n    " + c->objectName().toStdString() + " under " +
+               (top ? top->objectName().toStdString() + " (" + top->metaObject()->className() + ")" : "nothing");
+    }
+    return out;
+}
+
+// The index a run computed with against what the window says it is, after the run: the index
+// boxes, shown, while the user has a group "Fixed"; else the material chosen, evaluated at the
+// last wavelength and the radius the run computed with. A group the graph varies (its set-up's
+// caption says "Variable") is left out; a group the graph's set-up made "Fixed" is the material
+// the user had chosen, at the wavelength shown.
+std::string indexAgainstWindow(app::MainWindow& w, const QString& sphereCaption, const QString& mediumCaption)
+{
+    if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return "";
+    std::string out;
+    const auto compare = [&out](const char* what, double ran, const QString& says) {
+        if (QString::fromStdString(materials::IndexBoxText(ran)) != says && !(ran == 0 && platform::Val(says) == 0))
+            out += "\n    " + std::string(what) + ": " + materials::IndexBoxText(ran) + ", the window says " +
+                   says.toStdString();
+    };
+    const auto text = [](double v) { return QString::fromStdString(materials::IndexBoxText(v)); };
+    const bool sphereVaried = sphereCaption.contains("Variable"), mediumVaried = mediumCaption.contains("Variable");
+    const bool sphereBySetup = w.SphereBeforeFixed.item != nullptr, mediumBySetup = w.MediumBeforeFixed.item != nullptr;
+    const bool sphereBoxes = !sphereVaried && !sphereBySetup && w.mnuRI_Fixed1->isChecked();
+    const bool mediumBoxes = !mediumVaried && !mediumBySetup && w.mnuRI_Fixed2->isChecked();
+    const double re = w.SphereRIReal, im = w.SphereRIImag, medium = w.MediumRI;
+    for (QLineEdit* box : {sphereBoxes ? w.txtRefractReal : nullptr, sphereBoxes ? w.txtRefractImag : nullptr,
+                           mediumBoxes ? w.txtRefractMedium : nullptr})
+        if (box && !box->isVisible()) out += "\n    " + box->objectName().toStdString() + " is hidden";
+    if (sphereBoxes) {
+        compare("sphere, real part", re, w.txtRefractReal->text());
+        compare("sphere, imaginary part", im, w.txtRefractImag->text());
+    }
+    if (mediumBoxes) compare("medium", medium, w.txtRefractMedium->text());
+    // The materials chosen: those the set-up fixed are put back as the next set-up does.
+    materials::ChoiceBackAfterFixed(w);
+    materials::RefRel(w, w.Wavelength);
+    if (!sphereVaried && !sphereBoxes) {
+        compare("sphere, real part", re, text(w.SphereRIReal));
+        compare("sphere, imaginary part", im, text(w.SphereRIImag));
+    }
+    if (!mediumVaried && !mediumBoxes) compare("medium", medium, text(w.MediumRI));
+    return out;
+}
+
+// A graph over wavelength at its defaults steps the band the materials chosen share (at most
+// 10 to 10000 nm).
+std::string rangeAgainstBands(app::MainWindow& w, const std::string& graph)
+{
+    if (graph != "Asymmetry g v. wavelength" && graph != "Albedo v. wavelength") return "";
+    double lo = 10, hi = 10000;
+    app::NarrowToModelBands(w, lo, hi);
+    if (platform::Val(platform::Trimmed(lo)) == w.XMin && platform::Val(platform::Trimmed(hi)) == w.XMax) return "";
+    char line[160];
+    std::snprintf(line, sizeof line, "%g to %g nm stepped, the materials share %g to %g nm", w.XMin, w.XMax, lo, hi);
+    return line;
+}
+
+// What a graph run after another may keep on purpose: "picture" and the names of quantities.
+struct WidenedKept {
+    std::set<std::string> names;
+    const char* why = nullptr;
+};
+
+WidenedKept widenedKept(const std::string& graph, Before b)
+{
+    static const std::set<std::string> angleGraphs = {"Intensity v. scattering angle",
+                                                      "Watts/sq. m. v. scattering angle",
+                                                      "Phase function",
+                                                      "CPDF",
+                                                      "Scattering matrix",
+                                                      "CIE plot"};
+    const std::set<std::string> indices = {"SphereRIReal", "SphereRIImag", "MediumRI",  "RelIndexReal",
+                                           "RelIndexImag", "SizeParam",    "MeanRadius"};
+    const bool angle = angleGraphs.count(graph) > 0;
+    // The silver and the water are chosen materials, evaluated at each wavelength a run computes
+    // (checked against the window for every row); the graphs over wavelength step the band the
+    // two share as their defaults do in any window (checked below).
+    const bool overWavelength = graph == "Asymmetry g v. wavelength" || graph == "Albedo v. wavelength";
+    if (b == Before::QRadiusWave)
+        return {with(indices, overWavelength ? std::set<std::string>{"picture", "CalcXMax", "CalcXMin", "StepRatio",
+                                                                     "Wavelength", "XMax", "XMin", "XStep"}
+                                             : std::set<std::string>{"picture"}),
+                "the map of Q over radius and wavelength chose a silver sphere in water (graph set-up, family 28 "
+                "defaults); the materials stay for the graphs after it, at the wavelength each computes"};
+    if (graph == "Lee diagram: refractive index" && (b == Before::Lee || b == Before::Colour))
+        return {{"SphereRIImag", "RelIndexImag"},
+                "the sphere's index is fixed at what its boxes show, and a run over several wavelengths leaves there "
+                "the index of its last wavelength (graph set-up, family 20; relative refractive index)"};
+    if (angle && b == Before::Lee && graph != "CIE plot") return {{"picture", "MeanRadius", "SizeParam"}, kAfterLeeWhy};
+    if (angle && b == Before::Lee) return {{"picture", "MeanRadius", "SizeParam"}, kAfterLeeWhy};
+    if (angle && b == Before::Colour && graph != "CIE plot")
+        return {with(indices, {"picture", "drawn", "NumWavelengths", "Wavelength"}), kAfterColourWhy};
+    return {};
+}
+
+class WidenedSequences : public RunSequences, public ::testing::WithParamInterface<const char*> {
+protected:
+    struct Shown {
+        QImage picture;
+        Quantities before, quantities;
+        std::string coveredOffered, coveredAfter, index, range;
+        bool drawn = false;
+        QStringList messages;
+    };
+
+    // Shown at the size of the fixture's display: without a window manager the offscreen
+    // screen would take the maximised window down to its own small size.
+    void shownWindow()
+    {
+        w.reset();
+        SetUp();
+        startShown();
+        QApplication::processEvents();
+        w->setWindowState(Qt::WindowNoState);
+        w->resize(1600, 1160);
+        QApplication::processEvents();
+    }
+
+    Shown runShown(const char* graph)
+    {
+        Shown r;
+        choose(w->cboGraph, graph);
+        // The set-up raised by the choice, and what it offers before the run.
+        if (std::string(graph) == "Impulse response") impulseGraph("256", "10");
+        smallestCase();
+        r.coveredOffered = coveredBoxes(*w);
+        const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
+        r.before = quantitiesOf(*w);
+        press();
+        const SequenceRun run = record();
+        r.picture = run.picture;
+        r.drawn = run.drawn;
+        r.messages = run.messages;
+        r.quantities = quantitiesOf(*w);
+        r.coveredAfter = coveredBoxes(*w);
+        r.range = rangeAgainstBands(*w, graph);
+        // A run refused computed nothing.
+        if (r.drawn) r.index = indexAgainstWindow(*w, sphereCaption, mediumCaption);
+        return r;
+    }
+};
+
+TEST_P(WidenedSequences, AfterEachKindOfRunAsInAFreshShownWindow)
+{
+    const char* graph = GetParam();
+    shownWindow();
+    ASSERT_TRUE(w->isVisible());
+    const Shown fresh = runShown(graph);
+    EXPECT_TRUE(fresh.drawn) << "in a fresh window: " << fresh.messages.join(" | ").toStdString();
+    EXPECT_EQ(fresh.coveredOffered, "") << "in a fresh window, before the run";
+    EXPECT_EQ(fresh.coveredAfter, "") << "in a fresh window, after the run";
+    EXPECT_EQ(fresh.index, "") << "in a fresh window, the index computed with";
+    EXPECT_EQ(fresh.range, "") << "in a fresh window";
+    for (Before b : kWidenedBefore) {
+        SCOPED_TRACE(std::string(graph) + " after a " + beforeName(b));
+        shownWindow();
+        runBefore(b);
+        const Shown after = runShown(graph);
+        const WidenedKept kept = widenedKept(graph, b);
+        const auto isKept = [&](const std::string& name) { return kept.names.count(name) > 0; };
+        if (!isKept("drawn")) EXPECT_EQ(after.drawn, fresh.drawn) << after.messages.join(" | ").toStdString();
+        QRect where;
+        const int pixels = isKept("picture") ? 0 : differentPixels(after.picture, fresh.picture, &where);
+        EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") " << where.width()
+                             << " x " << where.height();
+        std::string quantities;
+        for (const auto& [name, value] : fresh.quantities) {
+            const double got = after.quantities.at(name);
+            if (got == value || isKept(name)) continue;
+            if (!kAlwaysCompared.count(name) && fresh.before.at(name) == value) continue;
+            if (kIndexQuantities.count(name) && materials::IndexBoxText(got) == materials::IndexBoxText(value))
+                continue;
+            char line[160];
+            std::snprintf(line, sizeof line, "\n    %s: %.9g (fresh: %.9g)", name.c_str(), got, value);
+            quantities += line;
+        }
+        EXPECT_EQ(quantities, "") << "the run computed with other quantities";
+        EXPECT_EQ(after.coveredOffered, "") << "before the run";
+        EXPECT_EQ(after.coveredAfter, "") << "after the run";
+        EXPECT_EQ(after.index, "") << "the index computed with";
+        EXPECT_EQ(after.range, "");
+        if (kept.why) std::printf("[ kept    ] %s after a %s: %s\n", graph, beforeName(b), kept.why);
+    }
+}
+
+std::string widenedRowName(const ::testing::TestParamInfo<const char*>& i)
+{
+    QString n = QString(i.param).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+    return QString("%1_%2").arg(i.index, 2, 10, QChar('0')).arg(n).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGraph, WidenedSequences, ::testing::ValuesIn(kEveryListedGraph), widenedRowName);
+
+// The table holds every graph the list offers at start-up, in its order.
+TEST_F(RunSequences, TheWidenedTableHoldsEveryGraphOfTheStartUpList)
+{
+    start();
+    QStringList listed, table;
+    for (int i = 0; i < w->cboGraph->count(); ++i) listed << w->cboGraph->itemText(i);
+    for (const char* g : kEveryListedGraph) table << g;
+    EXPECT_EQ(table, listed);
 }
 
 }  // namespace

@@ -215,6 +215,9 @@ void layoutMainWindow(MainWindow& w)
         place(source, 4450, 1950, lightRight - 4450, 600);
     put(w.optPoint, lightCaption, 2200, 1800, h, false);
     put(w.optSun, 6500, 2200, 1600, h, false);
+    // The radius of the size sample being computed, shown during a distribution run, below the
+    // light source where no caption lies.
+    put(w.lblRadiusDisp, lightCaption, 2570, 2535, 240, false);
 
     // Graph type and method, and the run buttons below them.
     constexpr double graphLeft = 8280, graphRight = 11700, graphIn = graphLeft + 120;

@@ -70,7 +70,6 @@ void completion(app::MainWindow& w)
         if (w.optMono) w.optMono->setVisible(true);
         if (w.optDisp) w.optDisp->setVisible(true);
         app::placeGraphControls(w);
-        maps::LogoLee(w);
     }
     if (g < selection::FamilyImpulseResponse) {
         c.ForeColor = c.BackColor;

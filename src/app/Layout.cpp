@@ -110,6 +110,33 @@ QLabel* layoutLabel(MainWindow& w, const char* name)
 constexpr double kSphereCaption = 180, kSphereBox = 2500, kSphereBoxWidth = 850;
 constexpr double kSphereCaptionWidth = kSphereBox - kSphereCaption - 20;
 constexpr double kRangeRows[] = {280, 600, 920, 1240, 1560};
+constexpr double kRangePitch = kRangeRows[1] - kRangeRows[0];
+// The sphere frame's height, the row of the size options and that of the distribution boxes
+// when the frame holds one radius; the colour controls below the frame.
+constexpr double kSphereFrameHeight = 1880, kSizeRow = 1190, kDistRow = 1520;
+constexpr double kColourRows[] = {1950, 2330};
+
+// The distribution boxes in one row: the kind, the standard deviation with its caption and N
+// with its caption.
+void placeDistributionRow(MainWindow& w, double row)
+{
+    constexpr double hl = 315;
+    if (w.cboDistrib) place(w.cboDistrib, 180, row, 1500, hl);
+    if (w.Label11) place(w.Label11, 1720, row + 30, 960, 250);
+    if (w.cboSD) place(w.cboSD, 2700, row, 640, hl);
+    if (w.Label13) place(w.Label13, 3380, row + 30, 230, 250);
+    if (w.cboN) place(w.cboN, 3640, row, 650, hl);
+}
+
+// The colour controls under the sphere frame, lowered by `drop` twips when the frame grows.
+void placeColourRows(MainWindow& w, double drop)
+{
+    for (auto [c, row] : {std::pair<QWidget*, double>{w.Label18, kColourRows[0] + 30},
+                          {w.cboBright, kColourRows[0]},
+                          {w.Label26, kColourRows[1] + 30},
+                          {w.cboLee, kColourRows[1]}})
+        if (c) c->move(c->x(), platform::Canvas::toPixel(row + drop));
+}
 // The sphere's index boxes, wide enough for the digits of a default index.
 constexpr double kRealBox = 2500, kRealWidth = 855, kImagBox = 3370, kImagWidth = 940;
 
@@ -171,13 +198,13 @@ void layoutMainWindow(MainWindow& w)
     }
 
     // Sphere: radius, refractive index of the sphere, mono- or polydisperse.
-    frame(w.Frame3, "Particle size", 60, 0, 4300, 1880);
+    frame(w.Frame3, "Particle size", 60, 0, 4300, kSphereFrameHeight);
     if (w.Label7 && w.Label7->text().isEmpty()) w.Label7->setText("Radius (" + kMicro + "m)");
     put(w.Label7, 180, row1 + 30, 2200, 250);
     put(w.txtRadius, 2500, row1, 1000, h);
     // The sphere's index: "Real" and "Imaginary" above their boxes, the caption of the pair
     // beside them; the rows below move down by the height of the small captions.
-    constexpr double riCaps = 630, riBoxes = 850, sizeRow = 1190, distRow = 1520;
+    constexpr double riCaps = 630, riBoxes = 850;
     if (w.Label9 && w.Label9->text().isEmpty()) w.Label9->setText("Real");
     if (w.Label10 && w.Label10->text().isEmpty()) w.Label10->setText("Imaginary");
     put(w.Label9, kRealBox, riCaps, kRealWidth, 220);
@@ -197,16 +224,14 @@ void layoutMainWindow(MainWindow& w)
     }
     // A single sphere size until the user asks for a distribution.
     if (w.optMono && w.optDisp && !w.optMono->isChecked() && !w.optDisp->isChecked()) w.optMono->setChecked(true);
-    put(w.optMono, 180, sizeRow, 1900, h);
-    put(w.optDisp, 2150, sizeRow, 1900, h);
+    put(w.optMono, 180, kSizeRow, 1900, h);
+    put(w.optDisp, 2150, kSizeRow, 1900, h);
     // The distribution boxes: start-up hides them while the sphere is monodisperse.
-    put(w.cboDistrib, 180, distRow, 1500, hl, false);
-    caption(w.Label11, "Std Dev %", 1720, distRow + 30, 960);
-    w.Label11->hide();
-    put(w.cboSD, 2700, distRow, 640, hl, false);
-    caption(w.Label13, "N", 3380, distRow + 30, 230);
-    w.Label13->hide();
-    put(w.cboN, 3640, distRow, 650, hl, false);
+    if (w.Label11 && w.Label11->text().isEmpty()) w.Label11->setText("Std Dev %");
+    if (w.Label13 && w.Label13->text().isEmpty()) w.Label13->setText("N");
+    for (QWidget* c : std::initializer_list<QWidget*>{w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN})
+        if (c) c->hide();
+    placeDistributionRow(w, kDistRow);
     // A swept range of the sphere (Lee diagrams): maximum and number of steps below the minimum.
     put(w.Label24, kSphereCaption, kRangeRows[1] + 30, kSphereCaptionWidth, 250, false);
     put(w.txtRmax, kSphereBox, kRangeRows[1], kSphereBoxWidth, h, false);
@@ -233,6 +258,9 @@ void layoutMainWindow(MainWindow& w)
         place(source, 4450, 1950, lightRight - 4450, 600);
     put(w.optPoint, lightCaption, 2200, 1800, h, false);
     put(w.optSun, 6500, 2200, 1600, h, false);
+    // The radius of the size sample being computed, shown during a distribution run, below the
+    // light source where no caption lies.
+    put(w.lblRadiusDisp, lightCaption, 2570, 2535, 240, false);
 
     // Graph type and method, and the run buttons below them.
     constexpr double graphLeft = 8280, graphRight = 11700, graphIn = graphLeft + 120;
@@ -258,10 +286,10 @@ void layoutMainWindow(MainWindow& w)
     // horizontal scale in the compact band).
     const double colourCaption = compact ? 1620 : 180, colourBox = compact ? 2850 : 1550;
     const double colourBoxWidth = compact ? 1500 : 1600;
-    put(w.Label18, colourCaption, 1980, colourBox - colourCaption - 50, 250, false);
-    put(w.cboBright, colourBox, 1950, colourBoxWidth, hl, false);
-    put(w.Label26, colourCaption, 2360, colourBox - colourCaption - 50, 250, false);
-    put(w.cboLee, colourBox, 2330, colourBoxWidth, hl, false);
+    put(w.Label18, colourCaption, kColourRows[0] + 30, colourBox - colourCaption - 50, 250, false);
+    put(w.cboBright, colourBox, kColourRows[0], colourBoxWidth, hl, false);
+    put(w.Label26, colourCaption, kColourRows[1] + 30, colourBox - colourCaption - 50, 250, false);
+    put(w.cboLee, colourBox, kColourRows[1], colourBoxWidth, hl, false);
 
     // "Information" (start-up sets its left edge by the display width): what is being computed.
     const double infoWidth = compact ? 3200 : 3500 + wide;
@@ -374,14 +402,27 @@ void placeGraphControls(MainWindow& w)
     constexpr double h = 300;
     // The sphere frame: one radius, or a swept range of three rows with what else it shows below.
     if (w.Frame3 && w.txtRadius && w.Label7) {
+        auto shown = [](std::initializer_list<QWidget*> cs) {
+            return std::any_of(cs.begin(), cs.end(), [](QWidget* c) { return c && !c->isHidden(); });
+        };
+        double frameHeight = kSphereFrameHeight;
         if (w.txtRmax && !w.txtRmax->isHidden()) {
             place(w.Label7, kSphereCaption, kRangeRows[0] + 30, kSphereCaptionWidth, 250);
             place(w.txtRadius, kSphereBox, kRangeRows[0], kSphereBoxWidth, h);
-            if (w.Label8) place(w.Label8, kSphereCaption, kRangeRows[3] + 30, kSphereCaptionWidth, 250);
-            if (w.txtRefractImag) place(w.txtRefractImag, kSphereBox, kRangeRows[3], kSphereBoxWidth, h);
-            if (w.Label10) place(w.Label10, kSphereBox + kSphereBoxWidth + 50, kRangeRows[3] + 40, 900, 220);
+            // Below the range, one row each for what is shown of the sphere's index, the size
+            // options and the distribution boxes, in that order, so that none lies on another.
+            double row = kRangeRows[3];
+            if (w.Label8) place(w.Label8, kSphereCaption, row + 30, kSphereCaptionWidth, 250);
+            if (w.txtRefractImag) place(w.txtRefractImag, kSphereBox, row, kSphereBoxWidth, h);
+            if (w.Label10) place(w.Label10, kSphereBox + kSphereBoxWidth + 50, row + 40, 900, 220);
+            if (shown({w.Label8, w.txtRefractImag, w.Label10})) row += kRangePitch;
             for (QRadioButton* b : {w.optMono, w.optDisp})
-                if (b) b->move(b->x(), platform::Canvas::toPixel(kRangeRows[4]));
+                if (b) b->move(b->x(), platform::Canvas::toPixel(row));
+            if (shown({w.optMono, w.optDisp})) row += kRangePitch;
+            placeDistributionRow(w, row);
+            if (shown({w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN})) row += kRangePitch;
+            // The frame grows when its rows need more than its height.
+            frameHeight = std::max(frameHeight, row - kRangePitch + 315 + 60);
         } else {
             place(w.Label7, 180, 330, 2200, 250);
             place(w.txtRadius, 2500, 300, 1000, h);
@@ -389,8 +430,11 @@ void placeGraphControls(MainWindow& w)
             if (w.txtRefractImag) place(w.txtRefractImag, kImagBox, 850, kImagWidth, h);
             if (w.Label10) place(w.Label10, kImagBox, 630, kImagWidth, 220);
             for (QRadioButton* b : {w.optMono, w.optDisp})
-                if (b) b->move(b->x(), platform::Canvas::toPixel(1190));
+                if (b) b->move(b->x(), platform::Canvas::toPixel(kSizeRow));
+            placeDistributionRow(w, kDistRow);
         }
+        w.Frame3->resize(w.Frame3->width(), platform::Canvas::toPixel(frameHeight));
+        placeColourRows(w, frameHeight - kSphereFrameHeight);
     }
     // The time axis of an impulse response has the place of the horizontal scale, which that graph
     // hides: the particle frame it shows beside it stays free. Otherwise the second range covers the

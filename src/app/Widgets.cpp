@@ -1,6 +1,7 @@
 #include "app/Widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -9,7 +10,9 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/Colour.h"
@@ -191,6 +194,13 @@ void AddItems(QComboBox* list, const QStringList& entries)
     const QString text = list->currentText();
     const int index = list->currentIndex();
     list->addItems(entries);
+    // The open list is as wide as its widest entry, however narrow the box is placed, so that
+    // no entry is cut short.
+    if (QAbstractItemView* view = list->view()) {
+        const int widest =
+            view->sizeHintForColumn(0) + view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth() + 8;
+        view->setMinimumWidth(std::max(view->minimumWidth(), widest));
+    }
     if (list->isEditable()) {
         list->setCurrentIndex(index);
         list->setEditText(text);

@@ -212,6 +212,8 @@ void clippedLine(platform::Canvas& c, double Sx, double Sy, double Ex, double Ey
 
 // The mark across the track at P, perpendicular to Q-P, and the angle label every 100 steps;
 // in an inset the marks are cut at its frame and a label is printed only when it fits inside.
+// A label that would print over one already printed on the diagram's tracks is left out: where
+// a track turns back on itself, or two tracks meet, the angles would be unreadable.
 void markAndLabel(app::MainWindow& w, double Qx, double Qy, double Px, double Py, int j, long colour,
                   const DiagramFrame& f)
 {
@@ -221,8 +223,13 @@ void markAndLabel(app::MainWindow& w, double Qx, double Qy, double Px, double Py
         const QString t = platform::Str(numerics::RoundTo((j - 1) * w.XStep, 6));
         c.ForeColor = platform::vbBlack;
         const PlacedText p = placed(c, Px - 50 * t.size(), Py + 100, t);
-        if (mainDiagram(f) || QRectF(QPointF(f.left, f.top), QPointF(f.right, f.bottom)).contains(p.box))
-            printAt(c, p.at.x(), p.at.y(), t);
+        if (!mainDiagram(f) && !QRectF(QPointF(f.left, f.top), QPointF(f.right, f.bottom)).contains(p.box)) return;
+        // Clear of the earlier labels by whole lines of type, not only by their figures.
+        const QRectF line(p.at, QSizeF(c.TextWidth(t), c.TextHeight(t)));
+        std::vector<QRectF>& labelled = w.CieTrackLabels;
+        if (std::any_of(labelled.begin(), labelled.end(), [&](const QRectF& r) { return r.intersects(line); })) return;
+        printAt(c, p.at.x(), p.at.y(), t);
+        labelled.push_back(line);
     };
     if (Qy != Py) {
         if (hundred) label();
@@ -286,6 +293,8 @@ void CIEgrid(app::MainWindow& w, int CIEnMax, const DiagramMapping& m, const Dia
     const bool uv = CieUsesUV(w);
     const bool inset = !mainDiagram(f);
     if (w.lblLogo) w.lblLogo->setVisible(false);
+    // A diagram drawn anew carries no track label yet.
+    w.CieTrackLabels.clear();
     if (w.CieMode == 0) gridOf(w, m, f, uv);
 
     // The locus: one segment per row up to 700 nm, each in the colour of its wavelength.

@@ -2,12 +2,14 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <memory>
@@ -20,6 +22,33 @@
 #include "platform/Canvas.h"
 
 namespace colour {
+
+namespace {
+
+// Leaving an editable list (Tab, a click elsewhere, Enter) makes the list choose the entry its
+// text names and report that as a choice when another entry was chosen. Keeping the chosen
+// entry on the one the text names, just before, leaves that report for a real choice from the
+// list: a box left unchanged raises nothing.
+class EntryFollowsText : public QObject {
+public:
+    explicit EntryFollowsText(QComboBox* list) : QObject(list), list_(list) {}
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut || e->type() == QEvent::KeyPress) {
+            const int i = list_->findText(list_->currentText());
+            if (i >= 0 && i != list_->currentIndex()) {
+                const QSignalBlocker quiet(list_);
+                list_->setCurrentIndex(i);
+            }
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QComboBox* list_;
+};
+
+}  // namespace
 
 namespace {
 
@@ -110,6 +139,8 @@ void connectControls(app::MainWindow& w)
     // `activated`; a choice that changes the text is not run a second time.
     if (w.cboWave) {
         auto changedNow = std::make_shared<bool>(false);
+        // The list holds the focus and hands its focus and key events to its box.
+        w.cboWave->installEventFilter(new EntryFollowsText(w.cboWave));
         QObject::connect(w.cboWave, &QComboBox::editTextChanged, pw, [pw, changedNow] {
             *changedNow = true;
             QTimer::singleShot(0, pw, [changedNow] { *changedNow = false; });

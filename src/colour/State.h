@@ -1,5 +1,6 @@
 #pragma once
 // The module-level variables of the main window that this folder owns.
+#include <QRectF>
 #include <QString>
 
 #include <vector>
@@ -63,6 +64,9 @@ struct State {
     float CieZoomC = 0, CieZoomB = 0, CieZoomD = 0, CieZoomA = 0;
     float CiePlotWidth = 0, CiePlotHeight = 0;
     float CieZoomScale = 0, CieZoomX0 = 0, CieZoomY0 = 0;
+    // The boxes (twips) of the angle labels the tracks printed on the diagram since it was last
+    // drawn: a label that would print over one of them is left out.
+    std::vector<QRectF> CieTrackLabels;
     // Per polarisation (0 unpolarised, 1 perpendicular, 2 parallel): rows 1..3 the screen
     // colour, rows 4..6 the chromaticity x, y, z, by angle index.
     std::vector<run::DoubleGrid> AngleColours = std::vector<run::DoubleGrid>(3);

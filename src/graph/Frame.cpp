@@ -17,6 +17,7 @@
 #include "run/Codes.h"
 #include "selection/GraphFamily.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace graph {
@@ -635,6 +636,10 @@ void polarFrame(FrameCtx& f, double& y1, double& y2)
     c.FontBold = true;
     c.CurrentX = x0;
     c.CurrentY = cy + R - 300;
+    // Below the angle label at the lower left of the disc ("120"), which a smaller disc brings
+    // down onto the block's first lines.
+    if (w.GraphType == selection::FamilyAngle)
+        c.CurrentY = std::max(c.CurrentY, cy + 2600 * k + c.TextHeight(QStringLiteral("120")) + 30);
     if (w.GraphType == selection::FamilyAngle) {
         const QString r = TextOf(w.txtRadius);
         if (IsChecked(w.mnuDiameter))

@@ -161,17 +161,19 @@ void PolarLabel(app::MainWindow& w)
     if (gaussian) {
         const QString micro = QString(QChar(0xB5));
         const QString degree = QString(QChar(0xB0));
-        c.ForeColor = platform::ButtonFace();
-        c.FilledBox(5000, 3150, 11000, 3380);
-        c.CurrentX = 5000;
-        c.CurrentY = 3150;
-        c.ForeColor = platform::vbBlack;
         const QString line =
             QStringLiteral("x0 = ") + platform::PrintForm(w.x0) + micro + QStringLiteral("m,  y0 = ") +
             platform::PrintForm(w.y0) + micro + QStringLiteral("m,  z0 =") + platform::PrintForm(w.z0) + micro +
             QStringLiteral("m,  w0 =") + platform::PrintForm(w.w0) + micro + QStringLiteral("m,  phi = ") +
             platform::PlainNumber(numerics::RoundTo(w.BeamPhi * 180 / numerics::kPi, 2)) + degree +
             QStringLiteral(",  phi0 = ") + platform::PlainNumber(numerics::RoundTo(w.BeamAzimuthDeg, 2)) + degree;
+        // The line printed before is erased as far as it may have reached (in the bold type it
+        // runs past 11000 twips), so that an overplot leaves no trace of its tail.
+        c.ForeColor = platform::ButtonFace();
+        c.FilledBox(5000, 3150, std::max({11000.0, w.GraphRight, 5000 + c.TextWidth(line) + 60}), 3380);
+        c.CurrentX = 5000;
+        c.CurrentY = 3150;
+        c.ForeColor = platform::vbBlack;
         c.Print(line);
     }
     c.FontBold = false;

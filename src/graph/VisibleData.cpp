@@ -64,6 +64,11 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
     plan.eraseColour = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
     plan.eraseUnderGraph = w.GraphType == selection::FamilyAngle && w.GraphSubType != selection::angle::Cie &&
                            !IsChecked(w.mnuPolarPlot) && !IsChecked(w.mnuSizeSpecial);
+    // The chromaticity diagram reaches below the graph's rectangle, down to its x axis and its
+    // numbers, where the efficiency lines stand on the other graphs: there they would erase
+    // the axis and print over the diagram.
+    const bool chromaticity = w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie;
+    plan.eraseEfficiencies = !chromaticity;
 
     const long black = platform::vbBlack;
     auto add = [&](double x, double y, const QString& t, long colour = platform::vbBlack) {
@@ -74,7 +79,8 @@ OverlayPlan VisibleDataPlan(app::MainWindow& w)
     if (w.GraphType == selection::FamilyAngle && visible) {
         const int ct = w.CalcType;
         const bool mieOrDebye = ct == run::MethodMie || ct == run::MethodDebye;
-        if (planeWave && (mieOrDebye || ct == run::MethodCoatedSphere || ct == run::MethodInhomogeneous)) {
+        if (planeWave && !chromaticity &&
+            (mieOrDebye || ct == run::MethodCoatedSphere || ct == run::MethodInhomogeneous)) {
             add(effX(w, 0), effY(w, 0), "Qext = " + TickLabelText(w.QextResult, 6));
             add(effX(w, 0), effY(w, 1), "Qsca = " + TickLabelText(w.QscaResult, 6));
             add(effX(w, 0), effY(w, 2), "Qabs = " + TickLabelText(w.QextResult - w.QscaResult, 6));
@@ -143,7 +149,8 @@ void VisibleData(app::MainWindow& w)
     const OverlayPlan plan = VisibleDataPlan(w);
     if (!plan.draws) return;
     platform::Canvas& c = w.canvas();
-    c.FilledBox(effX(w, 0), effTop(w), effX(w, 0) + kEffWidth, effY(w, 3), plan.eraseColour);
+    if (plan.eraseEfficiencies)
+        c.FilledBox(effX(w, 0), effTop(w), effX(w, 0) + kEffWidth, effY(w, 3), plan.eraseColour);
     c.FilledBox(kTimeLeft, 0, kTimeRight, kColumnBottom, plan.eraseColour);
     if (plan.eraseUnderGraph)
         c.FilledBox(w.GraphLeft, w.GraphBottom + 600, 0.9 * w.GraphRight, w.GraphBottom + 1000, plan.eraseColour);

@@ -23,6 +23,7 @@ struct OverlayLine {
 struct OverlayPlan {
     bool draws = false;              // false: the window is left exactly as it is
     long eraseColour = 0;            // white under the "White" background, else the button face
+    bool eraseEfficiencies = true;   // the efficiency lines below the graph are erased
     bool eraseUnderGraph = false;    // the strip under the graph is erased as well
     bool timingColumn = false;       // the timing column is filled again before the timings
     std::vector<OverlayLine> lines;  // in print order

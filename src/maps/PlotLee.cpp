@@ -768,6 +768,7 @@ void PlotLee(app::MainWindow& w)
     LogoLee(w);
     for (QWidget* x : std::initializer_list<QWidget*>{w.optMono, w.optDisp, w.cboBright})
         if (x) x->setVisible(true);
+    app::placeGraphControls(w);
     if (w.mnuMapNormalise) w.mnuMapNormalise->setVisible(true);
     if (w.cboBright) w.cboBright->setEnabled(!(fft && w.dlogFFT2 && IsChecked(w.dlogFFT2->optLinear)));
     w.LoadingFile = 0;

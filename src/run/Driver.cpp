@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/State.h"
@@ -69,7 +70,7 @@ void completion(app::MainWindow& w)
     if (g == selection::FamilyLeeDiagram) {
         if (w.optMono) w.optMono->setVisible(true);
         if (w.optDisp) w.optDisp->setVisible(true);
-        maps::LogoLee(w);
+        app::placeGraphControls(w);
     }
     if (g < selection::FamilyImpulseResponse) {
         c.ForeColor = c.BackColor;

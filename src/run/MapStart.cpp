@@ -104,6 +104,9 @@ void leeSteps(app::MainWindow& w)
         Overplot(w);
         platform::DoEvents();
     }
+    // The logo once on the finished (or stopped) diagram: each column's run ends like a whole
+    // run, and a stamp per column would print the text over itself ever darker.
+    maps::LogoLee(w);
     if (w.txtProgress) w.txtProgress->setVisible(false);
     cv.FilledBox(12000, 1900, 15000, 2000, cv.BackColor);
     PrintMapElapsed(w);

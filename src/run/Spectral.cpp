@@ -38,6 +38,7 @@
 #include "run/Run.h"
 #include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
+#include "sizes/Sizes.h"
 
 namespace run {
 
@@ -387,7 +388,11 @@ void SeveralWavelengths(app::MainWindow& w)
                                                   "After this calculation, select \"Disperse\" and use the "
                                                   "\"Replot\" command"),
                                    platform::vbOKOnly, QStringLiteral("Disperse calculations"));
-        if (w.optMono) w.optMono->setChecked(true);
+        // Chosen as the user would choose it: the distribution boxes and the panel go with it.
+        if (w.optMono) {
+            w.optMono->setChecked(true);
+            sizes::optMono_Click(w);
+        }
     }
     if (app::IsChecked(w.optDisp)) {
         Overplot2(w);

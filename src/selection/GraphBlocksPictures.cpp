@@ -110,7 +110,9 @@ void leeBlock(Setup& s)
         w.optDisp->setVisible(true);
     } else {
         s.put(w.cboDistrib, "Log-normal");
-        show({w.optMono, w.optDisp}, false);
+        // A distribution chosen before stays chosen (a Lee diagram is smoothed over it on
+        // Replot): its options stay in sight, so that the user sees it and can leave it.
+        show({w.optMono, w.optDisp}, w.optDisp->isChecked());
     }
     if (!s.keep()) {
         w.txtRadius->setGeometry(platform::Canvas::toPixel(1320),

@@ -5,6 +5,37 @@
 
 namespace selection::setup {
 
+namespace {
+
+// The particle frame of the line graphs: one size box under its caption, without the range of
+// the Lee diagrams.
+void lineGraphParticleFrame(const Setup& s)
+{
+    auto& w = s.w;
+    w.Label7->move(platform::Canvas::toPixel(120), platform::Canvas::toPixel(350));
+    if (w.mnuRadius->isChecked()) w.Label7->setText(s.micro("Radius ("));
+    if (w.mnuDiameter->isChecked()) w.Label7->setText(s.micro("Diameter ("));
+    if (w.mnuRadiusX->isChecked()) w.Label7->setText("Size parameter x");
+    const int g = w.GraphType;
+    const bool noSize = g == FamilySize || g == FamilyEfficiencyVsSize || w.optDisp->isChecked();
+    show({w.txtRadius, w.Label7}, !noSize);
+    w.txtRadius->setGeometry(platform::Canvas::toPixel(120), platform::Canvas::toPixel(600),
+                             platform::Canvas::toPixel(855), w.txtRadius->height());
+    show({w.txtRmax, w.txtRstep, w.Label24, w.Label25, w.Label26, w.cboLee}, false);
+}
+
+}  // namespace
+
+void Setup::modal(QDialog* dlg) const
+{
+    if (loading) return;
+    // The window behind a dialog shown part-way through the set-up: the particle frame as the
+    // closing steps will leave it, and every control in its place, not a frame half rebuilt.
+    if (w.GraphType < FamilyLeeDiagram) lineGraphParticleFrame(*this);
+    app::placeGraphControls(w);
+    platform::dialogs().ShowModal(dlg);
+}
+
 void closingSteps(Setup& s, bool bypass)
 {
     auto& w = s.w;
@@ -17,15 +48,7 @@ void closingSteps(Setup& s, bool bypass)
         else w.cboType->setEnabled(true);
         // 2. The line graphs (the families below the Lee diagrams).
         if (g < FamilyLeeDiagram) {
-            w.Label7->move(platform::Canvas::toPixel(120), platform::Canvas::toPixel(350));
-            if (w.mnuRadius->isChecked()) w.Label7->setText(s.micro("Radius ("));
-            if (w.mnuDiameter->isChecked()) w.Label7->setText(s.micro("Diameter ("));
-            if (w.mnuRadiusX->isChecked()) w.Label7->setText("Size parameter x");
-            const bool noSize = g == FamilySize || g == FamilyEfficiencyVsSize || w.optDisp->isChecked();
-            show({w.txtRadius, w.Label7}, !noSize);
-            w.txtRadius->setGeometry(platform::Canvas::toPixel(120), platform::Canvas::toPixel(600),
-                                     platform::Canvas::toPixel(855), w.txtRadius->height());
-            show({w.txtRmax, w.txtRstep, w.Label24, w.Label25, w.Label26, w.cboLee}, false);
+            lineGraphParticleFrame(s);
             w.Frame1->setVisible(true);
             if (w.SetupState == app::RecalcNeeded) s.graphSizeReset();
             if (w.optDisp->isChecked() && w.cboDistrib->currentText() != "Data from file")

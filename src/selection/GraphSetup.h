@@ -141,10 +141,9 @@ struct Setup {
     {
         if (!loading) list->setCurrentIndex(index);
     }
-    void modal(QDialog* dlg) const
-    {
-        if (!loading) platform::dialogs().ShowModal(dlg);
-    }
+    // A dialog of the set-up, shown over the window as the graph will have it (see
+    // GraphClosing.cpp).
+    void modal(QDialog* dlg) const;
     void range(const QString& lo, const QString& hi, const QString& step) const
     {
         put(w.txtXmin, lo);
@@ -372,6 +371,9 @@ struct Setup {
     // The same for the maps over angle, after the light-source frame is shown.
     void angleMapClose() const
     {
+        // The second range of these maps is stepped by a count of columns.
+        w.Label35->setText("No. of steps");
+        w.Label35->setVisible(true);
         w.Label27->setVisible(true);
         w.Frame5->setVisible(true);
         w.Frame8->setVisible(false);

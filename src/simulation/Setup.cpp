@@ -2,8 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
+
+#include <algorithm>
 
 #include "app/MainWindow.h"
 #include "simulation/Simulation.h"
@@ -43,6 +46,15 @@ void setupControls(app::MainWindow& w)
         a->setCheckable(true);
         w.Form2->mnuOptions->addAction(a);
     }
+    // Its items are developer items: the menu is on the bar only while one of them is shown.
+    QMenu* options = w.Form2->mnuOptions;
+    auto showOptions = [options] {
+        const QList<QAction*> items = options->actions();
+        options->menuAction()->setVisible(
+            std::any_of(items.begin(), items.end(), [](const QAction* a) { return a->isVisible(); }));
+    };
+    for (QAction* a : options->actions()) QObject::connect(a, &QAction::visibleChanged, options, showOptions);
+    showOptions();
     w.mnuRestorePicture->setEnabled(false);
 }
 

@@ -295,11 +295,10 @@ void DispCalc(app::MainWindow& w)
     w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
     w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
     w.RunStartTime = platform::Timer();
-    if (w.lblRadiusDisp) {
+    // The label keeps the one place the window's layout gives it, clear of every frame.
+    if (w.lblRadiusDisp)
         w.lblRadiusDisp->setVisible(g != selection::FamilyWavelength && g != selection::FamilyRefractiveIndex &&
                                     g != selection::FamilyEfficiencyVsWavelength);
-        if (g == selection::FamilySize) w.lblRadiusDisp->move(w.lblRadiusDisp->x(), 1500 / 15);
-    }
     w.ProgressTotal = n;
     const int calcFirst = w.CalcFirst, calcLast = w.CalcLast;
     const bool power = g == selection::FamilyScatteredPower;

@@ -369,7 +369,8 @@ void cboDistrib_Change(app::MainWindow& w)
             c->show();
         redrawIf(w, n > 0);
     } else {
-        if (w.GraphType == selection::FamilyLeeDiagram && (w.GraphSubType == 3 || w.GraphSubType == 4)) return;
+        // In a Lee diagram the box is the minimum of the swept range and keeps that caption.
+        if (w.GraphType == selection::FamilyLeeDiagram) return;
         sizeLabelCaption(w);
     }
 }
@@ -397,6 +398,8 @@ void optDisp_Click(app::MainWindow& w)
     }
     if (!w.mnuVLarge->isEnabled() && w.Frame6->isVisible()) selection::cmdInfo_Click(w);
     cboDistrib_Change(w);
+    // The distribution boxes take their row of the sphere frame.
+    app::placeGraphControls(w);
 }
 
 void optMono_Click(app::MainWindow& w)
@@ -424,6 +427,7 @@ void optMono_Click(app::MainWindow& w)
         w.DistPanelHidInformation = false;
         if (w.Frame6 && w.Frame6->isHidden()) selection::cmdInfo_Click(w);
     }
+    app::placeGraphControls(w);
 }
 
 // ---- dialogs of the kinds ---------------------------------------------------------------

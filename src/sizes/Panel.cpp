@@ -341,6 +341,17 @@ void printFitted(platform::Canvas& c, double x, double y, const QString& text, d
     c.PopFont();
 }
 
+// The panel's text and ticks are drawn in black on its light yellow, whatever colour the graph
+// drawn before left the surface's pen in; the pen is given back as it was.
+struct PanelInk {
+    explicit PanelInk(platform::Canvas& c) : canvas(c), previous(c.ForeColor) { c.ForeColor = platform::vbBlack; }
+    ~PanelInk() { canvas.ForeColor = previous; }
+    PanelInk(const PanelInk&) = delete;
+    PanelInk& operator=(const PanelInk&) = delete;
+    platform::Canvas& canvas;
+    long previous;
+};
+
 void DistDisplay(app::MainWindow& w)
 {
     if (!(ValueOf(w.txtRadius) > 0)) return;
@@ -358,6 +369,7 @@ void DistDisplay(app::MainWindow& w)
     const double L = w.DistPanelLeft, W = w.DistPanelWidth;
     const QString kind = TextOf(w.cboDistrib);
     platform::Canvas& c = w.canvas();
+    const PanelInk ink(c);
     c.FilledBox(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight + 20, 2700, platform::ButtonFace());
     c.FilledBox(L - kPanelMarginLeft, 0, L + W + kPanelMarginRight, 2700, kLightYellow);
     const bool normalKind = kind == QLatin1String("Normal") || kind == QLatin1String("Log-normal");

@@ -84,7 +84,9 @@ void mnuFFT_Click(app::MainWindow& w)
     } else {
         FftDialogSetup(w);
     }
-    if (undo.dismissed(w.dlogFFT) || undo.dismissed(w.dlogFFT2)) return;
+    // Escape or the close box put the window back as it was, the view off; the replot below
+    // then draws the graph over the spectrum the dialog may have drawn.
+    if (!undo.dismissed(w.dlogFFT)) undo.dismissed(w.dlogFFT2);
     // The spectra are only kept while the dialog is open; a replot with the view still on
     // computes them again.
     for (std::vector<double>* a : {&w.ImpulseArray5, &w.ImpulseArray6, &w.ImpulseArray7}) a->resize(1, 0.0);

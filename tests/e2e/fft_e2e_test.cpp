@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cmath>
 #include <functional>
@@ -99,6 +100,22 @@ TEST_F(FftSession, CosinePeaksAtItsBinAndReturnToGraphRedrawsTheGraph)
     EXPECT_TRUE(dialogs->messages().empty());
     EXPECT_NE(spectrum, graph);
     EXPECT_EQ(w->canvas().image(), graph);
+}
+
+// Escape on the dialog is its close button: back to the graph, as "Return to graph".
+TEST_F(FftSession, EscapeAfterASpectrumRedrawsTheGraph)
+{
+    cosinePattern();
+    graph::cmdReplot_Click(*w);
+    const QImage graph = w->canvas().image().copy();
+    openFft([&] {
+        d().show();
+        d().OKButton->click();
+        QTest::keyClick(&d(), Qt::Key_Escape);
+        EXPECT_FALSE(d().isVisible());
+    });
+    EXPECT_FALSE(w->mnuFFT->isChecked());
+    EXPECT_EQ(w->canvas().image(), graph) << "the spectrum stayed drawn";
 }
 
 TEST_F(FftSession, HiddenDialogKeepsTheViewAndTheReportListsTheSpectrum)

@@ -66,6 +66,14 @@ protected:
         s = 1;
         app::Form_KeyDown(*w, k, s);
     }
+    // The keys of the expert mode, pressed one after the other.
+    void expertMode()
+    {
+        for (int code : w->ExpertKeyTable) {
+            int k = code, s = 0;
+            app::Form_KeyDown(*w, k, s);
+        }
+    }
     // Types a text into a box the way a user does: the box's change handlers run.
     static void type(QLineEdit* e, const QString& t)
     {

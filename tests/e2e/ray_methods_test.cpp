@@ -24,13 +24,6 @@ namespace {
 
 class RayMethods : public Session {
 protected:
-    void expertMode()
-    {
-        for (int code : w->ExpertKeyTable) {
-            int k = code, s = 0;
-            app::Form_KeyDown(*w, k, s);
-        }
-    }
     bool press()
     {
         dialogs->calls.clear();

@@ -2,6 +2,7 @@
 // server holds it, and the comparison of two grabs.
 #pragma once
 
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
@@ -11,6 +12,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <memory>
+
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
 
@@ -30,6 +34,22 @@ inline bool onScreen(QWidget* window)
         pause(10);
     }
     return false;
+}
+
+// The start-up environment of the screen tests (the data folder, a decimal point), with the
+// pointer resting outside the window, and a main window as start-up leaves it, shown.
+inline std::unique_ptr<app::MainWindow> shownWindow(int settleMs = 200)
+{
+    auto& env = app::startupEnvironment();
+    env.decimalSymbol = QChar('.');
+    env.programFolder = QString(ORVALIS_DATA);
+    QCursor::setPos(QPoint(1599, 1199));
+    auto w = std::make_unique<app::MainWindow>();
+    w->show();
+    app::Form_Load(*w);
+    if (w->EndRequested || !onScreen(w.get())) return nullptr;
+    pause(settleMs);
+    return w;
 }
 
 // The drawing area of the main window as the display server holds it, after `settleMs` for the

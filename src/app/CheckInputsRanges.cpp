@@ -9,6 +9,7 @@
 #include "app/Dialogs.h"
 #include "debye/Coefficients.h"
 #include "numerics/MieAnBn.h"
+#include "rayoptics/RayOptics.h"
 
 namespace app::checks {
 
@@ -92,6 +93,13 @@ bool entryRanges(Run& r)
             return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
         if (x < kSmallestSizeParameter)
             return r.fail({w.txtRadius}, "Increase radius or reduce wavelength", InputError);
+        // The ray tracer's tables hold sizes up to its own limit: beyond it the run would clear
+        // the graph and stop at its first sphere.
+        const int t = w.CalcType;
+        const bool traced =
+            t == run::MethodDescartes || t == run::MethodYoung || t == run::MethodYoungMod || t == run::MethodYoungAiry;
+        if (traced && x > rayoptics::kGOMaxSize)
+            return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
     }
     if (angleMapRange(r)) return true;
     // The columns of a map: every column holds a row of every grid, and the panels are some

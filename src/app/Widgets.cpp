@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QSet>
 
 #include <functional>
 
@@ -222,8 +223,56 @@ void SelectText(QComboBox* list, const QString& text)
     else SetText(list, text);
 }
 
+namespace {
+ControlReads* gControlReads = nullptr;
+void noteRead(const QObject* control)
+{
+    if (gControlReads && control) gControlReads->add(control);
+}
+}  // namespace
+
+ControlReads::ControlReads() : previous_(gControlReads) { gControlReads = this; }
+ControlReads::~ControlReads() { gControlReads = previous_; }
+ControlReads* ControlReads::current() { return gControlReads; }
+void ControlReads::add(const QObject* control) { read_.push_back(control); }
+
+std::vector<const QObject*> ControlReads::controls() const
+{
+    std::vector<const QObject*> once;
+    QSet<const QObject*> seen;
+    for (const QObject* c : read_)
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            once.push_back(c);
+        }
+    return once;
+}
+
+QString SettingOf(const QObject* control)
+{
+    if (auto* a = qobject_cast<const QAction*>(control)) return (a->isChecked() ? "1 " : "0 ") + a->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(control)) return (b->isChecked() ? "1 " : "0 ") + b->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
+    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
+    return {};
+}
+
+ControlSettings SettingsOf(const QWidget* root)
+{
+    ControlSettings s;
+    if (!root) return s;
+    for (const QWidget* c : root->findChildren<QWidget*>())
+        if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) || qobject_cast<const QLabel*>(c) ||
+            qobject_cast<const QAbstractButton*>(c))
+            s.insert(c, SettingOf(c));
+    for (const QAction* a : root->findChildren<QAction*>()) s.insert(a, SettingOf(a));
+    return s;
+}
+
 QString TextOf(const QWidget* control)
 {
+    noteRead(control);
     if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
     if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
@@ -231,8 +280,16 @@ QString TextOf(const QWidget* control)
     return {};
 }
 
-bool IsChecked(const QAction* item) { return item && item->isChecked(); }
-bool IsChecked(const QAbstractButton* button) { return button && button->isChecked(); }
+bool IsChecked(const QAction* item)
+{
+    noteRead(item);
+    return item && item->isChecked();
+}
+bool IsChecked(const QAbstractButton* button)
+{
+    noteRead(button);
+    return button && button->isChecked();
+}
 bool IsShown(const QAction* item) { return item && item->isVisible(); }
 double ValueOf(const QWidget* control) { return platform::Val(TextOf(control)); }
 

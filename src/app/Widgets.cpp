@@ -248,25 +248,38 @@ std::vector<const QObject*> ControlReads::controls() const
     return once;
 }
 
+namespace {
+// The setting of a control that holds one; false for any other object. Captions only show what
+// the settings make of them, and are not kept.
+bool settingHeld(const QObject* control, QString& setting)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) setting = e->text();
+    else if (auto* c = qobject_cast<const QComboBox*>(control)) setting = c->currentText();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(control))
+        setting = (b->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 ")) + b->text();
+    else if (auto* a = qobject_cast<const QAction*>(control))
+        setting = (a->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 ")) + a->text();
+    else return false;
+    return true;
+}
+}  // namespace
+
 QString SettingOf(const QObject* control)
 {
-    if (auto* a = qobject_cast<const QAction*>(control)) return (a->isChecked() ? "1 " : "0 ") + a->text();
-    if (auto* b = qobject_cast<const QAbstractButton*>(control)) return (b->isChecked() ? "1 " : "0 ") + b->text();
-    if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
-    if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
-    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
-    return {};
+    QString setting;
+    settingHeld(control, setting);
+    return setting;
 }
 
 ControlSettings SettingsOf(const QWidget* root)
 {
     ControlSettings s;
     if (!root) return s;
-    for (const QWidget* c : root->findChildren<QWidget*>())
-        if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) || qobject_cast<const QLabel*>(c) ||
-            qobject_cast<const QAbstractButton*>(c))
-            s.insert(c, SettingOf(c));
-    for (const QAction* a : root->findChildren<QAction*>()) s.insert(a, SettingOf(a));
+    const QList<QObject*> all = root->findChildren<QObject*>();
+    s.reserve(all.size());
+    QString setting;
+    for (const QObject* c : all)
+        if (settingHeld(c, setting)) s.insert(c, setting);
     return s;
 }
 

@@ -75,11 +75,11 @@ private:
     std::vector<const QObject*> read_;
 };
 
-// The setting a control holds as the readers see it: the text of a box, list or caption, the
-// mark and caption of a button, the mark of a menu item.
+// The setting a control holds as the readers see it: the text of a box or list, the mark and
+// caption of a button, the mark of a menu item (a caption holds none: empty).
 QString SettingOf(const QObject* control);
-// The settings of every box, list, caption, button and menu item of `root` and of the windows
-// and dialogs under it, by control.
+// The settings of every box, list, button and menu item of `root` and of the windows and dialogs
+// under it, by control.
 using ControlSettings = QHash<const QObject*, QString>;
 ControlSettings SettingsOf(const QWidget* root);
 

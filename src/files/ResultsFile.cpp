@@ -738,6 +738,20 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
         t.cancel();
         return false;
     }
+    // A sweep's file names its points by its x range and step: a redraw of part of the sweep
+    // leaves more points than they make, and the file would not read back.
+    if (anySweep(w.GraphType) && !efficiencyImpulse(w.GraphType, w.GraphSubType)) {
+        const bool logSteps = IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
+        const auto points = run::SweepPointsOf(logSteps, platform::Val(TextOf(w.txtXmin)),
+                                               platform::Val(TextOf(w.txtXmax)), platform::Val(TextOf(w.cboStep)));
+        if (!points || w.XLast > points->XLast) {
+            t.cancel();
+            platform::dialogs().MsgBox(
+                "Results with a sweep shown over part of its x range cannot be saved in this version.",
+                platform::vbOKOnly, "Save results");
+            return false;
+        }
+    }
     if (!t.commit()) {
         platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written; it is unchanged.",
                                    platform::vbOKOnly, "Save results");

@@ -149,6 +149,20 @@ TEST_F(SavedAsDrawn, ADisplaySettingIsSavedOnceTheGraphIsRedrawnWithIt)
     read(d2, path("after.orv"));
     EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << prompt(d2).toStdString();
     EXPECT_TRUE(samePlot(graphPicture(), drawn));
+
+    // A sweep's file names its points by the range it was run over: part of it redrawn is not
+    // written as a file its reader would refuse.
+    restart();
+    platform::ScopedDialogs d3;
+    choose(w->cboGraph, "Intensity v. wavelength");
+    newPlot();
+    type(w->txtXmin, "505");
+    ASSERT_EQ(w->SetupState, app::GraphCurrent);
+    w->cmdReplot->click();
+    save(d3, path("part.orv"));
+    EXPECT_FALSE(QFile::exists(path("part.orv")));
+    EXPECT_EQ(prompt(d3),
+              QString("Results with a sweep shown over part of its x range cannot be saved in this version."));
 }
 
 // "Overplot from file" lays the file's curves over the graph; the window's arrays keep its own run,

@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -232,8 +233,69 @@ void SelectText(QComboBox* list, const QString& text)
     else SetText(list, text);
 }
 
+namespace {
+ControlReads* gControlReads = nullptr;
+void noteRead(const QObject* control)
+{
+    if (gControlReads && control) gControlReads->add(control);
+}
+}  // namespace
+
+ControlReads::ControlReads() : previous_(gControlReads) { gControlReads = this; }
+ControlReads::~ControlReads() { gControlReads = previous_; }
+ControlReads* ControlReads::current() { return gControlReads; }
+void ControlReads::add(const QObject* control) { read_.push_back(control); }
+
+std::vector<const QObject*> ControlReads::controls() const
+{
+    std::vector<const QObject*> once;
+    QSet<const QObject*> seen;
+    for (const QObject* c : read_)
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            once.push_back(c);
+        }
+    return once;
+}
+
+namespace {
+// The setting of a control that holds one; false for any other object. Captions only show what
+// the settings make of them, and are not kept.
+bool settingHeld(const QObject* control, QString& setting)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(control)) setting = e->text();
+    else if (auto* c = qobject_cast<const QComboBox*>(control)) setting = c->currentText();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(control))
+        setting = (b->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 ")) + b->text();
+    else if (auto* a = qobject_cast<const QAction*>(control))
+        setting = (a->isChecked() ? QStringLiteral("1 ") : QStringLiteral("0 ")) + a->text();
+    else return false;
+    return true;
+}
+}  // namespace
+
+QString SettingOf(const QObject* control)
+{
+    QString setting;
+    settingHeld(control, setting);
+    return setting;
+}
+
+ControlSettings SettingsOf(const QWidget* root)
+{
+    ControlSettings s;
+    if (!root) return s;
+    const QList<QObject*> all = root->findChildren<QObject*>();
+    s.reserve(all.size());
+    QString setting;
+    for (const QObject* c : all)
+        if (settingHeld(c, setting)) s.insert(c, setting);
+    return s;
+}
+
 QString TextOf(const QWidget* control)
 {
+    noteRead(control);
     if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
     if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
     if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
@@ -241,8 +303,16 @@ QString TextOf(const QWidget* control)
     return {};
 }
 
-bool IsChecked(const QAction* item) { return item && item->isChecked(); }
-bool IsChecked(const QAbstractButton* button) { return button && button->isChecked(); }
+bool IsChecked(const QAction* item)
+{
+    noteRead(item);
+    return item && item->isChecked();
+}
+bool IsChecked(const QAbstractButton* button)
+{
+    noteRead(button);
+    return button && button->isChecked();
+}
 bool IsShown(const QAction* item) { return item && item->isVisible(); }
 double ValueOf(const QWidget* control) { return platform::BoxValue(TextOf(control)); }
 

@@ -3,14 +3,18 @@
 // program's code is written in: background colour numbers, list filling and selection, and the
 // default button.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QAbstractButton;
 class QAction;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QObject;
 class QPushButton;
 class QWidget;
 
@@ -51,6 +55,33 @@ bool IsChecked(const QAbstractButton* button);
 // A menu entry is shown (the hidden "Special" menu is how the developer read-outs are switched on).
 bool IsShown(const QAction* item);
 double ValueOf(const QWidget* control);
+
+// While one lives, the controls that TextOf, IsChecked and ValueOf read are listed in it: what a
+// file or a report written meanwhile took from the window. One at a time (the innermost counts).
+class ControlReads {
+public:
+    ControlReads();
+    ~ControlReads();
+    ControlReads(const ControlReads&) = delete;
+    ControlReads& operator=(const ControlReads&) = delete;
+    // The one listening now, or null.
+    static ControlReads* current();
+    // Every control read, each once, in the order of their first reading.
+    std::vector<const QObject*> controls() const;
+    void add(const QObject* control);
+
+private:
+    ControlReads* previous_;
+    std::vector<const QObject*> read_;
+};
+
+// The setting a control holds as the readers see it: the text of a box or list, the mark and
+// caption of a button, the mark of a menu item (a caption holds none: empty).
+QString SettingOf(const QObject* control);
+// The settings of every box, list, button and menu item of `root` and of the windows and dialogs
+// under it, by control.
+using ControlSettings = QHash<const QObject*, QString>;
+ControlSettings SettingsOf(const QWidget* root);
 
 // Makes `button` the default button (the one Enter presses); only one at a time per window.
 void SetDefaultButton(QPushButton* button);

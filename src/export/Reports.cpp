@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QDateTime>
@@ -15,6 +16,8 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "export/Export.h"
+#include "files/Files.h"
+#include "graph/Graph.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
 #include "timedomain/FftDialog.h"
@@ -39,8 +42,24 @@ void parameters(app::MainWindow& w, ReportText& r)
     r.field("Sphere refractive index (real)", text(w.txtRefractReal));
     r.field("Sphere refractive index (imaginary)", text(w.txtRefractImag));
     r.field("Medium refractive index", text(w.txtRefractMedium));
-    r.field("Wavelength", text(w.txtLambda));
-    r.field("Number of wavelengths", std::to_string(w.NumWavelengths));
+    // A run over several wavelengths has its numbers from every one of them, not from the box.
+    const int n = std::clamp(w.NumWavelengths, 1, int(w.Wavelengths.size()) - 1);
+    if (w.NumWavelengths > 1) {
+        r.field("Wavelength", Num(w.Wavelengths[1]) + " to " + Num(w.Wavelengths[std::size_t(n)]));
+    } else {
+        r.field("Wavelength", text(w.txtLambda));
+    }
+    // A named set of wavelengths ("RGB") is given beside its count.
+    const QString set = app::TextOf(w.cboWave);
+    bool plain = false;
+    set.toDouble(&plain);
+    r.field("Number of wavelengths",
+            std::to_string(w.NumWavelengths) + (plain || set.isEmpty() ? "" : " (" + text(set) + ")"));
+    if (w.NumWavelengths > 1) {
+        std::string all;
+        for (int k = 1; k <= n; ++k) all += (k > 1 ? "\t" : "") + Num(w.Wavelengths[std::size_t(k)]);
+        r.field("Wavelengths", all);
+    }
     r.field("Size", text(w.txtRadius));
     const char* mode = app::IsChecked(w.mnuDiameter) ? "diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "radius";
     r.field("Size entry", mode);
@@ -92,17 +111,58 @@ std::vector<Column> amplitudeColumns(const app::MainWindow& w, int first, int la
     return s;
 }
 
+// What the three curves of the graph on screen hold, as its legend names them; "" for a curve the
+// graph leaves unfilled. Graphs whose curves have no such names keep "Curve1" to "Curve3".
+std::array<std::string, 3> curveNames(const app::MainWindow& w)
+{
+    namespace sel = selection;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const std::array<std::string, 3> polarisations = {"Perpendicular", "Parallel", "Unpolarised"};
+    if (g == sel::FamilyAngle) {
+        if (sub == sel::angle::Intensity || sub == sel::angle::PhaseFunction || sub == sel::angle::Watts ||
+            sub == sel::angle::CrossSection)
+            return polarisations;
+    } else if ((g == sel::FamilyWavelength && sub == sel::wavelength::Intensity) || g == sel::FamilySize ||
+               g == sel::FamilyRefractiveIndex || g == sel::FamilyScatteredPower) {
+        return polarisations;
+    } else if (g == sel::FamilyEfficiencyVsSize || g == sel::FamilyEfficiencyVsWavelength) {
+        namespace es = sel::efficiencySize;
+        namespace ew = sel::efficiencyWavelength;
+        const bool size = g == sel::FamilyEfficiencyVsSize;
+        if (size ? (sub == es::QRadius || sub == es::QSizeParameter || sub == es::QDiameter) : sub == ew::Q)
+            return {"Qext", "Qsca", "Qabs"};
+        if (size ? (sub == es::CRadius || sub == es::CSizeParameter || sub == es::CDiameter) : sub == ew::C)
+            return {"Cext (m2)", "Csca (m2)", "Cabs (m2)"};
+        if (size ? (sub >= es::QbackRadius && sub <= es::QbackSizeParameter) : sub == ew::Qback)
+            return {"Qback", "", ""};
+        if (size ? (sub >= es::QradarRadius && sub <= es::QradarSizeParameter) : sub == ew::Qradar)
+            return {"Qradar", "", ""};
+        if (size ? (sub >= es::CradarRadius && sub <= es::CradarSizeParameter) : sub == ew::Cradar)
+            return {"Cradar (m2)", "", ""};
+    } else if (g == sel::FamilyAsymmetry) {
+        return {"Asymmetry g", "", ""};
+    } else if (g == sel::FamilyAlbedo) {
+        return {"Albedo", "", ""};
+    }
+    return {"Curve1", "Curve2", "Curve3"};
+}
+
 void curveTable(app::MainWindow& w, ReportText& r)
 {
     const int first = std::max(w.XFirst, 1), last = w.XLast;
     std::vector<Column> cols(1);
     cols[0].name = w.GraphType < selection::FamilyWavelength ? "Angle" : "x";
     for (int j = first; j <= last; ++j) cols[0].values.push_back(xOf(w, j));
-    cols.push_back({"Curve1", slice(w.Curve1, first, last)});
-    cols.push_back({"Curve2", slice(w.Curve2, first, last)});
-    cols.push_back({"Curve3", slice(w.Curve3, first, last)});
-    const bool amplitudes = w.GraphType < selection::FamilyWavelength &&
-                            std::size_t(std::max(last, 0)) < w.S1Amp.size() &&
+    // The curves the graph shows: a sweep over a distribution and the scattered power keep theirs
+    // in the second set.
+    const auto curves = graph::ShownCurves(w);
+    const auto names = curveNames(w);
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!names[k].empty()) cols.push_back({names[k], slice(*curves[k], first, last)});
+    // The amplitudes are of one sphere at one wavelength: a run over several wavelengths or a size
+    // distribution leaves only the last one computed, which is not what the curves hold.
+    const bool amplitudes = w.GraphType < selection::FamilyWavelength && w.NumWavelengths == 1 &&
+                            app::IsChecked(w.optMono) && std::size_t(std::max(last, 0)) < w.S1Amp.size() &&
                             std::size_t(std::max(last, 0)) < w.S2Amp.size();
     if (amplitudes)
         for (auto& c : amplitudeColumns(w, first, last)) cols.push_back(std::move(c));
@@ -215,6 +275,9 @@ void Save_Text1(app::MainWindow& w, ReportText& r)
     r.line("Calculation Method: " + text(w.cboType));
     r.line("Graph type: " + text(w.cboGraph));
     parameters(w, r);
+    // Curves laid over the graph from a file are of another run: the report holds the window's own.
+    if (!w.OverplottedFile.isEmpty())
+        r.field("Not in this report", "the curves overplotted from " + text(w.OverplottedFile));
     r.line();
     if (isMap(w.GraphType)) mapTable(w, r);
     else curveTable(w, r);
@@ -236,12 +299,16 @@ bool Save_Text2(app::MainWindow& w, ReportText& r)
     PulseTable(w, r);
     // The spectrum of the FFT view is always the last block.
     if (app::IsChecked(w.mnuFFT)) timedomain::FFT_text(w, r);
+    if (const app::ControlReads* reads = app::ControlReads::current(); reads && !files::SettingsAsDrawn(w, *reads))
+        return false;
     return WriteReport(r, w.SelectedFileName);
 }
 
 void Save_Text(app::MainWindow& w)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Every control the report takes a value from is checked against the run's before it is written.
+    const app::ControlReads reads;
     ReportText r;
     Save_Text1(w, r);
     Save_Text2(w, r);

@@ -1,7 +1,11 @@
 // The common file dialogs, the save dispatcher and the File menu commands.
+#include <QAbstractButton>
+#include <QAction>
 #include <QFileInfo>
 
 #include "app/MainWindow.h"
+#include "app/State.h"
+#include "app/Widgets.h"
 #include "files/Files.h"
 #include "files/ResultsMaps.h"
 
@@ -170,6 +174,36 @@ bool settingsOfGraph(app::MainWindow& w)
 }
 
 }  // namespace
+
+bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
+{
+    for (const QObject* c : reads.controls()) {
+        // Whether the amplitudes close the file or report as a table of their own chooses only
+        // what is written of the results, not what they are.
+        if (c == w.mnuS1S2) continue;
+        const auto kept = w.RunSettings.constFind(c);
+        if (kept == w.RunSettings.constEnd()) continue;
+        const QString now = app::SettingOf(c);
+        if (now == kept.value()) continue;
+        // A box or list shows its text; a button or menu item its caption and whether it is marked.
+        auto shown = [c](const QString& setting) {
+            if (!qobject_cast<const QAction*>(c) && !qobject_cast<const QAbstractButton*>(c))
+                return "\"" + setting + "\"";
+            return "\"" + setting.mid(2) + "\" " + (setting.startsWith('1') ? "marked" : "not marked");
+        };
+        const QString CR(QChar(13));
+        const QString redraw =
+            w.SetupState == app::GraphCurrent ? QStringLiteral("\"Replot\"") : QStringLiteral("\"New plot\"");
+        platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
+                                       shown(kept.value()) + QStringLiteral(" is now ") + shown(now) +
+                                       QStringLiteral(".") + CR +
+                                       QStringLiteral("Nothing was saved. Put the settings back, or press ") + redraw +
+                                       QStringLiteral(", before saving."),
+                                   platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Settings changed"));
+        return false;
+    }
+    return true;
+}
 
 void SaveByMode(app::MainWindow& w)
 {

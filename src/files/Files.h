@@ -4,8 +4,9 @@
 #include <QString>
 
 namespace app {
+class ControlReads;
 class MainWindow;
-}
+}  // namespace app
 
 namespace files {
 
@@ -42,6 +43,11 @@ void cmdSelectOpen_Click(app::MainWindow& w);
 // The save dialog preset of the current SaveMode, and the save dispatcher.
 void select_save_filename(app::MainWindow& w);
 void SaveByMode(app::MainWindow& w);
+
+// Whether every control in `reads` (what a results file or a report being written took from the
+// window) still holds the setting the results on hand were computed and drawn with; when one
+// does not, says so in one message and gives false: the file or report is not written.
+bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads);
 
 // The results file: writes the current state to SelectedFileName; reads a chosen file back.
 // Save_Data returns false (after its message) when nothing was written.

@@ -221,8 +221,7 @@ const char* coefficientShown(const app::dlogMieAnBn* d)
 // second set.
 std::array<std::vector<double>*, 3> shownCurves(app::MainWindow& w, int type, bool disperse)
 {
-    if (disperse || type == selection::FamilyScatteredPower) return {&w.Curve4, &w.Curve5, &w.Curve6};
-    return {&w.Curve1, &w.Curve2, &w.Curve3};
+    return graph::SweepCurves(w, type, disperse);
 }
 
 // The sweeps and the maps, whose files hold the illumination (in our own layout) after the
@@ -494,6 +493,8 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table =
 
 bool Save_Data(app::MainWindow& w)
 {
+    // Every control the file takes a value from is checked against the run's before it is kept.
+    const app::ControlReads reads;
     QStringList sv, mv;
     const QString why = unsupported(w, sv, mv);
     if (!why.isEmpty()) {
@@ -715,7 +716,8 @@ bool Save_Data(app::MainWindow& w)
     }
     // Family 1: the plane-wave line or the beam block, then the table.
     if (IsChecked(w.mnuPlaneWave)) {
-        o.number(w.QscaResult);
+        // The Qsca of the results on hand: an input changed and put back since clears QscaResult.
+        o.number(w.RunQsca);
     } else {
         beamBlock();
     }
@@ -750,6 +752,24 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
         const double step = platform::BoxValue(TextOf(w.cboStep));
         for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
             o.numbers((j - 1) * step, amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+    }
+    if (const app::ControlReads* reads = app::ControlReads::current(); reads && !SettingsAsDrawn(w, *reads)) {
+        t.cancel();
+        return false;
+    }
+    // A sweep's file names its points by its x range and step: a redraw of part of the sweep
+    // leaves more points than they make, and the file would not read back.
+    if (anySweep(w.GraphType) && !efficiencyImpulse(w.GraphType, w.GraphSubType)) {
+        const bool logSteps = IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
+        const auto points = run::SweepPointsOf(logSteps, platform::Val(TextOf(w.txtXmin)),
+                                               platform::Val(TextOf(w.txtXmax)), platform::Val(TextOf(w.cboStep)));
+        if (!points || w.XLast > points->XLast) {
+            t.cancel();
+            platform::dialogs().MsgBox(
+                "Results with a sweep shown over part of its x range cannot be saved in this version.",
+                platform::vbOKOnly, "Save results");
+            return false;
+        }
     }
     if (!t.commit()) {
         platform::dialogs().MsgBox("The file " + w.SelectedFileName + " could not be written; it is unchanged.",
@@ -1876,6 +1896,21 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // From here the file's values go into the window; a refusal of its redraw (an input check
     // that turns one down) puts everything back as it was.
     KeptWindow before(w);
+    // An overplot only draws the stored curves over the graph: the arrays, index ranges and state
+    // of the window's own run are its again afterwards, for a redraw, a file and a report alike.
+    std::vector<double>* const ownCurves[] = {&w.Curve1,     &w.Curve2,     &w.Curve3,      &w.Curve4,
+                                              &w.Curve5,     &w.Curve6,     &w.CoefCurveRe, &w.CoefCurveIm,
+                                              &w.T21CurveRe, &w.T21CurveIm, &w.T12CurveRe,  &w.T12CurveIm};
+    std::vector<std::vector<double>> ownValues;
+    numerics::AmplitudeArray ownS1, ownS2;
+    const int ownRange[4] = {w.XFirst, w.XLast, w.CalcFirst, w.CalcLast};
+    const double ownMedium = w.MediumRI;
+    const int ownSetupState = w.SetupState;
+    if (w.OverplotFlag == 1) {
+        for (const auto* c : ownCurves) ownValues.push_back(*c);
+        ownS1 = w.SweepS1;
+        ownS2 = w.SweepS2;
+    }
     ReadMessages messages;
     w.ErrorFlag = 0;
     w.LoadingFile = 1;
@@ -1904,6 +1939,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         }
     } else {
         apply(w, p);
+        // The boxes of the indices as the run over the file's wavelengths left them (one
+        // wavelength's box sets them already).
+        if (w.NumWavelengths > 1 && w.NumWavelengths < int(w.Wavelengths.size()))
+            materials::ShowIndexBoxesOfRun(w, w.Wavelengths[std::size_t(w.NumWavelengths)]);
         w.MapRunRanges = run::MapRangeTexts(w);
         w.LastRunRefused = false;
     }
@@ -1934,8 +1973,19 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.LoadingFile = 0;
         return false;
     }
-    if (w.OverplotFlag != 1) readLimits() = {p.ydataMin, p.ydataMax};
+    if (w.OverplotFlag == 1) {
+        for (std::size_t k = 0; k < ownValues.size(); ++k) *ownCurves[k] = std::move(ownValues[k]);
+        w.SweepS1 = std::move(ownS1);
+        w.SweepS2 = std::move(ownS2);
+        w.XFirst = ownRange[0], w.XLast = ownRange[1], w.CalcFirst = ownRange[2], w.CalcLast = ownRange[3];
+        w.MediumRI = ownMedium;
+        w.SetupState = ownSetupState;
+        w.OverplottedFile = path;
+    } else {
+        readLimits() = {p.ydataMin, p.ydataMax};
+    }
     w.LoadingFile = 0;
+    if (w.OverplotFlag != 1) run::KeepRunSettings(w);
     return true;
 }
 

@@ -152,10 +152,11 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                             max1 = numerics::AMAX(elem(e41, i), max1);
                             max2 = numerics::AMAX(elem(e42, i), max2);
                         }
-                        if (autoMin) {
-                            min1 = numerics::AMIN(elem(e41, i), min1);
-                            min2 = numerics::AMIN(elem(e42, i), min2);
-                        }
+                        // The data's least value is the run's own also under a fixed axis
+                        // minimum: a file records it, and it must not be what the graph drawn
+                        // before this one left.
+                        min1 = numerics::AMIN(elem(e41, i), min1);
+                        min2 = numerics::AMIN(elem(e42, i), min2);
                     }
                     namespace es = selection::efficiencySize;
                     namespace ew = selection::efficiencyWavelength;
@@ -177,6 +178,8 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                     if (autoMin) {
                         w.YDataMin = numerics::AMIN(min1, min2);
                         GridYmin(w, w.YDataMin, w.YAxisMin);
+                    } else if (w.OverlayPass == 0 && min1 < 1e30) {
+                        w.YDataMin = numerics::AMIN(min1, min2);
                     }
                 }
             } else if (w.WavelengthIndex > 1) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <array>
 #include <vector>
 
 #include "numerics/ScatteringMethod.h"
@@ -110,6 +111,11 @@ void mnuDataVisible_Click(app::MainWindow& w);
 // ---- Replot and the display-option handlers ----------------------------------------------
 // "Replot": redraws the stored results with the current display settings.
 void cmdReplot_Click(app::MainWindow& w);
+// The curve set a sweep of `family` shows: a sweep over a size distribution and the scattered
+// power keep theirs in the second set (Curve4 to Curve6), the other sweeps in the first.
+std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, bool disperse);
+// The curve set of the line graph on screen (the angle graphs keep theirs in the first set).
+std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w);
 // The scattering-matrix graph and the Debye-analysis dot plot.
 void Mueller(app::MainWindow& w);
 // The Debye analysis up to term nt2 from the amplitudes as the driver stores them (entry 0 the

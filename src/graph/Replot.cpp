@@ -201,8 +201,8 @@ void sweepGraph(app::MainWindow& w)
         if (intPol) PolarisationCurve(w, w.CalcFirst, w.CalcLast);
     }
     if (!ampPhase && !intPol) {
-        if (IsChecked(w.optMono) && g != selection::FamilyScatteredPower) Display(w, w.Curve1, w.Curve2, w.Curve3);
-        else Display(w, w.Curve4, w.Curve5, w.Curve6);
+        const auto c = SweepCurves(w, g, !IsChecked(w.optMono));
+        Display(w, *c[0], *c[1], *c[2]);
         return;
     }
     SplitPanels(w, SplitLayout{});
@@ -561,6 +561,18 @@ bool ReplotDrawsMapAnew(const app::MainWindow& w)
     return w.CalcType != run::MethodDebye && w.CalcType < run::MethodAiry;
 }
 
+std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, bool disperse)
+{
+    if (disperse || family == selection::FamilyScatteredPower) return {&w.Curve4, &w.Curve5, &w.Curve6};
+    return {&w.Curve1, &w.Curve2, &w.Curve3};
+}
+
+std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w)
+{
+    if (w.GraphType < selection::FamilyWavelength) return {&w.Curve1, &w.Curve2, &w.Curve3};
+    return SweepCurves(w, w.GraphType, IsChecked(w.optDisp));
+}
+
 void cmdReplot_Click(app::MainWindow& w)
 {
     {
@@ -568,6 +580,9 @@ void cmdReplot_Click(app::MainWindow& w)
         if (replotBody(w, lock) == Ending::End) normalEnd(w, lock);
     }
     commonExit(w);
+    // A redraw of results that match the inputs shows them with the display settings it drew
+    // with; a redraw after an input changed leaves the run's settings standing.
+    if (w.SetupState == app::GraphCurrent && w.LoadingFile == 0 && !w.RunInProgress) run::KeepRunSettings(w);
 }
 
 void connectReplot(app::MainWindow& w)

@@ -196,6 +196,20 @@ void readInput(const app::MainWindow& w, Reading& r)
     in.File2 = &w.File2Table;
 }
 
+// The index boxes and their captions the evaluation shows or hides.
+void showIndexBoxes(app::MainWindow& w, const RefRelResult& r)
+{
+    if (r.Label8) show(w.Label8, *r.Label8);
+    if (r.Label9) show(w.Label9, *r.Label9);
+    if (r.Label10) show(w.Label10, *r.Label10);
+    if (r.txtRefractRealVisible) show(w.txtRefractReal, *r.txtRefractRealVisible);
+    if (r.txtRefractImagVisible) show(w.txtRefractImag, *r.txtRefractImagVisible);
+    if (r.mediumBoxVisible) {
+        show(w.Label14, *r.mediumBoxVisible);
+        show(w.txtRefractMedium, *r.mediumBoxVisible);
+    }
+}
+
 void writeBack(app::MainWindow& w, const RefRelResult& r)
 {
     if (r.SphereRIReal) w.SphereRIReal = *r.SphereRIReal;
@@ -217,15 +231,7 @@ void writeBack(app::MainWindow& w, const RefRelResult& r)
     if (r.User1RI) w.User1RI = *r.User1RI;
     if (r.User2Lambda) w.User2Lambda = *r.User2Lambda;
     if (r.User2RI) w.User2RI = *r.User2RI;
-    if (r.Label8) show(w.Label8, *r.Label8);
-    if (r.Label9) show(w.Label9, *r.Label9);
-    if (r.Label10) show(w.Label10, *r.Label10);
-    if (r.txtRefractRealVisible) show(w.txtRefractReal, *r.txtRefractRealVisible);
-    if (r.txtRefractImagVisible) show(w.txtRefractImag, *r.txtRefractImagVisible);
-    if (r.mediumBoxVisible) {
-        show(w.Label14, *r.mediumBoxVisible);
-        show(w.txtRefractMedium, *r.mediumBoxVisible);
-    }
+    showIndexBoxes(w, r);
     if (r.txtLambdaRed) app::SetBackColor(w.txtLambda, platform::vbRed);
     if (r.txtRefractReal) setIndexText(w, 0, w.txtRefractReal, q(*r.txtRefractReal), txtRefractReal_Change);
     if (r.txtRefractImag) setIndexText(w, 1, w.txtRefractImag, q(*r.txtRefractImag), txtRefractImag_Change);
@@ -253,6 +259,14 @@ double RefRel(app::MainWindow& w, double lambda)
     // previous wavelength's index.
     if (r.status == RefRelStatus::Failed && w.RunInProgress) w.PlotType = run::PlotStop;
     return r.ok() ? r.value : 0.0;
+}
+
+void ShowIndexBoxesOfRun(app::MainWindow& w, double lambda)
+{
+    Reading reading;
+    readInput(w, reading);
+    const RefRelResult r = RefRelCore(reading.in, lambda);
+    if (r.status != RefRelStatus::Skipped) showIndexBoxes(w, r);
 }
 
 KeptIndexTexts::KeptIndexTexts() { ++keptTexts().keepers; }

@@ -11,6 +11,9 @@ namespace materials {
 // SphereRIImag and MediumRI, writes them into txtRefractReal, txtRefractImag and
 // txtRefractMedium (six decimals), leaves Im m in RefRelImag and returns Re m.
 double RefRel(app::MainWindow& w, double lambda);
+// Shows and hides the index boxes and their captions as RefRel does at `lambda`, and changes
+// nothing else: a window set from a file ends with the boxes a run at its wavelengths shows.
+void ShowIndexBoxesOfRun(app::MainWindow& w, double lambda);
 
 // A column run asks for the index at every column, and the window shows the index boxes only
 // when it paints. While a KeptIndexTexts lives, RefRel keeps the texts it would write into

@@ -275,6 +275,7 @@ void newPlot(app::MainWindow& w)
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     simulationButtonRule(w, !refused && !w.RunCompleted);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
+    if (!refused) KeepRunSettings(w);
 }
 
 void overPlot(app::MainWindow& w)
@@ -320,9 +321,22 @@ void overPlot(app::MainWindow& w)
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);
     if (completed) warnIfNothingComputed(w);
+    if (!refused) {
+        // Curves laid over from a file stay on screen under this run's.
+        const QString laidOver = w.OverplottedFile;
+        KeepRunSettings(w);
+        w.OverplottedFile = laidOver;
+    }
 }
 
 }  // namespace
+
+void KeepRunSettings(app::MainWindow& w)
+{
+    w.RunSettings = app::SettingsOf(&w);
+    w.RunQsca = w.QscaResult;
+    w.OverplottedFile.clear();
+}
 
 void cmdNewPlot_Click(app::MainWindow& w)
 {

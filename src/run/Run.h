@@ -40,6 +40,10 @@ void Array_Size(app::MainWindow& w);
 // The texts of the boxes that lay out a map's cells and axes (its ranges, steps and sizes): a map
 // run keeps them in MapRunRanges, and a map is saved only while its boxes still hold them.
 QStringList MapRangeTexts(const app::MainWindow& w);
+// Keeps the settings of every control and the Qsca of the results on hand in RunSettings and
+// RunQsca: a run that started, a file read, and a redraw of a graph that matches its inputs call
+// it, so that a save can tell whether the window still shows the settings its results are of.
+void KeepRunSettings(app::MainWindow& w);
 
 // ---- calculation drivers
 void Overplot(app::MainWindow& w);      // one run: set-up, family path, completion

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/Widgets.h"
 #include "numerics/ScatteringMethod.h"
 #include "run/Codes.h"
 
@@ -128,6 +129,13 @@ struct StateValues {
     double MapXStep = 0, MapXMin = 0, MapXMax = 0, MapTickStep = 0;
     double MapAngleMin = 0, MapAngleMax = 0;
     QStringList MapRunRanges;  // MapRangeTexts as the last map run (or results file) left them
+    // The settings of every control, and Qsca, as the last run, read or redraw of a current graph
+    // left them (KeepRunSettings): a file or report records the results with these.
+    app::ControlSettings RunSettings;
+    double RunQsca = 0;
+    // The results file whose curves were laid over the graph on screen since it was drawn, ""
+    // when none: the window's arrays hold its own run only.
+    QString OverplottedFile;
     float ScanMin = 0, ScanMax = 0;
     double StepRatio = 0;
     float SecondMinA = 0, SecondMaxA = 0, SecondStepA = 0;

@@ -145,8 +145,9 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(app::TextOf(m.dlogGaussianBeam->txtBeamWo), QString("12"));
          },
          "Orvalis v4.7.00"},
-        {"Gaussian beam on a map", "Map: angle v. radius", EntryMode::Standard, [](M& m) { beam::mnuGaussian_Click(m); },
-         [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuGaussian)); }, "Orvalis v4.7.00"},
+        {"Gaussian beam on a map", "Map: angle v. radius", EntryMode::Standard,
+         [](M& m) { beam::mnuGaussian_Click(m); }, [](M& m) { EXPECT_TRUE(app::IsChecked(m.mnuGaussian)); },
+         "Orvalis v4.7.00"},
         {"top-hat beam on an impulse response", "Impulse response", EntryMode::Standard,
          [](M& m) {
              choose(m.cboType, "Young mod");
@@ -169,7 +170,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
         {"Lee diagram over the Mobius azimuth", "Lee diagram: Mobius az", EntryMode::Special,
          [](M& m) {
              choose(m.cboType, "Airy");
-             type(m.txtRefractImag, "0");
+             realSphereIndex(m);
              type(m.txtRadius, "10");
              type(m.txtRmax, "100");
              type(m.txtRstep, "30");
@@ -185,7 +186,7 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
         {"Lee diagram over the Mobius elevation", "Lee diagram: Mobius h", EntryMode::Special,
          [](M& m) {
              choose(m.cboType, "Airy");
-             type(m.txtRefractImag, "0");
+             realSphereIndex(m);
          },
          [](M& m) {
              EXPECT_EQ(app::TextOf(m.txtRmax), QString("40"));
@@ -207,7 +208,8 @@ TEST_F(EveryEntryFile, SettingsBeyondTheOldLayoutReadBack)
              EXPECT_EQ(m.dlogMieAnBn->optAnBn->text(), QString("Bn"));
          },
          "Orvalis v4.7.00"},
-        {"Debye coefficient T21", "Debye R121", EntryMode::Expert, [](M& m) { m.dlogMieAnBn->optT21->setChecked(true); },
+        {"Debye coefficient T21", "Debye R121", EntryMode::Expert,
+         [](M& m) { m.dlogMieAnBn->optT21->setChecked(true); },
          [](M& m) { EXPECT_TRUE(app::IsChecked(m.dlogMieAnBn->optT21)); }, "Orvalis v4.7.00"},
         {"Debye analysis over its first terms", "Debye analysis", EntryMode::Expert,
          [](M& m) {

@@ -613,13 +613,16 @@ TEST_F(ResultsFileSession, OverplotOfASweepNeedsTheSameFamily)
     choose(w->cboGraph, "Albedo v. radius");
     newPlot();
     save(d, path("albedo.orv"));
-    const std::vector<double> albedo = w->Curve1;
+    // The graph redrawn without its curve, then the file's laid over it: the curve is drawn again,
+    // and the window's arrays stay those of its own graph.
     std::fill(w->Curve1.begin(), w->Curve1.end(), 0.0);
+    const QImage without = graphPicture();
     const int n = d->count(platform::ScriptedDialogs::Kind::MsgBox);
     d->fileAnswers.push_back(path("albedo.orv"));
     w->mnuOverplot->trigger();
     EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), n);
-    for (int j = w->XFirst; j <= w->XLast; ++j) ASSERT_NEAR(w->Curve1[j], albedo[j], 1e-14 * albedo[j]) << j;
+    EXPECT_FALSE(w->canvas().image() == without) << "the file's curve was not drawn";
+    for (int j = w->XFirst; j <= w->XLast; ++j) ASSERT_EQ(w->Curve1[j], 0.0) << j;
 
     // An angle graph over the same numbers as the sweep's radii.
     const QString xmin = app::TextOf(w->txtXmin), xmax = app::TextOf(w->txtXmax);
@@ -659,7 +662,7 @@ TEST_F(ResultsFileSession, EveryMethodRoundTripsAndRedrawsTheSamePicture)
         restart();
         platform::ScopedDialogs d;
         w->cboStep->setEditText("1");
-        type(w->txtRefractImag, "0");  // the ray methods take real indices only
+        realSphereIndex(*w);
         choose(w->cboType, c.method);
         if (c.rays) {
             for (QCheckBox* b : w->dlogP->chkp) b->setChecked(false);

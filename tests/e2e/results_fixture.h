@@ -6,6 +6,7 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QColor>
 #include <QFile>
 #include <QImage>
@@ -18,6 +19,8 @@
 
 #include "files/Files.h"
 #include "graph/Graph.h"
+#include "materials/Dialogs.h"
+#include "materials/Materials.h"
 
 namespace e2e {
 namespace {
@@ -46,6 +49,14 @@ inline bool samePlot(const QImage& a, const QImage& b)
 
 class ResultsFileSession : public Session {
 protected:
+    // The ray methods take a real sphere index: the start-up water's absorption is switched off
+    // (as its dialog does) and the box shows 0, so that no run puts an index of the other kind back.
+    static void realSphereIndex(app::MainWindow& m)
+    {
+        m.dlogTemp->chkRI_Complex->setChecked(false);
+        materials::mnuRI_IAPWS_Click(m);
+        type(m.txtRefractImag, "0");
+    }
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.path() + "/" + name; }
 

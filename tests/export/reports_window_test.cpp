@@ -142,11 +142,10 @@ TEST_F(Reports, AmplitudeTableClosesTheReportWhenTicked)
 TEST_F(Reports, PulseTableWhenSaveAllIsTicked)
 {
     start();
-    choose(w->cboGraph, QStringLiteral("Impulse response"));
+    // The report is of a run of the graph it names.
+    impulseGraph("1024", "0.5");
+    newPlot();
     auto* d = w->dlogImpulse;
-    d->txtWavelength->setText("0.65");
-    choose(d->cboFFT, "1024");
-    d->OKButton->click();
     d->chkSave->setChecked(true);
     w->SelectedFileName = file("pulse.txt");
     exporter::Save_Text(*w);

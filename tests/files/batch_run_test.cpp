@@ -83,7 +83,7 @@ TEST_F(BatchRun, EightLineFileRunsOnceIntoOneReport)
     EXPECT_EQ(field(r[0], "Wavelength"), "0.65");
     // The whole angle table of the default graph: 0 to 180 degrees.
     EXPECT_TRUE(
-        r[0].contains(QStringLiteral("Angle\tCurve1\tCurve2\tCurve3\tS1 real\tS1 imaginary\tS2 real\tS2 "
+        r[0].contains(QStringLiteral("Angle\tPerpendicular\tParallel\tUnpolarised\tS1 real\tS1 imaginary\tS2 real\tS2 "
                                      "imaginary")));
     expectEnded();
 }
@@ -213,8 +213,8 @@ TEST_F(BatchRun, RefusedCalculationReportsTheReasonNotOldResults)
     ASSERT_EQ(r.size(), 2);
     EXPECT_TRUE(r[0].contains("Calculation refused: " + why.simplified())) << r[0].join("|").toStdString();
     EXPECT_EQ(field(r[0], "Size"), "0");
-    EXPECT_FALSE(r[0].join("\n").contains("Curve1"));
-    EXPECT_TRUE(r[1].join("\n").contains("Curve1"));
+    EXPECT_FALSE(r[0].join("\n").contains("Angle\tPerpendicular"));
+    EXPECT_TRUE(r[1].join("\n").contains("Angle\tPerpendicular"));
 }
 
 // The menu item of a running batch asks before stopping; Yes ends the run after the calculation

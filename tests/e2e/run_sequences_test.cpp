@@ -35,6 +35,7 @@
 #include "materials/text_rules.h"
 #include "platform/Convert.h"
 #include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace e2e {
 namespace {
@@ -664,63 +665,20 @@ namespace {
 // ---- every graph of the list after each kind of run, on a shown window -------------------------
 
 // The graphs of the list as start-up fills it, one row each; the rows run side by side.
-const char* const kEveryListedGraph[] = {"Intensity v. scattering angle",
-                                         "Watts/sq. m. v. scattering angle",
-                                         "Phase function",
-                                         "CPDF",
-                                         "Scattering matrix",
-                                         "Scattering matrix: wavelength",
-                                         "Scattered power v. radius",
-                                         "Scattered power v. diameter",
-                                         "Scattered power v. wavelength",
-                                         "Intensity v. wavelength",
-                                         "Intensity v. radius",
-                                         "Intensity v. diameter",
-                                         "Intensity v. size parameter x",
-                                         "Intensity v. refractive index",
-                                         "Lee diagram: radius",
-                                         "Lee diagram: refractive index",
-                                         "Qext/Qsca/Qabs v. radius",
-                                         "Cext/Csca/Cabs v. radius",
-                                         "Qext/Qsca/Qabs v. diameter",
-                                         "Cext/Csca/Cabs v. diameter",
-                                         "Qext/Qsca/Qabs v. size x",
-                                         "Cext/Csca/Cabs v. size x",
-                                         "Qext/Qsca/Qabs v. wavelength",
-                                         "Cext/Csca/Cabs v. wavelength",
-                                         "Qback v. radius",
-                                         "Qback v. diameter",
-                                         "Qback v. size x",
-                                         "Qback v. wavelength",
-                                         "Qradar v. radius",
-                                         "Qradar v. diameter",
-                                         "Qradar v. size x",
-                                         "Qradar v. wavelength",
-                                         "Cradar v. radius",
-                                         "Cradar v. diameter",
-                                         "Cradar v. size x",
-                                         "Cradar v. wavelength",
-                                         "Asymmetry g v. radius",
-                                         "Asymmetry g v. size x",
-                                         "Asymmetry g v. wavelength",
-                                         "Albedo v. radius",
-                                         "Albedo v. size x",
-                                         "Albedo v. wavelength",
-                                         "Map: angle v. RI of sphere",
-                                         "Map: angle v. RI of medium",
-                                         "Map: angle v. imaginary RI",
-                                         "Map: angle v. radius",
-                                         "Map: angle v. diameter",
-                                         "Map: angle v. size x",
-                                         "Map: angle v. wavelength",
-                                         "Map: real RI v. imag RI",
-                                         "Map: RI v. size x",
-                                         "Map: Q v. RI & size x",
-                                         "Map: Q v. Imag RI & size x",
-                                         "Map: Q v. Real RI & Imag RI",
-                                         "Map: Q v. radius & wavelength",
-                                         "Impulse response",
-                                         "CIE plot"};
+const std::vector<const char*>& everyListedGraph()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> v;
+        for (const QString& t : selection::StandardGraphTexts()) v.push_back(t.toStdString());
+        return v;
+    }();
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> v;
+        for (const std::string& t : texts) v.push_back(t.c_str());
+        return v;
+    }();
+    return names;
+}
 
 const std::vector<Before> kWidenedBefore = {Before::Map,      Before::QMap,   Before::QRadiusWave,
                                             Before::Lee,      Before::Colour, Before::Disperse,
@@ -967,7 +925,7 @@ std::string widenedRowName(const ::testing::TestParamInfo<const char*>& i)
     return QString("%1_%2").arg(i.index, 2, 10, QChar('0')).arg(n).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGraph, WidenedSequences, ::testing::ValuesIn(kEveryListedGraph), widenedRowName);
+INSTANTIATE_TEST_SUITE_P(EveryGraph, WidenedSequences, ::testing::ValuesIn(everyListedGraph()), widenedRowName);
 
 // The table holds every graph the list offers at start-up, in its order.
 TEST_F(RunSequences, TheWidenedTableHoldsEveryGraphOfTheStartUpList)
@@ -975,7 +933,7 @@ TEST_F(RunSequences, TheWidenedTableHoldsEveryGraphOfTheStartUpList)
     start();
     QStringList listed, table;
     for (int i = 0; i < w->cboGraph->count(); ++i) listed << w->cboGraph->itemText(i);
-    for (const char* g : kEveryListedGraph) table << g;
+    for (const char* g : everyListedGraph()) table << g;
     EXPECT_EQ(table, listed);
 }
 

@@ -11,10 +11,13 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QThread>
 #include <QTime>
 #include <QUrl>
 
 #include <sys/resource.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <atomic>
@@ -60,6 +63,14 @@ double AvailableMemoryBytes()
         if (used >= 0) avail = std::min(avail, std::max(0.0, double(lim.rlim_cur) - used));
     }
     return avail;
+}
+
+double BusyShareOfCores()
+{
+    double load[1] = {0};
+    const int cores = std::max(1, QThread::idealThreadCount());
+    if (getloadavg(load, 1) != 1 || !(load[0] >= 0)) return 1;
+    return std::clamp(load[0] / cores, 0.0, 1.0);
 }
 
 double MonotonicSeconds()

@@ -62,9 +62,14 @@ constexpr double kBeamOrderSeconds = 1.7e-6;
 // angles, takes this many times what the constants above give for it (the probe times itself
 // alone, the constants count a run's series among its other work).
 constexpr double kSlowdownReference = 1.5;
-// A run spread over n worker threads gains less than n on a machine whose cores other work
-// shares: between the one thread and all of them (n^(1/4), 1.7 for 8 threads).
-double speedUp(int threads) { return std::pow(double(std::max(threads, 1)), 0.25); }
+// A run spread over n worker threads gains less than n (the window's own thread stores and draws
+// what they compute), and less again on a machine whose cores other work keeps busy: n^(1/2) on
+// idle cores (2.8 for 8 threads), down to n^(1/4) (1.7) when every core is taken.
+double speedUp(int threads)
+{
+    const double busy = platform::BusyShareOfCores();
+    return std::pow(double(std::max(threads, 1)), 0.5 - 0.25 * busy);
+}
 
 // The angle indices of the run's range and step.
 double angleCount(app::MainWindow& w)
@@ -312,7 +317,10 @@ void Duration(app::MainWindow& w)
     if (!std::isfinite(T)) T = 0;
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a
     // fifth of a second or more is scaled by how fast this one runs now (a probe of 30 ms).
+    // A shorter one is not worth the probe: other work that keeps every core busy shares this
+    // thread's core with it, so the load per core stands for the slowdown instead.
     if (T >= 0.2) T *= currentSlowdown();
+    else T *= 1 + platform::BusyShareOfCores();
     w.EstimatedDuration = float(T);
 
     if (w.mnuHidden && w.mnuHidden->isVisible()) {

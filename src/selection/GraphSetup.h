@@ -117,7 +117,7 @@ struct Setup {
     {
         if (loading) return;
         if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return;
-        const double lambda = platform::Val(w.txtLambda->text());
+        const double lambda = app::ValueOf(w.txtLambda);
         if (!(lambda > 0) || !std::isfinite(lambda)) return;
         const int graph = w.GraphType, sub = w.GraphSubType;
         w.GraphType = FamilyAngle;

@@ -178,6 +178,17 @@ protected:
         d->show();
         d->raise();
     }
+    // OK on a dialog, then New plot unless the dialog refused; the dialog is shown again for the
+    // next text, as a user opens it again.
+    template <class Dialog>
+    std::function<void()> okAndRunOf(Dialog* d)
+    {
+        return [this, d] {
+            d->OKButton->click();
+            if (dialogs->messages().empty()) newPlot();
+            shown(d);
+        };
+    }
 };
 
 TEST_F(OneReading, MainWindowSphereAndLight)
@@ -282,11 +293,7 @@ TEST_F(OneReading, MultimodalModeRadius)
     emit w->cboDistrib->activated(w->cboDistrib->currentIndex());
     dialogs->onModal = {};
     shown(d);
-    const auto okAndRun = [this, d] {
-        d->OKButton->click();
-        if (dialogs->messages().empty()) newPlot();
-        shown(d);
-    };
+    const auto okAndRun = okAndRunOf(d);
     goodRun(okAndRun);
     everyText({"mode radius", [](M& m) { return m.dlogMultiModal->txtModeR[0]; }, [](M& m) { return m.MultiModeR1; },
                "radius of mode 1"},
@@ -311,11 +318,7 @@ TEST_F(OneReading, PulseCutoffAndSamplingFactor)
     impulseGraph("1024", "1");
     auto* d = w->dlogImpulse;
     shown(d);
-    const auto okAndRun = [this, d] {
-        d->OKButton->click();
-        if (dialogs->messages().empty()) newPlot();
-        shown(d);
-    };
+    const auto okAndRun = okAndRunOf(d);
     goodRun(okAndRun);
     everyText({"cut-off", [](M& m) { return m.dlogImpulse->cbodB; }, [](M& m) { return double(m.PulseCutoffDB); },
                "cut-off of the pulse", [](double v) { return platform::RoundHalfEven(v); }},
@@ -333,11 +336,7 @@ TEST_F(OneReading, IncidentIntensity)
     auto* d = w->dlogIntensity;
     d->optWatts->click();
     shown(d);
-    const auto okAndRun = [this, d] {
-        d->OKButton->click();
-        if (dialogs->messages().empty()) newPlot();
-        shown(d);
-    };
+    const auto okAndRun = okAndRunOf(d);
     goodRun(okAndRun);
     const auto caption = [](M& m) {
         const QString t = m.lblWatts->text();

@@ -157,6 +157,25 @@ BoxFault BoxNumberFault(const QString& text)
 bool HoldsNumber(std::string_view utf8) { return BoxNumberFault(fromUtf8(utf8)) == BoxFault::None; }
 bool HoldsNumber(const QString& text) { return BoxNumberFault(text) == BoxFault::None; }
 
+QString BoxNumberText(const QString& text)
+{
+    if (BoxNumberFault(text) != BoxFault::None) return text;
+    const LeadingNumber read = ReadBox(text);
+    qsizetype b = 0, e = text.size();
+    while (b < e && (text[b] == QLatin1Char(' ') || text[b] == QLatin1Char('\t'))) ++b;
+    while (e > b && (text[e - 1] == QLatin1Char(' ') || text[e - 1] == QLatin1Char('\t'))) --e;
+    const QString plain = text.mid(b, e - b);
+    const LeadingNumber asIs = ParseLeadingNumber(plain);
+    if (asIs.found && asIs.length == plain.size() && asIs.value == read.value) return text;
+    const double v = read.value + 0.0;  // -0 is 0
+    const QString fifteen = PlainNumber(v);
+    if (ParseLeadingNumber(fifteen).value == v) return fifteen;
+    // Beyond 15 significant digits: the shortest text that reads back to the same double.
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return QString::fromLatin1(buf, qsizetype(res.ptr - buf));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Whole numbers
 

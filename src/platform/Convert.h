@@ -48,6 +48,12 @@ enum class BoxFault { None, Empty, NotANumber, BeyondRange, MoreThanANumber };
 BoxFault BoxNumberFault(const QString& text);
 bool HoldsNumber(std::string_view utf8);
 bool HoldsNumber(const QString& text);
+// The number a box's text reads as (BoxValue), in a form that every reader of numbers takes
+// back to the same value (the point the decimal separator, blanks and tabs the only spaces):
+// the text itself where it already is one ("10.0" stays as typed), else the number read
+// ("0,5", or "0 .5" with a no-break space, give "0.5"). A text that is not one number to
+// BoxValue (see BoxNumberFault) is left as it is.
+QString BoxNumberText(const QString& text);
 
 int16_t CInt(double v);                // throws std::overflow_error
 int32_t CLng(double v);                // throws std::overflow_error

@@ -89,6 +89,42 @@ TEST(BoxValue, OneReadingOfEveryBox)
     EXPECT_EQ(Val("1,5"), 1.0);
 }
 
+// What a file records of a box: the number the box reads as, in a text that the plain reader of a
+// file's numbers takes whole and back to the same value; a text already in that form as typed.
+TEST(BoxValue, NumberTextReadsBackAsTheBoxReadsIt)
+{
+    const QString nbsp(QChar(0xA0));
+    const struct {
+        QString text, written;
+    } cases[] = {
+        {"0,5", "0.5"},
+        {"0" + nbsp + ".5", "0.5"},
+        {"2" + nbsp + "0", "20"},
+        {"3,0", "3"},
+        {"-1,25", "-1.25"},
+        {"0,30000000000000004", "0.30000000000000004"},  // beyond 15 digits, every digit kept
+        {"10.0", "10.0"},
+        {"1 .5", "1 .5"},
+        {"15D-1", "15D-1"},
+        {" 7.25", " 7.25"},
+        {"", ""},
+        {"abc", "abc"},
+        {"1abc", "1abc"},
+        {"1e400", "1e400"},
+        {"Automatic", "Automatic"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const QString w = BoxNumberText(c.text);
+        EXPECT_EQ(w, c.written);
+        if (!HoldsNumber(c.text)) continue;
+        const QString t = w.trimmed();
+        const LeadingNumber n = ParseLeadingNumber(t);
+        EXPECT_TRUE(n.found && n.length == t.size()) << "not one number to a file's reader";
+        EXPECT_EQ(n.value, BoxValue(c.text));
+    }
+}
+
 TEST(Val, MalformedFieldIsToldFromZero)
 {
     EXPECT_FALSE(ParseLeadingNumber(QStringLiteral("x1")).found);

@@ -45,6 +45,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/TextFile.h"
+#include "run/Internal.h"
 #include "run/Run.h"
 #include "run/Sweep.h"
 #include "selection/GraphFamily.h"
@@ -354,14 +355,16 @@ QString sphereKeyword(app::MainWindow& w, QStringList& values)
     if (IsChecked(w.mnuRI_KayeLaby)) return "KayeLaby";
     if (IsChecked(w.mnuRI_Vacuum1)) return "Vacuum1";
     if (IsChecked(w.mnuRI_Fixed1)) {
-        values << TextOf(w.txtRefractReal) << ImaginaryText(TextOf(w.txtRefractImag));
+        values << platform::BoxNumberText(TextOf(w.txtRefractReal))
+               << ImaginaryText(platform::BoxNumberText(TextOf(w.txtRefractImag)));
         return "Fixed1";
     }
     if (IsChecked(w.mnuRI_Au)) return "Gold";
     if (IsChecked(w.mnuRI_Ag)) return "Silver";
     if (IsChecked(w.mnuRI_Cu)) return "Copper";
     if (IsChecked(w.mnuRI_IAPWS)) {
-        values << TextOf(w.dlogTemp->txtTemp) << TextOf(w.dlogTemp->txtDensity)
+        values << platform::BoxNumberText(TextOf(w.dlogTemp->txtTemp))
+               << platform::BoxNumberText(TextOf(w.dlogTemp->txtDensity))
                << QString::number(IsChecked(w.dlogTemp->chkRI_Complex) ? 1 : 0);
         return "IAPWS";
     }
@@ -374,7 +377,7 @@ QString mediumKeyword(app::MainWindow& w, QStringList& values)
     if (IsChecked(w.mnuRI_Vacuum2)) return "Vacuum2";
     if (IsChecked(w.mnuRI_Segelstein2)) return "Water2 Segelstein";
     if (IsChecked(w.mnuRI_Fixed2)) {
-        values << TextOf(w.txtRefractMedium);
+        values << platform::BoxNumberText(TextOf(w.txtRefractMedium));
         return "Fixed2";
     }
     if (IsChecked(w.mnuRI_File2)) return "File2";
@@ -388,7 +391,8 @@ QString spectrumKeyword(app::MainWindow& w)
 {
     if (IsChecked(w.mnuSpectrumLee)) return "Sun (Lee)";
     if (IsChecked(w.mnuSpectrumWernand)) return "Sun (Wernand)";
-    if (IsChecked(w.mnuSpectrumWernand2)) return kSunElevation + TextOf(w.dlogWernand->txtElevation);
+    if (IsChecked(w.mnuSpectrumWernand2))
+        return kSunElevation + platform::BoxNumberText(TextOf(w.dlogWernand->txtElevation));
     if (IsChecked(w.mnuSpectrumFlat)) return "Flat";
     if (IsChecked(w.mnuSpectrumBlackBody)) return "Black body";
     if (IsChecked(w.mnuSpectrumFile)) return "Spectrum file";
@@ -400,7 +404,7 @@ QString spectrumKeyword(app::MainWindow& w)
 bool termLineValid(const QString& text)
 {
     if (text == "Multiple") return true;
-    const QString t = text.trimmed();
+    const QString t = boxTrimmed(text);
     const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
     return n.found && n.length == t.size() && std::abs(n.value) <= debye::kMaxDebyeTerm;
 }
@@ -415,6 +419,14 @@ QString descriptionLine(const QString& text) { return text.left(kMaxDescriptionL
 bool severalWavelengths(const QString& waves)
 {
     return waves == "RGB" || waves == "High" || waves == "Med." || waves == "Low" || platform::Val(waves) > 1;
+}
+// The count of wavelengths as the run takes it: a named set as it stands, a number as the whole
+// count the run rounds it to ("3,5" ran as 4 wavelengths).
+QString wavelengthCountText(const QString& text)
+{
+    const double n = platform::BoxValue(text);
+    if (!platform::HoldsNumber(text) || n == std::floor(n)) return platform::BoxNumberText(text);
+    return platform::PlainNumber(platform::RoundHalfEven(n));
 }
 const QString kEyeSensitivity = QStringLiteral("Eye sensitivity");
 const QString kPlainColours = QStringLiteral("Plain colours");
@@ -521,15 +533,16 @@ bool Save_Data(app::MainWindow& w)
     o.text(TextOf(w.cboType));
     // A method without terms leaves the hidden box as it was: a text there that is no term
     // played no part in the run and is written as term 0, so that the file reads back.
-    const bool noTerm = !TakesTerms(w.CalcType) && !termLineValid(TextOf(w.cboRays));
-    o.text(noTerm ? QStringLiteral("0") : TextOf(w.cboRays));
+    const QString term = platform::BoxNumberText(TextOf(w.cboRays));
+    const bool noTerm = !TakesTerms(w.CalcType) && !termLineValid(term);
+    o.text(noTerm ? QStringLiteral("0") : term);
     if (TakesTerms(w.CalcType) && TextOf(w.cboRays) == "Multiple") {
         // The terms of "Multiple ray paths": a stepped range, or the count and the selected orders.
         if (IsChecked(w.dlogP->chkMultStep)) {
             o.text("Step");
-            o.text(TextOf(w.dlogP->txtPmin));
-            o.text(TextOf(w.dlogP->txtPstep));
-            o.text(TextOf(w.dlogP->txtPmax));
+            o.box(TextOf(w.dlogP->txtPmin));
+            o.box(TextOf(w.dlogP->txtPstep));
+            o.box(TextOf(w.dlogP->txtPmax));
         } else {
             std::vector<int> orders;
             for (int q = 0; q <= 50; ++q)
@@ -545,8 +558,7 @@ bool Save_Data(app::MainWindow& w)
     auto beamBlock = [&] {
         const auto* d = w.dlogGaussianBeam;
         o.text(IsChecked(w.mnuGaussian) ? "Gaussian beam" : "Top hat");
-        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi})
-            o.text(TextOf(e));
+        for (const QLineEdit* e : {d->txtBeamXF, d->txtBeamYF, d->txtBeamZF, d->txtBeamWo, d->txtPhi}) o.box(TextOf(e));
         o.text(IsChecked(w.mnuMultBeams) ? "Multiple beams" : "Single beam");
         o.text(IsChecked(w.mnuCentralBeam) ? "Central beam" : "No central beam");
         o.text(IsChecked(d->chkLock) ? "Lock" : "Not Lock");
@@ -564,19 +576,19 @@ bool Save_Data(app::MainWindow& w)
     const bool distributionBlocks = !OwnMaterials(w.CalcType) || version >= kOwnLayout;
     if (distributionBlocks && IsChecked(w.mnuMobius)) {
         o.text("Mobius");
-        o.text(TextOf(w.dlogMobius->txtSunElevation));
-        o.text(TextOf(w.dlogMobius->txtAzimuth));
-        o.text(TextOf(w.txtRadius));
-        o.text(TextOf(w.txtRmax));
-        o.text(TextOf(w.txtRstep));
+        o.box(TextOf(w.dlogMobius->txtSunElevation));
+        o.box(TextOf(w.dlogMobius->txtAzimuth));
+        o.box(TextOf(w.txtRadius));
+        o.box(TextOf(w.txtRmax));
+        o.box(TextOf(w.txtRstep));
     }
     if (distributionBlocks && !IsChecked(w.optMono)) {
         o.text("Disperse");
         const QString d = TextOf(w.cboDistrib);
         o.text(d);
         if (kSdNames.contains(d)) {
-            o.text(TextOf(w.cboSD));
-            o.text(TextOf(w.cboN));
+            o.box(TextOf(w.cboSD));
+            o.box(TextOf(w.cboN));
         }
         WriteDistribution(w, o, d);
     }
@@ -586,19 +598,19 @@ bool Save_Data(app::MainWindow& w)
         o.text(mediumKeyword(w, mv));
         for (const QString& v : mv) o.text(v);
     }
-    o.text(TextOf(w.cboWave));
-    o.text(TextOf(w.txtLambda));
+    o.text(wavelengthCountText(TextOf(w.cboWave)));
+    o.box(TextOf(w.txtLambda));
     if (results::AngleInPlaceOfSize(w.GraphType, w.GraphSubType)) {
-        o.text(TextOf(w.txtAngle));
+        o.box(TextOf(w.txtAngle));
     } else {
         o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
-        o.text(TextOf(w.txtRadius));
+        o.box(TextOf(w.txtRadius));
     }
-    o.text(TextOf(w.txtRefractReal));
-    o.text(ImaginaryText(TextOf(w.txtRefractImag)));
-    o.text(TextOf(w.txtXmin));
-    o.text(TextOf(w.txtXmax));
-    o.text(TextOf(w.cboStep));
+    o.box(TextOf(w.txtRefractReal));
+    o.text(ImaginaryText(platform::BoxNumberText(TextOf(w.txtRefractImag))));
+    o.box(TextOf(w.txtXmin));
+    o.box(TextOf(w.txtXmax));
+    o.box(TextOf(w.cboStep));
     if (w.GraphType == selection::FamilyImpulseResponse) {
         // The pulse, the ranges and the illumination, then the map; the file ends with it.
         results::WriteImpulseHead(w, t);
@@ -609,17 +621,17 @@ bool Save_Data(app::MainWindow& w)
     }
     const QString spectrum = spectrumKeyword(w);
     o.text(spectrum.isEmpty() ? "Other" : spectrum);
-    if (spectrum == "Black body") o.text(TextOf(w.dlogBlackBody->txtBlackBody));
-    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
-    o.text(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
+    if (spectrum == "Black body") o.box(TextOf(w.dlogBlackBody->txtBlackBody));
+    o.box(TextOf(w.dlogSpectrumBand->txtSpectrumMin));
+    o.box(TextOf(w.dlogSpectrumBand->txtSpectrumMax));
     // Our own layout: whether the colours of the wavelengths follow the eye's sensitivity.
     if (version >= kOwnLayout && severalWavelengths(TextOf(w.cboWave)))
         o.text(IsChecked(w.mnuEyeSensitivity) ? kEyeSensitivity : kPlainColours);
     const QString ymin = TextOf(w.cboYmin), ymax = TextOf(w.cboYmax);
     if (ymin == "Automatic") o.text(ymin);
-    else o.number(platform::Val(ymin));
+    else o.number(platform::BoxValue(ymin));
     if (ymax == "Automatic") o.text(ymax);
-    else o.number(platform::Val(ymax));
+    else o.number(platform::BoxValue(ymax));
     // The limits a redraw sums again from the file's data differ from the file's own in the last
     // digits the data were rounded to: those of the file read stand for them.
     auto limit = [](double now, double read) {
@@ -636,8 +648,8 @@ bool Save_Data(app::MainWindow& w)
         if (IsChecked(d->optWatts) || incidentGraph(w.GraphType, w.GraphSubType)) {
             const graph::IncidentDialog* b = unitBoxes(w, w.GraphType);
             o.text(kUnitWatts);
-            o.text(TextOf(b->txtIncidentPD));
-            o.text(TextOf(b->txtDistance));
+            o.box(TextOf(b->txtIncidentPD));
+            o.box(TextOf(b->txtDistance));
         } else {
             o.text(IsChecked(d->optStheta) ? "|S|" : "|S|^2");
         }
@@ -653,7 +665,7 @@ bool Save_Data(app::MainWindow& w)
         o.text(IsChecked(w.mnuXStepLog) ? "xLog" : "xLin");
         o.numbers(w.XFirst, w.XLast);
         illumination();
-        o.text(TextOf(w.txtAngle));
+        o.box(TextOf(w.txtAngle));
         const int g = w.GraphType;
         const bool disp = IsChecked(w.optDisp);
         if (g == selection::FamilySize || g == selection::FamilyRefractiveIndex) {
@@ -674,10 +686,10 @@ bool Save_Data(app::MainWindow& w)
             // The dot plot's settings, the term range the run kept, then the whole series and
             // each term's amplitudes (entry p + 1 is term p).
             const AnalysisBoxes b = analysisBoxes(w);
-            for (const QComboBox* l : b.lists) o.text(TextOf(l));
+            for (const QComboBox* l : b.lists) o.box(TextOf(l));
             o.text(IsChecked(w.dlogDebyeSeq->optIntensity) ? "Intensity" : "N");
             for (const QCheckBox* k : b.ticks) o.number(IsChecked(k) ? 1 : 0);
-            o.text(TextOf(b.labelN));
+            o.box(TextOf(b.labelN));
             o.text(TextOf(w.cboPol));  // the polarisation the dots show
             o.numbers(w.DebyeAnalysisN1, w.DebyeAnalysisN2);
             auto amp = [](const numerics::AmplitudeArray& a, std::size_t k, int c) {
@@ -688,7 +700,7 @@ bool Save_Data(app::MainWindow& w)
         } else if (coefficientSweep(g, w.GraphSubType)) {
             // The order, the polarisation and the value shown, then the six curves of a point.
             const auto* d = w.dlogMieAnBn;
-            o.text(TextOf(d->Text1));
+            o.box(TextOf(d->Text1));
             o.text(IsChecked(d->optTE) ? "TE" : "TM");
             o.text(coefficientShown(d));
             for (int j = w.XFirst; j <= w.XLast; ++j)
@@ -761,8 +773,9 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
     // leaves more points than they make, and the file would not read back.
     if (anySweep(w.GraphType) && !efficiencyImpulse(w.GraphType, w.GraphSubType)) {
         const bool logSteps = IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
-        const auto points = run::SweepPointsOf(logSteps, platform::Val(TextOf(w.txtXmin)),
-                                               platform::Val(TextOf(w.txtXmax)), platform::Val(TextOf(w.cboStep)));
+        const auto points =
+            run::SweepPointsOf(logSteps, platform::BoxValue(TextOf(w.txtXmin)), platform::BoxValue(TextOf(w.txtXmax)),
+                               platform::BoxValue(TextOf(w.cboStep)));
         if (!points || w.XLast > points->XLast) {
             t.cancel();
             platform::dialogs().MsgBox(
@@ -990,9 +1003,10 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     }
     p.waves = x;
     if (p.waves != "RGB" && p.waves != "High" && p.waves != "Med." && p.waves != "Low") {
-        const platform::LeadingNumber n = platform::ParseLeadingNumber(p.waves.trimmed());
-        if (!n.found || n.length != p.waves.trimmed().size() || n.value < 1 || n.value > 2000 ||
-            n.value != std::floor(n.value))
+        // Blanks and tabs around the count only: a vertical tab or form feed would reach the box.
+        const QString t = boxTrimmed(p.waves);
+        const platform::LeadingNumber n = platform::ParseLeadingNumber(t);
+        if (!n.found || n.length != t.size() || n.value < 1 || n.value > 2000 || n.value != std::floor(n.value))
             c.fail("a count of wavelengths was expected");
     }
     p.lambda = c.numberText(kTiny, kHuge);
@@ -1026,7 +1040,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
                                    : !(v >= 4616 && results::AngleInPlaceOfSize(p.graphType, p.graphSub));
     if (!sizeItem) {
         p.angle = c.item();
-        if (!p.angle.trimmed().isEmpty()) numberOf(c, p.angle);
+        if (!boxTrimmed(p.angle).isEmpty()) numberOf(c, p.angle);
     } else {
         p.sizeKey = v < 4000 ? QStringLiteral("Radius") : c.item();
         if (p.sizeKey != "Radius" && p.sizeKey != "Diameter" && p.sizeKey != "x") c.fail("a size keyword was expected");
@@ -1056,6 +1070,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     p.xmin = c.numberText(0, wide ? kHuge : 180);
     p.xmax = c.numberText(0, wide ? kHuge : 180);
     if (platform::Val(p.xmax) <= platform::Val(p.xmin)) c.fail("the x range is empty");
+    const int stepLine = c.line();
     p.step = c.numberText(kTiny, wide ? kHuge : 180);
     if (!wide) {
         // The input check of every angle graph: a step that does not divide 90 degrees is refused.
@@ -1167,7 +1182,7 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         // series' terms and coefficients need no angle either.
         if (p.graphType == selection::FamilyScatteredPower || p.graphType == selection::FamilyConvergence) {
             p.angle = c.item();
-            if (!p.angle.trimmed().isEmpty()) {
+            if (!boxTrimmed(p.angle).isEmpty()) {
                 numberOf(c, p.angle);
                 if (platform::Val(p.angle) < 0) c.fail("a value is out of range");
             }
@@ -1274,9 +1289,23 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         beamKeyword(illumination);
     } else if (illuminated) {
         numberOf(c, illumination);
-        p.qsca = platform::ParseLeadingNumber(illumination.trimmed()).value;
+        p.qsca = platform::ParseLeadingNumber(boxTrimmed(illumination)).value;
     }
     if (p.version >= kOwnLayout && unitGraph(p.graphType, p.graphSub)) unitItem();
+    // The rows are the points of the x range on the grid of the step (with the margin a sun's disc
+    // takes around them): a step that does not fit them (one edited by hand) would draw every
+    // value at another angle. The net of two angles and the multiple scattering have grids of
+    // their own.
+    if (method != run::MethodMultipleScattering &&
+        !(p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Contour)) {
+        const auto grid =
+            run::AngleGridOf(!p.gaussian, method, platform::Val(p.xmin), platform::Val(p.xmax), platform::Val(p.step));
+        // A step that makes no grid at all is refused by the input checks of the redraw.
+        if (grid && (p.first > grid->XFirst || p.last < grid->XLast || p.last > grid->top)) {
+            c.setLine(stepLine);
+            c.fail("the angle step does not fit the rows of the table");
+        }
+    }
     const int angles = p.last - p.first + 1;
     const QString wv = p.waves;
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
@@ -1882,14 +1911,28 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     }
     // A file of another graph family holds x values of another quantity (angles against sizes or
     // wavelengths): they cannot share the axes on screen; nor has a map curves to lay over one.
+    // The curves are drawn point by point on the graph's x grid: a file of another step (or a sweep
+    // stepped the other way) would have its values drawn at the x values of other points.
+    const QString graphStep = TextOf(w.cboStep);
+    const bool otherMode =
+        anySweep(p.graphType) && p.graphType != selection::FamilyRefractiveIndex && p.xLog != IsChecked(w.mnuXStepLog);
+    const bool otherStep = otherMode || platform::BoxValue(p.step) != platform::BoxValue(graphStep);
     if (w.OverplotFlag == 1 &&
         (p.graphType != w.GraphType || !(anySweep(p.graphType) || p.graphType == selection::FamilyAngle) ||
          efficiencyImpulse(p.graphType, p.graphSub) ||
          platform::BoxValue(p.xmin) != platform::BoxValue(TextOf(w.txtXmin)) ||
-         platform::BoxValue(p.xmax) != platform::BoxValue(TextOf(w.txtXmax)))) {
-        app::SetBackColor(w.txtXmin, 0x0000FF);
-        platform::dialogs().MsgBox("Incompatible x-values", platform::vbOKOnly, "Overplot from file");
-        app::SetBackColor(w.txtXmin, 0xFFFFFF);
+         platform::BoxValue(p.xmax) != platform::BoxValue(TextOf(w.txtXmax)) || otherStep)) {
+        QWidget* box = otherStep && p.graphType == w.GraphType ? static_cast<QWidget*>(w.cboStep) : w.txtXmin;
+        app::SetBackColor(box, 0x0000FF);
+        QString why = "Incompatible x-values";
+        if (box == w.cboStep && otherMode)
+            why += QStringLiteral(": the file's x values are stepped ") + (p.xLog ? "logarithmically" : "linearly") +
+                   ", the graph's " + (p.xLog ? "linearly" : "logarithmically");
+        else if (box == w.cboStep)
+            why += ": the file's x step is " + platform::BoxNumberText(p.step) + ", the graph's " +
+                   platform::BoxNumberText(graphStep);
+        platform::dialogs().MsgBox(why, platform::vbOKOnly, "Overplot from file");
+        app::SetBackColor(box, 0xFFFFFF);
         w.LoadingFile = 0;
         return false;
     }

@@ -116,6 +116,9 @@ public:
         const bool quote = s.contains(',') || s.contains('"') || s != s.trimmed();
         t_.PrintLine(quote ? "\"" + s + "\"" : s);
     }
+    // The text of a number box: the number it reads as, in a form this reader takes back (a box
+    // typed "0,5" ran as 0.5); a keyword the box may hold instead ("Automatic") as it stands.
+    void box(const QString& boxText) { text(platform::BoxNumberText(boxText)); }
     void number(double v)
     {
         t_.PrintNumber(v);

@@ -107,7 +107,7 @@ bool fixedValueHidden(int type, int sub)
 QString hiddenBoxText(Cursor& c)
 {
     const QString s = c.item();
-    if (!s.trimmed().isEmpty()) numberOf(c, s);
+    if (!boxTrimmed(s).isEmpty()) numberOf(c, s);
     return s;
 }
 
@@ -166,7 +166,7 @@ void WriteMapBlocks(app::MainWindow& w, platform::TextWriter& t)
         t.EndLine();
     } else if (g != sel::FamilyMapMobiusShift) {
         for (const QLineEdit* e : {w.txtF9_min, w.txtF9_max, w.txtF9_step, w.txtF9_fixed, w.txtRefractMedium})
-            o.text(TextOf(e));
+            o.box(TextOf(e));
     } else {
         o.number(w.MeanRadius);
         t.PrintText(singleForm(float(app::ValueOf(w.txtF9_min))));
@@ -176,9 +176,10 @@ void WriteMapBlocks(app::MainWindow& w, platform::TextWriter& t)
         o.number(app::ValueOf(w.txtXmin));
         o.number(app::ValueOf(w.txtXmax));
         o.number(app::ValueOf(w.cboStep));
-        for (const QWidget* e : std::initializer_list<const QWidget*>{w.cboType, w.cboRays, w.txtRefractReal,
-                                                                      w.txtRefractImag, w.txtRefractMedium})
-            o.text(TextOf(e));
+        o.text(TextOf(w.cboType));
+        for (const QWidget* e :
+             std::initializer_list<const QWidget*>{w.cboRays, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium})
+            o.box(TextOf(e));
         const int u1 = w.MobiusMap.rows - 1, u2 = w.MobiusMap.cols - 1;
         o.number(u1);
         o.number(u2);
@@ -400,7 +401,7 @@ void WriteFieldBlock(app::MainWindow& w, platform::TextWriter& t)
     Writer o(t);
     o.text(app::IsChecked(w.mnuDiameter) ? "Diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "Radius");
     for (const QLineEdit* e : {w.txtRadius, w.txtLambda, w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium})
-        o.text(TextOf(e));
+        o.box(TextOf(e));
     o.number(w.MaxBoth);
     for (int j = 0; j < kFieldRows; ++j)
         for (int i = 0; i < kFieldAcross; ++i) {
@@ -479,11 +480,11 @@ timedomain::PulseSettings pulseOf(const ImpulseBlock& b)
 void writePulse(app::MainWindow& w, platform::TextWriter& t, const QString& lambda)
 {
     Writer o(t);
-    o.text(lambda);
+    o.box(lambda);
     o.number(w.PulseDuration);
     o.text(QString::fromStdString(w.PulseShape));
     o.number(w.FftPoints);
-    o.text(TextOf(w.dlogImpulse->cboN));
+    o.box(TextOf(w.dlogImpulse->cboN));
     t.PrintText(singleForm(w.ImpulseFactor));
     t.EndLine();
     o.number(w.PulseCutoffDB);
@@ -561,7 +562,7 @@ void WriteImpulseHead(app::MainWindow& w, platform::TextWriter& t)
     Writer o(t);
     for (const QWidget* e :
          std::initializer_list<const QWidget*>{w.txtF9_min, w.txtF9_max, w.txtXmin, w.txtXmax, w.cboStep})
-        o.text(TextOf(e));
+        o.box(TextOf(e));
     o.number(w.CalcFirst);
     o.number(w.CalcLast);
 }
@@ -675,8 +676,8 @@ void WriteEfficiencyImpulse(app::MainWindow& w, platform::TextWriter& t)
 {
     writePulse(w, t, TextOf(w.dlogImpulse->txtWavelength));
     Writer o(t);
-    o.text(TextOf(w.txtF9_min));
-    o.text(TextOf(w.txtF9_max));
+    o.box(TextOf(w.txtF9_min));
+    o.box(TextOf(w.txtF9_max));
     o.number(w.TimeStep);
     for (int k = w.XFirst; k <= w.XLast; ++k)
         o.numbers(w.QImpulseCurve1[std::size_t(k)], w.QImpulseCurve2[std::size_t(k)], w.QImpulseCurve3[std::size_t(k)]);

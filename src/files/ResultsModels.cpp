@@ -188,15 +188,16 @@ void WriteModel(app::MainWindow& w, Writer& o, int version)
     if (m == run::MethodCoatedSphere) {
         auto* d = w.dlogCoatedSphere;
         const bool imag = version >= kOwnLayout;
-        o.text(TextOf(d->txtCoreRadius));
-        o.text(TextOf(d->txtRIcore));
-        if (imag) o.text(TextOf(d->txtRIcoreImag));
-        o.text(TextOf(d->txtShellRadius));
-        o.text(TextOf(d->txtRIshell));
-        if (imag) o.text(TextOf(d->txtRIshellImag));
-        for (const QWidget* c :
-             std::initializer_list<const QWidget*>{d->cboRIcore, d->cboRIshell, d->txtRImedium, d->cboRImedium})
-            o.text(TextOf(c));
+        o.box(TextOf(d->txtCoreRadius));
+        o.box(TextOf(d->txtRIcore));
+        if (imag) o.box(TextOf(d->txtRIcoreImag));
+        o.box(TextOf(d->txtShellRadius));
+        o.box(TextOf(d->txtRIshell));
+        if (imag) o.box(TextOf(d->txtRIshellImag));
+        o.text(TextOf(d->cboRIcore));
+        o.text(TextOf(d->cboRIshell));
+        o.box(TextOf(d->txtRImedium));
+        o.text(TextOf(d->cboRImedium));
         if (IsChecked(d->chkDebye)) {
             o.text("Debye");
             o.text(TextOf(d->cboRAB));
@@ -217,14 +218,14 @@ void WriteModel(app::MainWindow& w, Writer& o, int version)
             }
         }
     } else if (m == run::MethodHeiligenschein) {
-        o.text(TextOf(w.dlogHeiligenschein->txtDistance));
-        o.text(TextOf(w.dlogHeiligenschein->txtSlope));
+        o.box(TextOf(w.dlogHeiligenschein->txtDistance));
+        o.box(TextOf(w.dlogHeiligenschein->txtSlope));
     } else if (m == run::MethodInhomogeneous) {
         auto* d = w.dlogInhomSphere;
         const Profile* p = chosenProfile(d);
-        o.text(TextOf(d->cboLayers));
+        o.box(TextOf(d->cboLayers));
         o.text(p->keyword);
-        for (auto box : p->boxes) o.text(TextOf(d->*box));
+        for (auto box : p->boxes) o.box(TextOf(d->*box));
     }
 }
 
@@ -503,11 +504,12 @@ QString OtherSphereMaterial(app::MainWindow& w, QStringList& values)
     }
     if (IsChecked(w.mnuRI_TiO2)) return "TiO2";
     if (IsChecked(w.mnuRI_Perm1)) {
-        values << TextOf(w.dlogDielectric->txtDFreal) << TextOf(w.dlogDielectric->txtDFimag);
+        values << platform::BoxNumberText(TextOf(w.dlogDielectric->txtDFreal))
+               << platform::BoxNumberText(TextOf(w.dlogDielectric->txtDFimag));
         return "Dielectric1";
     }
     if (IsChecked(w.mnuRI_Air1)) {
-        values << TextOf(w.dlogAir->txtAirTemp);
+        values << platform::BoxNumberText(TextOf(w.dlogAir->txtAirTemp));
         return "Air1";
     }
     if (IsChecked(w.mnuRI_User1)) return "User1";
@@ -524,16 +526,17 @@ QString OtherSphereMaterial(app::MainWindow& w, QStringList& values)
 QString OtherMediumMaterial(app::MainWindow& w, QStringList& values)
 {
     if (IsChecked(w.mnuRI_Air2)) {
-        values << TextOf(w.dlogAir->txtAirTemp);
+        values << platform::BoxNumberText(TextOf(w.dlogAir->txtAirTemp));
         return "Air2";
     }
     if (IsChecked(w.mnuRI_IAPWS2)) {
-        values << TextOf(w.dlogTemp2->txtTemp) << TextOf(w.dlogTemp2->txtDensity);
+        values << platform::BoxNumberText(TextOf(w.dlogTemp2->txtTemp))
+               << platform::BoxNumberText(TextOf(w.dlogTemp2->txtDensity));
         return "Water2 IAPWS";
     }
     if (IsChecked(w.mnuRI_User2)) return "User2";
     if (IsChecked(w.mnuRI_Perm2)) {
-        values << TextOf(w.dlogDielectric2->txtDFreal2);
+        values << platform::BoxNumberText(TextOf(w.dlogDielectric2->txtDFreal2));
         return "Dielectric2";
     }
     return QString();
@@ -674,24 +677,24 @@ bool OwnDistributionDialog(const QString& name)
 
 void WriteDistribution(app::MainWindow& w, Writer& o, const QString& name)
 {
-    if (name == "Marshall-Palmer") o.text(TextOf(w.dlogPowerLaw->txtRainfallRate));
+    if (name == "Marshall-Palmer") o.box(TextOf(w.dlogPowerLaw->txtRainfallRate));
     if (name == "Marshall-Palmer" || name == "Power law") {
-        o.text(TextOf(w.dlogPowerLaw->cboRadiusMin));
-        o.text(TextOf(w.dlogPowerLaw->cboRadiusMax));
+        o.box(TextOf(w.dlogPowerLaw->cboRadiusMin));
+        o.box(TextOf(w.dlogPowerLaw->cboRadiusMax));
     }
     if (name != "Multimodal") return;
     const auto* d = w.dlogMultiModal;
     // The shape and the bins the run sampled: with no option set it takes log-normal modes and
     // linear bins, and the file names them so that the same sizes come back.
     o.text(IsChecked(d->optDistribNormal) ? "Normal" : IsChecked(d->optDistribGamma) ? "Gamma" : "Log-normal");
-    o.text(TextOf(d->txtMinRadius));
-    o.text(TextOf(d->txtMaxRadius));
-    o.text(TextOf(w.cboN));
+    o.box(TextOf(d->txtMinRadius));
+    o.box(TextOf(d->txtMaxRadius));
+    o.box(TextOf(w.cboN));
     o.text(IsChecked(d->optBinLog) ? "BinLog" : "Binlinear");
     auto mode = [&](int m) {
-        o.text(TextOf(d->txtModeR[m]));
-        o.text(TextOf(d->txtModeSD[m]));
-        o.text(TextOf(d->txtModeN[m]));
+        o.box(TextOf(d->txtModeR[m]));
+        o.box(TextOf(d->txtModeSD[m]));
+        o.box(TextOf(d->txtModeN[m]));
     };
     mode(0);
     const bool two = IsChecked(d->chkMode2), three = two && IsChecked(d->chkMode3);

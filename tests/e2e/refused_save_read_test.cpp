@@ -187,6 +187,7 @@ TEST_F(RefusedSession, RefusedReadsChangeNothing)
         const char* refusal;  // the start of the message
     };
     auto mapQ = [this](M&) { mapSettings("Map: Q v. RI & size x", "1.1", "1.5", "4", "1", "100", "10"); };
+    auto step10 = [this](M&) { setStep("10"); };
     // The default file: line 8 the Debye term (of no use to Mie), 14 the number of wavelengths,
     // 17 the radius, 22 the step, 33 the first row of the table. The map's: line 20 the largest
     // x, 32 the largest index, 34 the fixed value.
@@ -204,6 +205,14 @@ TEST_F(RefusedSession, RefusedReadsChangeNothing)
         {"a Debye term that is no number, with Mie", {}, 8, "abc", "Error in line 8 of the file"},
         {"a step below the finest", {}, 22, "0.0001", "Step size must be at least 0.0005 degrees"},
         {"a control character before the number of wavelengths", {}, 14, "\r\v1", ""},
+        {"a vertical tab before the number of wavelengths", {}, 14, "\v1", "Error in line 14 of the file"},
+        {"a form feed before the number of wavelengths", {}, 14, "\f1", "Error in line 14 of the file"},
+        {"a vertical tab after the number of wavelengths", {}, 14, "1\v", "Error in line 14 of the file"},
+        {"a form feed before the Debye term", {}, 8, "\f0", "Error in line 8 of the file"},
+        {"a step of 5 over a table of step 10", step10, 22, "5",
+         "Error in line 22 of the file: the angle step does not fit the rows of the table"},
+        {"a step of 30 over a table of step 10", step10, 22, "30",
+         "Error in line 22 of the file: the angle step does not fit the rows of the table"},
         {"a size parameter of 1E+19", mapQ, 20, "1E+19", "Reduce radius or increase wavelength"},
         {"a size parameter of 3E+9", mapQ, 20, "3E+9", "Reduce radius or increase wavelength"},
         {"an index of 1E+300", mapQ, 32, " 1E+300", ""},

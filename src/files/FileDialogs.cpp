@@ -1,8 +1,14 @@
 // The common file dialogs, the save dispatcher and the File menu commands.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariant>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/State.h"
 #include "app/Widgets.h"
@@ -10,6 +16,8 @@
 #include "files/ResultsMaps.h"
 
 #include "export/Export.h"
+#include "materials/Dialogs.h"
+#include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
 
@@ -173,6 +181,46 @@ bool settingsOfGraph(app::MainWindow& w)
     return false;
 }
 
+// The boxes a run reads in single precision (the water's and the air's state): texts of one
+// single-precision number are one value to it.
+bool readAsSingle(const app::MainWindow& w, const QObject* c)
+{
+    return c == w.dlogTemp->txtTemp || c == w.dlogTemp->txtDensity || c == w.dlogTemp2->txtTemp ||
+           c == w.dlogTemp2->txtDensity || c == w.dlogAir->txtAirTemp;
+}
+
+// Whether a control's setting then and now is the same to a run: the same text, or for a box
+// (and a list one types into) the same number as a run reads it. A box typed "10.0" for "10",
+// or rewritten in another form by a dialog, still holds the value the graph was drawn with.
+bool sameSetting(const app::MainWindow& w, const QObject* c, const QString& kept, const QString& now)
+{
+    if (kept == now) return true;
+    const auto* list = qobject_cast<const QComboBox*>(c);
+    if (!qobject_cast<const QLineEdit*>(c) && !(list && list->isEditable())) return false;
+    if (!platform::HoldsNumber(kept) || !platform::HoldsNumber(now)) return false;
+    const double a = platform::BoxValue(kept), b = platform::BoxValue(now);
+    return readAsSingle(w, c) ? float(a) == float(b) : a == b;
+}
+
+// The name a message gives the control whose setting changed: a number box's own name, the size
+// box's by the size entry chosen, the caption beside a dialog's box; "" for a list of named entries
+// or a button, whose settings say what they are.
+QString settingName(const app::MainWindow& w, const QObject* c)
+{
+    QString name;
+    if (c == w.txtRadius)
+        name = app::IsChecked(w.mnuDiameter)  ? QStringLiteral("The diameter")
+               : app::IsChecked(w.mnuRadiusX) ? QStringLiteral("The size parameter")
+                                              : QStringLiteral("The radius");
+    else if (const QVariant v = c->property(app::kEntryNameProperty); v.isValid()) name = v.toString();
+    else if (const auto* box = qobject_cast<const QWidget*>(c); box && box->parentWidget())
+        if (const auto* form = qobject_cast<const QFormLayout*>(box->parentWidget()->layout()))
+            if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(box))))
+                name = "The box \"" + label->text().remove(QLatin1Char('&')) + "\"";
+    if (!name.isEmpty()) name[0] = name[0].toLower();
+    return name;
+}
+
 }  // namespace
 
 bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
@@ -184,7 +232,7 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
         const auto kept = w.RunSettings.constFind(c);
         if (kept == w.RunSettings.constEnd()) continue;
         const QString now = app::SettingOf(c);
-        if (now == kept.value()) continue;
+        if (sameSetting(w, c, kept.value(), now)) continue;
         // A box or list shows its text; a button or menu item its caption and whether it is marked.
         auto shown = [c](const QString& setting) {
             if (!qobject_cast<const QAction*>(c) && !qobject_cast<const QAbstractButton*>(c))
@@ -194,9 +242,10 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
         const QString CR(QChar(13));
         const QString redraw =
             w.SetupState == app::GraphCurrent ? QStringLiteral("\"Replot\"") : QStringLiteral("\"New plot\"");
+        const QString name = settingName(w, c);
         platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
-                                       shown(kept.value()) + QStringLiteral(" is now ") + shown(now) +
-                                       QStringLiteral(".") + CR +
+                                       (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + shown(kept.value()) +
+                                       QStringLiteral(" is now ") + shown(now) + QStringLiteral(".") + CR +
                                        QStringLiteral("Nothing was saved. Put the settings back, or press ") + redraw +
                                        QStringLiteral(", before saving."),
                                    platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Settings changed"));

@@ -177,7 +177,13 @@ void warnIfNothingComputed(app::MainWindow& w)
         shown = anyNonZero(w.QImpulseCurve1) || anyNonZero(w.QImpulseCurve2) || anyNonZero(w.QImpulseCurve3);
     } else if (g == selection::FamilyImpulseResponse ||
                (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) {
-        shown = anyNonZero(w.MapPerp) || anyNonZero(w.MapPar);
+        // Every map the run fills: one wavelength's map is weighted by its colour, and that of
+        // blue-green light has no red in it.
+        shown = false;
+        for (const FloatGrid* m :
+             {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR, &w.SunMapParR,
+              &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
+            shown = shown || anyNonZero(*m);
     } else if (g == selection::FamilyAngle) {
         shown = false;
         for (const auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})

@@ -175,14 +175,13 @@ void warnIfNothingComputed(app::MainWindow& w)
     } else if (g == selection::FamilyEfficiencyVsWavelength &&
                sub == selection::efficiencyWavelength::ImpulseResponse) {
         shown = anyNonZero(w.QImpulseCurve1) || anyNonZero(w.QImpulseCurve2) || anyNonZero(w.QImpulseCurve3);
-    } else if (g == selection::FamilyImpulseResponse ||
-               (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) {
-        // Every map the run fills: one wavelength's map is weighted by its colour, and that of
-        // blue-green light has no red in it.
+    } else if (g == selection::FamilyImpulseResponse) {
+        shown = anyNonZero(w.MapPerp) || anyNonZero(w.MapPar);
+    } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength) {
+        // The red, green and blue maps the run fills: one wavelength's map is weighted by its
+        // colour, and that of blue-green light has no red in it.
         shown = false;
-        for (const FloatGrid* m :
-             {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR, &w.SunMapParR,
-              &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
+        for (const FloatGrid* m : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB})
             shown = shown || anyNonZero(*m);
     } else if (g == selection::FamilyAngle) {
         shown = false;

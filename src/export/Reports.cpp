@@ -17,6 +17,7 @@
 #include "app/Widgets.h"
 #include "export/Export.h"
 #include "files/Files.h"
+#include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
@@ -111,40 +112,130 @@ std::vector<Column> amplitudeColumns(const app::MainWindow& w, int first, int la
     return s;
 }
 
-// What the three curves of the graph on screen hold, as its legend names them; "" for a curve the
-// graph leaves unfilled. Graphs whose curves have no such names keep "Curve1" to "Curve3".
-std::array<std::string, 3> curveNames(const app::MainWindow& w)
+// The unit of the intensities of the unit dialog.
+std::string intensityUnit(const app::MainWindow& w)
+{
+    const auto* d = w.dlogIntensity;
+    if (d && app::IsChecked(d->optWatts)) return "W/m2";
+    if (d && app::IsChecked(d->optStheta)) return "|S|";
+    return "|S|^2";
+}
+
+// The incident intensity (and the distance) of values in watts, from the dialog they are taken from.
+std::string incidentOf(const graph::IncidentDialog* b, bool distance = true)
+{
+    if (!b) return {};
+    const std::string incident = ", for an incident intensity of " + Num(app::ValueOf(b->txtIncidentPD)) + " W/m2";
+    return distance ? incident + " at a distance of " + Num(app::ValueOf(b->txtDistance)) + " m" : incident;
+}
+
+// The intensities in the unit of the unit dialog, with the incident light of values in watts
+// taken from `incident`.
+std::string intensityText(const app::MainWindow& w, const graph::IncidentDialog* incident)
+{
+    const std::string unit = intensityUnit(w);
+    if (unit == "W/m2") return "Intensity in W/m2" + incidentOf(incident);
+    return unit == "|S|" ? "Intensity as |S|, the modulus of the amplitude function"
+                         : "Intensity as |S|^2, the squared modulus of the amplitude function";
+}
+
+// What the curve columns of the graph on screen hold: the quantity and its unit for the header,
+// the column names as the legend names the curves ("" for a curve the graph leaves unfilled),
+// and the unit each of them carries.
+struct Quantity {
+    std::string what;
+    std::array<std::string, 3> names = {"Curve1", "Curve2", "Curve3"};
+    std::string unit;
+};
+
+Quantity quantityOf(app::MainWindow& w)
 {
     namespace sel = selection;
     const int g = w.GraphType, sub = w.GraphSubType;
     const std::array<std::string, 3> polarisations = {"Perpendicular", "Parallel", "Unpolarised"};
-    if (g == sel::FamilyAngle) {
-        if (sub == sel::angle::Intensity || sub == sel::angle::PhaseFunction || sub == sel::angle::Watts ||
-            sub == sel::angle::CrossSection)
-            return polarisations;
+    Quantity q;
+    if (g == sel::FamilyAngle && w.NumWavelengths > 1) {
+        // Up to seven wavelengths the curves keep the last wavelength's row of the colour table.
+        q.what = w.NumWavelengths > 7 ? "Intensity |S|^2 weighted by the spectrum, summed over the wavelengths"
+                                      : "Intensity |S|^2 weighted by the spectrum, of the last wavelength";
+        q.names = polarisations;
+    } else if (g == sel::FamilyAngle) {
+        q.names = polarisations;
+        if (sub == sel::angle::Intensity) {
+            q.what = intensityText(w, w.dlogIncident);
+            q.unit = intensityUnit(w);
+        } else if (sub == sel::angle::PhaseFunction) {
+            q.what = "Phase function, normalised to 4 pi over all directions";
+            q.unit = "phase function";
+        } else if (sub == sel::angle::Watts) {
+            q.what = "Intensity in W/m2" + incidentOf(w.dlogIncident);
+            q.unit = "W/m2";
+        } else if (sub == sel::angle::CrossSection) {
+            q.what = "Differential cross-section |S|^2 / k^2 times pi sin(angle), in W/m2" + incidentOf(w.dlogIncident);
+            q.unit = "W/m2";
+        } else if (sub == sel::angle::Cpdf) {
+            q.what = "Cumulative distribution of the scattered light from 0 degrees, 1 at 180 degrees";
+            q.unit = "cumulative";
+        } else {
+            q.names = {"Curve1", "Curve2", "Curve3"};
+            q.what = "Intensity as |S|^2, the squared modulus of the amplitude function";
+        }
     } else if ((g == sel::FamilyWavelength && sub == sel::wavelength::Intensity) || g == sel::FamilySize ||
-               g == sel::FamilyRefractiveIndex || g == sel::FamilyScatteredPower) {
-        return polarisations;
+               g == sel::FamilyRefractiveIndex) {
+        q.names = polarisations;
+        q.unit = intensityUnit(w);
+        q.what = intensityText(w, w.dlogIntensity);
+        if (g == sel::FamilySize && app::IsChecked(w.mnuConstantVolume)) {
+            q.what += ", of the spheres of 1 cm3 of their material";
+            q.unit += " per cm3";
+        }
+        if (app::IsChecked(w.optDisp)) q.what += ", averaged over the size distribution";
+    } else if (g == sel::FamilyScatteredPower) {
+        q.names = polarisations;
+        q.what = "Power scattered into the range of angles, in W" + incidentOf(w.dlogIncident, false);
+        q.unit = "W";
     } else if (g == sel::FamilyEfficiencyVsSize || g == sel::FamilyEfficiencyVsWavelength) {
         namespace es = sel::efficiencySize;
         namespace ew = sel::efficiencyWavelength;
         const bool size = g == sel::FamilyEfficiencyVsSize;
-        if (size ? (sub == es::QRadius || sub == es::QSizeParameter || sub == es::QDiameter) : sub == ew::Q)
-            return {"Qext", "Qsca", "Qabs"};
-        if (size ? (sub == es::CRadius || sub == es::CSizeParameter || sub == es::CDiameter) : sub == ew::C)
-            return {"Cext (m2)", "Csca (m2)", "Cabs (m2)"};
-        if (size ? (sub >= es::QbackRadius && sub <= es::QbackSizeParameter) : sub == ew::Qback)
-            return {"Qback", "", ""};
-        if (size ? (sub >= es::QradarRadius && sub <= es::QradarSizeParameter) : sub == ew::Qradar)
-            return {"Qradar", "", ""};
-        if (size ? (sub >= es::CradarRadius && sub <= es::CradarSizeParameter) : sub == ew::Cradar)
-            return {"Cradar (m2)", "", ""};
+        if (size ? (sub == es::QRadius || sub == es::QSizeParameter || sub == es::QDiameter) : sub == ew::Q) {
+            q.names = {"Qext", "Qsca", "Qabs"};
+            q.what = "Efficiencies of extinction, scattering and absorption";
+        } else if (size ? (sub == es::CRadius || sub == es::CSizeParameter || sub == es::CDiameter) : sub == ew::C) {
+            q.names = {"Cext (m2)", "Csca (m2)", "Cabs (m2)"};
+            q.what = "Cross-sections of extinction, scattering and absorption in m2";
+        } else if (size ? (sub >= es::QbackRadius && sub <= es::QbackSizeParameter) : sub == ew::Qback) {
+            q.names = {"Qback", "", ""};
+            q.what = "Backscattering efficiency";
+        } else if (size ? (sub >= es::QradarRadius && sub <= es::QradarSizeParameter) : sub == ew::Qradar) {
+            q.names = {"Qradar", "", ""};
+            q.what = "Radar backscattering efficiency";
+        } else if (size ? (sub >= es::CradarRadius && sub <= es::CradarSizeParameter) : sub == ew::Cradar) {
+            q.names = {"Cradar (m2)", "", ""};
+            q.what = "Radar backscattering cross-section in m2";
+        }
     } else if (g == sel::FamilyAsymmetry) {
-        return {"Asymmetry g", "", ""};
+        q.names = {"Asymmetry g", "", ""};
+        q.what = "Asymmetry parameter g";
     } else if (g == sel::FamilyAlbedo) {
-        return {"Albedo", "", ""};
+        q.names = {"Albedo", "", ""};
+        q.what = "Single-scattering albedo";
     }
-    return {"Curve1", "Curve2", "Curve3"};
+    return q;
+}
+
+// The scattering angle of a sweep at a fixed angle, "" for other graphs: the angle box a run of
+// these graphs reads, the angles of the scattered power from its range boxes.
+std::string sweepAngle(const app::MainWindow& w)
+{
+    namespace sel = selection;
+    const int g = w.GraphType;
+    if ((g == sel::FamilyWavelength && w.GraphSubType == sel::wavelength::Intensity) || g == sel::FamilySize ||
+        g == sel::FamilyRefractiveIndex)
+        return Num(app::ValueOf(w.txtAngle)) + " degrees";
+    if (g == sel::FamilyScatteredPower)
+        return Num(app::ValueOf(w.txtF9_min)) + " to " + Num(app::ValueOf(w.txtF9_max)) + " degrees";
+    return {};
 }
 
 void curveTable(app::MainWindow& w, ReportText& r)
@@ -156,9 +247,10 @@ void curveTable(app::MainWindow& w, ReportText& r)
     // The curves the graph shows: a sweep over a distribution and the scattered power keep theirs
     // in the second set.
     const auto curves = graph::ShownCurves(w);
-    const auto names = curveNames(w);
+    const Quantity q = quantityOf(w);
     for (std::size_t k = 0; k < 3; ++k)
-        if (!names[k].empty()) cols.push_back({names[k], slice(*curves[k], first, last)});
+        if (!q.names[k].empty())
+            cols.push_back({q.names[k] + (q.unit.empty() ? "" : " (" + q.unit + ")"), slice(*curves[k], first, last)});
     // The amplitudes are of one sphere at one wavelength: a run over several wavelengths or a size
     // distribution leaves only the last one computed, which is not what the curves hold.
     const bool amplitudes = w.GraphType < selection::FamilyWavelength && w.NumWavelengths == 1 &&
@@ -166,6 +258,35 @@ void curveTable(app::MainWindow& w, ReportText& r)
                             std::size_t(std::max(last, 0)) < w.S2Amp.size();
     if (amplitudes)
         for (auto& c : amplitudeColumns(w, first, last)) cols.push_back(std::move(c));
+    r.table(cols);
+}
+
+// The CIE plot: per angle the screen colour (0-255) and the chromaticity coordinates x, y, z of
+// each polarisation whose track the diagram shows, as the plot stored them.
+void cieTable(app::MainWindow& w, ReportText& r)
+{
+    const QString pol = app::TextOf(w.cboPol);
+    // The tracks in the order the diagram draws them; the first index of the stored colours is 0
+    // unpolarised, 1 perpendicular, 2 parallel.
+    std::vector<std::pair<int, std::string>> tracks;
+    if (pol == QLatin1String("Perpendicular") || pol == QLatin1String("Both") || pol == QLatin1String("All 3"))
+        tracks.push_back({1, "Perpendicular"});
+    if (pol == QLatin1String("Parallel") || pol == QLatin1String("Both") || pol == QLatin1String("All 3"))
+        tracks.push_back({2, "Parallel"});
+    if (pol == QLatin1String("Unpolarised") || pol == QLatin1String("All 3")) tracks.push_back({0, "Unpolarised"});
+    const int first = std::max(w.XFirst, 1), last = w.XLast;
+    std::vector<Column> cols(1);
+    cols[0].name = "Angle";
+    for (int j = first; j <= last; ++j) cols[0].values.push_back(xOf(w, j));
+    static const char* const kNames[] = {"R", "G", "B", "CIE X", "CIE Y", "CIE Z"};
+    for (const auto& [flag, name] : tracks) {
+        const run::DoubleGrid& store = w.AngleColours[std::size_t(flag)];
+        for (int k = 1; k <= 6; ++k) {
+            Column c{tracks.size() > 1 ? name + " " + kNames[k - 1] : std::string(kNames[k - 1]), {}};
+            for (int j = first; j <= last && store.inside(k, j); ++j) c.values.push_back(store(k, j));
+            cols.push_back(std::move(c));
+        }
+    }
     r.table(cols);
 }
 
@@ -274,12 +395,22 @@ void Save_Text1(app::MainWindow& w, ReportText& r)
     r.line("Date & Time: " + text(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
     r.line("Calculation Method: " + text(w.cboType));
     r.line("Graph type: " + text(w.cboGraph));
+    // Results of a run the user stopped are not complete.
+    if (w.RunStopped) r.line(files::kStoppedMark);
+    if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
+        r.field("Quantity",
+                "R, G, B the colour on screen (0 to 255), CIE X, Y, Z the chromaticity coordinates x, y, z");
+    } else if (!isMap(w.GraphType)) {
+        if (const Quantity q = quantityOf(w); !q.what.empty()) r.field("Quantity", q.what);
+    }
+    if (const std::string angle = sweepAngle(w); !angle.empty()) r.field("Scattering angle", angle);
     parameters(w, r);
     // Curves laid over the graph from a file are of another run: the report holds the window's own.
     if (!w.OverplottedFile.isEmpty())
         r.field("Not in this report", "the curves overplotted from " + text(w.OverplottedFile));
     r.line();
     if (isMap(w.GraphType)) mapTable(w, r);
+    else if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) cieTable(w, r);
     else curveTable(w, r);
 }
 

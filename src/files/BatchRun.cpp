@@ -221,17 +221,11 @@ exporter::ReportText reportOf(app::MainWindow& w, const CalculationWatch& watch,
 {
     exporter::ReportText full;
     exporter::Save_Text1(w, full);
-    if (!refused && !watch.stopped) return full;
+    // A stopped run's report holds the mark of a stopped run after its header lines.
+    if (!refused || w.RunStopped) return full;
     exporter::ReportText r;
     const auto& lines = full.lines();
     std::size_t i = 0;
-    // The header lines, then the mark of a stopped run, then the rest.
-    if (watch.stopped) {
-        for (; i < lines.size() && i < 4; ++i) r.line(lines[i]);
-        r.line("Calculation stopped");
-        for (; i < lines.size(); ++i) r.line(lines[i]);
-        return r;
-    }
     for (; i < lines.size() && !lines[i].empty(); ++i) r.line(lines[i]);
     QString why = watch.lastMessage;
     why.replace(QChar(13), QChar(' '));

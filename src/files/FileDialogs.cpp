@@ -145,12 +145,13 @@ void select_save_filename(app::MainWindow& w)
 
 namespace {
 
-// The results of a calculation the user stopped are partial; the file formats have no place to
-// say so, so saving them as a results file or a text report is asked about first.
+// The results of a calculation the user stopped are partial: saving them as a results file or a
+// text report (which say that the calculation was stopped) is asked about first.
 bool partialResultsAgreed(app::MainWindow& w)
 {
     if (w.SaveMode != 1 && w.SaveMode != 2) return true;
-    if (w.RunCompleted || w.SetupState != app::RecalcNeeded) return true;
+    // A map keeps the columns drawn before the stop and counts as drawn: the stop itself tells.
+    if (!w.RunStopped && (w.RunCompleted || w.SetupState != app::RecalcNeeded)) return true;
     const QString CR(QChar(13));
     return platform::dialogs().MsgBox(
                QStringLiteral("The last calculation was stopped: its results are not complete.") + CR +

@@ -55,6 +55,10 @@ bool Save_Data(app::MainWindow& w);
 void Read_File(app::MainWindow& w);
 // Reads a results file from `path` without a dialog (the menu command's work after the dialog).
 bool ReadResultsFrom(app::MainWindow& w, const QString& path);
+// The line that marks the results of a calculation the user stopped, in a text report after
+// its header and at the end of a results file.
+inline constexpr const char* kStoppedMark = "Calculation stopped";
+
 // The version code of the last results file read (0: none recognised).
 int FileVersion();
 

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -765,6 +766,12 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
         for (int j = w.CalcFirst; j <= w.CalcLast; ++j)
             o.numbers((j - 1) * step, amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
     }
+    // The results of a stopped run end with its mark, after an empty line: every reader stops
+    // at the end of the tables it counts, or at an empty line.
+    if (w.RunStopped) {
+        t.PrintLine("");
+        t.PrintLine(kStoppedMark);
+    }
     if (const app::ControlReads* reads = app::ControlReads::current(); reads && !SettingsAsDrawn(w, *reads)) {
         t.cancel();
         return false;
@@ -791,6 +798,21 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
     }
     if (w.OverplotFlag == 1) w.OverplotFlag = 0;
     return true;
+}
+
+// Whether the last line of the file that is not empty is the mark of a stopped run.
+bool endsWithStoppedMark(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 kTail = 256;
+    if (f.size() > kTail) f.seek(f.size() - kTail);
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (auto l = lines.rbegin(); l != lines.rend(); ++l) {
+        const QByteArray line = l->trimmed();
+        if (!line.isEmpty()) return line == kStoppedMark;
+    }
+    return false;
 }
 
 int versionCode(const QString& line)
@@ -2029,6 +2051,13 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     }
     w.LoadingFile = 0;
     if (w.OverplotFlag != 1) run::KeepRunSettings(w);
+    const bool stopped = endsWithStoppedMark(path);
+    if (w.OverplotFlag != 1) w.RunStopped = stopped;
+    if (stopped)
+        platform::dialogs().MsgBox("The file " + path +
+                                       " holds the results of a calculation that was stopped before its end: they "
+                                       "are not complete.",
+                                   platform::vbOKOnly + platform::vbInformation, "Calculation stopped");
     return true;
 }
 

@@ -30,6 +30,40 @@ double elem(const std::vector<double>& v, int i)
     return (i >= 0 && std::size_t(i) < v.size()) ? v[std::size_t(i)] : 0.0;
 }
 
+// The least and largest values of the first two series over the computed points (only the
+// first for the graphs of one curve); `any` is false when no point was computed.
+struct DataLimits {
+    double min = 0, max = 0;
+    bool any = false;
+};
+
+DataLimits dataLimits(const app::MainWindow& w, const std::vector<double>& e41, const std::vector<double>& e42)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    double max1 = 0, max2 = 0, min1 = 1e30, min2 = 1e31;
+    for (int i = w.CalcFirst; i <= w.CalcLast; ++i) {
+        if (i < 0) continue;
+        if (std::size_t(i) >= e41.size() && std::size_t(i) >= e42.size()) break;
+        max1 = numerics::AMAX(elem(e41, i), max1);
+        max2 = numerics::AMAX(elem(e42, i), max2);
+        // The data's least value is the run's own also under a fixed axis minimum: a file
+        // records it, and it must not be what the graph drawn before this one left.
+        min1 = numerics::AMIN(elem(e41, i), min1);
+        min2 = numerics::AMIN(elem(e42, i), min2);
+    }
+    namespace es = selection::efficiencySize;
+    namespace ew = selection::efficiencyWavelength;
+    const bool firstOnly =
+        g == selection::FamilyAlbedo ||
+        (g == selection::FamilyEfficiencyVsSize && sub >= es::QbackRadius && sub <= es::QbackSizeParameter) ||
+        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Qback || sub == ew::Qradar));
+    if (firstOnly) {
+        max2 = max1;
+        min2 = min1;
+    }
+    return {numerics::AMIN(min1, min2), numerics::AMAX(max1, max2), min1 < 1e30};
+}
+
 // The lower panel of a two-panel layout: the same rectangle and x range with its own y range.
 void lowerPanelFrame(app::MainWindow& w, long midColour)
 {
@@ -130,6 +164,14 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
     }
 
     // 2-3: the y limits and the frame (an overplot keeps the axes already drawn).
+    if (w.PlotType == run::PlotOver && w.OverplotFlag == 0 && w.OverlayPass == 0 && w.NumWavelengths == 1 &&
+        w.LoadingFile == 0) {
+        // The curves of the Overplot button go on the axes on screen, but the data limits are
+        // those of their own run: a results file of it records them as a new plot of it would.
+        const DataLimits d = dataLimits(w, e41, e42);
+        if (isAutomatic(w.cboYmax)) w.YDataMax = d.max;
+        if (d.any) w.YDataMin = d.min;
+    }
     if (!(w.PlotType == run::PlotOver || w.OverplotFlag == 1)) {
         if (w.OverlayPass == 0 && w.PlotType == run::PlotNothing) {
             w.YAxisMin = isAutomatic(w.cboYmin) ? w.YDataMin : ValueOf(w.cboYmin);
@@ -143,43 +185,19 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                     GridYmax(w, w.YDataMax, w.YAxisMax);
                     GridYmin(w, w.YDataMin, w.YAxisMin);
                 } else {
-                    double max1 = 0, max2 = 0, min1 = 1e30, min2 = 1e31;
                     const bool autoMax = isAutomatic(w.cboYmax), autoMin = isAutomatic(w.cboYmin);
-                    for (int i = w.CalcFirst; i <= w.CalcLast; ++i) {
-                        if (i < 0) continue;
-                        if (std::size_t(i) >= e41.size() && std::size_t(i) >= e42.size()) break;
-                        if (autoMax) {
-                            max1 = numerics::AMAX(elem(e41, i), max1);
-                            max2 = numerics::AMAX(elem(e42, i), max2);
-                        }
-                        // The data's least value is the run's own also under a fixed axis
-                        // minimum: a file records it, and it must not be what the graph drawn
-                        // before this one left.
-                        min1 = numerics::AMIN(elem(e41, i), min1);
-                        min2 = numerics::AMIN(elem(e42, i), min2);
-                    }
-                    namespace es = selection::efficiencySize;
-                    namespace ew = selection::efficiencyWavelength;
-                    const bool firstOnly =
-                        g == selection::FamilyAlbedo ||
-                        (g == selection::FamilyEfficiencyVsSize && sub >= es::QbackRadius &&
-                         sub <= es::QbackSizeParameter) ||
-                        (g == selection::FamilyEfficiencyVsWavelength && (sub == ew::Qback || sub == ew::Qradar));
-                    if (firstOnly) {
-                        max2 = max1;
-                        min2 = min1;
-                    }
+                    const DataLimits d = dataLimits(w, e41, e42);
                     if (autoMax && w.NumWavelengths == 1 && w.OverlayPass == 0) {
-                        w.YDataMax = numerics::AMAX(max1, max2);
+                        w.YDataMax = d.max;
                         GridYmax(w, w.YDataMax, w.YAxisMax);
                         w.PlotMaxCopy = w.YDataMax;
                         w.PrevYAxisMax = w.YDataMax;
                     }
                     if (autoMin) {
-                        w.YDataMin = numerics::AMIN(min1, min2);
+                        w.YDataMin = d.min;
                         GridYmin(w, w.YDataMin, w.YAxisMin);
-                    } else if (w.OverlayPass == 0 && min1 < 1e30) {
-                        w.YDataMin = numerics::AMIN(min1, min2);
+                    } else if (w.OverlayPass == 0 && d.any) {
+                        w.YDataMin = d.min;
                     }
                 }
             } else if (w.WavelengthIndex > 1) {

@@ -114,7 +114,13 @@ void cmdReplot_Click(app::MainWindow& w);
 // The curve set a sweep of `family` shows: a sweep over a size distribution and the scattered
 // power keep theirs in the second set (Curve4 to Curve6), the other sweeps in the first.
 std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, bool disperse);
-// The curve set of the line graph on screen (the angle graphs keep theirs in the first set).
+// Whether the angle graph of one wavelength is drawn from the curves derived from its
+// intensities (Curve4 to Curve6: the phase function, watts, cross-sections, the cumulative
+// distribution, and the intensities in "Watts/sq.m."), not from the intensities themselves.
+bool AngleGraphDrawsDerived(const app::MainWindow& w);
+// The factor P / R^2 x scale / k^2 of the incident-light dialog (0 for a distance of 0).
+double IncidentFactor(app::MainWindow& w, double scale);
+// The curve set the line graph on screen is drawn from.
 std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w);
 // The scattering-matrix graph and the Debye-analysis dot plot.
 void Mueller(app::MainWindow& w);

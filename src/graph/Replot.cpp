@@ -122,15 +122,6 @@ void lookAtMaps(app::MainWindow& w)
     platform::dialogs().ShowModeless(w.dlogTimePlot);
 }
 
-// The factor P / R^2 x scale / k^2 of the incident-light dialog (0 for a distance of 0).
-double incidentFactor(app::MainWindow& w, double scale)
-{
-    const double R = w.dlogIncident ? ValueOf(w.dlogIncident->txtDistance) : 1.0;
-    const double P = w.dlogIncident ? ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
-    const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * scale / w.WaveNumberSq : 0;
-    return std::isfinite(f) ? f : 0;
-}
-
 void frame(app::MainWindow& w)
 {
     DrawGraphFrame(w, w.GraphLeft, w.GraphRight, w.GraphTop, w.GraphBottom, w.XMin, w.XMax, w.YAxisMin, w.YAxisMax);
@@ -158,7 +149,7 @@ void angleGraph(app::MainWindow& w)
     switch (sub) {
         case selection::angle::Intensity:
             if (watts) {
-                PowerCurves(w, incidentFactor(w, 1), grid);
+                PowerCurves(w, IncidentFactor(w, 1), grid);
                 Display(w, w.Curve4, w.Curve5, w.Curve6);
             } else if (IsChecked(w.mnuPolarPlot) || (!IsChecked(w.mnuAmpPhase) && !IsChecked(w.mnuIntPol))) {
                 Display(w, w.Curve1, w.Curve2, w.Curve3);
@@ -173,13 +164,13 @@ void angleGraph(app::MainWindow& w)
         case selection::angle::Watts:
             // With a size distribution the curves hold the averaged intensities already.
             if (IsChecked(w.optMono)) IntensitiesFromAmplitudes(w, grid);
-            PowerCurves(w, incidentFactor(w, 1), grid);
+            PowerCurves(w, IncidentFactor(w, 1), grid);
             Display(w, w.Curve4, w.Curve5, w.Curve6);
             break;
         case selection::angle::CrossSection:
             w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
             w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
-            CrossSectionCurves(w, incidentFactor(w, numerics::kPi), grid);
+            CrossSectionCurves(w, IncidentFactor(w, numerics::kPi), grid);
             Display(w, w.Curve4, w.Curve5, w.Curve6);
             break;
         case selection::angle::Matrix: Mueller(w); break;
@@ -567,9 +558,34 @@ std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, 
     return {&w.Curve1, &w.Curve2, &w.Curve3};
 }
 
+double IncidentFactor(app::MainWindow& w, double scale)
+{
+    const double R = w.dlogIncident ? ValueOf(w.dlogIncident->txtDistance) : 1.0;
+    const double P = w.dlogIncident ? ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
+    const double f = R != 0 && w.WaveNumberSq != 0 ? P / (R * R) * scale / w.WaveNumberSq : 0;
+    return std::isfinite(f) ? f : 0;
+}
+
+bool AngleGraphDrawsDerived(const app::MainWindow& w)
+{
+    namespace angle = selection::angle;
+    if (w.GraphType != selection::FamilyAngle || w.NumWavelengths != 1) return false;
+    switch (w.GraphSubType) {
+        case angle::Intensity: return w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts);
+        case angle::PhaseFunction:
+        case angle::Watts:
+        case angle::CrossSection:
+        case angle::Cpdf: return true;
+        default: return false;
+    }
+}
+
 std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w)
 {
-    if (w.GraphType < selection::FamilyWavelength) return {&w.Curve1, &w.Curve2, &w.Curve3};
+    if (w.GraphType < selection::FamilyWavelength) {
+        if (AngleGraphDrawsDerived(w)) return {&w.Curve4, &w.Curve5, &w.Curve6};
+        return {&w.Curve1, &w.Curve2, &w.Curve3};
+    }
     return SweepCurves(w, w.GraphType, IsChecked(w.optDisp));
 }
 

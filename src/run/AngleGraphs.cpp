@@ -208,7 +208,11 @@ void AngleDraw(app::MainWindow& w)
         graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
         return;
     }
-    if (sub == selection::angle::Intensity) {
+    if (sub == selection::angle::Intensity && w.dlogIntensity && app::IsChecked(w.dlogIntensity->optWatts)) {
+        // Under a "Watts/sq.m." axis the intensities go in watts, as a redraw shows them.
+        graph::PowerCurves(w, graph::IncidentFactor(w, 1), grid);
+        graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
+    } else if (sub == selection::angle::Intensity) {
         if ((!app::IsChecked(w.mnuIntPol) && !app::IsChecked(w.mnuAmpPhase)) || app::IsChecked(w.mnuPolarPlot)) {
             graph::Display(w, w.Curve1, w.Curve2, w.Curve3);
         } else {
@@ -218,10 +222,8 @@ void AngleDraw(app::MainWindow& w)
         }
     }
     if (sub == selection::angle::Watts) {
-        // Absolute units from the incident intensity and the wave number alone.
-        const double I0 = w.dlogIncident ? app::ValueOf(w.dlogIncident->txtIncidentPD) : 1.0;
-        const double factor = w.WaveNumberSq != 0 ? I0 / w.WaveNumberSq : 0;
-        graph::PowerCurves(w, factor, grid);
+        // The irradiance at the distance of the incident-light dialog, as a redraw shows it.
+        graph::PowerCurves(w, graph::IncidentFactor(w, 1), grid);
         graph::Display(w, w.Curve4, w.Curve5, w.Curve6);
     }
     if (sub == selection::angle::PhaseFunction) {

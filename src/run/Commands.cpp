@@ -252,6 +252,7 @@ void newPlot(app::MainWindow& w)
         if (w.cmdExit) w.cmdExit->setDefault(false);
         w.PlotType = PlotNew;
         w.WavelengthIndex = 1;
+        w.RunStopped = false;
         if (DirectRun(w)) {
             // the field picture and the Mobius map draw themselves
         } else if (MapFamily(w.GraphType)) {
@@ -314,6 +315,7 @@ void overPlot(app::MainWindow& w)
         if (w.AxesMode == 1) w.XMin = 0;
         app::LockON(w);
         w.WavelengthIndex = 1;
+        w.RunStopped = false;
         Overplot(w);
         completed = w.RunCompleted;
         w.canvas().ForeColor = platform::vbBlack;
@@ -358,6 +360,7 @@ void cmdStop_Click(app::MainWindow& w)
     const int answer = platform::dialogs().MsgBox(QStringLiteral("Do you want to stop the calculation?"),
                                                   platform::vbYesNo, QStringLiteral("Calculation in progress!"));
     if (answer != platform::vbYes) return;
+    w.RunStopped = true;
     w.AngleLoop = w.PointsPer90;
     w.PlotType = PlotStop;
     w.OrderLoop = w.NTerms;

@@ -63,6 +63,17 @@ void endSteps(app::MainWindow& w)
                                    QStringLiteral("Unreliable results from BHCOAT"));
 }
 
+// A stopped angle graph shows nothing: its curves were never formed, and the amplitudes and
+// efficiencies the series left are partial sums. What a file or report takes of them is what the
+// window shows, none of them.
+void clearStoppedAngles(app::MainWindow& w)
+{
+    for (auto* s : {&w.S1Amp, &w.S2Amp}) std::fill(s->begin(), s->end(), numerics::ComplexPair{0.0, 0.0});
+    for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
+        std::fill(c->begin(), c->end(), 0.0);
+    w.QextResult = w.QscaResult = w.QbackResult = w.GResult = 0;
+}
+
 void completion(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
@@ -98,7 +109,10 @@ void completionAfterTime(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
     const int g = w.GraphType;
-    if (w.PlotType == PlotStop) c.Cls();
+    if (w.PlotType == PlotStop) {
+        c.Cls();
+        if (g == selection::FamilyAngle) clearStoppedAngles(w);
+    }
     if (g == selection::FamilyWavelength && w.mnuIntPol) w.mnuIntPol->setVisible(true);
     if (g < selection::FamilyImpulseResponse && w.txtProgress) {
         w.txtProgress->setVisible(false);

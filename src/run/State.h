@@ -88,6 +88,7 @@ struct StateValues {
     int DiffractionMode = 0;                 // diffraction variant (read only with MethodDiffraction)
     bool RunInProgress = false;              // a New plot / Overplot run is going (the run-in-progress guard)
     bool RunCompleted = false;               // the last driver run reached its completion without a stop
+    bool RunStopped = false;                 // the results on hand are of a run the user stopped (or its file)
     bool LastRunRefused = false;             // the checks refused the last run: the graph is of the one before
     bool SkipToCompletionAfterTime = false;  // a path ended by a method failure or a convergence map
 

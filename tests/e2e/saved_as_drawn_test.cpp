@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/Widgets.h"
@@ -216,6 +217,47 @@ TEST_F(SavedAsDrawn, AnOverplotFromAFileLeavesTheWindowsOwnRunToSave)
         saveText(d, path("again.txt"));
         EXPECT_TRUE(undated(bytesOf(path("again.txt"))) == undated(bytesOf(path("own.txt"))));
     }
+}
+
+// The curves of the Overplot button are drawn on the axes on screen, but their file records their
+// own data limits (the least and largest intensity of its table), so that reading it and running
+// it again gives the same file.
+TEST_F(SavedAsDrawn, AFileOfTheOverplotButtonsRunHoldsItsOwnDataLimits)
+{
+    platform::ScopedDialogs d;
+    setStep("10");
+    newPlot();
+    type(w->txtRadius, "3");
+    w->cmdOverPlot->click();
+    ASSERT_EQ(w->SetupState, app::GraphCurrent);
+    save(d, path("over.orv"));
+    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << prompt(d).toStdString();
+    const QByteArray file = bytesOf(path("over.orv"));
+    const QList<QByteArray> lines = file.split('\n');
+    const qsizetype scale = lines.indexOf("Log\r");
+    ASSERT_GT(scale, 2);
+    // The table: the 19 angles of four numbers each, the last lines of the file.
+    double least = 1e300, largest = 0;
+    for (qsizetype i = lines.size() - 20; i < lines.size() - 1; ++i) {
+        const QList<QByteArray> v = lines[i].simplified().split(' ');
+        ASSERT_EQ(v.size(), 4) << i;
+        for (int p : {0, 2}) {
+            const double sq = v[p].toDouble() * v[p].toDouble() + v[p + 1].toDouble() * v[p + 1].toDouble();
+            least = std::min(least, sq);
+            largest = std::max(largest, sq);
+        }
+    }
+    EXPECT_NEAR(lines[scale - 2].trimmed().toDouble(), least, 1e-12 * least);
+    EXPECT_NEAR(lines[scale - 1].trimmed().toDouble(), largest, 1e-12 * largest);
+
+    restart();
+    platform::ScopedDialogs d2;
+    read(d2, path("over.orv"));
+    newPlot();
+    save(d2, path("again.orv"));
+    EXPECT_EQ(d2->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << prompt(d2).toStdString();
+    EXPECT_TRUE(bytesOf(path("again.orv")) == file)
+        << "first difference at byte " << firstDifference(bytesOf(path("again.orv")), file);
 }
 
 // A file read into a fresh window and run again with "New plot" saves to the bytes it was read

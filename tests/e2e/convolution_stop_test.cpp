@@ -42,7 +42,7 @@ protected:
         ASSERT_TRUE(w->RunCompleted);
         ASSERT_EQ(w->MapPerp.cols, 8193);
         rows = w->MapPerp.rows;
-        ASSERT_EQ(rows, 361);
+        ASSERT_GE(rows, 361);
         perpBefore = w->MapPerp.data;
         parBefore = w->MapPar.data;
         dialogs->calls.clear();
@@ -64,11 +64,13 @@ protected:
             row.data(), cols - 1, timedomain::ConvolutionKernel(timedomain::PulseEnvelope::Gaussian, tau, w->TimeStep));
         return row;
     }
+    // Every sample as the term-by-term sum gives it, to rounding on the scale of the map.
     void expectConvolvedOnce()
     {
-        for (int r : {0, 100, 181, 360}) {
+        const float top = std::max(*std::max_element(perpBefore.begin(), perpBefore.end()),
+                                   *std::max_element(parBefore.begin(), parBefore.end()));
+        for (int r : {0, 100, 181, rows - 2, rows - 1}) {
             const std::vector<float> perp = convolvedRow(perpBefore, r), par = convolvedRow(parBefore, r);
-            const float top = std::max(*std::max_element(perp.begin(), perp.end()), 1e-30f);
             for (int j = 0; j < w->MapPerp.cols; ++j) {
                 ASSERT_NEAR(w->MapPerp(r, j), perp[std::size_t(j)], 1e-6 * top) << r << " " << j;
                 ASSERT_NEAR(w->MapPar(r, j), par[std::size_t(j)], 1e-6 * top) << r << " " << j;

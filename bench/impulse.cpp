@@ -4,7 +4,11 @@
 // - BM_ImpulseTimePasses: both time passes over all rows (2 x 151 inverse transforms);
 //   its share of a run is passes / (passes + band columns x column time);
 // - BM_ImpulseTimeRowIntensityOnly: one row without its phase, the transform's own part;
-// - BM_SpectrumMillion: the Fourier spectrum of a line graph at N = 1048576.
+// - BM_SpectrumMillion: the Fourier spectrum of a line graph at N = 1048576;
+// - BM_ConvolveRowDirect / BM_ConvolveRowsTransform / BM_ConvolveMaps: F11's convolution with
+//   the longest pulse (1000 fs at 0.65 um, 8192 points, a kernel of 2 x 1846 + 1 samples): one
+//   row summed term by term, two rows of one map through one transform, and both maps of the
+//   0 .. 180 degree grid in 1 degree steps (2 x 181 rows) as F11 convolves them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -86,8 +90,59 @@ void BM_SpectrumMillion(benchmark::State& state)
     }
 }
 
+struct LongPulseRows {
+    static constexpr int kPoints = 8192, kAngles = 181;
+    std::vector<double> kernel;
+    std::vector<float> rows;
+    LongPulseRows()
+    {
+        timedomain::PulseSettings s;
+        s.wavelengthUm = 0.65;
+        s.durationFs = 1000;
+        s.points = kPoints;
+        const timedomain::Pulse p = timedomain::ComputePulse(s);
+        kernel = timedomain::ConvolutionKernel(timedomain::PulseEnvelope::Gaussian, 1000, p.TimeStep);
+        rows.resize(std::size_t(2) * kAngles * (kPoints + 1));
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = float(1 + std::sin(0.001 * double(i)));
+    }
+    float* row(int r) { return rows.data() + std::size_t(r) * (kPoints + 1); }
+};
+
+void BM_ConvolveRowDirect(benchmark::State& state)
+{
+    LongPulseRows m;
+    for (auto _ : state) {
+        timedomain::ConvolveRowDirect(m.row(0), m.kPoints, m.kernel);
+        benchmark::DoNotOptimize(m.rows.data());
+    }
+    state.counters["kernel_samples"] = double(2 * m.kernel.size() - 1);
+}
+
+void BM_ConvolveRowsTransform(benchmark::State& state)
+{
+    LongPulseRows m;
+    timedomain::RowConvolution conv(m.kPoints, m.kernel);
+    for (auto _ : state) {
+        conv.convolve(m.row(0), m.row(1));
+        benchmark::DoNotOptimize(m.rows.data());
+    }
+}
+
+void BM_ConvolveMaps(benchmark::State& state)
+{
+    LongPulseRows m;
+    for (auto _ : state) {
+        timedomain::RowConvolution conv(m.kPoints, m.kernel);
+        for (int r = 0; r + 1 < 2 * m.kAngles; r += 2) conv.convolve(m.row(r), m.row(r + 1));
+        benchmark::DoNotOptimize(m.rows.data());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_ConvolveRowDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveRowsTransform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConvolveMaps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpulseColumnMie)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpulseTimePasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SpectrumMillion)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTimer>
 
@@ -26,6 +27,7 @@
 #include "debye/Dialogs.h"
 #include "platform/Dialogs.h"
 #include "support/Window.h"
+#include "timedomain/Dialogs.h"
 
 namespace {
 
@@ -101,17 +103,16 @@ void longestGap(benchmark::State& state, const Setup& setup)
 
 // A run short enough to finish, run to its end: the longest stretch between two ticks, the
 // last one measured from the last tick to the end of the command (its last drawing included).
-void wholeRunGap(benchmark::State& state, const Setup& setup)
+// The same for any command that runs as a run does (`command`; by default "New plot").
+void wholeRunGap(benchmark::State& state, app::MainWindow& window, const std::function<void()>& command)
 {
-    platform::ScopedDialogs dialogs;
-    auto w = startedWindow();
-    setup(*w);
+    app::MainWindow* w = &window;
     for (auto _ : state) {
         Clock::time_point last{};
         double longest = 0, tail = 0, lastCpu = 0, longestCpu = 0;
         int ticks = 0;
         QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
             if (!w->RunInProgress) return;
             const auto now = Clock::now();
             const double cpu = threadSeconds();
@@ -124,8 +125,7 @@ void wholeRunGap(benchmark::State& state, const Setup& setup)
             ++ticks;
         });
         poll.start(0);
-        w->SetupState = 1;
-        w->cmdNewPlot->click();
+        command();
         poll.stop();
         if (ticks == 0) {
             state.SkipWithError("the run let no events through");
@@ -137,6 +137,138 @@ void wholeRunGap(benchmark::State& state, const Setup& setup)
         state.counters["ticks"] = ticks;
         state.SetIterationTime(std::max(longest, tail));
     }
+}
+
+void wholeRunGap(benchmark::State& state, const Setup& setup)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    setup(*w);
+    wholeRunGap(state, *w, [&w] {
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+    });
+}
+
+// The first stretch of a run: from the press of "New plot" to the first tick while the run goes
+// on, in the window thread's processor time (manual time: the same on the wall clock); Stop is
+// pressed at that tick.
+void firstStretch(benchmark::State& state, const Setup& setup)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    setup(*w);
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        const double startedCpu = threadSeconds();
+        double first = -1, firstCpu = -1;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (first >= 0 || !w->RunInProgress) return;
+            first = std::chrono::duration<double>(Clock::now() - started).count();
+            firstCpu = threadSeconds() - startedCpu;
+            dialogs->msgBoxAnswers.push_back(platform::vbYes);
+            w->cmdStop->click();
+        });
+        poll.start(0);
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        poll.stop();
+        if (first < 0) {
+            state.SkipWithError("the run let no events through");
+            return;
+        }
+        state.counters["cpu_first_ms"] = firstCpu * 1e3;
+        state.SetIterationTime(first);
+    }
+}
+
+// "Map: angle v. wavelength" of 1000 columns over the angles in 0.01 degree steps.
+void AngleWavelengthMapStart(benchmark::State& state)
+{
+    firstStretch(state, [](app::MainWindow& w) {
+        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Map: angle v. wavelength"));
+        type(w.txtF9_step, "1000");
+        everyAngle(w, "0.01");
+    });
+}
+
+// The beam on a 0.3 mm drop, from the press of "New plot" on.
+void GaussianBeamStart(benchmark::State& state)
+{
+    firstStretch(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "300");
+        beam::mnuGaussian_Click(w);
+    });
+}
+
+// The beam on a 0.6 mm drop: its stretches through the shape coefficients and the series.
+void GaussianBeamLarge(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "600");
+        beam::mnuGaussian_Click(w);
+    });
+}
+
+// Surface waves of 2000 colours over the finest grid, from the press of "New plot" on.
+void SurfaceWaveColoursStart(benchmark::State& state)
+{
+    firstStretch(state, [](app::MainWindow& w) {
+        w.cboType->setCurrentIndex(w.cboType->findText("Surface wave"));
+        type(w.txtRefractImag, "0");
+        w.optDisp->setChecked(true);
+        setCombo(w.cboWave, "2000");
+        everyAngle(w, "0.0005");
+    });
+}
+
+// The Mie series over the finest grid, from the press of "New plot" on.
+void MieFinestStart(benchmark::State& state)
+{
+    firstStretch(state, [](app::MainWindow& w) {
+        type(w.txtRadius, "1000");
+        everyAngle(w, "0.0005");
+    });
+}
+
+// Huygens' wavelets of 3e7 rays, from the press of "New plot" on, and its stretches.
+void HuygensManyRays(benchmark::State& state)
+{
+    longestGap(state, [](app::MainWindow& w) {
+        special(w);
+        w.cboType->setCurrentIndex(w.cboType->findText("Huygens"));
+        w.cboRays->setCurrentIndex(w.cboRays->findText("2"));
+        type(w.txtRefractImag, "0");
+        type(w.txtRadius, "100");
+        type(w.txtAngle, "30000000");
+        everyAngle(w, "1");
+    });
+}
+
+// F11 on an impulse response of 8192 points, 0 .. 180 degrees in 0.25 degree steps (721 rows of
+// each map), with the longest pulse: the longest stretch of the convolution between two ticks.
+void ConvolutionGap(benchmark::State& state)
+{
+    platform::ScopedDialogs dialogs;
+    auto w = startedWindow();
+    w->cboGraph->setCurrentIndex(w->cboGraph->findText("Impulse response"));
+    w->dlogImpulse->txtWavelength->setText("0.65");
+    setCombo(w->dlogImpulse->cboFFT, "8192");
+    w->dlogImpulse->cboPulseDuration->setEditText("1000");
+    w->dlogImpulse->OKButton->click();
+    type(w->txtRadius, "0.1");
+    everyAngle(*w, "0.25");
+    w->SetupState = 1;
+    w->cmdNewPlot->click();
+    if (w->MapPerp.cols != 8193) {
+        state.SkipWithError("no impulse response to convolve");
+        return;
+    }
+    wholeRunGap(state, *w, [&w] {
+        int key = 122, shift = 0;
+        app::Form_KeyDown(*w, key, shift);
+    });
 }
 
 // A 14 mm drop over 18001 angles: the Mie order loop.
@@ -253,6 +385,13 @@ void SurfaceWaveFinest(benchmark::State& state)
     });
 }
 
+BENCHMARK(AngleWavelengthMapStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GaussianBeamStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GaussianBeamLarge)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SurfaceWaveColoursStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MieFinestStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(HuygensManyRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ConvolutionGap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FinestGridEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AngleMapEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SurfaceWaveFinest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

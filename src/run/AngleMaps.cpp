@@ -462,7 +462,7 @@ void AngleMapRun(app::MainWindow& w)
     w.MapFftFirst = win.first;
     w.MapFftLast = win.last;
     const int lastColumn = int(platform::RoundHalfEven(w.NumColumns));
-    for (FloatGrid* f : {&w.FftMapA, &w.FftMapB, &w.FftMapC}) f->redim(w.MapFftPoints, std::max(0, lastColumn));
+    for (FloatGrid* f : {&w.FftMapA, &w.FftMapB, &w.FftMapC}) RedimGrid(w, *f, w.MapFftPoints, std::max(0, lastColumn));
 
     const std::size_t size = std::max<std::size_t>(std::size_t(std::max(w.CalcLast, 0)) + 1, w.S1Amp.size());
     if (g == selection::FamilyMapAngleVsWavelength) {

@@ -12,6 +12,7 @@
 #include "platform/Convert.h"
 #include "run/Codes.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 
 namespace run {
@@ -55,10 +56,42 @@ void redimMaps(app::MainWindow& w, int rows, int cols)
 {
     for (FloatGrid* g : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR,
                          &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
-        g->redim(rows, cols);
+        RedimGrid(w, *g, rows, cols);
 }
 
 }  // namespace
+
+void RedimGrid(app::MainWindow& w, FloatGrid& g, int upperRow, int upperCol)
+{
+    // A slice of cells cleared takes well under a millisecond where memory is quick; the window
+    // visits the event loop once a slice of time is over, and at the latest after a bounded
+    // number of cells, counted over the grids of a run, whatever the clock says.
+    constexpr std::size_t kSlice = std::size_t(1) << 18, kCellsPerVisit = std::size_t(1) << 22;
+    static std::size_t sinceVisit = 0;
+    const int rows = upperRow < 0 ? 0 : upperRow + 1, cols = upperCol < 0 ? 0 : upperCol + 1;
+    const std::size_t n = std::size_t(rows) * std::size_t(cols);
+    if (!w.RunInProgress || n <= kSlice) return g.redim(upperRow, upperCol);
+    // While it is cleared the grid has no cells, so that nothing the window does meanwhile reads
+    // one; the old cells are given back first, so that the old and the new never add up.
+    g.rows = g.cols = 0;
+    std::vector<float>().swap(g.data);
+    g.data.reserve(n);
+    while (g.data.size() < n) {
+        const std::size_t before = g.data.size();
+        g.data.resize(std::min(n, before + kSlice));
+        sinceVisit += g.data.size() - before;
+        // Once Stop is heard the rest is cleared at once: the run ends with every grid whole.
+        if (StopRequested(w)) continue;
+        if (sinceVisit >= kCellsPerVisit) {
+            YieldNow();
+            sinceVisit = 0;
+        } else {
+            YieldIfDue();
+        }
+    }
+    g.rows = rows;
+    g.cols = cols;
+}
 
 void Array_Size(app::MainWindow& w)
 {

@@ -15,6 +15,8 @@ class MainWindow;
 
 namespace run {
 
+struct FloatGrid;
+
 // ---- commands
 void cmdNewPlot_Click(app::MainWindow& w);
 void cmdOverPlot_Click(app::MainWindow& w);
@@ -36,6 +38,10 @@ void TypeCalc(app::MainWindow& w);
 
 // ---- result arrays and index ranges for the current graph family.
 void Array_Size(app::MainWindow& w);
+// The grid re-created as (0 to upperRow, 0 to upperCol), every cell 0. While a run goes on, a
+// large grid is cleared a slice at a time with visits of the event loop between slices (and
+// Stop heard there); it holds no cells until it is whole.
+void RedimGrid(app::MainWindow& w, FloatGrid& g, int upperRow, int upperCol);
 
 // The texts of the boxes that lay out a map's cells and axes (its ranges, steps and sizes): a map
 // run keeps them in MapRunRanges, and a map is saved only while its boxes still hold them.

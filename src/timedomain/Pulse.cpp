@@ -211,9 +211,9 @@ std::vector<double> ConvolutionKernel(PulseEnvelope e, double durationFs, double
     return K;
 }
 
-void ConvolveRow(float* row, std::int32_t N, const std::vector<double>& kernel)
+void ConvolveRowDirect(float* row, std::int32_t N, const std::vector<double>& kernel)
 {
-    if (N < 1 || kernel.empty()) return;
+    if (N < 1 || kernel.empty() || row == nullptr) return;
     const std::int64_t A = static_cast<std::int64_t>(kernel.size()) - 1;
     std::vector<double> out(N, 0.0);
     for (std::int32_t j = 0; j < N; ++j) {
@@ -222,6 +222,74 @@ void ConvolveRow(float* row, std::int32_t N, const std::vector<double>& kernel)
         out[j] = s;
     }
     for (std::int32_t j = 0; j < N; ++j) row[j] = static_cast<float>(out[j]);
+}
+
+RowConvolution::RowConvolution(std::int32_t N, const std::vector<double>& kernel)
+{
+    if (N < 1 || N > kMaxFftPoints || kernel.empty()) return;
+    for (double k : kernel)
+        if (!std::isfinite(k)) return;
+    // A power of two is transformed as it is; any other length is padded to a power of two of
+    // at least 2N - 1, where the linear sum is folded once onto the N samples.
+    std::int32_t L = 2;
+    if (numerics::IsPowerOfTwo(N)) L = N;
+    else
+        while (L < 2 * static_cast<std::int64_t>(N) - 1) L *= 2;
+    // The kernel laid round the circle of N samples, the offsets that wrap added up.
+    std::vector<double> h(static_cast<std::size_t>(L), 0.0), zero(static_cast<std::size_t>(L), 0.0);
+    const std::int64_t A = static_cast<std::int64_t>(kernel.size()) - 1;
+    for (std::int64_t m = -A; m <= A; ++m) h[Wrap(m, N)] += kernel[m < 0 ? -m : m];
+    hRe_.assign(h.size(), 0.0);
+    hIm_.assign(h.size(), 0.0);
+    numerics::FourierTransform(L, h.data(), zero.data(), hRe_.data(), hIm_.data(), false);
+    for (auto* v : {&inRe_, &inIm_, &outRe_, &outIm_}) v->assign(h.size(), 0.0);
+    kernel_ = kernel;
+    n_ = N;
+    size_ = L;
+}
+
+namespace {
+bool RowFinite(const float* row, std::int32_t N)
+{
+    for (std::int32_t j = 0; j < N; ++j)
+        if (!std::isfinite(row[j])) return false;
+    return true;
+}
+}  // namespace
+
+void RowConvolution::convolve(float* row, float* second)
+{
+    if (!usable()) return;
+    // Rows that hold a value that is not finite are summed term by term; the others go
+    // through the transform, two at once where both do.
+    float* re = row != nullptr && RowFinite(row, n_) ? row : nullptr;
+    float* im = second != nullptr && RowFinite(second, n_) ? second : nullptr;
+    for (float* r : {row, second})
+        if (r != nullptr && r != re && r != im) ConvolveRowDirect(r, n_, kernel_);
+    if (re == nullptr && im == nullptr) return;
+    std::fill(inRe_.begin(), inRe_.end(), 0.0);
+    std::fill(inIm_.begin(), inIm_.end(), 0.0);
+    for (std::int32_t j = 0; j < n_; ++j) {
+        if (re) inRe_[j] = re[j];
+        if (im) inIm_[j] = im[j];
+    }
+    numerics::FourierTransform(size_, inRe_.data(), inIm_.data(), outRe_.data(), outIm_.data(), false);
+    for (std::int32_t k = 0; k < size_; ++k) {
+        const double a = outRe_[k], b = outIm_[k];
+        inRe_[k] = a * hRe_[k] - b * hIm_[k];
+        inIm_[k] = a * hIm_[k] + b * hRe_[k];
+    }
+    numerics::FourierTransform(size_, inRe_.data(), inIm_.data(), outRe_.data(), outIm_.data(), true);
+    const bool folded = size_ > n_;
+    for (std::int32_t j = 0; j < n_; ++j) {
+        if (re) re[j] = static_cast<float>(folded ? outRe_[j] + outRe_[j + n_] : outRe_[j]);
+        if (im) im[j] = static_cast<float>(folded ? outIm_[j] + outIm_[j + n_] : outIm_[j]);
+    }
+}
+
+void ConvolveRow(float* row, std::int32_t N, const std::vector<double>& kernel)
+{
+    RowConvolution(N, kernel).convolve(row);
 }
 
 }  // namespace timedomain

@@ -85,7 +85,29 @@ inline constexpr std::int32_t kMaxKernelHalfWidth = 1 << 20;
 // kMaxKernelHalfWidth, a time step that is not finite or a duration that is not a number gives no
 // kernel (an empty one).
 std::vector<double> ConvolutionKernel(PulseEnvelope e, double durationFs, double timeStepFs);
-// Circular convolution of row[0 .. N-1] with the even kernel, in place; row[N] untouched.
+// The circular convolution of rows of N samples with one even kernel K(0 .. A):
+// S(j) = sum over m = -A .. A of row[(j + m) mod N] K(|m|), every wrap included (a kernel wider
+// than the row wraps round it more than once). The kernel is laid round the N samples and
+// transformed once; each call then convolves a row, or two rows at once as the real and
+// imaginary parts of one transform, in place (row[N] untouched), in two transforms of N points
+// (2N or more where N is not a power of two). The sums equal the term-by-term ones to rounding,
+// relative to the row's largest value. A row holding a value that is not finite, which a
+// transform would spread over the whole row, is summed term by term.
+// N runs from 1 to kMaxFftPoints; outside, or with an empty kernel, nothing is convolved.
+class RowConvolution {
+public:
+    RowConvolution(std::int32_t N, const std::vector<double>& kernel);
+    bool usable() const { return size_ > 0; }
+    std::int32_t points() const { return n_; }
+    void convolve(float* row, float* second = nullptr);
+
+private:
+    std::int32_t n_ = 0, size_ = 0;
+    std::vector<double> kernel_, hRe_, hIm_, inRe_, inIm_, outRe_, outIm_;
+};
+// One row convolved so (row[N] untouched).
 void ConvolveRow(float* row, std::int32_t N, const std::vector<double>& kernel);
+// The same convolution summed term by term: N (2A + 1) products.
+void ConvolveRowDirect(float* row, std::int32_t N, const std::vector<double>& kernel);
 
 }  // namespace timedomain

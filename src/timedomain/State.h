@@ -34,7 +34,9 @@ struct State {
     // first takes that overlay away so the map never holds two versions of it.
     bool DelayOverlayShown = false;
     double DelayOverlayGap = 0;
-    bool TimePlotRunning = false;  // a traced run serves the event loop: no second run meanwhile
+    bool TimePlotRunning = false;
+    int ConvolvedRows =
+        0;  // rows of both maps convolved so far by the convolution with the pulse (F11)  // a traced run serves the event loop: no second run meanwhile
 };
 
 }  // namespace timedomain

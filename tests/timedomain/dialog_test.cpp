@@ -124,17 +124,18 @@ TEST_F(PulseDialogTest, ConvolutionNeedsTimeMapsAndKeepsEachRowsTotal)
     for (int j = 0; j < 64; ++j) {
         row0 += w->MapPerp(0, j);
         row1 += w->MapPerp(1, j);
-        EXPECT_GE(w->MapPerp(1, j), 0.0f);
+        EXPECT_GE(w->MapPerp(1, j), -1e-6f);
         EXPECT_EQ(w->MapPar(0, j), 0.0f);
     }
     EXPECT_NEAR(row0, 4.0, 1e-5);
     EXPECT_NEAR(row1, 1.0, 1e-5);
-    // Nine samples each side at the default step; the spike at 0 wraps to the window's end.
+    // Nine samples each side at the default step (beyond them rounding alone); the spike at 0
+    // wraps to the window's end.
     EXPECT_GT(w->MapPerp(1, 63), 0.0f);
     EXPECT_GT(w->MapPerp(1, 55), 0.0f);
-    EXPECT_EQ(w->MapPerp(1, 54), 0.0f);
+    EXPECT_NEAR(w->MapPerp(1, 54), 0.0f, 1e-6);
     EXPECT_EQ(w->MapPerp(1, 64), 9.0f);
-    EXPECT_EQ(w->MapPerp(0, 5 + 9), w->MapPerp(0, 5 - 9 + 64));
+    EXPECT_NEAR(w->MapPerp(0, 5 + 9), w->MapPerp(0, 5 - 9 + 64), 1e-6);
 }
 
 }  // namespace

@@ -136,6 +136,34 @@ TEST_F(ResultOrMessage, MultimodalSamplesBelowZeroLeaveTheirWeightToTheOthers)
     EXPECT_NEAR(samples.front().weight / samples.back().weight, 2, 1e-12);
 }
 
+// The multimodal dialog's refusals name the box at fault and mark it: a largest radius of -0, and
+// a count of radii that is no number or a number below 1.
+TEST_F(ResultOrMessage, MultimodalRefusalsNameTheirBox)
+{
+    dialogs->onModal = [](QDialog* d) { d->hide(); };
+    w->optDisp->click();
+    kind("Multimodal");
+    dialogs->onModal = nullptr;
+    auto* m = w->dlogMultiModal;
+    m->show();
+    m->txtMaxRadius->setText("-0");
+    press();
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "The largest radius of the distribution must be greater than 0")
+        << messages();
+    EXPECT_EQ(app::BackColorOf(m->txtMaxRadius), platform::vbRed);
+    m->txtMaxRadius->setText("10");
+    for (const QString n : {QStringLiteral("0x10"), QStringLiteral("1e-400"), QStringLiteral("+")}) {
+        SCOPED_TRACE(n.toStdString());
+        setListText(m->cboN, n);
+        press();
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("The number of radii of the distribution")) << messages();
+        EXPECT_EQ(app::BackColorOf(m->cboN), platform::vbRed);
+    }
+    m->hide();
+}
+
 // A typed ray order beyond the term limit is refused before the run, for the ray methods as
 // for the Debye series; one inside it runs.
 TEST_F(ResultOrMessage, RayOrdersBeyondTheLimitAreRefused)

@@ -331,9 +331,14 @@ bool sphereMethodIllumination(Run& r)
     // 9.
     if (w.CalcType == run::MethodUnknown) return r.fail({w.cboType}, "Unknown calculation method", "Error");
 
-    // 10. Scattered power against a logarithmic count of steps.
-    if (g == selection::FamilyScatteredPower && IsChecked(w.mnuXStepLog) && ValueOf(w.cboStep) < 1)
-        return r.fail({w.cboStep}, "Number of steps must be 1 or more", "Input error");
+    // 10. A scan in logarithmic steps takes a count of steps from the step box ("No. of steps"):
+    // a fraction, 0 or -0 would draw no graph.
+    if (g != selection::FamilyAngle && IsChecked(w.mnuXStepLog)) {
+        const double steps = ValueOf(w.cboStep);
+        if (!(steps >= 1) || steps != std::floor(steps))
+            return r.fail({w.cboStep}, "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more",
+                          "Input error");
+    }
     return false;
 }
 

@@ -2,6 +2,7 @@
 // of a one-wavelength run, the band of a many-wavelength run and the wavelength axis of the
 // graphs against wavelength.
 #include <QLineEdit>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +99,17 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
         if (highOut) r.mark(w.dlogSpectrumBand->txtSpectrumMax);
     };
     if (marksFirst) marks();
-    r.message(text, title);
+    // The message names the band boxes at fault.
+    QString named = text;
+    if (j.bandBoxes) {
+        QStringList names;
+        if (lowOut) names << EntryName(w.dlogSpectrumBand->txtSpectrumMin);
+        if (highOut) names << EntryName(w.dlogSpectrumBand->txtSpectrumMax);
+        for (QString& n : names)
+            if (!n.isEmpty()) n[0] = n[0].toLower();
+        if (!names.isEmpty()) named += " (" + names.join(QStringLiteral(", ")) + ")";
+    }
+    r.message(named, title);
     if (!marksFirst) marks();
     if (j.bandBoxes) colour::mnuSpectrumBand_Click(w);
     r.errorFlag = 1;
@@ -140,24 +151,24 @@ bool wavelengthBands(Run& r)
         if (IsChecked(w.mnuRI_File1) && (lf < w.FileLambdaMin || lf > w.FileLambdaMax))
             return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
         if (IsChecked(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
-            return r.fail({w.txtLambda},
+            return r.failNamed(w.txtLambda,
                           "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " +
                               Micro + "m band",
                           WaterTitle);
         if (IsChecked(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
-            return r.fail(
-                {w.txtLambda},
+            return r.failNamed(
+                w.txtLambda,
                 "Ray's values for refractive index of water are valid only for the 0.2  - 30,000 " + Micro + "m band",
                 WaterTitle);
         if (iapws(w) && (l > 2 || l < 0.2))
-            return r.fail({w.txtLambda},
+            return r.failNamed(w.txtLambda,
                           "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + Micro +
                               "m band.  Segelstein's data is valid for 10 nm - 10 m band.",
                           WaterTitle);
         if (metal(w) && (l < MetalLambdaMin || l > MetalLambdaMax))
-            return r.fail({w.txtLambda}, metalMessage(w), "Refractive index of " + w.Sphere);
+            return r.failNamed(w.txtLambda, metalMessage(w), "Refractive index of " + w.Sphere);
         if (IsChecked(w.mnuRI_TiO2) && (l < 0.43 || l > 1.53))
-            return r.fail({w.txtLambda},
+            return r.failNamed(w.txtLambda,
                           "The values for refractive index of " + w.Sphere + " are valid only for the 0.43 - 1.53 " +
                               Micro + "m band",
                           "Refractive index of " + w.Sphere);
@@ -210,7 +221,8 @@ bool wavelengthBands(Run& r)
     // C. The medium, and the data files over the band.
     if (r.count <= 1 && !waveGraph) {
         const double l = WavelengthInBox(w);
-        if (segelstein(w) && (l < 0.01 || l > 10000000)) return r.fail({w.txtLambda}, segelsteinMessage(), WaterTitle);
+        if (segelstein(w) && (l < 0.01 || l > 10000000))
+            return r.failNamed(w.txtLambda, segelsteinMessage(), WaterTitle);
         const float lf = float(l);
         if (IsChecked(w.mnuRI_File2) && (lf < w.File2LambdaMin || lf > w.File2LambdaMax))
             return r.fail({}, mediumFileMessage(w), mediumFileTitle(w));
@@ -255,16 +267,16 @@ bool wavelengthAxis(Run& r)
         "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: "
         "Advanced -> Refractive index -> Sphere -> Water)";
     if (iapws(w)) {
-        if (lo < IapwsAxisBand.lo) return r.fail({minBox}, iapwsText, WaterTitle);
-        if (hi > IapwsAxisBand.hi) return r.fail({maxBox}, iapwsText, WaterTitle);
+        if (lo < IapwsAxisBand.lo) return r.failNamed(minBox, iapwsText, WaterTitle);
+        if (hi > IapwsAxisBand.hi) return r.failNamed(maxBox, iapwsText, WaterTitle);
     }
     if (segelstein(w)) {
-        if (lo < SegelsteinAxisBand.lo) return r.fail({w.txtXmin}, segelsteinMessage(), WaterTitle);
-        if (hi > SegelsteinAxisBand.hi) return r.fail({w.txtXmax}, segelsteinMessage(), WaterTitle);
+        if (lo < SegelsteinAxisBand.lo) return r.failNamed(w.txtXmin, segelsteinMessage(), WaterTitle);
+        if (hi > SegelsteinAxisBand.hi) return r.failNamed(w.txtXmax, segelsteinMessage(), WaterTitle);
     }
     if (metal(w)) {
-        if (lo < MetalAxisBand.lo) return r.fail({w.txtXmin}, metalMessage(w), "Refractive index of " + w.Sphere);
-        if (hi > MetalAxisBand.hi) return r.fail({w.txtXmax}, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (lo < MetalAxisBand.lo) return r.failNamed(w.txtXmin, metalMessage(w), "Refractive index of " + w.Sphere);
+        if (hi > MetalAxisBand.hi) return r.failNamed(w.txtXmax, metalMessage(w), "Refractive index of " + w.Sphere);
     }
     return false;
 }

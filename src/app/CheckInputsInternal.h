@@ -54,6 +54,15 @@ struct Run {
         errorFlag = 1;
         return true;
     }
+    // fail on one box with its message naming that box: "<text> (the step of the x axis)". A box
+    // without a name, or none, is not named.
+    bool failNamed(QWidget* box, const QString& text, const QString& title)
+    {
+        QString name = box ? EntryName(box) : QString();
+        if (name.isEmpty()) return fail({box}, text, title);
+        name[0] = name[0].toLower();
+        return fail({box}, text + " (" + name + ")", title);
+    }
     // The message of a numeric entry that no calculation can take (the one getval shows).
     static QString incorrectEntry() { return kIncorrectEntry; }
 };

@@ -34,13 +34,13 @@ bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
     MainWindow& w = r.w;
     const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax), step = ValueOf(w.cboStep);
     if (lo >= hi) return r.fail({w.txtXmin, w.txtXmax}, orderText, InputError);
-    if (lo <= 0) return r.fail({w.txtXmin}, positiveText, InputError);
+    if (lo <= 0) return r.failNamed(w.txtXmin, positiveText, InputError);
     if (IsChecked(w.mnuXStepLog)) {
         if (step < 1) return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
     } else {
         if (step > 0.45 * (hi - lo)) return r.fail({w.cboStep}, "Select a smaller step size", InputError);
         // A scan that never advances would not end.
-        if (!(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
+        if (!(step > 0)) return r.failNamed(w.cboStep, StepNotPositive, InputError);
     }
     return false;
 }
@@ -101,7 +101,7 @@ bool methodLimits(Run& r)
     const QString wave = TextOf(w.cboWave);
     if (wave != QLatin1String("RGB") && wave != QLatin1String("Med.") && wave != QLatin1String("Low") &&
         wave != QLatin1String("High")) {
-        if (ValueOf(w.cboWave) > 2000) return r.fail({w.cboWave}, "Maximum number of colors = 2000", InputError);
+        if (ValueOf(w.cboWave) > 2000) return r.failNamed(w.cboWave, "Maximum number of colors = 2000", InputError);
         // The band is cut into that many slices.
         if (const QString fault = NumberFault(w.cboWave, EntryName(w.cboWave)); !fault.isEmpty())
             return r.fail({w.cboWave}, fault, InputError);
@@ -217,7 +217,7 @@ bool scansAnglesScale(Run& r)
             // A step that a column count is derived from.
             if (IsChecked(w.mnuXStepLog) && step < 1)
                 return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
-            if (!IsChecked(w.mnuXStepLog) && !(step > 0)) return r.fail({w.cboStep}, StepNotPositive, InputError);
+            if (!IsChecked(w.mnuXStepLog) && !(step > 0)) return r.failNamed(w.cboStep, StepNotPositive, InputError);
             const double n = IsChecked(w.mnuXStepLog) ? step : (r.xMax - r.xMin) / step;
             if (n > 2000)
                 return r.fail({w.cboStep}, "Increase the step size or reduce the maximum/minimum range", InputError);
@@ -252,7 +252,8 @@ bool scansAnglesScale(Run& r)
     // 31. Scans need positive limits in increasing order.
     if (g >= selection::FamilyWavelength && g <= selection::FamilyScatteredPower &&
         !(g == selection::FamilyWavelength && s == selection::wavelength::DebyeAnalysis)) {
-        if (r.xMin <= 0 || r.xMax <= 0) return r.fail({w.txtXmin}, "Value must be > 0", InputError);
+        if (r.xMin <= 0 || r.xMax <= 0)
+            return r.failNamed(r.xMin <= 0 ? w.txtXmin : w.txtXmax, "Value must be > 0", InputError);
         if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);
     }
 
@@ -279,7 +280,7 @@ bool scansAnglesScale(Run& r)
     // 34. Angle step and angle limits.
     const bool plane = IsChecked(w.mnuPlaneWave);
     const bool allLimits = w.CalcType != run::MethodHeiligenschein;
-    if (step <= 0) return r.fail({w.cboStep}, StepNotPositive, InputError);
+    if (step <= 0) return r.failNamed(w.cboStep, StepNotPositive, InputError);
     // A finer step would size arrays beyond the finest grid (and a small enough one would make
     // the count of points infinite).
     if (step < run::kFinestAngleStep)
@@ -289,7 +290,7 @@ bool scansAnglesScale(Run& r)
     const double q = 90 / step;
     // A step above 90 degrees divides no quarter (1e308 would pass the fraction test).
     if (q < 0.999 || std::fabs(q - std::floor(q)) > 0.001)
-        return r.fail({w.cboStep}, "Must be a sub-multiple of 90 degrees", InputError);
+        return r.failNamed(w.cboStep, "Must be a sub-multiple of 90 degrees", InputError);
     if (plane && r.xMin < 0) return r.fail({w.txtXmin}, "Minimum angle < 0 degrees", InputError);
     if (allLimits) {
         if (plane && r.xMin > 180) return r.fail({w.txtXmin}, "Minimum angle > 180 degrees", InputError);

@@ -2,12 +2,14 @@
 // of the sphere, and the order of the Debye coefficient graph.
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
 #include "app/CheckInputsInternal.h"
 #include "app/Dialogs.h"
 #include "debye/Coefficients.h"
+#include "debye/DebyeSeries.h"
 #include "numerics/MieAnBn.h"
 #include "rayoptics/RayOptics.h"
 
@@ -100,6 +102,13 @@ bool entryRanges(Run& r)
             t == run::MethodDescartes || t == run::MethodYoung || t == run::MethodYoungMod || t == run::MethodYoungAiry;
         if (traced && x > rayoptics::kGOMaxSize)
             return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+        // The Debye series runs its recurrences from max(nStop, |m x|) + 15 orders: a sphere beyond
+        // them would stop at its first point.
+        if (t == run::MethodDebye) {
+            const double mx = x * std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / medium;
+            if (!(std::floor(std::max(double(debye::DebyeNStop(x)), mx)) + 15 <= debye::kDebyeMaxOrder))
+                return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+        }
     }
     if (angleMapRange(r)) return true;
     // The columns of a map: every column holds a row of every grid, and the panels are some

@@ -70,6 +70,7 @@ void NameEntries(MainWindow& w)
     if (auto* m = w.dlogMultiModal) {
         NameEntry(m->txtMinRadius, "The smallest radius of the distribution");
         NameEntry(m->txtMaxRadius, "The largest radius of the distribution");
+        NameEntry(m->cboN, "The number of radii of the distribution");
         for (int i = 0; i < 3; ++i) {
             const QString mode = QStringLiteral(" of mode %1").arg(i + 1);
             NameEntry(m->txtModeR[i], "The radius" + mode);

@@ -161,6 +161,11 @@ QWidget* RadiusBoxFault(const app::MainWindow& w, QString& text)
         text = app::NumberFault(box, what);
         if (!text.isEmpty()) return box;
     }
+    // An overall radius of 0 or below (also "-0") is that box's fault, whatever the core holds.
+    if (!(ValueOf(d->txtShellRadius) > 0)) {
+        text = QStringLiteral("The radius of the overall particle must be a number above 0");
+        return d->txtShellRadius;
+    }
     return nullptr;
 }
 
@@ -188,6 +193,7 @@ void dlogCoatedSphere_OKButton_Click(app::MainWindow& w)
         return;
     }
     app::SetBackColor(d->txtCoreRadius, platform::vbWhite);
+    app::SetBackColor(d->txtShellRadius, platform::vbWhite);
     if (IsChecked(d->chkDebye) && IsChecked(d->optPQ) && ValueOf(d->cboP) != 0 && ValueOf(d->cboQ) > 1) {
         refuse(d->cboQ, "Q must be 0 (every pass reflects off the core) or 1 (every pass crosses it)", "Input error");
         return;

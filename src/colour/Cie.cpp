@@ -188,7 +188,8 @@ AngleColour colourOf(app::MainWindow& w, const run::DoubleGrid& f4, int j, doubl
     AngleColour out{};
     double ch[3];
     SmoothedChannels(w, f4, j, ch);
-    // The chromaticity is that of the light itself: the linear sums, before any scaling.
+    // The chromaticity of the program's colour model of the light (the hue model of each wavelength,
+    // summed): the linear sums, before any scaling.
     out.lit = ChromaticityOfChannels(ch[0], ch[1], ch[2], out.x, out.y, out.z);
     for (double& v : ch) v = M > 0 ? v * 255 / M : 0;
     if (ch[0] > 255 || ch[1] > 255 || ch[2] > 255) Saturation(w, ch[0], ch[1], ch[2]);

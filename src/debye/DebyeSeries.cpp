@@ -53,13 +53,20 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
                   double& Qext, double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, DebyeContext& ctx)
 {
     ctx.returnedEarly = false;
+    ctx.diverges = false;
+    ctx.largestR11 = 0;
+    ctx.largestR11Order = 0;
     // A grid step whose angles leave the double range has no angles.
     const bool stepHeld = !(ctx.AngleStep > 0) || std::isfinite(ctx.AngleStep * 2.0 * std::max(NANG, 1));
     ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG) || !stepHeld;
     if (ctx.refused) {
         if (numerics::GridFits(NANG)) ctx.NumSAngles = numerics::PrepareAmplitudeArrays(NANG, S1, S2);
-        if (!DebyeIndexDomain(x, RefRel1, RefRel2) && ctx.reportError)
-            ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
+        if (ctx.reportError) {
+            if (!DebyeIndexDomain(x, RefRel1, RefRel2)) ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
+            // A sphere whose m x is beyond the recurrences is too large for the series.
+            else if (!(std::hypot(x * RefRel1, x * RefRel2) <= kMaxDebyeOrder) || !(x <= kMaxDebyeOrder))
+                ctx.reportError(kDebyeSizeErrorText, kDebyeSizeErrorTitle);
+        }
         if (ctx.requestStop) ctx.requestStop();
         return;
     }
@@ -119,7 +126,7 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     const int rayP = ctx.RayP;
     const int singleN =
         ctx.singleOrderGraph && ctx.singleOrderN == std::floor(ctx.singleOrderN) ? int(ctx.singleOrderN) : -1;
-    int termsDone = 0;
+    int termsDone = 0, lastDone = 0;
     double qsca = 0.0, gsca = 0.0;
     // R11^(p - 1) per order, carried from one selected term to the next: consecutive terms cost
     // one product per order instead of a complex power.
@@ -183,8 +190,23 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
             sumB[n][1] += t.MieBn[n][1];
         }
         ++termsDone;
+        lastDone = p;
     }
     ctx.OrderLoop = nTerms;
+    // A sum of terms up to p grows as |R11|^(p - 1) at an order whose internal reflection passes 1
+    // in magnitude (an index below 1 with absorption, or a gain medium): the series diverges there
+    // and the sum approaches no solution.
+    if (termsDone >= 2 && lastDone >= 2) {
+        for (int n = 1; n <= nTerms; ++n) {
+            const bool te = abs2(product(t.T21e[n], t.T12e[n])) > 0, tm = abs2(product(t.T21m[n], t.T12m[n])) > 0;
+            const double r = std::max(te ? std::sqrt(abs2(t.R11e[n])) : 0.0, tm ? std::sqrt(abs2(t.R11m[n])) : 0.0);
+            if (r > ctx.largestR11) {
+                ctx.largestR11 = r;
+                ctx.largestR11Order = n;
+            }
+        }
+        ctx.diverges = ctx.largestR11 > 1 + 1e-9;
+    }
 
     // Angle sums over the summed coefficients, with w_n = -(2n + 1)/(n (n + 1)) folded in.
     std::vector<ComplexPair> wA(std::size_t(nTerms) + 1), wB(std::size_t(nTerms) + 1);

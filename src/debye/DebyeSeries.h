@@ -88,6 +88,12 @@ struct DebyeContext {
     int OrderLoop = 0;
     bool returnedEarly = false;  // single-order exit taken
     bool refused = false;        // the last call lay outside DebyeSeriesDomain
+    // A sum of two terms or more, up to a p >= 2, at a sphere with |R11| above 1 at some order
+    // that transmits: the terms grow as |R11|^(p - 1) and the series diverges. The largest |R11|
+    // and its order.
+    bool diverges = false;
+    double largestR11 = 0;
+    int largestR11Order = 0;
 };
 
 // NStop = round(x + 4 x^0.3333 + 20), halves to even; 0 for an x below 0 or not a number, and
@@ -102,7 +108,8 @@ inline constexpr double kDebyeMinSize = 1e-40;
 // kDebyeMinSize on. A call outside it, or with a grid beyond numerics::GridFits or an AngleStep
 // whose angles leave the double range, computes
 // nothing: it sets `refused`, reports an index outside debye::DebyeIndexDomain with
-// kDebyeIndexErrorText, and asks the run to stop.
+// kDebyeIndexErrorText and a size or m x beyond the recurrences with kDebyeSizeErrorText, and
+// asks the run to stop.
 inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2)
 {
     return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0) && x >= kDebyeMinSize;

@@ -18,6 +18,10 @@ struct State {
     // A run over the terms of one sphere: the Debye method keeps the coefficients of the
     // tables when they were formed for the same sphere and series length.
     bool DebyeReuseCoefficients = false;
+    // The largest |R11| of a run's Debye sum that diverged (0: none did) and its order; the run
+    // says so when it ends.
+    double DebyeDivergentR11 = 0;
+    int DebyeDivergentOrder = 0;
 };
 
 }  // namespace debye

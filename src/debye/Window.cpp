@@ -328,6 +328,10 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     DebyeComplex(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
                  w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     w.CalcType = run::MethodDebye;
+    if (ctx.diverges && ctx.largestR11 > w.DebyeDivergentR11) {
+        w.DebyeDivergentR11 = ctx.largestR11;
+        w.DebyeDivergentOrder = ctx.largestR11Order;
+    }
     // The developer comparison: what the rays of the same terms do not describe.
     if (app::IsChecked(w.mnuSWsub) && !ctx.GaussianBeam && ctx.NTerms > 0 && w.PlotType != run::PlotStop) {
         rayoptics::SurfaceWaveSubtraction(w, S1, S2);

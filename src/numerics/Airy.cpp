@@ -145,6 +145,11 @@ void AiryAiBi(double z, double& ai, double& bi)
         bi = (f * c1 + c2 * g) * sqrt3;
         if (std::fabs(ai - prevAi) < 1e-20 && std::fabs(bi - prevBi) < 1e-20) break;
     }
+    // Above zero the series' Ai is the difference of two growing sums.
+    if (z > 0) {
+        double aiPrime = 0;
+        AiryAi(z, ai, aiPrime);
+    }
 }
 
 double AiryZero(int s)

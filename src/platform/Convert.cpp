@@ -144,6 +144,12 @@ LeadingNumber ReadBox(std::string_view utf8) { return ReadBox(fromUtf8(utf8)); }
 double BoxValue(const QString& text) { return ReadBox(text).value; }
 double BoxValue(std::string_view utf8) { return ReadBox(utf8).value; }
 
+QString BoxValueText(const QString& text)
+{
+    const double v = BoxValue(text);
+    return PlainNumber(v == 0 ? 0.0 : v);
+}
+
 BoxFault BoxNumberFault(const QString& text)
 {
     const QString t = boxForm(text);

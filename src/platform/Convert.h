@@ -39,6 +39,9 @@ inline double Val(const char* text) { return Val(std::string_view(text ? text : 
 // comma as the decimal point. The std::string_view forms take UTF-8 text.
 double BoxValue(const QString& text);
 double BoxValue(std::string_view utf8);
+// The number a box holds as BoxValue reads it, written plainly for a caption ("0 .5" and "0,5"
+// give "0.5", "-0" gives "0"): what the run takes, not the keys typed.
+QString BoxValueText(const QString& text);
 // Whether the box's text is one number a calculation can take, read as BoxValue reads it; the
 // faults of one that is not: nothing but blanks, no leading number (letters, "NaN", "inf"), which
 // BoxValue reads as 0; a number beyond the range of doubles (above about 1E+308, or not 0 but

@@ -39,8 +39,10 @@ bool sizeTable(std::vector<T>& v, std::size_t n, const HuygensContext& ctx)
 bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& counter)
 {
     HuygensRays& t = ctx.rays;
+    // The order as a double: 2 p and p - 1 leave the int range at its ends.
+    const double P = p;
     double bR = 0;
-    if (p >= 2 && m * m >= 1) bR = std::sin(numerics::ArcCos(std::sqrt((m * m - 1) / (double(p) * p - 1))));
+    if (p >= 2 && m * m >= 1) bR = std::sin(numerics::ArcCos(std::sqrt((m * m - 1) / (P * P - 1))));
     ctx.rainbowSinI = bR;
     for (counter = 0; counter <= N; ++counter) {
         const int k = counter;
@@ -50,12 +52,12 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
         ctx.rayImpact = b;
         ctx.incidenceAngle = i;
         ctx.refractionAngle = r;
-        const double D = 2 * i - 2 * p * r + (p - 1) * kPi;
+        const double D = 2 * i - 2 * P * r + (P - 1) * kPi;
         t.deviation[std::size_t(k)] = D;
         const double ci = std::cos(i), cr = std::cos(r);
         const double rPerp = (ci - m * cr) / (ci + m * cr), rPar = (m * ci - cr) / (m * ci + cr);
-        const auto order = [p](double rr) { return p == 0 ? -rr : (1 - rr * rr) * std::pow(-rr, p - 1); };
-        const double F = i == 0 ? 0 : (2 * p * std::tan(r) / std::tan(i) - 2) * 2 * std::sin(D);
+        const auto order = [p, P](double rr) { return p == 0 ? -rr : (1 - rr * rr) * std::pow(-rr, P - 1); };
+        const double F = i == 0 ? 0 : (2 * P * std::tan(r) / std::tan(i) - 2) * 2 * std::sin(D);
         const double G = F == 0 ? 1e-6 : x * std::sqrt(std::fabs(std::sin(2 * i) / F));
         double aPerp = G * order(rPerp), aPar = G * order(rPar);
         if (D == 0) {
@@ -67,8 +69,8 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
         const double h = std::floor((D - 1e-9) / kPi);
         const double q = std::fmod(h, 2.0) == 0 ? -1 : 1;
         const double s = (b > bR || p < 2) ? 1 : -1;
-        const double path = -x * ((1 - ci) + 2 * p * m * cr);
-        const double phi = path + (kPi / 2) * ((p - 2 * l + s / 2) - q / 2);
+        const double path = -x * ((1 - ci) + 2 * P * m * cr);
+        const double phi = path + (kPi / 2) * ((P - 2 * l + s / 2) - q / 2);
         double phiPerp = phi, phiPar = phi;
         if (aPerp < 0) {
             phiPerp += kPi;
@@ -82,7 +84,7 @@ bool traceOrder(double x, double m, int N, int p, HuygensContext& ctx, int& coun
         t.phasePerp[std::size_t(k)] = phiPerp;
         t.ampPar[std::size_t(k)] = aPar;
         t.phasePar[std::size_t(k)] = phiPar;
-        const double beta = i + p * (kPi - 2 * r);
+        const double beta = i + P * (kPi - 2 * r);
         t.exitX[std::size_t(k)] = -std::cos(beta);
         t.exitY[std::size_t(k)] = std::sin(beta);
         if (k == 0) {

@@ -144,13 +144,22 @@ void Airy(double x, double a, double lambda, double RefRel1, int NANG, numerics:
         }
         const double rp = std::sin(g.tau - g.tauPrime) / std::sin(g.tau + g.tauPrime);
         const double ePerp = (1 - rp * rp) * std::pow(rp, p - 1);
-        const double rho =
-            std::pow(x, 1.0 / 6) * a * std::sqrt(kTwoPi * g.sinI / std::sin(double(thetaR))) / std::cbrt(g.h);
-        const double A = kTwoPi * ePerp * rho / lambda;
+        // rho / lambda, with a / lambda formed first: a product with a alone can leave the double
+        // range where the quotient does not.
+        const double rhoPerLambda = std::pow(x, 1.0 / 6) * (a / lambda) *
+                                    std::sqrt(kTwoPi * g.sinI / std::sin(double(thetaR))) / std::cbrt(g.h);
+        const double A = kTwoPi * ePerp * rhoPerLambda;
         double ratio = 0, slope = 0;
         parallelRatios(m, p, g.sinI, ratio, slope);
         const double beta = 1 / std::cbrt(x * g.h);
         const double real2 = A * ratio, imag2 = A * beta * slope;
+        // A sphere so large against the wavelength that its amplitudes leave the double range.
+        const double orders = double(ctx.orders.size());
+        if (!std::isfinite(A * orders) || !std::isfinite(real2 * orders) || !std::isfinite(imag2 * orders)) {
+            ctx.refused = true;
+            prepare(NANG, S1, S2, ctx);
+            return;
+        }
         const double zScale = g.side * std::pow(x, 2.0 / 3) / std::cbrt(g.h);
         if (!forEachAngle(NANG, nMin1, nMax1, ctx, [&](int j) {
                 const double theta = (j - 1) * ctx.angleStep;
@@ -189,13 +198,24 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
         const double rp = std::sin(g.tau - g.tauPrime) / std::sin(g.tau + g.tauPrime);
         const double ePerp = (1 - rp * rp) * std::pow(rp, p - 1);
         const double h = g.h;
-        const double c = std::cbrt(lambda * a * a / (kTwoPi * h));
-        const double Q7 = std::sqrt(a) * std::sqrt(kTwoPi) * std::cbrt(h) *
-                          std::sqrt(std::fabs(7 * ePerp * ePerp * std::cos(g.tau) *
-                                              std::pow(157.91367041742942 * h * h * h * h / 81, 1.0 / 6) /
-                                              std::sin(double(thetaR)))) /
-                          std::pow(lambda, 1.5);
-        const double B7 = kTwoPi * c * Q7;
+        // The amplitudes depend on a / lambda alone: c = lambda cr and Q7 = q / lambda, so that
+        // neither a^2 nor lambda^1.5 is formed, which leave the double range at its edges.
+        const double ra = a / lambda;
+        const double cr = std::cbrt(ra) * std::cbrt(ra) / std::cbrt(kTwoPi * h);
+        const double q = std::sqrt(ra) * std::sqrt(kTwoPi) * std::cbrt(h) *
+                         std::sqrt(std::fabs(7 * ePerp * ePerp * std::cos(g.tau) *
+                                             std::pow(157.91367041742942 * h * h * h * h / 81, 1.0 / 6) /
+                                             std::sin(double(thetaR))));
+        const double B7 = kTwoPi * cr * q;
+        // c^2 Q7 / a
+        const double slopeScale = cr * (cr / ra) * q * (-kTwoPi) / std::cos(g.tauPrime);
+        // A sphere so large against the wavelength that its amplitudes leave the double range.
+        const double orders = double(ctx.orders.size());
+        if (!std::isfinite(B7 * fBack * orders) || !std::isfinite(slopeScale * fBack * orders)) {
+            ctx.refused = true;
+            prepare(NANG, S1, S2, ctx);
+            return;
+        }
         const double zScale = g.side * std::pow(x, 2.0 / 3) / std::cbrt(h);
         if (!forEachAngle(NANG, nMin1, nMax1, ctx, [&](int j) {
                 const double theta = (j - 1) * ctx.angleStep;
@@ -211,7 +231,7 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
                 S1[std::size_t(j)][0] += ai * B7;
                 S1[std::size_t(j)][1] = 0;
                 S2[std::size_t(j)][0] += ai * B7 * (g.tauPrime - thetaB) * f;
-                S2[std::size_t(j)][1] += aip * c * c * Q7 * (-kTwoPi) * f / (a * std::cos(g.tauPrime));
+                S2[std::size_t(j)][1] += aip * slopeScale * f;
                 done += 1;
                 if (ctx.progress) ctx.progress(done, ctx.progressTotal);
             }))

@@ -25,7 +25,9 @@ struct AiryContext {
 
     // Out.
     bool refused = false;  // x, a or lambda not a finite number above 0, an order without a rainbow,
-                           // or too fine a grid: nothing computed, the arrays untouched
+                           // or too fine a grid: nothing computed, the arrays untouched; also
+                           // a / lambda so large that the amplitudes leave the
+                           // double range: the arrays cleared
     int numSAngles = 0;
     int currentP = 0;
     double theta = 0;

@@ -156,17 +156,8 @@ bool AngleCompute(app::MainWindow& w)
         w.SkipToCompletionAfterTime = true;
         return false;
     }
-    if (w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye))) {
-        w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
-        CallMethod(w, w.S1Aux, w.S2Aux);
-        const int last = std::min<int>(w.CalcLast, int(std::min(w.S1Aux.size(), w.S1Amp.size())) - 1);
-        for (int j = w.CalcFirst; j <= last; ++j) {
-            for (int k = 0; k < 2; ++k) {
-                w.S1Amp[std::size_t(j)][std::size_t(k)] -= w.S1Aux[std::size_t(j)][std::size_t(k)];
-                w.S2Amp[std::size_t(j)][std::size_t(k)] -= w.S2Aux[std::size_t(j)][std::size_t(k)];
-            }
-        }
-        w.CalcType = MethodDebye;
+    if (DebyeComparisonOn(w)) {
+        SubtractDebyeFromComparison(w, w.S1Amp, w.S2Amp);
         if (w.PlotType == PlotStop) {
             w.SkipToCompletionAfterTime = true;
             return false;

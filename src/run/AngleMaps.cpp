@@ -127,21 +127,9 @@ bool runColumnMethod(app::MainWindow& w)
     MapCoatedRadii(w);
     CallMethod(w, w.S1Amp, w.S2Amp);
     if (w.PlotType == PlotStop) return false;
-    if (w.CalcType == MethodDebye && (IsChecked(w.mnuMieDebye) || IsChecked(w.mnuGODebye))) {
-        // The difference map: the full solution less the Debye terms chosen.
-        w.CalcType = IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
-        w.S1Aux.assign(w.S1Amp.size(), numerics::ComplexPair{0.0, 0.0});
-        w.S2Aux.assign(w.S2Amp.size(), numerics::ComplexPair{0.0, 0.0});
-        CallMethod(w, w.S1Aux, w.S2Aux);
-        w.CalcType = MethodDebye;
-        if (w.PlotType == PlotStop) return false;
-        const int last = std::min<int>(w.CalcLast, int(w.S1Aux.size()) - 1);
-        for (int j = w.CalcFirst; j <= last; ++j)
-            for (std::size_t k = 0; k < 2; ++k) {
-                w.S1Amp[std::size_t(j)][k] = w.S1Aux[std::size_t(j)][k] - w.S1Amp[std::size_t(j)][k];
-                w.S2Amp[std::size_t(j)][k] = w.S2Aux[std::size_t(j)][k] - w.S2Amp[std::size_t(j)][k];
-            }
-    }
+    // The difference map: the full solution less the Debye terms chosen.
+    SubtractDebyeFromComparison(w, w.S1Amp, w.S2Amp);
+    if (w.PlotType == PlotStop) return false;
     return true;
 }
 

@@ -194,6 +194,20 @@ void warnIfNothingComputed(app::MainWindow& w)
                                    platform::vbOKOnly, "Warning");
 }
 
+// A Debye sum over terms that grow without bound is no result of the sphere: the run says so
+// with its graph.
+void warnIfDebyeSumDiverged(app::MainWindow& w)
+{
+    if (!(w.DebyeDivergentR11 > 0) || w.LoadingFile != 0) return;
+    platform::dialogs().MsgBox(
+        "The Debye series diverges for this sphere: |R11| reaches " +
+            platform::Format(w.DebyeDivergentR11, QStringLiteral("0.00")) + " at order n = " +
+            QString::number(w.DebyeDivergentOrder) +
+            ", so the terms grow with p and their sum does not approach the scattering of the sphere" +
+            QString(QChar(13)) + "Select fewer terms, or use the Mie series for the whole solution",
+        platform::vbOKOnly, "Warning");
+}
+
 void newPlot(app::MainWindow& w)
 {
     if (w.RunInProgress) return;
@@ -203,6 +217,7 @@ void newPlot(app::MainWindow& w)
 
     w.SetupState = app::RecalcNeeded;
     w.PlotType = PlotNew;
+    w.DebyeDivergentR11 = 0;
     w.QscaResult = 0;
     w.StoreColours = 0;
     if (w.cmdSimulation) w.cmdSimulation->setVisible(false);
@@ -281,6 +296,7 @@ void newPlot(app::MainWindow& w)
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     simulationButtonRule(w, !refused && !w.RunCompleted);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
+    if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) KeepRunSettings(w);
 }
 
@@ -291,6 +307,7 @@ void overPlot(app::MainWindow& w)
     bool completed = false;
 
     w.PlotType = PlotOver;
+    w.DebyeDivergentR11 = 0;
     w.StoreColours = 0;
     if (w.ErrorFlag == 1) w.ErrorFlag = 0;
     bool go = pulseShapeUsable(w);
@@ -328,6 +345,7 @@ void overPlot(app::MainWindow& w)
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);
     if (completed) warnIfNothingComputed(w);
+    if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) {
         // Curves laid over from a file stay on screen under this run's.
         const QString laidOver = w.OverplottedFile;

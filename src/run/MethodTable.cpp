@@ -3,6 +3,7 @@
 #include "run/Methods.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QComboBox>
 #include <QRadioButton>
 #include <map>
@@ -135,6 +136,28 @@ bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Ampl
     if (!m) return false;
     (*m)(w, S1, S2);
     return true;
+}
+
+bool DebyeComparisonOn(const app::MainWindow& w)
+{
+    return w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye));
+}
+
+void SubtractDebyeFromComparison(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    if (!DebyeComparisonOn(w)) return;
+    w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
+    if (w.S1Aux.size() < S1.size()) w.S1Aux.resize(S1.size(), numerics::ComplexPair{0.0, 0.0});
+    if (w.S2Aux.size() < S2.size()) w.S2Aux.resize(S2.size(), numerics::ComplexPair{0.0, 0.0});
+    CallMethod(w, w.S1Aux, w.S2Aux);
+    w.CalcType = MethodDebye;
+    const int last = std::min({w.CalcLast, int(S1.size()) - 1, int(S2.size()) - 1, int(w.S1Aux.size()) - 1,
+                               int(w.S2Aux.size()) - 1});
+    for (int j = std::max(0, w.CalcFirst); j <= last; ++j)
+        for (std::size_t k = 0; k < 2; ++k) {
+            S1[std::size_t(j)][k] = w.S1Aux[std::size_t(j)][k] - S1[std::size_t(j)][k];
+            S2[std::size_t(j)][k] = w.S2Aux[std::size_t(j)][k] - S2[std::size_t(j)][k];
+        }
 }
 
 numerics::MieContext MakeMieContext(app::MainWindow& w)

@@ -41,6 +41,14 @@ QString methodName(int calcType);
 // code has no routine (nothing is computed then).
 bool CallMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 
+// True when a Debye run shows a full solution less the Debye terms chosen (the hidden
+// "Mie - Debye" and "GO-Debye" comparisons).
+bool DebyeComparisonOn(const app::MainWindow& w);
+// With the chosen Debye terms in S1, S2: runs the comparison method (Mie, or Young mod for the
+// geometric comparison) into S1Aux, S2Aux and leaves comparison - Debye in S1, S2 over
+// CalcFirst..CalcLast. Does nothing unless DebyeComparisonOn.
+void SubtractDebyeFromComparison(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
+
 // The plane-wave Mie series on the window's current point.
 void MieMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 

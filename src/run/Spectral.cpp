@@ -448,18 +448,7 @@ void SeveralWavelengths(app::MainWindow& w)
         if (w.CalcType == MethodCoatedSphere) coatedRadii(w);
         ShowKeptBeforeMethod(w, series);
         CallMethod(w, w.S1Amp, w.S2Amp);
-        if (w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye))) {
-            w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
-            if (w.S1Aux.size() < w.S1Amp.size()) w.S1Aux.assign(w.S1Amp.size(), numerics::ComplexPair{0.0, 0.0});
-            if (w.S2Aux.size() < w.S2Amp.size()) w.S2Aux.assign(w.S2Amp.size(), numerics::ComplexPair{0.0, 0.0});
-            CallMethod(w, w.S1Aux, w.S2Aux);
-            for (int j = w.CalcFirst; j <= w.CalcLast && j < int(w.S1Amp.size()); ++j)
-                for (int k = 0; k < 2; ++k) {
-                    w.S1Amp[std::size_t(j)][std::size_t(k)] -= w.S1Aux[std::size_t(j)][std::size_t(k)];
-                    w.S2Amp[std::size_t(j)][std::size_t(k)] -= w.S2Aux[std::size_t(j)][std::size_t(k)];
-                }
-            w.CalcType = MethodDebye;
-        }
+        SubtractDebyeFromComparison(w, w.S1Amp, w.S2Amp);
         // A wavelength cut short by Stop adds nothing: the run ends with the graph as it was.
         if (w.PlotType == PlotStop) {
             w.SkipToCompletionAfterTime = true;

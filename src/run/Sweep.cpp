@@ -394,19 +394,14 @@ void calculate(app::MainWindow& w, int i)
     }
     if (disperse) sizes::DispCalc(w);
 
-    // The hidden differences of the Debye series from a reference method at the selected angle.
-    if (w.CalcType == MethodDebye && (app::IsChecked(w.mnuMieDebye) || app::IsChecked(w.mnuGODebye))) {
-        w.CalcType = app::IsChecked(w.mnuMieDebye) ? MethodMie : MethodYoungMod;
-        w.S1Aux.resize(std::max(w.S1Aux.size(), w.S1Amp.size()), numerics::ComplexPair{0.0, 0.0});
-        w.S2Aux.resize(std::max(w.S2Aux.size(), w.S2Amp.size()), numerics::ComplexPair{0.0, 0.0});
-        callMethod(w, w.S1Aux, w.S2Aux);
-        const std::size_t j = std::size_t(std::max(0, w.SelAngleFirst));
-        if (j < w.S1Amp.size() && j < w.S1Aux.size())
-            for (int c = 0; c < 2; ++c) {
-                w.S1Amp[j][std::size_t(c)] = w.S1Aux[j][std::size_t(c)] - w.S1Amp[j][std::size_t(c)];
-                w.S2Amp[j][std::size_t(c)] = w.S2Aux[j][std::size_t(c)] - w.S2Amp[j][std::size_t(c)];
-            }
-        w.CalcType = MethodDebye;
+    // The hidden differences of the Debye series from a reference method over the selected angles.
+    if (DebyeComparisonOn(w)) {
+        const int first = w.CalcFirst, last = w.CalcLast;
+        w.CalcFirst = w.SelAngleFirst;
+        w.CalcLast = w.SelAngleLast;
+        SubtractDebyeFromComparison(w, w.S1Amp, w.S2Amp);
+        w.CalcFirst = first;
+        w.CalcLast = last;
     }
 }
 

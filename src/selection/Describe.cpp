@@ -35,8 +35,9 @@ QString signedForm(double v) { return platform::Str(v); }
 QString beamLine(app::MainWindow& w)
 {
     auto* b = w.dlogGaussianBeam;
-    return "x0 = " + b->txtBeamXF->text() + "   y0 = " + b->txtBeamYF->text() + "   z0 = " + b->txtBeamZF->text() +
-           "   w0 = " + b->txtBeamWo->text() + "  " + kTilt + " = " + b->txtPhi->text() + kDegree;
+    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(e->text()); };
+    return "x0 = " + read(b->txtBeamXF) + "   y0 = " + read(b->txtBeamYF) + "   z0 = " + read(b->txtBeamZF) +
+           "   w0 = " + read(b->txtBeamWo) + "  " + kTilt + " = " + read(b->txtPhi) + kDegree;
 }
 
 QString beamNote(app::MainWindow& w, bool mieTerms)
@@ -173,10 +174,12 @@ void coatedTexts(app::MainWindow& w)
     }
     const QString core = c->cboRIcore->currentText(), coat = c->cboRIshell->currentText(),
                   medium = c->cboRImedium->currentText();
-    const QString r1 = c->txtCoreRadius->text(), r2 = c->txtShellRadius->text();
-    const QString n1 = c->txtRIcore->text(), k1 = c->txtRIcoreImag->text();
-    const QString n2 = c->txtRIshell->text(), k2 = c->txtRIshellImag->text();
-    const QString n3 = c->txtRImedium->text();
+    // The numbers as read, not the keys typed ("0,5" and "-0" show as 0.5 and 0).
+    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(e->text()); };
+    const QString r1 = read(c->txtCoreRadius), r2 = read(c->txtShellRadius);
+    const QString n1 = read(c->txtRIcore), k1 = read(c->txtRIcoreImag);
+    const QString n2 = read(c->txtRIshell), k2 = read(c->txtRIshellImag);
+    const QString n3 = read(c->txtRImedium);
     const bool k1nz = platform::BoxValue(k1) != 0, k2nz = platform::BoxValue(k2) != 0;
     const QString um = " " + kMicro + "m";
     if (core == "Fixed") {

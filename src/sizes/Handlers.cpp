@@ -209,8 +209,16 @@ bool CheckDistribution(app::MainWindow& w)
             if (ValueOf(d->txtModeN[m]) < 0)
                 return refuse(d->txtModeN[m], app::EntryName(d->txtModeN[m]) + " must be 0 or greater", "Input error");
         if (countTooLarge(d->cboN)) return refuse(d->cboN, kCountTooLarge, "Input error");
-        if (BoxCount(d->cboN) < 1) return refuse(d->cboN, "N must be at least 1", "Input error");
+        // A count typed as "0x10", "1e-400" or "+" is that box's fault, said of the box.
+        if (BoxCount(d->cboN) < 1) {
+            const QString fault = app::NumberFault(d->cboN, app::EntryName(d->cboN));
+            return refuse(d->cboN, fault.isEmpty() ? app::EntryName(d->cboN) + " (N) must be at least 1" : fault,
+                          "Input error");
+        }
         const double lo = ValueOf(d->txtMinRadius), hi = ValueOf(d->txtMaxRadius);
+        // A largest radius of 0 or below (also "-0") is that box's fault, whatever the smallest.
+        if (!(hi > 0))
+            return refuse(d->txtMaxRadius, app::EntryName(d->txtMaxRadius) + " must be greater than 0", "Input error");
         if (!(lo < hi)) return refuse(d->txtMinRadius, "Minimum value must be less than maximum value", "Input error");
         if (IsChecked(d->optBinLog) ? !(lo > 0) : lo < 0)
             return refuse(d->txtMinRadius, "The minimum radius must be positive", "Input error");

@@ -72,6 +72,13 @@ void mnuFFT_Click(app::MainWindow& w)
         graph::cmdReplot_Click(w);
         return;
     }
+    if (!angleMap(w.GraphType)) {
+        if (const QString why = FftRefusal(w); !why.isEmpty()) {
+            w.mnuFFT->setChecked(false);
+            platform::dialogs().MsgBox(why, platform::vbOKOnly, QStringLiteral("Fast Fourier Transform"));
+            return;
+        }
+    }
     const app::UndoOnDismiss undo(w);
     w.mnuFFT->setChecked(true);
     if (w.cmdReplot) {

@@ -1,5 +1,6 @@
 // The pulse dialog: every change of its settings recomputes the pulse and its spectrum,
 // draws both and keeps them for the impulse run.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -220,7 +221,8 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
     if (w.txtLambda && w.txtLambda->text() != d.txtWavelength->text()) w.txtLambda->setText(d.txtWavelength->text());
 
     if (!pulse.bandFound) {
-        platform::dialogs().MsgBox(QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())),
+        if (announce)
+            platform::dialogs().MsgBox(QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())),
                                    platform::vbOKOnly, QStringLiteral("Pulse shape"));
         w.ImpulseAxisMode = 0;
     } else {
@@ -288,7 +290,22 @@ void connectImpulseDialog(app::MainWindow& w)
         }
         recompute();
     });
-    QObject::connect(d->cbodB, &QComboBox::currentTextChanged, d, recompute);
+    // A typed box is recomputed quietly at each key (its refusal marks it red) and says what is
+    // wrong when one leaves it, picks an entry of its list or presses OK: the texts on the way
+    // to "-30" ("", "-") are no settings to be told about.
+    const auto quiet = [&w, loaded] {
+        if (loaded()) ImpulseCalc(w, false);
+    };
+    const auto leaving = [&w, d, loaded] {
+        // OK, which the focus moves to, says it itself.
+        if (loaded() && QApplication::focusWidget() != d->OKButton) ImpulseCalc(w, true);
+    };
+    QObject::connect(d->cbodB, &QComboBox::editTextChanged, d, quiet);
+    QObject::connect(d->cbodB, &QComboBox::currentIndexChanged, d, recompute);
+    for (QComboBox* typed : {d->cbodB, d->cboPulseDuration})
+        if (typed->lineEdit()) QObject::connect(typed->lineEdit(), &QLineEdit::editingFinished, d, leaving);
+    QObject::connect(d->cboPulseDuration, &QComboBox::currentIndexChanged, d, recompute);
+    QObject::connect(d->txtWavelength, &QLineEdit::editingFinished, d, leaving);
     QObject::connect(d->cboFFT, &QComboBox::currentTextChanged, d, recompute);
     QObject::connect(d->optLinear, &QRadioButton::toggled, d, [recompute](bool on) {
         if (on) recompute();

@@ -36,7 +36,8 @@ double PulseEnvelopeUncut(PulseEnvelope e, double t, double tau)
 {
     t = std::fabs(t);
     switch (e) {
-        case PulseEnvelope::Rectangular: return tau / 2 > t ? 1.0 : 0.0;
+        // The centre belongs to every pulse of some length, also where tau / 2 underflows to 0.
+        case PulseEnvelope::Rectangular: return tau / 2 > t || (t == 0 && tau > 0) ? 1.0 : 0.0;
         case PulseEnvelope::RaisedCosine: return t < tau ? (1 + std::cos(numerics::kPi * t / tau)) / 2 : 0.0;
         case PulseEnvelope::Hamming: return t < tau ? 0.54 + 0.46 * std::cos(numerics::kPi * t / tau) : 0.0;
         case PulseEnvelope::Gaussian: return std::exp(4 * std::log(0.5) * (t / tau) * (t / tau));

@@ -239,7 +239,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              check(w->mnuXStepLog, true);
              SetText(w->cboStep, "0.5");
          },
-         "Number of steps must be 1 or more", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
+         "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more", "Input error",
+         [&] { return std::vector<QWidget*>{w->cboStep}; },
          [&] { SetText(w->cboStep, "20"); }},
         {"11 map with an empty scan range",
          [&] {

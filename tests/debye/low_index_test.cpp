@@ -113,13 +113,21 @@ TEST(DebyeLowIndex, TermZeroOfAnIndexOfOneMillionth)
 
 // An index of magnitude below 1e-100, or a gain medium whose gain x |Im m| passes 350 (the waves
 // inside grow beyond the double range), is refused with a message rather than computed wrong;
-// within the range the external reflection stays finite.
+// within the range the external reflection stays finite. An index whose m x passes the
+// recurrences' last order (4200 at x = 100) is refused with the size message.
 TEST(DebyeLowIndex, IndicesBeyondTheRangeAreRefusedWithAMessage)
 {
     const struct {
         double m1, m2;
         bool refused;
-    } cases[] = {{1e-300, 0, true}, {1e-101, 0, true}, {1.33, -3.6, true}, {1.33, -3.4, false}, {1e-99, 0, false}};
+        const char* text;
+    } cases[] = {{1e-300, 0, true, debye::kDebyeIndexErrorText},
+                 {1e-101, 0, true, debye::kDebyeIndexErrorText},
+                 {1.33, -3.6, true, debye::kDebyeIndexErrorText},
+                 {1.33, -3.4, false, ""},
+                 {1e-99, 0, false, ""},
+                 {4200, 0, true, debye::kDebyeSizeErrorText},
+                 {3000, 3000, true, debye::kDebyeSizeErrorText}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.m1 << " + " << k.m2 << "i");
         debye::DebyeTables t;
@@ -135,7 +143,7 @@ TEST(DebyeLowIndex, IndicesBeyondTheRangeAreRefusedWithAMessage)
         int nang = 3;
         debye::DebyeComplex(100, k.m1, k.m2, nang, S1, S2, Qext, Qsca, Qback, g, 1, 5, ctx);
         EXPECT_EQ(ctx.refused, k.refused);
-        EXPECT_EQ(text, k.refused ? debye::kDebyeIndexErrorText : "");
+        EXPECT_EQ(text, k.text);
         if (!k.refused) EXPECT_TRUE(std::isfinite(Qext) && std::isfinite(Qsca) && std::isfinite(Qback));
     }
 }

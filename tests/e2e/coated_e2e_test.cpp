@@ -80,6 +80,26 @@ TEST_F(CoatedSession, OkRefusesACoreAsLargeAsTheSphere)
     EXPECT_EQ(w->txtRadius->text(), "10");
 }
 
+// An overall radius of -0 or 0 is refused as that box's fault, the box marked, whatever the core
+// holds; a positive one runs on.
+TEST_F(CoatedSession, OkRefusesAnOverallRadiusOfZeroInItsOwnBox)
+{
+    start();
+    auto* d = w->dlogCoatedSphere;
+    for (const QString shell : {QStringLiteral("-0"), QStringLiteral("0")}) {
+        SCOPED_TRACE(shell.toStdString());
+        d->txtShellRadius->setText(shell);
+        dialogs->calls.clear();
+        coated::dlogCoatedSphere_OKButton_Click(*w);
+        ASSERT_EQ(dialogs->messages().size(), 1u);
+        EXPECT_EQ(dialogs->lastMessage()->prompt, "The radius of the overall particle must be a number above 0");
+        EXPECT_EQ(app::BackColorOf(d->txtShellRadius), platform::vbRed);
+    }
+    d->txtShellRadius->setText("10");
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    EXPECT_EQ(app::BackColorOf(d->txtShellRadius), platform::vbWhite);
+}
+
 TEST_F(CoatedSession, RayPathChoicesAndTheirDegeneracy)
 {
     start();

@@ -148,6 +148,36 @@ TEST_F(FftSession, HiddenDialogKeepsTheViewAndTheReportListsTheSpectrum)
     EXPECT_EQ(empty.lines().size(), 4u);
 }
 
+// A graph in logarithmic steps (the default "Q v. wavelength") or of fewer than 64 points has no
+// Fourier spectrum: the menu says why and opens no dialog that could never be confirmed.
+TEST_F(FftSession, GraphWithoutASpectrumSaysWhyInsteadOfAnEmptyDialog)
+{
+    start();
+    choose(w->cboGraph, "Q v. wavelength");
+    ASSERT_TRUE(w->mnuXStepLog->isChecked());
+    setListText(w->cboStep, "100");
+    newPlot();
+    bool shown = false;
+    dialogs->calls.clear();
+    openFft([&] { shown = true; });
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("logarithmic steps")) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_FALSE(w->mnuFFT->isChecked());
+
+    // An angle graph of 36 points.
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    type(w->txtXmin, "0");
+    type(w->txtXmax, "180");
+    setListText(w->cboStep, "5");
+    newPlot();
+    dialogs->calls.clear();
+    openFft([&] { shown = true; });
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("at least 64 points")) << dialogs->lastMessage()->prompt.toStdString();
+}
+
 TEST_F(FftSession, ChecksColourTheirBoxesAndGateTheSpectrum)
 {
     cosinePattern();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Widgets.h"
 #include "coated/Dialogs.h"
 #include "fixture.h"
 #include "particles/Dialogs.h"
@@ -133,6 +134,34 @@ TEST_F(ResultOrMessage, MultimodalSamplesBelowZeroLeaveTheirWeightToTheOthers)
     EXPECT_NEAR(sum, 1, 1e-12);
     // The two modes keep their concentration ratio per sample: 1 to 0.5.
     EXPECT_NEAR(samples.front().weight / samples.back().weight, 2, 1e-12);
+}
+
+// The multimodal dialog's refusals name the box at fault and mark it: a largest radius of -0, and
+// a count of radii that is no number or a number below 1.
+TEST_F(ResultOrMessage, MultimodalRefusalsNameTheirBox)
+{
+    dialogs->onModal = [](QDialog* d) { d->hide(); };
+    w->optDisp->click();
+    kind("Multimodal");
+    dialogs->onModal = nullptr;
+    auto* m = w->dlogMultiModal;
+    m->show();
+    m->txtMaxRadius->setText("-0");
+    press();
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "The largest radius of the distribution must be greater than 0")
+        << messages();
+    EXPECT_EQ(app::BackColorOf(m->txtMaxRadius), platform::vbRed);
+    m->txtMaxRadius->setText("10");
+    for (const QString n : {QStringLiteral("0x10"), QStringLiteral("1e-400"), QStringLiteral("+")}) {
+        SCOPED_TRACE(n.toStdString());
+        setListText(m->cboN, n);
+        press();
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("The number of radii of the distribution")) << messages();
+        EXPECT_EQ(app::BackColorOf(m->cboN), platform::vbRed);
+    }
+    m->hide();
 }
 
 // A typed ray order beyond the term limit is refused before the run, for the ray methods as
@@ -298,6 +327,99 @@ TEST_F(ResultOrMessage, HiddenDebyeComparisonsRun)
         ASSERT_NEAR(w->Curve1[std::size_t(j)], d, 1e-9 * (d + 1)) << j;
     }
     EXPECT_GT(largest, 0);
+}
+
+// A Debye sphere too large for the series is refused before the run with the size message, the
+// radius box marked, whatever part of m x is too large: the index (4200 and 2100 at x = 96.7) or
+// the size.
+TEST_F(ResultOrMessage, DebyeSphereTooLargeIsRefusedWithTheSizeMessage)
+{
+    for (const QString index : {QStringLiteral("4200"), QStringLiteral("2100")}) {
+        SCOPED_TRACE(index.toStdString());
+        fixedIndex(index, "0");
+        choose(w->cboType, "Debye");
+        w->cboRays->setEditText("2");
+        press();
+        ASSERT_FALSE(dialogs->messages().empty()) << index.toStdString();
+        EXPECT_EQ(dialogs->lastMessage()->prompt, "Reduce radius or increase wavelength") << messages();
+        EXPECT_EQ(app::BackColorOf(w->txtRadius), platform::vbRed);
+    }
+}
+
+// The sum of the Debye terms 0 to 500 of m = 0.75 + 0.01i at x = 1000 diverges (|R11| passes 1
+// in magnitude at some orders, the terms grow as |R11|^(p - 1)): the run shows its graph and says
+// that the series diverges. The terms 0 to 20 of a sphere of index above 1 converge: no word.
+TEST_F(ResultOrMessage, DivergentDebyeSumIsShownWithAWarning)
+{
+    fixedIndex("0.75", "0.01");
+    type(w->txtRadius, QString::number(1000 * 0.65 / (2 * M_PI), 'g', 17));
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("-500");
+    press();
+    ASSERT_FALSE(dialogs->messages().empty());
+    EXPECT_EQ(dialogs->lastMessage()->title, "Warning") << messages();
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("The Debye series diverges for this sphere")) << messages();
+    EXPECT_TRUE(w->RunCompleted);
+
+    fixedIndex("1.33", "0.01");
+    w->cboRays->setEditText("-20");
+    press();
+    EXPECT_TRUE(dialogs->messages().empty()) << messages();
+}
+
+// "Q v. wavelength" in its logarithmic steps takes a count from "No. of steps": a fraction, -0 or
+// 00 is refused naming that box, and the box is marked; a whole count runs.
+TEST_F(ResultOrMessage, CountOfLogarithmicStepsIsAWholeNumber)
+{
+    choose(w->cboGraph, "Q v. wavelength");
+    ASSERT_TRUE(w->mnuXStepLog->isChecked());
+    for (const QString steps : {QStringLiteral("0.5"), QStringLiteral("-0"), QStringLiteral("00")}) {
+        SCOPED_TRACE(steps.toStdString());
+        setListText(w->cboStep, steps);
+        press();
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_EQ(dialogs->lastMessage()->prompt,
+                  "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more")
+            << messages();
+        EXPECT_EQ(app::BackColorOf(w->cboStep), platform::vbRed);
+    }
+    setListText(w->cboStep, "20");
+    press();
+    EXPECT_TRUE(dialogs->messages().empty()) << messages();
+}
+
+// "Mie - Debye" leaves the full solution less the Debye terms, amplitudes and phases alike, at
+// one wavelength and over several: S1 of that run is the Mie run's S1 less the Debye run's.
+TEST_F(ResultOrMessage, MieDebyeIsMieLessDebyeAtOneWavelengthAndSeveral)
+{
+    specialMode();
+    fixedIndex("1.33", "0");
+    type(w->txtRadius, "2");
+    for (const QString waves : {QStringLiteral("1"), QStringLiteral("3")}) {
+        SCOPED_TRACE(waves.toStdString());
+        setListText(w->cboWave, waves);
+        choose(w->cboType, "Mie");
+        press();
+        ASSERT_TRUE(dialogs->messages().empty()) << messages();
+        const auto mie = amplitudes1();
+        choose(w->cboType, "Debye");
+        w->cboRays->setEditText("0");
+        press();
+        ASSERT_TRUE(dialogs->messages().empty()) << messages();
+        const auto debye = amplitudes1();
+        w->mnuMieDebye->trigger();
+        ASSERT_TRUE(w->mnuMieDebye->isChecked());
+        press();
+        w->mnuMieDebye->trigger();
+        ASSERT_TRUE(dialogs->messages().empty()) << messages();
+        const auto diff = amplitudes1();
+        const int last = std::min({w->CalcLast, int(mie.size()) - 1, int(debye.size()) - 1, int(diff.size()) - 1});
+        ASSERT_GT(last, w->CalcFirst + 10);
+        for (int j = w->CalcFirst; j <= last; ++j) {
+            const auto want = mie[std::size_t(j)] - debye[std::size_t(j)];
+            ASSERT_LE(std::abs(diff[std::size_t(j)] - want), 1e-9 * (std::abs(want) + 1e-3)) << j;
+        }
+    }
 }
 
 // Picking a named ray path in the coated-sphere dialog chooses "p q  r" as a click on it does;

@@ -82,9 +82,22 @@ TEST(AiryAiBi, MaclaurinSeries)
     EXPECT_NEAR(ai, 0.22740742820168558, 1e-14);
     EXPECT_NEAR(bi, -0.41230258795639849, 1e-14);
 
-    // Bi stays accurate where Ai cancels.
-    AiryAiBi(5.0, ai, bi);
-    EXPECT_NEAR(bi, 657.79204417117118, 1e-10);
+    // Above zero, where the series' Ai is the difference of two growing sums, both keep their
+    // digits to the end of the range. Values to 17 digits from a 30-digit calculation.
+    const struct {
+        double z, ai, bi;
+    } positive[] = {{3, 0.0065911393574607191, 14.037328963730232},
+                    {5, 0.00010834442813607442, 657.79204417117118},
+                    {7, 7.4921288639971671e-7, 80327.790709430247},
+                    {10, 1.1047532552898686e-10, 455641153.54822514},
+                    {20, 1.6916728686705403e-27, 2.1037650496511038e+25},
+                    {50, 4.5849417240748285e-104, 4.9090996994442193e+101},
+                    {100, 2.6344821520881845e-291, 6.0412239966702014e+288}};
+    for (const auto& k : positive) {
+        AiryAiBi(k.z, ai, bi);
+        EXPECT_NEAR(ai / k.ai, 1, 1e-13) << k.z;
+        EXPECT_NEAR(bi / k.bi, 1, 1e-13) << k.z;
+    }
 
     // Below zero the series cancels (about 10 digits at -7.9); from -8 on the asymptotic
     // expansions take over. Values to 17 digits from a 30-digit calculation.

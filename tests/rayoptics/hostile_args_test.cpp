@@ -71,13 +71,13 @@ bool huygensAnswers(double x, double m, int rays = 20)
     return ctx.refused || amplitudesFinite(S1, S2);
 }
 
-bool airyAnswers(double x, double lambda)
+bool airyAnswers(double x, double lambda, double a = 100)
 {
     AmplitudeArray S1, S2;
     rayoptics::AiryContext ctx;
     ctx.angleStep = kHostileStep;
     ctx.orders = {2};
-    rayoptics::Airy(x, 100, lambda, 1.33, kHostileNang, S1, S2, 1, 5, ctx);
+    rayoptics::Airy(x, a, lambda, 1.33, kHostileNang, S1, S2, 1, 5, ctx);
     return ctx.refused || amplitudesFinite(S1, S2);
 }
 
@@ -149,6 +149,16 @@ const std::vector<hostile::Row> kArguments{
      [](double m) { return !(m > 1) || !std::isfinite(m) || Finite(rayoptics::SurfaceEmergenceAngle(m, 3)); }},
 };
 
+bool airyModAnswers(double a, double lambda)
+{
+    AmplitudeArray S1, S2;
+    rayoptics::AiryContext ctx;
+    ctx.angleStep = kHostileStep;
+    ctx.orders = {2};
+    rayoptics::AiryMod(1000, a, lambda, 1.33, kHostileNang, S1, S2, 1, 2 * kHostileNang - 1, ctx);
+    return ctx.refused || amplitudesFinite(S1, S2);
+}
+
 bool airyModAnswers(int nang, int nMin, int nMax, std::vector<int> orders)
 {
     AmplitudeArray S1, S2;
@@ -172,13 +182,33 @@ bool surfaceTablesAnswer(int nTerms, int points)
     return AllFinite(t.R11m) && AllFinite(t.R22e) && AllFinite(t.PsiX) && AllFinite(a.AngleTau);
 }
 
+bool airyModAnswers(double a, double lambda);
+
 const std::vector<hostile::Row> kEdgeRows{
     {"GO size", [](double x) { return goAnswers(x, 1.33, false); }},
     {"GO2 size", [](double x) { return goAnswers(x, 1.33, true); }},
+    // The largest radius with the smallest and the largest wavelength.
+    {"AiryMod wavelength at the largest radius", [](double lambda) { return airyModAnswers(1.7e308, lambda); }},
+    {"AiryMod radius at the largest wavelength", [](double a) { return airyModAnswers(a, 1.7e308); }},
+    {"Airy wavelength at the largest radius", [](double lambda) { return airyAnswers(1000, lambda, 1.7e308); }},
 };
 
 const std::vector<hostile::CountRow> kCounts{
     {"Huygens rays", [](int n) { return huygensAnswers(100, 1.33, n); }},
+    // The deviation of the order's rays, 2 i - 2 p r + (p - 1) pi, for any order the int holds.
+    {"Huygens order",
+     [](int p) {
+         AmplitudeArray S1(6), S2(6);
+         rayoptics::HuygensContext ctx;
+         ctx.orders = {p};
+         ctx.angleStep = kHostileStep;
+         const double m = 1.33;
+         rayoptics::Huygens(100, m, 4, kHostileNang, S1, S2, 1, 5, ctx);
+         if (ctx.refused) return true;
+         const double b = 0.5, i = std::asin(b), r = std::asin(b / m);
+         const double D = 2 * i - 2 * double(p) * r + (double(p) - 1) * M_PI;
+         return std::fabs(ctx.rays.deviation[2] - D) <= 1e-12 * (std::fabs(D) + 1);
+     }},
     {"AiryMod grid", [](int n) { return airyModAnswers(n, 1, 5, {2}); }},
     {"AiryMod first angle", [](int n) { return airyModAnswers(3, n, 5, {2}); }},
     {"AiryMod last angle", [](int n) { return airyModAnswers(3, 1, n, {2}); }},

@@ -1,10 +1,12 @@
 // The pulse dialog as a live preview: its defaults, the recomputation at each change, the
 // cut-off message, the refused settings and the main-window boxes it fills.
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "../app/fixture.h"
 #include "app/Widgets.h"
@@ -58,7 +60,7 @@ TEST_F(PulseDialogTest, RectangleSelectsItsCutoffAndTooLowCutoffsSayWhy)
     EXPECT_EQ(w->ImpulseLastIndex, 2698);
     EXPECT_EQ(messageCount(), 0);
 
-    d().cbodB->setCurrentText("-60");
+    d().cbodB->setCurrentIndex(d().cbodB->findText("-60"));
     ASSERT_EQ(messageCount(), 1);
     EXPECT_EQ(dialogs->lastMessage()->prompt, "Cut-off of -60dB is too low for this pulse shape");
     EXPECT_EQ(dialogs->lastMessage()->title, "Pulse shape");
@@ -90,6 +92,39 @@ TEST_F(PulseDialogTest, RefusedSettingsShowOneMessageAndKeepThePulse)
     d().OKButton->click();
     EXPECT_EQ(messageCount(), 3);
     EXPECT_EQ(app::BackColorOf(d().txtWavelength), platform::vbRed);
+}
+
+// Typing into the shown dialog: the texts on the way ("", "-", "12.") say nothing and the box is
+// read when one leaves it; a text left refused is said once, naming the box.
+TEST_F(PulseDialogTest, TypedBoxesAreCheckedWhenLeftNotAtEachKey)
+{
+    d().txtWavelength->setText("0.65");
+    d().show();
+    d().activateWindow();
+    QApplication::setActiveWindow(&d());
+    QLineEdit* cutoff = d().cbodB->lineEdit();
+    QLineEdit* duration = d().cboPulseDuration->lineEdit();
+    ASSERT_TRUE(cutoff && duration);
+    const auto typeKeys = [](QLineEdit* e, const QString& keys) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, keys);
+    };
+    typeKeys(cutoff, "-30");
+    typeKeys(duration, "12.5");
+    EXPECT_EQ(messageCount(), 0) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_EQ(w->PulseCutoffDB, -30);
+    EXPECT_DOUBLE_EQ(w->PulseDuration, 12.5e-15);
+
+    typeKeys(cutoff, "-");
+    EXPECT_EQ(messageCount(), 0);
+    EXPECT_EQ(app::BackColorOf(d().cbodB), platform::vbRed);
+    duration->setFocus();  // leaving the box
+    ASSERT_EQ(messageCount(), 1);
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains(app::EntryName(d().cbodB)))
+        << dialogs->lastMessage()->prompt.toStdString();
+    d().hide();
 }
 
 TEST_F(PulseDialogTest, LongPulseInShortTransformDrawsWithoutReadingPastTheSamples)

@@ -3,6 +3,8 @@
 // gives its refusal or finite values.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "../support/HostileArgs.h"
@@ -42,9 +44,9 @@ bool pulseWith(double timedomain::PulseSettings::*setting, double v)
 }
 
 // A kernel is empty (refused) or finite with its weights summing to 1.
-bool kernelAnswers(double duration, double step)
+bool kernelAnswers(double duration, double step, PulseEnvelope e = PulseEnvelope::Gaussian)
 {
-    const std::vector<double> k = timedomain::ConvolutionKernel(PulseEnvelope::Gaussian, duration, step);
+    const std::vector<double> k = timedomain::ConvolutionKernel(e, duration, step);
     if (k.empty()) return true;
     double sum = k[0];
     for (std::size_t b = 1; b < k.size(); ++b) sum += 2 * k[b];
@@ -97,13 +99,30 @@ const std::vector<hostile::Row> kArguments{
              if (!std::isfinite(r.frequency)) return !(step > 0) || !std::isfinite(step) || step < 1e-290;
          return true;
      }},
-    {"FftLengthAccepted",
-     [](double n) { return timedomain::FftLengthAccepted(n) || !timedomain::FftLengthAccepted(n); }},
     {"FftSetupIndex", [](double s) { return timedomain::FftSetupIndex(s) >= -1; }},
     {"CreepTimePerDegree",
      [](double a) { return !(a > 0) || !std::isfinite(a) || Finite(timedomain::CreepTimePerDegree(a, 1.33)); }},
     {"RayDelays radius", [](double a) { return delaysAnswer(withRadius(a)); }},
     {"RayDelays index", [](double m) { return delaysAnswer(withSphereIndex(m)); }},
+};
+
+// The transform lengths the Fourier dialog accepts: exactly the powers of two from 64 to the longest
+// transform.
+const std::vector<hostile::Row> kLengths{
+    {"FftLengthAccepted",
+     [](double n) {
+         int e = 0;
+         const bool power = std::isfinite(n) && std::frexp(n, &e) == 0.5;
+         return timedomain::FftLengthAccepted(n) == (power && n >= 64 && n <= timedomain::kMaxFftPoints);
+     }},
+};
+
+// Every envelope with a duration equal to the time step, down to the smallest subnormal one.
+const std::vector<hostile::Row> kEnvelopeEdges{
+    {"ConvolutionKernel rectangular", [](double v) { return kernelAnswers(v, v, PulseEnvelope::Rectangular); }},
+    {"ConvolutionKernel raised cosine", [](double v) { return kernelAnswers(v, v, PulseEnvelope::RaisedCosine); }},
+    {"ConvolutionKernel Hamming", [](double v) { return kernelAnswers(v, v, PulseEnvelope::Hamming); }},
+    {"ConvolutionKernel Gaussian", [](double v) { return kernelAnswers(v, v, PulseEnvelope::Gaussian); }},
 };
 
 const std::vector<hostile::CountRow> kCounts{
@@ -151,4 +170,9 @@ TEST(HostileArguments, TimeDomainRoutinesRefuseOrGiveFiniteValues)
     hostile::Expect(kArguments, hostile::kValues);
     hostile::Expect(kArguments, hostile::kEdgeValues);
     hostile::Expect(kCounts, hostile::kCounts);
+    hostile::Expect(kEnvelopeEdges, std::vector<double>{std::numeric_limits<double>::denorm_min(), 1e-310, 1.7e308});
+    // The transform lengths about the accepted ones.
+    hostile::Expect(kLengths, hostile::kValues);
+    hostile::Expect(kLengths, hostile::kEdgeValues);
+    hostile::Expect(kLengths, std::vector<double>{32, 63, 64, 64.5, 96, 128, 134217728, 268435456});
 }

@@ -336,7 +336,8 @@ bool sphereMethodIllumination(Run& r)
     if (g != selection::FamilyAngle && IsChecked(w.mnuXStepLog)) {
         const double steps = ValueOf(w.cboStep);
         if (!(steps >= 1) || steps != std::floor(steps))
-            return r.fail({w.cboStep}, "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more",
+            return r.fail({w.cboStep},
+                          "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more",
                           "Input error");
     }
     return false;

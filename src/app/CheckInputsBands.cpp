@@ -2,7 +2,6 @@
 // of a one-wavelength run, the band of a many-wavelength run and the wavelength axis of the
 // graphs against wavelength.
 #include <QLineEdit>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -99,17 +98,7 @@ bool failBand(Run& r, const Judged& j, bool lowOut, bool highOut, const QString&
         if (highOut) r.mark(w.dlogSpectrumBand->txtSpectrumMax);
     };
     if (marksFirst) marks();
-    // The message names the band boxes at fault.
-    QString named = text;
-    if (j.bandBoxes) {
-        QStringList names;
-        if (lowOut) names << EntryName(w.dlogSpectrumBand->txtSpectrumMin);
-        if (highOut) names << EntryName(w.dlogSpectrumBand->txtSpectrumMax);
-        for (QString& n : names)
-            if (!n.isEmpty()) n[0] = n[0].toLower();
-        if (!names.isEmpty()) named += " (" + names.join(QStringLiteral(", ")) + ")";
-    }
-    r.message(named, title);
+    r.message(text, title);
     if (!marksFirst) marks();
     if (j.bandBoxes) colour::mnuSpectrumBand_Click(w);
     r.errorFlag = 1;
@@ -152,9 +141,9 @@ bool wavelengthBands(Run& r)
             return r.fail({}, sphereFileMessage(w), sphereFileTitle(w));
         if (IsChecked(w.mnuRI_KayeLaby) && (l < 0.38 || l > 0.7))
             return r.failNamed(w.txtLambda,
-                          "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " +
-                              Micro + "m band",
-                          WaterTitle);
+                               "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " +
+                                   Micro + "m band",
+                               WaterTitle);
         if (IsChecked(w.mnuRI_Ray) && (l > 30000 || l < 0.2))
             return r.failNamed(
                 w.txtLambda,
@@ -162,16 +151,16 @@ bool wavelengthBands(Run& r)
                 WaterTitle);
         if (iapws(w) && (l > 2 || l < 0.2))
             return r.failNamed(w.txtLambda,
-                          "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + Micro +
-                              "m band.  Segelstein's data is valid for 10 nm - 10 m band.",
-                          WaterTitle);
+                               "IAPWS values for refractive index of water are valid only for the 0.2 - 2 " + Micro +
+                                   "m band.  Segelstein's data is valid for 10 nm - 10 m band.",
+                               WaterTitle);
         if (metal(w) && (l < MetalLambdaMin || l > MetalLambdaMax))
             return r.failNamed(w.txtLambda, metalMessage(w), "Refractive index of " + w.Sphere);
         if (IsChecked(w.mnuRI_TiO2) && (l < 0.43 || l > 1.53))
             return r.failNamed(w.txtLambda,
-                          "The values for refractive index of " + w.Sphere + " are valid only for the 0.43 - 1.53 " +
-                              Micro + "m band",
-                          "Refractive index of " + w.Sphere);
+                               "The values for refractive index of " + w.Sphere +
+                                   " are valid only for the 0.43 - 1.53 " + Micro + "m band",
+                               "Refractive index of " + w.Sphere);
     }
 
     // B. The band of a spectral run.

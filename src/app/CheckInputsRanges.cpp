@@ -102,6 +102,17 @@ bool entryRanges(Run& r)
             t == run::MethodDescartes || t == run::MethodYoung || t == run::MethodYoungMod || t == run::MethodYoungAiry;
         if (traced && x > rayoptics::kGOMaxSize)
             return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+        // The phased ray sums form optical paths of about 2 p m x: beyond kRayPhaseMaxMx they and
+        // every amplitude leave the range of numbers.
+        const bool phased =
+            t == run::MethodYoung || t == run::MethodYoungMod || t == run::MethodYoungAiry || t == run::MethodHuygens;
+        if (phased &&
+            !(x * std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / medium <= rayoptics::kRayPhaseMaxMx))
+            return r.fail({w.txtRefractReal},
+                          "The refractive index of the sphere is too large for " + TextOf(w.cboType) +
+                              " calculations of this sphere: its magnitude times the size parameter must be at most " +
+                              platform::PlainNumber(rayoptics::kRayPhaseMaxMx),
+                          InputError);
         // The Debye series runs its recurrences from max(nStop, |m x|) + 15 orders: a sphere beyond
         // them would stop at its first point.
         if (t == run::MethodDebye) {
@@ -110,6 +121,15 @@ bool entryRanges(Run& r)
                 return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
         }
     }
+    // Rayleigh scattering forms m^2, which leaves the range of numbers above kRayleighMaxIndex.
+    if (w.CalcType == run::MethodRayleigh &&
+        !(std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / MediumIndexInBox(w) <=
+          rayoptics::kRayleighMaxIndex))
+        return r.fail({w.txtRefractReal},
+                      "The refractive index of the sphere is too large for Rayleigh calculations: its magnitude "
+                      "relative to the medium must be at most " +
+                          platform::PlainNumber(rayoptics::kRayleighMaxIndex),
+                      InputError);
     if (angleMapRange(r)) return true;
     // The columns of a map: every column holds a row of every grid, and the panels are some
     // hundreds of pixels wide, so more columns than this cost memory and time and show nothing.

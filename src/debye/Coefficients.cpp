@@ -442,7 +442,7 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
                              CoefficientContext& ctx)
 {
     (void)RefRel2;
-    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop);
+    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop, ctx.reflectionOnly);
     const int N = std::clamp(nStop, 2, kMaxDebyeOrder);
     resizeAll(t, N);
     if (ctx.refused) return;
@@ -485,7 +485,7 @@ void Debye_Coefficients_Real(double x, double RefRel1, double RefRel2, int nStop
 void Debye_Coefficients_Complex(double x, double RefRel1, double RefRel2, int nStop, DebyeTables& t,
                                 CoefficientContext& ctx)
 {
-    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop);
+    ctx.refused = !DebyeCoefficientsDomain(x, RefRel1, RefRel2, nStop, ctx.reflectionOnly);
     const int N = std::clamp(nStop, 2, kMaxDebyeOrder);
     resizeAll(t, N);
     if (ctx.refused) return;

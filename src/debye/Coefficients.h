@@ -87,6 +87,9 @@ struct CoefficientContext {
     int termP = 0;  // the term of the term box (rounded; 0 for "Multiple")
     InternalEquations equations = InternalEquations::Grandy388;
     PartialWaveRule partial;
+    // Only the external reflection (p = 0) is wanted: a gain medium beyond kMaxDebyeGain is
+    // taken, since that term never crosses the sphere.
+    bool reflectionOnly = false;
     // Out: the last call's arguments lay outside its domain (see DebyeCoefficientsDomain); its
     // tables hold zeros.
     bool refused = false;
@@ -104,18 +107,20 @@ inline constexpr double kMinDebyeIndex = 1e-100;
 // and beyond this the transmitted terms and the internal reflection leave the double range.
 inline constexpr double kMaxDebyeGain = 350;
 // The index part of the domain: a finite index with a real part above 0 and |m| from
-// kMinDebyeIndex on, and a gain x |Im m| within kMaxDebyeGain.
-inline bool DebyeIndexDomain(double x, double RefRel1, double RefRel2)
+// kMinDebyeIndex on, and a gain x |Im m| within kMaxDebyeGain unless only the external
+// reflection (p = 0), which never crosses the sphere, is wanted.
+inline bool DebyeIndexDomain(double x, double RefRel1, double RefRel2, bool reflectionOnly = false)
 {
     return std::isfinite(RefRel1) && RefRel1 > 0 && std::isfinite(RefRel2) &&
-           std::hypot(RefRel1, RefRel2) >= kMinDebyeIndex && !(RefRel2 < 0 && -x * RefRel2 > kMaxDebyeGain);
+           std::hypot(RefRel1, RefRel2) >= kMinDebyeIndex &&
+           (reflectionOnly || !(RefRel2 < 0 && -x * RefRel2 > kMaxDebyeGain));
 }
 // The domain of the coefficient routines: x finite and above 0, an index within
 // DebyeIndexDomain, |m x| within kMaxDebyeOrder (the recurrences run from there), and nStop from
 // 0 to kMaxDebyeOrder (tables of fewer than 2 orders are formed as 2).
-inline bool DebyeCoefficientsDomain(double x, double RefRel1, double RefRel2, int nStop)
+inline bool DebyeCoefficientsDomain(double x, double RefRel1, double RefRel2, int nStop, bool reflectionOnly = false)
 {
-    return std::isfinite(x) && x > 0 && DebyeIndexDomain(x, RefRel1, RefRel2) && nStop >= 0 &&
+    return std::isfinite(x) && x > 0 && DebyeIndexDomain(x, RefRel1, RefRel2, reflectionOnly) && nStop >= 0 &&
            nStop <= kMaxDebyeOrder && std::hypot(x * RefRel1, x * RefRel2) <= kMaxDebyeOrder;
 }
 

@@ -58,11 +58,16 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     ctx.largestR11Order = 0;
     // A grid step whose angles leave the double range has no angles.
     const bool stepHeld = !(ctx.AngleStep > 0) || std::isfinite(ctx.AngleStep * 2.0 * std::max(NANG, 1));
-    ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2) || !numerics::GridFits(NANG) || !stepHeld;
+    // The external reflection alone (p = 0) never crosses the sphere: a gain medium's growth
+    // inside does not reach it.
+    const bool reflectionOnly = ctx.RaySelected && ctx.RayP == 0;
+    ctx.coefficients.reflectionOnly = reflectionOnly;
+    ctx.refused = !DebyeSeriesDomain(x, RefRel1, RefRel2, reflectionOnly) || !numerics::GridFits(NANG) || !stepHeld;
     if (ctx.refused) {
         if (numerics::GridFits(NANG)) ctx.NumSAngles = numerics::PrepareAmplitudeArrays(NANG, S1, S2);
         if (ctx.reportError) {
-            if (!DebyeIndexDomain(x, RefRel1, RefRel2)) ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
+            if (!DebyeIndexDomain(x, RefRel1, RefRel2, reflectionOnly))
+                ctx.reportError(kDebyeIndexErrorText, kDebyeSizeErrorTitle);
             // A sphere whose m x is beyond the recurrences is too large for the series.
             else if (!(std::hypot(x * RefRel1, x * RefRel2) <= kMaxDebyeOrder) || !(x <= kMaxDebyeOrder))
                 ctx.reportError(kDebyeSizeErrorText, kDebyeSizeErrorTitle);

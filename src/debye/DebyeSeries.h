@@ -110,9 +110,9 @@ inline constexpr double kDebyeMinSize = 1e-40;
 // nothing: it sets `refused`, reports an index outside debye::DebyeIndexDomain with
 // kDebyeIndexErrorText and a size or m x beyond the recurrences with kDebyeSizeErrorText, and
 // asks the run to stop.
-inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2)
+inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2, bool reflectionOnly = false)
 {
-    return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0) && x >= kDebyeMinSize;
+    return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0, reflectionOnly) && x >= kDebyeMinSize;
 }
 
 void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, numerics::AmplitudeArray& S1,

@@ -6,6 +6,7 @@
 
 #include "numerics/Constants.h"
 #include "numerics/Trig.h"
+#include "rayoptics/RayOptics.h"
 
 namespace rayoptics {
 
@@ -108,7 +109,7 @@ void Huygens(double x, double m, int N, int NANG, numerics::AmplitudeArray& S1, 
              int nMax1, HuygensContext& ctx)
 {
     const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
-    ctx.refused = !positive(x) || !positive(m) || N > kMaxHuygensRays;
+    ctx.refused = !positive(x) || !positive(m) || !(m * x <= kRayPhaseMaxMx) || N > kMaxHuygensRays;
     if (N < 1 || ctx.refused) return;
     HuygensRays& t = ctx.rays;
     const std::size_t rows = std::size_t(N) + 1;

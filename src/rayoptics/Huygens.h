@@ -34,7 +34,8 @@ struct HuygensContext {
     int currentP = 0;
     double rayImpact = 0, incidenceAngle = 0, refractionAngle = 0, rainbowSinI = 0;
     double theta = 0;
-    bool refused = false;  // x or m not a finite number above 0, or more rays than kMaxHuygensRays
+    bool refused = false;  // x or m not a finite number above 0, m x above kRayPhaseMaxMx, or more
+                           // rays than kMaxHuygensRays
 };
 
 // The most rays a trace takes.

@@ -202,10 +202,10 @@ void AiryMod(double x, double a, double lambda, double RefRel1, int NANG, numeri
         // neither a^2 nor lambda^1.5 is formed, which leave the double range at its edges.
         const double ra = a / lambda;
         const double cr = std::cbrt(ra) * std::cbrt(ra) / std::cbrt(kTwoPi * h);
-        const double q = std::sqrt(ra) * std::sqrt(kTwoPi) * std::cbrt(h) *
-                         std::sqrt(std::fabs(7 * ePerp * ePerp * std::cos(g.tau) *
-                                             std::pow(157.91367041742942 * h * h * h * h / 81, 1.0 / 6) /
-                                             std::sin(double(thetaR))));
+        const double q =
+            std::sqrt(ra) * std::sqrt(kTwoPi) * std::cbrt(h) *
+            std::sqrt(std::fabs(7 * ePerp * ePerp * std::cos(g.tau) *
+                                std::pow(157.91367041742942 * h * h * h * h / 81, 1.0 / 6) / std::sin(double(thetaR))));
         const double B7 = kTwoPi * cr * q;
         // c^2 Q7 / a
         const double slopeScale = cr * (cr / ra) * q * (-kTwoPi) / std::cos(g.tauPrime);

@@ -137,8 +137,8 @@ void Rayleigh(double x, double RefRel1, double RefRel2, int NANG, AmplitudeArray
               double& Qsca, double& Qback, double& Gsca, int nMin1, int nMax1, std::vector<double>& angleMu,
               ApproxContext& ctx)
 {
-    ctx.refused =
-        !std::isfinite(x) || x < 0 || !std::isfinite(RefRel1) || !std::isfinite(RefRel2) || !numerics::GridFits(NANG);
+    ctx.refused = !std::isfinite(x) || x < 0 || !std::isfinite(RefRel1) || !std::isfinite(RefRel2) ||
+                  !numerics::GridFits(NANG) || !(std::hypot(RefRel1, RefRel2) <= kRayleighMaxIndex);
     if (ctx.refused) return;
     ctx.numSAngles = 2 * NANG - 1;
     angleMu.assign(std::size_t(std::max(NANG, 0)) + 1, 0.0);
@@ -278,11 +278,11 @@ constexpr long kRaysPerYield = 20000;
 // its order, at every angle, and one angle of it can take a tenth of a second.
 // The ray tables need a finite size and a finite index above 0: a bracket of "not a number"
 // never closes.
-bool goDomain(double x, const GOContext& c)
+bool goDomain(double x, const GOContext& c, bool phased)
 {
     return std::isfinite(x) && x >= numerics::kMieMinSize && x <= kGOMaxSize && std::isfinite(c.m) && c.m > 0 &&
-           std::isfinite(c.kappa) && std::isfinite(c.wavelength) && c.wavelength > 0 && std::isfinite(c.mediumRI) &&
-           c.mediumRI > 0;
+           (!phased || c.m * x <= kRayPhaseMaxMx) && std::isfinite(c.kappa) && std::isfinite(c.wavelength) &&
+           c.wavelength > 0 && std::isfinite(c.mediumRI) && c.mediumRI > 0;
 }
 
 struct RayBudget {
@@ -360,7 +360,7 @@ bool GO(double x, int NANG, AmplitudeArray& S1, AmplitudeArray& S2, double& Qext
         double& Gsca, int nMin1, int nMax1, GOContext& ctx)
 {
     const double m = ctx.m, kappa = ctx.kappa;
-    ctx.refused = !goDomain(x, ctx);
+    ctx.refused = !goDomain(x, ctx, ctx.phased);
     if (ctx.refused) return false;
     const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
     double b0 = 0;
@@ -515,7 +515,7 @@ bool GO2(double x, int NANG, AmplitudeArray& S3, AmplitudeArray& S4, double& Qex
          double& Gsca, int nMin1, int nMax1, GOContext& ctx)
 {
     const double m = ctx.m, kappa = ctx.kappa;
-    ctx.refused = !goDomain(x, ctx);
+    ctx.refused = !goDomain(x, ctx, true);
     if (ctx.refused) return false;
     const double a = x / ((kTwoPi / ctx.wavelength) * ctx.mediumRI);
     if (ctx.topHat || ctx.gaussian) {

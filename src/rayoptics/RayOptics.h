@@ -27,12 +27,19 @@ struct ApproxContext {
     std::function<bool()> stopRequested;
     int numSAngles = 0;  // out: 2 NANG - 1
     // Out: Rayleigh's or the diffraction's size or index not a finite number (a size below 0, or
-    // for the diffraction below numerics::kMieMinSize), or too fine a grid: nothing computed, the
-    // arrays and efficiencies untouched.
+    // for the diffraction below numerics::kMieMinSize), Rayleigh's |m| above kRayleighMaxIndex,
+    // or too fine a grid: nothing computed, the arrays and efficiencies untouched.
     bool refused = false;
     int nTerms = 0;    // out: terms of the partial-wave variant
     double theta = 0;  // out: the last grid angle, radians
 };
+
+// The largest |m| Rayleigh scattering takes: K = (m^2 - 1)/(m^2 + 2) forms m^2, which leaves the
+// double range from about 1.3e154 on (K is 1 there to every digit).
+inline constexpr double kRayleighMaxIndex = 1e154;
+// The largest m x the phased ray sums take ("Young", "Young mod", "Young + Airy", Huygens): their
+// optical paths, about 2 p m x, leave the double range beyond, and every amplitude with them.
+inline constexpr double kRayPhaseMaxMx = 1e300;
 
 // Dipole scattering by a small sphere of complex relative index m = RefRel1 + i RefRel2:
 // S1 = -i x^3 K, S2 = S1 cos(theta), K = (m^2 - 1)/(m^2 + 2); Qsca = 8/3 x^4 |K|^2,
@@ -107,8 +114,8 @@ struct GOContext {
     std::function<bool()> stopRequested;
     bool stopped = false;
     // Out: a size, index or wavelength that is not a finite number, or an index not above 0
-    // (no ray table exists for it), or a size above kGOMaxSize; the trace returns false and
-    // computes nothing.
+    // (no ray table exists for it), a size above kGOMaxSize, or for phased sums an m x above
+    // kRayPhaseMaxMx; the trace returns false and computes nothing.
     bool refused = false;
 
     // Out.

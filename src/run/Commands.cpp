@@ -201,8 +201,8 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
     if (!(w.DebyeDivergentR11 > 0) || w.LoadingFile != 0) return;
     platform::dialogs().MsgBox(
         "The Debye series diverges for this sphere: |R11| reaches " +
-            platform::Format(w.DebyeDivergentR11, QStringLiteral("0.00")) + " at order n = " +
-            QString::number(w.DebyeDivergentOrder) +
+            platform::Format(w.DebyeDivergentR11, QStringLiteral("0.00")) +
+            " at order n = " + QString::number(w.DebyeDivergentOrder) +
             ", so the terms grow with p and their sum does not approach the scattering of the sphere" +
             QString(QChar(13)) + "Select fewer terms, or use the Mie series for the whole solution",
         platform::vbOKOnly, "Warning");

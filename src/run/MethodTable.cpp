@@ -3,9 +3,9 @@
 #include "run/Methods.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QComboBox>
 #include <QRadioButton>
+#include <algorithm>
 #include <map>
 
 #include "app/MainWindow.h"
@@ -151,8 +151,8 @@ void SubtractDebyeFromComparison(app::MainWindow& w, numerics::AmplitudeArray& S
     if (w.S2Aux.size() < S2.size()) w.S2Aux.resize(S2.size(), numerics::ComplexPair{0.0, 0.0});
     CallMethod(w, w.S1Aux, w.S2Aux);
     w.CalcType = MethodDebye;
-    const int last = std::min({w.CalcLast, int(S1.size()) - 1, int(S2.size()) - 1, int(w.S1Aux.size()) - 1,
-                               int(w.S2Aux.size()) - 1});
+    const int last = std::min(
+        {w.CalcLast, int(S1.size()) - 1, int(S2.size()) - 1, int(w.S1Aux.size()) - 1, int(w.S2Aux.size()) - 1});
     for (int j = std::max(0, w.CalcFirst); j <= last; ++j)
         for (std::size_t k = 0; k < 2; ++k) {
             S1[std::size_t(j)][k] = w.S1Aux[std::size_t(j)][k] - S1[std::size_t(j)][k];

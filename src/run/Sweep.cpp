@@ -42,9 +42,9 @@ namespace {
 
 namespace es = selection::efficiencySize;
 namespace ew = selection::efficiencyWavelength;
+using numerics::kHalfPi;
 using numerics::kPi;
 using numerics::kTwoPi;
-using numerics::kHalfPi;
 // The head of every sweep point: the loop's own yield when one is due (besides the progress
 // display's, which comes only every 2 % of the points), the stop check (which ends the loop) and
 // the progress; false when the point is not to be computed.

@@ -218,13 +218,15 @@ void FFT_text(app::MainWindow& w, exporter::ReportText& r)
 QString FftRefusal(const app::MainWindow& w)
 {
     if (w.GraphType != selection::FamilyAngle && IsChecked(w.mnuXStepLog))
-        return QStringLiteral("The Fourier spectrum needs a graph in even steps, and this one has logarithmic steps: "
-                              "untick \"Logarithmic steps\" and run the graph again");
+        return QStringLiteral(
+            "The Fourier spectrum needs a graph in even steps, and this one has logarithmic steps: "
+            "untick \"Logarithmic steps\" and run the graph again");
     const double step = ValueOf(w.cboStep);
     const double n = step != 0 ? (ValueOf(w.txtXmax) - ValueOf(w.txtXmin)) / step : 0;
     if (FftSetupIndex(n) < 0)
-        return QStringLiteral("The Fourier spectrum needs at least 64 points of the graph: reduce the step or widen "
-                              "the range of the x axis and run the graph again");
+        return QStringLiteral(
+            "The Fourier spectrum needs at least 64 points of the graph: reduce the step or widen "
+            "the range of the x axis and run the graph again");
     return {};
 }
 

@@ -222,8 +222,9 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
 
     if (!pulse.bandFound) {
         if (announce)
-            platform::dialogs().MsgBox(QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())),
-                                   platform::vbOKOnly, QStringLiteral("Pulse shape"));
+            platform::dialogs().MsgBox(
+                QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())), platform::vbOKOnly,
+                QStringLiteral("Pulse shape"));
         w.ImpulseAxisMode = 0;
     } else {
         w.ImpulseFirstIndex = pulse.ImpulseFirstIndex;

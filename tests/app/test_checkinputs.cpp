@@ -240,8 +240,7 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              SetText(w->cboStep, "0.5");
          },
          "The number of steps of the x axis (\"No. of steps\") must be a whole number, 1 or more", "Input error",
-         [&] { return std::vector<QWidget*>{w->cboStep}; },
-         [&] { SetText(w->cboStep, "20"); }},
+         [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "20"); }},
         {"11 map with an empty scan range",
          [&] {
              graph(27, 1);
@@ -309,7 +308,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              sphereModel(w->mnuRI_KayeLaby);
              w->txtLambda->setText("0.8");
          },
-         "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Mu + "m band",
+         "Kaye & Laby's values for refractive index of water are valid only for the 0.38 - 0.7 " + Mu +
+             "m band (the wavelength)",
          "Refractive index of water", [&] { return std::vector<QWidget*>{w->txtLambda}; },
          [&] { w->txtLambda->setText("0.5"); }},
         {"17 Lee's sunlight beyond its band",
@@ -332,7 +332,7 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->Sphere = "Gold";
              w->txtLambda->setText("1.938");
          },
-         "The values for refractive index of Gold are valid only for the 188 - 1937 nm band",
+         "The values for refractive index of Gold are valid only for the 188 - 1937 nm band (the wavelength)",
          "Refractive index of Gold", [&] { return std::vector<QWidget*>{w->txtLambda}; },
          [&] { w->txtLambda->setText("1.937"); }},
         {"18 zero radius", [&] { w->txtRadius->setText("0"); }, "The radius must be greater than 0", "Input error",
@@ -375,11 +375,12 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              SetText(w->cboStep, "10");
          },
          "IAPWS values are valid only for the 200 - 2000 nm band.  Use Segelstein's data (Menu: Advanced -> Refractive "
-         "index -> Sphere -> Water)",
+         "index -> Sphere -> Water) (the minimum of the x axis)",
          "Refractive index of water", [&] { return std::vector<QWidget*>{w->txtXmin}; },
          [&] { w->txtXmin->setText("200"); }},
-        {"20 more than 2000 colours", [&] { SetText(w->cboWave, "2001"); }, "Maximum number of colors = 2000",
-         "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "2000"); }},
+        {"20 more than 2000 colours", [&] { SetText(w->cboWave, "2001"); },
+         "Maximum number of colors = 2000 (the number of wavelengths)", "Input error",
+         [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "2000"); }},
         {"20 no colours", [&] { SetText(w->cboWave, "0"); }, "The number of wavelengths (of colours) must be 1 or more",
          "Input error", [&] { return std::vector<QWidget*>{w->cboWave}; }, [&] { SetText(w->cboWave, "1"); }},
         {"21 Lee diagram over a normal distribution",
@@ -490,8 +491,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->txtXmax->setText("11");
              SetText(w->cboStep, "0");
          },
-         "Step size must be greater than zero", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
-         [&] { SetText(w->cboStep, "0.1"); }},
+         "Step size must be greater than zero (the step of the x axis)", "Input error",
+         [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "0.1"); }},
         {"28 wavelength scan from 400 to 400",
          [&] {
              graph(10, 1);
@@ -533,8 +534,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->txtXmin->setText("400");
              w->txtXmax->setText("0");
          },
-         "Value must be > 0", "Input error", [&] { return std::vector<QWidget*>{w->txtXmin}; },
-         [&] { w->txtXmax->setText("700"); }},
+         "Value must be > 0 (the maximum of the x axis)", "Input error",
+         [&] { return std::vector<QWidget*>{w->txtXmax}; }, [&] { w->txtXmax->setText("700"); }},
         {"32 sun with a coarse angle step",
          [&] {
              w->optSun->setChecked(true);
@@ -546,8 +547,9 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->optSun->setChecked(true);
              SetText(w->cboStep, "0.2");
          }},
-        {"34 angle step not dividing 90", [&] { SetText(w->cboStep, "0.7"); }, "Must be a sub-multiple of 90 degrees",
-         "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "7.5"); }},
+        {"34 angle step not dividing 90", [&] { SetText(w->cboStep, "0.7"); },
+         "Must be a sub-multiple of 90 degrees (the step of the x axis)", "Input error",
+         [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "7.5"); }},
         {"34 angle step so fine the count of points is infinite", [&] { SetText(w->cboStep, "1e-300"); },
          "Step size must be at least 0.0005 degrees", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
          [&] { SetText(w->cboStep, "0.0005"); }},

@@ -282,7 +282,7 @@ TEST_F(ColourWindowTest, TooManyWavelengthsTurnTheBoxRedAndBuildNothing)
     double x0 = 0, x1 = 180;
     app::CheckInputs(*w, x0, x1, w->YAxisMin, w->YAxisMax, w->ErrorFlag);
     ASSERT_EQ(messageCount(), 1);
-    EXPECT_EQ(dialogs->lastMessage()->prompt, "Maximum number of colors = 2000");
+    EXPECT_EQ(dialogs->lastMessage()->prompt, "Maximum number of colors = 2000 (the number of wavelengths)");
     wave("1000000");
     EXPECT_EQ(w->Wavelengths, lambda);
 }

@@ -68,8 +68,7 @@ TEST(DebyeLowIndex, ExternalReflectionOfEveryOrder)
 {
     const struct {
         double x, m1, m2;
-    } cases[] = {{96.66, 1e-6, 0},    {20, 1e-3, 0},    {10, 1e-50, 0},
-                 {5, 1e-100, 1e-101}, {30, 1e-4, 1e-5}};
+    } cases[] = {{96.66, 1e-6, 0}, {20, 1e-3, 0}, {10, 1e-50, 0}, {5, 1e-100, 1e-101}, {30, 1e-4, 1e-5}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << "x " << k.x << " m " << k.m1 << " + " << k.m2 << "i");
         const int N = debye::DebyeNStop(k.x);
@@ -119,21 +118,24 @@ TEST(DebyeLowIndex, IndicesBeyondTheRangeAreRefusedWithAMessage)
 {
     const struct {
         double m1, m2;
+        int p;  // the terms 0 .. p
         bool refused;
         const char* text;
-    } cases[] = {{1e-300, 0, true, debye::kDebyeIndexErrorText},
-                 {1e-101, 0, true, debye::kDebyeIndexErrorText},
-                 {1.33, -3.6, true, debye::kDebyeIndexErrorText},
-                 {1.33, -3.4, false, ""},
-                 {1e-99, 0, false, ""},
-                 {4200, 0, true, debye::kDebyeSizeErrorText},
-                 {3000, 3000, true, debye::kDebyeSizeErrorText}};
+    } cases[] = {{1e-300, 0, 0, true, debye::kDebyeIndexErrorText},
+                 {1e-101, 0, 0, true, debye::kDebyeIndexErrorText},
+                 // The external reflection of a gain medium never crosses it: it has a value.
+                 {1.33, -3.6, 0, false, ""},
+                 {1.33, -3.6, 1, true, debye::kDebyeIndexErrorText},
+                 {1.33, -3.4, 0, false, ""},
+                 {1e-99, 0, 0, false, ""},
+                 {4200, 0, 0, true, debye::kDebyeSizeErrorText},
+                 {3000, 3000, 0, true, debye::kDebyeSizeErrorText}};
     for (const auto& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.m1 << " + " << k.m2 << "i");
+        SCOPED_TRACE(testing::Message() << k.m1 << " + " << k.m2 << "i, p to " << k.p);
         debye::DebyeTables t;
         debye::DebyeContext ctx;
-        std::vector<int> flags{1};
-        ctx.RayP = 0;
+        std::vector<int> flags(std::size_t(k.p) + 1, 1);
+        ctx.RayP = k.p;
         ctx.RaySelected = &flags;
         ctx.tables = &t;
         std::string text;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,6 +99,24 @@ TEST_F(CoatedSession, OkRefusesAnOverallRadiusOfZeroInItsOwnBox)
     d->txtShellRadius->setText("10");
     coated::dlogCoatedSphere_OKButton_Click(*w);
     EXPECT_EQ(app::BackColorOf(d->txtShellRadius), platform::vbWhite);
+}
+
+// The caption shows the radii as the run reads them, not as typed: "7,5" and " 1 0" are the
+// 7.5 and 10 micrometres of the default sphere.
+TEST_F(CoatedSession, CaptionShowsTheRadiiAsRead)
+{
+    start();
+    choose(w->cboType, "Coated sphere");
+    auto* d = w->dlogCoatedSphere;
+    d->txtCoreRadius->setText("7,5");
+    d->txtShellRadius->setText(" 1 0");
+    coated::dlogCoatedSphere_OKButton_Click(*w);
+    newPlot();
+    const QString caption = w->lblSphere->text() + " | " + w->lblRI_Medium->text();
+    EXPECT_TRUE(caption.contains(QString("r1 = 7.5 ") + QChar(0xB5) + "m")) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QString("r2 = 10 ") + QChar(0xB5) + "m")) << caption.toStdString();
+    EXPECT_FALSE(caption.contains("7,5")) << caption.toStdString();
+    EXPECT_NEAR(forward(), 21379665.9, 1e-6 * 21379665.9);
 }
 
 TEST_F(CoatedSession, RayPathChoicesAndTheirDegeneracy)

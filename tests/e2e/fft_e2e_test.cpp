@@ -148,12 +148,12 @@ TEST_F(FftSession, HiddenDialogKeepsTheViewAndTheReportListsTheSpectrum)
     EXPECT_EQ(empty.lines().size(), 4u);
 }
 
-// A graph in logarithmic steps (the default "Q v. wavelength") or of fewer than 64 points has no
+// A graph in logarithmic steps (the default of "Qext/Qsca/Qabs v. wavelength") or of fewer than 64 points has no
 // Fourier spectrum: the menu says why and opens no dialog that could never be confirmed.
 TEST_F(FftSession, GraphWithoutASpectrumSaysWhyInsteadOfAnEmptyDialog)
 {
     start();
-    choose(w->cboGraph, "Q v. wavelength");
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. wavelength");
     ASSERT_TRUE(w->mnuXStepLog->isChecked());
     setListText(w->cboStep, "100");
     newPlot();
@@ -162,7 +162,8 @@ TEST_F(FftSession, GraphWithoutASpectrumSaysWhyInsteadOfAnEmptyDialog)
     openFft([&] { shown = true; });
     EXPECT_FALSE(shown);
     ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("logarithmic steps")) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("logarithmic steps"))
+        << dialogs->lastMessage()->prompt.toStdString();
     EXPECT_FALSE(w->mnuFFT->isChecked());
 
     // An angle graph of 36 points.
@@ -175,7 +176,8 @@ TEST_F(FftSession, GraphWithoutASpectrumSaysWhyInsteadOfAnEmptyDialog)
     openFft([&] { shown = true; });
     EXPECT_FALSE(shown);
     ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("at least 64 points")) << dialogs->lastMessage()->prompt.toStdString();
+    EXPECT_TRUE(dialogs->lastMessage()->prompt.contains("at least 64 points"))
+        << dialogs->lastMessage()->prompt.toStdString();
 }
 
 TEST_F(FftSession, ChecksColourTheirBoxesAndGateTheSpectrum)

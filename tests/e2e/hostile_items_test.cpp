@@ -547,7 +547,7 @@ TEST_F(HostileItems, SizesIndicesAndAnglesBeyondTheMethodsAreRefused)
     choose(w->cboType, "Mie");
     setStep("1e308");
     newPlot();
-    expectRefused("Must be a sub-multiple of 90 degrees", w->cboStep, picture);
+    expectRefused("Must be a sub-multiple of 90 degrees (the step of the x axis)", w->cboStep, picture);
 }
 
 // ---- the last guard of the commands -----------------------------------------------------------

@@ -367,11 +367,11 @@ TEST_F(ResultOrMessage, DivergentDebyeSumIsShownWithAWarning)
     EXPECT_TRUE(dialogs->messages().empty()) << messages();
 }
 
-// "Q v. wavelength" in its logarithmic steps takes a count from "No. of steps": a fraction, -0 or
+// "Qext/Qsca/Qabs v. wavelength" in its logarithmic steps takes a count from "No. of steps": a fraction, -0 or
 // 00 is refused naming that box, and the box is marked; a whole count runs.
 TEST_F(ResultOrMessage, CountOfLogarithmicStepsIsAWholeNumber)
 {
-    choose(w->cboGraph, "Q v. wavelength");
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. wavelength");
     ASSERT_TRUE(w->mnuXStepLog->isChecked());
     for (const QString steps : {QStringLiteral("0.5"), QStringLiteral("-0"), QStringLiteral("00")}) {
         SCOPED_TRACE(steps.toStdString());
@@ -386,6 +386,42 @@ TEST_F(ResultOrMessage, CountOfLogarithmicStepsIsAWholeNumber)
     setListText(w->cboStep, "20");
     press();
     EXPECT_TRUE(dialogs->messages().empty()) << messages();
+}
+
+// An index beyond what a method computes is refused before the run with a message on the index
+// box: Rayleigh's m^2 leaves the range of numbers above 1e154, the phased ray sums' optical paths
+// where m x passes 1e300. Within the limits the runs give numbers.
+TEST_F(ResultOrMessage, IndexBeyondTheMethodsRangeIsRefused)
+{
+    specialMode();  // Huygens is among the special methods
+    const struct {
+        const char* method;
+        const char* index;
+        bool refused;
+    } cases[] = {{"Rayleigh", "1e308", true},  {"Rayleigh", "2e154", true},   {"Rayleigh", "1e150", false},
+                 {"Young mod", "1e308", true}, {"Young mod", "1e100", false}, {"Huygens", "1e308", true},
+                 {"Young", "1e308", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.index);
+        fixedIndex(c.index, "0");
+        type(w->txtRadius, "0.01");
+        choose(w->cboType, c.method);
+        app::SetBackColor(w->txtRefractReal, platform::vbWhite);
+        press();
+        const auto m = dialogs->messages();
+        const bool said = std::any_of(m.begin(), m.end(), [](const auto& x) {
+            return x.prompt.startsWith("The refractive index of the sphere is too large for");
+        });
+        EXPECT_EQ(said, c.refused) << messages();
+        if (c.refused) {
+            EXPECT_EQ(app::BackColorOf(w->txtRefractReal), platform::vbRed);
+            continue;
+        }
+        ASSERT_TRUE(w->RunCompleted) << messages();
+        for (int j = w->CalcFirst; j <= w->CalcLast && j < int(w->Curve1.size()); ++j)
+            ASSERT_TRUE(std::isfinite(w->Curve1[std::size_t(j)])) << j;
+        EXPECT_TRUE(std::isfinite(w->QextResult));
+    }
 }
 
 // "Mie - Debye" leaves the full solution less the Debye terms, amplitudes and phases alike, at

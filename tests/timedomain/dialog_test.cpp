@@ -95,7 +95,7 @@ TEST_F(PulseDialogTest, RefusedSettingsShowOneMessageAndKeepThePulse)
 }
 
 // Typing into the shown dialog: the texts on the way ("", "-", "12.") say nothing and the box is
-// read when one leaves it; a text left refused is said once, naming the box.
+// read when one leaves it; a text left refused ("-3x") is said once, naming the box.
 TEST_F(PulseDialogTest, TypedBoxesAreCheckedWhenLeftNotAtEachKey)
 {
     d().txtWavelength->setText("0.65");
@@ -117,7 +117,7 @@ TEST_F(PulseDialogTest, TypedBoxesAreCheckedWhenLeftNotAtEachKey)
     EXPECT_EQ(w->PulseCutoffDB, -30);
     EXPECT_DOUBLE_EQ(w->PulseDuration, 12.5e-15);
 
-    typeKeys(cutoff, "-");
+    typeKeys(cutoff, "-3x");
     EXPECT_EQ(messageCount(), 0);
     EXPECT_EQ(app::BackColorOf(d().cbodB), platform::vbRed);
     duration->setFocus();  // leaving the box

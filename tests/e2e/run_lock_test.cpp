@@ -236,8 +236,13 @@ protected:
                 break;
             }
             case Act::BeamWaist:
+                // The dialog as the user meets it: shown, the waist typed, OK.
                 dialogs->onModal = [this](QDialog* d) {
-                    if (d == w->dlogGaussianBeam) typeIfOpen(w->dlogGaussianBeam->txtBeamWo, "3");
+                    d->show();
+                    if (d == w->dlogGaussianBeam) {
+                        typeIfOpen(w->dlogGaussianBeam->txtBeamWo, "3");
+                        w->dlogGaussianBeam->OKButton->click();
+                    }
                     d->hide();
                 };
                 pick(w->mnuGaussian);
@@ -425,8 +430,6 @@ const LockRow kLockRows[] = {
     {"SweepGold", Kind::Sweep, Act::Gold},
     {"SweepMediumAir", Kind::Sweep, Act::MediumAir},
     {"SweepGaussian", Kind::Sweep, Act::Gaussian},
-    {"SweepDiameter", Kind::Sweep, Act::Diameter},
-    {"SweepSizeX", Kind::Sweep, Act::SizeX},
     {"SweepLogSteps", Kind::Sweep, Act::LogSteps},
     {"SweepRead", Kind::Sweep, Act::Read},
     {"SweepSave", Kind::Sweep, Act::Save},
@@ -439,8 +442,10 @@ const LockRow kLockRows[] = {
     {"LeeMediumAir", Kind::Lee, Act::MediumAir},
     {"SpectralGold", Kind::Spectral, Act::Gold},
     {"SpectralRead", Kind::Spectral, Act::Read},
+    {"SpectralDiameter", Kind::Spectral, Act::Diameter},
     {"DisperseGold", Kind::Disperse, Act::Gold},
     {"DisperseCloseKey", Kind::Disperse, Act::CloseKey},
+    {"DisperseSizeX", Kind::Disperse, Act::SizeX},
     {"BeamWaist", Kind::Beam, Act::BeamWaist},
     {"BeamPlaneWave", Kind::Beam, Act::PlaneWave},
     {"BeamSave", Kind::Beam, Act::Save},

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace app {
@@ -109,6 +110,16 @@ void LockOFF(MainWindow& w);
 // Releases whatever locks are held (end of a run that may have left pairs open).
 void ReleaseAllLocks(MainWindow& w);
 bool Locked(const MainWindow& w);
+// A run (New plot, Overplot, a batch point) or a long redraw goes on: the lock holds the window.
+bool RunOrRedrawGoing(const MainWindow& w);
+// A key pressed while a run goes on that is the key of an item of a menu the lock holds: refused
+// with RunGoingMessage, true; Exit's key closes the window, which asks to stop the run first.
+// False for any other key (Help's and "Stop calculation"'s stay with their items).
+bool KeyDuringRun(MainWindow& w, const QKeyEvent& key);
+QString RunGoingMessage();
+// Whether the window may close now. During a run the user is asked, as "Stop calculation"
+// asks; on Yes the run is stopped and the window closes once the run has ended.
+bool ReadyToClose(MainWindow& w);
 
 // ---- the coarsest angle grid (N + 1 points per 90 degrees, N <= 180001) that holds the angle
 // of txtAngle: sets PointsPer90, AngleStep, SelAngleFirst, SelAngleLast. When no grid holds it,

@@ -1,41 +1,136 @@
-// The input lock around every long operation: while a run or a long redraw goes on, the inputs
-// and command buttons of the main window are disabled, so that a click between two yields to
-// the event loop can neither start a second run nor change an input of the running one.
-// Menus, dialogs and "Stop calculation" are not locked.
+// The input lock around every long operation: while a run or a long redraw goes on, nothing the
+// user can reach changes what it computes, what it stores or what a file will say it computed.
+// The run's own inputs and command buttons (the table of LockON) come back by the rules of the
+// graph shown; every other input of the window, every menu but Help and every dialog open when
+// the lock starts are held (disabled) and come back as they were. The commands that keys still
+// reach ask first (KeyDuringRun), and closing the window stops the run before the window goes.
+// "Stop calculation", "Information ON", Help and looking at the window stay available.
 
 #include "app/App.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <array>
+
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "platform/Dialogs.h"
 #include "platform/System.h"
 #include "run/Codes.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
 
 namespace app {
+
+namespace {
+
+// The inputs and command buttons of a run, which LockOFF gives back by the rules of the graph
+// shown ("Simulation", hidden instead, is not among them).
+std::array<QWidget*, 32> runControls(MainWindow& w)
+{
+    return {w.cmdNewPlot,     w.cmdReplot,      w.cmdOverPlot,      w.cboYmin,  w.cboYmax,   w.optXLog,
+            w.optXLinear,     w.cboStep,        w.txtXmin,          w.txtXmax,  w.txtRadius, w.txtLambda,
+            w.optMono,        w.optDisp,        w.cboDistrib,       w.cboSD,    w.cboN,      w.cboWave,
+            w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.txtRmax,  w.txtRstep,  w.cboPol,
+            w.cboBright,      w.cboLee,         w.cboGraph,         w.txtAngle, w.cboType,   w.cboRays,
+            w.cmdDefault,     w.cmdExit};
+}
+
+// What stays usable while the window is locked: stopping the run, the frame that shows what is
+// set and the progress figure; and "Simulation", which LockON hides and its callers show.
+bool staysUsable(const MainWindow& w, const QWidget* c)
+{
+    return c == w.cmdStop || c == w.cmdInfo || c == w.txtProgress || c == w.cmdSimulation;
+}
+
+bool isInput(const QWidget* c)
+{
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+           qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
+           qobject_cast<const QAbstractSlider*>(c);
+}
+
+// The menu of the menu bar that stays open during a run: Help.
+bool staysOpen(MainWindow& w, const QMenu* m) { return m->actions().contains(w.mnuHelp1); }
+
+// A control disabled by the lock that was not disabled before, to be given back as it was.
+void hold(MainWindow& w, QWidget* c)
+{
+    if (!c || c->testAttribute(Qt::WA_ForceDisabled)) return;
+    c->setEnabled(false);
+    w.LockHeld.emplace_back(c);
+}
+
+// Every input of the window that is not a run control (the map's range boxes, the series limits,
+// the light's options ...), every menu of the menu bar but Help, and every dialog open now: a
+// dialog shown later is one the run itself asks through.
+void holdTheRest(MainWindow& w)
+{
+    const auto table = runControls(w);
+    for (QWidget* c : w.canvasWidget->findChildren<QWidget*>()) {
+        // A list's own edit box and the like are parts of a control, not controls.
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_")) || !isInput(c)) continue;
+        if (staysUsable(w, c) || std::find(table.begin(), table.end(), c) != table.end()) continue;
+        hold(w, c);
+    }
+    for (QAction* a : w.menuBar()->actions())
+        if (QMenu* m = a->menu(); m && !staysOpen(w, m)) hold(w, m);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(top); d && d->isVisible()) hold(w, d);
+}
+
+void giveBack(MainWindow& w)
+{
+    for (const QPointer<QObject>& o : w.LockHeld)
+        if (auto* c = qobject_cast<QWidget*>(o.data())) c->setEnabled(true);
+    w.LockHeld.clear();
+}
+
+// The item of a menu, or of its submenus, that `keys` choose.
+QAction* itemOfKeys(const QMenu* m, const QKeySequence& keys)
+{
+    for (QAction* a : m->actions()) {
+        if (a->menu()) {
+            if (QAction* found = itemOfKeys(a->menu(), keys)) return found;
+        } else if (!a->shortcut().isEmpty() && a->shortcut() == keys) {
+            return a;
+        }
+    }
+    return nullptr;
+}
+
+void closeOnceFree(MainWindow& w);
+
+}  // namespace
 
 void LockON(MainWindow& w)
 {
     ++w.LockDepth;
     platform::SetHourglass(true);
-    QWidget* const disabled[] = {
-        w.cmdNewPlot, w.cmdReplot, w.cmdOverPlot, w.cboYmin,   w.cboYmax,        w.optXLog,        w.optXLinear,
-        w.cboStep,    w.txtXmin,   w.txtXmax,     w.txtRadius, w.txtLambda,      w.optMono,        w.optDisp,
-        w.cboDistrib, w.cboSD,     w.cboN,        w.cboWave,   w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium,
-        w.txtRmax,    w.txtRstep,  w.cboPol,      w.cboBright, w.cboLee,         w.cboGraph,       w.txtAngle};
-    for (QWidget* c : disabled) c->setEnabled(false);
+    for (QWidget* c : runControls(w)) c->setEnabled(false);
     w.cmdSimulation->hide();
-    w.cboType->setEnabled(false);
-    w.cboRays->setEnabled(false);
-    w.cmdDefault->setEnabled(false);
-    w.cmdExit->setEnabled(false);
+    if (w.LockDepth == 1) holdTheRest(w);
 }
+
+bool RunOrRedrawGoing(const MainWindow& w) { return w.LockDepth > 0 || run::RunGoing(w); }
 
 bool Locked(const MainWindow& w) { return w.LockDepth > 0; }
 
@@ -100,6 +195,11 @@ void release(MainWindow& w)
     w.cmdExit->setEnabled(true);
     w.cmdNewPlot->setEnabled(true);
     SetDefaultButton(w.cmdNewPlot);
+    giveBack(w);
+    // A window closed during the run goes once the command that ran it has returned.
+    if (w.CloseAfterRun)
+        QMetaObject::invokeMethod(
+            &w, [&w] { closeOnceFree(w); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -120,5 +220,48 @@ void ReleaseAllLocks(MainWindow& w)
     w.LockDepth = 0;
     release(w);
 }
+
+bool KeyDuringRun(MainWindow& w, const QKeyEvent& key)
+{
+    // A held menu's items hear no keys of their own: the key arrives as a plain key press.
+    const QKeySequence keys(key.keyCombination());
+    QAction* item = nullptr;
+    for (QAction* a : w.menuBar()->actions())
+        if (QMenu* m = a->menu(); m && !m->isEnabled() && !item) item = itemOfKeys(m, keys);
+    if (!item) return false;
+    if (item == w.mnuExit) {
+        w.close();
+        return true;
+    }
+    platform::dialogs().MsgBox(RunGoingMessage(), platform::vbOKOnly, QStringLiteral("Calculation in progress!"));
+    return true;
+}
+
+QString RunGoingMessage() { return QStringLiteral("A calculation is running: press \"Stop calculation\" first"); }
+
+bool ReadyToClose(MainWindow& w)
+{
+    if (!RunOrRedrawGoing(w)) return true;
+    // Asked once; a second close of the same run only repeats the stop.
+    if (!w.CloseAfterRun && !run::AskToStop(w)) return false;
+    w.CloseAfterRun = true;
+    run::RequestStop(w);
+    return false;
+}
+
+namespace {
+
+void closeOnceFree(MainWindow& w)
+{
+    if (!w.CloseAfterRun) return;
+    // A run started meanwhile (the next point of a batch) is stopped too; its end tries again.
+    if (RunOrRedrawGoing(w)) {
+        run::RequestStop(w);
+        return;
+    }
+    w.close();
+}
+
+}  // namespace
 
 }  // namespace app

@@ -48,6 +48,11 @@ platform::Canvas& MainWindow::canvas() { return canvasWidget->canvas(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // A run going on is stopped first (the user is asked); the window goes once it has ended.
+    if (!app::ReadyToClose(*this)) {
+        event->ignore();
+        return;
+    }
     app::Form_Unload(*this);
     event->accept();
 }

@@ -43,6 +43,9 @@ protected:
             event == last_ && lastReceiver_ && widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
         last_ = event;
         lastReceiver_ = widget;
+        // While a run goes on, keys change nothing of it: the window's key handler rests, and
+        // the key of a menu item the lock holds is refused.
+        if (RunOrRedrawGoing(w_)) return !travelling && KeyDuringRun(w_, *key);
         if (!travelling) {
             int code = platform::CanvasWidget::vbKeyCode(key->key());
             int shift = platform::CanvasWidget::vbShift(key->modifiers());

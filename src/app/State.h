@@ -2,6 +2,8 @@
 // The module-level variables of the main window that start-up, the hidden modes, the input
 // lock, the angle grid and the plane-wave Mie series own.
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -66,6 +68,11 @@ struct State {
 
     // ---- input lock: LockON / LockOFF pairs nest; only the outermost LockOFF releases
     int LockDepth = 0;
+    // What the outermost LockON disabled besides the run's controls (the window's other inputs,
+    // its menus but Help, the dialogs open then): the outermost LockOFF enables them again.
+    std::vector<QPointer<QObject>> LockHeld;
+    // The window was closed during a run and the run told to stop: it closes once the run ends.
+    bool CloseAfterRun = false;
 
     // ---- start-up: set when start-up refused to run (number format); the program then ends
     bool EndRequested = false;

@@ -208,6 +208,16 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
         platform::vbOKOnly, "Warning");
 }
 
+// What a run that started leaves for a later save, besides the settings it started with: its
+// Qsca, and the refractive-index boxes, which show the index at the run's last wavelength or
+// point (the run writes them; no user can while the run holds the window).
+void keepRunEnd(app::MainWindow& w)
+{
+    w.RunQsca = w.QscaResult;
+    for (const QObject* box : {w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium})
+        w.RunSettings.insert(box, app::SettingOf(box));
+}
+
 void newPlot(app::MainWindow& w)
 {
     if (w.RunInProgress) return;
@@ -263,6 +273,8 @@ void newPlot(app::MainWindow& w)
     }
     if (go) {
         refused = false;
+        // A save later checks the window against the settings the run starts with.
+        KeepRunSettings(w);
         app::LockON(w);
         if (w.cmdExit) w.cmdExit->setDefault(false);
         w.PlotType = PlotNew;
@@ -297,7 +309,7 @@ void newPlot(app::MainWindow& w)
     simulationButtonRule(w, !refused && !w.RunCompleted);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
-    if (!refused) KeepRunSettings(w);
+    if (!refused) keepRunEnd(w);
 }
 
 void overPlot(app::MainWindow& w)
@@ -330,6 +342,10 @@ void overPlot(app::MainWindow& w)
     const bool refused = !go;
     if (go) {
         if (w.AxesMode == 1) w.XMin = 0;
+        // Curves laid over from a file stay on screen under this run's.
+        const QString laidOver = w.OverplottedFile;
+        KeepRunSettings(w);
+        w.OverplottedFile = laidOver;
         app::LockON(w);
         w.WavelengthIndex = 1;
         w.RunStopped = false;
@@ -346,12 +362,7 @@ void overPlot(app::MainWindow& w)
     simulationButtonRule(w, !refused && !completed);
     if (completed) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
-    if (!refused) {
-        // Curves laid over from a file stay on screen under this run's.
-        const QString laidOver = w.OverplottedFile;
-        KeepRunSettings(w);
-        w.OverplottedFile = laidOver;
-    }
+    if (!refused) keepRunEnd(w);
 }
 
 }  // namespace
@@ -373,11 +384,19 @@ void cmdOverPlot_Click(app::MainWindow& w)
     Guarded(w, [&w] { overPlot(w); });
 }
 
-void cmdStop_Click(app::MainWindow& w)
+void cmdStop_Click(app::MainWindow& w) { AskToStop(w); }
+
+bool AskToStop(app::MainWindow& w)
 {
     const int answer = platform::dialogs().MsgBox(QStringLiteral("Do you want to stop the calculation?"),
                                                   platform::vbYesNo, QStringLiteral("Calculation in progress!"));
-    if (answer != platform::vbYes) return;
+    if (answer != platform::vbYes) return false;
+    RequestStop(w);
+    return true;
+}
+
+void RequestStop(app::MainWindow& w)
+{
     w.RunStopped = true;
     w.AngleLoop = w.PointsPer90;
     w.PlotType = PlotStop;

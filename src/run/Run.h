@@ -26,8 +26,10 @@ void cmdOverPlot_Click(app::MainWindow& w);
 void Guarded(app::MainWindow& w, const std::function<void()>& command);
 QString MemoryMessage();
 // Asks "Do you want to stop the calculation?"; on Yes raises the stop request (PlotStop) and
-// pushes the shared loop counters to their end values.
+// pushes the shared loop counters to their end values (RequestStop), and returns true.
 void cmdStop_Click(app::MainWindow& w);
+bool AskToStop(app::MainWindow& w);
+void RequestStop(app::MainWindow& w);
 
 // ---- the finest angle step of the angle graphs, in degrees: 180001 points per 90 degrees, the
 // finest grid a scattering angle is computed on anywhere in the program.

@@ -1,0 +1,459 @@
+// A run computes with what was set when it started. Whatever the user does on the shown window
+// at the run's half-way point (a material or the light chosen from the menus, a dialog's entry and
+// OK, a map's range box typed, the size mode or the steps, a file read or saved, a batch run, the
+// window closed), the finished run's results and the file saved right after it are those of the
+// same run in a fresh window with the settings before the action; a save during the run is
+// refused with a message and writes nothing. Each action is done as a user does it: a menu item
+// only when its menus open and offer it, else by its key where it has one; a box typed only when
+// it takes typing; a button pressed only when it can be.
+
+#include "fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+#include "app/Widgets.h"
+#include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+#include "stop_probe.h"
+
+namespace e2e {
+namespace {
+
+enum class Kind { Sweep, Map, Lee, Spectral, Disperse, Beam, Coated };
+
+enum class Act {
+    Gold,       // Advanced > Refractive index > Sphere > Gold
+    MediumAir,  // ... > Surrounding medium > Air
+    Gaussian,   // Advanced > Illumination > Gaussian beam
+    PlaneWave,  // ... > Plane wave
+    CoatedOk,   // the coated-sphere dialog, open since before the run: core radius typed, OK
+    BeamWaist,  // Gaussian beam chosen again, its waist typed in the dialog
+    MapBox,     // the map's range maximum typed
+    Diameter,   // Advanced > Radius or diameter > Diameter
+    SizeX,      // ... > Size parameter x
+    LogSteps,   // Advanced > Logarithmic steps
+    Read,       // File > Read previous results (Ctrl+O)
+    Save,       // File > Save results (Ctrl+S)
+    SaveText,   // File > Save numerical results as text file (Ctrl+T)
+    Batch,      // File > Batch file
+    CloseBox,   // the window's close box, "No" to stopping the run
+    CloseKey,   // Ctrl+X, "No" to stopping the run
+};
+
+struct LockRow {
+    const char* name;
+    Kind kind;
+    Act act;
+};
+
+// The run's results as the window holds them: every curve and grid a run of these kinds fills.
+struct Results {
+    std::vector<double> values;
+    bool operator==(const Results&) const = default;
+};
+
+class RunLock : public Session, public ::testing::WithParamInterface<const LockRow*> {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    // A fresh window as a user gets it, shown.
+    void freshWindow()
+    {
+        w.reset();
+        dialogs->calls.clear();
+        dialogs->msgBoxAnswers.clear();
+        dialogs->fileAnswers.clear();
+        dialogs->onModal = nullptr;
+        Session::SetUp();
+        startShown();
+    }
+
+    void settings(Kind k)
+    {
+        switch (k) {
+            case Kind::Sweep:
+                choose(w->cboGraph, "Qext/Qsca/Qabs v. radius");
+                type(w->txtRadius, "1");
+                type(w->txtRmax, "40");
+                type(w->txtRstep, "600");
+                break;
+            case Kind::Map:
+                choose(w->cboGraph, "Map: Q v. radius & wavelength");
+                type(w->txtRadius, "1");
+                type(w->txtRmax, "20");
+                type(w->txtRstep, "40");
+                break;
+            case Kind::Lee:
+                choose(w->cboGraph, "Lee diagram: radius");
+                type(w->txtRadius, "10");
+                type(w->txtRmax, "30");
+                type(w->txtRstep, "20");
+                break;
+            case Kind::Spectral: setListText(w->cboWave, "60"); break;
+            case Kind::Disperse:
+                w->optDisp->click();
+                setListText(w->cboN, "50");
+                break;
+            case Kind::Beam:
+                type(w->txtRadius, "20");
+                pick(w->mnuGaussian);
+                break;
+            case Kind::Coated:
+                choose(w->cboType, "Coated sphere");
+                choose(w->cboGraph, "Qext/Qsca/Qabs v. radius");
+                type(w->txtRadius, "1");
+                type(w->txtRmax, "20");
+                type(w->txtRstep, "300");
+                // Disperse and back: the dialog is shown beside the window, and stays open.
+                w->optDisp->click();
+                w->optMono->click();
+                break;
+        }
+    }
+
+    // Half the run's work done, by the run's own counters.
+    bool halfWay(Kind k) const
+    {
+        switch (k) {
+            case Kind::Sweep:
+            case Kind::Coated:
+            case Kind::Map:
+            case Kind::Lee: return w->ColumnLoop >= (w->ColumnFirst + w->ColumnLast) / 2.0;
+            case Kind::Spectral: return 2 * w->WavelengthIndex > w->NumWavelengths;
+            case Kind::Disperse: return 2 * w->SizeIndex > w->NumSizes;
+            case Kind::Beam: return w->ProgressPercent >= 50;
+        }
+        return false;
+    }
+
+    // Whether a user can reach a menu item: it is offered, and every menu on the way to it opens.
+    static bool menuOpens(const QMenu* m)
+    {
+        if (!m->isEnabled()) return false;
+        const QAction* a = m->menuAction();
+        if (!a->isVisible() || !a->isEnabled()) return false;
+        for (QObject* o : a->associatedObjects()) {
+            if (qobject_cast<QMenuBar*>(o)) return true;
+            if (auto* up = qobject_cast<QMenu*>(o); up && menuOpens(up)) return true;
+        }
+        return false;
+    }
+    static bool reachable(const QAction* a)
+    {
+        if (!a->isVisible() || !a->isEnabled()) return false;
+        for (QObject* o : a->associatedObjects())
+            if (auto* m = qobject_cast<QMenu*>(o); m && menuOpens(m)) return true;
+        return false;
+    }
+    // A menu item chosen from its menu, or by its key when the menu does not offer it.
+    void pick(QAction* a)
+    {
+        if (reachable(a)) {
+            a->trigger();
+        } else if (!a->shortcut().isEmpty()) {
+            pressKeys(a->shortcut());
+        }
+    }
+    void pressKeys(const QKeySequence& keys)
+    {
+        QApplication::setActiveWindow(w.get());
+        QTest::keySequence(w.get(), keys);
+    }
+    // A box typed into only when it takes typing; a button pressed only when it can be.
+    static void typeIfOpen(QLineEdit* e, const QString& t)
+    {
+        if (e->isVisible() && e->isEnabled()) type(e, t);
+    }
+
+    Results results() const
+    {
+        Results r;
+        auto add = [&r](const auto& v) { r.values.insert(r.values.end(), v.begin(), v.end()); };
+        for (const auto* c :
+             {&w->Curve0, &w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6, &w->Curve7})
+            add(*c);
+        for (const auto* g : {&w->MapPerp, &w->MapPar, &w->MapPerpG, &w->MapParG, &w->MapPerpB, &w->MapParB})
+            add(g->data);
+        for (const auto* g : {&w->ColourSumPerp, &w->ColourSumPar}) add(g->data);
+        r.values.push_back(w->QscaResult);
+        return r;
+    }
+
+    // A report without its date line, which differs from save to save.
+    static QByteArray undated(const QString& file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QList<QByteArray> lines = f.readAll().split('\n');
+        lines.removeIf([](const QByteArray& l) { return l.startsWith("Date & Time: "); });
+        return lines.join('\n');
+    }
+
+    // The results file and the text report of the window's run, as a user saves them.
+    struct Saved {
+        QByteArray file, report;
+        int refusals = 0;
+    };
+    Saved saveBoth(const QString& stem)
+    {
+        Saved s;
+        const std::size_t before = dialogs->messages().size();
+        dialogs->fileAnswers.push_back(path(stem + ".mie"));
+        pick(w->mnuSave);
+        dialogs->fileAnswers.push_back(path(stem + ".txt"));
+        pick(w->mnuSaveText);
+        dialogs->fileAnswers.clear();
+        s.file = undated(path(stem + ".mie"));
+        s.report = undated(path(stem + ".txt"));
+        s.refusals = int(dialogs->messages().size() - before);
+        return s;
+    }
+
+    void act(Act a)
+    {
+        switch (a) {
+            case Act::Gold: pick(w->mnuRI_Au); break;
+            case Act::MediumAir: pick(w->mnuRI_Air2); break;
+            case Act::Gaussian: pick(w->mnuGaussian); break;
+            case Act::PlaneWave: pick(w->mnuPlaneWave); break;
+            case Act::CoatedOk: {
+                auto* d = w->dlogCoatedSphere;
+                typeIfOpen(d->txtCoreRadius, "0.5");
+                d->OKButton->click();
+                break;
+            }
+            case Act::BeamWaist:
+                // The dialog as the user meets it: shown, the waist typed, OK.
+                dialogs->onModal = [this](QDialog* d) {
+                    d->show();
+                    if (d == w->dlogGaussianBeam) {
+                        typeIfOpen(w->dlogGaussianBeam->txtBeamWo, "3");
+                        w->dlogGaussianBeam->OKButton->click();
+                    }
+                    d->hide();
+                };
+                pick(w->mnuGaussian);
+                dialogs->onModal = nullptr;
+                break;
+            case Act::MapBox: typeIfOpen(w->txtF9_max, "0.5"); break;
+            case Act::Diameter: pick(w->mnuDiameter); break;
+            case Act::SizeX: pick(w->mnuRadiusX); break;
+            case Act::LogSteps: pick(w->mnuXStepLog); break;
+            case Act::Read:
+                dialogs->fileAnswers.push_back(path("other.mie"));
+                pick(w->mnuRead);
+                break;
+            case Act::Save:
+                dialogs->fileAnswers.push_back(path("during.mie"));
+                pick(w->mnuSave);
+                break;
+            case Act::SaveText:
+                dialogs->fileAnswers.push_back(path("during.txt"));
+                pick(w->mnuSaveText);
+                break;
+            case Act::Batch: {
+                QFile f(path("in.min"));
+                EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write("Orvalis 4200 batch file\r\nMie\r\nRadius, 5\r\nrun\r\nStop\r\n");
+                f.close();
+                dialogs->fileAnswers = {path("in.min"), path("batch.mut")};
+                pick(w->mnuBatchFile);
+                break;
+            }
+            case Act::CloseBox:
+                dialogs->msgBoxAnswers.push_back(platform::vbNo);
+                w->close();
+                break;
+            case Act::CloseKey:
+                dialogs->msgBoxAnswers.push_back(platform::vbNo);
+                pressKeys(QKeySequence(Qt::CTRL | Qt::Key_X));
+                break;
+        }
+        dialogs->fileAnswers.clear();
+    }
+
+    // A file of results of another run, for the rows that read one.
+    void otherResultsFile()
+    {
+        type(w->txtRadius, "3");
+        w->cmdNewPlot->click();
+        dialogs->fileAnswers.push_back(path("other.mie"));
+        w->mnuSave->trigger();
+        dialogs->fileAnswers.clear();
+        ASSERT_TRUE(QFile::exists(path("other.mie")));
+    }
+};
+
+TEST_P(RunLock, TheRunComputesAndSavesWhatWasSetWhenItStarted)
+{
+    const LockRow& row = *GetParam();
+    // The run in a fresh window, nothing done while it goes.
+    freshWindow();
+    if (row.act == Act::Read) otherResultsFile();
+    freshWindow();
+    settings(row.kind);
+    w->cmdNewPlot->click();
+    ASSERT_EQ(w->SetupState, app::GraphCurrent) << "the run did not complete";
+    const Results fresh = results();
+    dialogs->calls.clear();
+    const Saved freshSaved = saveBoth("fresh");
+
+    ASSERT_FALSE(freshSaved.file.isEmpty() && freshSaved.report.isEmpty()) << "nothing of the run can be saved";
+    for (const auto& m : dialogs->messages())
+        ADD_FAILURE() << "fresh run: " << m.title.toStdString() << ": " << m.prompt.toStdString();
+
+    // The same run with the action at its half-way point.
+    freshWindow();
+    settings(row.kind);
+    dialogs->calls.clear();
+    bool acted = false, goingAfter = false, shownAfter = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (acted || !w->RunInProgress || !app::Locked(*w) || !halfWay(row.kind)) return;
+        acted = true;
+        act(row.act);
+        goingAfter = w->RunInProgress;
+        shownAfter = w->isVisible();
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    QApplication::processEvents();
+    ASSERT_TRUE(acted) << "the run ended before its half-way point was seen";
+    EXPECT_TRUE(goingAfter) << "the action ended the run";
+    EXPECT_TRUE(shownAfter) << "the window went while the run computed on";
+    EXPECT_TRUE(w->isVisible()) << "the window went";
+    ASSERT_EQ(w->SetupState, app::GraphCurrent) << "the run did not complete";
+    EXPECT_TRUE(results() == fresh) << "the results differ from the run's without the action";
+
+    // What the action met: a refusal with one message, or a question for the close.
+    QStringList prompts;
+    for (const auto& m : dialogs->messages()) prompts << m.prompt;
+    if (row.act == Act::CloseBox || row.act == Act::CloseKey) {
+        EXPECT_EQ(prompts, QStringList{"Do you want to stop the calculation?"});
+    } else if (row.act == Act::Read || row.act == Act::Save || row.act == Act::SaveText) {
+        EXPECT_EQ(prompts, QStringList{app::RunGoingMessage()});
+    } else {
+        EXPECT_TRUE(prompts.isEmpty()) << prompts.join(" | ").toStdString();
+    }
+    for (const char* f : {"during.mie", "during.txt", "batch.mut"})
+        EXPECT_FALSE(QFile::exists(path(f))) << f << " written during the run";
+
+    // A save right after the run writes the run's own file and report, or is refused with a message.
+    dialogs->calls.clear();
+    const Saved after = saveBoth("after");
+    if (after.refusals == 0) {
+        EXPECT_EQ(after.file, freshSaved.file);
+        EXPECT_EQ(after.report, freshSaved.report);
+    } else {
+        EXPECT_TRUE(after.file.isEmpty() && after.report.isEmpty()) << "a file written beside a refusal";
+    }
+    // The window is the user's again: its menus open and its boxes take typing.
+    EXPECT_TRUE(reachable(w->mnuRI_Au));
+    EXPECT_TRUE(reachable(w->mnuSave));
+    EXPECT_TRUE(w->txtF9_max->isEnabled());
+    EXPECT_TRUE(w->dlogCoatedSphere->isEnabled());
+}
+
+// Closing the window during a run, "Yes" to stopping it: the window stays while the run winds
+// down, the run does none of its remaining points, and the window goes once the run has ended.
+TEST_F(RunLock, ClosingTheWindowStopsTheRunBeforeTheWindowGoes)
+{
+    freshWindow();
+    settings(Kind::Sweep);
+    bool acted = false, shownAfter = false;
+    double doneAtClose = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (acted || !w->RunInProgress || !app::Locked(*w) || !halfWay(Kind::Sweep)) return;
+        acted = true;
+        doneAtClose = w->SweepLoop;
+        w->close();
+        shownAfter = w->isVisible();
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    ASSERT_TRUE(acted);
+    EXPECT_TRUE(shownAfter) << "the window went while the run computed on";
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(dialogs->messages()[0].prompt, "Do you want to stop the calculation?");
+    EXPECT_FALSE(w->RunCompleted) << "the run went on to its end";
+    // The points after the close were not computed.
+    int computed = 0;
+    for (int j = int(doneAtClose) + 2; j <= w->XLast; ++j) computed += w->Curve1[std::size_t(j)] != 0;
+    EXPECT_EQ(computed, 0);
+    EXPECT_TRUE(w->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible()) << "the window stayed after the run ended";
+    EXPECT_TRUE(w->EndRequested);
+}
+
+// The settings a later save is checked against are those the run started with: a material that
+// changes while the run goes (chosen from code, as no user can while its menu is held) is not
+// saved beside the run's results.
+TEST_F(RunLock, ASaveIsCheckedAgainstTheSettingsTheRunStartedWith)
+{
+    freshWindow();
+    settings(Kind::Sweep);
+    bool acted = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (acted || !w->RunInProgress || !app::Locked(*w) || !halfWay(Kind::Sweep)) return;
+        acted = true;
+        w->mnuRI_Au->trigger();
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    ASSERT_TRUE(acted);
+    dialogs->calls.clear();
+    const Saved after = saveBoth("after");
+    EXPECT_GE(after.refusals, 1);
+    EXPECT_TRUE(after.file.isEmpty()) << "the results file was saved with a material the run did not compute with";
+}
+
+const LockRow kLockRows[] = {
+    {"SweepGold", Kind::Sweep, Act::Gold},
+    {"SweepMediumAir", Kind::Sweep, Act::MediumAir},
+    {"SweepGaussian", Kind::Sweep, Act::Gaussian},
+    {"SweepLogSteps", Kind::Sweep, Act::LogSteps},
+    {"SweepRead", Kind::Sweep, Act::Read},
+    {"SweepSave", Kind::Sweep, Act::Save},
+    {"SweepBatch", Kind::Sweep, Act::Batch},
+    {"SweepCloseBox", Kind::Sweep, Act::CloseBox},
+    {"MapGold", Kind::Map, Act::Gold},
+    {"MapRangeBox", Kind::Map, Act::MapBox},
+    {"MapSaveText", Kind::Map, Act::SaveText},
+    {"LeeGold", Kind::Lee, Act::Gold},
+    {"LeeMediumAir", Kind::Lee, Act::MediumAir},
+    {"SpectralGold", Kind::Spectral, Act::Gold},
+    {"SpectralRead", Kind::Spectral, Act::Read},
+    {"SpectralDiameter", Kind::Spectral, Act::Diameter},
+    {"DisperseGold", Kind::Disperse, Act::Gold},
+    {"DisperseCloseKey", Kind::Disperse, Act::CloseKey},
+    {"DisperseSizeX", Kind::Disperse, Act::SizeX},
+    {"BeamWaist", Kind::Beam, Act::BeamWaist},
+    {"BeamPlaneWave", Kind::Beam, Act::PlaneWave},
+    {"BeamSave", Kind::Beam, Act::Save},
+    {"CoatedDialogOk", Kind::Coated, Act::CoatedOk},
+    {"CoatedGold", Kind::Coated, Act::Gold},
+};
+
+INSTANTIATE_TEST_SUITE_P(Actions, RunLock, ::testing::ValuesIn(RowsOf(kLockRows)), RowName<LockRow>);
+
+}  // namespace
+}  // namespace e2e

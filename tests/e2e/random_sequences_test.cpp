@@ -111,14 +111,16 @@ std::string describe(const std::vector<Step>& steps)
 // Monodisperse / Disperse, and the captions of the sphere, the medium and the illumination. A
 // list a run offers (the brightness, the normalisation of a map) stays offered for the run on
 // show until the next set-up: of the lists, only whether they are shown and their texts count.
-WindowState shownBoxes(const WindowState& all, bool sphereFixed, bool mediumFixed)
+// The captions of the sphere, the medium and the illumination are written by a run (a method or
+// a beam chosen leaves them until the run): they are compared after runs only.
+WindowState shownBoxes(const WindowState& all, bool sphereFixed, bool mediumFixed, bool captions)
 {
     WindowState s;
     for (const auto& [name, state] : all) {
         const bool list = name.rfind("cbo", 0) == 0;
-        if (!list && name.rfind("txt", 0) != 0 && name != "optMono" && name != "optDisp" && name != "lblSphere" &&
-            name != "lblRI_Medium" && name != "lblDebyeRays")
-            continue;
+        const bool caption = name == "lblSphere" || name == "lblRI_Medium" || name == "lblDebyeRays";
+        if (!list && !caption && name.rfind("txt", 0) != 0 && name != "optMono" && name != "optDisp") continue;
+        if (caption && !captions) continue;
         // The index boxes of a material chosen show its index at the wavelength last computed (a
         // run over several wavelengths leaves its last one there, relative refractive index); what
         // a run computed with is compared with its quantities.
@@ -150,12 +152,12 @@ struct RunResult {
 
 class RandomSequences : public SequenceSession {
 protected:
-    // The boxes the sequence typed into a set-up's default may be kept by: the wavelength and
-    // size boxes and the one-size mark (graph set-up, the default-value rule; the sweeps and maps
-    // compute one size).
+    // What a graph's set-up may write over the user's choice, kept until the user or another
+    // set-up changes it: the wavelength and size boxes (graph set-up, the default-value rule),
+    // the one-size mark and the distribution list (the sweeps and maps compute one size).
     static bool setUpMayWrite(const QString& box)
     {
-        return box == "txtLambda" || box == "txtRadius" || box == "optMono";
+        return box == "txtLambda" || box == "txtRadius" || box == "optMono" || box == "cboDistrib";
     }
 
     void coatedSphere(bool ok)
@@ -226,6 +228,7 @@ protected:
             case Kind::Special: specialMode(); break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
+                else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);
                 else type(w->findChild<QLineEdit*>(s.box), s.text);
                 break;
         }
@@ -364,6 +367,7 @@ protected:
             s.shownAlready = w->cboGraph->currentText() == QString::fromStdString(s.graph);
             steps.push_back(s);
             const WindowState before = windowState();
+            const QString distribution = w->cboDistrib->currentText();
             apply(s);
             Seen now;
             now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun;
@@ -380,8 +384,11 @@ protected:
                 }
                 if (before.at("optDisp").find(" marked") != std::string::npos && w->optMono->isChecked())
                     steps.push_back({Kind::SetUpWrote, {}, "Monodisperse", "optMono"});
+                // The sweeps choose one size and put the distribution list back to "Log-normal".
+                if (w->cboDistrib->currentText() != distribution)
+                    steps.push_back({Kind::SetUpWrote, {}, w->cboDistrib->currentText(), "cboDistrib"});
             }
-            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked());
+            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
             now.beside = distributionBesideOneSize();
             now.steps = steps;
             seen.push_back(std::move(now));
@@ -395,7 +402,7 @@ protected:
             const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
             if (got.runs) fresh = run();
             const WindowState freshShown =
-                shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked());
+                shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), got.runs);
             // The window is the fresh window's last use: the check puts the materials back.
             if (got.runs && fresh.drawn) freshIndex = indexAgainstWindow(*w, sphereCaption, mediumCaption);
 

@@ -415,7 +415,9 @@ protected:
                 EXPECT_EQ(got.run.drawn, fresh.drawn)
                     << "here: " << got.run.message.toStdString() << "\n  fresh: " << fresh.message.toStdString();
                 QRect where;
-                const int pixels = differentPixels(got.run.picture, fresh.picture, &where);
+                // A refused run draws nothing: the canvas keeps whatever was on show before.
+                const bool bothDrew = got.run.drawn && fresh.drawn;
+                const int pixels = bothDrew ? differentPixels(got.run.picture, fresh.picture, &where) : 0;
                 EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") "
                                      << where.width() << " x " << where.height();
                 const std::string quantities = got.run.drawn && fresh.drawn ? quantityDifferences(fresh, got.run) : "";

@@ -14,7 +14,6 @@
 #include "app/App.h"
 #include "app/CheckInputsInternal.h"
 #include "app/MainWindow.h"
-#include "beam/Beam.h"
 #include "coated/Window.h"
 #include "materials/Materials.h"
 #include "numerics/MieAnBn.h"
@@ -281,17 +280,16 @@ bool sphereMethodIllumination(Run& r)
             IsChecked(w.mnuTopHat) ? QStringLiteral("Top hat beam") : QStringLiteral("Gaussian beam");
         r.fail({}, beamName + " calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                "Error: " + beamName);
-        beam::mnuPlaneWave_Click(w);
         return true;
     }
 
-    // 7. Beams other than the plane wave.
+    // 7. Beams other than the plane wave. A refusal leaves the beam chosen, as every refusal
+    // leaves what the user chose: the next graph or method that takes the beam runs with it.
     if (IsChecked(w.mnuGaussian) && w.CalcType > run::MethodDebye && w.CalcType != run::MethodYoungMod) {
         r.fail({},
                "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod "
                "calculation methods",
                "Error: Gaussian beam");
-        beam::mnuPlaneWave_Click(w);
         return true;
     }
     // 8. Graphs of efficiencies and cross-sections: the beam series and the ray, diffraction and
@@ -301,7 +299,6 @@ bool sphereMethodIllumination(Run& r)
             r.fail({},
                    "Gaussian beam calculations are not available for graph type " + QString(CR) + TextOf(w.cboGraph),
                    "Error: Gaussian beam");
-            beam::mnuPlaneWave_Click(w);
             return true;
         }
         if (!givesEfficiencies(w.CalcType))
@@ -315,7 +312,6 @@ bool sphereMethodIllumination(Run& r)
         r.fail({},
                "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
                "Error: Top hat beam");
-        beam::mnuPlaneWave_Click(w);
         return true;
     }
 

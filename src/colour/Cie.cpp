@@ -157,6 +157,14 @@ bool ticksOf(app::MainWindow& w, int N, const std::vector<double>& PX, const std
             c.FontSize = 10;
             c.FontBold = true;
             const QString t = platform::Str(double(nm));
+            if (!inset) {
+                // Inside the axes: below the x axis and left of the y axis stand the rows of the
+                // axis numbers (the labels of the blue end, 420 and 500, would fall in them).
+                constexpr double kClear = 30;
+                const QRectF box = placed(c, lx, ly, t).box;
+                if (box.left() < m.x0 + kClear) lx += m.x0 + kClear - box.left();
+                if (box.bottom() > m.y0 - kClear) ly -= box.bottom() - (m.y0 - kClear);
+            }
             const PlacedText p = placed(c, lx, ly, t);
             if (!clashes(p.box, taken) && (!inset || frameBox.contains(p.box))) {
                 printAt(c, lx, ly, t);

@@ -159,12 +159,16 @@ void LineColour(app::MainWindow& w)
     platform::Canvas& c = w.canvas();
     if (IsChecked(w.mnuTrueColour)) {
         // A graph over wavelength has no one wavelength of its own: its curves take the colour of
-        // the wavelength box, not of whichever point of the scan was computed last, so that the
-        // graph looks the same after its run and when read back from its file.
+        // the wavelength box where the graph shows it, else of the start-up wavelength (0.65 um),
+        // never of a box the user cannot see nor of whichever point of the scan was computed
+        // last; so the graph looks the same after its run, in a fresh window and when read back.
         const int g = w.GraphType, sub = w.GraphSubType;
         const bool overWavelength = g == selection::FamilyWavelength || g == selection::FamilyEfficiencyVsWavelength ||
                                     selection::SweepAgainstWavelength(g, sub);
-        const double lambda = overWavelength ? app::WavelengthInBox(w) : w.Wavelength;
+        constexpr double kStartUpWavelength = 0.65;
+        const double lambda = !overWavelength            ? w.Wavelength
+                              : !w.txtLambda->isHidden() ? app::WavelengthInBox(w)
+                                                         : kStartUpWavelength;
         colour::colRGB2(w, lambda, w.LineRed, w.LineGreen, w.LineBlue);
     }
     struct Fixed {

@@ -140,15 +140,20 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
 
     // 1. Polar geometry.
     double cx = 18000, cy = 6840, R = 4000;
+    // On a narrow window the plot moves left, so that it and its angle labels (a tenth of the
+    // radius outside the circle) stand whole on the canvas.
+    const double canvasRight = c.Width() - 200;
+    if (cx + 1.1 * R > canvasRight) cx = std::max(1.1 * R, canvasRight - 1.1 * R);
+    const double readoutX = std::min(18000.0, canvasRight - 2000);
     auto zoomReadout = [&] {
         c.ForeColor = platform::RGB(0, 0, 0);
-        c.CurrentX = 18000;
+        c.CurrentX = readoutX;
         c.CurrentY = 500;
         c.Print(QStringLiteral("x0 = ") + platform::Str(cx));
-        c.CurrentX = 18000;
+        c.CurrentX = readoutX;
         c.CurrentY = 750;
         c.Print(QStringLiteral("y0 = ") + platform::Str(cy));
-        c.CurrentX = 18000;
+        c.CurrentX = readoutX;
         c.CurrentY = 1000;
         c.Print(QStringLiteral("r0 = ") + platform::Str(R));
     };
@@ -159,7 +164,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         zoomReadout();
     } else {
         c.ForeColor = platform::RGB(255, 0, 0);
-        c.FilledBox(18000, 0, 20000, 1250);
+        c.FilledBox(readoutX, 0, readoutX + 2000, 1250);
     }
     w.PolarCentreX = cx;
     w.PolarCentreY = cy;

@@ -72,6 +72,7 @@ dlogDielectric::dlogDielectric(QWidget* parent) : QDialog(parent)
     txtDFreal = box(this, "txtDFreal", "1.775744");
     txtDFimag = box(this, "txtDFimag", "4.6906E-08");
     OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
     form->addRow("Real", txtDFreal);
     form->addRow("Imaginary", txtDFimag);
     form->addRow(OKButton);
@@ -84,6 +85,7 @@ dlogDielectric2::dlogDielectric2(QWidget* parent) : QDialog(parent)
     form->addRow(new QLabel("Real part of dielectric function", this));
     txtDFreal2 = box(this, "txtDFreal2", "1");
     OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
     form->addRow(txtDFreal2);
     form->addRow(OKButton);
 }

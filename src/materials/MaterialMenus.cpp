@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/Undo.h"
@@ -99,12 +100,13 @@ void restoreMediumChoice(app::MainWindow& w, const MaterialChoice& c)
 
 bool IndexTakesRadius(const app::MainWindow& w) { return on(w.mnuRI_Au) || on(w.mnuRI_Ag) || on(w.mnuRI_Cu); }
 
-void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere)
+void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere, QAction* instead)
 {
-    const QAction* fixed = sphere ? w.mnuRI_Fixed1 : w.mnuRI_Fixed2;
+    if (!instead) instead = sphere ? w.mnuRI_Fixed1 : w.mnuRI_Fixed2;
     MaterialChoice& kept = sphere ? w.SphereBeforeFixed : w.MediumBeforeFixed;
-    if (w.LoadingFile != 0 || kept.item || on(fixed)) return;
+    if (w.LoadingFile != 0 || kept.item || on(instead)) return;
     kept = sphere ? saveSphereChoice(w) : saveMediumChoice(w);
+    kept.replacedBy = instead;
 }
 
 bool ChoiceBackAfterFixed(app::MainWindow& w)
@@ -114,11 +116,11 @@ bool ChoiceBackAfterFixed(app::MainWindow& w)
     ForgetChoiceBeforeFixed(w, false);
     if (w.LoadingFile != 0) return false;
     bool back = false;
-    if (sphere.item && on(w.mnuRI_Fixed1)) {
+    if (sphere.item && on(sphere.replacedBy)) {
         restoreSphereChoice(w, sphere);
         back = true;
     }
-    if (medium.item && on(w.mnuRI_Fixed2)) {
+    if (medium.item && on(medium.replacedBy)) {
         restoreMediumChoice(w, medium);
         back = true;
     }
@@ -128,6 +130,42 @@ bool ChoiceBackAfterFixed(app::MainWindow& w)
 void ForgetChoiceBeforeFixed(app::MainWindow& w, bool sphere)
 {
     (sphere ? w.SphereBeforeFixed : w.MediumBeforeFixed) = {};
+}
+
+void KeptChoiceAtWavelength(app::MainWindow& w, double lambda)
+{
+    const bool sphere =
+        w.SphereBeforeFixed.item && w.SphereBeforeFixed.replacedBy == w.mnuRI_Fixed1 && on(w.mnuRI_Fixed1);
+    const bool medium =
+        w.MediumBeforeFixed.item && w.MediumBeforeFixed.replacedBy == w.mnuRI_Fixed2 && on(w.mnuRI_Fixed2);
+    if (w.LoadingFile != 0 || (!sphere && !medium) || !(lambda > 0) || !std::isfinite(lambda)) return;
+    if (w.CalcType == run::MethodCoatedSphere || w.CalcType == run::MethodInhomogeneous) return;
+    const MaterialChoice nowSphere = saveSphereChoice(w), nowMedium = saveMediumChoice(w);
+    // The evaluation shows or hides index boxes for the graph it evaluates for; the graph's
+    // set-up has already decided which of them it offers.
+    const std::initializer_list<QWidget*> boxes = {w.Label8,         w.Label9,  w.Label10,         w.txtRefractReal,
+                                                   w.txtRefractImag, w.Label14, w.txtRefractMedium};
+    std::vector<bool> shown;
+    for (QWidget* c : boxes) shown.push_back(!c->isHidden());
+    if (sphere) restoreSphereChoice(w, w.SphereBeforeFixed);
+    if (medium) restoreMediumChoice(w, w.MediumBeforeFixed);
+    // As for a graph at the one wavelength: the graph's own codes may tell the evaluation that
+    // the index is varied, and it would evaluate none.
+    const int graph = w.GraphType, sub = w.GraphSubType;
+    w.GraphType = selection::FamilyAngle;
+    w.GraphSubType = selection::angle::Intensity;
+    RefRel(w, lambda);
+    w.GraphType = graph;
+    w.GraphSubType = sub;
+    if (sphere) restoreSphereChoice(w, nowSphere);
+    if (medium) restoreMediumChoice(w, nowMedium);
+    std::size_t i = 0;
+    for (QWidget* c : boxes) c->setVisible(shown[i++]);
+    if (sphere) {
+        setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
+        setText(w.txtRefractImag, w.SphereRIImag == 0 ? QString("0") : q(IndexBoxText(w.SphereRIImag)));
+    }
+    if (medium) setText(w.txtRefractMedium, q(IndexBoxText(w.MediumRI)));
 }
 
 bool showChoiceDialog(QDialog* d)
@@ -454,6 +492,7 @@ void txtLambda_change(app::MainWindow& w)
     w.SetupState = app::RecalcNeeded;
     w.QscaResult = 0;
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
+        KeptChoiceAtWavelength(w, w.Wavelength);
         w.RelIndexReal = RefRel(w, w.Wavelength);
         w.RelIndexImag = w.RefRelImag;
         setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));

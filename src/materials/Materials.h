@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QAction;
+
 #include "materials/RefRel.h"
 
 namespace app {
@@ -51,14 +53,18 @@ void mnuRI_File2_Click(app::MainWindow& w);
 bool IndexTakesRadius(const app::MainWindow& w);
 
 // ---- Materials a graph makes "Fixed" ------------------------------------------------------
-// A graph that varies the sphere's or the medium's index itself makes that group "Fixed". The
-// choice the user had is kept first (once, and not when it was "Fixed" already or a file is
-// being loaded), so that the next graph computes with the material the user chose.
-void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere);
-// Puts back the kept choices whose group still has "Fixed" checked (a material the user chose
-// since is left alone) and forgets them; a file being loaded forgets them only. True when a
-// choice was put back: its index is then to be evaluated again.
+// A graph that varies the sphere's or the medium's index itself makes that group "Fixed" (or
+// chooses another item `instead`, as the vacuum of the graphs over the sphere's index). The
+// choice the user had is kept first (once, and not when that item was marked already or a file
+// is being loaded), so that the next graph computes with the material the user chose.
+void KeepChoiceBeforeFixed(app::MainWindow& w, bool sphere, QAction* instead = nullptr);
+// Puts back the kept choices whose group still has the set-up's item marked (a material the
+// user chose since is left alone) and forgets them; a file being loaded forgets them only. True
+// when a choice was put back: its index is then to be evaluated again.
 bool ChoiceBackAfterFixed(app::MainWindow& w);
+// A group a graph's set-up made "Fixed" in place of a material stands for that material: its
+// index boxes take the material's index at `lambda`, the set-up's mark and captions staying.
+void KeptChoiceAtWavelength(app::MainWindow& w, double lambda);
 // The user chose a material of the group or typed its index: nothing a graph fixed there is
 // put back.
 void ForgetChoiceBeforeFixed(app::MainWindow& w, bool sphere);

@@ -19,6 +19,7 @@
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace materials {
 
@@ -154,6 +155,7 @@ void readInput(const app::MainWindow& w, Reading& r)
     in.GraphSubType = w.GraphSubType;
     in.CalcType = w.CalcType;
     in.NumWavelengths = w.NumWavelengths;
+    in.mediumVaried = selection::VariesMedium(w.GraphType, w.GraphSubType);
     in.sphere = sphereModel(w);
     in.medium = mediumModel(w);
     r.text(in.lblSphere, w.lblSphere ? w.lblSphere->text() : QString());

@@ -22,6 +22,8 @@ struct MaterialChoice {
     QString caption;
     long colour = 0;
     QString name;
+    // Kept while a graph's set-up replaced the choice: the item the set-up marked instead.
+    QAction* replacedBy = nullptr;
 };
 
 // The table of one coated-sphere region's data file: rows 1 to N (row 0 all zero, no data row),

@@ -265,7 +265,9 @@ RefRelResult RefRelCore(const RefRelInput& in, double lambda)
         case MediumIndexModel::Fixed:
             r.mediumBoxVisible = true;
             model = LeadingNumber(in.txtRefractMedium);
-            if (in.GraphType != 28) r.lblRI_Medium = "Medium: Fixed refractive index";
+            if (in.GraphType != 28)
+                r.lblRI_Medium =
+                    in.mediumVaried ? "Medium: Variable refractive index" : "Medium: Fixed refractive index";
             break;
         case MediumIndexModel::File:
             if (in.File2) {

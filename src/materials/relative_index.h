@@ -92,6 +92,7 @@ struct RefRelInput {
     int GraphType = 1, GraphSubType = 1;  // GraphFamily pair
     int CalcType = 1;                     // CalcMethod code
     int NumWavelengths = 1;
+    bool mediumVaried = false;  // the graph varies the medium's index itself (its caption says so)
 
     SphereIndexModel sphere = SphereIndexModel::IAPWS;   // checked item of the sphere group
     MediumIndexModel medium = MediumIndexModel::Vacuum;  // checked item of the medium group

@@ -307,8 +307,9 @@ void materialTexts(app::MainWindow& w)
         Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }
     if (w.mnuRI_Fixed2->isChecked()) {
-        w.lblRI_Medium->setText("Medium: Fixed refractive index");
-        Medium = "medium of fixed RI";
+        const bool variable = VariesMedium(g, s);
+        w.lblRI_Medium->setText(variable ? "Medium: Variable refractive index" : "Medium: Fixed refractive index");
+        Medium = variable ? "medium of variable RI" : "medium of fixed RI";
     }
     if (w.mnuRI_Formula->isChecked()) {
         Sphere = w.dlogRI_Formula->cboMaterial->currentText();

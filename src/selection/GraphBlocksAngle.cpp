@@ -24,6 +24,19 @@ void indexFromMaterials(Setup& s)
     if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);
 }
 
+// The unit dialog of the intensity graph, asked once per choice of the graph: "Watts/sq.m."
+// chosen there makes the graph the one in Watts.
+void askIntensityUnit(Setup& s)
+{
+    auto& w = s.w;
+    s.modal(w.dlogIntensity);
+    if (w.GraphSubType == angle::Intensity && w.dlogIntensity->optWatts->isChecked()) {
+        w.GraphSubType = angle::Watts;
+        s.sizesFromBoxes();
+        s.wavenumberFromBoxes();
+    }
+}
+
 void entryResultsCurrent(Setup& s)
 {
     auto& w = s.w;
@@ -37,7 +50,6 @@ void entryResultsCurrent(Setup& s)
     w.cboWave->setEnabled(true);
     s.lightBoxes(true);
     show({w.Frame3, w.optMono, w.optDisp}, true);
-    s.modal(w.dlogIntensity);
     if (s.defaults()) {
         if (w.GraphSubType <= angle::Cpdf) {
             s.range("0", "180", "0.1");
@@ -51,6 +63,8 @@ void entryResultsCurrent(Setup& s)
             w.cboType->setCurrentIndex(3);
         }
     }
+    // Over the angle frame with its range, not the frame of the graph before.
+    askIntensityUnit(s);
     if (w.optMono->isChecked()) show({w.txtRadius, w.Label7}, true);
     indexFromMaterials(s);
     show({w.cboPol, w.Label27, w.Frame5}, true);
@@ -82,7 +96,7 @@ void entryRecalcPending(Setup& s)
     show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10, w.Label14},
          w.CalcType != run::MethodInhomogeneous);
     show({w.Label4, w.Label6, w.Frame3, w.optMono, w.optDisp}, true);
-    s.modal(w.dlogIntensity);
+    askIntensityUnit(s);
     if (w.CalcType == run::MethodInhomogeneous) {
         show({w.txtRadius, w.Label7}, false);
     } else if (w.optMono->isChecked()) {
@@ -120,17 +134,14 @@ void matchAndAngleSteps(Setup& s)
     if (text == "Intensity v. scattering angle") {
         angleGraph(angle::Intensity);
         s.unitBack();
-        if (w.NumWavelengths == 1) s.modal(di);
         lightSourceFrame();
         w.mnuAmpPhase->setVisible(true);
         w.mnuIntPol->setVisible(true);
         s.put(w.txtRadius, "10");
         mnuRadius_Click(w);
-        if (di->optWatts->isChecked()) {
-            w.GraphSubType = angle::Watts;
-            s.sizesFromBoxes();
-            s.wavenumberFromBoxes();
-        }
+        // From another family the entry set-up asks, once its angle frame is built.
+        const bool entering = w.PrevGraphType != FamilyAngle || w.PrevGraphSubType == angle::Contour;
+        if (w.NumWavelengths == 1 && !entering) askIntensityUnit(s);
         s.singleWavelengthSizeMenu();
         w.Wavelength = platform::BoxValue(w.txtLambda->text());
         if (w.Wavelength > 0) materials::RefRel(w, w.Wavelength);

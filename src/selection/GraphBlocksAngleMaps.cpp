@@ -56,7 +56,7 @@ void mapIndexBlock(Setup& s)
     show({w.txtLambda, w.Label4, w.Label6}, true);
     s.mapListDisplay();
     s.angleMapClose();
-    s.choose(w.optMono);
+    s.oneSize();
 }
 
 void mapImagIndexBlock(Setup& s)

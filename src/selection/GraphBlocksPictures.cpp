@@ -32,7 +32,7 @@ void impulseBlock(Setup& s)
     s.choose(w.optLog);
     s.logSteps(false, false);
     s.choose(w.optPoint);
-    s.choose(w.optMono);
+    s.oneSize();
     w.optSun->setEnabled(false);
     s.put(w.cboYmin, "Automatic");
     w.Label19->setVisible(false);

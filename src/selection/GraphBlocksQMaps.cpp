@@ -78,7 +78,7 @@ void mapQBlock(Setup& s)
     s.mapListDisplay();
     w.Label27->setVisible(true);
     s.mapClose();
-    s.choose(w.optMono);
+    s.oneSize();
     if (g == FamilyMapQVsIndexAndSize && w.GraphSubType == mapQ::RI) show({w.txtAngle, w.Label19}, true);
 }
 
@@ -147,7 +147,7 @@ void mapTwoBlock(Setup& s)
     w.mnuXStepLog->setEnabled(true);
     w.mnuXStepLog->setChecked(false);
     w.mnuXStepLog->setVisible(false);
-    s.choose(w.optMono);
+    s.oneSize();
     if (st == mapTwo::RealVsImag) {
         s.put(w.txtAngle, "150");
         show({w.txtAngle, w.Label19}, true);
@@ -159,7 +159,7 @@ void mobiusMapBlock(Setup& s)
     auto& w = s.w;
     if (w.GraphSubType != SingleGraph) return;
     s.putOwn(w.cboType, "Airy");
-    materials::mnuRI_Fixed1_Click(w);
+    s.fixSphere();
     s.choose(w.optLinear);
     s.put(w.txtRefractReal, "1.3333");
     s.put(w.txtRefractImag, "0");

@@ -33,14 +33,14 @@ void wavelengthBlock(Setup& s)
     show({w.Label27, w.Frame5, w.cboBright, w.Label18}, false);
     if (w.GraphSubType == wavelength::Intensity) {
         show({w.optMono, w.optDisp}, true);
-        s.choose(w.optMono);
+        s.oneSize();
         s.modal(w.dlogIntensity);
         w.Frame4->setVisible(true);
         s.phaseItems(true);
     } else {
         w.optMono->setVisible(true);
         w.optDisp->setVisible(false);
-        s.choose(w.optMono);
+        s.oneSize();
     }
     if (w.GraphSubType == wavelength::Matrix) {
         show({w.Label12, w.cboPol, w.Frame4}, false);
@@ -51,11 +51,11 @@ void wavelengthBlock(Setup& s)
     }
     if (w.GraphSubType == wavelength::DebyeAnalysis) {
         if (w.PrevGraphType != FamilyWavelength) {
+            s.fixSphere();
             s.put(w.cboPol, "Perpendicular");
             s.put(w.txtAngle, "150");
             s.put(w.txtRefractReal, "1.3333");
             s.put(w.txtRefractImag, "0");
-            materials::mnuRI_Fixed1_Click(w);
             s.phaseItems(false);
         }
         w.cboRays->setVisible(false);
@@ -111,7 +111,7 @@ void sizeBlock(Setup& s)
     s.put(w.cboYmin, "0");
     s.angleBox();
     show({w.optMono, w.optDisp, w.Frame3}, true);
-    s.choose(w.optMono);
+    s.oneSize();
     show({w.txtRadius, w.Label7}, false);
     s.lightBoxes(true);
     w.cboPol->setVisible(true);
@@ -136,7 +136,8 @@ void refractiveIndexBlock(Setup& s)
     if (w.CalcType != run::MethodCoatedSphere) show({w.txtRadius, w.Label7}, true);
     s.oneWavelength(true);
     if (w.PrevGraphType != FamilyRefractiveIndex && s.defaults()) {
-        materials::mnuRI_Fixed1_Click(w);
+        s.fixSphere();
+        materials::KeepChoiceBeforeFixed(w, false, w.mnuRI_Vacuum2);
         materials::mnuRI_Vacuum2_Click(w);
         s.put(w.txtLambda, "0.65");
         s.wavelengthFromBox();
@@ -200,7 +201,7 @@ void convergenceBlock(Setup& s)
     show({w.Label19, w.txtAngle}, false);
     // The coefficient graphs need the fixed sphere index; choosing it through its handler
     // keeps the sphere-model group to one mark.
-    if (!w.mnuRI_Fixed1->isChecked()) materials::mnuRI_Fixed1_Click(w);
+    if (!w.mnuRI_Fixed1->isChecked()) s.fixSphere();
     auto* d = w.dlogMieAnBn;
     if (st == convergence::MieAnBn) {
         d->optAnBn->setVisible(true);

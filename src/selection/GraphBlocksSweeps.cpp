@@ -159,7 +159,7 @@ void asymmetryAlbedoBlock(Setup& s)
     w.Frame5->setVisible(false);
     show({w.cboBright, w.Label18, w.Label12, w.cboPol}, false);
     show({w.optMono, w.optDisp}, true);
-    s.choose(w.optMono);
+    s.oneSize();
     s.logSteps(true, true);
     s.choose(w.optXLog);
     w.mnuAmpPhase->setVisible(false);
@@ -245,7 +245,7 @@ void powerBlock(Setup& s)
         s.put(w.txtAngle, "10");
     }
     w.Frame3->setVisible(false);
-    s.choose(w.optMono);
+    s.oneSize();
     w.optMono->setVisible(false);
     w.optDisp->setVisible(false);
     s.put(w.cboDistrib, "Log-normal");

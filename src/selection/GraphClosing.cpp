@@ -122,11 +122,11 @@ void closingSteps(Setup& s, bool bypass)
         for (QWidget* c : std::initializer_list<QWidget*>{w.txtXmin, w.txtXmax, w.cboStep, w.cboYmin})
             setBackground(c, platform::vbWhite);
         setBackground(w.optMono, platform::ButtonFace());
-        // 10. Record of the previous graph.
-        if (w.SetupState == app::GraphCurrent) {
-            w.PrevGraphType = g;
-            w.PrevGraphSubType = st;
-        }
+        // 10. Record of the graph the boxes are now set up for. The next set-up decides by it
+        // whether its defaults are to be written: a graph only chosen, not run, has written its
+        // own range and sizes as surely as one run.
+        w.PrevGraphType = g;
+        w.PrevGraphSubType = st;
     }
     // 11.
     if (g == FamilyAngle) {

@@ -161,6 +161,12 @@ inline bool SweepAgainstWavelength(int family, int subType)
            (family == FamilyScatteredPower && subType == power::Wavelength);
 }
 
+// The map that varies the medium's index itself: its medium is "Variable", whatever item marks it.
+inline bool VariesMedium(int family, int subType)
+{
+    return family == FamilyMapAngleVsIndex && subType == mapIndex::Medium;
+}
+
 // One known text of the graph list.
 struct GraphTextCode {
     const char* text;

@@ -18,6 +18,7 @@
 #include "selection/Ext.h"
 #include "selection/GraphFamily.h"
 #include "selection/Selection.h"
+#include "sizes/Sizes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -267,9 +268,18 @@ struct Setup {
         w.Label19->setText(micro("Radius (") + ":");
         show({w.Label19, w.txtAngle}, true);
     }
+    // One size: "Monodisperse" marked as its own handler marks it, so that the distribution's
+    // list and boxes and its panel go with the mark and the Information frame the panel took the
+    // place of comes back (a mark set here raises no click).
+    void oneSize() const
+    {
+        if (w.optDisp->isChecked() && !loading) sizes::optMono_Click(w);
+        choose(w.optMono);
+        show({w.cboDistrib, w.Label11, w.cboSD, w.Label13, w.cboN}, false);
+    }
     void monodisperse() const
     {
-        choose(w.optMono);
+        oneSize();
         put(w.cboDistrib, "Log-normal");
     }
     // The frames of a line graph over a scanned quantity: light frame caption shown, no light

@@ -16,8 +16,8 @@ struct State {
     // text; see GraphFamily.h. Start-up starts from the intensity against scattering angle.
     int GraphType = FamilyAngle;
     int GraphSubType = angle::Intensity;
-    // The pair of the previous graph, as the driver, Replot, the input checks and the closing
-    // steps of the graph set-up recorded it.
+    // The pair of the graph the boxes were last set up for, as the closing steps of the graph
+    // set-up recorded it (the driver, Replot and the input checks record the pair they ran).
     int PrevGraphType = 0;
     int PrevGraphSubType = 0;
     // Number of layers of the inhomogeneous sphere, copied from the dialog's layer list

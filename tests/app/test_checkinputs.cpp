@@ -218,14 +218,25 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
          },
          "Gaussian beam calculations are available only for Mie, Debye, Descartes, Young and Young mod calculation "
          "methods",
-         "Error: Gaussian beam", none, [] {}},
+         "Error: Gaussian beam", none,
+         // The refusal leaves the beam chosen: the user chooses the plane wave.
+         [&] {
+             EXPECT_TRUE(w->mnuGaussian->isChecked());
+             check(w->mnuGaussian, false);
+             check(w->mnuPlaneWave, true);
+         }},
         {"7 top hat beam with Mie",
          [&] {
              check(w->mnuPlaneWave, false);
              check(w->mnuTopHat, true);
          },
          "Top hat beam calculations are available only for Descartes, Young and Young mod calculation methods",
-         "Error: Top hat beam", none, [] {}},
+         "Error: Top hat beam", none,
+         [&] {
+             EXPECT_TRUE(w->mnuTopHat->isChecked());
+             check(w->mnuTopHat, false);
+             check(w->mnuPlaneWave, true);
+         }},
         {"8 negative imaginary index", [&] { w->txtRefractImag->setText("-0.001"); },
          "Imaginary value of RI must NOT be negative", "Input error",
          [&] { return std::vector<QWidget*>{w->txtRefractImag}; }, [] {}},

@@ -146,8 +146,8 @@ TEST_F(DisplayMends, MobiusLeeDiagramsLabelTheAngleAxisOnTheRun)
 }
 
 // The field picture is formed for an incident plane wave only: with a beam chosen in the window
-// the run is refused before anything is computed, the window returns to the plane wave, and the
-// next run forms the field.
+// the run is refused before anything is computed and the beam stays chosen; with the plane wave
+// chosen the next run forms the field.
 TEST_F(DisplayMends, InternalFieldRefusesABeam)
 {
     struct Case {
@@ -182,8 +182,10 @@ TEST_F(DisplayMends, InternalFieldRefusesABeam)
         EXPECT_EQ(dialogs->lastMessage()->prompt, c.message + CR + "Internal field");
         EXPECT_EQ(dialogs->lastMessage()->title, c.title);
         EXPECT_TRUE(w->InternalField.empty());
-        EXPECT_TRUE(w->mnuPlaneWave->isChecked());
-        EXPECT_FALSE(beam->isChecked());
+        // The refusal leaves the beam chosen; the user chooses the plane wave.
+        EXPECT_TRUE(beam->isChecked());
+        w->mnuPlaneWave->trigger();
+        ASSERT_TRUE(w->mnuPlaneWave->isChecked());
 
         dialogs->calls.clear();
         w->cmdNewPlot->click();

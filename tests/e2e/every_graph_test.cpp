@@ -281,8 +281,8 @@ QStringList ownRefusals(const RowInputs& r)
     // over the sizes is defined, nor for the scattering matrix against wavelength.
     if (r.disperse && (m == 10 || m == 12 || m == 18)) own << "This method cannot be used with a distribution of sizes";
     const bool distributionRun = r.disperse && (g == 1 || (g >= 10 && g <= 18 && g != 13 && !(g == 10 && sub == 10)));
-    if (distributionRun &&
-        ((g == 1 && sub == 5) || (g == 10 && sub == 2) || (g == 14 && sub >= 14) || (g == 15 && (sub == 13 || sub == 16))))
+    if (distributionRun && ((g == 1 && sub == 5) || (g == 10 && sub == 2) || (g == 14 && sub >= 14) ||
+                            (g == 15 && (sub == 13 || sub == 16))))
         own << "This graph cannot be drawn for a distribution of sizes";
     // The aperture model and van de Hulst's approximation have no call in the sweeps, the maps
     // and the runs over several wavelengths.
@@ -511,60 +511,60 @@ protected:
     // Sets the row up as a user would: the graph, then the method, then the size and the light.
     // Returns false when the window does not offer the row (the option is hidden or disabled).
     bool setUp(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
-{
-    if (!w->mnuPlaneWave->isChecked()) beam::mnuPlaneWave_Click(*w);
-    if (!w->optMono->isChecked()) w->optMono->click();
-    // Through a graph of another family, as a user coming from it, so that the set-up of
-    // this one writes its own defaults for every row.
-    const GraphEntry& other = kGraphs[g.family == 1 ? 10 : 0];
-    choose(w->cboGraph, other.text);
-    w->PrevGraphType = other.family;
-    w->PrevGraphSubType = other.sub;
-    choose(w->cboGraph, g.text);
-    EXPECT_EQ(w->GraphType, g.family);
-    if (g.sub >= 0) {
-        EXPECT_EQ(w->GraphSubType, g.sub);
+    {
+        if (!w->mnuPlaneWave->isChecked()) beam::mnuPlaneWave_Click(*w);
+        if (!w->optMono->isChecked()) w->optMono->click();
+        // Through a graph of another family, as a user coming from it, so that the set-up of
+        // this one writes its own defaults for every row.
+        const GraphEntry& other = kGraphs[g.family == 1 ? 10 : 0];
+        choose(w->cboGraph, other.text);
+        w->PrevGraphType = other.family;
+        w->PrevGraphSubType = other.sub;
+        choose(w->cboGraph, g.text);
+        EXPECT_EQ(w->GraphType, g.family);
+        if (g.sub >= 0) {
+            EXPECT_EQ(w->GraphSubType, g.sub);
+        }
+        // A choice of the method that the list already shows raises no change: pass through
+        // another, as a user who picks the method again.
+        if (w->cboType->currentText() == m.text) w->cboType->setCurrentIndex(w->cboType->currentIndex() == 0 ? 1 : 0);
+        choose(w->cboType, m.text);
+        smallRun(g);
+        if (disperse) {
+            if (!offered(w->optDisp, w.get())) return false;
+            w->optDisp->click();
+            if (w->cboN->isEnabled()) w->cboN->setEditText("5");
+        }
+        if (gaussian) {
+            if (!w->mnuIllumination->isVisible() || !w->mnuGaussian->isVisible()) return false;
+            beam::mnuGaussian_Click(*w);
+        }
+        return true;
     }
-    // A choice of the method that the list already shows raises no change: pass through
-    // another, as a user who picks the method again.
-    if (w->cboType->currentText() == m.text) w->cboType->setCurrentIndex(w->cboType->currentIndex() == 0 ? 1 : 0);
-    choose(w->cboType, m.text);
-    smallRun(g);
-    if (disperse) {
-        if (!offered(w->optDisp, w.get())) return false;
-        w->optDisp->click();
-        if (w->cboN->isEnabled()) w->cboN->setEditText("5");
-    }
-    if (gaussian) {
-        if (!w->mnuIllumination->isVisible() || !w->mnuGaussian->isVisible()) return false;
-        beam::mnuGaussian_Click(*w);
-    }
-    return true;
-}
 
-Row press(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
-{
-    Row row;
-    row.graph = g.text;
-    row.method = m.text;
-    row.disperse = disperse;
-    row.gaussian = gaussian;
-    const RowInputs in = inputs(g, m);
-    row.expected = expectedRefusal(in);
-    row.own = ownRefusals(in);
-    dialogs->calls.clear();
-    w->canvas().image().fill(kUntouched);
-    clearResults();
-    w->SetupState = 1;
-    w->cmdNewPlot->click();
-    row.drawn = w->SetupState == 0;
-    for (const auto& c : dialogs->messages()) row.messages << QString(c.prompt).replace(QChar(13), ' ');
-    if (row.drawn && row.messages.isEmpty()) row.numbers = drawnNumbersFault(g, m);
-    if (!row.drawn)
-        for (QWidget* c : w->findChildren<QWidget*>())
-            if (app::BackColorOf(c) == platform::RGB(255, 0, 0)) row.red += " " + c->objectName();
-    return row;
-}
+    Row press(const GraphEntry& g, const MethodEntry& m, bool disperse, bool gaussian)
+    {
+        Row row;
+        row.graph = g.text;
+        row.method = m.text;
+        row.disperse = disperse;
+        row.gaussian = gaussian;
+        const RowInputs in = inputs(g, m);
+        row.expected = expectedRefusal(in);
+        row.own = ownRefusals(in);
+        dialogs->calls.clear();
+        w->canvas().image().fill(kUntouched);
+        clearResults();
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+        row.drawn = w->SetupState == 0;
+        for (const auto& c : dialogs->messages()) row.messages << QString(c.prompt).replace(QChar(13), ' ');
+        if (row.drawn && row.messages.isEmpty()) row.numbers = drawnNumbersFault(g, m);
+        if (!row.drawn)
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (app::BackColorOf(c) == platform::RGB(255, 0, 0)) row.red += " " + c->objectName();
+        return row;
+    }
 };
 
 QString describe(const QString& graph, const QString& method, bool disperse, bool gaussian)

@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "debye/Dialogs.h"
 #include "fixture.h"
 #include "simulation/Window.h"
 
@@ -98,6 +99,16 @@ TEST_F(SmallDisplay, ChromaticityTrackKeepsItsAxisAndReadableLabels)
             ++axisNumbers;
     }
     EXPECT_EQ(axisNumbers, 2) << "the numbers of the x axis were erased";
+    // The wavelengths of the locus stand inside the axes, out of the rows of the axis numbers.
+    std::string outside;
+    for (std::size_t k : log.standing) {
+        const auto& t = log.printed[k];
+        bool number = false;
+        const int nm = t.text.trimmed().toInt(&number);
+        if (!number || nm < 400 || nm > 660 || nm % 20 != 0) continue;
+        if (t.box.center().x() < 1000 || t.box.center().y() > 11000) outside += t.text.trimmed().toStdString() + " ";
+    }
+    EXPECT_EQ(outside, "") << "locus labels in the rows of the axis numbers";
 }
 
 TEST_F(SmallDisplay, LeeDiagramCarriesOneLogoPerPanel)
@@ -156,6 +167,40 @@ TEST_F(SmallDisplay, DialogOfTheSetUpShowsTheParticleFrameWhole)
     };
     choose(w->cboGraph, "Intensity v. scattering angle");
     EXPECT_TRUE(shown) << "the intensity dialog was not shown";
+}
+
+// The unit dialog of the intensity graph chosen after a sweep: asked once, over the angle frame
+// with its range, not over the sweep's radius frame.
+TEST_F(SmallDisplay, UnitDialogAfterASweepComesOnceOverTheAngleFrame)
+{
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. radius");
+    setListText(w->cboStep, "6");
+    newPlot();
+    int shown = 0;
+    dialogs->onModal = [&](QDialog* d) {
+        if (d == w->dlogIntensity) {
+            ++shown;
+            EXPECT_EQ(w->Frame2->title(), "Angle scale");
+            EXPECT_EQ(w->txtXmin->text(), "0");
+            EXPECT_EQ(w->txtXmax->text(), "180");
+            EXPECT_EQ(w->Label7->text(), QString("Radius (") + QChar(0xB5) + "m)");
+        }
+        d->hide();
+    };
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    dialogs->onModal = nullptr;
+    EXPECT_EQ(shown, 1);
+}
+
+// The polar plot of the Debye analysis stands whole on the canvas.
+TEST_F(SmallDisplay, DebyeAnalysisPolarPlotStandsWholeOnTheCanvas)
+{
+    expertMode();
+    choose(w->cboGraph, "Debye analysis");
+    w->dlogDebyeSeq->cboN2->setEditText("20");
+    newPlot();
+    // The angle labels stand a little outside the circle.
+    EXPECT_LE(w->PolarCentreX + 1.1 * w->PolarRadius, w->canvas().Width());
 }
 
 TEST_F(SmallDisplay, SkyWindowShowsNoEmptyMenu)

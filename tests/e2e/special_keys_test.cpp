@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
+#include "materials/Dialogs.h"
+
 namespace {
 
 class WindowKeys : public e2e::Session {
@@ -134,6 +138,32 @@ TEST_F(WindowKeys, EnterOnAFocusedButtonPressesThatButton)
     w->cmdDefault->setFocus();
     QTest::keyClick(w->cmdDefault, Qt::Key_Return);
     EXPECT_EQ(w->txtRadius->text(), startRadius);
+}
+
+// Enter in a box of the dielectric-function dialogs presses OK: the material is chosen.
+TEST_F(WindowKeys, EnterOnTheDielectricDialogsPressesOK)
+{
+    const std::pair<QAction*, QDialog*> items[] = {{w->mnuRI_Perm1, w->dlogDielectric},
+                                                   {w->mnuRI_Perm2, w->dlogDielectric2}};
+    for (auto [item, dialog] : items) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        bool closed = false;
+        dialogs->onModal = [&](QDialog* d) {
+            d->show();
+            d->activateWindow();
+            QApplication::processEvents();
+            auto* box = d->findChild<QLineEdit*>();
+            ASSERT_NE(box, nullptr);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            closed = !d->isVisible();
+            d->hide();
+        };
+        item->trigger();
+        dialogs->onModal = nullptr;
+        EXPECT_TRUE(closed) << "Enter left the dialog open";
+        EXPECT_TRUE(item->isChecked());
+    }
 }
 
 }  // namespace

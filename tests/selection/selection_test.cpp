@@ -215,11 +215,14 @@ TEST(GraphSetup, RefractiveIndexGraphMarksTheSphereVariableUntilTheNextSelection
 {
     SelectionWindow sw;
     auto& w = sw.win();
+    const QString material = w.lblSphere->text();
     sw.selectGraph("Intensity v. refractive index");
     EXPECT_EQ(w.lblSphere->text(), "Sphere: Variable refractive index");
     EXPECT_TRUE(w.txtRefractReal->isHidden());
+    // The next graph has the material chosen before back.
     sw.selectGraph("Phase function");
-    EXPECT_EQ(w.lblSphere->text(), "Sphere: Fixed refractive index");
+    EXPECT_EQ(w.lblSphere->text(), material);
+    EXPECT_FALSE(w.mnuRI_Fixed1->isChecked());
 }
 
 TEST(GraphSetup, DiameterDefaultsFollowTheSubTypeNotOnlyTheFamily)
@@ -586,7 +589,8 @@ TEST(GraphSetup, APendingRecalculationIsNotClearedByAnAngleGraph)
     sw.selectGraph("Intensity v. scattering angle");
     EXPECT_EQ(w.SetupState, 1);
     EXPECT_TRUE(w.cmdReplot->isHidden());
-    EXPECT_EQ(w.PrevGraphSubType, 2);
+    // The boxes are set up for the graph chosen, run or not.
+    EXPECT_EQ(w.PrevGraphSubType, selection::angle::Intensity);
 }
 
 // The texts read values and dialog controls their owners hold: the coated sphere's absorbing core

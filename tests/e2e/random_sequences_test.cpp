@@ -1,0 +1,516 @@
+// Random sequences of what a user does on the shown window: choose a graph (and run it or not),
+// press "New plot" (refused or not), type a wavelength or a radius, choose a material from the
+// menu, Disperse or Monodisperse, a Gaussian beam on and off, the coated sphere left with OK or
+// Escape. After every step the boxes the window shows are compared with a fresh window given the
+// same choices in the same order, and after every run the picture and the quantities the run
+// computed with.
+//
+// The fresh window is given the steps that are the user's choices (the boxes typed, the materials,
+// the size distribution, the beam, the method) and, of the graphs chosen, only the last choice of
+// the graph on show: no other graph, and no run before the one compared.
+//
+// A few seeds run in every test run, each its own case; `scripts/random_sequences` runs any
+// number of seeds through the case `RandomSequences.SeedsFromTheEnvironment`.
+
+#include "sequence_fixture.h"
+
+#include <QDialog>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+
+#include "beam/Dialogs.h"
+#include "coated/Dialogs.h"
+
+namespace e2e {
+namespace {
+
+// The graphs the sequences choose from: one of the angle graphs (inside the angle graphs a change
+// of graph redraws the run on show, compared in the sequence table), the sweeps over size,
+// wavelength and index, and the maps that vary an index or the size.
+const std::vector<const char*> kRandomGraphs = {"Intensity v. scattering angle",
+                                                "Intensity v. wavelength",
+                                                "Intensity v. radius",
+                                                "Intensity v. refractive index",
+                                                "Qext/Qsca/Qabs v. radius",
+                                                "Qback v. radius",
+                                                "Albedo v. radius",
+                                                "Asymmetry g v. radius",
+                                                "Qext/Qsca/Qabs v. wavelength",
+                                                "Map: angle v. radius",
+                                                "Map: angle v. RI of sphere",
+                                                "Map: angle v. RI of medium"};
+
+enum class Kind {
+    Select,        // a graph chosen, not run
+    SelectRun,     // a graph chosen and run
+    Run,           // "New plot" on the graph on show
+    Wavelength,    // a wavelength typed into the shown box
+    Radius,        // a radius typed into the shown box
+    Sphere,        // a sphere material chosen from the menu
+    Medium,        // a medium chosen from the menu
+    Disperse,      // "Disperse"
+    Mono,          // "Monodisperse"
+    BeamOn,        // "Gaussian beam"
+    BeamOff,       // "Plane wave"
+    CoatedOk,      // "Coated sphere" chosen, its dialog left with OK
+    CoatedEscape,  // "Coated sphere" chosen, its dialog left with Escape
+    Mie,           // "Mie" chosen again
+    Special,       // the two keys of the special mode (its graphs added to the list, or taken off)
+    // Not a user's step: a graph's set-up wrote its default into a box (or chose one size), and
+    // the value stays until the user or another set-up changes it. The fresh window is given it.
+    SetUpWrote,
+};
+
+struct Step {
+    Kind kind;
+    std::string graph;  // Select, SelectRun
+    QString text;       // the text typed, the item's object name, or the box of SetUpWrote
+    QString box;        // SetUpWrote: the box's object name ("optMono" for one size)
+    // Select, SelectRun: the list showed the graph already. Choosing the text the list shows
+    // raises no set-up (graph list): the window stays as the graph's last set-up and run left it.
+    bool shownAlready = false;
+};
+
+std::string describe(const Step& s)
+{
+    switch (s.kind) {
+        case Kind::Select: return "choose \"" + s.graph + "\"";
+        case Kind::SelectRun: return "choose \"" + s.graph + "\", New plot";
+        case Kind::Run: return "New plot";
+        case Kind::Wavelength: return "wavelength " + s.text.toStdString();
+        case Kind::Radius: return "radius " + s.text.toStdString();
+        case Kind::Sphere:
+        case Kind::Medium: return "menu " + s.text.toStdString();
+        case Kind::Disperse: return "Disperse";
+        case Kind::Mono: return "Monodisperse";
+        case Kind::BeamOn: return "Gaussian beam";
+        case Kind::BeamOff: return "Plane wave";
+        case Kind::CoatedOk: return "Coated sphere, OK";
+        case Kind::CoatedEscape: return "Coated sphere, Escape";
+        case Kind::Mie: return "Mie";
+        case Kind::Special: return "special mode keys";
+        case Kind::SetUpWrote:
+            return "(the set-up wrote " + s.text.toStdString() + " into " + s.box.toStdString() + ")";
+    }
+    return "";
+}
+
+std::string describe(const std::vector<Step>& steps)
+{
+    std::string out;
+    for (const Step& s : steps) out += (out.empty() ? "" : "; ") + describe(s);
+    return out;
+}
+
+// The boxes the user reads and types: every shown box and list with its text, the marks of
+// Monodisperse / Disperse, and the captions of the sphere, the medium and the illumination. A
+// list a run offers (the brightness, the normalisation of a map) stays offered for the run on
+// show until the next set-up: of the lists, only whether they are shown and their texts count.
+// The captions of the sphere, the medium and the illumination are written by a run (a method or
+// a beam chosen leaves them until the run): they are compared after runs only.
+WindowState shownBoxes(const WindowState& all, bool sphereFixed, bool mediumFixed, bool captions)
+{
+    WindowState s;
+    for (const auto& [name, state] : all) {
+        const bool list = name.rfind("cbo", 0) == 0;
+        const bool caption = name == "lblSphere" || name == "lblRI_Medium" || name == "lblDebyeRays";
+        if (!list && !caption && name.rfind("txt", 0) != 0 && name != "optMono" && name != "optDisp") continue;
+        if (caption && !captions) continue;
+        // The index boxes of a material chosen show its index at the wavelength last computed (a
+        // run over several wavelengths leaves its last one there, relative refractive index); what
+        // a run computed with is compared with its quantities.
+        if ((name == "txtRefractReal" || name == "txtRefractImag") && !sphereFixed) continue;
+        if (name == "txtRefractMedium" && !mediumFixed) continue;
+        std::string v = state;
+        if (list)
+            for (const char* e : {" enabled", " disabled"})
+                if (const auto at = v.find(e); at != std::string::npos) v.erase(at, std::string(e).size());
+        s[name] = v;
+    }
+    return s;
+}
+
+// The quantities of a run: those of the sequence table, and the illumination.
+Quantities runQuantities(const app::MainWindow& w)
+{
+    Quantities q = quantitiesOf(w);
+    q["Gaussian beam"] = w.mnuGaussian->isChecked();
+    return q;
+}
+
+struct RunResult {
+    QImage picture;
+    Quantities before, after;
+    bool drawn = false;
+    QString message;
+};
+
+class RandomSequences : public SequenceSession {
+protected:
+    // What a graph's set-up may write over the user's choice, kept until the user or another
+    // set-up changes it: the wavelength and size boxes (graph set-up, the default-value rule),
+    // the one-size mark and the distribution list (the sweeps and maps compute one size).
+    static bool setUpMayWrite(const QString& box)
+    {
+        return box == "txtLambda" || box == "txtRadius" || box == "optMono" || box == "cboDistrib";
+    }
+
+    void coatedSphere(bool ok)
+    {
+        dialogs->onModal = [this, ok](QDialog* d) {
+            if (ok && d == w->dlogCoatedSphere) {
+                w->dlogCoatedSphere->OKButton->click();
+                return;
+            }
+            d->show();
+            d->activateWindow();
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == d ? focus : d, Qt::Key_Escape);
+            d->hide();
+        };
+        choose(w->cboType, "Coated sphere");
+        dialogs->onModal = nullptr;
+    }
+
+    QAction* item(const QString& name) const { return w->findChild<QAction*>(name); }
+
+    RunResult run()
+    {
+        RunResult r;
+        r.before = runQuantities(*w);
+        press();
+        const SequenceRun rec = record();
+        r.picture = rec.picture;
+        r.drawn = rec.drawn;
+        r.message = rec.messages.join(" | ");
+        r.after = runQuantities(*w);
+        return r;
+    }
+
+    void select(const std::string& graph)
+    {
+        choose(w->cboGraph, QString::fromStdString(graph));
+        smallestCase();
+    }
+
+    // One step on the window `w`.
+    void apply(const Step& s)
+    {
+        switch (s.kind) {
+            case Kind::Select:
+            case Kind::SelectRun: select(s.graph); break;
+            case Kind::Run: break;
+            case Kind::Wavelength: type(w->txtLambda, s.text); break;
+            case Kind::Radius: type(w->txtRadius, s.text); break;
+            case Kind::Sphere:
+            case Kind::Medium: item(s.text)->trigger(); break;
+            case Kind::Disperse: w->optDisp->click(); break;
+            case Kind::Mono: w->optMono->click(); break;
+            case Kind::BeamOn:
+                // The beam dialog left with OK, its values as it offers them.
+                dialogs->onModal = [this](QDialog* d) {
+                    if (d == w->dlogGaussianBeam) w->dlogGaussianBeam->OKButton->click();
+                    d->hide();
+                };
+                w->mnuGaussian->trigger();
+                dialogs->onModal = nullptr;
+                break;
+            case Kind::BeamOff: w->mnuPlaneWave->trigger(); break;
+            case Kind::CoatedOk: coatedSphere(true); break;
+            case Kind::CoatedEscape: coatedSphere(false); break;
+            case Kind::Mie: choose(w->cboType, "Mie"); break;
+            case Kind::Special: specialMode(); break;
+            case Kind::SetUpWrote:
+                if (s.box == "optMono") w->optMono->click();
+                else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);
+                else type(w->findChild<QLineEdit*>(s.box), s.text);
+                break;
+        }
+    }
+
+    // What the fresh window is given of the steps so far: the choices, and the last choice of
+    // the graph on show.
+    static std::vector<Step> choicesOf(const std::vector<Step>& steps)
+    {
+        int lastGraph = -1;
+        for (int i = 0; i < int(steps.size()); ++i)
+            if ((steps[i].kind == Kind::Select || steps[i].kind == Kind::SelectRun) && !steps[i].shownAlready)
+                lastGraph = i;
+        std::vector<Step> out;
+        for (int i = 0; i < int(steps.size()); ++i) {
+            const Step& s = steps[i];
+            if (s.kind == Kind::Run) continue;
+            if (s.kind == Kind::Select || s.kind == Kind::SelectRun) {
+                if (i == lastGraph) out.push_back({Kind::Select, s.graph, {}, {}});
+                continue;
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    // The steps given to a fresh, shown window.
+    void replay(const std::vector<Step>& steps)
+    {
+        shownWindow();
+        for (const Step& s : steps) apply(s);
+    }
+
+    // The steps the user can take on the window as it is: boxes are typed only when shown.
+    Step next(std::mt19937& rng)
+    {
+        const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+        const bool coated = w->CalcType == run::MethodCoatedSphere;
+        for (;;) {
+            switch (pick(13)) {
+                case 0:
+                case 1: return {Kind::Select, kRandomGraphs[pick(int(kRandomGraphs.size()))], {}, {}};
+                case 2:
+                case 3: return {Kind::SelectRun, kRandomGraphs[pick(int(kRandomGraphs.size()))], {}, {}};
+                case 4: return {Kind::Run, {}, {}, {}};
+                case 5:
+                    if (!w->txtLambda->isVisible() || !w->txtLambda->isEnabled()) break;
+                    return {Kind::Wavelength, {}, QStringList{"0.5", "0.45", "0.7", "0.6"}[pick(4)], {}};
+                case 6:
+                    if (!w->txtRadius->isVisible() || !w->txtRadius->isEnabled()) break;
+                    return {Kind::Radius, {}, QStringList{"2", "5", "0.8"}[pick(3)], {}};
+                case 7:
+                    if (coated) break;
+                    return {Kind::Sphere, {}, QStringList{"mnuRI_IAPWS", "mnuRI_Ag", "mnuRI_TiO2"}[pick(3)], {}};
+                case 8:
+                    if (coated) break;
+                    return {Kind::Medium, {}, QStringList{"mnuRI_Vacuum2", "mnuRI_IAPWS2"}[pick(2)], {}};
+                case 9:
+                    if (w->optDisp->isVisible() && w->optDisp->isEnabled() && !w->optDisp->isChecked())
+                        return {Kind::Disperse, {}, {}, {}};
+                    if (w->optMono->isVisible() && w->optMono->isEnabled() && !w->optMono->isChecked())
+                        return {Kind::Mono, {}, {}, {}};
+                    break;
+                case 10:
+                    if (w->mnuGaussian->isChecked()) return {Kind::BeamOff, {}, {}, {}};
+                    if (!w->mnuGaussian->isVisible() || !w->mnuGaussian->isEnabled()) break;
+                    return {Kind::BeamOn, {}, {}, {}};
+                case 11:
+                    if (coated) return {Kind::Mie, {}, {}, {}};
+                    return {pick(2) ? Kind::CoatedOk : Kind::CoatedEscape, {}, {}, {}};
+                case 12:
+                    if (coated) return {Kind::Mie, {}, {}, {}};
+                    break;
+            }
+        }
+    }
+
+    static std::string differences(const WindowState& fresh, const WindowState& got)
+    {
+        std::string out;
+        for (const auto& [name, state] : fresh) {
+            const auto it = got.find(name);
+            const std::string now = it == got.end() ? "(none)" : it->second;
+            if (now != state) out += "\n    " + name + ": " + now + " (fresh: " + state + ")";
+        }
+        return out;
+    }
+
+    static std::string quantityDifferences(const RunResult& fresh, const RunResult& got)
+    {
+        std::string out;
+        for (const auto& [name, value] : fresh.after) {
+            const double v = got.after.at(name);
+            if (v == value) continue;
+            // The ranges where the run set them (a line graph leaves a map's as they were).
+            if (!kAlwaysCompared.count(name) && name != "Gaussian beam" && fresh.before.at(name) == value &&
+                got.before.at(name) == v)
+                continue;
+            if (kIndexQuantities.count(name) && materials::IndexBoxText(v) == materials::IndexBoxText(value)) continue;
+            char line[200];
+            std::snprintf(line, sizeof line, "\n    %s: %.9g (fresh: %.9g)", name.c_str(), v, value);
+            out += line;
+        }
+        return out;
+    }
+
+    // The distribution's list and boxes beside "Monodisperse": none is shown.
+    std::string distributionBesideOneSize() const
+    {
+        if (!w->optMono->isVisible() || !w->optMono->isChecked()) return "";
+        std::string out;
+        for (QWidget* c : std::initializer_list<QWidget*>{w->cboDistrib, w->Label11, w->cboSD, w->Label13, w->cboN})
+            if (c->isVisible()) out += " " + c->objectName().toStdString();
+        return out;
+    }
+
+    // What the window showed after one step of the sequence.
+    struct Seen {
+        std::vector<Step> steps;  // the steps up to this one, with what the set-ups wrote
+        WindowState shown;
+        std::string beside;
+        bool runs = false;
+        RunResult run;
+    };
+
+    // The steps `nextStep` gives, on one window, then each compared with a fresh window given the
+    // choices up to it (one window at a time: the program has one main window), up to the first
+    // that differs. True when none differs.
+    bool walk(const std::string& name, int count, const std::function<Step()>& nextStep)
+    {
+        std::vector<Step> steps;
+        std::vector<Seen> seen;
+        shownWindow();
+        for (int n = 0; n < count; ++n) {
+            Step s = nextStep();
+            s.shownAlready = w->cboGraph->currentText() == QString::fromStdString(s.graph);
+            steps.push_back(s);
+            const WindowState before = windowState();
+            const QString distribution = w->cboDistrib->currentText();
+            apply(s);
+            Seen now;
+            now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun;
+            if (now.runs) now.run = run();
+            // What the set-up of a graph wrote over a choice the user made stays: the fresh window
+            // is given it as the user would type it.
+            if (s.kind == Kind::Select || s.kind == Kind::SelectRun) {
+                const WindowState after = windowState();
+                for (const QString box : {"txtLambda", "txtRadius"}) {
+                    const std::string b = box.toStdString();
+                    if (!setUpMayWrite(box) || before.at(b) == after.at(b)) continue;
+                    if (after.at(b).rfind("shown", 0) != 0) continue;
+                    steps.push_back({Kind::SetUpWrote, {}, w->findChild<QLineEdit*>(box)->text(), box});
+                }
+                if (before.at("optDisp").find(" marked") != std::string::npos && w->optMono->isChecked())
+                    steps.push_back({Kind::SetUpWrote, {}, "Monodisperse", "optMono"});
+                // The sweeps choose one size and put the distribution list back to "Log-normal".
+                if (w->cboDistrib->currentText() != distribution)
+                    steps.push_back({Kind::SetUpWrote, {}, w->cboDistrib->currentText(), "cboDistrib"});
+            }
+            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
+            now.beside = distributionBesideOneSize();
+            now.steps = steps;
+            seen.push_back(std::move(now));
+        }
+        for (const Seen& got : seen) {
+            SCOPED_TRACE(name + ": " + describe(got.steps));
+            // The same choices in a fresh window.
+            replay(choicesOf(got.steps));
+            RunResult fresh;
+            std::string freshIndex;
+            const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
+            if (got.runs) fresh = run();
+            const WindowState freshShown =
+                shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), got.runs);
+            // The window is the fresh window's last use: the check puts the materials back.
+            if (got.runs && fresh.drawn) freshIndex = indexAgainstWindow(*w, sphereCaption, mediumCaption);
+
+            const std::string boxes = differences(freshShown, got.shown);
+            EXPECT_EQ(boxes, "") << "the boxes differ from a fresh window's";
+            EXPECT_EQ(got.beside, "") << "shown beside \"Monodisperse\"";
+            EXPECT_EQ(freshIndex, "") << "the index the fresh window computed with";
+            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty();
+            if (got.runs) {
+                EXPECT_EQ(got.run.drawn, fresh.drawn)
+                    << "here: " << got.run.message.toStdString() << "\n  fresh: " << fresh.message.toStdString();
+                QRect where;
+                // A refused run draws nothing: the canvas keeps whatever was on show before.
+                const bool bothDrew = got.run.drawn && fresh.drawn;
+                const int pixels = bothDrew ? differentPixels(got.run.picture, fresh.picture, &where) : 0;
+                EXPECT_EQ(pixels, 0) << "the picture differs in (" << where.x() << ", " << where.y() << ") "
+                                     << where.width() << " x " << where.height();
+                const std::string quantities = got.run.drawn && fresh.drawn ? quantityDifferences(fresh, got.run) : "";
+                EXPECT_EQ(quantities, "") << "the run computed with other quantities";
+                same = same && got.run.drawn == fresh.drawn && pixels == 0 && quantities.empty();
+            }
+            if (!same) return false;
+        }
+        return true;
+    }
+
+    bool sequence(unsigned seed, int count)
+    {
+        std::mt19937 rng(seed);
+        return walk("seed " + std::to_string(seed), count, [&] { return next(rng); });
+    }
+
+    bool given(const std::string& name, const std::vector<Step>& steps)
+    {
+        std::size_t i = 0;
+        return walk(name, int(steps.size()), [&] { return steps[i++]; });
+    }
+};
+
+class RandomSeeds : public RandomSequences, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(RandomSeeds, EveryStepAsInAFreshWindow) { sequence(GetParam(), 10); }
+
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSeeds, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const ::testing::TestParamInfo<unsigned>& i) { return "Seed" + std::to_string(i.param); });
+
+// Any number of seeds: SEQUENCE_SEEDS="first count" (e.g. "100 50"), SEQUENCE_STEPS the steps of
+// each (12 unless given).
+TEST_F(RandomSequences, SeedsFromTheEnvironment)
+{
+    const char* seeds = std::getenv("SEQUENCE_SEEDS");
+    if (!seeds) GTEST_SKIP() << "SEQUENCE_SEEDS not set";
+    unsigned first = 0, count = 0;
+    if (std::sscanf(seeds, "%u %u", &first, &count) < 1) FAIL() << "SEQUENCE_SEEDS: " << seeds;
+    if (count == 0) count = 1;
+    const char* stepsText = std::getenv("SEQUENCE_STEPS");
+    const int steps = stepsText ? std::atoi(stepsText) : 12;
+    for (unsigned seed = first; seed < first + count; ++seed)
+        std::printf("[ seed    ] %u %s\n", seed, sequence(seed, steps) ? "as in a fresh window" : "differs");
+}
+
+// The faults these sequences were met with, each as it was met.
+Step pick(const char* graph) { return {Kind::Select, graph, {}, {}}; }
+Step runOf(const char* graph) { return {Kind::SelectRun, graph, {}, {}}; }
+Step newPlot() { return {Kind::Run, {}, {}, {}}; }
+Step menu(Kind k, const char* item) { return {k, {}, item, {}}; }
+
+struct GivenRow {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const std::vector<GivenRow> kGivenRows = {
+    // A graph only chosen has set up the boxes for itself: the graph chosen after it writes its
+    // own defaults, as after a graph run.
+    {"SweepAfterAGraphOnlyChosen",
+     {runOf("Qext/Qsca/Qabs v. radius"), pick("Intensity v. scattering angle"), runOf("Qback v. radius")}},
+    {"AngleGraphAfterAGraphOnlyChosen",
+     {runOf("Intensity v. scattering angle"), pick("Intensity v. wavelength"), runOf("Intensity v. scattering angle")}},
+    {"AngleGraphAfterAMapOnlyChosen",
+     {runOf("Intensity v. scattering angle"), pick("Map: angle v. radius"), runOf("Intensity v. scattering angle")}},
+    // A refused run takes nothing the user chose: the beam stays for the next graph.
+    {"BeamAfterARefusedRun",
+     {{Kind::BeamOn, {}, {}, {}}, runOf("Albedo v. radius"), runOf("Intensity v. scattering angle")}},
+    // After a sweep "Monodisperse" is marked (the sweeps compute one size), and nothing of the
+    // distribution is shown beside it.
+    {"OneSizeAfterASweep", {{Kind::Disperse, {}, {}, {}}, pick("Qext/Qsca/Qabs v. radius")}},
+    {"OneSizeAfterAMap", {{Kind::Disperse, {}, {}, {}}, pick("Map: angle v. radius")}},
+    // A map that fixes the sphere's material evaluates it at the wavelength typed after it, and
+    // calls the medium it varies "Variable".
+    {"MapOverTheMediumAtANewWavelength",
+     {runOf("Map: angle v. RI of medium"), {Kind::Wavelength, {}, "0.5", {}}, newPlot()}},
+    // The graphs that fix the sphere give the material chosen back to the next graph.
+    {"SweepAfterTheIndexGraph",
+     {menu(Kind::Medium, "mnuRI_IAPWS2"), runOf("Intensity v. refractive index"), runOf("Qext/Qsca/Qabs v. radius")}},
+    {"WavelengthGraphAfterTheMobiusMap",
+     {{Kind::Special, {}, {}, {}},
+      runOf("Map: Mobius shift v. h & az"),
+      {Kind::Special, {}, {}, {}},
+      runOf("Intensity v. wavelength")}},
+};
+
+class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};
+
+TEST_P(GivenSequences, EveryStepAsInAFreshWindow) { given(GetParam().name, GetParam().steps); }
+
+INSTANTIATE_TEST_SUITE_P(AsMet, GivenSequences, ::testing::ValuesIn(kGivenRows),
+                         [](const ::testing::TestParamInfo<GivenRow>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -177,8 +177,12 @@ Quantity quantityOf(app::MainWindow& w)
             q.what = "Cumulative distribution of the scattered light from 0 degrees, 1 at 180 degrees";
             q.unit = "cumulative";
         } else {
-            q.names = {"Curve1", "Curve2", "Curve3"};
-            q.what = "Intensity as |S|^2, the squared modulus of the amplitude function";
+            // The graphs drawn from the amplitudes themselves: the curves hold the intensities
+            // the run formed, |S| in that unit and |S|^2 in any other.
+            const bool modulus = w.dlogIntensity && app::IsChecked(w.dlogIntensity->optStheta);
+            q.what = modulus ? "Intensity as |S|, the modulus of the amplitude function"
+                             : "Intensity as |S|^2, the squared modulus of the amplitude function";
+            q.unit = modulus ? "|S|" : "|S|^2";
         }
     } else if ((g == sel::FamilyWavelength && sub == sel::wavelength::Intensity) || g == sel::FamilySize ||
                g == sel::FamilyRefractiveIndex) {

@@ -305,7 +305,8 @@ TEST_F(SavedAsDrawn, AReportNamesItsWavelengthsAndItsColumns)
     };
     const Case cases[] = {
         {"one wavelength", settingsOf(nullptr, "10", "1"), 1,
-         "Angle\tPerpendicular\tParallel\tUnpolarised\tS1 real\tS1 imaginary\tS2 real\tS2 imaginary"},
+         "Angle\tPerpendicular (|S|^2)\tParallel (|S|^2)\tUnpolarised (|S|^2)\tS1 real\tS1 imaginary\tS2 real\tS2 "
+         "imaginary"},
         {"thirty wavelengths", settingsOf(nullptr, "10", "30"), 30, "Angle\tPerpendicular\tParallel\tUnpolarised"},
         {"efficiencies", settingsOf("Qext/Qsca/Qabs v. radius"), 1, "x\tQext\tQsca\tQabs"},
         {"albedo", settingsOf("Albedo v. radius"), 1, "x\tAlbedo"},

@@ -83,8 +83,8 @@ TEST_F(BatchRun, EightLineFileRunsOnceIntoOneReport)
     EXPECT_EQ(field(r[0], "Wavelength"), "0.65");
     // The whole angle table of the default graph: 0 to 180 degrees.
     EXPECT_TRUE(
-        r[0].contains(QStringLiteral("Angle\tPerpendicular\tParallel\tUnpolarised\tS1 real\tS1 imaginary\tS2 real\tS2 "
-                                     "imaginary")));
+        r[0].contains(QStringLiteral("Angle\tPerpendicular (|S|^2)\tParallel (|S|^2)\tUnpolarised (|S|^2)\tS1 real\tS1 "
+                                     "imaginary\tS2 real\tS2 imaginary")));
     expectEnded();
 }
 

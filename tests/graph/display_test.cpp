@@ -51,6 +51,14 @@ TEST_F(DisplayTest, OverplotKeepsTheAxes)
     w->YDataMax = 37;
     graph::Display(*w, w->Curve1, w->Curve2, w->Curve3);
     EXPECT_DOUBLE_EQ(w->YAxisMax, 40);
+    // The data limits are those of the curves added: a file of them records their own.
+    EXPECT_DOUBLE_EQ(w->YDataMax, 500);
+    EXPECT_DOUBLE_EQ(w->YDataMin, 500);
+    // Curves laid over from a file leave the window's own limits.
+    w->YDataMax = 37;
+    w->OverplotFlag = 1;
+    graph::Display(*w, w->Curve1, w->Curve2, w->Curve3);
+    EXPECT_DOUBLE_EQ(w->YAxisMax, 40);
     EXPECT_DOUBLE_EQ(w->YDataMax, 37);
 }
 

@@ -14,7 +14,12 @@ constexpr int kNang = 901;
 // efficiency graph (0).
 int nangOf(benchmark::State& st, int arg) { return st.range(arg) == 2 ? kNang : st.range(arg) == 1 ? 91 : 2; }
 
-double outer(benchmark::State& st) { return st.range(0) == 0 ? 96.7 : 1000.0; }
+// The outer size: 0: 96.7, 1: 1000, 2: 10, 3: 10000.
+double outer(benchmark::State& st)
+{
+    constexpr double sizes[] = {96.7, 1000.0, 10.0, 10000.0};
+    return sizes[st.range(0)];
+}
 
 void Mie(benchmark::State& st)
 {
@@ -89,5 +94,16 @@ BENCHMARK(CoreShell)
     ->Args({1, 1, 0})
     ->Args({1, 1, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Layered)->Args({0, 2})->Args({1, 2})->Args({0, 0})->Args({1, 0})->Args({1, 1})->Unit(benchmark::kMillisecond);
+// Sizes (see outer), angles (see nangOf): the efficiencies alone show the coefficients' cost.
+BENCHMARK(Layered)
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Args({2, 0})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({2, 1})
+    ->Args({1, 1})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Paths)->Arg(1)->Arg(75)->Unit(benchmark::kMillisecond);

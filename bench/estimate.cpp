@@ -8,7 +8,13 @@
 // diagrams of 400 columns (on three wavelengths, on 500, and of the Debye term p = 2); size
 // distributions; a Gaussian beam on a 100 um drop and on a 650 um drop (whose azimuthal orders
 // reach the scaled arithmetic); the Debye term p = 10 alone. The estimate scales its constants by
-// the machine's speed at the run, so the ratios hold under load as well.
+// the machine's speed at the run, so the ratios hold under load as well: run it also with busy
+// loops on the other cores. Each case also reports
+//   vector_slow, scalar_slow  the speed probes the estimate scales its parts by, just after the run;
+//   busy                      the share of cores other work keeps busy (the load per core);
+// and carries the name of the vector kernel of the Mie angle sums as its label. The environment
+// variable ORVALIS_BENCH_KERNEL (SSE2, AVX2 or AVX-512) forces a narrower kernel than the
+// processor's widest, so that one machine shows the estimate on both.
 #include <benchmark/benchmark.h>
 #include <QAction>
 #include <QComboBox>
@@ -17,13 +23,18 @@
 #include <QRadioButton>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
 #include "app/MainWindow.h"
 #include "beam/Beam.h"
+#include "numerics/MieAngleSums.h"
 #include "numerics/Parallel.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
+#include "run/Run.h"
 #include "support/Window.h"
 
 namespace {
@@ -32,8 +43,24 @@ using bench::setCombo;
 using bench::type;
 using Clock = std::chrono::steady_clock;
 
+// The kernel ORVALIS_BENCH_KERNEL names; false when this processor lacks it or the name is unknown.
+bool forcedKernel()
+{
+    const char* e = std::getenv("ORVALIS_BENCH_KERNEL");
+    if (!e || !*e) return true;
+    using K = numerics::MieAngleKernel;
+    const struct {
+        const char* name;
+        K kind;
+    } kinds[] = {{"SSE2", K::Sse2}, {"AVX2", K::Avx2}, {"AVX-512", K::Avx512}};
+    for (const auto& k : kinds)
+        if (std::strcmp(e, k.name) == 0) return numerics::UseMieAngleKernel(k.kind);
+    return false;
+}
+
 void estimated(benchmark::State& state, const std::function<void(app::MainWindow&)>& setup)
 {
+    if (!forcedKernel()) return state.SkipWithError("ORVALIS_BENCH_KERNEL names no kernel of this processor");
     // The scripted boxes answer "Long calculation !" Yes: the run is what is measured.
     platform::ScopedDialogs dialogs;
     auto w = bench::startedWindow();
@@ -56,6 +83,10 @@ void estimated(benchmark::State& state, const std::function<void(app::MainWindow
     state.counters["measured_s"] = measured / n;
     state.counters["ratio"] = measured > 0 ? estimate / measured : 0;
     state.counters["threads"] = numerics::WorkerThreads();
+    state.counters["vector_slow"] = run::MeasuredSlowdown(run::EstimatedWork::VectorSums);
+    state.counters["scalar_slow"] = run::MeasuredSlowdown(run::EstimatedWork::Scalar);
+    state.counters["busy"] = platform::BusyShareOfCores();
+    state.SetLabel(numerics::MieAngleKernelName());
     if (w->mnuGaussian->isChecked()) state.counters["Mmax"] = w->Mmax;
 }
 

@@ -61,8 +61,9 @@ cplx expm1c(cplx w)
 // (1 - e^(2iz)) / 2 = psi_0 xi_0 without overflow for Im z >= 0 (passive media).
 cplx psiXi0(cplx z) { return -0.5 * expm1c(2.0 * I * z); }
 
-// D3_n(z) for n = 0..N from D1: psi_n xi_n by its recurrence, D3 = D1 + i / (psi xi).
-void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3)
+// D3_n(z) for n = 0..N from D1: psi_n xi_n by its recurrence, D3 = D1 + i / (psi xi); with
+// them the ratios P = D1 + n/z and X = D3 + n/z (n >= 1), in the same pass.
+void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3, std::vector<cplx>& P, std::vector<cplx>& X)
 {
     const int N = int(d1.size()) - 1;
     d3.resize(d1.size());
@@ -73,6 +74,8 @@ void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3)
         const cplx nz = double(n) * iz;
         px *= (nz - d1[std::size_t(n - 1)]) * (nz - d3[std::size_t(n - 1)]);
         d3[std::size_t(n)] = d1[std::size_t(n)] + quot(I, guarded(px));
+        P[std::size_t(n)] = d1[std::size_t(n)] + nz;
+        X[std::size_t(n)] = d3[std::size_t(n)] + nz;
     }
 }
 
@@ -87,19 +90,14 @@ struct ArgFunctions {
     std::vector<cplx> d1, d3, P, X;
     void fill(cplx z, int N)
     {
-        const cplx iz = recip(z);
         P.resize(std::size_t(N) + 1);
         X.resize(std::size_t(N) + 1);
         if (std::abs(z) >= 1.0) {
             D1Down(z, N, d1);
-            D3Up(z, d1, d3);
-            for (int n = 1; n <= N; ++n) {
-                const cplx nz = double(n) * iz;
-                P[std::size_t(n)] = d1[std::size_t(n)] + nz;
-                X[std::size_t(n)] = d3[std::size_t(n)] + nz;
-            }
+            D3Up(z, d1, d3, P, X);
             return;
         }
+        const cplx iz = recip(z);
         d1.resize(std::size_t(N) + 1);
         d3.resize(std::size_t(N) + 1);
         const int top = N + 20;  // |z| < 1: psi_n/psi_(n-1) ~ z/(2n+1) settles within a few orders
@@ -119,6 +117,13 @@ struct ArgFunctions {
             d3[std::size_t(n)] = X[std::size_t(n)] - nz;
         }
     }
+    // D1 alone, where no other function of z is read (the core's own argument). From |z| = 1
+    // on the downward recurrence gives it directly; below, it comes from the ratio P as in fill.
+    void fillD1(cplx z, int N)
+    {
+        if (std::abs(z) >= 1.0) return D1Down(z, N, d1);
+        fill(z, N);
+    }
 };
 
 // psi_0(z1) xi_0(z2) / (xi_0(z1) psi_0(z2)).
@@ -133,13 +138,17 @@ cplx ratio0(cplx z1, cplx z2)
 // of combinations of the two is unchanged), where they lie far from it: the core terms grow as
 // 1 / x for a small core, and their products with the functions of the coating would leave the
 // double range.
-void balance(cplx& a, cplx& b)
+// The scaling itself is rare and kept out of line, so that the test stays in the series' loop.
+[[gnu::noinline]] void scaleDown(cplx& a, cplx& b, double s)
 {
-    const double s = std::max(std::fabs(a.real()) + std::fabs(a.imag()), std::fabs(b.real()) + std::fabs(b.imag()));
-    if (!(s > 0x1p200) || !std::isfinite(s)) return;
     const int e = std::ilogb(s);
     a = {std::ldexp(a.real(), -e), std::ldexp(a.imag(), -e)};
     b = {std::ldexp(b.real(), -e), std::ldexp(b.imag(), -e)};
+}
+inline void balance(cplx& a, cplx& b)
+{
+    const double s = std::max(std::fabs(a.real()) + std::fabs(a.imag()), std::fabs(b.real()) + std::fabs(b.imag()));
+    if (s > 0x1p200 && std::isfinite(s)) scaleDown(a, b, s);
 }
 
 }  // namespace
@@ -172,7 +181,7 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N)
     fy.fill(zy, N);
     cplx Q = 0;
     if (core) {
-        f11.fill(z11, N);
+        f11.fillD1(z11, N);
         f21.fill(z21, N);
         Q = ratio0(z21, z22);
     }
@@ -183,7 +192,7 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N)
     for (int n = 1; n <= N; ++n) {
         const std::size_t k = std::size_t(n);
         cplx Ha = d22[k], Hb = d22[k];
-        if (core) {
+        if (core) [[likely]] {  // else GCC takes it for cold and calls the library for every complex product
             const cplx d11 = f11.d1[k], d21 = f21.d1[k], d3_21 = f21.d3[k];
             Q *= quot(f21.X[k] * f22.P[k], guarded(f21.P[k] * f22.X[k]));
             cplx G1a = m2 * d11 - m1 * d21, G2a = m2 * d11 - m1 * d3_21;

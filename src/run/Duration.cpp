@@ -58,10 +58,12 @@ constexpr double kLeeColumnSeconds = 1.5e-3;
 constexpr double kBeamOrderAngleSeconds = 3.4e-9;
 constexpr double kBeamScaledOrderAngleSeconds = 0.5e-6;
 constexpr double kBeamOrderSeconds = 1.7e-6;
-// The probe of the machine's speed (currentSlowdown), a plane-wave series of x = 1000 over 1801
-// angles, takes this many times what the constants above give for it (the probe times itself
-// alone, the constants count a run's series among its other work).
-constexpr double kSlowdownReference = 1.5;
+// The probes of the machine's speed (MeasuredSlowdown) take this many times what the constants
+// above give for them (a probe times itself alone, the constants count a run's series among its
+// other work): the vector probe, a plane-wave series of x = 1000 over 1801 angles, and the scalar
+// probe, the same series over the three angles of an efficiency graph (its coefficients).
+constexpr double kVectorSlowdownReference = 1.5;
+constexpr double kScalarSlowdownReference = 1.5;
 // A run spread over n worker threads gains less than n (the window's own thread stores and draws
 // what they compute), and less again on a machine whose cores other work keeps busy: n^(1/2) on
 // idle cores (2.8 for 8 threads), down to n^(1/4) (1.7) when every core is taken.
@@ -80,7 +82,7 @@ double angleCount(app::MainWindow& w)
 
 // The run's series, summed on one thread, and the threads the run spreads them over.
 struct SeriesWork {
-    double seconds = 0;  // on one thread
+    EstimatedCost cost;  // on one thread
     double units = 0;    // orders times angles, as the thread choice counts them
     int points = 0;      // series that may run side by side
     void add(double x, double angles, bool debye, int terms)
@@ -90,16 +92,19 @@ struct SeriesWork {
         units += MieWork(x, int(std::min(angles, 1e9)));
         if (debye) {
             const double orders = x + 4 * std::cbrt(x) + 20;
-            seconds += orders * (kDebyeOrderSeconds + terms * angles * kDebyeTermAngleSeconds);
+            cost.scalar += orders * (kDebyeOrderSeconds + terms * angles * kDebyeTermAngleSeconds);
         } else {
             const double orders = x + 4.05 * std::cbrt(x) + 2;
-            seconds += orders * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
+            cost.scalar += orders * kMieOrderSeconds;
+            cost.vector += orders * kMieOrderAngleSeconds * angles;
         }
     }
     // Only the plane-wave Mie series goes to the worker threads.
-    double wallSeconds(bool parallel) const
+    EstimatedCost wallCost(bool parallel) const
     {
-        return parallel ? seconds / speedUp(ThreadsFor(points, units)) : seconds;
+        if (!parallel) return cost;
+        const double gain = speedUp(ThreadsFor(points, units));
+        return {cost.vector / gain, cost.scalar / gain};
     }
 };
 
@@ -158,19 +163,21 @@ double gaussianBeam(app::MainWindow& w, double r)
     return M * (A * (scaled ? kBeamScaledOrderAngleSeconds : kBeamOrderAngleSeconds) + kBeamOrderSeconds);
 }
 
-// How much slower this machine runs now than the constants above say: a plane-wave series of a
-// fixed size timed on the window's thread against what the constants give for it. Other work
-// sharing the cores makes a run slower by about this factor; so does a slower processor. Kept
-// within 1/2 .. 10; 1 when no time could be measured.
-double currentSlowdown()
+}  // namespace
+
+double MeasuredSlowdown(EstimatedWork kind)
 {
+    // The vector probe sums over the 0.1 degree grid, where the angle sums take nearly all the
+    // time; the scalar one over the three angles of an efficiency graph, where the coefficients do.
+    const bool vector = kind == EstimatedWork::VectorSums;
     constexpr double x = 1000;
-    int nang = 901;
+    int nang = vector ? 901 : 2;
     numerics::AmplitudeArray S1, S2;
     double qext = 0, qsca = 0, qback = 0, g = 0;
     const int angles = 2 * nang - 1;
     numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
     const double modelled = (x + 4.05 * std::cbrt(x) + 2) * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
+    const double reference = vector ? kVectorSlowdownReference : kScalarSlowdownReference;
     // About 30 ms, long beside a scheduler's slice and short beside a run worth estimating; the
     // median call, so that a call cut by another program's slice counts as one call only.
     std::vector<double> calls;
@@ -184,10 +191,24 @@ double currentSlowdown()
     std::nth_element(calls.begin(), calls.begin() + long(calls.size() / 2), calls.end());
     const double median = calls[calls.size() / 2];
     if (!(median > 0)) return 1;
-    return std::clamp(median / (kSlowdownReference * modelled), 0.5, 10.0);
+    return std::clamp(median / (reference * modelled), 0.5, 10.0);
 }
 
-}  // namespace
+double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
+{
+    // The constants hold for an unloaded machine of the speed they were measured on: a run of a
+    // fifth of a second or more has each part scaled by how fast this one runs that kind of work
+    // now (probes of at most 30 ms). A shorter one is not worth the probes: other work that keeps
+    // every core busy shares this thread's core with it, so the load per core stands for the
+    // slowdown instead.
+    const double T = cost.vector + cost.scalar;
+    if (!std::isfinite(T) || !(T > 0)) return 0;
+    if (T < 0.2) return T * (1 + platform::BusyShareOfCores());
+    const auto scaled = [&slowdown](double seconds, EstimatedWork kind) {
+        return seconds > 0 ? seconds * slowdown(kind) : 0.0;
+    };
+    return scaled(cost.vector, EstimatedWork::VectorSums) + scaled(cost.scalar, EstimatedWork::Scalar);
+}
 
 std::vector<double> RunWavelengths(const app::MainWindow& w)
 {
@@ -240,10 +261,12 @@ void PrintSpeedFigures(app::MainWindow& w)
     c.Print(QString::fromLatin1(numerics::MieAngleKernelName()));
 }
 
-void Duration(app::MainWindow& w)
+void Duration(app::MainWindow& w) { Duration(w, MeasuredSlowdown); }
+
+void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
 {
     if (app::IsChecked(w.mnuBatchFile)) return;
-    double T = 0;
+    EstimatedCost cost;
     const bool debye = w.CalcType == MethodDebye;
     const bool mieOrDebye = w.CalcType == MethodMie || debye;
     const int g = w.GraphType;
@@ -253,14 +276,14 @@ void Duration(app::MainWindow& w)
         const bool disperse = app::IsChecked(w.optDisp);
         const std::vector<double> radii = disperse ? SampleRadii(w, r) : std::vector<double>{r};
         if (app::IsChecked(w.mnuGaussian)) {
-            T = gaussianBeam(w, r) * double(radii.size());
+            cost.scalar = gaussianBeam(w, r) * double(radii.size());
         } else {
             const double angles = angleCount(w);
             const int terms = debye ? termCount(w) : 0;
             SeriesWork s;
             for (double lambda : RunWavelengths(w))
                 for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
-            T = s.wallSeconds(!debye);
+            cost = s.wallCost(!debye);
         }
     } else if (g == selection::FamilyLeeDiagram) {
         w.ScanMin = float(app::ValueOf(w.txtRadius));
@@ -286,8 +309,8 @@ void Duration(app::MainWindow& w)
                 }
                 for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
-            T = s.wallSeconds(!debye) +
-                columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
+            cost = s.wallCost(!debye);
+            cost.scalar += columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
         }
     } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {
         // The angle maps: one series per column over the angle range.
@@ -311,16 +334,11 @@ void Duration(app::MainWindow& w)
                 }
                 s.add(x, angles, debye, terms);
             }
-            T = s.wallSeconds(!debye) + kMapCellSeconds * columns * angles;
+            cost = s.wallCost(!debye);
+            cost.scalar += kMapCellSeconds * columns * angles;
         }
     }
-    if (!std::isfinite(T)) T = 0;
-    // The constants hold for an unloaded machine of the speed they were measured on: a run of a
-    // fifth of a second or more is scaled by how fast this one runs now (a probe of 30 ms).
-    // A shorter one is not worth the probe: other work that keeps every core busy shares this
-    // thread's core with it, so the load per core stands for the slowdown instead.
-    if (T >= 0.2) T *= currentSlowdown();
-    else T *= 1 + platform::BusyShareOfCores();
+    const double T = ScaledEstimate(cost, slowdown);
     w.EstimatedDuration = float(T);
 
     if (w.mnuHidden && w.mnuHidden->isVisible()) {

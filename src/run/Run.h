@@ -63,6 +63,29 @@ void Progress(app::MainWindow& w, double n10, double n11, int n12);
 
 // ---- run-time estimate before a Mie or Debye run (may set ErrorFlag after asking).
 void Duration(app::MainWindow& w);
+// The kinds of work the estimate scales apart: the angle sums of the plane-wave Mie series run on
+// the widest vector unit the processor has; the rest of a run (the series' coefficients, the
+// Debye series, the beam, what the window stores and draws) is scalar, which a wider unit leaves
+// as it is.
+enum class EstimatedWork { VectorSums, Scalar };
+// A run's cost in seconds of one idle thread of the machine the estimate's constants were
+// measured on, by kind of work (worker threads counted in).
+struct EstimatedCost {
+    double vector = 0;
+    double scalar = 0;
+};
+// How many times slower than the estimate's constants this machine runs a kind of work now.
+using SlowdownProbe = std::function<double(EstimatedWork)>;
+// The probe Duration(w) uses: a series timed on the calling thread against what the constants give
+// for it, the vector probe over many angles, the scalar one over three. Other work sharing the
+// cores makes a run slower by about this factor; so does a slower processor. Kept within
+// 1/2 .. 10; 1 when no time could be measured.
+double MeasuredSlowdown(EstimatedWork kind);
+// The estimate in seconds on this machine now: each part of the cost times its own slowdown (a
+// run too short to be worth the probes takes the load per core instead, and calls none).
+double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown);
+// Duration with the probe given.
+void Duration(app::MainWindow& w, const SlowdownProbe& slowdown);
 // The first line of the long-run question for an estimate of `seconds`: whole hours, rounded minutes.
 QString ExpectedDurationText(double seconds);
 

@@ -138,6 +138,102 @@ TEST_F(DurationTest, BeamOrdersFromMmax1OnCostTheScaledArithmetic)
     EXPECT_GT(scaled / plain, 2);
 }
 
+// The estimate scales the angle sums of the Mie series by the vector probe and every other part
+// by the scalar one: probes of fixed figures, counted, show each part alone.
+struct CountedProbe {
+    double vector = 1, scalar = 1;
+    int vectorCalls = 0, scalarCalls = 0;
+    run::SlowdownProbe probe()
+    {
+        return [this](run::EstimatedWork k) {
+            const bool v = k == run::EstimatedWork::VectorSums;
+            ++(v ? vectorCalls : scalarCalls);
+            return v ? vector : scalar;
+        };
+    }
+};
+
+TEST(ScaledEstimate, EachPartTakesItsOwnProbeAndOnlyAPartThatIsThereIsProbed)
+{
+    struct Case {
+        run::EstimatedCost cost;
+        double seconds;
+        int vectorCalls, scalarCalls;
+    };
+    const Case cases[] = {
+        {{0.3, 0.1}, 0.3 * 2 + 0.1 * 5, 1, 1},
+        {{0, 0.4}, 0.4 * 5, 0, 1},
+        {{0.4, 0}, 0.4 * 2, 1, 0},
+        {{1e308, 1e308}, 0, 0, 0},  // no finite sum: no estimate
+    };
+    for (const Case& c : cases) {
+        CountedProbe p{2, 5};
+        EXPECT_DOUBLE_EQ(run::ScaledEstimate(c.cost, p.probe()), c.seconds) << c.cost.vector << " " << c.cost.scalar;
+        EXPECT_EQ(p.vectorCalls, c.vectorCalls);
+        EXPECT_EQ(p.scalarCalls, c.scalarCalls);
+    }
+    // A run too short for the probes calls none, whatever its parts.
+    CountedProbe p{2, 5};
+    EXPECT_GT(run::ScaledEstimate({0.1, 0.05}, p.probe()), 0);
+    EXPECT_EQ(p.vectorCalls + p.scalarCalls, 0);
+}
+
+TEST_F(DurationTest, OnlyTheMieAngleSumsGoWithTheVectorProbe)
+{
+    // Each run's parts from three estimates: both probes at 1, then each at 2 in turn.
+    struct Parts {
+        double vector, scalar, both;
+    };
+    const auto parts = [this] {
+        double t[3];
+        const double figures[3][2] = {{1, 1}, {2, 1}, {1, 2}};
+        for (int i = 0; i < 3; ++i) {
+            CountedProbe p{figures[i][0], figures[i][1]};
+            run::Duration(w(), p.probe());
+            t[i] = w().EstimatedDuration;
+        }
+        return Parts{t[1] - t[0], t[2] - t[0], t[0]};
+    };
+    // Mie over 0 to 180 degrees in steps of 0.1 on 20 wavelengths of a 10 mm drop: the angle sums
+    // are nearly all of it, its coefficients the rest.
+    angleGraph("10000", "0.1", 20);
+    Parts mie = parts();
+    EXPECT_GT(mie.both, 0.2) << "long enough for the probes";
+    EXPECT_GT(mie.scalar, 0);
+    EXPECT_GT(mie.vector, 10 * mie.scalar);
+    EXPECT_NEAR(mie.vector + mie.scalar, mie.both, 1e-6 * mie.both);
+    // The Debye series of the same drop: no vector part at all.
+    debye("-2");
+    const Parts deb = parts();
+    EXPECT_GT(deb.both, 0.2);
+    EXPECT_EQ(deb.vector, 0);
+    EXPECT_NEAR(deb.scalar, deb.both, 1e-6 * deb.both);
+    // A Lee diagram of 1000 columns of a 1 um sphere: the window's columns and cells outweigh the
+    // little series by far, and they are scalar work.
+    runtest::setCombo(w().cboType, "Mie");
+    w().CalcType = run::MethodMie;
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().GraphSubType = selection::lee::Radius;
+    w().NumWavelengths = 1;
+    w().txtRadius->setText("1");
+    w().txtRmax->setText("1");
+    w().txtRstep->setText("1000");
+    const Parts lee = parts();
+    EXPECT_GT(lee.both, 0.2);
+    EXPECT_GT(lee.vector, 0);
+    EXPECT_GT(lee.scalar, 100 * lee.vector);
+    // The Gaussian beam: scalar only.
+    angleGraph("10", "1");
+    runtest::check(w().mnuPlaneWave, false);
+    runtest::check(w().mnuGaussian, true);
+    w().MmaxEdited = 1;
+    w().Mmax1 = w().Mmax = 70;
+    const Parts beam = parts();
+    EXPECT_GT(beam.both, 0.2);
+    EXPECT_EQ(beam.vector, 0);
+    EXPECT_NEAR(beam.scalar, beam.both, 1e-6 * beam.both);
+}
+
 TEST_F(DurationTest, LongRunAsksAndNoRefusesIt)
 {
     // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree: far

@@ -133,6 +133,7 @@ void wholeRunGap(benchmark::State& state, app::MainWindow& window, const std::fu
         }
         tail = std::chrono::duration<double>(Clock::now() - last).count();
         state.counters["tail_ms"] = tail * 1e3;
+        state.counters["between_ticks_ms"] = longest * 1e3;
         state.counters["cpu_gap_ms"] = std::max(longestCpu, threadSeconds() - lastCpu) * 1e3;
         state.counters["ticks"] = ticks;
         state.SetIterationTime(std::max(longest, tail));
@@ -193,23 +194,20 @@ void AngleWavelengthMapStart(benchmark::State& state)
     });
 }
 
-// The beam on a 0.3 mm drop, from the press of "New plot" on.
-void GaussianBeamStart(benchmark::State& state)
+// A Gaussian beam on a drop of `radius` micrometres.
+Setup beamOn(const char* radius)
 {
-    firstStretch(state, [](app::MainWindow& w) {
-        type(w.txtRadius, "300");
+    return [radius](app::MainWindow& w) {
+        type(w.txtRadius, radius);
         beam::mnuGaussian_Click(w);
-    });
+    };
 }
 
+// The beam on a 0.3 mm drop, from the press of "New plot" on.
+void GaussianBeamStart(benchmark::State& state) { firstStretch(state, beamOn("300")); }
+
 // The beam on a 0.6 mm drop: its stretches through the shape coefficients and the series.
-void GaussianBeamLarge(benchmark::State& state)
-{
-    longestGap(state, [](app::MainWindow& w) {
-        type(w.txtRadius, "600");
-        beam::mnuGaussian_Click(w);
-    });
-}
+void GaussianBeamLarge(benchmark::State& state) { longestGap(state, beamOn("600")); }
 
 // Surface waves of 2000 colours over the finest grid, from the press of "New plot" on.
 void SurfaceWaveColoursStart(benchmark::State& state)
@@ -334,13 +332,7 @@ void AsymptoticDiffraction(benchmark::State& state)
 }
 
 // A Gaussian beam on a 0.3 mm drop: the beam-shape coefficients, then the series.
-void GaussianBeam(benchmark::State& state)
-{
-    longestGap(state, [](app::MainWindow& w) {
-        type(w.txtRadius, "300");
-        beam::mnuGaussian_Click(w);
-    });
-}
+void GaussianBeam(benchmark::State& state) { longestGap(state, beamOn("300")); }
 
 // "Qext/Qsca/Qabs v. size x" over x = 1 .. 100000.
 void SizeSweep(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "beam/GaussianCore.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <new>
@@ -206,11 +207,20 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     }
     B.Lmax = L.Lmax;
     B.Mmax = L.Mmax;
+    auto asked = [progress] { return progress && progress->stopRequested && progress->stopRequested(); };
     try {
-        B.Sum.assign(n, Cplx{0, 0});
-        B.Diff.assign(n, Cplx{0, 0});
-        B.SumNeg.assign(n, Cplx{0, 0});
-        B.DiffNeg.assign(n, Cplx{0, 0});
+        // Tables of a large drop take hundreds of megabytes: they are cleared a slice at a time,
+        // Stop asked between slices. Once it is heard the rest is cleared at once, so that the
+        // tables handed back are whole whatever the caller does with them.
+        std::array<std::vector<Cplx>*, 4> tables{&B.Sum, &B.Diff, &B.SumNeg, &B.DiffNeg};
+        for (std::vector<Cplx>* t : tables) t->reserve(n);
+        bool stopped = false;
+        for (std::size_t done = 0; done < n;) {
+            done = std::min(n, done + kBeamShapeClearSlice);
+            for (std::vector<Cplx>* t : tables) t->resize(done, Cplx{0, 0});
+            if (!stopped && done < n) stopped = asked();
+        }
+        if (stopped) return B;
     } catch (const std::bad_alloc&) {
         return BeamShapeCoefficients{0, 0, true, {}, {}, {}, {}};
     }
@@ -299,7 +309,7 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
                     B.SumNeg[B.at(l, am)] = sum;
                     B.DiffNeg[B.at(l, am)] = diff;
                 }
-                if (progress && progress->stopRequested && progress->stopRequested()) return B;
+                if (asked()) return B;
             }
             if (progress && progress->orderDone) progress->orderDone(pass, l, L.Jmax);
         }

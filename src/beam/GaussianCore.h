@@ -99,9 +99,12 @@ struct BeamShapeCoefficients {
 struct BeamShapeProgress {
     std::function<void(int pass, int l, int Jmax)> orderDone;
     std::function<void(int pass, int Jmax)> passDone;
-    // Asked after each m of an order (it may yield); true leaves the coefficients unfinished.
+    // Asked after each m of an order, and after each kBeamShapeClearSlice entries of every table
+    // cleared before the first (it may yield); true leaves the coefficients unfinished, the
+    // tables whole.
     std::function<bool()> stopRequested;
 };
+inline constexpr std::size_t kBeamShapeClearSlice = std::size_t(1) << 16;
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
                                       SeriesLimits& L, const BeamShapeProgress* progress = nullptr);
 

@@ -103,11 +103,11 @@ bool AngleCompute(app::MainWindow& w)
     const int top = grid->top;
 
     // 5. Arrays, cleared.
-    w.S1Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
-    w.S2Amp.assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
+    ClearArray(w, w.S1Amp, std::size_t(top) + 1);
+    ClearArray(w, w.S2Amp, std::size_t(top) + 1);
     for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6, &w.Curve7})
-        c->assign(std::size_t(top) + 1, 0.0);
-    w.AngleMu.assign(std::size_t(w.PointsPer90) + 1, 0.0);
+        ClearArray(w, *c, std::size_t(top) + 1);
+    ClearArray(w, w.AngleMu, std::size_t(w.PointsPer90) + 1);
 
     // 6. The sun margin: 0.25 degrees in steps of the grid (none beyond the arrays).
     int32_t half = 0;

@@ -443,7 +443,9 @@ void AngleMapRun(app::MainWindow& w)
         w.CalcLast = std::min(w.XLast + w.SunHalfWidth, 2 * w.PointsPer90 - 1);
     }
 
-    // The map's own Fourier window and spectra, cleared.
+    // The map's own Fourier window and spectra, cleared (with visits of the event loop: no
+    // progress figure of an earlier run shows meanwhile).
+    w.ProgressDrawn = w.ProgressPercent = 0;
     Array_Size(w);
     const MapFftWindow win = MapFftWindowOf(w.CalcFirst, w.CalcLast);
     w.MapFftPoints = win.points;

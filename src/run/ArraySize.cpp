@@ -38,18 +38,16 @@ bool boundIndex(double v, int& out) { return platform::tryCLng(v, out, -kMaxBoun
 void redimCurves(app::MainWindow& w, int n, bool withCurve7)
 {
     for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
-        c->assign(std::size_t(n) + 1, 0.0);
-    if (withCurve7) w.Curve7.assign(std::size_t(n) + 1, 0.0);
+        ClearArray(w, *c, std::size_t(n) + 1);
+    if (withCurve7) ClearArray(w, w.Curve7, std::size_t(n) + 1);
 }
 
-void redimAmplitudes(numerics::AmplitudeArray& a, int n)
-{
-    a.assign(std::size_t(n) + 1, numerics::ComplexPair{0.0, 0.0});
-}
+void redimAmplitudes(app::MainWindow& w, numerics::AmplitudeArray& a, int n) { ClearArray(w, a, std::size_t(n) + 1); }
 
 void redimAngular(app::MainWindow& w, int n)
 {
-    for (auto* c : {&w.AngleMu, &w.AnglePi, &w.AnglePi0, &w.AnglePi1, &w.AngleTau}) c->assign(std::size_t(n) + 1, 0.0);
+    for (auto* c : {&w.AngleMu, &w.AnglePi, &w.AnglePi0, &w.AnglePi1, &w.AngleTau})
+        ClearArray(w, *c, std::size_t(n) + 1);
 }
 
 void redimMaps(app::MainWindow& w, int rows, int cols)
@@ -61,36 +59,90 @@ void redimMaps(app::MainWindow& w, int rows, int cols)
 
 }  // namespace
 
+namespace {
+
+// A slice of memory cleared takes well under a millisecond where memory is quick; the window
+// visits the event loop once a slice of time is over, and at the latest after a bounded number
+// of bytes, counted over the arrays of a run, whatever the clock says.
+constexpr std::size_t kSliceBytes = std::size_t(1) << 20, kBytesPerVisit = std::size_t(1) << 21;
+std::size_t bytesSinceVisit = 0;
+
+void clearedSlice(app::MainWindow& w, std::size_t bytes)
+{
+    bytesSinceVisit += bytes;
+    // Once Stop is heard the rest is cleared at once: the run ends with every array whole.
+    if (StopRequested(w)) return;
+    if (bytesSinceVisit >= kBytesPerVisit) {
+        YieldNow();
+        bytesSinceVisit = 0;
+    } else {
+        YieldIfDue();
+    }
+}
+
+// `v` made n elements of `value`, in slices with visits of the event loop between them while a
+// run goes on. An array of that size already is overwritten where it stands, so it stays whole
+// throughout; any other holds no elements until it is whole (the old ones are given back first,
+// so that the old and the new never add up), so nothing the window does meanwhile reads one
+// that is not there.
+template <class T>
+void clearInSlices(app::MainWindow& w, std::vector<T>& v, std::size_t n, const T& value)
+{
+    const std::size_t slice = std::max<std::size_t>(1, kSliceBytes / sizeof(T));
+    if (!w.RunInProgress || n <= slice) {
+        // A small array is cleared at once; its bytes count towards the next visit all the same.
+        if (w.RunInProgress) bytesSinceVisit += n * sizeof(T);
+        return v.assign(n, value);
+    }
+    if (v.size() == n) {
+        for (std::size_t done = 0; done < n;) {
+            const std::size_t next = std::min(n, done + slice);
+            std::fill(v.begin() + std::ptrdiff_t(done), v.begin() + std::ptrdiff_t(next), value);
+            clearedSlice(w, (next - done) * sizeof(T));
+            done = next;
+        }
+        return;
+    }
+    std::vector<T>().swap(v);
+    v.reserve(n);
+    while (v.size() < n) {
+        const std::size_t before = v.size();
+        v.resize(std::min(n, before + slice), value);
+        clearedSlice(w, (v.size() - before) * sizeof(T));
+    }
+}
+
+}  // namespace
+
 void RedimGrid(app::MainWindow& w, FloatGrid& g, int upperRow, int upperCol)
 {
-    // A slice of cells cleared takes well under a millisecond where memory is quick; the window
-    // visits the event loop once a slice of time is over, and at the latest after a bounded
-    // number of cells, counted over the grids of a run, whatever the clock says.
-    constexpr std::size_t kSlice = std::size_t(1) << 18, kCellsPerVisit = std::size_t(1) << 22;
-    static std::size_t sinceVisit = 0;
     const int rows = upperRow < 0 ? 0 : upperRow + 1, cols = upperCol < 0 ? 0 : upperCol + 1;
     const std::size_t n = std::size_t(rows) * std::size_t(cols);
-    if (!w.RunInProgress || n <= kSlice) return g.redim(upperRow, upperCol);
-    // While it is cleared the grid has no cells, so that nothing the window does meanwhile reads
-    // one; the old cells are given back first, so that the old and the new never add up.
+    // While it is cleared the grid has no shape, so that nothing the window does meanwhile reads a cell.
     g.rows = g.cols = 0;
-    std::vector<float>().swap(g.data);
-    g.data.reserve(n);
-    while (g.data.size() < n) {
-        const std::size_t before = g.data.size();
-        g.data.resize(std::min(n, before + kSlice));
-        sinceVisit += g.data.size() - before;
-        // Once Stop is heard the rest is cleared at once: the run ends with every grid whole.
-        if (StopRequested(w)) continue;
-        if (sinceVisit >= kCellsPerVisit) {
-            YieldNow();
-            sinceVisit = 0;
-        } else {
-            YieldIfDue();
-        }
-    }
+    clearInSlices(w, g.data, n, 0.0f);
     g.rows = rows;
     g.cols = cols;
+}
+
+void RedimGrid(app::MainWindow& w, DoubleGrid& g, int upperRow, int upperCol)
+{
+    const int rows = upperRow < 0 ? 0 : upperRow + 1, cols = upperCol < 0 ? 0 : upperCol + 1;
+    const std::size_t n = std::size_t(rows) * std::size_t(cols);
+    if (!w.RunInProgress || (g.rows == rows && g.cols == cols && g.data.size() == n))
+        return g.redim(upperRow, upperCol);
+    // Emptied first (no shape, no written span), then cleared with visits; as for a FloatGrid.
+    g.redim(-1, -1);
+    clearInSlices(w, g.data, n, 0.0);
+    g.rows = rows;
+    g.cols = cols;
+}
+
+void ClearArray(app::MainWindow& w, std::vector<double>& v, std::size_t n) { clearInSlices(w, v, n, 0.0); }
+
+void ClearArray(app::MainWindow& w, std::vector<std::array<double, 2>>& v, std::size_t n)
+{
+    clearInSlices(w, v, n, numerics::ComplexPair{0.0, 0.0});
 }
 
 void Array_Size(app::MainWindow& w)
@@ -161,7 +213,7 @@ void Array_Size(app::MainWindow& w)
         redimCurves(w, n, true);
         w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
         redimAngular(w, n);
-        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux}) redimAmplitudes(*a, n);
+        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux}) redimAmplitudes(w, *a, n);
     } else if (g < selection::FamilyWavelength || g == selection::FamilyConvergence ||
                g == selection::FamilyLeeDiagram) {
         const double count = double(w.CalcLast) - w.CalcFirst + 1;
@@ -169,18 +221,18 @@ void Array_Size(app::MainWindow& w)
             redimCurves(w, 18001, true);
             w.SunKernel.assign(26, 0.0);
             redimAngular(w, 9001);
-            redimAmplitudes(w.S1Amp, 18001);
-            redimAmplitudes(w.S2Amp, 18001);
-            w.ColourSumPerp.redim(7, 18001);
-            w.ColourSumPar.redim(7, 18001);
+            redimAmplitudes(w, w.S1Amp, 18001);
+            redimAmplitudes(w, w.S2Amp, 18001);
+            RedimGrid(w, w.ColourSumPerp, 7, 18001);
+            RedimGrid(w, w.ColourSumPar, 7, 18001);
         } else {
             const int n = roundBound(count + 1);
             redimCurves(w, n, true);
             w.SunKernel.assign(std::size_t(roundBound(sunKernelTop)) + 1, 0.0);
             redimAngular(w, roundBound(count / 2 + 1));
-            for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux, &w.SweepS1, &w.SweepS2}) redimAmplitudes(*a, n);
-            w.ColourSumPerp.redim(7, n);
-            w.ColourSumPar.redim(7, n);
+            for (auto* a : {&w.S1Amp, &w.S2Amp, &w.S1Aux, &w.S2Aux, &w.SweepS1, &w.SweepS2}) redimAmplitudes(w, *a, n);
+            RedimGrid(w, w.ColourSumPerp, 7, n);
+            RedimGrid(w, w.ColourSumPar, 7, n);
         }
     }
 
@@ -208,23 +260,23 @@ void Array_Size(app::MainWindow& w)
             (sub == selection::wavelength::Intensity || sub == 11 || sub == 14 || sub == 15 || sub == 16 || sub == 17 ||
              sub == 18)) {
             points = app::ValueOf(w.cboStep);
-            redimAmplitudes(w.S1Aux, roundBound(points + 1));
-            redimAmplitudes(w.S2Aux, roundBound(points + 1));
+            redimAmplitudes(w, w.S1Aux, roundBound(points + 1));
+            redimAmplitudes(w, w.S2Aux, roundBound(points + 1));
         }
         redimCurves(w, points >= 18001 ? roundBound(points + 1) : 18001, false);
-        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.SweepS1, &w.SweepS2}) redimAmplitudes(*a, roundBound(points + 1));
+        for (auto* a : {&w.S1Amp, &w.S2Amp, &w.SweepS1, &w.SweepS2}) redimAmplitudes(w, *a, roundBound(points + 1));
     }
 
     // 6. The heiligenschein method.
     if (w.CalcType == MethodHeiligenschein) {
         const int n = roundBound(1 / w.XStep + w.CalcLast + 1);
         redimCurves(w, n, false);
-        redimAmplitudes(w.S1Amp, n);
-        redimAmplitudes(w.S2Amp, n);
+        redimAmplitudes(w, w.S1Amp, n);
+        redimAmplitudes(w, w.S2Amp, n);
         const int nSlots = app::IsChecked(w.chkComponents) ? 7 : 3;
-        w.ColourSumUnpol.redim(nSlots, n);
-        w.ColourSumPerp.redim(nSlots, n);
-        w.ColourSumPar.redim(nSlots, n);
+        RedimGrid(w, w.ColourSumUnpol, nSlots, n);
+        RedimGrid(w, w.ColourSumPerp, nSlots, n);
+        RedimGrid(w, w.ColourSumPar, nSlots, n);
     }
 }
 

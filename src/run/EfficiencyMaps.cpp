@@ -448,6 +448,7 @@ void efficiencyMap(app::MainWindow& w)
     w.ColourSumPerp.redim(int(platform::RoundHalfEven(w.NumColumns + 1)), rowsTop);
     w.ColourSumPar.redim(int(platform::RoundHalfEven(w.NumColumns + 1)), rowsTop);
     if (p.g != selection::FamilyMapTwoParameter || p.sub == m2::RealVsImag) w.MapTickStep = p.q;
+    w.ProgressDrawn = w.ProgressPercent = 0;  // the grids are cleared with visits of the event loop
     Array_Size(w);
     w.MaxBoth = w.MaxPerp = w.MaxPar = w.MaxUnpol = 0;
     if (p.kind == CellKind::FixedAngle) {

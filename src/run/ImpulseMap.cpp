@@ -234,6 +234,8 @@ void ImpulseMapRun(app::MainWindow& w)
     w.FftPoints = pulse.settings.points;
     w.TimeStep = pulse.TimeStep;
 
+    // The grids are cleared with visits of the event loop: no figure of an earlier run shows.
+    w.ProgressDrawn = w.ProgressPercent = 0;
     Array_Size(w);
     const int N = pulse.settings.points;
     if (N < 2 || w.MapPerp.cols != N + 1 || w.ColumnFirst < 1) return;

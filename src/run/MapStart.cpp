@@ -62,8 +62,8 @@ void leeSteps(app::MainWindow& w)
     } else {
         w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1.0 / w.NumColumns);
     }
+    w.ProgressDrawn = w.ProgressPercent = 0;  // the grids are cleared with visits of the event loop
     Array_Size(w);
-    w.ProgressDrawn = 0;
     cv.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
     if (w.txtProgress) {
         w.txtProgress->setText(QStringLiteral("0% complete"));

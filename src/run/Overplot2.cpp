@@ -140,10 +140,11 @@ void Overplot2(app::MainWindow& w)
     // One slot per wavelength holds at most seven wavelengths.
     const bool components = app::IsChecked(w.chkComponents) && w.NumWavelengths <= 7;
     for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
-        c->assign(std::size_t(L) + 1, 0.0);
+        ClearArray(w, *c, std::size_t(L) + 1);
     for (auto* a : {&w.S1Amp, &w.S2Amp})
         if (a->size() < std::size_t(L) + 1) a->resize(std::size_t(L) + 1, numerics::ComplexPair{0.0, 0.0});
-    for (auto* sums : {&w.ColourSumPerp, &w.ColourSumPar, &w.ColourSumUnpol}) sums->redim(components ? 7 : 3, L);
+    for (DoubleGrid* sums : {&w.ColourSumPerp, &w.ColourSumPar, &w.ColourSumUnpol})
+        RedimGrid(w, *sums, components ? 7 : 3, L);
     colour::StoreSumLayout(w, components, w.NumWavelengths);
     if (const QString why = sizes::DisperseRunRefusal(w); !why.isEmpty()) {
         platform::dialogs().MsgBox(why, platform::vbOKOnly, "Input error");

@@ -7,7 +7,10 @@
 
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace app {
 class MainWindow;
@@ -16,6 +19,7 @@ class MainWindow;
 namespace run {
 
 struct FloatGrid;
+struct DoubleGrid;
 
 // ---- commands
 void cmdNewPlot_Click(app::MainWindow& w);
@@ -44,6 +48,11 @@ void Array_Size(app::MainWindow& w);
 // large grid is cleared a slice at a time with visits of the event loop between slices (and
 // Stop heard there); it holds no cells until it is whole.
 void RedimGrid(app::MainWindow& w, FloatGrid& g, int upperRow, int upperCol);
+void RedimGrid(app::MainWindow& w, DoubleGrid& g, int upperRow, int upperCol);
+// The array made n zeros, a slice at a time with visits of the event loop between slices while a
+// run goes on: one of n elements already stays whole meanwhile, any other holds none until it is.
+void ClearArray(app::MainWindow& w, std::vector<double>& v, std::size_t n);
+void ClearArray(app::MainWindow& w, std::vector<std::array<double, 2>>& v, std::size_t n);
 
 // The texts of the boxes that lay out a map's cells and axes (its ranges, steps and sizes): a map
 // run keeps them in MapRunRanges, and a map is saved only while its boxes still hold them.

@@ -417,13 +417,11 @@ void SeveralWavelengths(app::MainWindow& w)
     const double P = w.XStep > 0 ? (w.XMax - w.XMin) / w.XStep : 0;
     const int top = std::max({18001, angleIndexOf(P + 100), w.CalcLast + 1});
     const int slotCount = perWavelength ? 7 : 3;
-    w.ColourSumPerp.redim(slotCount, top);
-    w.ColourSumPar.redim(slotCount, top);
-    w.ColourSumUnpol.redim(slotCount, top);
+    for (DoubleGrid* sums : {&w.ColourSumPerp, &w.ColourSumPar, &w.ColourSumUnpol}) RedimGrid(w, *sums, slotCount, top);
     for (auto* c : {&w.Curve0, &w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
-        if (int(c->size()) <= top) c->assign(std::size_t(top) + 1, 0.0);
+        if (int(c->size()) <= top) ClearArray(w, *c, std::size_t(top) + 1);
     for (auto* s : {&w.S1Amp, &w.S2Amp})
-        if (int(s->size()) <= top) s->assign(std::size_t(top) + 1, numerics::ComplexPair{0.0, 0.0});
+        if (int(s->size()) <= top) ClearArray(w, *s, std::size_t(top) + 1);
 
     // 7. The sun's disc and the progress count.
     colour::SunCorrection(w);

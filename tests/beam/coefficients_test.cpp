@@ -3,8 +3,10 @@
 // and angular functions the series takes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
+#include <vector>
 
 #include "beam/Factorials.h"
 #include "beam/GaussianCore.h"
@@ -230,6 +232,74 @@ TEST(MieCoefficients, BesselFunctionsAndTheIndexMatchedSphere)
     beam::ChenAnBn(10, Cplx(1.33, 0), 21, 400, an, bn);
     EXPECT_TRUE(std::isfinite(an[400].real()) && std::isfinite(bn[400].real()));
     EXPECT_LT(std::abs(an[100]), 1e-30);
+}
+
+}  // namespace
+
+namespace {
+
+// The tables of a large drop are cleared between asks of Stop, each after a bounded share of
+// them; Stop heard while they are cleared, or after the first order, hands back whole tables.
+struct LargeTables {
+    beam::BeamGeometry b;
+    beam::BeamDerived d;
+    beam::SeriesLimits L;
+    std::vector<Cplx> C;
+    std::size_t entries = 0;
+    LargeTables()
+    {
+        b.y0 = -40;
+        b.w0 = 20;
+        b.wavelength = 0.65;
+        d = beam::DeriveBeam(b, 2 * kPi * 10 / 0.65);
+        L.NStop = d.NStop;
+        L.Lmax = 2000;
+        L.Mmax = 200;
+        C = beam::BeamOrderFactors(b, d, L.Lmax);
+        entries = std::size_t(L.Lmax + 1) * std::size_t(L.Mmax + 2);
+    }
+    void expectWhole(const beam::BeamShapeCoefficients& B) const
+    {
+        ASSERT_FALSE(B.refused);
+        for (const std::vector<Cplx>* t : {&B.Sum, &B.Diff, &B.SumNeg, &B.DiffNeg}) EXPECT_EQ(t->size(), entries);
+    }
+};
+
+TEST(BeamShape, LargeTablesAreClearedBetweenAsksOfStop)
+{
+    LargeTables t;
+    int asks = 0, asksBeforeFirstOrder = -1;
+    beam::BeamShapeProgress p;
+    p.stopRequested = [&] {
+        ++asks;
+        return asksBeforeFirstOrder >= 0;
+    };
+    p.orderDone = [&](int, int, int) {
+        if (asksBeforeFirstOrder < 0) asksBeforeFirstOrder = asks;
+    };
+    const beam::BeamShapeCoefficients B = beam::BeamShapeCoeff1(t.b, t.d, t.C, t.L, &p);
+    t.expectWhole(B);
+    // The first order asks once per m (0 .. Mmax); the asks before it came while clearing, at
+    // least one per hundred thousand entries of each table.
+    ASSERT_GE(asksBeforeFirstOrder, t.L.Mmax + 1);
+    EXPECT_GE(asksBeforeFirstOrder - (t.L.Mmax + 1), int(t.entries / 100000));
+    // Stop heard at the first ask after the first order: order 2 ends after its first m.
+    EXPECT_NE(std::abs(B.Diff[B.at(1, 0)]), 0.0);
+    EXPECT_NE(std::abs(B.Diff[B.at(2, 0)]), 0.0);
+    EXPECT_EQ(std::abs(B.Diff[B.at(2, 1)]), 0.0);
+}
+
+TEST(BeamShape, StopWhileTheTablesAreClearedHandsBackWholeTables)
+{
+    LargeTables t;
+    int asks = 0;
+    beam::BeamShapeProgress p;
+    p.stopRequested = [&] { return ++asks >= 1; };
+    const beam::BeamShapeCoefficients B = beam::BeamShapeCoeff1(t.b, t.d, t.C, t.L, &p);
+    EXPECT_EQ(asks, 1);
+    t.expectWhole(B);
+    for (const std::vector<Cplx>* table : {&B.Sum, &B.Diff, &B.SumNeg, &B.DiffNeg})
+        EXPECT_TRUE(std::all_of(table->begin(), table->end(), [](Cplx c) { return c == Cplx{0, 0}; }));
 }
 
 }  // namespace

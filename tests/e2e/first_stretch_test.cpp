@@ -1,9 +1,12 @@
 // The first stretch of a big run: a map of a thousand columns over a fine angle grid clears
-// some fifty million cells before its first column. The window visits the event loop
-// while they are cleared, and hears Stop there; the work between two visits is counted in cells.
+// some fifty million cells before its first column, and a graph over the finest angle grid
+// clears some hundred megabytes of curves and sums before its first angle. The window visits the
+// event loop while they are cleared, and hears Stop there; the work between two visits is
+// counted in cells or bytes.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -110,6 +113,98 @@ TEST_F(FirstStretch, StopWhileTheGridsAreClearedEndsTheRun)
     EXPECT_TRUE(std::none_of(w->MapPerp.data.begin(), w->MapPerp.data.end(), [](float v) { return v != 0; }));
     expectFreeAfterStop(*w);
 }
+
+// A graph over the finest angle grid: its curves, amplitudes and colour sums are cleared for
+// every angle index before the first is computed.
+struct FinestRow {
+    const char* name;
+    const char* method;
+    const char* radius;
+    bool disperse;
+    const char* colours;
+};
+
+class FinestGridStretch : public Session, public ::testing::WithParamInterface<const FinestRow*> {
+protected:
+    void SetUp() override
+    {
+        Session::SetUp();
+        start();
+        if (HasFatalFailure()) return;
+        const FinestRow& row = *GetParam();
+        choose(w->cboType, QString::fromLatin1(row.method));
+        if (row.radius) type(w->txtRadius, row.radius);
+        type(w->txtRefractImag, "0");
+        if (row.disperse) w->optDisp->setChecked(true);
+        setListText(w->cboWave, row.colours);
+        type(w->txtXmin, "0");
+        type(w->txtXmax, "180");
+        setListText(w->cboStep, "0.0005");
+        w->SetupState = app::RecalcNeeded;
+    }
+    // The bytes the arrays of an angle graph hold now, those being cleared included.
+    double bytes() const
+    {
+        double n = 0;
+        for (const std::vector<double>* c :
+             {&w->Curve0, &w->Curve1, &w->Curve2, &w->Curve3, &w->Curve4, &w->Curve5, &w->Curve6, &w->Curve7,
+              &w->AngleMu, &w->AnglePi, &w->AnglePi0, &w->AnglePi1, &w->AngleTau, &w->ColourSumPerp.data,
+              &w->ColourSumPar.data, &w->ColourSumUnpol.data})
+            n += 8.0 * double(c->size());
+        for (const numerics::AmplitudeArray* a : {&w->S1Amp, &w->S2Amp, &w->S1Aux, &w->S2Aux, &w->SweepS1, &w->SweepS2})
+            n += 16.0 * double(a->size());
+        return n;
+    }
+};
+
+const FinestRow kFinestRows[] = {
+    {"MieOfOneMillimetre", "Mie", "1000", false, "1"},
+    {"SurfaceWavesOf2000Colours", "Surface wave", nullptr, true, "2000"},
+};
+
+// The arrays grow between many visits, each after a small share of their bytes; Stop is pressed
+// once they have held still for a good many visits (the run computing by then), and the run
+// ends with arrays that reach every angle index it computes.
+TEST_P(FinestGridStretch, TheArraysAreClearedBetweenVisits)
+{
+    std::vector<double> seen;
+    const double atStart = bytes();
+    int still = 0;
+    bool stopPressed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (!w->RunInProgress || stopPressed) return;
+        const double b = bytes();
+        still = !seen.empty() && seen.back() == b ? still + 1 : 0;
+        seen.push_back(b);
+        if (still < 40) return;
+        stopPressed = true;
+        w->cmdStop->click();  // answered Yes by the script
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    const double total = bytes();
+    ASSERT_GT(total, 3e7);
+    int during = 0;
+    double largest = 0, before = atStart;
+    for (double b : seen) {
+        if (b < total) ++during;
+        largest = std::max(largest, b - before);
+        before = b;
+    }
+    EXPECT_GE(during, 8) << "the arrays were cleared with too few visits of the event loop";
+    EXPECT_LE(largest, total / 8) << "an eighth of the bytes or more cleared without a visit";
+    for (const std::vector<double>* c : {&w->Curve1, &w->Curve2, &w->Curve3})
+        EXPECT_GT(c->size(), std::size_t(w->CalcLast));
+    EXPECT_GT(w->S1Amp.size(), std::size_t(w->CalcLast));
+    EXPECT_GT(w->S2Amp.size(), std::size_t(w->CalcLast));
+    // A quick machine may finish the series before the arrays have held still long enough.
+    if (stopPressed) EXPECT_FALSE(w->RunCompleted);
+    expectFreeAfterStop(*w, stopPressed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FinestGridStretch, ::testing::ValuesIn(RowsOf(kFinestRows)), RowName<FinestRow>);
 
 }  // namespace
 }  // namespace e2e

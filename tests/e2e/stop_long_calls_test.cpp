@@ -117,8 +117,17 @@ TEST_F(LongCalls, SurfaceWaveHearsStopWithinOneCall)
 {
     surfaceWaveFinest();
     const double angles = 2 * 180 * 2000 + 1;
+    // Inside the call once its angle counter moves: the visits while the arrays are cleared
+    // before it show the counter as a run before left it.
+    int firstSeen = -1;
     StopProbe probe(
-        *w, [&] { return inSurfaceWave() && w->AngleLoop > 1; }, [&] { return w->AngleLoop / angles; });
+        *w,
+        [&] {
+            if (!inSurfaceWave()) return false;
+            if (firstSeen < 0) firstSeen = w->AngleLoop;
+            return w->AngleLoop > std::max(1, firstSeen);
+        },
+        [&] { return w->AngleLoop / angles; });
     probe.press = [&] { w->cmdStop->click(); };  // answered Yes by the script
     w->SetupState = app::RecalcNeeded;
     w->cmdNewPlot->click();

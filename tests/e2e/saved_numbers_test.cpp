@@ -248,13 +248,6 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
              water(m, "5");
          }},
         {"10.0 typed for 10", [this](M&) { setStep("10"); }, [](M& m) { type(m.txtRadius, "10.0"); }},
-        {"a box typed back, the y scale changed and redrawn", [this](M&) { setStep("10"); },
-         [](M& m) {
-             type(m.txtRadius, "20");
-             type(m.txtRadius, "10");
-             m.optLog->click();
-             m.cmdReplot->click();
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,10 +166,11 @@ void secondRangeRows(MainWindow& w, bool timeAxis)
     }
     const double width = w.Frame8 ? w.Frame8->width() * platform::TwipsPerPixel : 0;
     if (width >= 3200) {
-        at(minCaption, 120, 330, 750, 250);
-        at(w.txtF9_min, 900, 300, 700, h);
-        at(maxCaption, 1680, 330, 750, 250);
-        at(w.txtF9_max, 2450, 300, 700, h);
+        // Boxes wide enough for a time of five digits shown whole.
+        at(minCaption, 20, 330, 730, 250);
+        at(w.txtF9_min, 750, 300, 780, h);
+        at(maxCaption, 1560, 330, 730, 250);
+        at(w.txtF9_max, 2290, 300, 780, h);
     } else {
         at(minCaption, 90, 260, 650, 250);
         at(w.txtF9_min, 760, 230, 680, 280);

@@ -2011,6 +2011,8 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         w.MapRunRanges = run::MapRangeTexts(w);
         w.LastRunRefused = false;
     }
+    // The caption as the run that made the results left it.
+    run::MethodCaption(w);
     messages.settingBoxes = false;
     w.SetupState = 0;
     w.LoadingFile = 1;

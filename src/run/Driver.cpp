@@ -35,6 +35,14 @@
 
 namespace run {
 
+void MethodCaption(app::MainWindow& w)
+{
+    const QString scene = w.Sphere + QStringLiteral(" in ") + w.Medium;
+    if (w.CalcType == MethodMie) w.setWindowTitle(QStringLiteral("Mie scattering:  ") + scene);
+    else if (w.CalcType == MethodRayleigh) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  ") + scene);
+    else if (w.CalcType == MethodDiffraction) w.setWindowTitle(QStringLiteral("Diffraction:  ") + scene);
+}
+
 namespace {
 
 void makeDefault(QPushButton* b, bool on)
@@ -142,11 +150,7 @@ void completionAfterTime(app::MainWindow& w)
     restoreBackgrounds(w);
     if (!app::IsChecked(w.mnuMieGConv) && !app::IsChecked(w.mnuMieGConv2)) graph::PolarLabel(w);
     app::SetBackColor(w.cboWave, platform::vbWhite);
-    // The caption names the method, the sphere and the medium of the run.
-    const QString scene = w.Sphere + QStringLiteral(" in ") + w.Medium;
-    if (w.CalcType == MethodMie) w.setWindowTitle(QStringLiteral("Mie scattering:  ") + scene);
-    else if (w.CalcType == MethodRayleigh) w.setWindowTitle(QStringLiteral("Rayleigh scattering:  ") + scene);
-    else if (w.CalcType == MethodDiffraction) w.setWindowTitle(QStringLiteral("Diffraction:  ") + scene);
+    MethodCaption(w);
     graph::VisibleData(w);
     if (app::IsChecked(w.optDisp) && g != selection::FamilyLeeDiagram) sizes::DistDisplay(w);
     if (w.PlotType != PlotStop) {

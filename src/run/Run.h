@@ -61,6 +61,8 @@ QStringList MapRangeTexts(const app::MainWindow& w);
 // RunQsca: a run that started, a file read, and a redraw of a graph that matches its inputs call
 // it, so that a save can tell whether the window still shows the settings its results are of.
 void KeepRunSettings(app::MainWindow& w);
+// The window caption names the method, the sphere and the medium of a run, or of the results read.
+void MethodCaption(app::MainWindow& w);
 
 // ---- calculation drivers
 void Overplot(app::MainWindow& w);      // one run: set-up, family path, completion

@@ -87,13 +87,10 @@ void sizeBlock(Setup& s)
             s.put(w.txtAngle, "178");
             s.put(w.txtXmin, st == sizeScan::Radius ? "8.8" : "17.6");
             s.put(w.txtXmax, st == sizeScan::Radius ? "9.2" : "18.4");
-            if (w.mnuXStepLog->isChecked()) {
-                w.Label5->setText("No. of steps");
-                s.put(w.cboStep, "100");
-            } else {
-                w.Label5->setText(s.micro("Step ("));
-                s.put(w.cboStep, st == sizeScan::Radius ? "0.001" : "0.002");
-            }
+            // Linear steps as in a fresh window, whatever mark a sweep left on the menu.
+            if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
+            w.Label5->setText(s.micro("Step ("));
+            s.put(w.cboStep, st == sizeScan::Radius ? "0.001" : "0.002");
             s.chooseWatts();
         }
         s.onlyEntry(st == sizeScan::Radius ? kRadiusAxis : kDiameterAxis);

@@ -58,6 +58,18 @@ TEST_P(LayoutFit, EveryDialogAndWindowFits)
     EXPECT_TRUE(r.faults.empty()) << r.text();
 }
 
+// The time axis of the impulse response shows the whole of the times a run writes there.
+TEST_P(LayoutFit, ImpulseTimeBoxesShowTheirWholeNumbers)
+{
+    w->cboGraph->setCurrentText("Impulse response");
+    layoutcheck::settle();
+    for (QLineEdit* e : {w->txtF9_min, w->txtF9_max}) {
+        e->setText("437.33");
+        ASSERT_TRUE(e->isVisible());
+        EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width()) << size();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Displays, LayoutFit, ::testing::Values(QSize(1280, 800), QSize(1920, 1080)),
                          [](const ::testing::TestParamInfo<QSize>& i) {
                              return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());

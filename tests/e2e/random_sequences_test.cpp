@@ -446,7 +446,7 @@ class RandomSeeds : public RandomSequences, public ::testing::WithParamInterface
 
 TEST_P(RandomSeeds, EveryStepAsInAFreshWindow) { sequence(GetParam(), 10); }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSeeds, ::testing::Values(1u, 2u, 3u, 4u),
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSeeds, ::testing::Values(1u, 2u, 3u, 4u, 10u),
                          [](const ::testing::TestParamInfo<unsigned>& i) { return "Seed" + std::to_string(i.param); });
 
 // Any number of seeds: SEQUENCE_SEEDS="first count" (e.g. "100 50"), SEQUENCE_STEPS the steps of

@@ -55,9 +55,12 @@ TEST_F(ResultsFileSession, WriteReadWriteIsByteIdenticalAndRedrawsTheSamePicture
         if (c.disperse) w->optDisp->click();
         newPlot();
         const QImage first = graphPicture();
+        const QString title = w->windowTitle();
         const QByteArray written = roundTrip(c.name, [&](app::MainWindow& win) {
             if (c.s1s2) win.mnuS1S2->setChecked(true);
         });
+        // The results read are named in the caption as their run named them.
+        EXPECT_EQ(w->windowTitle().toStdString(), title.toStdString());
         EXPECT_EQ(written.contains("\r\n\r\nReal and imaginary values of S1 and S2\r\n"), c.s1s2);
         EXPECT_TRUE(w->canvas().image() == first) << "the redraw differs from the run's drawing";
     }

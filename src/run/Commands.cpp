@@ -209,13 +209,16 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
 }
 
 // What a run that started leaves for a later save, besides the settings it started with: its
-// Qsca, and the refractive-index boxes, which show the index at the run's last wavelength or
-// point (the run writes them; no user can while the run holds the window).
+// Qsca, and what the run itself wrote into the boxes, lists and buttons (the index at its last
+// wavelength or point, the y limits, ranges and scale some graphs set for themselves). No user can
+// change them while the run holds the window, so one that differs from its start was changed by
+// the run; the menu marks keep the setting the run started with.
 void keepRunEnd(app::MainWindow& w)
 {
     w.RunQsca = w.QscaResult;
-    for (const QObject* box : {w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium})
-        w.RunSettings.insert(box, app::SettingOf(box));
+    const app::ControlSettings now = app::SettingsOf(&w);
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it)
+        if (!qobject_cast<const QAction*>(it.key())) w.RunSettings.insert(it.key(), it.value());
 }
 
 void newPlot(app::MainWindow& w)

@@ -36,9 +36,14 @@ TEST_F(AppWindowTest, LockDisablesExactlyTheRunInputs)
     for (QWidget* c : lockedControls(*w)) EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
     EXPECT_TRUE(w->cmdSimulation->isHidden());
     EXPECT_TRUE(w->cmdSimulation->isEnabled());  // hidden, not disabled
-    EXPECT_TRUE(w->cmdStop->isEnabled());        // the stop button and menus stay usable
-    EXPECT_TRUE(w->mnuRead->isEnabled());
-    EXPECT_TRUE(w->cboQmin->isEnabled());
+    EXPECT_TRUE(w->cmdStop->isEnabled());        // the stop button stays usable
+    // Every other input of a run is held too, the menu items and the map boxes among them.
+    QWidget* fileMenu = w->mnuRead->associatedObjects().isEmpty()
+                            ? nullptr
+                            : qobject_cast<QWidget*>(w->mnuRead->associatedObjects().front());
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_FALSE(fileMenu->isEnabled());
+    EXPECT_FALSE(w->cboQmin->isEnabled());
 
     app::LockOFF(*w);
     for (QWidget* c : lockedControls(*w)) {
@@ -46,6 +51,8 @@ TEST_F(AppWindowTest, LockDisablesExactlyTheRunInputs)
         EXPECT_TRUE(c->isEnabled()) << c->objectName().toStdString();
     }
     EXPECT_FALSE(w->cboBright->isEnabled());
+    EXPECT_TRUE(fileMenu->isEnabled());
+    EXPECT_TRUE(w->cboQmin->isEnabled());
     EXPECT_TRUE(w->cmdOverPlot->isVisibleTo(w.get()));
     EXPECT_TRUE(w->cmdNewPlot->isDefault());
     EXPECT_FALSE(w->cmdDefault->isDefault());

@@ -191,8 +191,9 @@ TEST_F(SavedNumbers, AnOverplotFromAFileOfAnotherStepIsRefused)
     const Case cases[] = {
         {"step 1 on step 10", nullptr, "1", "10", "Incompatible x-values: the file's x step is 1, the graph's 10"},
         {"step 10 on step 1", nullptr, "10", "1", "Incompatible x-values: the file's x step is 10, the graph's 1"},
-        {"a sweep of other steps", "Qext/Qsca/Qabs v. radius", "0.5", "0.25",
-         "Incompatible x-values: the file's x step is 0.5, the graph's 0.25"},
+        // This sweep steps logarithmically: its step box holds a whole number of steps.
+        {"a sweep of other steps", "Qext/Qsca/Qabs v. radius", "500", "1000",
+         "Incompatible x-values: the file's x step is 500, the graph's 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

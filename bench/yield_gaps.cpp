@@ -230,18 +230,22 @@ void MieFinestStart(benchmark::State& state)
     });
 }
 
+// Huygens' wavelets of the rainbow ray of a 100 um drop: `rays` rays over angles `step` apart.
+void huygensSetUp(app::MainWindow& w, const char* rays, const char* step)
+{
+    special(w);
+    w.cboType->setCurrentIndex(w.cboType->findText("Huygens"));
+    w.cboRays->setCurrentIndex(w.cboRays->findText("2"));
+    type(w.txtRefractImag, "0");
+    type(w.txtRadius, "100");
+    type(w.txtAngle, rays);
+    everyAngle(w, step);
+}
+
 // Huygens' wavelets of 3e7 rays, from the press of "New plot" on, and its stretches.
 void HuygensManyRays(benchmark::State& state)
 {
-    longestGap(state, [](app::MainWindow& w) {
-        special(w);
-        w.cboType->setCurrentIndex(w.cboType->findText("Huygens"));
-        w.cboRays->setCurrentIndex(w.cboRays->findText("2"));
-        type(w.txtRefractImag, "0");
-        type(w.txtRadius, "100");
-        type(w.txtAngle, "30000000");
-        everyAngle(w, "1");
-    });
+    longestGap(state, [](app::MainWindow& w) { huygensSetUp(w, "30000000", "1"); });
 }
 
 // F11 on an impulse response of 8192 points, 0 .. 180 degrees in 0.25 degree steps (721 rows of
@@ -296,15 +300,7 @@ void AiryOrders(benchmark::State& state)
 // Huygens' wavelets of a million rays.
 void HuygensRays(benchmark::State& state)
 {
-    longestGap(state, [](app::MainWindow& w) {
-        special(w);
-        w.cboType->setCurrentIndex(w.cboType->findText("Huygens"));
-        w.cboRays->setCurrentIndex(w.cboRays->findText("2"));
-        type(w.txtRefractImag, "0");
-        type(w.txtRadius, "100");
-        type(w.txtAngle, "1000000");
-        everyAngle(w, "0.1");
-    });
+    longestGap(state, [](app::MainWindow& w) { huygensSetUp(w, "1000000", "0.1"); });
 }
 
 // Geometrical optics ("Descartes") of the order 100000 of a 1 mm drop: many ray families at

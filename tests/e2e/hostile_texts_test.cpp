@@ -85,7 +85,9 @@ protected:
         const auto messages = dialogs->messages();
         for (const auto& m : messages) std::printf("[ message ] %s: %s\n", what, qPrintable(m.prompt));
         EXPECT_EQ(messages.size(), 1u);
-        if (!messages.empty() && !says.isEmpty()) EXPECT_TRUE(messages.back().prompt.contains(says));
+        if (!messages.empty() && !says.isEmpty()) {
+            EXPECT_TRUE(messages.back().prompt.contains(says));
+        }
         EXPECT_EQ(app::BackColorOf(box), platform::vbRed) << "the box at fault is not marked";
         EXPECT_NE(w->SetupState, app::GraphCurrent) << "the run was taken";
         const QStringList changed = ChangedLines(before, WindowState(*w));

@@ -23,6 +23,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <cstdlib>
 #include <string>
@@ -290,9 +291,24 @@ inline void checkWindow(QWidget* top, QSize display, bool placed, const std::str
                 report.add(where, name + " lies under " + nameOf(p.widget));
 }
 
+// Lets what was asked of the display take effect before the layout is read: on an X server a
+// shown window's size comes back in events, and one read between two of them sees a size the
+// window had only for a moment.
 inline void settle()
 {
+    QGuiApplication::sync();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// A window just shown: until the display has drawn it, its size may still be the one it had
+// before its layout was set.
+inline void settleShown(QWidget* window)
+{
+    for (int i = 0; i < 200 && window->windowHandle() && !window->windowHandle()->isExposed(); ++i) {
+        QGuiApplication::sync();
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    settle();
 }
 
 // The size-distribution panel as the canvas draws it, in window coordinates.
@@ -349,7 +365,7 @@ inline void checkDialogs(app::MainWindow& w, QSize display, bool placed, const s
     if (w.Form2) windows.push_back(w.Form2);
     for (QWidget* d : windows) {
         d->show();
-        settle();
+        settleShown(d);
         checkWindow(d, display, placed, size + " " + nameOf(d), report);
         d->hide();
     }

@@ -11,6 +11,8 @@
 // the machine's speed at the run, so the ratios hold under load as well: run it also with busy
 // loops on the other cores. Each case also reports
 //   vector_slow, scalar_slow  the speed probes the estimate scales its parts by, just after the run;
+//   spread_slow               the vector probe on every worker thread at once, as a threaded run's
+//                             series are scaled;
 //   busy                      the share of cores other work keeps busy (the load per core);
 // and carries the name of the vector kernel of the Mie angle sums as its label. The environment
 // variable ORVALIS_BENCH_KERNEL (SSE2, AVX2 or AVX-512) forces a narrower kernel than the
@@ -85,6 +87,8 @@ void estimated(benchmark::State& state, const std::function<void(app::MainWindow
     state.counters["threads"] = numerics::WorkerThreads();
     state.counters["vector_slow"] = run::MeasuredSlowdown(run::EstimatedWork::VectorSums);
     state.counters["scalar_slow"] = run::MeasuredSlowdown(run::EstimatedWork::Scalar);
+    state.counters["spread_slow"] =
+        run::MeasuredSlowdown(run::EstimatedWork::VectorSums, numerics::WorkerThreads());
     state.counters["busy"] = platform::BusyShareOfCores();
     state.SetLabel(numerics::MieAngleKernelName());
     if (w->mnuGaussian->isChecked()) state.counters["Mmax"] = w->Mmax;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "app/Inputs.h"
@@ -64,14 +65,10 @@ constexpr double kBeamOrderSeconds = 1.7e-6;
 // probe, the same series over the three angles of an efficiency graph (its coefficients).
 constexpr double kVectorSlowdownReference = 1.5;
 constexpr double kScalarSlowdownReference = 1.5;
-// A run spread over n worker threads gains less than n (the window's own thread stores and draws
-// what they compute), and less again on a machine whose cores other work keeps busy: n^(1/2) on
-// idle cores (2.8 for 8 threads), down to n^(1/4) (1.7) when every core is taken.
-double speedUp(int threads)
-{
-    const double busy = platform::BusyShareOfCores();
-    return std::pow(double(std::max(threads, 1)), 0.5 - 0.25 * busy);
-}
+// A run spread over n worker threads gains about n^(1/2) on idle cores (2.8 for 8 threads: the
+// window's own thread stores and draws what they compute); cores that other work keeps busy
+// show in the slowdown of the threads' probe, not here.
+double speedUp(int threads) { return std::sqrt(double(std::max(threads, 1))); }
 
 // The angle indices of the run's range and step.
 double angleCount(app::MainWindow& w)
@@ -102,9 +99,13 @@ struct SeriesWork {
     // Only the plane-wave Mie series goes to the worker threads.
     EstimatedCost wallCost(bool parallel) const
     {
-        if (!parallel) return cost;
-        const double gain = speedUp(ThreadsFor(points, units));
-        return {cost.vector / gain, cost.scalar / gain};
+        const int threads = parallel ? ThreadsFor(points, units) : 1;
+        if (threads <= 1) return cost;
+        EstimatedCost spread;
+        spread.spreadVector = cost.vector;
+        spread.spreadScalar = cost.scalar;
+        spread.threads = threads;
+        return spread;
     }
 };
 
@@ -163,51 +164,97 @@ double gaussianBeam(app::MainWindow& w, double r)
     return M * (A * (scaled ? kBeamScaledOrderAngleSeconds : kBeamOrderAngleSeconds) + kBeamOrderSeconds);
 }
 
+// The probe's series, called over and over until the window has passed; the number of calls and
+// the seconds they took on this thread.
+struct ProbeCalls {
+    double seconds = 0;
+    double calls = 0;
+};
+
+ProbeCalls probeCalls(int nang, double window)
+{
+    constexpr double x = 1000;
+    numerics::AmplitudeArray S1, S2;
+    double qext = 0, qsca = 0, qback = 0, g = 0;
+    const int angles = 2 * nang - 1;
+    numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
+    ProbeCalls out;
+    const double start = platform::MonotonicSeconds();
+    double now = start;
+    // At least three calls; a call cut by another program's slice counts with the time it lost.
+    while (out.calls < 3 || now - start < window) {
+        numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
+        out.calls += 1;
+        now = platform::MonotonicSeconds();
+    }
+    out.seconds = now - start;
+    return out;
+}
+
 }  // namespace
 
-double MeasuredSlowdown(EstimatedWork kind)
+double MeasuredSlowdown(EstimatedWork kind, int threads)
 {
     // The vector probe sums over the 0.1 degree grid, where the angle sums take nearly all the
     // time; the scalar one over the three angles of an efficiency graph, where the coefficients do.
     const bool vector = kind == EstimatedWork::VectorSums;
     constexpr double x = 1000;
-    int nang = vector ? 901 : 2;
-    numerics::AmplitudeArray S1, S2;
-    double qext = 0, qsca = 0, qback = 0, g = 0;
+    const int nang = vector ? 901 : 2;
     const int angles = 2 * nang - 1;
-    numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
     const double modelled = (x + 4.05 * std::cbrt(x) + 2) * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
     const double reference = vector ? kVectorSlowdownReference : kScalarSlowdownReference;
-    // About 30 ms, long beside a scheduler's slice and short beside a run worth estimating; the
-    // median call, so that a call cut by another program's slice counts as one call only.
-    std::vector<double> calls;
-    const double start = platform::MonotonicSeconds();
-    for (double t0 = start; calls.size() < 200 && t0 - start < 0.03;) {
-        numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
-        const double t1 = platform::MonotonicSeconds();
-        calls.push_back(t1 - t0);
-        t0 = t1;
+    // About 20 ms: several of a busy scheduler's slices, so that the share of a core that other
+    // work takes shows in the time per call, and short beside a run worth estimating.
+    constexpr double window = 0.02;
+    threads = std::clamp(threads, 1, 256);
+    std::vector<ProbeCalls> each(static_cast<std::size_t>(threads));
+    std::vector<std::thread> pool;
+    try {
+        for (int t = 1; t < threads; ++t)
+            pool.emplace_back([&each, t, nang] {
+                try {
+                    each[std::size_t(t)] = probeCalls(nang, window);
+                } catch (...) {
+                    // No memory for this thread's series: it counts no calls.
+                }
+            });
+    } catch (...) {
+        // Fewer threads than asked: the probe times those it has.
     }
-    std::nth_element(calls.begin(), calls.begin() + long(calls.size() / 2), calls.end());
-    const double median = calls[calls.size() / 2];
-    if (!(median > 0)) return 1;
-    return std::clamp(median / (reference * modelled), 0.5, 10.0);
+    try {
+        each[0] = probeCalls(nang, window);
+    } catch (...) {
+        each[0] = {};
+    }
+    for (std::thread& t : pool) t.join();
+    double seconds = 0, calls = 0;
+    for (const ProbeCalls& c : each) {
+        seconds += c.seconds;
+        calls += c.calls;
+    }
+    const double perCall = calls > 0 ? seconds / calls : 0;
+    if (!(perCall > 0) || !std::isfinite(perCall)) return 1;
+    return std::clamp(perCall / (reference * modelled), 0.5, 20.0);
 }
 
 double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
 {
-    // The constants hold for an unloaded machine of the speed they were measured on: a run of a
-    // fifth of a second or more has each part scaled by how fast this one runs that kind of work
-    // now (probes of at most 30 ms). A shorter one is not worth the probes: other work that keeps
-    // every core busy shares this thread's core with it, so the load per core stands for the
-    // slowdown instead.
-    const double T = cost.vector + cost.scalar;
+    // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
+    // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
+    // many threads as the run puts it on (probes of about 20 ms each). A shorter one is not worth
+    // the probes: other work that keeps every core busy shares this thread's core with it, so
+    // the load per core stands for the slowdown instead.
+    const double gain = speedUp(cost.threads);
+    const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;
     if (T < 0.2) return T * (1 + platform::BusyShareOfCores());
-    const auto scaled = [&slowdown](double seconds, EstimatedWork kind) {
-        return seconds > 0 ? seconds * slowdown(kind) : 0.0;
+    const auto scaled = [&slowdown](double seconds, EstimatedWork kind, int threads) {
+        return seconds > 0 ? seconds * slowdown(kind, threads) : 0.0;
     };
-    return scaled(cost.vector, EstimatedWork::VectorSums) + scaled(cost.scalar, EstimatedWork::Scalar);
+    const int n = std::max(cost.threads, 1);
+    return scaled(cost.vector, EstimatedWork::VectorSums, 1) + scaled(cost.scalar, EstimatedWork::Scalar, 1) +
+           (scaled(cost.spreadVector, EstimatedWork::VectorSums, n) + scaled(cost.spreadScalar, EstimatedWork::Scalar, n)) /
+               gain;
 }
 
 std::vector<double> RunWavelengths(const app::MainWindow& w)
@@ -261,7 +308,10 @@ void PrintSpeedFigures(app::MainWindow& w)
     c.Print(QString::fromLatin1(numerics::MieAngleKernelName()));
 }
 
-void Duration(app::MainWindow& w) { Duration(w, MeasuredSlowdown); }
+void Duration(app::MainWindow& w)
+{
+    Duration(w, [](EstimatedWork kind, int threads) { return MeasuredSlowdown(kind, threads); });
+}
 
 void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
 {

@@ -80,20 +80,28 @@ void Duration(app::MainWindow& w);
 // as it is.
 enum class EstimatedWork { VectorSums, Scalar };
 // A run's cost in seconds of one idle thread of the machine the estimate's constants were
-// measured on, by kind of work (worker threads counted in).
+// measured on, by kind of work: what the run's own thread does, and what it spreads over
+// `threads` worker threads (counted as if on one).
 struct EstimatedCost {
     double vector = 0;
     double scalar = 0;
+    double spreadVector = 0;
+    double spreadScalar = 0;
+    int threads = 1;
 };
-// How many times slower than the estimate's constants this machine runs a kind of work now.
-using SlowdownProbe = std::function<double(EstimatedWork)>;
-// The probe Duration(w) uses: a series timed on the calling thread against what the constants give
-// for it, the vector probe over many angles, the scalar one over three. Other work sharing the
-// cores makes a run slower by about this factor; so does a slower processor. Kept within
-// 1/2 .. 10; 1 when no time could be measured.
-double MeasuredSlowdown(EstimatedWork kind);
-// The estimate in seconds on this machine now: each part of the cost times its own slowdown (a
-// run too short to be worth the probes takes the load per core instead, and calls none).
+// How many times slower than the estimate's constants this machine runs a kind of work now, on
+// each of `threads` threads running it side by side.
+using SlowdownProbe = std::function<double(EstimatedWork, int threads)>;
+// The probe Duration(w) uses: a series run over and over on `threads` threads at once for about
+// 20 ms, the time per call on each thread against what the constants give for it; the vector
+// probe over many angles, the scalar one over three. The time counts every slice of a core
+// that other work takes meanwhile, so a busy machine shows as slower, as a slower processor
+// does, and threads that must share cores show it as the run's workers would. Kept within
+// 1/2 .. 20; 1 when no time could be measured.
+double MeasuredSlowdown(EstimatedWork kind, int threads = 1);
+// The estimate in seconds on this machine now: each part of the cost times its own slowdown,
+// the spread parts over their threads (a run too short to be worth the probes takes the load
+// per core instead, and calls none).
 double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown);
 // Duration with the probe given.
 void Duration(app::MainWindow& w, const SlowdownProbe& slowdown);

@@ -139,16 +139,18 @@ TEST_F(DurationTest, BeamOrdersFromMmax1OnCostTheScaledArithmetic)
 }
 
 // The estimate scales the angle sums of the Mie series by the vector probe and every other part
-// by the scalar one: probes of fixed figures, counted, show each part alone.
+// by the scalar one, each on the threads the part runs on: probes of fixed figures, counted, show
+// each part alone. A probe on several threads answers `shared` times its figure, as cores
+// shared with other work would.
 struct CountedProbe {
-    double vector = 1, scalar = 1;
+    double vector = 1, scalar = 1, shared = 1;
     int vectorCalls = 0, scalarCalls = 0;
     run::SlowdownProbe probe()
     {
-        return [this](run::EstimatedWork k) {
+        return [this](run::EstimatedWork k, int n) {
             const bool v = k == run::EstimatedWork::VectorSums;
             ++(v ? vectorCalls : scalarCalls);
-            return v ? vector : scalar;
+            return (v ? vector : scalar) * (n > 1 ? shared : 1);
         };
     }
 };
@@ -160,22 +162,38 @@ TEST(ScaledEstimate, EachPartTakesItsOwnProbeAndOnlyAPartThatIsThereIsProbed)
         double seconds;
         int vectorCalls, scalarCalls;
     };
+    // Spread over 4 threads, a part takes half its one-thread time (the gain of 4^(1/2)), times
+    // what the probe on 4 threads answers.
     const Case cases[] = {
-        {{0.3, 0.1}, 0.3 * 2 + 0.1 * 5, 1, 1},
-        {{0, 0.4}, 0.4 * 5, 0, 1},
-        {{0.4, 0}, 0.4 * 2, 1, 0},
+        {{0.6, 0.2}, 0.6 * 2 + 0.2 * 5, 1, 1},
+        {{0, 0.8}, 0.8 * 5, 0, 1},
+        {{0.8, 0}, 0.8 * 2, 1, 0},
+        {{0, 0, 4, 1, 4}, (4 * 2 * 3 + 1 * 5 * 3) / 2.0, 1, 1},
+        {{0, 0.5, 4, 0, 4}, 0.5 * 5 + 4 * 2 * 3 / 2.0, 1, 1},
         {{1e308, 1e308}, 0, 0, 0},  // no finite sum: no estimate
     };
     for (const Case& c : cases) {
-        CountedProbe p{2, 5};
+        CountedProbe p{2, 5, 3};
         EXPECT_DOUBLE_EQ(run::ScaledEstimate(c.cost, p.probe()), c.seconds) << c.cost.vector << " " << c.cost.scalar;
         EXPECT_EQ(p.vectorCalls, c.vectorCalls);
         EXPECT_EQ(p.scalarCalls, c.scalarCalls);
     }
     // A run too short for the probes calls none, whatever its parts.
     CountedProbe p{2, 5};
-    EXPECT_GT(run::ScaledEstimate({0.1, 0.05}, p.probe()), 0);
+    EXPECT_GT(run::ScaledEstimate({0.1, 0.05, 0.05, 0, 2}, p.probe()), 0);
     EXPECT_EQ(p.vectorCalls + p.scalarCalls, 0);
+}
+
+// The probe on one thread, on several, and asked for no thread at all (it takes one) keeps its
+// figure within its range.
+TEST(MeasuredSlowdown, StaysInItsRangeOnOneThreadAndOnSeveral)
+{
+    for (auto kind : {run::EstimatedWork::VectorSums, run::EstimatedWork::Scalar})
+        for (int threads : {1, 2, 0, -5}) {
+            const double s = run::MeasuredSlowdown(kind, threads);
+            EXPECT_GE(s, 0.5);
+            EXPECT_LE(s, 20);
+        }
 }
 
 TEST_F(DurationTest, OnlyTheMieAngleSumsGoWithTheVectorProbe)

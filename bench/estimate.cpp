@@ -13,7 +13,7 @@
 //   vector_slow, scalar_slow  the speed probes the estimate scales its parts by, just after the run;
 //   spread_slow               the vector probe on every worker thread at once, as a threaded run's
 //                             series are scaled;
-//   busy                      the share of cores other work keeps busy (the load per core);
+//   load                      the system's load per core;
 // and carries the name of the vector kernel of the Mie angle sums as its label. The environment
 // variable ORVALIS_BENCH_KERNEL (SSE2, AVX2 or AVX-512) forces a narrower kernel than the
 // processor's widest, so that one machine shows the estimate on both.
@@ -89,7 +89,7 @@ void estimated(benchmark::State& state, const std::function<void(app::MainWindow
     state.counters["scalar_slow"] = run::MeasuredSlowdown(run::EstimatedWork::Scalar);
     state.counters["spread_slow"] =
         run::MeasuredSlowdown(run::EstimatedWork::VectorSums, numerics::WorkerThreads());
-    state.counters["busy"] = platform::BusyShareOfCores();
+    state.counters["load"] = platform::LoadPerCore();
     state.SetLabel(numerics::MieAngleKernelName());
     if (w->mnuGaussian->isChecked()) state.counters["Mmax"] = w->Mmax;
 }

@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -65,12 +66,12 @@ double AvailableMemoryBytes()
     return avail;
 }
 
-double BusyShareOfCores()
+double LoadPerCore()
 {
     double load[1] = {0};
     const int cores = std::max(1, QThread::idealThreadCount());
-    if (getloadavg(load, 1) != 1 || !(load[0] >= 0)) return 1;
-    return std::clamp(load[0] / cores, 0.0, 1.0);
+    if (getloadavg(load, 1) != 1 || !(load[0] >= 0) || !std::isfinite(load[0])) return 1;
+    return load[0] / cores;
 }
 
 double MonotonicSeconds()

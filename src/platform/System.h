@@ -23,8 +23,8 @@ QString ProgramFolder();  // folder of the executable, or the current folder wit
 // swapping, and no more than the process's address-space limit leaves; +infinity when neither
 // can be read.
 double AvailableMemoryBytes();
-// The share of the processor's cores that other work keeps busy now: the system's load over the
-// last minute per core, within 0 .. 1; 1 when it cannot be read.
-double BusyShareOfCores();
+// The system's load over the last minute per core of the processor (0 on an idle machine, 2 when
+// twice as many tasks wait to run as there are cores); 1 when it cannot be read.
+double LoadPerCore();
 
 }  // namespace platform

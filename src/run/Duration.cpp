@@ -234,7 +234,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads)
     }
     const double perCall = calls > 0 ? seconds / calls : 0;
     if (!(perCall > 0) || !std::isfinite(perCall)) return 1;
-    return std::clamp(perCall / (reference * modelled), 0.5, 20.0);
+    return std::clamp(perCall / (reference * modelled), 0.5, 100.0);
 }
 
 double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
@@ -242,12 +242,12 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
     // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
     // many threads as the run puts it on (probes of about 20 ms each). A shorter one is not worth
-    // the probes: other work that keeps every core busy shares this thread's core with it, so
-    // the load per core stands for the slowdown instead.
+    // the probes: once more tasks wait to run than there are cores, each gets its share of one,
+    // so the load per core stands for the slowdown instead.
     const double gain = speedUp(cost.threads);
     const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;
-    if (T < 0.2) return T * (1 + platform::BusyShareOfCores());
+    if (T < 0.2) return T * std::max(1.0, platform::LoadPerCore());
     const auto scaled = [&slowdown](double seconds, EstimatedWork kind, int threads) {
         return seconds > 0 ? seconds * slowdown(kind, threads) : 0.0;
     };

@@ -97,7 +97,7 @@ using SlowdownProbe = std::function<double(EstimatedWork, int threads)>;
 // probe over many angles, the scalar one over three. The time counts every slice of a core
 // that other work takes meanwhile, so a busy machine shows as slower, as a slower processor
 // does, and threads that must share cores show it as the run's workers would. Kept within
-// 1/2 .. 20; 1 when no time could be measured.
+// 1/2 .. 100; 1 when no time could be measured.
 double MeasuredSlowdown(EstimatedWork kind, int threads = 1);
 // The estimate in seconds on this machine now: each part of the cost times its own slowdown,
 // the spread parts over their threads (a run too short to be worth the probes takes the load

@@ -192,7 +192,7 @@ TEST(MeasuredSlowdown, StaysInItsRangeOnOneThreadAndOnSeveral)
         for (int threads : {1, 2, 0, -5}) {
             const double s = run::MeasuredSlowdown(kind, threads);
             EXPECT_GE(s, 0.5);
-            EXPECT_LE(s, 20);
+            EXPECT_LE(s, 100);
         }
 }
 

@@ -251,8 +251,11 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
     const auto scaled = [&slowdown](double seconds, EstimatedWork kind, int threads) {
         return seconds > 0 ? seconds * slowdown(kind, threads) : 0.0;
     };
+    // Beside worker threads the window's own thread is one more of them, sharing what the run's
+    // cores give: its parts take the probe of as many threads.
     const int n = std::max(cost.threads, 1);
-    return scaled(cost.vector, EstimatedWork::VectorSums, 1) + scaled(cost.scalar, EstimatedWork::Scalar, 1) +
+    const int own = cost.spreadVector > 0 || cost.spreadScalar > 0 ? n : 1;
+    return scaled(cost.vector, EstimatedWork::VectorSums, own) + scaled(cost.scalar, EstimatedWork::Scalar, own) +
            (scaled(cost.spreadVector, EstimatedWork::VectorSums, n) + scaled(cost.spreadScalar, EstimatedWork::Scalar, n)) /
                gain;
 }

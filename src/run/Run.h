@@ -100,8 +100,8 @@ using SlowdownProbe = std::function<double(EstimatedWork, int threads)>;
 // 1/2 .. 100; 1 when no time could be measured.
 double MeasuredSlowdown(EstimatedWork kind, int threads = 1);
 // The estimate in seconds on this machine now: each part of the cost times its own slowdown,
-// the spread parts over their threads (a run too short to be worth the probes takes the load
-// per core instead, and calls none).
+// the spread parts over their threads, the window's own beside them as one more (a run too
+// short to be worth the probes takes the load per core instead, and calls none).
 double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown);
 // Duration with the probe given.
 void Duration(app::MainWindow& w, const SlowdownProbe& slowdown);

@@ -87,8 +87,7 @@ void estimated(benchmark::State& state, const std::function<void(app::MainWindow
     state.counters["threads"] = numerics::WorkerThreads();
     state.counters["vector_slow"] = run::MeasuredSlowdown(run::EstimatedWork::VectorSums);
     state.counters["scalar_slow"] = run::MeasuredSlowdown(run::EstimatedWork::Scalar);
-    state.counters["spread_slow"] =
-        run::MeasuredSlowdown(run::EstimatedWork::VectorSums, numerics::WorkerThreads());
+    state.counters["spread_slow"] = run::MeasuredSlowdown(run::EstimatedWork::VectorSums, numerics::WorkerThreads());
     state.counters["load"] = platform::LoadPerCore();
     state.SetLabel(numerics::MieAngleKernelName());
     if (w->mnuGaussian->isChecked()) state.counters["Mmax"] = w->Mmax;

@@ -251,12 +251,18 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
     const auto scaled = [&slowdown](double seconds, EstimatedWork kind, int threads) {
         return seconds > 0 ? seconds * slowdown(kind, threads) : 0.0;
     };
-    // Beside worker threads the window's own thread is one more of them, sharing what the run's
-    // cores give: its parts take the probe of as many threads.
+    // Beside worker threads the window's own thread shares the run's cores with them while they
+    // compute, which in a run of overlapping parts is about half of its own time: its parts take
+    // the mean (geometric) of the probe alone and of the probe on as many threads.
     const int n = std::max(cost.threads, 1);
-    const int own = cost.spreadVector > 0 || cost.spreadScalar > 0 ? n : 1;
-    return scaled(cost.vector, EstimatedWork::VectorSums, own) + scaled(cost.scalar, EstimatedWork::Scalar, own) +
-           (scaled(cost.spreadVector, EstimatedWork::VectorSums, n) + scaled(cost.spreadScalar, EstimatedWork::Scalar, n)) /
+    const bool spread = n > 1 && (cost.spreadVector > 0 || cost.spreadScalar > 0);
+    const auto own = [&](double seconds, EstimatedWork kind) {
+        if (!(seconds > 0)) return 0.0;
+        return spread ? seconds * std::sqrt(slowdown(kind, 1) * slowdown(kind, n)) : seconds * slowdown(kind, 1);
+    };
+    return own(cost.vector, EstimatedWork::VectorSums) + own(cost.scalar, EstimatedWork::Scalar) +
+           (scaled(cost.spreadVector, EstimatedWork::VectorSums, n) +
+            scaled(cost.spreadScalar, EstimatedWork::Scalar, n)) /
                gain;
 }
 

@@ -3,6 +3,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <cmath>
+
 #include "numerics/Parallel.h"
 #include "run/Run.h"
 
@@ -163,14 +165,15 @@ TEST(ScaledEstimate, EachPartTakesItsOwnProbeAndOnlyAPartThatIsThereIsProbed)
         int vectorCalls, scalarCalls;
     };
     // Spread over 4 threads, a part takes half its one-thread time (the gain of 4^(1/2)), times
-    // what the probe on 4 threads answers; the window's own part beside them takes that probe too.
+    // what the probe on 4 threads answers; the window's own part beside them takes the geometric mean
+    // of its probe alone and on 4 threads.
     const Case cases[] = {
         {{0.6, 0.2}, 0.6 * 2 + 0.2 * 5, 1, 1},
         {{0, 0.8}, 0.8 * 5, 0, 1},
         {{0.8, 0}, 0.8 * 2, 1, 0},
         {{0, 0, 4, 1, 4}, (4 * 2 * 3 + 1 * 5 * 3) / 2.0, 1, 1},
-        {{0, 0.5, 4, 0, 4}, 0.5 * 5 * 3 + 4 * 2 * 3 / 2.0, 1, 1},  // the window's part beside the workers
-        {{1e308, 1e308}, 0, 0, 0},  // no finite sum: no estimate
+        {{0, 0.5, 4, 0, 4}, 0.5 * 5 * std::sqrt(3.0) + 4 * 2 * 3 / 2.0, 1, 2},  // the window's beside them
+        {{1e308, 1e308}, 0, 0, 0},                                              // no finite sum: no estimate
     };
     for (const Case& c : cases) {
         CountedProbe p{2, 5, 3};

@@ -117,9 +117,14 @@ bool RunOrRedrawGoing(const MainWindow& w);
 // False for any other key (Help's and "Stop calculation"'s stay with their items).
 bool KeyDuringRun(MainWindow& w, const QKeyEvent& key);
 QString RunGoingMessage();
+// A command that must not meet a run (it would read or write what the run is changing): while a
+// run or a long redraw goes on it is refused with RunGoingMessage, true; false otherwise.
+bool RefusedDuringRun(MainWindow& w);
 // Whether the window may close now. During a run the user is asked, as "Stop calculation"
 // asks; on Yes the run is stopped and the window closes once the run has ended.
 bool ReadyToClose(MainWindow& w);
+// After a run or a batch has ended: a window the user closed during it goes now.
+void CloseOnceRunEnded(MainWindow& w);
 
 // ---- the coarsest angle grid (N + 1 points per 90 degrees, N <= 180001) that holds the angle
 // of txtAngle: sets PointsPer90, AngleStep, SelAngleFirst, SelAngleLast. When no grid holds it,

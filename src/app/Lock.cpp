@@ -30,6 +30,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "files/Files.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
@@ -119,7 +120,20 @@ QAction* itemOfKeys(const QMenu* m, const QKeySequence& keys)
 
 void closeOnceFree(MainWindow& w);
 
+void sayRunGoing()
+{
+    platform::dialogs().MsgBox(RunGoingMessage(), platform::vbOKOnly, QStringLiteral("Calculation in progress!"));
+}
+
 }  // namespace
+
+void CloseOnceRunEnded(MainWindow& w)
+{
+    // The window goes once the command that ran the run has returned.
+    if (w.CloseAfterRun)
+        QMetaObject::invokeMethod(
+            &w, [&w] { closeOnceFree(w); }, Qt::QueuedConnection);
+}
 
 void LockON(MainWindow& w)
 {
@@ -196,10 +210,7 @@ void release(MainWindow& w)
     w.cmdNewPlot->setEnabled(true);
     SetDefaultButton(w.cmdNewPlot);
     giveBack(w);
-    // A window closed during the run goes once the command that ran it has returned.
-    if (w.CloseAfterRun)
-        QMetaObject::invokeMethod(
-            &w, [&w] { closeOnceFree(w); }, Qt::QueuedConnection);
+    CloseOnceRunEnded(w);
 }
 
 }  // namespace
@@ -233,7 +244,14 @@ bool KeyDuringRun(MainWindow& w, const QKeyEvent& key)
         w.close();
         return true;
     }
-    platform::dialogs().MsgBox(RunGoingMessage(), platform::vbOKOnly, QStringLiteral("Calculation in progress!"));
+    sayRunGoing();
+    return true;
+}
+
+bool RefusedDuringRun(MainWindow& w)
+{
+    if (!RunOrRedrawGoing(w)) return false;
+    sayRunGoing();
     return true;
 }
 
@@ -246,6 +264,8 @@ bool ReadyToClose(MainWindow& w)
     if (!w.CloseAfterRun && !run::AskToStop(w)) return false;
     w.CloseAfterRun = true;
     run::RequestStop(w);
+    // The stop is for the whole batch: the window goes when it has ended, not at its next point.
+    files::StopBatchAfterCalculation(w);
     return false;
 }
 
@@ -254,11 +274,13 @@ namespace {
 void closeOnceFree(MainWindow& w)
 {
     if (!w.CloseAfterRun) return;
-    // A run started meanwhile (the next point of a batch) is stopped too; its end tries again.
+    // A run started meanwhile is stopped too; its end tries again. A batch between two of its
+    // calculations (a message after the stopped one) tries again at its own end.
     if (RunOrRedrawGoing(w)) {
         run::RequestStop(w);
         return;
     }
+    if (w.BatchRunning) return;
     w.close();
 }
 

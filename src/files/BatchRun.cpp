@@ -15,6 +15,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "beam/Beam.h"
@@ -512,6 +513,8 @@ struct EndOfRun {
         w.SaveMode = 0;
         w.BatchRunning = false;
         w.BatchStopRequested = false;
+        // A window closed during the batch goes now that the batch has ended.
+        app::CloseOnceRunEnded(w);
     }
 };
 
@@ -568,7 +571,7 @@ void mnuBatchFile_Click(app::MainWindow& w)
         }
         if (platform::dialogs().MsgBox(QStringLiteral("Stop the batch run?"), platform::vbYesNo,
                                        QStringLiteral("Batch file")) == platform::vbYes)
-            w.BatchStopRequested = true;
+            StopBatchAfterCalculation(w);
         return;
     }
     w.mnuBatchFile->setCheckable(true);
@@ -580,6 +583,11 @@ void CloseAllFiles(app::MainWindow& w)
 {
     closeBatchOut();
     // A batch still going ends after its calculation instead of writing into a closed file.
+    StopBatchAfterCalculation(w);
+}
+
+void StopBatchAfterCalculation(app::MainWindow& w)
+{
     if (w.BatchRunning) w.BatchStopRequested = true;
 }
 

@@ -65,5 +65,8 @@ int FileVersion();
 // Closes every file the program holds open (results, reports, batch and data files); run when
 // the main window closes and by the "Exit" commands.
 void CloseAllFiles(app::MainWindow& w);
+// A batch going on ends after the calculation going on: no further calculation of it starts and
+// no further results file is opened.
+void StopBatchAfterCalculation(app::MainWindow& w);
 
 }  // namespace files

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "export/Export.h"
@@ -299,7 +300,13 @@ void ImpulsePlotWindow::cboYmin_Change()
     cmdReplot_Click();
 }
 
-void ImpulsePlotWindow::mnuSave_Click() { exporter::Save_ImpulsePlot1(w); }
+void ImpulsePlotWindow::mnuSave_Click()
+{
+    // The maps change while a run or a convolution goes on, whenever this window was opened:
+    // the report waits for its end.
+    if (app::RefusedDuringRun(w)) return;
+    exporter::Save_ImpulsePlot1(w);
+}
 
 void ImpulsePlotWindow::Form_MouseDown(float& x, float y)
 {

@@ -26,6 +26,9 @@
 #include "app/Widgets.h"
 #include "beam/Dialogs.h"
 #include "coated/Dialogs.h"
+#include "files/Files.h"
+#include "graph/Graph.h"
+#include "graph/ImpulseWindow.h"
 #include "stop_probe.h"
 
 namespace e2e {
@@ -64,7 +67,8 @@ struct Results {
     bool operator==(const Results&) const = default;
 };
 
-class RunLock : public Session, public ::testing::WithParamInterface<const LockRow*> {
+// The shown window, the run's settings and the actions a user takes on it while a run goes.
+class LockSession : public Session {
 protected:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -297,6 +301,8 @@ protected:
     }
 };
 
+class RunLock : public LockSession, public ::testing::WithParamInterface<const LockRow*> {};
+
 TEST_P(RunLock, TheRunComputesAndSavesWhatWasSetWhenItStarted)
 {
     const LockRow& row = *GetParam();
@@ -424,6 +430,164 @@ TEST_F(RunLock, ASaveIsCheckedAgainstTheSettingsTheRunStartedWith)
     const Saved after = saveBoth("after");
     EXPECT_GE(after.refusals, 1);
     EXPECT_TRUE(after.file.isEmpty()) << "the results file was saved with a material the run did not compute with";
+}
+
+// A batch whose window is closed while it computes: "No" at one point lets it go on, "Yes" at a
+// later one stops it there. The stopped point's report says so, no point after it starts, no
+// further results file is written, and the window goes once the batch has ended.
+struct BatchCloseRow {
+    const char* name;
+    bool list;  // a list of batch files: a second file, each into its own results file
+};
+
+class BatchClose : public LockSession, public ::testing::WithParamInterface<const BatchCloseRow*> {};
+
+// The lines that start the reports of a batch results file.
+int reportCount(const QByteArray& bytes)
+{
+    int n = 0;
+    for (const QByteArray& l : bytes.split('\n')) n += l.startsWith("Orvalis v");
+    return n;
+}
+
+QByteArray contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_P(BatchClose, YesStopsTheWholeBatchAndThenTheWindowGoes)
+{
+    const BatchCloseRow& row = *GetParam();
+    freshWindow();
+    settings(Kind::Sweep);
+    type(w->txtRmax, "20");
+    type(w->txtRstep, "300");
+    auto writeFile = [this](const QString& name, const QByteArray& text) {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Orvalis 4200 batch file\r\n" + text + "Stop\r\n");
+    };
+    // Three points that start the sweep at radii 2, 3 and 4.
+    const QByteArray points = "Loop1, Radius, 2, 4, 1\r\nrun\r\n";
+    QString first;
+    if (row.list) {
+        writeFile("a.min", points);
+        writeFile("b.min", "Radius, 5\r\nrun\r\n");
+        writeFile("list.min", "FileNames\r\na.min, b.min\r\n");
+        dialogs->fileAnswers = {path("list.min")};
+        first = path("a.mut");
+    } else {
+        writeFile("in.min", points);
+        dialogs->fileAnswers = {path("in.min"), path("batch.mut")};
+        first = path("batch.mut");
+    }
+    QStringList started;  // the start radius of every point the batch begins
+    QObject::connect(w->txtRadius, &QLineEdit::textChanged, w.get(), [&](const QString& t) { started << t; });
+    QString closedNo, closedYes;
+    bool shownAfterYes = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (!w->RunInProgress || !app::Locked(*w) || !halfWay(Kind::Sweep)) return;
+        const QString point = w->txtRadius->text();
+        if (closedNo.isEmpty()) {
+            closedNo = point;
+            dialogs->msgBoxAnswers.push_back(platform::vbNo);
+            w->close();
+        } else if (closedYes.isEmpty() && point != closedNo) {
+            closedYes = point;
+            dialogs->msgBoxAnswers.push_back(platform::vbYes);
+            w->close();
+            shownAfterYes = w->isVisible();
+        }
+    });
+    poll.start(0);
+    pick(w->mnuBatchFile);
+    poll.stop();
+    ASSERT_EQ(closedNo, "2");
+    ASSERT_EQ(closedYes, "3");
+    EXPECT_TRUE(shownAfterYes) << "the window went while the batch computed on";
+    QStringList prompts;
+    for (const auto& m : dialogs->messages()) prompts << m.prompt;
+    EXPECT_EQ(prompts, QStringList(2, "Do you want to stop the calculation?"));
+    EXPECT_FALSE(started.contains("4")) << "a point after the stop was started";
+    EXPECT_FALSE(started.contains("5")) << "a point after the stop was started";
+    // The two points computed: the first whole, the second marked as stopped, and nothing after.
+    const QByteArray out = contents(first);
+    EXPECT_EQ(reportCount(out), 2);
+    EXPECT_EQ(out.count(files::kStoppedMark), 1);
+    EXPECT_GT(out.indexOf(files::kStoppedMark), out.lastIndexOf("Orvalis v")) << "the mark is not in the last report";
+    EXPECT_FALSE(QFile::exists(path("b.mut"))) << "a further results file was written";
+    EXPECT_FALSE(w->BatchRunning);
+    // The batch has ended: the window goes.
+    EXPECT_TRUE(w->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isVisible()) << "the window stayed after the batch ended";
+    EXPECT_TRUE(w->EndRequested);
+}
+
+const BatchCloseRow kBatchCloseRows[] = {
+    {"OneFile", false},
+    {"ListOfFiles", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Batches, BatchClose, ::testing::ValuesIn(RowsOf(kBatchCloseRows)), RowName<BatchCloseRow>);
+
+// The "Impulse response" window opened while a run goes (here the pulse convolution, F11): its
+// "Save plot as text file" is refused with one message and writes nothing, however the window
+// was opened; once the run has ended it saves.
+TEST_F(RunLock, TheImpulseWindowOpenedDuringARunSavesOnlyAfterIt)
+{
+    freshWindow();
+    impulseGraph("2048", "0.1");
+    type(w->txtXmin, "0");
+    type(w->txtXmax, "180");
+    setListText(w->cboStep, "0.5");
+    w->cmdNewPlot->click();
+    ASSERT_EQ(w->ImpulseReady, 1);
+    dialogs->calls.clear();
+
+    // The window as a user opens it: a click on the map, the window shown, its save chosen.
+    graph::ImpulsePlotWindow* ip = nullptr;
+    auto openAndSave = [&](const QString& file) {
+        dialogs->onModal = [&, file](QDialog* shown) {
+            shown->show();
+            ip = qobject_cast<graph::ImpulsePlotWindow*>(shown);
+            if (ip) {
+                dialogs->fileAnswers = {file};
+                pick(ip->mnuSave);
+                dialogs->fileAnswers.clear();
+            }
+            shown->hide();
+        };
+        float x = float(w->GraphLeft + 500), y = float(w->GraphTop + (w->GraphBottom - w->GraphTop) / 2);
+        graph::Form_MouseDown(*w, 1, 0, x, y);
+        dialogs->onModal = nullptr;
+    };
+    const int rows = w->MapPerp.rows;
+    bool acted = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (acted || !w->RunInProgress || !app::Locked(*w) || 2 * w->ConvolvedRows < rows) return;
+        acted = true;
+        openAndSave(path("during.txt"));
+    });
+    poll.start(0);
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F11);
+    poll.stop();
+    ASSERT_TRUE(acted) << "the convolution ended before its half-way point was seen";
+    ASSERT_NE(ip, nullptr) << "the window was not opened";
+    EXPECT_EQ(w->ConvolvedRows, rows);
+    QStringList prompts;
+    for (const auto& m : dialogs->messages()) prompts << m.prompt;
+    EXPECT_EQ(prompts, QStringList{app::RunGoingMessage()});
+    EXPECT_FALSE(QFile::exists(path("during.txt"))) << "the response was saved during the run";
+
+    dialogs->calls.clear();
+    openAndSave(path("after.txt"));
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_TRUE(QFile::exists(path("after.txt"))) << "the window's save does not work after the run";
 }
 
 const LockRow kLockRows[] = {

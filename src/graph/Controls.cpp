@@ -30,8 +30,10 @@ void create(T*& control, QWidget* parent, const char* name)
 
 void createGeneratedControls(Controls& c, QWidget* parent)
 {
-    // One pixel per point of the field grid, at its place on the window.
+    // One pixel per point of the field grid, at its place on the window; a smaller drawing area
+    // shows the whole picture scaled down (graph::PlaceFieldPicture).
     create(c.Picture4, parent, "Picture4");
+    c.Picture4->setPictureScaledToFit(true);
     platform::placeTwips(c.Picture4, 5000, 4000, 601.0 * platform::TwipsPerPixel, 601.0 * platform::TwipsPerPixel);
     c.Picture4->canvas().Resize(601.0 * platform::TwipsPerPixel, 601.0 * platform::TwipsPerPixel);
     c.Picture4->canvas().BackColor = 0;

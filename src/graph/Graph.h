@@ -14,6 +14,9 @@
 namespace app {
 class MainWindow;
 }
+namespace platform {
+class CanvasWidget;
+}
 
 namespace graph {
 
@@ -111,6 +114,12 @@ void mnuDataVisible_Click(app::MainWindow& w);
 // ---- Replot and the display-option handlers ----------------------------------------------
 // "Replot": redraws the stored results with the current display settings.
 void cmdReplot_Click(app::MainWindow& w);
+// The box of the internal-field picture shown at its place, as large as the drawing area lets
+// the whole picture be (one pixel per grid point at most); its picture keeps its 601 x 601 grid
+// points. ClearFieldPicture also clears the picture to black. Both give nothing when the window
+// has no such box.
+platform::CanvasWidget* PlaceFieldPicture(app::MainWindow& w);
+platform::CanvasWidget* ClearFieldPicture(app::MainWindow& w);
 // The curve set a sweep of `family` shows: a sweep over a size distribution and the scattered
 // power keep theirs in the second set (Curve4 to Curve6), the other sweeps in the first.
 std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, bool disperse);

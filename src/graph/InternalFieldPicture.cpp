@@ -1,13 +1,16 @@
 // The field inside the sphere as a false-colour picture: the magnitude on the grid of the last
-// field run, one pixel per grid point in Picture4, mirrored about the centre line, on a
-// logarithmic scale whose span the brightness list sets; the colour bar, its decade labels and
-// the scale maximum stand above the box.
+// field run, one pixel per grid point in Picture4's picture (shown scaled down where the window
+// has no room for it whole), mirrored about the centre line, on a logarithmic scale whose span
+// the brightness list sets; the colour bar, its decade labels and the scale maximum stand above
+// the box.
 #include "graph/Internal.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRect>
 #include <QRectF>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -30,25 +33,73 @@ namespace {
 constexpr int kAcross = 601;  // grid points across the picture
 constexpr int kHalf = 301;    // rows from the centre line outwards (k = 0 on it)
 
+// The picture's top left corner on the window (twips); the colour bar and its labels stand in
+// the 1130 twips above it, below the input frames.
+constexpr double kLeft = 5000, kTop = 4000;
+// The room the picture leaves free below it and to its right, inside the drawing area (pixels).
+constexpr int kMargin = 8;
+
 // Prints `text` with its left end at x.
 using platform::printAt;
 
 QString maximumText(double v) { return v > 1 ? platform::Str(numerics::RoundTo(v, 4)) : platform::Scientific(v); }
 
+// The part of the window's drawing area that the display shows, in the area's own pixels: the
+// drawing's picture, and of a shown window only what lies on its screen.
+QRect visibleDrawingArea(app::MainWindow& w)
+{
+    QWidget* surface = w.canvasWidget;
+    if (!surface) return {};
+    const platform::Canvas& drawing = w.canvas();
+    QRect area(0, 0, platform::Canvas::toPixel(drawing.Width()), platform::Canvas::toPixel(drawing.Height()));
+    if (surface->isVisible()) {
+        area &= surface->rect();
+        if (const QScreen* screen = surface->screen())
+            area &= QRect(surface->mapFromGlobal(screen->geometry().topLeft()), screen->geometry().size());
+    }
+    return area;
+}
+
 }  // namespace
+
+platform::CanvasWidget* PlaceFieldPicture(app::MainWindow& w)
+{
+    platform::CanvasWidget* box = w.Picture4;
+    if (!box) return nullptr;
+    // The picture keeps one pixel per grid point; where the drawing area has no room for all of
+    // it below the colour bar, the box is made smaller and shows the whole picture scaled down
+    // by one factor, never cut.
+    const QRect area = visibleDrawingArea(w);
+    const int left = platform::Canvas::toPixel(kLeft), top = platform::Canvas::toPixel(kTop);
+    int side = kAcross;
+    if (!area.isEmpty()) side = std::min({side, area.bottom() + 1 - kMargin - top, area.right() + 1 - kMargin - left});
+    side = std::max(side, 1);
+    box->setPictureScaledToFit(true);
+    box->setGeometry(left, top, side, side);
+    platform::Canvas& pc = box->canvas();
+    const double size = double(kAcross) * platform::TwipsPerPixel;
+    if (pc.Width() != size || pc.Height() != size) pc.Resize(size, size);
+    box->show();
+    return box;
+}
+
+platform::CanvasWidget* ClearFieldPicture(app::MainWindow& w)
+{
+    platform::CanvasWidget* box = PlaceFieldPicture(w);
+    if (!box) return nullptr;
+    platform::Canvas& pc = box->canvas();
+    pc.BackColor = platform::vbBlack;
+    pc.Cls();
+    return box;
+}
 
 void InternalFieldPicture(app::MainWindow& w)
 {
     platform::Canvas& c = w.canvas();
     c.Cls();
-    platform::CanvasWidget* box = w.Picture4;
+    platform::CanvasWidget* box = ClearFieldPicture(w);
     if (!box) return;
-    box->show();
     platform::Canvas& pc = box->canvas();
-    const double side = double(kAcross) * platform::TwipsPerPixel;
-    if (pc.Width() != side || pc.Height() != side) pc.Resize(side, side);
-    pc.BackColor = platform::vbBlack;
-    pc.Cls();
 
     // "Map normalise" keeps the scale of an earlier picture, so that fields can be compared.
     if (w.f3maxmax == 0 || !app::IsChecked(w.mnuMapNormalise)) w.f3maxmax = w.MaxBoth;

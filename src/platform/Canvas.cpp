@@ -1253,6 +1253,15 @@ void CanvasWidget::showPicture()
     if (handle && handle->isExposed()) repaint();
 }
 
+void CanvasWidget::setPictureScaledToFit(bool on)
+{
+    scaledToFit_ = on;
+    scaled_ = QImage();
+    scaledKey_ = 0;
+    unpainted_ = QRegion(rect());
+    update();
+}
+
 int CanvasWidget::vbShift(Qt::KeyboardModifiers m)
 {
     int s = 0;
@@ -1328,10 +1337,21 @@ void CanvasWidget::paintEvent(QPaintEvent* e)
         unpainted_ = QRegion(rect());
     }
     unpainted_ -= e->region();
-    p.drawImage(0, 0, img);
-    const long back = canvas_.BackColor;
-    if (img.width() < width()) p.fillRect(img.width(), 0, width() - img.width(), height(), toQColor(back));
-    if (img.height() < height()) p.fillRect(0, img.height(), img.width(), height() - img.height(), toQColor(back));
+    const QImage* shown = &img;
+    if (scaledToFit_ && !img.isNull() && img.size() != size()) {
+        // One factor for both directions, so that the picture's points stay square; smooth, so
+        // that a smaller picture averages its points rather than dropping some.
+        if (scaledKey_ != img.cacheKey() || scaled_.size() != img.size().scaled(size(), Qt::KeepAspectRatio)) {
+            scaled_ = img.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaledKey_ = img.cacheKey();
+        }
+        shown = &scaled_;
+    }
+    p.drawImage(0, 0, *shown);
+    const QColor back = toQColor(canvas_.BackColor);
+    const int w = shown->width(), h = shown->height();
+    if (w < width()) p.fillRect(w, 0, width() - w, height(), back);
+    if (h < height()) p.fillRect(0, h, w, height() - h, back);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* e)
@@ -1364,7 +1384,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent* e)
 void CanvasWidget::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    canvas_.Resize(Canvas::toTwips(width()), Canvas::toTwips(height()));
+    if (!scaledToFit_) canvas_.Resize(Canvas::toTwips(width()), Canvas::toTwips(height()));
     unpainted_ = QRegion(rect());
     settleUntil_ = QDateTime::currentMSecsSinceEpoch() + 1500;
     emit resized();

@@ -283,6 +283,11 @@ public:
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }
 
+    // A surface whose picture keeps its own size: where the widget is given another size, the
+    // whole picture is shown scaled to it, width and height by one factor (a square picture in
+    // a smaller square box), instead of being cut. Off by default: the picture follows the size.
+    void setPictureScaledToFit(bool on);
+
     static int vbShift(Qt::KeyboardModifiers m);
     static int vbButton(Qt::MouseButton b);
     static int vbButtons(Qt::MouseButtons b);
@@ -312,6 +317,9 @@ private:
     void showPicture();
 
     Canvas canvas_;
+    bool scaledToFit_ = false;
+    QImage scaled_;          // the picture at the widget's size, when shown scaled
+    qint64 scaledKey_ = 0;   // the picture's cache key when scaled_ was made
     qint64 paintedKey_ = 0;  // the picture's cache key at the last paint
     QRegion unpainted_;      // what no paint has covered since the picture became paintedKey_
     bool wasExposed_ = false;

@@ -239,15 +239,7 @@ void InternalFieldRun(app::MainWindow& w)
     if (d && app::IsChecked(d->optTerm2)) terms = {false, true};
     else if (d && app::IsChecked(d->optTerm1_2)) terms = {true, true};
 
-    platform::CanvasWidget* box = w.Picture4;
-    if (box) {
-        box->show();
-        platform::Canvas& pc = box->canvas();
-        const double side = (2.0 * kHalfWidth + 1) * platform::TwipsPerPixel;
-        if (pc.Width() != side || pc.Height() != side) pc.Resize(side, side);
-        pc.BackColor = platform::vbBlack;
-        pc.Cls();
-    }
+    platform::CanvasWidget* box = graph::ClearFieldPicture(w);
     const bool normalise = app::IsChecked(w.mnuMapNormalise);
     w.MaxBoth = 0;
     if (!normalise) w.f3maxmax = 0;
@@ -303,8 +295,8 @@ void InternalFieldRun(app::MainWindow& w)
         w.cmdReplot->setVisible(true);
         w.cmdReplot->setEnabled(true);
     }
-    // The scale the picture is coloured by, in the words its header gives it.
-    printUnderField(w, QStringLiteral("Scale maximum = ") + fieldNumber(w.f3maxmax), std::max(w.MaxBoth, w.f3maxmax));
+    // The scale the picture is coloured by is printed once, in the picture's header: Replot has
+    // cleared the running maximum below the picture and written the header.
     w.RunCompleted = true;
 }
 

@@ -189,7 +189,7 @@ void internalFieldBlock(Setup& s)
     w.optDisp->setEnabled(false);
     w.lblLogo->setVisible(false);
     w.mnuRadiusX->setVisible(true);
-    w.Picture4->setVisible(true);
+    graph::PlaceFieldPicture(w);
     show({w.cboBright, w.Label18}, true);
 }
 

@@ -331,6 +331,38 @@ TEST(CanvasWidget, EventCodes)
     EXPECT_EQ(child.geometry(), QRect(10, 20, 100, 30));
 }
 
+// A surface whose picture keeps its size: given a smaller box, the box shows the whole picture
+// scaled by one factor (here a half: each quarter of the picture lands in a quarter of the box),
+// and the picture keeps every pixel it was drawn with.
+TEST(CanvasWidget, PictureScaledToFitStaysWhole)
+{
+    CanvasWidget w;
+    w.setPictureScaledToFit(true);
+    w.resize(200, 200);
+    Canvas& c = w.canvas();
+    c.Resize(200 * T, 200 * T);
+    c.FilledBox(0, 0, 100 * T, 100 * T, vbRed);
+    c.FilledBox(100 * T, 0, 200 * T, 100 * T, vbBlue);
+    c.FilledBox(0, 100 * T, 100 * T, 200 * T, vbGreen);
+    c.FilledBox(100 * T, 100 * T, 200 * T, 200 * T, vbWhite);
+    w.resize(100, 100);
+    EXPECT_EQ(c.image().size(), QSize(200, 200));
+    const QImage shown = w.grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(100, 100));
+    const struct {
+        int x, y;
+        QRgb colour;
+    } corners[] = {
+        {2, 2, qRgb(255, 0, 0)}, {97, 2, qRgb(0, 0, 255)}, {2, 97, qRgb(0, 255, 0)}, {97, 97, qRgb(255, 255, 255)}};
+    for (const auto& k : corners) EXPECT_EQ(shown.pixel(k.x, k.y) | 0xFF000000u, k.colour) << k.x << "," << k.y;
+    // A box that is not square shows the picture undistorted, the rest in the background colour.
+    w.resize(100, 60);
+    const QImage wide = w.grab().toImage();
+    EXPECT_EQ(wide.pixel(2, 2) | 0xFF000000u, qRgb(255, 0, 0));
+    EXPECT_EQ(wide.pixel(57, 57) | 0xFF000000u, qRgb(255, 255, 255));
+    EXPECT_EQ(wide.pixel(80, 30) | 0xFF000000u, toQColor(c.BackColor).rgb());
+}
+
 TEST(Canvas, WildCoordinatesAreClipped)
 {
     Canvas c(50 * T, 50 * T);

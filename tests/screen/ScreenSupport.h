@@ -2,13 +2,18 @@
 // server holds it, and the comparison of two grabs.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -77,6 +82,28 @@ inline int differingPixels(const QImage& a, const QImage& b, int top = 0, QRect*
             }
     if (where) *where = box;
     return n;
+}
+
+// Clicks into a box and types the text with keys, then leaves it with Tab.
+inline void typeText(QLineEdit* box, const QString& text)
+{
+    ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+// Shift held through S and P, typed on the window as a user types them: the special mode on or
+// off.
+inline void specialKeys(app::MainWindow& w)
+{
+    QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
+    QTest::keyPress(f, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::keyClick(f, Qt::Key_S, Qt::ShiftModifier);
+    QTest::keyClick(f, Qt::Key_P, Qt::ShiftModifier);
+    QTest::keyRelease(f, Qt::Key_Shift, Qt::NoModifier);
 }
 
 // A picture kept for looking at, in screen_output/ of the working folder.

@@ -35,20 +35,10 @@ namespace {
 using screen_support::differingPixels;
 using screen_support::onScreen;
 using screen_support::pause;
+using screen_support::typeText;
 
 // The drawing area of the main window as the display server holds it.
 QImage grabbed(app::MainWindow& w) { return screen_support::canvasOnScreen(w); }
-
-// Clicks into a box and types the text with keys, then leaves it with Tab.
-void typeText(QLineEdit* box, const QString& text)
-{
-    ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
-}
 
 void pressButton(QPushButton* b)
 {

@@ -31,6 +31,7 @@ using screen_support::differingPixels;
 using screen_support::keepPicture;
 using screen_support::onScreen;
 using screen_support::pause;
+using screen_support::specialKeys;
 
 // The drawing area as the display server holds it, without the seconds the run took.
 QImage drawnOnScreen(app::MainWindow& w)
@@ -50,16 +51,6 @@ QImage graphOnScreen(app::MainWindow& w)
     const QImage img = drawnOnScreen(w);
     const int top = platform::Canvas::toPixel(2900);
     return img.copy(0, top, img.width(), img.height() - top);
-}
-
-// Shift held through S and P, typed on the window as a user types them.
-void specialKeys(app::MainWindow& w)
-{
-    QWidget* f = QApplication::focusWidget() ? QApplication::focusWidget() : &w;
-    QTest::keyPress(f, Qt::Key_Shift, Qt::ShiftModifier);
-    QTest::keyClick(f, Qt::Key_S, Qt::ShiftModifier);
-    QTest::keyClick(f, Qt::Key_P, Qt::ShiftModifier);
-    QTest::keyRelease(f, Qt::Key_Shift, Qt::NoModifier);
 }
 
 void chooseGraph(app::MainWindow& w, const QString& text)

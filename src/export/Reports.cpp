@@ -194,7 +194,11 @@ Quantity quantityOf(app::MainWindow& w)
             q.unit += " per cm3";
         }
         if (app::IsChecked(w.optDisp)) q.what += ", averaged over the size distribution";
-    } else if (g == sel::FamilyScatteredPower) {
+    }
+    if (graph::DrawnInTwoPanels(w))
+        q.what += app::IsChecked(w.mnuIntPol) ? "; below them the degree of linear polarisation"
+                                              : "; below them the phases of the amplitudes in degrees";
+    else if (g == sel::FamilyScatteredPower) {
         q.names = polarisations;
         q.what = "Power scattered into the range of angles, in W" + incidentOf(w.dlogIncident, false);
         q.unit = "W";
@@ -298,6 +302,17 @@ void curveTable(app::MainWindow& w, ReportText& r)
     std::vector<std::pair<std::string, const std::vector<double>*>> shown;
     for (std::size_t k = 0; k < 3; ++k)
         if (!q.names[k].empty()) shown.push_back({q.names[k] + (q.unit.empty() ? "" : " (" + q.unit + ")"), curves[k]});
+    // The lower of two panels: the degree of polarisation of the intensities above, or the phases
+    // of the amplitudes (the third of their mean).
+    if (graph::DrawnInTwoPanels(w)) {
+        if (app::IsChecked(w.mnuIntPol)) {
+            shown.push_back({"Polarisation (I1 - I2) / (I1 + I2)", &w.Curve4});
+        } else {
+            shown.push_back({"Perpendicular phase (degrees)", &w.Curve4});
+            shown.push_back({"Parallel phase (degrees)", &w.Curve5});
+            shown.push_back({"Phase of (S1 + S2) / 2 (degrees)", &w.Curve6});
+        }
+    }
     curveTable(w, r, shown);
 }
 

@@ -201,6 +201,79 @@ TEST_F(ReportsAsDrawn, AnAngleGraphsReportHoldsTheCurvesItDrawsInTheirUnit)
     }
 }
 
+// "Intensity + Polarisation" and "Intensity + Phase" draw a second panel under the intensities:
+// the report holds its curves after theirs, named, and they are the degree of linear
+// polarisation (|S1|^2 - |S2|^2) / (|S1|^2 + |S2|^2) and the phases of S1, S2 and their mean.
+TEST_F(ReportsAsDrawn, ASecondPanelIsInTheReport)
+{
+    struct Case {
+        const char* graph;
+        bool polarisation;  // "Intensity + Polarisation", else "Intensity + Phase"
+    };
+    const Case cases[] = {
+        {"Intensity v. scattering angle", true},
+        {"Intensity v. scattering angle", false},
+        {"Intensity v. radius", true},
+        {"Intensity v. wavelength", false},
+    };
+    auto phase = [](const numerics::ComplexPair& a) { return std::atan2(a[1], a[0]) * 180 / numerics::kPi; };
+    // Two phases in degrees are the same angle.
+    auto samePhase = [](double a, double b) {
+        const double d = std::remainder(a - b, 360.0);
+        return std::fabs(d) < 1e-9;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.polarisation ? ", polarisation" : ", phase"));
+        restart();
+        w->show();
+        choose(w->cboGraph, c.graph);
+        const bool angles = w->GraphType == selection::FamilyAngle;
+        if (angles) setStep("1");
+        newPlot();
+        (c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->trigger();
+        ASSERT_TRUE((c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->isChecked());
+        platform::ScopedDialogs d;
+        for (const char* when : {"after the run", "after Replot"}) {
+            SCOPED_TRACE(when);
+            if (QString(when) == "after Replot") w->cmdReplot->click();
+            const QStringList lines = report(d);
+            ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << d->lastMessage()->prompt.toStdString();
+            const QStringList head = heading(lines);
+            const QStringList lower = c.polarisation
+                                          ? QStringList{"Polarisation (I1 - I2) / (I1 + I2)"}
+                                          : QStringList{"Perpendicular phase (degrees)", "Parallel phase (degrees)",
+                                                        "Phase of (S1 + S2) / 2 (degrees)"};
+            ASSERT_GE(head.size(), 4 + lower.size());
+            EXPECT_EQ(head.mid(4, lower.size()), lower);
+            const auto table = rows(lines);
+            ASSERT_EQ(int(table.size()), w->XLast - w->XFirst + 1);
+            const std::array<const std::vector<double>*, 3> drawn = {&w->Curve4, &w->Curve5, &w->Curve6};
+            const auto& S1 = angles ? w->S1Amp : w->SweepS1;
+            const auto& S2 = angles ? w->S2Amp : w->SweepS2;
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const QStringList& r = table[i];
+                ASSERT_GE(r.size(), 4 + lower.size());
+                const std::size_t j = std::size_t(w->XFirst) + i;
+                ASSERT_LT(j, S1.size());
+                for (qsizetype k = 0; k < lower.size(); ++k)
+                    EXPECT_NEAR(r[4 + k].toDouble(), (*drawn[std::size_t(k)])[j],
+                                1e-13 * std::fabs((*drawn[std::size_t(k)])[j]))
+                        << "row " << i;
+                const auto a = S1[j], b = S2[j];
+                if (c.polarisation) {
+                    const double i1 = a[0] * a[0] + a[1] * a[1], i2 = b[0] * b[0] + b[1] * b[1];
+                    EXPECT_NEAR(r[4].toDouble(), (i1 - i2) / (i1 + i2), 1e-12) << "row " << i;
+                } else {
+                    EXPECT_TRUE(samePhase(r[4].toDouble(), phase(a))) << "row " << i;
+                    EXPECT_TRUE(samePhase(r[5].toDouble(), phase(b))) << "row " << i;
+                    EXPECT_TRUE(samePhase(r[6].toDouble(), phase({(a[0] + b[0]) / 2, (a[1] + b[1]) / 2})))
+                        << "row " << i;
+                }
+            }
+        }
+    }
+}
+
 // The scattering-matrix graphs draw S11 and the ratios S12/S11, S33/S11, S34/S11 in four panels:
 // the report holds those four arrays under their names, after the run and after "Replot". The
 // ratios of one sphere lie on the unit sphere; for a sphere much smaller than the wavelength

@@ -58,6 +58,26 @@ protected:
         if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
         return lines;
     }
+    // A new window, shown, with `graph` chosen; an angle graph at a step of 1 degree. True for an
+    // angle graph.
+    bool freshGraph(const char* graph)
+    {
+        restart();
+        w->show();
+        choose(w->cboGraph, graph);
+        const bool angles = w->GraphType == selection::FamilyAngle;
+        if (angles) setStep("1");
+        return angles;
+    }
+    // The report "after the run" or "after Replot" (pressed first); neither shows a message.
+    QStringList reportAfter(platform::ScopedDialogs& d, const char* when)
+    {
+        if (QString(when) == "after Replot") w->cmdReplot->click();
+        const QStringList lines = report(d);
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+            << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
+        return lines;
+    }
     static QString field(const QStringList& lines, const QString& name)
     {
         for (const QString& l : lines) {
@@ -224,20 +244,14 @@ TEST_F(ReportsAsDrawn, ASecondPanelIsInTheReport)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.graph) + (c.polarisation ? ", polarisation" : ", phase"));
-        restart();
-        w->show();
-        choose(w->cboGraph, c.graph);
-        const bool angles = w->GraphType == selection::FamilyAngle;
-        if (angles) setStep("1");
+        const bool angles = freshGraph(c.graph);
         newPlot();
         (c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->trigger();
         ASSERT_TRUE((c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->isChecked());
         platform::ScopedDialogs d;
         for (const char* when : {"after the run", "after Replot"}) {
             SCOPED_TRACE(when);
-            if (QString(when) == "after Replot") w->cmdReplot->click();
-            const QStringList lines = report(d);
-            ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << d->lastMessage()->prompt.toStdString();
+            const QStringList lines = reportAfter(d, when);
             const QStringList head = heading(lines);
             const QStringList lower = c.polarisation
                                           ? QStringList{"Polarisation (I1 - I2) / (I1 + I2)"}
@@ -292,19 +306,13 @@ TEST_F(ReportsAsDrawn, AScatteringMatrixReportHoldsTheElementsItDraws)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.graph) + (c.radius ? ", radius " + std::string(c.radius) : ""));
-        restart();
-        w->show();
-        choose(w->cboGraph, c.graph);
-        const bool angles = w->GraphType == selection::FamilyAngle;
-        if (angles) setStep("1");
+        const bool angles = freshGraph(c.graph);
         if (c.radius) type(w->txtRadius, c.radius);
         newPlot();
         platform::ScopedDialogs d;
         for (const char* when : {"after the run", "after Replot"}) {
             SCOPED_TRACE(when);
-            if (QString(when) == "after Replot") w->cmdReplot->click();
-            const QStringList lines = report(d);
-            ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << d->lastMessage()->prompt.toStdString();
+            const QStringList lines = reportAfter(d, when);
             EXPECT_TRUE(field(lines, "Quantity").startsWith("Scattering matrix: S11"))
                 << field(lines, "Quantity").toStdString();
             if (!angles) EXPECT_EQ(field(lines, "Scattering angle"), w->txtAngle->text().trimmed() + " degrees");

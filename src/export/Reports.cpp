@@ -194,11 +194,7 @@ Quantity quantityOf(app::MainWindow& w)
             q.unit += " per cm3";
         }
         if (app::IsChecked(w.optDisp)) q.what += ", averaged over the size distribution";
-    }
-    if (graph::DrawnInTwoPanels(w))
-        q.what += app::IsChecked(w.mnuIntPol) ? "; below them the degree of linear polarisation"
-                                              : "; below them the phases of the amplitudes in degrees";
-    else if (g == sel::FamilyScatteredPower) {
+    } else if (g == sel::FamilyScatteredPower) {
         q.names = polarisations;
         q.what = "Power scattered into the range of angles, in W" + incidentOf(w.dlogIncident, false);
         q.unit = "W";
@@ -229,6 +225,9 @@ Quantity quantityOf(app::MainWindow& w)
         q.names = {"Albedo", "", ""};
         q.what = "Single-scattering albedo";
     }
+    if (graph::DrawnInTwoPanels(w))
+        q.what += app::IsChecked(w.mnuIntPol) ? "; below them the degree of linear polarisation"
+                                              : "; below them the phases of the amplitudes in degrees";
     return q;
 }
 

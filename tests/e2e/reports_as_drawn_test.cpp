@@ -252,6 +252,10 @@ TEST_F(ReportsAsDrawn, ASecondPanelIsInTheReport)
         for (const char* when : {"after the run", "after Replot"}) {
             SCOPED_TRACE(when);
             const QStringList lines = reportAfter(d, when);
+            EXPECT_TRUE(field(lines, "Quantity")
+                            .contains(c.polarisation ? "; below them the degree of linear polarisation"
+                                                     : "; below them the phases of the amplitudes in degrees"))
+                << field(lines, "Quantity").toStdString();
             const QStringList head = heading(lines);
             const QStringList lower = c.polarisation
                                           ? QStringList{"Polarisation (I1 - I2) / (I1 + I2)"}

@@ -225,6 +225,9 @@ Quantity quantityOf(app::MainWindow& w)
         q.names = {"Albedo", "", ""};
         q.what = "Single-scattering albedo";
     }
+    if (graph::DrawnInTwoPanels(w))
+        q.what += app::IsChecked(w.mnuIntPol) ? "; below them the degree of linear polarisation"
+                                              : "; below them the phases of the amplitudes in degrees";
     return q;
 }
 
@@ -234,27 +237,43 @@ std::string sweepAngle(const app::MainWindow& w)
 {
     namespace sel = selection;
     const int g = w.GraphType;
-    if ((g == sel::FamilyWavelength && w.GraphSubType == sel::wavelength::Intensity) || g == sel::FamilySize ||
-        g == sel::FamilyRefractiveIndex)
+    if ((g == sel::FamilyWavelength &&
+         (w.GraphSubType == sel::wavelength::Intensity || w.GraphSubType == sel::wavelength::Matrix)) ||
+        g == sel::FamilySize || g == sel::FamilyRefractiveIndex)
         return Num(app::ValueOf(w.txtAngle)) + " degrees";
     if (g == sel::FamilyScatteredPower)
         return Num(app::ValueOf(w.txtF9_min)) + " to " + Num(app::ValueOf(w.txtF9_max)) + " degrees";
     return {};
 }
 
-void curveTable(app::MainWindow& w, ReportText& r)
+bool isMatrix(const app::MainWindow& w)
+{
+    return (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Matrix) ||
+           (w.GraphType == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Matrix);
+}
+
+// What the four panels of a scattering-matrix graph show.
+std::string matrixQuantity(const app::MainWindow& w)
+{
+    std::string q = "Scattering matrix: S11 = (|S1|^2 + |S2|^2) / 2 as |S|^2, and the ratios S12/S11, S33/S11, S34/S11";
+    if (w.GraphType == selection::FamilyAngle && app::IsChecked(w.optDisp)) {
+        q += ", averaged over the size distribution";
+        // The ratios of a range from 0 degrees are scaled so that S33/S11 is 1 there.
+        if (w.CalcFirst == 1) q += ", the ratios divided by S33/S11 at 0 degrees";
+    }
+    return q;
+}
+
+// A table of the graph's points: its x values, the columns `shown` over the points drawn and,
+// for an angle graph of one sphere at one wavelength, the amplitudes.
+void curveTable(app::MainWindow& w, ReportText& r,
+                const std::vector<std::pair<std::string, const std::vector<double>*>>& shown)
 {
     const int first = std::max(w.XFirst, 1), last = w.XLast;
     std::vector<Column> cols(1);
     cols[0].name = w.GraphType < selection::FamilyWavelength ? "Angle" : "x";
     for (int j = first; j <= last; ++j) cols[0].values.push_back(xOf(w, j));
-    // The curves the graph shows: a sweep over a distribution and the scattered power keep theirs
-    // in the second set.
-    const auto curves = graph::ShownCurves(w);
-    const Quantity q = quantityOf(w);
-    for (std::size_t k = 0; k < 3; ++k)
-        if (!q.names[k].empty())
-            cols.push_back({q.names[k] + (q.unit.empty() ? "" : " (" + q.unit + ")"), slice(*curves[k], first, last)});
+    for (const auto& [name, values] : shown) cols.push_back({name, slice(*values, first, last)});
     // The amplitudes are of one sphere at one wavelength: a run over several wavelengths or a size
     // distribution leaves only the last one computed, which is not what the curves hold.
     const bool amplitudes = w.GraphType < selection::FamilyWavelength && w.NumWavelengths == 1 &&
@@ -262,6 +281,69 @@ void curveTable(app::MainWindow& w, ReportText& r)
                             std::size_t(std::max(last, 0)) < w.S2Amp.size();
     if (amplitudes)
         for (auto& c : amplitudeColumns(w, first, last)) cols.push_back(std::move(c));
+    r.table(cols);
+}
+
+// The curves the graph shows, in their unit: a sweep over a distribution and the scattered power
+// keep theirs in the second set; the scattering matrix shows its four elements.
+void curveTable(app::MainWindow& w, ReportText& r)
+{
+    if (isMatrix(w)) {
+        curveTable(w, r,
+                   {{"S11 (|S|^2)", &w.MuellerS11},
+                    {"S12/S11", &w.MuellerS12},
+                    {"S33/S11", &w.MuellerS33},
+                    {"S34/S11", &w.MuellerS34}});
+        return;
+    }
+    const auto curves = graph::ShownCurves(w);
+    const Quantity q = quantityOf(w);
+    std::vector<std::pair<std::string, const std::vector<double>*>> shown;
+    for (std::size_t k = 0; k < 3; ++k)
+        if (!q.names[k].empty()) shown.push_back({q.names[k] + (q.unit.empty() ? "" : " (" + q.unit + ")"), curves[k]});
+    // The lower of two panels: the degree of polarisation of the intensities above, or the phases
+    // of the amplitudes (the third of their mean).
+    if (graph::DrawnInTwoPanels(w)) {
+        if (app::IsChecked(w.mnuIntPol)) {
+            shown.push_back({"Polarisation (I1 - I2) / (I1 + I2)", &w.Curve4});
+        } else {
+            shown.push_back({"Perpendicular phase (degrees)", &w.Curve4});
+            shown.push_back({"Parallel phase (degrees)", &w.Curve5});
+            shown.push_back({"Phase of (S1 + S2) / 2 (degrees)", &w.Curve6});
+        }
+    }
+    curveTable(w, r, shown);
+}
+
+bool isContour(const app::MainWindow& w)
+{
+    return w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour;
+}
+
+// The two angle ranges of the contour as its dialog holds them, "a to b degrees".
+std::array<std::string, 2> contourRanges(const app::MainWindow& w)
+{
+    const auto* d = w.dlogTwoAngle;
+    if (!d) return {};
+    return {Num(app::ValueOf(d->txtAngle1min)) + " to " + Num(app::ValueOf(d->txtAngle1max)) + " degrees",
+            Num(app::ValueOf(d->txtAngle2min)) + " to " + Num(app::ValueOf(d->txtAngle2max)) + " degrees"};
+}
+
+std::string contourQuantity(const app::MainWindow& w)
+{
+    const auto ranges = contourRanges(w);
+    return "Power in W scattered into angle range 1 (" + ranges[0] + ", the x axis) and range 2 (" + ranges[1] +
+           ", the y axis), perpendicular polarisation" + incidentOf(w.dlogIncident, false) +
+           "; the curves of constant index, then those of constant radius";
+}
+
+// The net of the contour, one row a point of its curves as they were drawn.
+void contourTable(app::MainWindow& w, ReportText& r)
+{
+    std::vector<Column> cols = {
+        {"Refractive index", {}}, {"Radius (um)", {}}, {"Range 1 (W)", {}}, {"Range 2 (W)", {}}};
+    for (const auto& point : w.ContourNet)
+        for (std::size_t k = 0; k < 4; ++k) cols[k].values.push_back(point[k]);
     r.table(cols);
 }
 
@@ -404,6 +486,10 @@ void Save_Text1(app::MainWindow& w, ReportText& r)
     if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) {
         r.field("Quantity",
                 "R, G, B the colour on screen (0 to 255), CIE X, Y, Z the chromaticity coordinates x, y, z");
+    } else if (isMatrix(w)) {
+        r.field("Quantity", matrixQuantity(w));
+    } else if (isContour(w)) {
+        r.field("Quantity", contourQuantity(w));
     } else if (!isMap(w.GraphType)) {
         if (const Quantity q = quantityOf(w); !q.what.empty()) r.field("Quantity", q.what);
     }
@@ -415,6 +501,7 @@ void Save_Text1(app::MainWindow& w, ReportText& r)
     r.line();
     if (isMap(w.GraphType)) mapTable(w, r);
     else if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Cie) cieTable(w, r);
+    else if (isContour(w)) contourTable(w, r);
     else curveTable(w, r);
 }
 

@@ -2052,6 +2052,8 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         readLimits() = {p.ydataMin, p.ydataMax};
     }
     w.LoadingFile = 0;
+    // No file holds the net of a contour: one the window drew before is not of the file's settings.
+    if (w.OverplotFlag != 1) w.ContourNet.clear();
     if (w.OverplotFlag != 1) run::KeepRunSettings(w);
     const bool stopped = endsWithStoppedMark(path);
     if (w.OverplotFlag != 1) w.RunStopped = stopped;

@@ -129,7 +129,11 @@ std::array<std::vector<double>*, 3> SweepCurves(app::MainWindow& w, int family, 
 bool AngleGraphDrawsDerived(const app::MainWindow& w);
 // The factor P / R^2 x scale / k^2 of the incident-light dialog (0 for a distance of 0).
 double IncidentFactor(app::MainWindow& w, double scale);
-// The curve set the line graph on screen is drawn from.
+// Whether the intensity graph on screen is drawn in two panels: the intensities above (Curve1 to
+// Curve3), below the phases of the amplitudes ("Intensity + Phase", Curve4 to Curve6) or the
+// degree of linear polarisation ("Intensity + Polarisation", Curve4).
+bool DrawnInTwoPanels(const app::MainWindow& w);
+// The curve set the line graph on screen is drawn from (the upper panel of two).
 std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w);
 // The scattering-matrix graph and the Debye-analysis dot plot.
 void Mueller(app::MainWindow& w);

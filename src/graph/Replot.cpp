@@ -580,8 +580,21 @@ bool AngleGraphDrawsDerived(const app::MainWindow& w)
     }
 }
 
+bool DrawnInTwoPanels(const app::MainWindow& w)
+{
+    if (!IsChecked(w.mnuAmpPhase) && !IsChecked(w.mnuIntPol)) return false;
+    const int g = w.GraphType;
+    if (g == selection::FamilyAngle)
+        return w.GraphSubType == selection::angle::Intensity && w.NumWavelengths == 1 && !IsChecked(w.mnuPolarPlot) &&
+               !(w.dlogIntensity && IsChecked(w.dlogIntensity->optWatts));
+    return (g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::Intensity) ||
+           g == selection::FamilySize || g == selection::FamilyRefractiveIndex;
+}
+
 std::array<std::vector<double>*, 3> ShownCurves(app::MainWindow& w)
 {
+    // The upper of two panels shows the intensities; the second set holds the lower one's.
+    if (DrawnInTwoPanels(w)) return {&w.Curve1, &w.Curve2, &w.Curve3};
     if (w.GraphType < selection::FamilyWavelength) {
         if (AngleGraphDrawsDerived(w)) return {&w.Curve4, &w.Curve5, &w.Curve6};
         return {&w.Curve1, &w.Curve2, &w.Curve3};

@@ -46,6 +46,12 @@ namespace {
 
 using numerics::kHalfPi;
 
+// A point of the net: its cell and the sphere's index and radius (um) there.
+struct NetPoint {
+    int i, m;
+    double index, radius;
+};
+
 struct Net {
     app::MainWindow& w;
     ContourGrid grid;
@@ -97,14 +103,16 @@ struct Net {
         for (DoubleGrid* a : {&w.ColourSumPerp, &w.ColourSumPar, &w.MapPowerPerp, &w.MapPowerPar}) a->redim(rows, cols);
     }
 
-    // One curve through the cells (i, m) of `count` + 1 points, in the current colour.
+    // One curve through the cells (i, m) of `count` + 1 points, in the current colour; each point
+    // is kept with the index and the radius of its sphere.
     template <typename CellOf>
     void curve(int count, CellOf cellOf)
     {
         platform::Canvas& c = w.canvas();
         const double side = w.PanelWidth - w.GraphLeft;
         for (int p = 0; p <= count; ++p) {
-            const auto [i, m] = cellOf(p);
+            const auto [i, m, index, radius] = cellOf(p);
+            w.ContourNet.push_back({index, radius, w.ColourSumPerp(i, m), w.MapPowerPerp(i, m)});
             w.Curve1[std::size_t(p)] = w.YAxisMax != 0 ? side * w.ColourSumPerp(i, m) / w.YAxisMax + w.GraphLeft : 0;
             w.Curve2[std::size_t(p)] = w.YAxisMax != 0 ? w.GraphHeight - side * w.MapPowerPerp(i, m) / w.YAxisMax : 0;
         }
@@ -126,6 +134,8 @@ void TwoAngleContour(app::MainWindow& w)
         return;
     }
     Net net{w, *grid};
+    // Only the curves this run draws are the net on screen.
+    w.ContourNet.clear();
     w.Wavelength = app::WavelengthInBox(w);
     w.MediumRI = app::MediumIndexInBox(w);
     if (w.MediumRI == 0) w.MediumRI = 1;
@@ -180,7 +190,10 @@ void TwoAngleContour(app::MainWindow& w)
     }
     platform::Canvas& c = w.canvas();
     c.ForeColor = platform::vbRed;
-    for (int i = 0; i <= Nn; ++i) net.curve(10 * Nr, [i](int m) { return std::pair<int, int>(i, m); });
+    for (int i = 0; i <= Nn; ++i)
+        net.curve(10 * Nr, [&](int m) {
+            return NetPoint{i, m, i * in.indexStep + in.indexMin, (m * in.radiusStep) / 10 + in.radiusMin};
+        });
 
     // Second pass: curves of constant radius, the index in tenths of its step.
     net.redim(10 * Nn, Nr);
@@ -192,7 +205,10 @@ void TwoAngleContour(app::MainWindow& w)
         }
     }
     c.ForeColor = platform::vbBlue;
-    for (int m = 0; m <= Nr; ++m) net.curve(10 * Nn, [m](int i) { return std::pair<int, int>(i, m); });
+    for (int m = 0; m <= Nr; ++m)
+        net.curve(10 * Nn, [&](int i) {
+            return NetPoint{i, m, (i * in.indexStep) / 10 + in.indexMin, m * in.radiusStep + in.radiusMin};
+        });
     c.ForeColor = platform::vbBlack;
 }
 

@@ -184,6 +184,10 @@ struct StateValues {
     // The two-angle contour graph: power into angle range 2 by polarisation (range 1 is held in
     // ColourSumPerp and ColourSumPar), indexed (index step, radius step).
     DoubleGrid MapPowerPerp, MapPowerPar;
+    // The net that contour drew, one point a row: the sphere's index, its radius in um and the
+    // perpendicular powers in W into angle ranges 1 (x) and 2 (y); the curves of constant index
+    // first, then those of constant radius. The arrays above keep only the second set of curves.
+    std::vector<std::array<double, 4>> ContourNet;
     FloatGrid MapPerp, MapPar, MapPerpG, MapParG, MapPerpB, MapParB;
     FloatGrid SunMapPerpR, SunMapParR, SunMapPerpG, SunMapParG, SunMapPerpB, SunMapParB;
     FloatGrid MapColumnInfo;

@@ -19,6 +19,7 @@
 #include "graph/Dialogs.h"
 #include "numerics/Constants.h"
 #include "platform/Convert.h"
+#include "selection/GraphFamily.h"
 
 namespace e2e {
 namespace {
@@ -55,6 +56,26 @@ protected:
         w->mnuSaveText->trigger();
         QStringList lines = QString::fromLatin1(bytesOf(file)).split("\r\n");
         if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+        return lines;
+    }
+    // A new window, shown, with `graph` chosen; an angle graph at a step of 1 degree. True for an
+    // angle graph.
+    bool freshGraph(const char* graph)
+    {
+        restart();
+        w->show();
+        choose(w->cboGraph, graph);
+        const bool angles = w->GraphType == selection::FamilyAngle;
+        if (angles) setStep("1");
+        return angles;
+    }
+    // The report "after the run" or "after Replot" (pressed first); neither shows a message.
+    QStringList reportAfter(platform::ScopedDialogs& d, const char* when)
+    {
+        if (QString(when) == "after Replot") w->cmdReplot->click();
+        const QStringList lines = report(d);
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0)
+            << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
         return lines;
     }
     static QString field(const QStringList& lines, const QString& name)
@@ -198,6 +219,197 @@ TEST_F(ReportsAsDrawn, AnAngleGraphsReportHoldsTheCurvesItDrawsInTheirUnit)
             c.check(*this, table);
         }
     }
+}
+
+// "Intensity + Polarisation" and "Intensity + Phase" draw a second panel under the intensities:
+// the report holds its curves after theirs, named, and they are the degree of linear
+// polarisation (|S1|^2 - |S2|^2) / (|S1|^2 + |S2|^2) and the phases of S1, S2 and their mean.
+TEST_F(ReportsAsDrawn, ASecondPanelIsInTheReport)
+{
+    struct Case {
+        const char* graph;
+        bool polarisation;  // "Intensity + Polarisation", else "Intensity + Phase"
+    };
+    const Case cases[] = {
+        {"Intensity v. scattering angle", true},
+        {"Intensity v. scattering angle", false},
+        {"Intensity v. radius", true},
+        {"Intensity v. wavelength", false},
+    };
+    auto phase = [](const numerics::ComplexPair& a) { return std::atan2(a[1], a[0]) * 180 / numerics::kPi; };
+    // Two phases in degrees are the same angle.
+    auto samePhase = [](double a, double b) {
+        const double d = std::remainder(a - b, 360.0);
+        return std::fabs(d) < 1e-9;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.polarisation ? ", polarisation" : ", phase"));
+        const bool angles = freshGraph(c.graph);
+        newPlot();
+        (c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->trigger();
+        ASSERT_TRUE((c.polarisation ? w->mnuIntPol : w->mnuAmpPhase)->isChecked());
+        platform::ScopedDialogs d;
+        for (const char* when : {"after the run", "after Replot"}) {
+            SCOPED_TRACE(when);
+            const QStringList lines = reportAfter(d, when);
+            EXPECT_TRUE(field(lines, "Quantity")
+                            .contains(c.polarisation ? "; below them the degree of linear polarisation"
+                                                     : "; below them the phases of the amplitudes in degrees"))
+                << field(lines, "Quantity").toStdString();
+            const QStringList head = heading(lines);
+            const QStringList lower = c.polarisation
+                                          ? QStringList{"Polarisation (I1 - I2) / (I1 + I2)"}
+                                          : QStringList{"Perpendicular phase (degrees)", "Parallel phase (degrees)",
+                                                        "Phase of (S1 + S2) / 2 (degrees)"};
+            ASSERT_GE(head.size(), 4 + lower.size());
+            EXPECT_EQ(head.mid(4, lower.size()), lower);
+            const auto table = rows(lines);
+            ASSERT_EQ(int(table.size()), w->XLast - w->XFirst + 1);
+            const std::array<const std::vector<double>*, 3> drawn = {&w->Curve4, &w->Curve5, &w->Curve6};
+            const auto& S1 = angles ? w->S1Amp : w->SweepS1;
+            const auto& S2 = angles ? w->S2Amp : w->SweepS2;
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const QStringList& r = table[i];
+                ASSERT_GE(r.size(), 4 + lower.size());
+                const std::size_t j = std::size_t(w->XFirst) + i;
+                ASSERT_LT(j, S1.size());
+                for (qsizetype k = 0; k < lower.size(); ++k)
+                    EXPECT_NEAR(r[4 + k].toDouble(), (*drawn[std::size_t(k)])[j],
+                                1e-13 * std::fabs((*drawn[std::size_t(k)])[j]))
+                        << "row " << i;
+                const auto a = S1[j], b = S2[j];
+                if (c.polarisation) {
+                    const double i1 = a[0] * a[0] + a[1] * a[1], i2 = b[0] * b[0] + b[1] * b[1];
+                    EXPECT_NEAR(r[4].toDouble(), (i1 - i2) / (i1 + i2), 1e-12) << "row " << i;
+                } else {
+                    EXPECT_TRUE(samePhase(r[4].toDouble(), phase(a))) << "row " << i;
+                    EXPECT_TRUE(samePhase(r[5].toDouble(), phase(b))) << "row " << i;
+                    EXPECT_TRUE(samePhase(r[6].toDouble(), phase({(a[0] + b[0]) / 2, (a[1] + b[1]) / 2})))
+                        << "row " << i;
+                }
+            }
+        }
+    }
+}
+
+// The scattering-matrix graphs draw S11 and the ratios S12/S11, S33/S11, S34/S11 in four panels:
+// the report holds those four arrays under their names, after the run and after "Replot". The
+// ratios of one sphere lie on the unit sphere; for a sphere much smaller than the wavelength
+// they are those of Rayleigh scattering, -sin^2/(1 + cos^2), 2 cos/(1 + cos^2) and 0.
+TEST_F(ReportsAsDrawn, AScatteringMatrixReportHoldsTheElementsItDraws)
+{
+    struct Case {
+        const char* graph;
+        const char* radius;  // the size box, or null for the start-up sphere
+    };
+    const Case cases[] = {
+        {"Scattering matrix", nullptr},
+        {"Scattering matrix", "0.002"},
+        {"Scattering matrix: wavelength", "0.002"},
+        {"Scattering matrix: wavelength", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.graph) + (c.radius ? ", radius " + std::string(c.radius) : ""));
+        const bool angles = freshGraph(c.graph);
+        if (c.radius) type(w->txtRadius, c.radius);
+        newPlot();
+        platform::ScopedDialogs d;
+        for (const char* when : {"after the run", "after Replot"}) {
+            SCOPED_TRACE(when);
+            const QStringList lines = reportAfter(d, when);
+            EXPECT_TRUE(field(lines, "Quantity").startsWith("Scattering matrix: S11"))
+                << field(lines, "Quantity").toStdString();
+            if (!angles) EXPECT_EQ(field(lines, "Scattering angle"), w->txtAngle->text().trimmed() + " degrees");
+            const QStringList head = heading(lines);
+            ASSERT_GE(head.size(), 5);
+            EXPECT_EQ(head.mid(0, 5).join('\t'),
+                      QString(angles ? "Angle" : "x") + "\tS11 (|S|^2)\tS12/S11\tS33/S11\tS34/S11");
+            const auto table = rows(lines);
+            ASSERT_EQ(int(table.size()), w->XLast - w->XFirst + 1);
+            const std::array<const std::vector<double>*, 4> drawn = {&w->MuellerS11, &w->MuellerS12, &w->MuellerS33,
+                                                                     &w->MuellerS34};
+            const double fixedAngle = platform::BoxValue(w->txtAngle->text()) * numerics::kPi / 180;
+            for (std::size_t i = 0; i < table.size(); ++i) {
+                const QStringList& r = table[i];
+                ASSERT_GE(r.size(), 5);
+                const std::size_t j = std::size_t(w->XFirst) + i;
+                for (std::size_t k = 0; k < 4; ++k) {
+                    ASSERT_LT(j, drawn[k]->size());
+                    const double want = (*drawn[k])[j];
+                    EXPECT_NEAR(r[int(k) + 1].toDouble(), want, 1e-13 * std::fabs(want)) << "row " << i;
+                }
+                const double r12 = r[2].toDouble(), r33 = r[3].toDouble(), r34 = r[4].toDouble();
+                EXPECT_NEAR(r12 * r12 + r33 * r33 + r34 * r34, 1, 1e-9) << "row " << i;
+                if (c.radius) {
+                    const double a = angles ? r[0].toDouble() * numerics::kPi / 180 : fixedAngle;
+                    const double cs = std::cos(a), sn = std::sin(a);
+                    EXPECT_NEAR(r12, -sn * sn / (1 + cs * cs), 1e-4) << "row " << i;
+                    EXPECT_NEAR(r33, 2 * cs / (1 + cs * cs), 1e-4) << "row " << i;
+                    EXPECT_NEAR(r34, 0, 1e-4) << "row " << i;
+                }
+            }
+        }
+    }
+}
+
+// The two-angle contour draws a net of the powers scattered into two ranges of angle: its
+// report holds every point of the curves drawn, with the sphere's index and radius. The last
+// rows are the last blue curve, whose drawing coordinates the run leaves; for spheres much
+// smaller than the wavelength each power is the Rayleigh |S1|^2 = x^6 |(m^2 - 1)/(m^2 + 2)|^2
+// times P0 pi / k^2 and the sum of sin(angle) d(angle) over the range's grid of 0.1 degrees.
+TEST_F(ReportsAsDrawn, AContourReportHoldsTheNetItDraws)
+{
+    w->show();
+    specialMode();
+    platform::ScopedDialogs d;
+    d->onModal = [this](QDialog* dialog) {
+        if (dialog == w->dlogTwoAngle) {
+            type(w->dlogTwoAngle->txtRmin, "0.001");
+            type(w->dlogTwoAngle->txtRmax, "0.002");
+            type(w->dlogTwoAngle->txtRstep, "0.0005");
+        }
+        dialog->hide();
+    };
+    choose(w->cboGraph, "Contour 2-angle");
+    newPlot();
+    const QStringList lines = report(d);
+    ASSERT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0) << d->lastMessage()->prompt.toStdString();
+    EXPECT_TRUE(field(lines, "Quantity").startsWith("Power in W scattered into angle range 1 (3 to 5.5 degrees"))
+        << field(lines, "Quantity").toStdString();
+    EXPECT_EQ(heading(lines).join('\t'), "Refractive index\tRadius (um)\tRange 1 (W)\tRange 2 (W)");
+    const auto table = rows(lines);
+    // Five red curves of 21 radii (1.3 to 1.4 in steps of 0.025), three blue ones of 41 indices.
+    ASSERT_EQ(table.size(), 5u * 21 + 3u * 41);
+    EXPECT_NEAR(table[20][0].toDouble(), 1.3, 1e-12);
+    EXPECT_NEAR(table[20][1].toDouble(), 0.002, 1e-12);
+    EXPECT_NEAR(table[105][0].toDouble(), 1.3, 1e-12);
+    EXPECT_NEAR(table[106][0].toDouble(), 1.3025, 1e-12);
+    EXPECT_NEAR(table[105][1].toDouble(), 0.001, 1e-12);
+    const double side = w->PanelWidth - w->GraphLeft;
+    for (std::size_t p = 0; p < 41; ++p) {
+        const QStringList& r = table[table.size() - 41 + p];
+        EXPECT_NEAR(side * r[2].toDouble() / w->YAxisMax + w->GraphLeft, w->Curve1[p], 1e-6) << p;
+        EXPECT_NEAR(w->GraphHeight - side * r[3].toDouble() / w->YAxisMax, w->Curve2[p], 1e-6) << p;
+    }
+    auto sinSum = [](double from, double to) {
+        double s = 0;
+        for (int j = int(std::lround(from * 10)); j <= int(std::lround(to * 10)); ++j)
+            s += std::sin(j * 0.1 * numerics::kPi / 180) * 0.1 * numerics::kPi / 180;
+        return s;
+    };
+    const double medium = platform::BoxValue(w->txtRefractMedium->text());
+    const double lambda = platform::BoxValue(w->txtLambda->text());
+    for (const QStringList& r : table) {
+        const double m = r[0].toDouble() / medium, x = numerics::kTwoPi * r[1].toDouble() * medium / lambda;
+        const double K = (m * m - 1) / (m * m + 2);
+        const double s1 = std::pow(x, 6) * K * K * numerics::kPi / kSquared();
+        EXPECT_NEAR(r[2].toDouble(), s1 * sinSum(3, 5.5), 1e-3 * s1 * sinSum(3, 5.5)) << r.join(' ').toStdString();
+        EXPECT_NEAR(r[3].toDouble(), s1 * sinSum(5.5, 10.5), 1e-3 * s1 * sinSum(5.5, 10.5));
+    }
+    // "Replot" leaves the net on screen: the report is the same.
+    w->cmdReplot->click();
+    EXPECT_EQ(rows(report(d)), table);
+    EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), 0);
 }
 
 // A sweep at a fixed angle names the angle and the unit of its intensities, as the set-ups choose

@@ -289,6 +289,87 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
     }
 }
 
+// A box typed to another value and back holds what the results on hand were computed with: a
+// change of the y axis or of the x range offers "Replot", which draws the graph as the same run
+// redrawn without the retype does, and a save after it writes the same file. Left at the other
+// value, the box still asks for "New plot", and nothing is saved.
+TEST_F(SavedNumbers, ABoxTypedBackIsRedrawnByReplot)
+{
+    struct Case {
+        const char* name;
+        std::function<void(M&)> settings;  // before the run
+        QLineEdit* M::*box;
+        const char* other;
+        std::function<void(M&)> display;  // what the redraw changes
+    };
+    const auto angles = [this](M&) { setStep("10"); };
+    const auto sweep = [](M& m) { choose(m.cboGraph, "Qext/Qsca/Qabs v. radius"); };
+    const auto otherScale = [](M& m) { (m.optLog->isChecked() ? m.optLinear : m.optLog)->click(); };
+    const Case cases[] = {
+        {"radius, y scale", angles, &M::txtRadius, "11", otherScale},
+        {"wavelength, y maximum", angles, &M::txtLambda, "0.5", [](M& m) { setListText(m.cboYmax, "1000000000"); }},
+        {"wavelength, narrower x range", angles, &M::txtLambda, "0.5", [](M& m) { type(m.txtXmax, "90"); }},
+        {"wavelength of a sweep, y scale", sweep, &M::txtLambda, "0.5", otherScale},
+    };
+    // A fresh window, shown as a user has it, and the case's run.
+    auto run = [this](const Case& c) {
+        restart();
+        w->show();
+        w->resize(1600, 1160);
+        c.settings(*w);
+        newPlot();
+    };
+    auto offered = [](const QPushButton* b) { return b->isVisible() && b->isEnabled() && b->isDefault(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same run redrawn with the change and nothing typed.
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d0;
+        c.display(*w);
+        ASSERT_TRUE(offered(w->cmdReplot));
+        w->cmdReplot->click();
+        const QImage expected = w->canvas().image().copy();
+        save(d0, path("untyped.orv"));
+        ASSERT_TRUE(QFile::exists(path("untyped.orv"))) << prompt(d0).toStdString();
+
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d;
+        QLineEdit* box = (*w).*c.box;
+        const QString ran = box->text();
+        type(box, c.other);
+        type(box, ran);
+        c.display(*w);
+        EXPECT_TRUE(offered(w->cmdReplot)) << "\"Replot\" is not offered";
+        save(d, path("before.orv"));
+        EXPECT_FALSE(QFile::exists(path("before.orv")));
+        EXPECT_TRUE(prompt(d).contains("press \"Replot\"")) << prompt(d).toStdString();
+        w->cmdReplot->click();
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        EXPECT_TRUE(samePlot(w->canvas().image(), expected)) << "not the graph of the run redrawn";
+        const int messages = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+        save(d, path("back.orv"));
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), messages) << prompt(d).toStdString();
+        EXPECT_TRUE(bytesOf(path("back.orv")) == bytesOf(path("untyped.orv")))
+            << "first difference at byte " << firstDifference(bytesOf(path("back.orv")), bytesOf(path("untyped.orv")));
+
+        // Left at the other value: the stored results are not those of the box.
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d2;
+        type((*w).*c.box, c.other);
+        c.display(*w);
+        EXPECT_FALSE(w->cmdReplot->isVisible()) << "\"Replot\" is offered";
+        EXPECT_TRUE(w->cmdNewPlot->isDefault());
+        EXPECT_EQ(w->SetupState, app::RecalcNeeded);
+        save(d2, path("other.orv"));
+        EXPECT_FALSE(QFile::exists(path("other.orv")));
+        EXPECT_TRUE(prompt(d2).contains("press \"New plot\"")) << prompt(d2).toStdString();
+        for (const char* f : {"untyped.orv", "back.orv"}) QFile::remove(path(f));
+    }
+}
+
 // A map of one wavelength is weighted by the colour of its light: that of blue-green light has no
 // red in it, but it is a full map, and no warning says that every value is zero.
 TEST_F(SavedNumbers, AMapOfBlueGreenLightIsNoMapOfZeros)

@@ -20,6 +20,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "selection/GraphFamily.h"
 
 namespace files {
 
@@ -222,7 +223,37 @@ QString settingName(const app::MainWindow& w, const QObject* c)
     return name;
 }
 
+// The settings a redraw takes as they stand, not a run: the scale and limits of the y axis (and
+// the minor grid its scale sets), and the x range of a line graph where it lies within the range
+// the results cover. The amplitudes' table is written, not computed.
+bool redrawnWith(const app::MainWindow& w, const QObject* c)
+{
+    for (const QComboBox* y : {w.cboYmin, w.cboYmax})
+        if (y && (c == y || c == y->lineEdit())) return true;
+    if (c == w.optLog || c == w.optLinear || c == w.mnuMinorGridY || c == w.mnuS1S2) return true;
+    if (c != w.txtXmin && c != w.txtXmax) return false;
+    const bool map =
+        w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapMobiusShift;
+    const double x = platform::BoxValue(static_cast<const QLineEdit*>(c)->text());
+    return !map && x >= w.CalcXMin && x <= w.CalcXMax;
+}
+
 }  // namespace
+
+bool InputsAsRun(const app::MainWindow& w)
+{
+    if (w.SetupState != app::RecalcNeeded || !w.RunSettingsWhole || w.RunStopped || w.LastRunRefused ||
+        w.RunInProgress || w.LoadingFile != 0 || w.RunSettings.isEmpty())
+        return false;
+    const app::ControlSettings now = app::SettingsOf(&w);
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (redrawnWith(w, it.key())) continue;
+        // A control the run did not see (made since) is no setting the results are known to have.
+        const auto kept = w.RunSettings.constFind(it.key());
+        if (kept == w.RunSettings.constEnd() || !sameSetting(w, it.key(), kept.value(), it.value())) return false;
+    }
+    return true;
+}
 
 bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
 {
@@ -241,8 +272,8 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
             return "\"" + setting.mid(2) + "\" " + (setting.startsWith('1') ? "marked" : "not marked");
         };
         const QString CR(QChar(13));
-        const QString redraw =
-            w.SetupState == app::GraphCurrent ? QStringLiteral("\"Replot\"") : QStringLiteral("\"New plot\"");
+        const QString redraw = w.SetupState == app::GraphCurrent || InputsAsRun(w) ? QStringLiteral("\"Replot\"")
+                                                                                   : QStringLiteral("\"New plot\"");
         const QString name = settingName(w, c);
         platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
                                        (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + shown(kept.value()) +

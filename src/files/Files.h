@@ -48,6 +48,11 @@ void SaveByMode(app::MainWindow& w);
 // window) still holds the setting the results on hand were computed and drawn with; when one
 // does not, says so in one message and gives false: the file or report is not written.
 bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads);
+// Whether the results on hand, though an input changed since they were computed, are those of
+// every input the window holds now (a box typed and typed back, by the values a run reads): a
+// redraw with the y axis and x range now shown draws them as a run of these inputs would. False
+// while nothing needs a new plot, and for results that are not whole (stopped, refused, failed).
+bool InputsAsRun(const app::MainWindow& w);
 
 // The results file: writes the current state to SelectedFileName; reads a chosen file back.
 // Save_Data returns false (after its message) when nothing was written.

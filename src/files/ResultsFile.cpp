@@ -2056,7 +2056,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     if (w.OverplotFlag != 1) w.ContourNet.clear();
     if (w.OverplotFlag != 1) run::KeepRunSettings(w);
     const bool stopped = endsWithStoppedMark(path);
-    if (w.OverplotFlag != 1) w.RunStopped = stopped;
+    if (w.OverplotFlag != 1) {
+        w.RunStopped = stopped;
+        w.RunSettingsWhole = !stopped;
+    }
     if (stopped)
         platform::dialogs().MsgBox("The file " + path +
                                        " holds the results of a calculation that was stopped before its end: they "

@@ -18,6 +18,7 @@
 #include "app/Menus.h"
 #include "app/Undo.h"
 #include "app/Widgets.h"
+#include "files/Files.h"
 #include "graph/DisplayDialogs.h"
 #include "graph/Internal.h"
 #include "platform/Canvas.h"
@@ -71,10 +72,11 @@ void setText(QLabel* l, const QString& t)
     if (l) l->setText(t);
 }
 
-// The rule of the two y-scale options.
+// The rule of the two y-scale options. Results whose inputs were changed and put back are
+// offered for a redraw too: "Replot" finds them the graph's again.
 void yScaleButtons(app::MainWindow& w)
 {
-    if (w.SetupState == app::RecalcNeeded) {
+    if (w.SetupState == app::RecalcNeeded && !files::InputsAsRun(w)) {
         newPlotDefault(w);
         HideReplot(w);
     } else {
@@ -114,7 +116,7 @@ void xRangeButtons(app::MainWindow& w, bool inside)
     showOverplot(w, IsChecked(w.mnuPolarPlot) && w.GraphType == selection::FamilySize);
     const bool parameterMap =
         w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapMobiusShift;
-    if (inside && !parameterMap && w.SetupState != app::RecalcNeeded) {
+    if (inside && !parameterMap && (w.SetupState != app::RecalcNeeded || files::InputsAsRun(w))) {
         replotDefault(w);
     } else {
         HideReplot(w);
@@ -146,7 +148,7 @@ void cboYmin_Scroll(app::MainWindow& w) { cboYmin_Click(w); }
 
 void cboYmax_Click(app::MainWindow& w)
 {
-    if (w.SetupState != app::GraphCurrent) return;
+    if (w.SetupState != app::GraphCurrent && !files::InputsAsRun(w)) return;
     replotDefault(w);
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(false);
 }

@@ -614,11 +614,24 @@ void cmdReplot_Click(app::MainWindow& w)
     if (w.SetupState == app::GraphCurrent && w.LoadingFile == 0 && !w.RunInProgress) run::KeepRunSettings(w);
 }
 
+namespace {
+// The "Replot" button pressed.
+void replotPressed(app::MainWindow& w)
+{
+    // An input changed and put back leaves results that are the graph's again: they are redrawn
+    // as current, with the Qsca of their run (the change cleared it).
+    if (files::InputsAsRun(w)) {
+        w.SetupState = app::GraphCurrent;
+        w.QscaResult = w.RunQsca;
+    }
+    cmdReplot_Click(w);
+}
+}  // namespace
+
 void connectReplot(app::MainWindow& w)
 {
     if (w.cmdReplot)
-        QObject::connect(w.cmdReplot, &QPushButton::clicked, &w,
-                         [&w] { run::Guarded(w, [&w] { cmdReplot_Click(w); }); });
+        QObject::connect(w.cmdReplot, &QPushButton::clicked, &w, [&w] { run::Guarded(w, [&w] { replotPressed(w); }); });
 }
 
 }  // namespace graph

@@ -53,6 +53,7 @@ void Guarded(app::MainWindow& w, const std::function<void()>& command)
     w.PlotType = PlotNew;
     w.ErrorFlag = 1;
     w.SetupState = app::RecalcNeeded;
+    w.RunSettingsWhole = false;
     app::ReleaseAllLocks(w);
     if (w.cmdStop) {
         w.cmdStop->setVisible(false);

@@ -309,6 +309,8 @@ void newPlot(app::MainWindow& w)
     platform::Beep();
     // Only a run that got to its end makes the graph match the inputs.
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
+    // A refused run left the results and settings of the run before it.
+    if (!refused) w.RunSettingsWhole = w.RunCompleted && !w.RunStopped;
     simulationButtonRule(w, !refused && !w.RunCompleted);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
@@ -360,6 +362,7 @@ void overPlot(app::MainWindow& w)
     }
     w.PlotType = PlotNew;
     w.SetupState = completed ? app::GraphCurrent : app::RecalcNeeded;
+    if (!refused) w.RunSettingsWhole = completed && !w.RunStopped;
     w.LastRunRefused = refused;
     tidyAfterRun(w, refused);
     simulationButtonRule(w, !refused && !completed);

@@ -134,6 +134,10 @@ struct StateValues {
     // left them (KeepRunSettings): a file or report records the results with these.
     app::ControlSettings RunSettings;
     double RunQsca = 0;
+    // The results on hand are the whole of what RunSettings were computed with: a run that
+    // completed, a file of one that was not stopped, or a redraw of either. While it holds, the
+    // window whose inputs all hold those settings again shows the results of its own inputs.
+    bool RunSettingsWhole = false;
     // The results file whose curves were laid over the graph on screen since it was drawn, ""
     // when none: the window's arrays hold its own run only.
     QString OverplottedFile;

@@ -38,6 +38,19 @@ protected:
         ResultsFileSession::SetUp();
         start();
     }
+    // Two files of the same lines, where a number may be written in another form ("10.0", "10").
+    static bool sameValues(const QByteArray& a, const QByteArray& b)
+    {
+        const QList<QByteArray> x = a.split('\n'), y = b.split('\n');
+        if (a.isEmpty() || x.size() != y.size()) return false;
+        for (qsizetype i = 0; i < x.size(); ++i) {
+            const QString p = QString::fromLatin1(x[i]).trimmed(), q = QString::fromLatin1(y[i]).trimmed();
+            if (p != q && !(platform::HoldsNumber(p) && platform::HoldsNumber(q) &&
+                            platform::BoxValue(p) == platform::BoxValue(q)))
+                return false;
+        }
+        return true;
+    }
     static QString prompt(platform::ScopedDialogs& d)
     {
         return d->lastMessage() ? d->lastMessage()->prompt : QString();
@@ -94,6 +107,25 @@ protected:
             QFile::remove(a);
             QFile::remove(b);
         }
+    }
+    // The water's temperature typed into its dialog, shown, and OK (through the scripted dialogs
+    // in use, the innermost).
+    static void waterAt(M& m, const char* temperature)
+    {
+        auto* scripted = dynamic_cast<platform::ScriptedDialogs*>(&platform::dialogs());
+        ASSERT_TRUE(scripted);
+        bool shown = false;
+        scripted->onModal = [temperature, &shown](QDialog* dlg) {
+            auto* d = qobject_cast<materials::dlogTemp*>(dlg);
+            if (!d) return;
+            d->show();
+            type(d->txtTemp, temperature);
+            d->OKButton->click();
+            shown = true;
+        };
+        materials::mnuRI_IAPWS_Click(m);
+        scripted->onModal = {};
+        EXPECT_TRUE(shown) << "the water's dialog was not shown";
     }
     std::function<void(M&)> newPlotRun()
     {
@@ -231,22 +263,11 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
         std::function<void(M&)> settings;  // before the run
         std::function<void(M&)> after;     // after the run, before the save
     };
-    auto water = [this](M& m, const char* temperature) {
-        dialogs->onModal = [temperature](QDialog* dlg) {
-            auto* d = qobject_cast<materials::dlogTemp*>(dlg);
-            if (!d) return;
-            d->show();
-            type(d->txtTemp, temperature);
-            d->OKButton->click();
-        };
-        materials::mnuRI_IAPWS_Click(m);
-        dialogs->onModal = {};
-    };
     const Case cases[] = {
         {"the water's temperature 5, 20, 5", [this](M&) { setStep("10"); },
-         [water](M& m) {
-             water(m, "20");
-             water(m, "5");
+         [](M& m) {
+             waterAt(m, "20");
+             waterAt(m, "5");
          }},
         {"10.0 typed for 10", [this](M&) { setStep("10"); }, [](M& m) { type(m.txtRadius, "10.0"); }},
     };
@@ -286,6 +307,90 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
         save(d, path("changed.orv"));
         EXPECT_FALSE(QFile::exists(path("changed.orv")));
         EXPECT_TRUE(prompt(d).contains(c.says)) << prompt(d).toStdString();
+    }
+}
+
+// A box typed to another value and back holds what the results on hand were computed with: a
+// change of the y axis or of the x range offers "Replot", which draws the graph as the same run
+// redrawn without the retype does, and a save after it writes the same file. Left at the other
+// value, the box still asks for "New plot", and nothing is saved.
+TEST_F(SavedNumbers, ABoxTypedBackIsRedrawnByReplot)
+{
+    struct Case {
+        const char* name;
+        std::function<void(M&)> settings;  // before the run
+        std::function<void(M&)> away;      // a value the run did not take
+        std::function<void(M&)> back;      // the run's value again, in the form a user may type it
+        std::function<void(M&)> display;   // what the redraw changes
+    };
+    const auto angles = [this](M&) { setStep("10"); };
+    const auto sweep = [](M& m) { choose(m.cboGraph, "Qext/Qsca/Qabs v. radius"); };
+    const auto otherScale = [](M& m) { (m.optLog->isChecked() ? m.optLinear : m.optLog)->click(); };
+    const auto typed = [](QLineEdit* M::*box, const char* text) { return [box, text](M& m) { type(m.*box, text); }; };
+    const Case cases[] = {
+        {"radius, y scale", angles, typed(&M::txtRadius, "11"), typed(&M::txtRadius, "10"), otherScale},
+        {"radius typed 10.0, y scale", angles, typed(&M::txtRadius, "11"), typed(&M::txtRadius, "10.0"), otherScale},
+        {"wavelength, y maximum", angles, typed(&M::txtLambda, "0.5"), typed(&M::txtLambda, "0.65"),
+         [](M& m) { setListText(m.cboYmax, "1000000000"); }},
+        {"wavelength, narrower x range", angles, typed(&M::txtLambda, "0.5"), typed(&M::txtLambda, "0.65"),
+         [](M& m) { type(m.txtXmax, "90"); }},
+        {"wavelength of a sweep, y scale", sweep, typed(&M::txtLambda, "0.5"), typed(&M::txtLambda, "0.65"),
+         otherScale},
+    };
+    // A fresh window, shown as a user has it, and the case's run.
+    auto run = [this](const Case& c) {
+        restart();
+        w->show();
+        w->resize(1600, 1160);
+        c.settings(*w);
+        newPlot();
+    };
+    auto offered = [](const QPushButton* b) { return b->isVisible() && b->isEnabled() && b->isDefault(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The same run redrawn with the change and nothing typed.
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d0;
+        c.display(*w);
+        ASSERT_TRUE(offered(w->cmdReplot));
+        w->cmdReplot->click();
+        const QImage expected = w->canvas().image().copy();
+        save(d0, path("untyped.orv"));
+        ASSERT_TRUE(QFile::exists(path("untyped.orv"))) << prompt(d0).toStdString();
+
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d;
+        c.away(*w);
+        c.back(*w);
+        c.display(*w);
+        EXPECT_TRUE(offered(w->cmdReplot)) << "\"Replot\" is not offered";
+        save(d, path("before.orv"));
+        EXPECT_FALSE(QFile::exists(path("before.orv")));
+        EXPECT_TRUE(prompt(d).contains("press \"Replot\"")) << prompt(d).toStdString();
+        w->cmdReplot->click();
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        EXPECT_TRUE(samePlot(w->canvas().image(), expected)) << "not the graph of the run redrawn";
+        const int messages = d->count(platform::ScriptedDialogs::Kind::MsgBox);
+        save(d, path("back.orv"));
+        EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), messages) << prompt(d).toStdString();
+        EXPECT_TRUE(sameValues(bytesOf(path("back.orv")), bytesOf(path("untyped.orv"))))
+            << "first difference at byte " << firstDifference(bytesOf(path("back.orv")), bytesOf(path("untyped.orv")));
+
+        // Left at the other value: the stored results are not those of the window.
+        run(c);
+        if (HasFatalFailure()) return;
+        platform::ScopedDialogs d2;
+        c.away(*w);
+        c.display(*w);
+        EXPECT_FALSE(w->cmdReplot->isVisible()) << "\"Replot\" is offered";
+        EXPECT_TRUE(w->cmdNewPlot->isDefault());
+        EXPECT_EQ(w->SetupState, app::RecalcNeeded);
+        save(d2, path("other.orv"));
+        EXPECT_FALSE(QFile::exists(path("other.orv")));
+        EXPECT_TRUE(prompt(d2).contains("press \"New plot\"")) << prompt(d2).toStdString();
+        for (const char* f : {"untyped.orv", "back.orv"}) QFile::remove(path(f));
     }
 }
 

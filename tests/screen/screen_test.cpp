@@ -309,6 +309,24 @@ const Case kCases[] = {
          click(t.w->cmdReplot);
          EXPECT_EQ(t.w->SetupState, app::GraphCurrent);
      }},
+    // The radius typed to another value and back, then the other y scale: "Replot" is offered
+    // and draws the run's results on that scale.
+    {"ReplotAfterABoxTypedBack",
+     [](Screen& t) {
+         t.newPlot();
+         t.expectShown("first scale");
+         const QImage first = screenOf(t.surface);
+         const QString ran = t.w->txtRadius->text();
+         typeInto(t.w->txtRadius, "11");
+         typeInto(t.w->txtRadius, ran);
+         click(t.w->optLog->isChecked() ? t.w->optLinear : t.w->optLog);
+         if (::testing::Test::HasFatalFailure()) return;
+         click(t.w->cmdReplot);
+         if (::testing::Test::HasFatalFailure()) return;
+         EXPECT_EQ(t.w->SetupState, app::GraphCurrent);
+         t.expectShown("other scale");
+         EXPECT_GT(compare(t.surface, first).count, 0) << "the graph on the screen kept its scale";
+     }},
     // A narrower angle range drawn from the run, then the whole range back.
     {"ZoomAndUndo",
      [](Screen& t) {

@@ -171,9 +171,12 @@ struct ProbeCalls {
     double calls = 0;
 };
 
+// The probe's sphere: large enough that its series is the run's kind of work.
+constexpr double kProbeSize = 1000;
+
 ProbeCalls probeCalls(int nang, double window)
 {
-    constexpr double x = 1000;
+    constexpr double x = kProbeSize;
     numerics::AmplitudeArray S1, S2;
     double qext = 0, qsca = 0, qback = 0, g = 0;
     const int angles = 2 * nang - 1;
@@ -198,7 +201,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads)
     // The vector probe sums over the 0.1 degree grid, where the angle sums take nearly all the
     // time; the scalar one over the three angles of an efficiency graph, where the coefficients do.
     const bool vector = kind == EstimatedWork::VectorSums;
-    constexpr double x = 1000;
+    constexpr double x = kProbeSize;
     const int nang = vector ? 901 : 2;
     const int angles = 2 * nang - 1;
     const double modelled = (x + 4.05 * std::cbrt(x) + 2) * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
@@ -248,21 +251,30 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
     const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;
     if (T < 0.2) return T * std::max(1.0, platform::LoadPerCore());
-    const auto scaled = [&slowdown](double seconds, EstimatedWork kind, int threads) {
-        return seconds > 0 ? seconds * slowdown(kind, threads) : 0.0;
+    // Each probe is run once, however many parts it scales: alone and on the run's threads, of
+    // each kind.
+    const int n = std::max(cost.threads, 1);
+    double probed[2][2] = {{0, 0}, {0, 0}};
+    const auto probe = [&](EstimatedWork kind, bool onThreads) {
+        const bool many = onThreads && n > 1;
+        double& s = probed[kind == EstimatedWork::VectorSums][many];
+        if (s == 0) s = slowdown(kind, many ? n : 1);
+        return s;
     };
     // Beside worker threads the window's own thread shares the run's cores with them while they
     // compute, which in a run of overlapping parts is about half of its own time: its parts take
     // the mean (geometric) of the probe alone and of the probe on as many threads.
-    const int n = std::max(cost.threads, 1);
     const bool spread = n > 1 && (cost.spreadVector > 0 || cost.spreadScalar > 0);
     const auto own = [&](double seconds, EstimatedWork kind) {
         if (!(seconds > 0)) return 0.0;
-        return spread ? seconds * std::sqrt(slowdown(kind, 1) * slowdown(kind, n)) : seconds * slowdown(kind, 1);
+        return seconds * (spread ? std::sqrt(probe(kind, false) * probe(kind, true)) : probe(kind, false));
+    };
+    const auto onThreads = [&](double seconds, EstimatedWork kind) {
+        return seconds > 0 ? seconds * probe(kind, true) : 0.0;
     };
     return own(cost.vector, EstimatedWork::VectorSums) + own(cost.scalar, EstimatedWork::Scalar) +
-           (scaled(cost.spreadVector, EstimatedWork::VectorSums, n) +
-            scaled(cost.spreadScalar, EstimatedWork::Scalar, n)) /
+           (onThreads(cost.spreadVector, EstimatedWork::VectorSums) +
+            onThreads(cost.spreadScalar, EstimatedWork::Scalar)) /
                gain;
 }
 

@@ -316,13 +316,26 @@ bool IsChecked(const QAbstractButton* button)
 bool IsShown(const QAction* item) { return item && item->isVisible(); }
 double ValueOf(const QWidget* control) { return platform::BoxValue(TextOf(control)); }
 
+namespace {
+
+// A number the program writes is read from its first digit: a box too narrow for the whole
+// text shows how it starts rather than how it ends. A box being typed in keeps its cursor.
+void showTextStart(QLineEdit* e)
+{
+    if (e && !e->hasFocus()) e->setCursorPosition(0);
+}
+
+}  // namespace
+
 void SetText(QWidget* control, const QString& text)
 {
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         e->setText(text);
+        showTextStart(e);
     } else if (auto* c = qobject_cast<QComboBox*>(control)) {
         if (c->isEditable()) {
             c->setEditText(text);
+            if (!c->hasFocus()) showTextStart(c->lineEdit());
         } else {
             const int i = c->findText(text, Qt::MatchExactly);
             if (i >= 0) c->setCurrentIndex(i);

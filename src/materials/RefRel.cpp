@@ -289,7 +289,7 @@ void WriteKeptIndexTexts()
         if (!e || e->text() == k.text[i]) continue;
         // The change handler ran when the text was kept.
         const QSignalBlocker quiet(e);
-        e->setText(k.text[i]);
+        app::SetText(e, k.text[i]);
     }
 }
 

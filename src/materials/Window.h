@@ -27,7 +27,7 @@ inline QString text(const QLineEdit* e) { return e ? e->text() : QString(); }
 // Writes a text (raising the box's change handler when it changes, as typing would).
 inline void setText(QLineEdit* e, const QString& t)
 {
-    if (e && e->text() != t) e->setText(t);
+    if (e && e->text() != t) app::SetText(e, t);
 }
 inline void setCaption(QLabel* l, const QString& t)
 {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 #include <algorithm>
 #include <initializer_list>
@@ -137,8 +138,26 @@ void placeColourRows(MainWindow& w, double drop)
                           {w.cboLee, kColourRows[1]}})
         if (c) c->move(c->x(), platform::Canvas::toPixel(row + drop));
 }
-// The sphere's index boxes, wide enough for the digits of a default index.
-constexpr double kRealBox = 2500, kRealWidth = 855, kImagBox = 3370, kImagWidth = 940;
+// The sphere's index boxes under their captions "Real" and "Imaginary", each wide enough for
+// an index of two whole digits and six decimals, or for the scientific form; the caption of the
+// pair beside them takes two lines.
+constexpr double kRealBox = 2020, kRealWidth = 1120, kImagBox = 3170, kImagWidth = 1120;
+constexpr double kIndexCaptions = 620, kIndexBoxes = 840;
+
+void placeSphereIndexRow(MainWindow& w)
+{
+    if (w.Label9) place(w.Label9, kRealBox, kIndexCaptions, kRealWidth, 220);
+    if (w.Label10) place(w.Label10, kImagBox, kIndexCaptions, kImagWidth, 220);
+    if (w.Label8) {
+        w.Label8->setWordWrap(true);
+        place(w.Label8, kSphereCaption, kIndexBoxes - 100, kRealBox - kSphereCaption - 40, 440);
+    }
+    if (w.txtRefractReal) place(w.txtRefractReal, kRealBox, kIndexBoxes, kRealWidth, 300);
+    if (w.txtRefractImag) place(w.txtRefractImag, kImagBox, kIndexBoxes, kImagWidth, 300);
+}
+
+// The height of the time axis where its two rows stand in the horizontal scale's width.
+constexpr double kTimeAxisHeight = 980;
 
 // The rows of the second range, in the frame's own twips: minimum, maximum, steps and a fixed
 // part one below the other in the sphere frame's place, or, as the time axis, minimum and
@@ -166,11 +185,12 @@ void secondRangeRows(MainWindow& w, bool timeAxis)
     }
     const double width = w.Frame8 ? w.Frame8->width() * platform::TwipsPerPixel : 0;
     if (width >= 3200) {
-        // Boxes wide enough for a time of five digits shown whole.
-        at(minCaption, 20, 330, 730, 250);
-        at(w.txtF9_min, 750, 300, 780, h);
-        at(maxCaption, 1560, 330, 730, 250);
-        at(w.txtF9_max, 2290, 300, 780, h);
+        // One row each, the boxes wide enough for a time of five whole digits and two decimals
+        // shown whole, clear of their captions (the frame grows to hold the second row).
+        at(minCaption, 120, 290, 900, 250);
+        at(w.txtF9_min, 1080, 260, 1500, h);
+        at(maxCaption, 120, 630, 900, 250);
+        at(w.txtF9_max, 1080, 600, 1500, h);
     } else {
         at(minCaption, 90, 260, 650, 250);
         at(w.txtF9_min, 760, 230, 680, 280);
@@ -205,14 +225,13 @@ void layoutMainWindow(MainWindow& w)
     put(w.txtRadius, 2500, row1, 1000, h);
     // The sphere's index: "Real" and "Imaginary" above their boxes, the caption of the pair
     // beside them; the rows below move down by the height of the small captions.
-    constexpr double riCaps = 630, riBoxes = 850;
     if (w.Label9 && w.Label9->text().isEmpty()) w.Label9->setText("Real");
     if (w.Label10 && w.Label10->text().isEmpty()) w.Label10->setText("Imaginary");
-    put(w.Label9, kRealBox, riCaps, kRealWidth, 220);
-    put(w.Label10, kImagBox, riCaps, kImagWidth, 220);
-    caption(w.Label8, "Refractive index (sphere)", 180, riBoxes + 30, kRealBox - 185);
-    put(w.txtRefractReal, kRealBox, riBoxes, kRealWidth, h);
-    put(w.txtRefractImag, kImagBox, riBoxes, kImagWidth, h);
+    if (w.Label8 && w.Label8->text().isEmpty()) w.Label8->setText("Refractive index (sphere)");
+    placeSphereIndexRow(w);
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{w.Label9, w.Label10, w.Label8, w.txtRefractReal, w.txtRefractImag})
+        if (c) c->show();
     if (w.optMono && w.optMono->text().isEmpty()) w.optMono->setText("Monodisperse");
     if (w.optDisp && w.optDisp->text().isEmpty()) w.optDisp->setText("Disperse");
     if (w.optMono && w.optDisp && !w.optMono->group()) {
@@ -389,6 +408,9 @@ void layoutMainWindow(MainWindow& w)
     adopt(w.Frame1, {w.optLog, w.optLinear, layoutLabel(w, "lblLayoutYmax"), w.cboYmax, layoutLabel(w, "lblLayoutYmin"),
                      w.cboYmin});
     adopt(w.Frame8, {w.optXLinear, w.optXLog});
+    // The range's captions and boxes are seen only while their frame is (graphs that do without
+    // a range hide the frame).
+    adopt(w.Frame2, {w.Label3, w.txtXmin, w.Label2, w.txtXmax, w.Label5, w.cboStep});
     // The lines of "Information" are seen only while the frame is.
     adopt(w.Frame6, {w.lblDebyeRays, w.lblSphere, w.lblRI_Medium, w.lblWatts, w.lblDistance, w.lblCubic, w.lblAverage,
                      w.lblSpectrum, w.lblSpectrumBand});
@@ -427,9 +449,7 @@ void placeGraphControls(MainWindow& w)
         } else {
             place(w.Label7, 180, 330, 2200, 250);
             place(w.txtRadius, 2500, 300, 1000, h);
-            if (w.Label8) place(w.Label8, 180, 880, 2300, 250);
-            if (w.txtRefractImag) place(w.txtRefractImag, kImagBox, 850, kImagWidth, h);
-            if (w.Label10) place(w.Label10, kImagBox, 630, kImagWidth, 220);
+            placeSphereIndexRow(w);
             for (QRadioButton* b : {w.optMono, w.optDisp})
                 if (b) b->move(b->x(), platform::Canvas::toPixel(kSizeRow));
             placeDistributionRow(w, kDistRow);
@@ -443,7 +463,10 @@ void placeGraphControls(MainWindow& w)
     const bool timeAxis = w.GraphType == selection::FamilyImpulseResponse;
     if (w.Frame9) secondRangeRows(w, timeAxis);
     if (w.Frame9 && timeAxis && w.Frame8) {
-        w.Frame9->setGeometry(w.Frame8->geometry());
+        QRect axis = w.Frame8->geometry();
+        if (axis.width() * platform::TwipsPerPixel >= 3200)
+            axis.setHeight(std::max(axis.height(), platform::Canvas::toPixel(kTimeAxisHeight)));
+        w.Frame9->setGeometry(axis);
         w.Frame9->raise();
     } else if (w.Frame9 && w.Frame3) {
         if (w.Frame3->isHidden() || (w.Label32 && !w.Label32->isHidden())) {

@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 
 #include "app/MainWindow.h"
 #include "debye/Dialogs.h"
@@ -31,6 +33,31 @@ using namespace detail;
 namespace {
 
 constexpr double kRectLeft = 1000, kRectRight = 13000, kRectTop = 4000, kRectBottom = 10500;
+// The read-out of the polar plot's geometry and the mark behind it, at the right of the band
+// above the plots.
+constexpr double kReadoutX = 18000, kReadoutWidth = 2000, kReadoutBottom = 1250;
+
+// Where the read-out stands: at its own place when no control of the band lies there, else
+// where the hidden "Information" frame leaves room, so that no box stands on its lines.
+double readoutLeft(app::MainWindow& w, double canvasRight)
+{
+    auto free = [&](double x) {
+        if (!w.canvasWidget || x + kReadoutWidth > canvasRight) return false;
+        const QRect area(platform::Canvas::toPixel(x), 0, platform::Canvas::toPixel(kReadoutWidth),
+                         platform::Canvas::toPixel(kReadoutBottom));
+        for (QObject* o : w.canvasWidget->children()) {
+            auto* c = qobject_cast<QWidget*>(o);
+            if (c && !c->isHidden() && c->geometry().intersects(area)) return false;
+        }
+        return true;
+    };
+    if (free(kReadoutX)) return kReadoutX;
+    if (w.Frame6 && w.Frame6->isHidden()) {
+        const double x = w.Frame6->x() * double(platform::TwipsPerPixel) + 100;
+        if (free(x)) return x;
+    }
+    return std::min(kReadoutX, canvasRight - kReadoutWidth);
+}
 
 // Phase in degrees, 0 <= phase < 360.
 double phaseOf(double re, double im)
@@ -141,10 +168,15 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
     // 1. Polar geometry.
     double cx = 18000, cy = 6840, R = 4000;
     // On a narrow window the plot moves left, so that it and its angle labels (a tenth of the
-    // radius outside the circle) stand whole on the canvas.
+    // radius outside the circle) stand whole on the canvas; the rectangular graph then ends left
+    // of the polar plot's labels, its scales drawn across its narrower width.
     const double canvasRight = c.Width() - 200;
     if (cx + 1.1 * R > canvasRight) cx = std::max(1.1 * R, canvasRight - 1.1 * R);
-    const double readoutX = std::min(18000.0, canvasRight - 2000);
+    const double rectRight = std::clamp(cx - 1.1 * R - 400, kRectLeft + 4000, kRectRight);
+    const double rectWidth = rectRight - kRectLeft;
+    // A place on the full-width graph (1000 to 13000 twips) at the same part of this one.
+    auto along = [&](double x) { return kRectLeft + (x - kRectLeft) * rectWidth / (kRectRight - kRectLeft); };
+    const double readoutX = readoutLeft(w, canvasRight);
     auto zoomReadout = [&] {
         c.ForeColor = platform::RGB(0, 0, 0);
         c.CurrentX = readoutX;
@@ -164,7 +196,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         zoomReadout();
     } else {
         c.ForeColor = platform::RGB(255, 0, 0);
-        c.FilledBox(readoutX, 0, readoutX + 2000, 1250);
+        c.FilledBox(readoutX, 0, readoutX + kReadoutWidth, kReadoutBottom);
     }
     w.PolarCentreX = cx;
     w.PolarCentreY = cy;
@@ -236,7 +268,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         }
         if (!zoom) {
             const long black = platform::RGB(0, 0, 0);
-            c.Box(kRectLeft, kRectTop, kRectRight, kRectBottom, black);
+            c.Box(kRectLeft, kRectTop, rectRight, kRectBottom, black);
             if (ampAxis && scaleOk) {
                 if (logScale) {
                     for (int G = 0; G <= 20; ++G) {
@@ -250,7 +282,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                         c.CurrentY = y - 100;
                         c.Print(t);
                         c.Line(900, y, 1000, y, black);
-                        if (y > kRectTop && y < kRectBottom) c.Line(kRectLeft, y, kRectRight, y, cyan);
+                        if (y > kRectTop && y < kRectBottom) c.Line(kRectLeft, y, rectRight, y, cyan);
                     }
                     c.FontBold = false;
                 } else {
@@ -258,7 +290,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                         const double v = B * G;
                         if (!(v < y2)) continue;
                         const double y = kRectBottom - 6500 * f(v);
-                        c.Line(kRectLeft, y, kRectRight, y, cyan);
+                        c.Line(kRectLeft, y, rectRight, y, cyan);
                         c.Line(900, y, 1000, y, black);
                         const QString t = platform::Str(v);
                         c.ForeColor = black;
@@ -267,15 +299,15 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                         c.Print(t);
                     }
                 }
-                c.Line(kRectLeft, kRectTop, kRectRight, kRectTop, black);
-                c.Line(kRectLeft, kRectBottom, kRectRight, kRectBottom, black);
+                c.Line(kRectLeft, kRectTop, rectRight, kRectTop, black);
+                c.Line(kRectLeft, kRectBottom, rectRight, kRectBottom, black);
                 if (st.graph == QLatin1String("Amp v Phase")) {
                     for (int G = 1; G <= 11; ++G) {
-                        const double x = kRectLeft + 12000.0 * 30 * G / 360;
+                        const double x = kRectLeft + rectWidth * 30 * G / 360;
                         c.Line(x, kRectTop, x, kRectBottom, cyan);
                     }
                     for (int G = 0; G <= 12; G += 3) {
-                        const double x = kRectLeft + 12000.0 * 30 * G / 360;
+                        const double x = kRectLeft + rectWidth * 30 * G / 360;
                         c.Line(x, kRectBottom, x, kRectBottom + 100, black);
                         const QString t = platform::Str(st.relative ? 30.0 * G - 180 : 30.0 * G);
                         c.ForeColor = black;
@@ -284,7 +316,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                         c.Print(t);
                     }
                     c.CurrentY = 10900;
-                    c.CurrentX = st.relative ? 6200 : 6500;
+                    c.CurrentX = along(st.relative ? 6200 : 6500);
                     c.Print(st.relative ? QStringLiteral("Relative phase (degrees)")
                                         : QStringLiteral("Phase (degrees)"));
                 }
@@ -295,12 +327,12 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
             if (pAxis && nt2 >= 1) {
                 const double P = std::pow(10.0, std::floor(numerics::Log10Safe(nt2) - 1));
                 for (double G = 0; G <= nt2; G += P) {
-                    const double x = kRectLeft + 12000 * (G + 1) / span;
+                    const double x = kRectLeft + rectWidth * (G + 1) / span;
                     c.Line(x, kRectTop, x, kRectBottom, cyan);
                 }
                 c.FontBold = true;
                 for (double G = 0; G <= nt2; G += 5 * P) {
-                    const double x = kRectLeft + 12000 * (G + 1) / span;
+                    const double x = kRectLeft + rectWidth * (G + 1) / span;
                     c.Line(x, kRectBottom, x, kRectBottom + 100, black);
                     const QString t = platform::Str(G);
                     c.ForeColor = black;
@@ -309,7 +341,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                     c.Print(t);
                 }
                 c.FontBold = false;
-                c.CurrentX = 6500;
+                c.CurrentX = along(6500);
                 c.CurrentY = 10900;
                 c.Print(QStringLiteral("p"));
             }
@@ -317,7 +349,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
                 c.FontBold = true;
                 for (int G = 0; G <= 360; G += 60) {
                     const double y = kRectTop + 6500.0 * G / 360;
-                    c.Line(kRectLeft, y, kRectRight, y, cyan);
+                    c.Line(kRectLeft, y, rectRight, y, cyan);
                     c.Line(900, y, 1000, y, black);
                     const QString t = platform::Str(G);
                     c.ForeColor = black;
@@ -333,16 +365,16 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
     // 4. The rectangle's edges on every call.
     const long black = platform::RGB(0, 0, 0);
     if (!zoom) {
-        c.Line(kRectLeft, kRectTop, kRectRight, kRectTop, black);
-        c.Line(kRectLeft, kRectBottom, kRectRight, kRectBottom, black);
+        c.Line(kRectLeft, kRectTop, rectRight, kRectTop, black);
+        c.Line(kRectLeft, kRectBottom, rectRight, kRectBottom, black);
         c.Line(kRectLeft, kRectTop, kRectLeft, kRectBottom, black);
-        c.Line(kRectRight, kRectTop, kRectRight, kRectBottom, black);
+        c.Line(rectRight, kRectTop, rectRight, kRectBottom, black);
     }
 
     // 5. The size parameter.
     c.ForeColor = platform::RGB(255, 255, 255);
     c.FilledBox(cx - 1000, 2150, cx + 4000, 2500);
-    if (!zoom) c.FilledBox(6500, 3450, 10500, 3800);
+    if (!zoom) c.FilledBox(along(7000) - 500, 3450, along(7000) + 3500, 3800);
     c.ForeColor = black;
     c.FontBold = true;
     c.FontSize = 12;
@@ -351,7 +383,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
     c.CurrentY = 2200;
     c.Print(T);
     if (!zoom) {
-        c.CurrentX = 7000 - 70 * T.size();
+        c.CurrentX = along(7000) - 70 * T.size();
         c.CurrentY = 3500;
         c.Print(T);
     }
@@ -421,8 +453,9 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         }
         double X = 0, Y = 0;
         if (!zoom) {
-            if (st.graph == QLatin1String("Amp v Phase")) X = kRectLeft + 12000 * (st.relative ? ph + 180 : ph) / 360;
-            else X = kRectLeft + 12000 * k / span;
+            if (st.graph == QLatin1String("Amp v Phase"))
+                X = kRectLeft + rectWidth * (st.relative ? ph + 180 : ph) / 360;
+            else X = kRectLeft + rectWidth * k / span;
             Y = st.graph == QLatin1String("Phase v p") ? kRectTop + 6500 * ph / 360 : kRectBottom - 6500 * f(A);
             if (st.graph == QLatin1String("Amp v Phase")) {
                 if (labelled) {
@@ -468,7 +501,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
             for (int b = 0; b <= bands; ++b) {
                 double r, th;
                 numerics::RectangularPolar(cell(s, b)[0], cell(s, b)[1], r, th);
-                const double x = 1000 + 1000 * s, y = kRectBottom - 6500 * (b + 1) / Bd;
+                const double x = along(1000 + 1000 * s), y = kRectBottom - 6500 * (b + 1) / Bd;
                 const int d = r >= 10 ? 1 : r > 1 ? 2 : r > 0.1 ? 3 : r > 0.01 ? 4 : 5;
                 c.ForeColor = w.PlotBackColour;
                 c.FilledBox(x + 30, y + 30, x + 450, y + 230);
@@ -486,7 +519,7 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         auto show = [&](double re, double im, double y, bool endLine) {
             double r, th;
             numerics::RectangularPolar(re, im, r, th);
-            c.CurrentX = 13030;
+            c.CurrentX = rectRight + 30;
             c.CurrentY = y;
             const QString t = platform::Str(platform::RoundTo(r, 2)) + QStringLiteral("/") +
                               platform::Str(platform::RoundTo(th * 180 / numerics::kPi, 1));

@@ -36,6 +36,9 @@ void PolarLabel(app::MainWindow& w)
     const int g = w.GraphType, sub = w.GraphSubType;
     if (g == selection::FamilyAsymmetry || g == selection::FamilyAlbedo || g >= selection::FamilyImpulseResponse)
         return;
+    // The Debye analysis names its polarisation on its own white page, where the strip erased
+    // here in the window's colour would cross its plots.
+    if (debyeAnalysis(g, sub)) return;
     platform::Canvas& c = w.canvas();
     const bool gaussian = IsChecked(w.mnuGaussian);
     if (w.NumWavelengths == 1) {

@@ -59,7 +59,11 @@ double incidentIntensity(app::MainWindow& w)
 OverlayPlan VisibleDataPlan(app::MainWindow& w)
 {
     OverlayPlan plan;
-    if (w.ScreenWidthPx <= 800 || w.GraphType == selection::FamilyLeeDiagram || IsChecked(w.optDisp)) return plan;
+    // The Debye analysis draws a page of its own, on which nothing of this overlay belongs and
+    // whose white the overlay's erasing would cross.
+    if (w.ScreenWidthPx <= 800 || w.GraphType == selection::FamilyLeeDiagram || IsChecked(w.optDisp) ||
+        debyeAnalysis(w.GraphType, w.GraphSubType))
+        return plan;
     plan.draws = true;
     plan.eraseColour = IsChecked(w.mnuWhite) ? platform::vbWhite : platform::ButtonFace();
     plan.eraseUnderGraph = w.GraphType == selection::FamilyAngle && w.GraphSubType != selection::angle::Cie &&

@@ -135,7 +135,10 @@ void completionAfterTime(app::MainWindow& w)
         PrintSpeedFigures(w);
         c.ForeColor = platform::vbBlack;
     }
-    c.ForeColor = platform::ButtonFace();
+    // The progress bar and the status lines are erased in the window's colour; the Debye
+    // analysis draws on a white page of its own, where that colour would leave grey bands.
+    const bool whitePage = g == selection::FamilyWavelength && w.GraphSubType == selection::wavelength::DebyeAnalysis;
+    c.ForeColor = whitePage ? platform::vbWhite : platform::ButtonFace();
     if (g < selection::FamilyImpulseResponse) c.FilledBox(12000, 1900, 15000, 2000);
     if (g > selection::FamilyAngle) {
         // The status lines of the run go; the titles of the map panels, just above the panels,

@@ -9,12 +9,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRect>
-#include <QRectF>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -154,12 +152,7 @@ void InternalFieldPicture(app::MainWindow& w)
         c.Line(X, T - 700, X, T - 800);
     }
     const double S = E > -9 ? 1 : E > -18 ? 3 : 6;
-    // Where the scale's labels stand, so that the outline box below leaves them readable.
-    std::vector<QRectF> labels;
-    auto label = [&](double x, double y, const QString& t) {
-        labels.emplace_back(x, y, c.TextWidth(t), c.TextHeight(t));
-        printAt(c, x, y, t);
-    };
+    auto label = [&](double x, double y, const QString& t) { printAt(c, x, y, t); };
     label(L - c.TextWidth(QStringLiteral("1")) / 2, T - 1000, QStringLiteral("1"));
     for (double v = -S; v >= E; v -= S) {
         const double X = W * v / E + L;
@@ -179,12 +172,8 @@ void InternalFieldPicture(app::MainWindow& w)
     }
     c.ForeColor = platform::vbBlack;
     printAt(c, L, T - 300, QStringLiteral("Scale maximum = ") + maximumText(w.f3maxmax));
-    // The outline box stands where the map panels put theirs; over the scale's labels it would
-    // hide a decade, so there it is left out.
-    const QRectF outline(QPointF(2 * w.PanelWidth + w.GraphLeft, w.GraphTop - 700),
-                         QPointF(3 * w.PanelWidth, w.GraphTop - 400));
-    if (std::none_of(labels.begin(), labels.end(), [&](const QRectF& r) { return r.intersects(outline); }))
-        c.Box(outline.left(), outline.top(), outline.right(), outline.bottom());
+    // No outline box where the map panels frame their progress bar: the picture has no such bar,
+    // and the box would stand empty beside the colour bar.
     if (w.MaxBoth != w.f3maxmax) {
         const QString t = QStringLiteral("Current maximum = ") + maximumText(w.MaxBoth);
         printAt(c, L + W - 80 * t.size(), T - 300, t);

@@ -181,6 +181,9 @@ void internalFieldBlock(Setup& s)
     w.canvas().Cls();
     s.putOwn(w.cboType, "Debye");
     s.putOwn(w.cboRays, "2");
+    // The picture is of a sphere of the fixed index set here, which the "Information" frame names
+    // in place of the material chosen before (a later graph gets that material back).
+    if (!w.mnuRI_Fixed1->isChecked()) s.fixSphere();
     s.put(w.txtRefractReal, "1.3333");
     s.put(w.txtRefractImag, "0");
     show({w.Frame1, w.Frame2}, false);

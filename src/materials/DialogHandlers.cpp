@@ -32,7 +32,8 @@ void temperatureChanged(QLineEdit* temp, QLineEdit* density)
         Say(q(m->text), q(m->title));
         return;
     }
-    density->setText(q(ShortestText(KellDensity(T))));
+    // The model takes the density in single precision: the box shows the digits it uses.
+    density->setText(q(ShortestTextSingle(static_cast<float>(KellDensity(T)))));
 }
 
 // False (the dialog stays open, the focus in the box) while the temperature is refused.

@@ -236,7 +236,7 @@ dlogTemp::dlogTemp(QWidget* parent) : QDialog(parent)
     frame(this, "dlogTemp", "Water properties");
     auto* form = new QFormLayout(this);
     txtTemp = box(this, "txtTemp", "5");
-    txtDensity = box(this, "txtDensity", "0.99996382125");
+    txtDensity = box(this, "txtDensity", "0.9999638");
     chkRI_Complex = check(this, "chkRI_Complex", "Complex values of refractive index?", true);
     txtRefractImag = box(this, "txtRefractImag", QString());
     txtRefractImag->hide();
@@ -256,8 +256,9 @@ dlogTemp2::dlogTemp2(QWidget* parent) : QDialog(parent)
     lblRI_Medium->setObjectName("lblRI_Medium");
     lblRI_Medium->hide();
     txtTemp = box(this, "txtTemp", "5");
-    txtDensity = box(this, "txtDensity", "0.99996382125");
+    txtDensity = box(this, "txtDensity", "0.9999638");
     OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
     form->addRow("Temperature (deg C)", txtTemp);
     form->addRow("Density (kg/m3)", txtDensity);
     form->addRow(OKButton);

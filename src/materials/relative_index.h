@@ -57,7 +57,7 @@ struct SellmeierSettings {
 // dlogTemp ("Water properties", sphere) and dlogTemp2 ("Water (medium)").
 struct WaterSettings {
     std::string txtTemp = "5";
-    std::string txtDensity = "0.99996382125";
+    std::string txtDensity = "0.9999638";
     bool chkRI_Complex = true;  // dlogTemp only: "Complex values of refractive index?"
 };
 

@@ -231,15 +231,17 @@ TEST_F(MaterialsWindowTest, NoIndexStopsARunWithItsMessage)
 TEST_F(MaterialsWindowTest, WaterDialogChecksTheTemperature)
 {
     auto* d = w->dlogTemp;
+    // The density in the seven digits the model takes (single precision): Kell's 999.8395,
+    // 999.9638 and 958.3637 kg/m3.
     d->txtTemp->setText("0");
-    EXPECT_EQ(d->txtDensity->text(), "0.99983952");
+    EXPECT_EQ(d->txtDensity->text(), "0.9998395");
     d->txtTemp->setText("5");
-    EXPECT_EQ(d->txtDensity->text(), "0.999963821249477");
+    EXPECT_EQ(d->txtDensity->text(), "0.9999638");
     d->txtTemp->setText("100");
-    EXPECT_EQ(d->txtDensity->text(), "0.958363657051658");
+    EXPECT_EQ(d->txtDensity->text(), "0.9583637");
     d->txtTemp->setText("-0.1");
     EXPECT_EQ(messages().back(), "Minimum temperature = 0");
-    EXPECT_EQ(d->txtDensity->text(), "0.958363657051658");
+    EXPECT_EQ(d->txtDensity->text(), "0.9583637");
     d->txtTemp->setText("100.5");
     EXPECT_EQ(messages().back(), "Maximum temperature = 100");
     d->setResult(QDialog::Rejected);

@@ -156,8 +156,9 @@ void placeSphereIndexRow(MainWindow& w)
     if (w.txtRefractImag) place(w.txtRefractImag, kImagBox, kIndexBoxes, kImagWidth, 300);
 }
 
-// The height of the time axis where its two rows stand in the horizontal scale's width.
-constexpr double kTimeAxisHeight = 980;
+// The height of the time axis where its two rows stand in the horizontal scale's width: it
+// ends above the colour scale's labels of the maps.
+constexpr double kTimeAxisHeight = 800;
 
 // The rows of the second range, in the frame's own twips: minimum, maximum, steps and a fixed
 // part one below the other in the sphere frame's place, or, as the time axis, minimum and
@@ -187,10 +188,10 @@ void secondRangeRows(MainWindow& w, bool timeAxis)
     if (width >= 3200) {
         // One row each, the boxes wide enough for a time of five whole digits and two decimals
         // shown whole, clear of their captions (the frame grows to hold the second row).
-        at(minCaption, 120, 290, 900, 250);
-        at(w.txtF9_min, 1080, 260, 1500, h);
-        at(maxCaption, 120, 630, 900, 250);
-        at(w.txtF9_max, 1080, 600, 1500, h);
+        at(minCaption, 120, 220, 900, 250);
+        at(w.txtF9_min, 1080, 205, 1500, 270);
+        at(maxCaption, 120, 505, 900, 250);
+        at(w.txtF9_max, 1080, 490, 1500, 270);
     } else {
         at(minCaption, 90, 260, 650, 250);
         at(w.txtF9_min, 760, 230, 680, 280);

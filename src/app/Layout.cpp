@@ -193,10 +193,12 @@ void secondRangeRows(MainWindow& w, bool timeAxis)
         at(maxCaption, 120, 505, 900, 250);
         at(w.txtF9_max, 1080, 490, 1500, 270);
     } else {
-        at(minCaption, 90, 260, 650, 250);
-        at(w.txtF9_min, 760, 230, 680, 280);
-        at(maxCaption, 90, 560, 650, 250);
-        at(w.txtF9_max, 760, 530, 680, 280);
+        // The boxes as wide as the frame leaves them: a time of four whole digits and two
+        // decimals shows whole.
+        at(minCaption, 60, 260, 620, 250);
+        at(w.txtF9_min, 740, 230, 740, 280);
+        at(maxCaption, 60, 560, 620, 250);
+        at(w.txtF9_max, 740, 530, 740, 280);
     }
     // "Time (femtoseconds)" is said by the row captions: the title row has no room for it.
     at(w.Label32, 0, 0, 0, 0);

@@ -37,19 +37,28 @@ constexpr double kRectLeft = 1000, kRectRight = 13000, kRectTop = 4000, kRectBot
 // above the plots.
 constexpr double kReadoutX = 18000, kReadoutWidth = 2000, kReadoutBottom = 1250;
 
+// The lowest bottom edge (twips) of the shown controls of the drawing that lie on an area given
+// in twips; 0 when none does.
+double controlsBottom(app::MainWindow& w, double left, double top, double width, double height)
+{
+    double bottom = 0;
+    if (!w.canvasWidget) return bottom;
+    const QRect area(platform::Canvas::toPixel(left), platform::Canvas::toPixel(top), platform::Canvas::toPixel(width),
+                     platform::Canvas::toPixel(height));
+    for (QObject* o : w.canvasWidget->children()) {
+        auto* c = qobject_cast<QWidget*>(o);
+        if (c && !c->isHidden() && c->geometry().intersects(area))
+            bottom = std::max(bottom, double(c->geometry().bottom() + 1) * platform::TwipsPerPixel);
+    }
+    return bottom;
+}
+
 // Where the read-out stands: at its own place when no control of the band lies there, else
 // where the hidden "Information" frame leaves room, so that no box stands on its lines.
 double readoutLeft(app::MainWindow& w, double canvasRight)
 {
     auto free = [&](double x) {
-        if (!w.canvasWidget || x + kReadoutWidth > canvasRight) return false;
-        const QRect area(platform::Canvas::toPixel(x), 0, platform::Canvas::toPixel(kReadoutWidth),
-                         platform::Canvas::toPixel(kReadoutBottom));
-        for (QObject* o : w.canvasWidget->children()) {
-            auto* c = qobject_cast<QWidget*>(o);
-            if (c && !c->isHidden() && c->geometry().intersects(area)) return false;
-        }
-        return true;
+        return x + kReadoutWidth <= canvasRight && controlsBottom(w, x, 0, kReadoutWidth, kReadoutBottom) == 0;
     };
     if (free(kReadoutX)) return kReadoutX;
     if (w.Frame6 && w.Frame6->isHidden()) {
@@ -371,16 +380,18 @@ void PlotDots(app::MainWindow& w, double nt2, numerics::AmplitudeArray& S3, nume
         c.Line(rectRight, kRectTop, rectRight, kRectBottom, black);
     }
 
-    // 5. The size parameter.
+    // 5. The size parameter, above the polar plot; where the band's controls reach down to its
+    // line (a narrow window), just below them.
+    const double sizeTop = std::max(2200.0, controlsBottom(w, cx - 1000, 2150, 5000, 350) + 60);
     c.ForeColor = platform::RGB(255, 255, 255);
-    c.FilledBox(cx - 1000, 2150, cx + 4000, 2500);
+    c.FilledBox(cx - 1000, sizeTop - 50, cx + 4000, sizeTop + 300);
     if (!zoom) c.FilledBox(along(7000) - 500, 3450, along(7000) + 3500, 3800);
     c.ForeColor = black;
     c.FontBold = true;
     c.FontSize = 12;
     const QString T = QStringLiteral("x = ") + platform::Str(w.SizeParam);
     c.CurrentX = cx - 70 * T.size();
-    c.CurrentY = 2200;
+    c.CurrentY = sizeTop;
     c.Print(T);
     if (!zoom) {
         c.CurrentX = along(7000) - 70 * T.size();

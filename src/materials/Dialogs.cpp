@@ -214,6 +214,7 @@ dlogRay::dlogRay(QWidget* parent) : QDialog(parent)
     v->addWidget(new QLabel("Ray's data will be used to calculate the refractive index of water", this));
     chkRI_Complex = check(this, "chkRI_Complex", "Complex values of refractive index?", false);
     OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
     v->addWidget(chkRI_Complex);
     v->addWidget(OKButton);
 }
@@ -226,6 +227,7 @@ dlogSegelstein::dlogSegelstein(QWidget* parent) : QDialog(parent)
     lblSphere->setObjectName("lblSphere");
     chkRI_Complex = check(this, "chkRI_Complex", "Complex values of refractive index?", false);
     OKButton = button(this, "OKButton", "OK");
+    OKButton->setDefault(true);
     v->addWidget(lblSphere);
     v->addWidget(chkRI_Complex);
     v->addWidget(OKButton);

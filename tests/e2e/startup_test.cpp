@@ -128,7 +128,8 @@ TEST_F(Session, TheInformationFrameMovesWithItsLinesOnAWideDisplay)
                 << line->objectName().toStdString();
         for (QWidget* right : {static_cast<QWidget*>(w->Frame2), static_cast<QWidget*>(w->Frame1),
                                static_cast<QWidget*>(w->txtXmin), static_cast<QWidget*>(w->cmdExit)})
-            EXPECT_GE(right->x(), info.right()) << right->objectName().toStdString();
+            EXPECT_GE(right->mapTo(w->canvasWidget, QPoint(0, 0)).x(), info.right())
+                << right->objectName().toStdString();
         std::vector<QWidget*> controls, frames;
         for (QObject* o : w->canvasWidget->children()) {
             auto* c = qobject_cast<QWidget*>(o);

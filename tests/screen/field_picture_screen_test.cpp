@@ -1,8 +1,9 @@
 // The internal-field picture on the screen of a real X server of the size the test program was
 // started with (SCREEN_SIZE; 1600 x 1200 without it): after New plot the whole picture, square,
 // lies in the part of the drawing area the display shows, the display shows it as the box paints
-// it, the captions of its header stand on that part too, clear of the controls, and the scale
-// maximum is given once.
+// it, the captions of its header stand on that part too, clear of the controls, the scale maximum
+// is given once, nothing else stands beside its colour bar, and "Information" names the index
+// the picture was computed with.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -96,6 +97,23 @@ TEST(FieldPictureScreen, WholePictureAndOneScaleMaximumOnTheDisplay)
                 ADD_FAILURE() << '"' << t.text.toStdString() << "\" lies under " << control->objectName().toStdString();
     }
     EXPECT_EQ(scaleMaximum, 1);
+
+    // "Information" names the sphere the picture is of: the fixed index it was computed with,
+    // not the water the window had before.
+    ASSERT_TRUE(w->lblSphere->isVisible());
+    EXPECT_EQ(w->lblSphere->text().toStdString(), "Sphere: Fixed refractive index");
+
+    // Right of the colour bar, in the rows of the bar and its labels, the display shows the
+    // window's ground only: no empty frame where the maps put their progress bar.
+    const QImage onScreen = screen_support::canvasOnScreen(*w);
+    const int right = std::min(area.right(), onScreen.width() - 1);
+    const int top = std::max(picture.top() - inPixels(QRectF(0, 0, 0, 1300)).height(), platform::Canvas::toPixel(2800));
+    const QRgb ground = onScreen.pixel(picture.left() - 20, picture.top() - 20) & 0xFFFFFFu;
+    int drawn = 0;
+    for (int y = top; y < picture.top() - 2; ++y)
+        for (int x = picture.right() + 4; x <= right; ++x) drawn += (onScreen.pixel(x, y) & 0xFFFFFFu) != ground;
+    EXPECT_EQ(drawn, 0) << "something is drawn right of the colour bar";
+    if (drawn != 0) screen_support::keepPicture(onScreen, QString::fromStdString("field-beside-colour-bar-" + size));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // window fits the display, no control lies on another and every caption fits its control.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
@@ -58,15 +59,20 @@ TEST_P(LayoutFit, EveryDialogAndWindowFits)
     EXPECT_TRUE(r.faults.empty()) << r.text();
 }
 
-// The time axis of the impulse response shows the whole of the times a run writes there.
+// The time axis of the impulse response shows the whole of the times a run writes there (4437.33
+// femtoseconds for the default drop), each box clear of its caption.
 TEST_P(LayoutFit, ImpulseTimeBoxesShowTheirWholeNumbers)
 {
     w->cboGraph->setCurrentText("Impulse response");
     layoutcheck::settle();
-    for (QLineEdit* e : {w->txtF9_min, w->txtF9_max}) {
-        e->setText("437.33");
+    for (auto [e, name] : {std::pair{w->txtF9_min, "lblLayoutF9min"}, std::pair{w->txtF9_max, "lblLayoutF9max"}}) {
+        e->setText("4437.33");
         ASSERT_TRUE(e->isVisible());
         EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()) + 8, e->width()) << size();
+        const auto* caption = w->canvasWidget->findChild<QLabel*>(name);
+        ASSERT_TRUE(caption);
+        const QRect b = e->geometry(), c = caption->geometry();
+        EXPECT_TRUE(c.bottom() < b.top() || c.right() < b.left() - 1) << size() << ": a caption touches its box";
     }
 }
 

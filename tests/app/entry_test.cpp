@@ -180,3 +180,18 @@ TEST_F(AppWindowTest, AngleDeltaPublishesTheGridOrRefusesTheRun)
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->messages()[0].title, "Input error");
 }
+
+// A number the program writes into a box too narrow for it reads from its first digit: with the
+// leading digits scrolled out it would read as another number.
+TEST_F(AppWindowTest, AWrittenNumberShowsItsFirstDigit)
+{
+    QLineEdit narrow;
+    narrow.resize(20, 20);
+    app::SetText(&narrow, "1.327836");
+    EXPECT_EQ(narrow.cursorPosition(), 0);
+    QComboBox list;
+    list.setEditable(true);
+    list.resize(30, 20);
+    app::SetText(&list, "10000.5");
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
+}

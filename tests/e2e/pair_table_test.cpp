@@ -49,10 +49,11 @@ struct Pair {
 
 // What the user sees and sets before "New plot": the text of every shown box and list (the index
 // boxes only while their material is "Fixed": otherwise they show the material's index), and the
-// mark of "Logarithmic steps" where the menu offers it.
+// mark of "Logarithmic steps" where the menu offers it, and the unit of the size box.
 struct Shown {
     std::map<std::string, std::string> boxes;
     std::string logSteps;  // "" when not offered
+    std::string sizeUnit;  // the size box's unit item marked ("Radius", "Diameter", "Size parameter x")
     std::string sphere, medium;
 };
 
@@ -82,6 +83,9 @@ protected:
         }
         if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled())
             s.logSteps = w->mnuXStepLog->isChecked() ? "marked" : "unmarked";
+        if (w->txtRadius->isVisibleTo(w.get()))
+            for (QAction* a : {w->mnuRadius, w->mnuDiameter, w->mnuRadiusX})
+                if (a->isChecked()) s.sizeUnit = a->objectName().toStdString();
         s.sphere = w->lblSphere->isVisibleTo(w.get()) ? w->lblSphere->text().toStdString() : "";
         s.medium = w->lblRI_Medium->isVisibleTo(w.get()) ? w->lblRI_Medium->text().toStdString() : "";
         return s;
@@ -97,7 +101,9 @@ protected:
         }
         for (const auto& [name, text] : got.boxes)
             if (!want.boxes.count(name)) out += "\n    " + name + ": shown \"" + text + "\" (hidden after A)";
-        if (want.logSteps != got.logSteps)
+        if (want.sizeUnit != got.sizeUnit) out += "\n    size in: " + got.sizeUnit + " (" + want.sizeUnit + ")";
+        // The mark counts where both menus offer it: the angle graphs step by their own step box.
+        if (!want.logSteps.empty() && !got.logSteps.empty() && want.logSteps != got.logSteps)
             out += "\n    Logarithmic steps: " + got.logSteps + " (" + want.logSteps + ")";
         if (want.sphere != got.sphere) out += "\n    sphere: " + got.sphere + " (" + want.sphere + ")";
         if (want.medium != got.medium) out += "\n    medium: " + got.medium + " (" + want.medium + ")";
@@ -136,6 +142,10 @@ protected:
     {
         const Shown now = shown();
         if (!want.logSteps.empty() && !now.logSteps.empty() && want.logSteps != now.logSteps) w->mnuXStepLog->trigger();
+        if (!want.sizeUnit.empty() && want.sizeUnit != now.sizeUnit)
+            if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit));
+                unit && unit->isEnabled())
+                unit->trigger();
         std::vector<std::string> order;
         if (want.boxes.count("cboWave")) order.push_back("cboWave");
         for (const auto& [name, text] : want.boxes)
@@ -171,6 +181,7 @@ protected:
 public:
     struct Result {
         bool compared = false;  // the fresh window could be given the same shown boxes
+        std::string unlike;     // else what it shows otherwise
         std::string fault;      // empty: as in the fresh window
     };
 
@@ -186,7 +197,7 @@ public:
         const Shown after = shown();
         const PairRun got = newPlot();
 
-        std::string key = p.b + "|" + after.logSteps + "|" + after.sphere + "|" + after.medium;
+        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.sphere + "|" + after.medium;
         for (const auto& [name, text] : after.boxes) key += "|" + name + "=" + text;
         auto it = freshRuns.find(key);
         if (it == freshRuns.end()) {
@@ -206,6 +217,7 @@ public:
         if (fresh.run.simulationOffered && !fresh.run.drawn)
             fault += "\n  in the fresh window the refused run offers \"Simulation\"";
         res.compared = fresh.unlike.empty();
+        res.unlike = fresh.unlike;
         if (res.compared) {
             if (got.drawn != fresh.run.drawn)
                 fault += std::string("\n  ") + (got.drawn ? "drawn" : "refused") + ": " + got.messages.toStdString() +
@@ -226,16 +238,21 @@ public:
     // The table's pairs, each reported on a line of its own when it differs; the counts at the end.
     void runPairs(const std::vector<Pair>& pairs, bool expectEach)
     {
-        int differ = 0, notCompared = 0;
+        int differ = 0, notCompared = 0, ran = 0;
         for (const Pair& p : pairs) {
             const std::string name = nameOf(p.a) + " -> " + p.b;
             SCOPED_TRACE(name);
             const Result r = pair(p);
-            if (!r.compared) ++notCompared;
+            if (!r.compared) {
+                ++notCompared;
+                if (!expectEach) std::printf("[ unlike  ] %s:%s\n", name.c_str(), r.unlike.c_str());
+            }
             if (!r.fault.empty()) {
                 ++differ;
                 std::printf("[ differs ] %s:%s\n", name.c_str(), r.fault.c_str());
             }
+            if (++ran % 100 == 0) std::printf("[ so far  ] %d pairs, %d differ\n", ran, differ);
+            std::fflush(stdout);
             // A pair whose fresh window shows other boxes or materials (a map that chose its own
             // materials, kept for the graphs after it) is checked for its refusals' Simulation only.
             if (expectEach) EXPECT_EQ(r.fault, "");
@@ -305,9 +322,9 @@ TEST_F(PairTable, PairsFromTheEnvironment)
     const std::vector<std::string> graphs = listedGraphs();
     // The graphs A: those whose own steps are logarithmic once more in linear steps.
     std::vector<First> firsts;
-    start();
     for (const std::string& g : graphs) {
         firsts.push_back({g});
+        shownWindow();
         chooseGraph(g);
         if (w->mnuXStepLog->isChecked() && w->GraphType != selection::FamilyAngle) firsts.push_back({g, true});
     }

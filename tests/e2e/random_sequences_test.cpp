@@ -68,7 +68,7 @@ enum class Kind {
     Mie,           // "Mie" chosen again
     Special,       // the two keys of the special mode (its graphs added to the list, or taken off)
     Colours,       // a count of wavelengths typed into the shown list
-    LogSteps,      // a sweep chosen, "Logarithmic steps" switched over, New plot
+    LogSteps,      // a sweep chosen, "Logarithmic steps" marked or not (text "on", "off"), New plot
     Simulation,    // "Simulation" pressed where offered, the sky window closed again
     // Not a user's step: a graph's set-up wrote its default into a box (or chose one size), and
     // the value stays until the user or another set-up changes it. The fresh window is given it.
@@ -104,7 +104,8 @@ std::string describe(const Step& s)
         case Kind::Mie: return "Mie";
         case Kind::Special: return "special mode keys";
         case Kind::Colours: return s.text.toStdString() + " wavelengths";
-        case Kind::LogSteps: return "choose \"" + s.graph + "\", Logarithmic steps, New plot";
+        case Kind::LogSteps:
+            return "choose \"" + s.graph + "\", Logarithmic steps " + s.text.toStdString() + ", New plot";
         case Kind::Simulation: return "Simulation";
         case Kind::SetUpWrote:
             return "(the set-up wrote " + s.text.toStdString() + " into " + s.box.toStdString() + ")";
@@ -192,11 +193,12 @@ protected:
 
     QAction* item(const QString& name) const { return w->findChild<QAction*>(name); }
 
-    // A sweep chosen and run in the steps its own are not: linear ones logarithmic, and back.
-    void logSteps(const std::string& graph)
+    // A sweep chosen, and its steps made logarithmic or linear.
+    void logSteps(const std::string& graph, bool on)
     {
         choose(w->cboGraph, QString::fromStdString(graph));
-        if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled()) w->mnuXStepLog->trigger();
+        if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled() && w->mnuXStepLog->isChecked() != on)
+            w->mnuXStepLog->trigger();
         smallestCase();
     }
 
@@ -204,6 +206,7 @@ protected:
     // of its table, or the button says why it shows none. Empty when so.
     std::string simulation()
     {
+        if (!w->cmdSimulation->isVisible() || !w->cmdSimulation->isEnabled()) return "";
         dialogs->calls.clear();
         w->cmdSimulation->click();
         if (!w->Form2->isVisible())
@@ -263,7 +266,7 @@ protected:
             case Kind::Mie: choose(w->cboType, "Mie"); break;
             case Kind::Special: specialMode(); break;
             case Kind::Colours: setListText(w->cboWave, s.text); break;
-            case Kind::LogSteps: logSteps(s.graph); break;
+            case Kind::LogSteps: logSteps(s.graph, s.text == "on"); break;
             case Kind::Simulation: skyFault = simulation(); break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
@@ -347,7 +350,9 @@ protected:
                 case 12:
                     if (coated) return {Kind::Mie, {}, {}, {}};
                     break;
-                case 13: return {Kind::LogSteps, kLogStepSweeps[pick(int(kLogStepSweeps.size()))], {}, {}};
+                case 13:
+                    return {
+                        Kind::LogSteps, kLogStepSweeps[pick(int(kLogStepSweeps.size()))], pick(2) ? "on" : "off", {}};
                 case 15:
                     if (!w->cboWave->isVisible() || !w->cboWave->isEnabled()) break;
                     return {Kind::Colours, {}, QStringList{"10", "1"}[pick(2)], {}};
@@ -418,7 +423,8 @@ protected:
         shownWindow();
         for (int n = 0; n < count; ++n) {
             Step s = nextStep();
-            s.shownAlready = w->cboGraph->currentText() == QString::fromStdString(s.graph);
+            // The steps chosen with the graph are a choice of their own, also on the graph on show.
+            s.shownAlready = s.kind != Kind::LogSteps && w->cboGraph->currentText() == QString::fromStdString(s.graph);
             steps.push_back(s);
             const WindowState before = windowState();
             const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();
@@ -563,6 +569,13 @@ const std::vector<GivenRow> kGivenRows = {
       runOf("Map: Mobius shift v. h & az"),
       {Kind::Special, {}, {}, {}},
       runOf("Intensity v. wavelength")}},
+    // A sweep in logarithmic steps leaves its mark: the angle map after it takes its step box as its
+    // angular resolution.
+    {"AngleMapAfterALogarithmicSweep",
+     {{Kind::LogSteps, "Intensity v. radius", "on", {}}, runOf("Map: angle v. RI of sphere")}},
+    // A refused run over many wavelengths offers no sky.
+    {"NoSkyAfterARefusedRun",
+     {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

@@ -193,10 +193,10 @@ protected:
 
     QAction* item(const QString& name) const { return w->findChild<QAction*>(name); }
 
-    // A sweep chosen, and its steps made logarithmic or linear.
+    // A sweep chosen (none: the graph on show), and its steps made logarithmic or linear.
     void logSteps(const std::string& graph, bool on)
     {
-        choose(w->cboGraph, QString::fromStdString(graph));
+        if (!graph.empty()) choose(w->cboGraph, QString::fromStdString(graph));
         if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled() && w->mnuXStepLog->isChecked() != on)
             w->mnuXStepLog->trigger();
         smallestCase();
@@ -291,7 +291,9 @@ protected:
             const Step& s = steps[i];
             if (s.kind == Kind::Run || s.kind == Kind::Simulation) continue;
             if (s.kind == Kind::LogSteps) {
+                // The steps are a choice of their own: on the graph on show, without its set-up.
                 if (i == lastGraph) out.push_back(s);
+                else if (s.shownAlready && i > lastGraph) out.push_back({Kind::LogSteps, {}, s.text, {}});
                 continue;
             }
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun) {
@@ -423,8 +425,7 @@ protected:
         shownWindow();
         for (int n = 0; n < count; ++n) {
             Step s = nextStep();
-            // The steps chosen with the graph are a choice of their own, also on the graph on show.
-            s.shownAlready = s.kind != Kind::LogSteps && w->cboGraph->currentText() == QString::fromStdString(s.graph);
+            s.shownAlready = w->cboGraph->currentText() == QString::fromStdString(s.graph);
             steps.push_back(s);
             const WindowState before = windowState();
             const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();

@@ -40,7 +40,7 @@ struct First {
     bool linear = false;
 };
 
-std::string nameOf(const First& a) { return a.graph + (a.linear ? " (linear steps)" : ""); }
+std::string firstName(const First& a) { return a.graph + (a.linear ? " (linear steps)" : ""); }
 
 struct Pair {
     First a;
@@ -50,7 +50,7 @@ struct Pair {
 // What the user sees and sets before "New plot": the text of every shown box and list (the index
 // boxes only while their material is "Fixed": otherwise they show the material's index), and the
 // mark of "Logarithmic steps" where the menu offers it, and the unit of the size box.
-struct Shown {
+struct OnShow {
     std::map<std::string, std::string> boxes;
     std::string logSteps;  // "" when not offered
     std::string sizeUnit;  // the size box's unit item marked ("Radius", "Diameter", "Size parameter x")
@@ -67,9 +67,9 @@ struct PairRun {
 
 class PairTable : public SequenceSession {
 protected:
-    Shown shown() const
+    OnShow shown() const
     {
-        Shown s;
+        OnShow s;
         const bool sphereFixed = w->mnuRI_Fixed1->isChecked(), mediumFixed = w->mnuRI_Fixed2->isChecked();
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (c->window() != w.get() || c->objectName().isEmpty() || !c->isVisibleTo(w.get())) continue;
@@ -91,7 +91,7 @@ protected:
         return s;
     }
 
-    static std::string differences(const Shown& want, const Shown& got)
+    static std::string differences(const OnShow& want, const OnShow& got)
     {
         std::string out;
         for (const auto& [name, text] : want.boxes) {
@@ -138,9 +138,9 @@ protected:
 
     // The fresh window given B and the boxes `want` shows: the count of wavelengths first (its
     // handler lays the light frame out), then the mark, then the other boxes.
-    void giveShown(const Shown& want)
+    void giveShown(const OnShow& want)
     {
-        const Shown now = shown();
+        const OnShow now = shown();
         if (!want.logSteps.empty() && !now.logSteps.empty() && want.logSteps != now.logSteps) w->mnuXStepLog->trigger();
         if (!want.sizeUnit.empty() && want.sizeUnit != now.sizeUnit)
             if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit));
@@ -194,7 +194,7 @@ public:
         press();
         chooseGraph(p.b);
         smallestCase();
-        const Shown after = shown();
+        const OnShow after = shown();
         const PairRun got = newPlot();
 
         std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.sphere + "|" + after.medium;
@@ -240,7 +240,7 @@ public:
     {
         int differ = 0, notCompared = 0, ran = 0;
         for (const Pair& p : pairs) {
-            const std::string name = nameOf(p.a) + " -> " + p.b;
+            const std::string name = firstName(p.a) + " -> " + p.b;
             SCOPED_TRACE(name);
             const Result r = pair(p);
             if (!r.compared) {

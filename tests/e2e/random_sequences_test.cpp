@@ -204,7 +204,7 @@ protected:
 
     // "Simulation": the sky window is filled from the run on show, whose colours light the rows
     // of its table, or the button says why it shows none. Empty when so.
-    std::string simulation()
+    std::string pressSimulation()
     {
         if (!w->cmdSimulation->isVisible() || !w->cmdSimulation->isEnabled()) return "";
         dialogs->calls.clear();
@@ -267,7 +267,7 @@ protected:
             case Kind::Special: specialMode(); break;
             case Kind::Colours: setListText(w->cboWave, s.text); break;
             case Kind::LogSteps: logSteps(s.graph, s.text == "on"); break;
-            case Kind::Simulation: skyFault = simulation(); break;
+            case Kind::Simulation: skyFault = pressSimulation(); break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
                 else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);

@@ -76,6 +76,18 @@ bool showsEfficiencies(int family, int sub)
     return false;
 }
 
+// The graphs whose points "Logarithmic steps" puts in geometric progression, the step box then
+// holding their number: the sweeps (but the one over the index, which always counts linearly, and
+// the single sum of the convergence graph) and the rows of the Lee diagrams over radius and index.
+bool stepsLogarithmically(int family, int sub)
+{
+    if (family == selection::FamilyLeeDiagram)
+        return sub == selection::lee::Radius || sub == selection::lee::RefractiveIndex;
+    if (family == selection::FamilyConvergence) return sub != selection::convergence::Series;
+    return family >= selection::FamilyWavelength && family <= selection::FamilyScatteredPower &&
+           family != selection::FamilyRefractiveIndex;
+}
+
 // The methods that compute the extinction and scattering cross-sections of the sphere.
 bool givesEfficiencies(int method)
 {
@@ -328,8 +340,9 @@ bool sphereMethodIllumination(Run& r)
     if (w.CalcType == run::MethodUnknown) return r.fail({w.cboType}, "Unknown calculation method", "Error");
 
     // 10. A scan in logarithmic steps takes a count of steps from the step box ("No. of steps"):
-    // a fraction, 0 or -0 would draw no graph.
-    if (g != selection::FamilyAngle && IsChecked(w.mnuXStepLog)) {
+    // a fraction, 0 or -0 would draw no graph. The other graphs take the box as their own step
+    // (the angular resolution of a map), whatever mark a sweep before them left on the menu.
+    if (stepsLogarithmically(g, w.GraphSubType) && IsChecked(w.mnuXStepLog)) {
         const double steps = ValueOf(w.cboStep);
         if (!(steps >= 1) || steps != std::floor(steps))
             return r.fail({w.cboStep},

@@ -77,6 +77,79 @@ bool angleMapRange(Run& r)
     return false;
 }
 
+// What a sweep steps on its x axis, when it is the size or the wavelength of the sphere.
+enum class SweptQuantity { None, Radius, Diameter, SizeParameter, Wavelength };
+
+SweptQuantity sweptQuantity(int g, int sub)
+{
+    namespace sel = selection;
+    switch (g) {
+        case sel::FamilyWavelength:
+            return sub == sel::wavelength::Intensity || sub == sel::wavelength::Matrix ? SweptQuantity::Wavelength
+                                                                                       : SweptQuantity::None;
+        case sel::FamilySize:
+            return sub == sel::sizeScan::SizeParameter ? SweptQuantity::SizeParameter
+                   : sub == sel::sizeScan::Diameter    ? SweptQuantity::Diameter
+                                                       : SweptQuantity::Radius;
+        case sel::FamilyEfficiencyVsSize:
+            switch (sub) {
+                case sel::efficiencySize::QSizeParameter:
+                case sel::efficiencySize::CSizeParameter:
+                case sel::efficiencySize::QbackSizeParameter:
+                case sel::efficiencySize::QradarSizeParameter:
+                case sel::efficiencySize::CradarSizeParameter: return SweptQuantity::SizeParameter;
+                case sel::efficiencySize::QDiameter:
+                case sel::efficiencySize::CDiameter:
+                case sel::efficiencySize::QbackDiameter:
+                case sel::efficiencySize::QradarDiameter:
+                case sel::efficiencySize::CradarDiameter: return SweptQuantity::Diameter;
+                default: return SweptQuantity::Radius;
+            }
+        case sel::FamilyEfficiencyVsWavelength:
+            return sub == sel::efficiencyWavelength::ImpulseResponse ? SweptQuantity::None : SweptQuantity::Wavelength;
+        case sel::FamilyAsymmetry:
+        case sel::FamilyAlbedo:
+            return sub == sel::sweep::Radius          ? SweptQuantity::Radius
+                   : sub == sel::sweep::SizeParameter ? SweptQuantity::SizeParameter
+                                                      : SweptQuantity::Wavelength;
+        case sel::FamilyScatteredPower:
+            return sub == sel::power::Radius     ? SweptQuantity::Radius
+                   : sub == sel::power::Diameter ? SweptQuantity::Diameter
+                                                 : SweptQuantity::Wavelength;
+        default: return SweptQuantity::None;
+    }
+}
+
+// The smallest and the largest size parameter the graph computes with. A sweep over the size or
+// the wavelength takes them from the ends of its x range and the box it does not sweep: the box
+// of the swept quantity is hidden and holds what an earlier graph left there. False when the
+// ends of the range are not both above 0 (the sweep's own range checks refuse those).
+bool sizeParameterRange(const MainWindow& w, double& smallest, double& largest)
+{
+    const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
+    const double k = numerics::kTwoPi * medium;
+    const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
+    const SweptQuantity q = sweptQuantity(w.GraphType, w.GraphSubType);
+    if (q == SweptQuantity::None) {
+        smallest = largest = RadiusFromSizeBox(w, lambda, medium) * k / lambda;
+        return true;
+    }
+    if (!(lo > 0) || !(hi > 0)) return false;
+    const double a = std::min(lo, hi), b = std::max(lo, hi);
+    switch (q) {
+        case SweptQuantity::Radius: smallest = a * k / lambda, largest = b * k / lambda; break;
+        case SweptQuantity::Diameter: smallest = a / 2 * k / lambda, largest = b / 2 * k / lambda; break;
+        case SweptQuantity::SizeParameter: smallest = a, largest = b; break;
+        default: {
+            // The x axis in nm: the largest size parameter at the shortest wavelength.
+            const double shortest = a / 1000, longest = b / 1000;
+            smallest = RadiusFromSizeBox(w, longest, medium) * k / longest;
+            largest = RadiusFromSizeBox(w, shortest, medium) * k / shortest;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool entryRanges(Run& r)
@@ -88,20 +161,24 @@ bool entryRanges(Run& r)
     const bool sizeBoxIsSize =
         !(lee(w) && (w.GraphSubType == selection::lee::MobiusAz || w.GraphSubType == selection::lee::MobiusH)) &&
         g != selection::FamilyInternalField && g != selection::FamilyMapMobiusShift;
-    if (sizeBoxIsSize && w.CalcType != run::MethodCoatedSphere) {
-        const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
-        const double x = RadiusFromSizeBox(w, lambda, medium) * numerics::kTwoPi / lambda * medium;
+    double smallest = 0, x = 0;
+    if (sizeBoxIsSize && w.CalcType != run::MethodCoatedSphere && sizeParameterRange(w, smallest, x)) {
+        const double medium = MediumIndexInBox(w);
+        // The box the graph takes its size from, or the end of the range that is too large.
+        const SweptQuantity q = sweptQuantity(g, w.GraphSubType);
+        QWidget* sizeBox = q == SweptQuantity::None || q == SweptQuantity::Wavelength ? w.txtRadius : w.txtXmax;
         if (!std::isfinite(x) || x > kLargestSizeParameter)
-            return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
-        if (x < kSmallestSizeParameter)
-            return r.fail({w.txtRadius}, "Increase radius or reduce wavelength", InputError);
+            return r.fail({sizeBox}, "Reduce radius or increase wavelength", InputError);
+        if (smallest < kSmallestSizeParameter)
+            return r.fail({q == SweptQuantity::None || q == SweptQuantity::Wavelength ? w.txtRadius : w.txtXmin},
+                          "Increase radius or reduce wavelength", InputError);
         // The ray tracer's tables hold sizes up to its own limit: beyond it the run would clear
         // the graph and stop at its first sphere.
         const int t = w.CalcType;
         const bool traced =
             t == run::MethodDescartes || t == run::MethodYoung || t == run::MethodYoungMod || t == run::MethodYoungAiry;
         if (traced && x > rayoptics::kGOMaxSize)
-            return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+            return r.fail({sizeBox}, "Reduce radius or increase wavelength", InputError);
         // The phased ray sums form optical paths of about 2 p m x: beyond kRayPhaseMaxMx they and
         // every amplitude leave the range of numbers.
         const bool phased =
@@ -118,7 +195,7 @@ bool entryRanges(Run& r)
         if (t == run::MethodDebye) {
             const double mx = x * std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / medium;
             if (!(std::floor(std::max(double(debye::DebyeNStop(x)), mx)) + 15 <= debye::kDebyeMaxOrder))
-                return r.fail({w.txtRadius}, "Reduce radius or increase wavelength", InputError);
+                return r.fail({sizeBox}, "Reduce radius or increase wavelength", InputError);
         }
     }
     // Rayleigh scattering forms m^2, which leaves the range of numbers above kRayleighMaxIndex.

@@ -125,10 +125,11 @@ bool pulseShapeUsable(app::MainWindow& w)
 }
 
 // A run that was stopped leaves partial colour sums, which the sky window must not take for a
-// finished run: its button goes, whoever showed it during the run.
-void simulationButtonRule(app::MainWindow& w, bool stopped)
+// finished run: its button goes, whoever showed it during the run. A refused run computed no
+// colours at all (its checks may have counted the wavelengths it would have had): no button.
+void simulationButtonRule(app::MainWindow& w, bool refused, bool stopped)
 {
-    if (stopped && w.cmdSimulation) {
+    if ((refused || stopped) && w.cmdSimulation) {
         w.cmdSimulation->setVisible(false);
         return;
     }
@@ -311,7 +312,7 @@ void newPlot(app::MainWindow& w)
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     // A refused run left the results and settings of the run before it.
     if (!refused) w.RunSettingsWhole = w.RunCompleted && !w.RunStopped;
-    simulationButtonRule(w, !refused && !w.RunCompleted);
+    simulationButtonRule(w, refused, !refused && !w.RunCompleted);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) keepRunEnd(w);
@@ -365,7 +366,7 @@ void overPlot(app::MainWindow& w)
     if (!refused) w.RunSettingsWhole = completed && !w.RunStopped;
     w.LastRunRefused = refused;
     tidyAfterRun(w, refused);
-    simulationButtonRule(w, !refused && !completed);
+    simulationButtonRule(w, refused, !refused && !completed);
     if (completed) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) keepRunEnd(w);

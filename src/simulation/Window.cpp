@@ -19,6 +19,7 @@
 #include "colour/Render.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
+#include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
 #include "simulation/Simulation.h"
 
@@ -150,10 +151,38 @@ void Form2_LockOFF(app::MainWindow& w)
     for (QWidget* c : drawingControls(w)) c->setEnabled(true);
 }
 
+namespace {
+
+// The box, of those that say at which angles the colour sums lie, whose text differs from the
+// one the run on show computed with; null when none does. The table is made from the boxes, so
+// a range or step typed since the run would read sums at angles the run never computed.
+QWidget* rowBoxChangedSinceRun(app::MainWindow& w)
+{
+    if (w.RunSettings.isEmpty()) return nullptr;
+    const bool map = w.GraphType >= selection::FamilyMapAngleVsIndex && w.GraphType <= selection::FamilyMapTwoParameter;
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{w.txtXmin, w.txtXmax, w.cboStep, map ? w.txtF9_step : nullptr}) {
+        if (!box) continue;
+        const auto kept = w.RunSettings.constFind(box);
+        if (kept != w.RunSettings.constEnd() && kept.value() != app::SettingOf(box)) return box;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void cmdSimulation_Click(app::MainWindow& w)
 {
     // A run in progress owns the colour sums.
     if (app::Locked(w)) return;
+    if (QWidget* box = rowBoxChangedSinceRun(w)) {
+        QString name = app::EntryName(box);
+        if (!name.isEmpty()) name[0] = name[0].toLower();
+        platform::dialogs().MsgBox("The sky is made from the colours of the graph on screen, and " + name +
+                                       " has changed since it was computed: press \"New plot\" first",
+                                   platform::vbOKOnly, QStringLiteral("Simulation"));
+        return;
+    }
     Form2_Load(w);
     if (!w.Form2->isVisible()) {
         w.SimButtonWasShown = !w.cmdSimulation->isHidden() && w.cmdSimulation->isEnabled();

@@ -1,7 +1,7 @@
 // Random sequences of what a user does on the shown window: choose a graph (and run it or not),
 // press "New plot" (refused or not), type a wavelength or a radius, choose a material from the
 // menu, Disperse or Monodisperse, a Gaussian beam on and off, the coated sphere left with OK or
-// Escape. After every step the boxes the window shows are compared with a fresh window given the
+// Escape, a sweep run in the other steps ("Logarithmic steps"), "Simulation" where offered. After every step the boxes the window shows are compared with a fresh window given the
 // same choices in the same order, and after every run the picture and the quantities the run
 // computed with.
 //
@@ -25,6 +25,7 @@
 
 #include "beam/Dialogs.h"
 #include "coated/Dialogs.h"
+#include "simulation/Window.h"
 
 namespace e2e {
 namespace {
@@ -45,6 +46,11 @@ const std::vector<const char*> kRandomGraphs = {"Intensity v. scattering angle",
                                                 "Map: angle v. RI of sphere",
                                                 "Map: angle v. RI of medium"};
 
+// The sweeps a sequence runs with "Logarithmic steps" switched over from their own steps.
+const std::vector<const char*> kLogStepSweeps = {"Qext/Qsca/Qabs v. radius", "Scattered power v. radius",
+                                                 "Intensity v. radius", "Asymmetry g v. radius",
+                                                 "Qext/Qsca/Qabs v. wavelength"};
+
 enum class Kind {
     Select,        // a graph chosen, not run
     SelectRun,     // a graph chosen and run
@@ -61,6 +67,9 @@ enum class Kind {
     CoatedEscape,  // "Coated sphere" chosen, its dialog left with Escape
     Mie,           // "Mie" chosen again
     Special,       // the two keys of the special mode (its graphs added to the list, or taken off)
+    Colours,       // a count of wavelengths typed into the shown list
+    LogSteps,      // a sweep chosen, "Logarithmic steps" marked or not (text "on", "off"), New plot
+    Simulation,    // "Simulation" pressed where offered, the sky window closed again
     // Not a user's step: a graph's set-up wrote its default into a box (or chose one size), and
     // the value stays until the user or another set-up changes it. The fresh window is given it.
     SetUpWrote,
@@ -94,6 +103,10 @@ std::string describe(const Step& s)
         case Kind::CoatedEscape: return "Coated sphere, Escape";
         case Kind::Mie: return "Mie";
         case Kind::Special: return "special mode keys";
+        case Kind::Colours: return s.text.toStdString() + " wavelengths";
+        case Kind::LogSteps:
+            return "choose \"" + s.graph + "\", Logarithmic steps " + s.text.toStdString() + ", New plot";
+        case Kind::Simulation: return "Simulation";
         case Kind::SetUpWrote:
             return "(the set-up wrote " + s.text.toStdString() + " into " + s.box.toStdString() + ")";
     }
@@ -157,7 +170,7 @@ protected:
     // the one-size mark and the distribution list (the sweeps and maps compute one size).
     static bool setUpMayWrite(const QString& box)
     {
-        return box == "txtLambda" || box == "txtRadius" || box == "optMono" || box == "cboDistrib";
+        return box == "txtLambda" || box == "txtRadius" || box == "optMono" || box == "cboDistrib" || box == "cboWave";
     }
 
     void coatedSphere(bool ok)
@@ -179,6 +192,32 @@ protected:
     }
 
     QAction* item(const QString& name) const { return w->findChild<QAction*>(name); }
+
+    // A sweep chosen (none: the graph on show), and its steps made logarithmic or linear.
+    void logSteps(const std::string& graph, bool on)
+    {
+        if (!graph.empty()) choose(w->cboGraph, QString::fromStdString(graph));
+        if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled() && w->mnuXStepLog->isChecked() != on)
+            w->mnuXStepLog->trigger();
+        smallestCase();
+    }
+
+    // "Simulation": the sky window is filled from the run on show, whose colours light the rows
+    // of its table, or the button says why it shows none. Empty when so.
+    std::string pressSimulation()
+    {
+        if (!w->cmdSimulation->isVisible() || !w->cmdSimulation->isEnabled()) return "";
+        dialogs->calls.clear();
+        w->cmdSimulation->click();
+        if (!w->Form2->isVisible())
+            return dialogs->messages().empty() ? "the sky window stays shut without a word" : "";
+        int lit = 0;
+        for (int r = std::max(w->SkyFirstRow, 0); r <= w->SkyLastRow && r < w->ColourTable.cols; ++r)
+            if (w->ColourTable(6, r) + w->ColourTable(7, r) + w->ColourTable(8, r) > 0) ++lit;
+        w->Form2->close();
+        return lit > 0 ? "" : "the sky's colour table is black";
+    }
+    std::string skyFault;
 
     RunResult run()
     {
@@ -226,6 +265,9 @@ protected:
             case Kind::CoatedEscape: coatedSphere(false); break;
             case Kind::Mie: choose(w->cboType, "Mie"); break;
             case Kind::Special: specialMode(); break;
+            case Kind::Colours: setListText(w->cboWave, s.text); break;
+            case Kind::LogSteps: logSteps(s.graph, s.text == "on"); break;
+            case Kind::Simulation: skyFault = pressSimulation(); break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
                 else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);
@@ -240,12 +282,20 @@ protected:
     {
         int lastGraph = -1;
         for (int i = 0; i < int(steps.size()); ++i)
-            if ((steps[i].kind == Kind::Select || steps[i].kind == Kind::SelectRun) && !steps[i].shownAlready)
+            if ((steps[i].kind == Kind::Select || steps[i].kind == Kind::SelectRun ||
+                 steps[i].kind == Kind::LogSteps) &&
+                !steps[i].shownAlready)
                 lastGraph = i;
         std::vector<Step> out;
         for (int i = 0; i < int(steps.size()); ++i) {
             const Step& s = steps[i];
-            if (s.kind == Kind::Run) continue;
+            if (s.kind == Kind::Run || s.kind == Kind::Simulation) continue;
+            if (s.kind == Kind::LogSteps) {
+                // The steps are a choice of their own: on the graph on show, without its set-up.
+                if (i == lastGraph) out.push_back(s);
+                else if (s.shownAlready && i > lastGraph) out.push_back({Kind::LogSteps, {}, s.text, {}});
+                continue;
+            }
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun) {
                 if (i == lastGraph) out.push_back({Kind::Select, s.graph, {}, {}});
                 continue;
@@ -268,7 +318,7 @@ protected:
         const auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
         const bool coated = w->CalcType == run::MethodCoatedSphere;
         for (;;) {
-            switch (pick(13)) {
+            switch (pick(16)) {
                 case 0:
                 case 1: return {Kind::Select, kRandomGraphs[pick(int(kRandomGraphs.size()))], {}, {}};
                 case 2:
@@ -301,6 +351,16 @@ protected:
                     return {pick(2) ? Kind::CoatedOk : Kind::CoatedEscape, {}, {}, {}};
                 case 12:
                     if (coated) return {Kind::Mie, {}, {}, {}};
+                    break;
+                case 13:
+                    return {
+                        Kind::LogSteps, kLogStepSweeps[pick(int(kLogStepSweeps.size()))], pick(2) ? "on" : "off", {}};
+                case 15:
+                    if (!w->cboWave->isVisible() || !w->cboWave->isEnabled()) break;
+                    return {Kind::Colours, {}, QStringList{"10", "1"}[pick(2)], {}};
+                case 14:
+                    if (w->cmdSimulation->isVisible() && w->cmdSimulation->isEnabled())
+                        return {Kind::Simulation, {}, {}, {}};
                     break;
             }
         }
@@ -352,6 +412,7 @@ protected:
         std::string beside;
         bool runs = false;
         RunResult run;
+        std::string sky;  // what was wrong with the sky of a Simulation step
     };
 
     // The steps `nextStep` gives, on one window, then each compared with a fresh window given the
@@ -367,14 +428,16 @@ protected:
             s.shownAlready = w->cboGraph->currentText() == QString::fromStdString(s.graph);
             steps.push_back(s);
             const WindowState before = windowState();
-            const QString distribution = w->cboDistrib->currentText();
+            const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();
+            skyFault.clear();
             apply(s);
             Seen now;
-            now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun;
+            now.sky = skyFault;
+            now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
             if (now.runs) now.run = run();
             // What the set-up of a graph wrote over a choice the user made stays: the fresh window
             // is given it as the user would type it.
-            if (s.kind == Kind::Select || s.kind == Kind::SelectRun) {
+            if (s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps) {
                 const WindowState after = windowState();
                 for (const QString box : {"txtLambda", "txtRadius"}) {
                     const std::string b = box.toStdString();
@@ -387,6 +450,9 @@ protected:
                 // The sweeps choose one size and put the distribution list back to "Log-normal".
                 if (w->cboDistrib->currentText() != distribution)
                     steps.push_back({Kind::SetUpWrote, {}, w->cboDistrib->currentText(), "cboDistrib"});
+                // The graphs of one wavelength put the count back to 1.
+                if (w->cboWave->currentText() != colours)
+                    steps.push_back({Kind::SetUpWrote, {}, w->cboWave->currentText(), "cboWave"});
             }
             now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
             now.beside = distributionBesideOneSize();
@@ -410,7 +476,8 @@ protected:
             EXPECT_EQ(boxes, "") << "the boxes differ from a fresh window's";
             EXPECT_EQ(got.beside, "") << "shown beside \"Monodisperse\"";
             EXPECT_EQ(freshIndex, "") << "the index the fresh window computed with";
-            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty();
+            EXPECT_EQ(got.sky, "");
+            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty() && got.sky.empty();
             if (got.runs) {
                 EXPECT_EQ(got.run.drawn, fresh.drawn)
                     << "here: " << got.run.message.toStdString() << "\n  fresh: " << fresh.message.toStdString();
@@ -503,6 +570,13 @@ const std::vector<GivenRow> kGivenRows = {
       runOf("Map: Mobius shift v. h & az"),
       {Kind::Special, {}, {}, {}},
       runOf("Intensity v. wavelength")}},
+    // A sweep in logarithmic steps leaves its mark: the angle map after it takes its step box as its
+    // angular resolution.
+    {"AngleMapAfterALogarithmicSweep",
+     {{Kind::LogSteps, "Intensity v. radius", "on", {}}, runOf("Map: angle v. RI of sphere")}},
+    // A refused run over many wavelengths offers no sky.
+    {"NoSkyAfterARefusedRun",
+     {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

@@ -1,0 +1,447 @@
+// Every graph after every other: "run A; choose B; New plot" on the shown window, compared with a
+// fresh window in which only B is chosen and given the same shown boxes. The second run is
+// refused only where the fresh window refuses B too, and then with the same message; where both
+// draw, with the same shown boxes and the same materials named, both compute with the same
+// quantities. A refused run offers no "Simulation".
+//
+// The graphs A are the list's, the sweeps in their default logarithmic steps and in linear steps
+// too. A part of the table that has every family as A and as B runs in every test run;
+// `scripts/pair_table` runs the whole table (or a random part of it) through the case
+// `PairTable.PairsFromTheEnvironment`.
+
+#include "sequence_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Widgets.h"
+#include "platform/Dialogs.h"
+#include "selection/GraphFamily.h"
+#include "simulation/Simulation.h"
+#include "simulation/Window.h"
+
+namespace e2e {
+namespace {
+
+// The graph run first: a graph of the list, a sweep in linear steps where its own are
+// logarithmic.
+struct First {
+    std::string graph;
+    bool linear = false;
+};
+
+std::string firstName(const First& a) { return a.graph + (a.linear ? " (linear steps)" : ""); }
+
+struct Pair {
+    First a;
+    std::string b;
+};
+
+// What the user sees and sets before "New plot": the text of every shown box and list (the index
+// boxes only while their material is "Fixed": otherwise they show the material's index), and the
+// mark of "Logarithmic steps" where the menu offers it, and the unit of the size box.
+struct OnShow {
+    std::map<std::string, std::string> boxes;
+    std::string logSteps;  // "" when not offered
+    std::string sizeUnit;  // the size box's unit item marked ("Radius", "Diameter", "Size parameter x")
+    std::string sphere, medium;
+};
+
+// The outcome of one "New plot".
+struct PairRun {
+    bool drawn = false;
+    QString messages;
+    Quantities before, after;
+    bool simulationOffered = false;
+};
+
+class PairTable : public SequenceSession {
+protected:
+    OnShow shown() const
+    {
+        OnShow s;
+        const bool sphereFixed = w->mnuRI_Fixed1->isChecked(), mediumFixed = w->mnuRI_Fixed2->isChecked();
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w.get() || c->objectName().isEmpty() || !c->isVisibleTo(w.get())) continue;
+            if (c->geometry().isEmpty() || qobject_cast<QComboBox*>(c->parentWidget())) continue;
+            const std::string name = c->objectName().toStdString();
+            if ((name == "txtRefractReal" || name == "txtRefractImag") && !sphereFixed) continue;
+            if (name == "txtRefractMedium" && !mediumFixed) continue;
+            if (auto* box = qobject_cast<QLineEdit*>(c)) s.boxes[name] = box->text().toStdString();
+            else if (auto* list = qobject_cast<QComboBox*>(c); list && name != "cboGraph")
+                s.boxes[name] = list->currentText().toStdString();
+        }
+        if (w->mnuXStepLog->isVisible() && w->mnuXStepLog->isEnabled())
+            s.logSteps = w->mnuXStepLog->isChecked() ? "marked" : "unmarked";
+        if (w->txtRadius->isVisibleTo(w.get()))
+            for (QAction* a : {w->mnuRadius, w->mnuDiameter, w->mnuRadiusX})
+                if (a->isChecked()) s.sizeUnit = a->objectName().toStdString();
+        s.sphere = w->lblSphere->isVisibleTo(w.get()) ? w->lblSphere->text().toStdString() : "";
+        s.medium = w->lblRI_Medium->isVisibleTo(w.get()) ? w->lblRI_Medium->text().toStdString() : "";
+        return s;
+    }
+
+    static std::string differences(const OnShow& want, const OnShow& got)
+    {
+        std::string out;
+        for (const auto& [name, text] : want.boxes) {
+            const auto it = got.boxes.find(name);
+            const std::string now = it == got.boxes.end() ? "(hidden)" : "\"" + it->second + "\"";
+            if (now != "\"" + text + "\"") out += "\n    " + name + ": " + now + " (wanted \"" + text + "\")";
+        }
+        for (const auto& [name, text] : got.boxes)
+            if (!want.boxes.count(name)) out += "\n    " + name + ": shown \"" + text + "\" (hidden after A)";
+        if (want.sizeUnit != got.sizeUnit) out += "\n    size in: " + got.sizeUnit + " (" + want.sizeUnit + ")";
+        // The mark counts where both menus offer it: the angle graphs step by their own step box.
+        if (!want.logSteps.empty() && !got.logSteps.empty() && want.logSteps != got.logSteps)
+            out += "\n    Logarithmic steps: " + got.logSteps + " (" + want.logSteps + ")";
+        if (want.sphere != got.sphere) out += "\n    sphere: " + got.sphere + " (" + want.sphere + ")";
+        if (want.medium != got.medium) out += "\n    medium: " + got.medium + " (" + want.medium + ")";
+        return out;
+    }
+
+    void chooseGraph(const std::string& graph)
+    {
+        if (graph == "Impulse response") impulseGraph("256", "10");
+        else choose(w->cboGraph, QString::fromStdString(graph));
+    }
+
+    // The graph chosen and cut to its smallest case, as a user types it.
+    void select(const First& a)
+    {
+        chooseGraph(a.graph);
+        if (a.linear && w->mnuXStepLog->isChecked()) w->mnuXStepLog->trigger();
+        smallestCase();
+    }
+
+    PairRun newPlot()
+    {
+        PairRun r;
+        r.before = quantitiesOf(*w);
+        press();
+        r.drawn = w->SetupState == 0 && w->PlotType != 4;
+        for (const auto& m : dialogs->messages()) r.messages += (r.messages.isEmpty() ? "" : " | ") + m.prompt;
+        r.after = quantitiesOf(*w);
+        r.simulationOffered = w->cmdSimulation->isVisible() && w->cmdSimulation->isEnabled();
+        return r;
+    }
+
+    // The fresh window given B and the boxes `want` shows: the count of wavelengths first (its
+    // handler lays the light frame out), then the mark, then the other boxes.
+    void giveShown(const OnShow& want)
+    {
+        const OnShow now = shown();
+        if (!want.logSteps.empty() && !now.logSteps.empty() && want.logSteps != now.logSteps) w->mnuXStepLog->trigger();
+        if (!want.sizeUnit.empty() && want.sizeUnit != now.sizeUnit)
+            if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit));
+                unit && unit->isEnabled())
+                unit->trigger();
+        std::vector<std::string> order;
+        if (want.boxes.count("cboWave")) order.push_back("cboWave");
+        for (const auto& [name, text] : want.boxes)
+            if (name != "cboWave") order.push_back(name);
+        for (const std::string& name : order) {
+            const QString text = QString::fromStdString(want.boxes.at(name));
+            QWidget* c = w->findChild<QWidget*>(QString::fromStdString(name));
+            if (!c || !c->isVisibleTo(w.get())) continue;
+            if (auto* box = qobject_cast<QLineEdit*>(c)) {
+                if (box->text() != text && box->isEnabled()) type(box, text);
+            } else if (auto* list = qobject_cast<QComboBox*>(c)) {
+                if (list->currentText() != text && list->isEnabled()) setListText(list, text);
+            }
+        }
+    }
+
+    static std::string quantityDifferences(const PairRun& fresh, const PairRun& got)
+    {
+        std::string out;
+        for (const auto& [name, value] : fresh.after) {
+            const double v = got.after.at(name);
+            if (v == value) continue;
+            // The ranges where the run set them (a line graph leaves a map's as they were).
+            if (!kAlwaysCompared.count(name) && fresh.before.at(name) == value && got.before.at(name) == v) continue;
+            if (kIndexQuantities.count(name) && materials::IndexBoxText(v) == materials::IndexBoxText(value)) continue;
+            char line[200];
+            std::snprintf(line, sizeof line, "\n    %s: %.9g (fresh: %.9g)", name.c_str(), v, value);
+            out += line;
+        }
+        return out;
+    }
+
+public:
+    struct Result {
+        bool compared = false;  // the fresh window could be given the same shown boxes
+        std::string unlike;     // else what it shows otherwise
+        std::string fault;      // empty: as in the fresh window
+    };
+
+    // One pair; the fresh window's runs are kept by graph and shown boxes, which many pairs share.
+    Result pair(const Pair& p)
+    {
+        Result res;
+        shownWindow();
+        select(p.a);
+        press();
+        chooseGraph(p.b);
+        smallestCase();
+        const OnShow after = shown();
+        const PairRun got = newPlot();
+
+        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.sphere + "|" + after.medium;
+        for (const auto& [name, text] : after.boxes) key += "|" + name + "=" + text;
+        auto it = freshRuns.find(key);
+        if (it == freshRuns.end()) {
+            FreshRun f;
+            shownWindow();
+            chooseGraph(p.b);
+            smallestCase();
+            giveShown(after);
+            f.unlike = differences(after, shown());
+            f.run = newPlot();
+            it = freshRuns.emplace(key, f).first;
+        }
+        const FreshRun& fresh = it->second;
+
+        std::string fault;
+        if (got.simulationOffered && !got.drawn) fault += "\n  the refused run offers \"Simulation\"";
+        if (fresh.run.simulationOffered && !fresh.run.drawn)
+            fault += "\n  in the fresh window the refused run offers \"Simulation\"";
+        res.compared = fresh.unlike.empty();
+        res.unlike = fresh.unlike;
+        if (res.compared) {
+            if (got.drawn != fresh.run.drawn)
+                fault += std::string("\n  ") + (got.drawn ? "drawn" : "refused") + ": " + got.messages.toStdString() +
+                         "\n  fresh: " + (fresh.run.drawn ? "drawn" : "refused") + ": " +
+                         fresh.run.messages.toStdString();
+            else if (!got.drawn && got.messages != fresh.run.messages)
+                fault += "\n  refused with \"" + got.messages.toStdString() + "\"\n  fresh: \"" +
+                         fresh.run.messages.toStdString() + "\"";
+            else if (got.drawn) {
+                const std::string q = quantityDifferences(fresh.run, got);
+                if (!q.empty()) fault += "\n  computed with other quantities:" + q;
+            }
+        }
+        res.fault = fault;
+        return res;
+    }
+
+    // The table's pairs, each reported on a line of its own when it differs; the counts at the end.
+    void runPairs(const std::vector<Pair>& pairs, bool expectEach)
+    {
+        int differ = 0, notCompared = 0, ran = 0;
+        for (const Pair& p : pairs) {
+            const std::string name = firstName(p.a) + " -> " + p.b;
+            SCOPED_TRACE(name);
+            const Result r = pair(p);
+            if (!r.compared) {
+                ++notCompared;
+                if (!expectEach) std::printf("[ unlike  ] %s:%s\n", name.c_str(), r.unlike.c_str());
+            }
+            if (!r.fault.empty()) {
+                ++differ;
+                std::printf("[ differs ] %s:%s\n", name.c_str(), r.fault.c_str());
+            }
+            if (++ran % 100 == 0) std::printf("[ so far  ] %d pairs, %d differ\n", ran, differ);
+            std::fflush(stdout);
+            // A pair whose fresh window shows other boxes or materials (a map that chose its own
+            // materials, kept for the graphs after it) is checked for its refusals' Simulation only.
+            if (expectEach) EXPECT_EQ(r.fault, "");
+        }
+        std::printf("[ pairs   ] %d pairs, %d differ, %d not comparable (other shown boxes or materials)\n",
+                    int(pairs.size()), differ, notCompared);
+    }
+
+private:
+    struct FreshRun {
+        std::string unlike;  // what the fresh window could not be given
+        PairRun run;
+    };
+    std::map<std::string, FreshRun> freshRuns;
+};
+
+// The graphs of the list as the start-up fills it.
+std::vector<std::string> listedGraphs()
+{
+    std::vector<std::string> v;
+    for (const QString& t : selection::StandardGraphTexts()) v.push_back(t.toStdString());
+    return v;
+}
+
+// One graph of each family of the list; the sweeps among them step logarithmically by default
+// where marked.
+const std::vector<std::string> kOneOfEachFamily = {"Intensity v. scattering angle", "Intensity v. wavelength",
+                                                   "Intensity v. radius",           "Intensity v. refractive index",
+                                                   "Qext/Qsca/Qabs v. radius",      "Qext/Qsca/Qabs v. wavelength",
+                                                   "Asymmetry g v. radius",         "Albedo v. radius",
+                                                   "Scattered power v. radius",     "Impulse response",
+                                                   "Lee diagram: radius",           "Map: angle v. RI of sphere",
+                                                   "Map: angle v. imaginary RI",    "Map: angle v. radius",
+                                                   "Map: angle v. wavelength",      "Map: Q v. RI & size x",
+                                                   "Map: Q v. Imag RI & size x",    "Map: Q v. radius & wavelength"};
+
+// The part of the table every test run takes: each family once as A and once as B (each graph
+// followed by the next of the list above), each of the seven angle maps after a sweep in
+// logarithmic steps, and sweeps in linear steps before a map and a sweep.
+std::vector<Pair> everyFamilyPairs()
+{
+    std::vector<Pair> v;
+    const std::size_t n = kOneOfEachFamily.size();
+    for (std::size_t i = 0; i < n; ++i) v.push_back({{kOneOfEachFamily[i]}, kOneOfEachFamily[(i + 1) % n]});
+    const std::vector<std::pair<const char*, const char*>> afterLog = {
+        {"Qext/Qsca/Qabs v. radius", "Map: angle v. RI of sphere"},
+        {"Scattered power v. radius", "Map: angle v. RI of medium"},
+        {"Qback v. radius", "Map: angle v. imaginary RI"},
+        {"Cext/Csca/Cabs v. diameter", "Map: angle v. radius"},
+        {"Qext/Qsca/Qabs v. size x", "Map: angle v. diameter"},
+        {"Qradar v. radius", "Map: angle v. size x"},
+        {"Scattered power v. diameter", "Map: angle v. wavelength"},
+    };
+    for (const auto& [a, b] : afterLog) v.push_back({{a}, b});
+    v.push_back({{"Qext/Qsca/Qabs v. radius", true}, "Map: angle v. radius"});
+    v.push_back({{"Scattered power v. radius", true}, "Qext/Qsca/Qabs v. wavelength"});
+    return v;
+}
+
+TEST_F(PairTable, EveryFamilyAfterEveryFamilyAsInAFreshWindow) { runPairs(everyFamilyPairs(), true); }
+
+// The whole table: PAIR_TABLE="all", or "N seed" for N pairs drawn at random from it.
+TEST_F(PairTable, PairsFromTheEnvironment)
+{
+    const char* spec = std::getenv("PAIR_TABLE");
+    if (!spec) GTEST_SKIP() << "PAIR_TABLE not set";
+    const std::vector<std::string> graphs = listedGraphs();
+    // The graphs A: those whose own steps are logarithmic once more in linear steps.
+    std::vector<First> firsts;
+    for (const std::string& g : graphs) {
+        firsts.push_back({g});
+        shownWindow();
+        chooseGraph(g);
+        if (w->mnuXStepLog->isChecked() && w->GraphType != selection::FamilyAngle) firsts.push_back({g, true});
+    }
+    std::vector<Pair> pairs;
+    for (const First& a : firsts)
+        for (const std::string& b : graphs) pairs.push_back({a, b});
+    std::printf("[ table   ] %d graphs A, %d graphs B, %d pairs\n", int(firsts.size()), int(graphs.size()),
+                int(pairs.size()));
+    unsigned count = 0, seed = 0;
+    if (std::string(spec) != "all" && std::sscanf(spec, "%u %u", &count, &seed) >= 1 && count < pairs.size()) {
+        std::mt19937 rng(seed);
+        std::shuffle(pairs.begin(), pairs.end(), rng);
+        pairs.resize(count);
+    }
+    runPairs(pairs, false);
+}
+
+// ---- the cases as they were met ----------------------------------------------------------------
+
+// A run refused before it started computed no colours: it offers no sky, also where the checks
+// had counted its wavelengths.
+TEST_F(PairTable, ARefusedRunOverSeveralWavelengthsOffersNoSimulation)
+{
+    shownWindow();
+    setListText(w->cboWave, "100");
+    type(w->txtRadius, "30000");
+    // The question whether to start a long run answered No, if it is asked.
+    for (int i = 0; i < 4; ++i) dialogs->msgBoxAnswers.push_back(platform::vbNo);
+    const PairRun r = newPlot();
+    dialogs->msgBoxAnswers.clear();
+    ASSERT_FALSE(r.drawn);
+    EXPECT_FALSE(r.messages.isEmpty());
+    EXPECT_FALSE(w->cmdSimulation->isVisible());
+    // A run over several wavelengths that got to its end offers it.
+    type(w->txtRadius, "500");
+    type(w->txtXmin, "137");
+    type(w->txtXmax, "142");
+    setListText(w->cboStep, "0.5");
+    setListText(w->cboWave, "10");
+    ASSERT_TRUE(newPlot().drawn);
+    EXPECT_TRUE(w->cmdSimulation->isVisible() && w->cmdSimulation->isEnabled());
+}
+
+// The sky is made from the colours of the run on show: with the range or the step typed since,
+// it shows that run's colours or says to press "New plot"; it never draws a black sky unsaid.
+TEST_F(PairTable, TheSkyAfterBoxesTypedSinceTheRunShowsItsRunOrSaysNewPlot)
+{
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row == 0 ? "the step set to 0.1" : "x min set to 120");
+        shownWindow();
+        type(w->txtRadius, "500");
+        setListText(w->cboWave, "30");
+        type(w->txtXmin, "130");
+        type(w->txtXmax, "145");
+        setListText(w->cboStep, "0.05");
+        ASSERT_TRUE(newPlot().drawn);
+        ASSERT_TRUE(w->cmdSimulation->isVisible());
+        if (row == 0) setListText(w->cboStep, "0.1");
+        else type(w->txtXmin, "120");
+        dialogs->calls.clear();
+        w->cmdSimulation->click();
+        if (!w->Form2->isVisible()) {
+            ASSERT_EQ(dialogs->messages().size(), 1u);
+            EXPECT_TRUE(dialogs->messages()[0].prompt.contains("New plot"))
+                << dialogs->messages()[0].prompt.toStdString();
+            EXPECT_TRUE(w->cmdSimulation->isEnabled());
+            continue;
+        }
+        // The rows of the table the run computed: every one lit, as the rainbow's angles are.
+        int lit = 0, rows = 0;
+        for (int r = std::max(w->SkyFirstRow, 0); r <= w->SkyLastRow; ++r, ++rows)
+            if (w->ColourTable(6, r) + w->ColourTable(7, r) + w->ColourTable(8, r) > 0) ++lit;
+        EXPECT_EQ(lit, rows);
+        EXPECT_EQ(rows, 301);
+        w->Form2->close();
+    }
+}
+
+// A sweep over the radius or the wavelength is checked at the radii or the wavelengths it steps,
+// not at what an earlier graph left in the hidden box of that quantity: Debye's term 0 over
+// 10-12 um with 16000 um left in the radius box, and over 500-1000 nm at 9000 um with 0.3 um left
+// in the wavelength box, draw as in a fresh window.
+TEST_F(PairTable, ASweepIsCheckedAtWhatItStepsNotAtTheHiddenBox)
+{
+    struct Row {
+        const char* graph;
+        QLineEdit* app::MainWindow::*box;
+        const char* left;
+        const char *lo, *hi, *step;
+        const char* radius;  // the shown radius box of a sweep over wavelength
+    };
+    const Row rows[] = {
+        {"Qext/Qsca/Qabs v. radius", &app::MainWindow::txtRadius, "16000", "10", "12", "2", nullptr},
+        {"Qext/Qsca/Qabs v. wavelength", &app::MainWindow::txtLambda, "0.3", "500", "1000", "250", "9000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.graph);
+        PairRun runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            shownWindow();
+            if (!fresh) type((*w).*row.box, row.left);
+            choose(w->cboType, "Debye");
+            setListText(w->cboRays, "0");
+            choose(w->cboGraph, row.graph);
+            if (w->mnuXStepLog->isChecked()) w->mnuXStepLog->trigger();
+            type(w->txtXmin, row.lo);
+            type(w->txtXmax, row.hi);
+            setStep(row.step);
+            if (row.radius) type(w->txtRadius, row.radius);
+            ASSERT_FALSE(((*w).*row.box)->isVisible()) << "the box is hidden";
+            runs[fresh] = newPlot();
+        }
+        EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
+        EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
+        EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
+}  // namespace
+}  // namespace e2e

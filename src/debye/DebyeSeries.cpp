@@ -213,7 +213,7 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     // A sum of terms up to p grows as |R11|^(p - 1) at an order whose internal reflection passes 1
     // in magnitude (an index below 1 with absorption, or a gain medium): the series diverges there
     // and the sum approaches no solution.
-    if (termsDone >= 2 && lastDone >= 2) {
+    if (termsDone >= 2 && lastDone >= 3) {
         for (int n = 1; n <= nTerms; ++n) {
             const bool te = abs2(product(t.T21e[n], t.T12e[n])) > 0, tm = abs2(product(t.T21m[n], t.T12m[n])) > 0;
             const double r = std::max(te ? std::sqrt(abs2(t.R11e[n])) : 0.0, tm ? std::sqrt(abs2(t.R11m[n])) : 0.0);

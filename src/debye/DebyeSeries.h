@@ -93,9 +93,9 @@ struct DebyeContext {
     int OrderLoop = 0;
     bool returnedEarly = false;  // single-order exit taken
     bool refused = false;        // the last call lay outside DebyeSeriesDomain
-    // A sum of two terms or more, up to a p >= 2, at a sphere with |R11| above 1 at some order
-    // that transmits: the terms grow as |R11|^(p - 1) and the series diverges. The largest |R11|
-    // and its order.
+    // A sum of two terms or more, up to a p >= 3, at a sphere with |R11| above 1 at some order
+    // that transmits: the terms grow as |R11|^(p - 1) and the series diverges. (A sum to p = 2
+    // holds R11 once, in a single term: no series grows in it.) The largest |R11| and its order.
     bool diverges = false;
     double largestR11 = 0;
     int largestR11Order = 0;

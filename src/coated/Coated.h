@@ -56,9 +56,9 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
 
 // Efficiencies of the series for the outer size parameter y: Qext and Qsca, Qback =
 // |S1(180)|^2 / (pi y^2) and the asymmetry parameter (0 when nothing is scattered). All 0 for a
-// y not finite or below numerics::kMieMinSize. `spread` is 2 / y^2 times the sum of
-// (2n + 1)(|a_n| + |b_n|): the size of the terms whose real parts make Qext, and so the scale of
-// its rounding (a small sphere's Qext can lie far below it).
+// y not finite or below numerics::kMieMinSize. `spread` is 2 / y^2 times the sum of (2n + 1)
+// (|a_n| + |b_n|), each modulus taken as |Re| + |Im|: the size of the terms whose real parts make
+// Qext, and so the scale of its rounding (a small sphere's Qext can lie far below it).
 struct Efficiencies {
     double Qext = 0, Qsca = 0, Qback = 0, g = 0, spread = 0;
 };

@@ -73,7 +73,8 @@ Efficiencies EfficienciesOf(const Coefficients& c, double y)
         const cplx a = c.a[std::size_t(n)], b = c.b[std::size_t(n)];
         sca += (2.0 * n + 1) * (std::norm(a) + std::norm(b));
         ext += (2.0 * n + 1) * (a.real() + b.real());
-        spread += (2.0 * n + 1) * (std::abs(a) + std::abs(b));
+        spread +=
+            (2.0 * n + 1) * (std::fabs(a.real()) + std::fabs(a.imag()) + std::fabs(b.real()) + std::fabs(b.imag()));
         back += (2.0 * n + 1) * (n % 2 ? -1.0 : 1.0) * (a - b);
         g += (2.0 * n + 1) / (double(n) * (n + 1)) * (a * std::conj(b)).real();
         if (n > 1) {

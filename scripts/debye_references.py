@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """High-precision reference values of the Debye coefficients of a homogeneous sphere, from
 their definitions with the Bessel functions of mpmath (python3-mpmath), for the tables of
-tests/debye/absorbing_test.cpp. Prints one C++ initialiser row per sphere and order:
+tests/debye/absorbing_test.cpp and gain_test.cpp. Prints one C++ initialiser row per sphere and order:
 {x, Re m, Im m, n, R22e, R22m, R11e, R11m, T21e T12e, T21m T12m}, then the other values
 the tests quote.
 
@@ -96,3 +96,39 @@ for x, m, ns in [(10000, (1.33, 0.0), [1, 5000, 10000, 10010, 10030]),
         a = (fa * px[n] - px[n - 1]) / (fa * xi - xi1)
         b = (fb * px[n] - px[n - 1]) / (fb * xi - xi1)
         print("{%g, %g, %g, %d, %s, %s}," % (x, m[0], m[1], n, c(a), c(b)))
+
+
+# Efficiencies of single Debye terms of a gain medium (Im m < 0), from the Riccati-Bessel functions
+# of m x by the recurrences above, carried at enough digits that zeta_n(m x), a difference of two
+# values of size e^(x |Im m|), keeps its own: Qext(p) = -2/x^2 sum (2n + 1) Re(A_n + B_n) and
+# Qsca(p) = 2/x^2 sum (2n + 1)(|A_n|^2 + |B_n|^2), with A_n, B_n the term's coefficients
+# (p = 0: (R22 - 1)/2; p >= 1: T21 T12 R11^(p-1) / 2, the signs whose sum over p is -a_n), n = 1 .. round(x + 4 x^0.3333 + 20).
+def term_efficiencies(x, m, p):
+    mp.dps = 60 + int(x * abs(m[1]) * 0.87 * (1 + p))
+    X, M = mpf(x), mpc(*m)
+    Z = M * X
+    N = int(round(x + 4 * x ** 0.3333 + 20))
+    px, cx, pz, cz = psis(X, N), chis(X, N), psis(Z, N), chis(Z, N)
+    ext, sca = mpf(0), mpf(0)
+    for n in range(1, N + 1):
+        A, E = px[n] - 1j * cx[n], px[n] + 1j * cx[n]
+        C, G = (px[n - 1] - 1j * cx[n - 1]) - n * A / X, (px[n - 1] + 1j * cx[n - 1]) - n * E / X
+        B, F = pz[n] - 1j * cz[n], pz[n] + 1j * cz[n]
+        D, H = (pz[n - 1] - 1j * cz[n - 1]) - n * B / Z, (pz[n - 1] + 1j * cz[n - 1]) - n * F / Z
+        s = mpf(0)
+        for mu in (M, 1 / M):
+            W = C * F - mu * A * H
+            if p == 0:
+                t = (-(G * F - mu * E * H) / W - 1) / 2
+            else:
+                R11 = -(C * B - mu * A * D) / W
+                t = (2j / W) * (2j * mu / W) * R11 ** (p - 1) / 2
+            ext += (2 * n + 1) * t.real
+            sca += (2 * n + 1) * abs(t) ** 2
+    return -2 * ext / X ** 2, 2 * sca / X ** 2
+
+
+for x, m, ps in [(300, (1.5, -1.0), [0]), (300, (1.5, -1.2), [0]), (300, (1.5, -2.0), [0]), (360, (1.5, -1.0), [0]),
+                 (300, (1.5, -0.01), [0, 1, 2, 3]), (300, (1.5, -0.3), [1]), (300, (1.5, -0.3), [2])]:
+    e, s = [sum(v) for v in zip(*[term_efficiencies(x, m, p) for p in ps])]
+    print("gain x %g m %g%+gi terms %s: Qext %s Qsca %s" % (x, m[0], m[1], ps, nstr(e, 12), nstr(s, 12)))

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <cstddef>
 #include <initializer_list>
@@ -62,6 +64,22 @@ struct Run {
         if (name.isEmpty()) return fail({box}, text, title);
         name[0] = name[0].toLower();
         return fail({box}, text + " (" + name + ")", title);
+    }
+    // The same for several boxes, named together: "<text> (the minimum of the x axis and the
+    // maximum of the x axis)".
+    bool failNamed(std::initializer_list<QWidget*> boxes, const QString& text, const QString& title)
+    {
+        QStringList names;
+        for (QWidget* c : boxes) {
+            mark(c);
+            QString name = c ? c->property(kEntryNameProperty).toString() : QString();
+            if (name.isEmpty()) continue;
+            name[0] = name[0].toLower();
+            names << name;
+        }
+        message(names.isEmpty() ? text : text + " (" + names.join(" and ") + ")", title);
+        errorFlag = 1;
+        return true;
     }
     // The message of a numeric entry that no calculation can take (the one getval shows).
     static QString incorrectEntry() { return kIncorrectEntry; }

@@ -33,12 +33,12 @@ bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
 {
     MainWindow& w = r.w;
     const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax), step = ValueOf(w.cboStep);
-    if (lo >= hi) return r.fail({w.txtXmin, w.txtXmax}, orderText, InputError);
+    if (lo >= hi) return r.failNamed({w.txtXmin, w.txtXmax}, orderText, InputError);
     if (lo <= 0) return r.failNamed(w.txtXmin, positiveText, InputError);
     if (IsChecked(w.mnuXStepLog)) {
         if (step < 1) return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
     } else {
-        if (step > 0.45 * (hi - lo)) return r.fail({w.cboStep}, "Select a smaller step size", InputError);
+        if (step > 0.45 * (hi - lo)) return r.failNamed(w.cboStep, "Select a smaller step size", InputError);
         // A scan that never advances would not end.
         if (!(step > 0)) return r.failNamed(w.cboStep, StepNotPositive, InputError);
     }
@@ -219,6 +219,9 @@ bool scansAnglesScale(Run& r)
                 return r.fail({w.cboStep}, "Number of steps must be >=1", InputError);
             if (!IsChecked(w.mnuXStepLog) && !(step > 0)) return r.failNamed(w.cboStep, StepNotPositive, InputError);
             const double n = IsChecked(w.mnuXStepLog) ? step : (r.xMax - r.xMin) / step;
+            // With logarithmic steps the box holds the count itself: fewer steps is the remedy.
+            if (n > 2000 && IsChecked(w.mnuXStepLog))
+                return r.failNamed(w.cboStep, "The number of steps must be at most 2000", InputError);
             if (n > 2000)
                 return r.fail({w.cboStep}, "Increase the step size or reduce the maximum/minimum range", InputError);
             if (r.xMin >= r.xMax) return r.fail({w.txtXmin, w.txtXmax}, "Minimum value >= Maximum value", InputError);

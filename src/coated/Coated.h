@@ -56,9 +56,11 @@ void SumAmplitudes(const Coefficients& c, int NANG, numerics::AmplitudeArray& S1
 
 // Efficiencies of the series for the outer size parameter y: Qext and Qsca, Qback =
 // |S1(180)|^2 / (pi y^2) and the asymmetry parameter (0 when nothing is scattered). All 0 for a
-// y not finite or below numerics::kMieMinSize.
+// y not finite or below numerics::kMieMinSize. `spread` is 2 / y^2 times the sum of (2n + 1)
+// (|a_n| + |b_n|), each modulus taken as |Re| + |Im|: the size of the terms whose real parts make
+// Qext, and so the scale of its rounding (a small sphere's Qext can lie far below it).
 struct Efficiencies {
-    double Qext = 0, Qsca = 0, Qback = 0, g = 0;
+    double Qext = 0, Qsca = 0, Qback = 0, g = 0, spread = 0;
 };
 Efficiencies EfficienciesOf(const Coefficients& c, double y);
 
@@ -78,7 +80,7 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N);
 struct BhcoatResult {
     Efficiencies eff;
     Coefficients coef;
-    bool impossible = false;  // Qsca above Qext (beyond rounding) or Qext negative
+    bool impossible = false;  // Qsca above Qext or Qext negative, beyond the rounding of the sums
 };
 
 // The coated sphere for complex indices in the program's call form: amplitudes over v1..v2,

@@ -4,6 +4,7 @@
 // coating, so that no function is formed that could leave the range of a double: a strongly
 // absorbing coating is where the classical upward form fails.
 #include <cmath>
+#include <limits>
 
 #include "coated/Coated.h"
 
@@ -15,6 +16,9 @@ namespace coated {
 namespace {
 
 const cplx I(0.0, 1.0);
+// The rounding of a coefficient that the efficiency check allows, in units of its modulus per
+// order of the series.
+constexpr double kRoundingUnits = 4;
 
 cplx guarded(cplx z) { return z == cplx(0.0, 0.0) ? cplx(1e-16, 0.0) : z; }
 
@@ -218,7 +222,13 @@ BhcoatResult BHCOAT(double Xc, double Yc, cplx RFREL1, cplx RFREL2, int NANG, nu
     r.coef = LayeredCoefficients(Xc, Yc, RFREL1, RFREL2, N);
     SumAmplitudes(r.coef, NANG, S1, S2, v1, v2, ctx);
     r.eff = EfficienciesOf(r.coef, Yc);
-    r.impossible = r.eff.Qext < 0 || r.eff.Qsca > r.eff.Qext * (1 + 1e-9);
+    // Qabs = Qext - Qsca cannot be negative. Each a_n, b_n carries a rounding of some units of
+    // its modulus (more for more orders: it comes out of recurrences over them), which Qext's
+    // sum of real parts keeps while Qsca's sum of squares makes it second order: a small or
+    // nearly index-matched sphere absorbing next to nothing has a Qext within that rounding of
+    // Qsca, on either side. Only a difference beyond it is impossible.
+    const double rounding = kRoundingUnits * std::max(N, 1) * std::numeric_limits<double>::epsilon() * r.eff.spread;
+    r.impossible = (r.eff.Qext < 0 || r.eff.Qsca > r.eff.Qext * (1 + 1e-9)) && r.eff.Qsca - r.eff.Qext > rounding;
     return r;
 }
 

@@ -67,12 +67,14 @@ Efficiencies EfficienciesOf(const Coefficients& c, double y)
     // The efficiencies are divided by y^2: it must be a finite normal double.
     if (!std::isfinite(y) || !(y >= numerics::kMieMinSize)) return e;
     const int N = c.N();
-    double sca = 0, ext = 0, g = 0;
+    double sca = 0, ext = 0, g = 0, spread = 0;
     cplx back = 0;
     for (int n = 1; n <= N; ++n) {
         const cplx a = c.a[std::size_t(n)], b = c.b[std::size_t(n)];
         sca += (2.0 * n + 1) * (std::norm(a) + std::norm(b));
         ext += (2.0 * n + 1) * (a.real() + b.real());
+        spread +=
+            (2.0 * n + 1) * (std::fabs(a.real()) + std::fabs(a.imag()) + std::fabs(b.real()) + std::fabs(b.imag()));
         back += (2.0 * n + 1) * (n % 2 ? -1.0 : 1.0) * (a - b);
         g += (2.0 * n + 1) / (double(n) * (n + 1)) * (a * std::conj(b)).real();
         if (n > 1) {
@@ -84,6 +86,7 @@ Efficiencies EfficienciesOf(const Coefficients& c, double y)
     e.g = sca > 0 ? 2 * g / sca : 0;
     e.Qsca = 2 * sca / (y * y);
     e.Qext = 2 * ext / (y * y);
+    e.spread = 2 * spread / (y * y);
     e.Qback = std::norm(back) / (4 * numerics::kPi * y * y);
     return e;
 }

@@ -265,8 +265,12 @@ void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const
     const ComplexPair psiA = div({t.PsiX[n], 0.0}, A), psi1A = div({t.PsiX[n - 1], 0.0}, A);
     const ComplexPair one{1.0, 0.0}, zero{0.0, 0.0};
     const ComplexPair AF = mul(A, zo.F);
-    const bool ok = finite(rA) && finite(rE) && finite(EA) && finite(psiA) && finite(psi1A) && finite(zo.rF) &&
-                    finite(zo.rB) && finite(zo.rho);
+    // Only R11 reads xi_n(z) (rB and rho), which for a gain medium beyond debye::kMaxDebyeGain
+    // may pass the double range while the external reflection, made of zeta_n(z), keeps its
+    // value: the term p = 0 is formed there, and the waves that cross the sphere are not (their
+    // growth is beyond the range too).
+    const bool ok = finite(rA) && finite(rE) && finite(EA) && finite(psiA) && finite(psi1A) && finite(zo.rF);
+    const bool inner = finite(zo.rB) && finite(zo.rho);
     for (int set = 0; set < 2; ++set) {
         const bool te = set == 0;
         const ComplexPair mu = te ? m : div(one, m);
@@ -282,9 +286,13 @@ void coefficientsAt(DebyeTables& t, int n, double x, const ComplexPair& m, const
         }
         const ComplexPair k = te ? zero : scale(sub(one, div(mu, m)), n / x);
         const ComplexPair den = sub(sub(rA, mul(mu, zo.rF)), k);
-        R11[n] = neg(mul(zo.rho, div(sub(sub(rA, mul(mu, zo.rB)), k), den)));
         R22[n] = neg(mul(EA, div(sub(sub(rE, mul(mu, zo.rF)), k), den)));
         P0[n] = neg(div(sub(sub(psi1A, mul(mu, mul(psiA, zo.rF))), mul(k, psiA)), den));
+        R11[n] = inner ? neg(mul(zo.rho, div(sub(sub(rA, mul(mu, zo.rB)), k), den))) : one;
+        if (!inner) {
+            T21[n] = T12[n] = zero;
+            continue;
+        }
         const ComplexPair W = mul(AF, den);
         if (finite(W) && (W[0] != 0 || W[1] != 0)) {
             T21[n] = div({0.0, 2.0 * zo.g}, W);

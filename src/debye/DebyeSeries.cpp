@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 #include "numerics/Constants.h"
 
@@ -33,6 +34,17 @@ ComplexPair power(ComplexPair a, int k)
 }
 
 bool stopping(const DebyeContext& ctx) { return ctx.stopRequested && ctx.stopRequested(); }
+
+bool resultsFinite(const AmplitudeArray& S1, const AmplitudeArray& S2, int first, int last,
+                   std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    for (int j = first; j <= last; ++j)
+        for (const auto* S : {&S1, &S2})
+            if (!std::isfinite((*S)[std::size_t(j)][0]) || !std::isfinite((*S)[std::size_t(j)][1])) return false;
+    return true;
+}
 
 void sizeError(DebyeContext& ctx)
 {
@@ -201,7 +213,7 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     // A sum of terms up to p grows as |R11|^(p - 1) at an order whose internal reflection passes 1
     // in magnitude (an index below 1 with absorption, or a gain medium): the series diverges there
     // and the sum approaches no solution.
-    if (termsDone >= 2 && lastDone >= 2) {
+    if (termsDone >= 2 && lastDone >= 3) {
         for (int n = 1; n <= nTerms; ++n) {
             const bool te = abs2(product(t.T21e[n], t.T12e[n])) > 0, tm = abs2(product(t.T21m[n], t.T12m[n])) > 0;
             const double r = std::max(te ? std::sqrt(abs2(t.R11e[n])) : 0.0, tm ? std::sqrt(abs2(t.R11m[n])) : 0.0);
@@ -294,6 +306,15 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
             bi += f * (wA[n][1] - wB[n][1]);
         }
         Qback = termsDone > 0 ? (br * br + bi * bi) / (numerics::kPi * x * x) : 0.0;
+    }
+    // A gain medium's terms grow as e^(2 x |Im m|) for every crossing of the sphere: beyond the
+    // range of numbers they leave infinities or NaN, which are refused rather than returned.
+    if (RefRel2 < 0 && !resultsFinite(S1, S2, first, last, {Qext, Qsca, Qback, Gsca})) {
+        for (auto* S : {&S1, &S2}) std::fill(S->begin(), S->end(), ComplexPair{0.0, 0.0});
+        Qext = Qsca = Qback = Gsca = 0.0;
+        ctx.refused = true;
+        if (ctx.reportError) ctx.reportError(kDebyeGainErrorText, kDebyeSizeErrorTitle);
+        if (ctx.requestStop) ctx.requestStop();
     }
 }
 

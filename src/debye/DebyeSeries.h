@@ -26,6 +26,11 @@ inline constexpr const char* kDebyeIndexErrorText =
     "The Debye series cannot be computed for this refractive index: its magnitude must be at least "
     "1e-100 and, for a gain medium, size parameter times |imaginary part| at most 350";
 
+// The refusal of a gain medium (Im m < 0) whose selected terms grow beyond the range of numbers.
+inline constexpr const char* kDebyeGainErrorText =
+    "The Debye terms of this gain medium grow beyond the range of numbers: select fewer terms or a smaller "
+    "sphere or gain";
+
 struct DebyeContext {
     // ---- Gaussian-beam hand-off: with GaussianBeam set the whole call goes to the hook.
     bool GaussianBeam = false;
@@ -88,9 +93,9 @@ struct DebyeContext {
     int OrderLoop = 0;
     bool returnedEarly = false;  // single-order exit taken
     bool refused = false;        // the last call lay outside DebyeSeriesDomain
-    // A sum of two terms or more, up to a p >= 2, at a sphere with |R11| above 1 at some order
-    // that transmits: the terms grow as |R11|^(p - 1) and the series diverges. The largest |R11|
-    // and its order.
+    // A sum of two terms or more, up to a p >= 3, at a sphere with |R11| above 1 at some order
+    // that transmits: the terms grow as |R11|^(p - 1) and the series diverges. (A sum to p = 2
+    // holds R11 once, in a single term: no series grows in it.) The largest |R11| and its order.
     bool diverges = false;
     double largestR11 = 0;
     int largestR11Order = 0;
@@ -109,7 +114,8 @@ inline constexpr double kDebyeMinSize = 1e-40;
 // whose angles leave the double range, computes
 // nothing: it sets `refused`, reports an index outside debye::DebyeIndexDomain with
 // kDebyeIndexErrorText and a size or m x beyond the recurrences with kDebyeSizeErrorText, and
-// asks the run to stop.
+// asks the run to stop. A gain medium whose terms' efficiencies or amplitudes come out beyond the
+// range of numbers is refused likewise after the sums, with kDebyeGainErrorText, its results 0.
 inline bool DebyeSeriesDomain(double x, double RefRel1, double RefRel2, bool reflectionOnly = false)
 {
     return DebyeCoefficientsDomain(x, RefRel1, RefRel2, 0, reflectionOnly) && x >= kDebyeMinSize;

@@ -655,6 +655,7 @@ void ApplyImpulseBlock(app::MainWindow& w, const ImpulseBlock& b)
         w.MapPar(r, N) = w.MapPar(r, 0);
     }
     w.ImpulseReady = 1;
+    w.ImpulseMapPoints = N;
 }
 
 // ---- the impulse response of the efficiencies

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <cmath>
 
 #include "app/App.h"
 #include "app/CheckInputs.h"
@@ -200,9 +201,12 @@ void warnIfNothingComputed(app::MainWindow& w)
 void warnIfDebyeSumDiverged(app::MainWindow& w)
 {
     if (!(w.DebyeDivergentR11 > 0) || w.LoadingFile != 0) return;
+    // Two decimals, or as many as it takes to show that |R11| exceeds 1 (1.0000092, not 1.00).
+    const double above = w.DebyeDivergentR11 - 1;
+    const int decimals = above > 0 ? std::clamp(int(std::ceil(-std::log10(above))) + 1, 2, 15) : 2;
     platform::dialogs().MsgBox(
         "The Debye series diverges for this sphere: |R11| reaches " +
-            platform::Format(w.DebyeDivergentR11, QStringLiteral("0.00")) +
+            platform::Format(w.DebyeDivergentR11, "0." + QString(decimals, QChar('0'))) +
             " at order n = " + QString::number(w.DebyeDivergentOrder) +
             ", so the terms grow with p and their sum does not approach the scattering of the sphere" +
             QString(QChar(13)) + "Select fewer terms, or use the Mie series for the whole solution",

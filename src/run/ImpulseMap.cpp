@@ -305,9 +305,11 @@ void ImpulseMapRun(app::MainWindow& w)
     if (stopped) {
         clearMaps(w);
         w.PlotType = PlotStop;
+        w.ImpulseMapPoints = 0;
     } else {
         w.ImpulseAxisMode = 2;
         w.ImpulseReady = 1;
+        w.ImpulseMapPoints = N;
     }
     materials::txtLambda_change(w);
 }

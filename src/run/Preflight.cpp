@@ -87,7 +87,12 @@ bool sweepPossible(app::MainWindow& w)
                             kInputError);
                 break;
             default:
-                refuseAtBox(w, w.cboStep, QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
+                // With logarithmic steps the box holds the count itself: fewer steps is the remedy.
+                refuseAtBox(w, w.cboStep,
+                            logSteps ? QStringLiteral("The number of steps of the x axis (\"No. of steps\") must be "
+                                                      "at most %1")
+                                           .arg(kMaxSweepPoints)
+                                     : QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
                             kInputError);
                 break;
         }

@@ -128,8 +128,14 @@ void CCF(app::MainWindow& w)
     const bool mapsHoldTime = w.ImpulseAxisMode == 2 && N > 0 && w.MapPerp.cols == N + 1 && w.MapPar.cols == N + 1 &&
                               w.MapPerp.rows == w.MapPar.rows;
     if (!mapsHoldTime) {
-        platform::dialogs().MsgBox(QStringLiteral("There is no impulse response to convolve: make a New plot first"),
-                                   platform::vbOKOnly, QStringLiteral("Impulse response"));
+        // The maps of the last run may still be on screen, sampled at a time step or a number of
+        // samples the pulse dialog has changed since: they no longer match the pulse.
+        const bool otherTimeBase = w.ImpulseMapPoints > 0 && w.MapPerp.cols == w.ImpulseMapPoints + 1;
+        platform::dialogs().MsgBox(
+            otherTimeBase ? QStringLiteral("The time step or the number of samples of the pulse has changed since the "
+                                           "impulse response on screen was computed: make a New plot first")
+                          : QStringLiteral("There is no impulse response to convolve: make a New plot first"),
+            platform::vbOKOnly, QStringLiteral("Impulse response"));
         return;
     }
     const dlogImpulse& d = *w.dlogImpulse;

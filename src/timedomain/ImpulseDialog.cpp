@@ -186,7 +186,6 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
 {
     dlogImpulse& d = *w.dlogImpulse;
     const PulseSettings p = settingsOf(d);
-    w.FftPoints = p.points;
     // A duration of 0 while the list is being filled is no refusal; one the user asks to use is.
     if (p.durationFs == 0 && !announce) return false;
     const PulseRefusal refusal = CheckPulseSettings(p);
@@ -204,8 +203,32 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
         }
         return false;
     }
-    w.ImpulseAxisMode = 0;
     Pulse pulse = ComputePulse(p);
+    if (!pulse.bandFound) {
+        // A cut-off below everything the spectrum holds bounds no band: refused like a setting
+        // no pulse can take, the box red and the previous pulse kept, but marked unusable, so
+        // that no run takes it for the one the dialog shows. The dialog draws the pulse and its
+        // spectrum, so that the cause is seen.
+        app::SetBackColor(d.cbodB, platform::vbRed);
+        w.ImpulseAxisMode = 0;
+        QPainter g(&d.canvas);
+        g.setRenderHint(QPainter::Antialiasing, false);
+        d.canvas.fill(QColor(0xF0, 0xF0, 0xF0));
+        drawPulsePanel(g, pulse, p.durationFs);
+        drawSpectrumPanel(g, pulse, d.optLinear->isChecked());
+        g.end();
+        d.picture->setPixmap(QPixmap::fromImage(d.canvas));
+        if (announce)
+            platform::dialogs().MsgBox(
+                QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())), platform::vbOKOnly,
+                QStringLiteral("Pulse shape"));
+        return false;
+    }
+    // The maps of an impulse run on screen still hold its time response while the time base
+    // (the step and the number of samples) stays as the run had it: F11 can convolve them.
+    const bool sameTimeBase = w.ImpulseAxisMode == 2 && pulse.TimeStep == float(w.TimeStep) && p.points == w.FftPoints;
+    w.FftPoints = p.points;
+    w.ImpulseAxisMode = 0;
     w.Wavelength = p.wavelengthUm;
     w.TimeStep = pulse.TimeStep;
     w.PulseDuration = p.durationFs * 1e-15;
@@ -220,13 +243,7 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
 
     if (w.txtLambda && w.txtLambda->text() != d.txtWavelength->text()) w.txtLambda->setText(d.txtWavelength->text());
 
-    if (!pulse.bandFound) {
-        if (announce)
-            platform::dialogs().MsgBox(
-                QString::fromStdString(CutoffTooLowMessage(d.cbodB->currentText().toStdString())), platform::vbOKOnly,
-                QStringLiteral("Pulse shape"));
-        w.ImpulseAxisMode = 0;
-    } else {
+    {
         w.ImpulseFirstIndex = pulse.ImpulseFirstIndex;
         w.ImpulseLastIndex = pulse.ImpulseLastIndex;
         w.BandMin = pulse.BandMin;
@@ -238,7 +255,7 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
                      platform::PrintForm(numerics::RoundTo(pulse.BandMax * 1000.0, 1)) + QStringLiteral(" nm"));
         drawText(g, 2200, 800, QStringLiteral("Pulse shape"));
         drawText(g, 5700, 800, QStringLiteral("Spectrum"));
-        w.ImpulseAxisMode = 1;
+        w.ImpulseAxisMode = sameTimeBase ? 2 : 1;
     }
     drawSpectrumPanel(g, pulse, d.optLinear->isChecked());
     g.end();
@@ -258,7 +275,7 @@ bool ImpulseCalc(app::MainWindow& w, bool announce)
         w.txtF9_max->setText(platform::Str(numerics::RoundTo(w.ImpulseFactor, 2)).trimmed());
         w.txtF9_min->setText(QStringLiteral("0"));
     }
-    return w.ImpulseAxisMode == 1;
+    return true;
 }
 
 void connectImpulseDialog(app::MainWindow& w)
@@ -322,8 +339,8 @@ void connectImpulseDialog(app::MainWindow& w)
             ImpulseCalc(w, true);
             return;
         }
-        d->hide();
-        ImpulseCalc(w, true);
+        // So does a cut-off that bounds no band.
+        if (ImpulseCalc(w, true)) d->hide();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "timedomain/Pulse.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/Complex.h"
@@ -38,8 +39,9 @@ double PulseEnvelopeUncut(PulseEnvelope e, double t, double tau)
     switch (e) {
         // The centre belongs to every pulse of some length, also where tau / 2 underflows to 0.
         case PulseEnvelope::Rectangular: return tau / 2 > t || (t == 0 && tau > 0) ? 1.0 : 0.0;
-        case PulseEnvelope::RaisedCosine: return t < tau ? (1 + std::cos(numerics::kPi * t / tau)) / 2 : 0.0;
-        case PulseEnvelope::Hamming: return t < tau ? 0.54 + 0.46 * std::cos(numerics::kPi * t / tau) : 0.0;
+        // t / tau first: below 1 here, where pi t may already lie beyond the range of a double.
+        case PulseEnvelope::RaisedCosine: return t < tau ? (1 + std::cos(numerics::kPi * (t / tau))) / 2 : 0.0;
+        case PulseEnvelope::Hamming: return t < tau ? 0.54 + 0.46 * std::cos(numerics::kPi * (t / tau)) : 0.0;
         case PulseEnvelope::Gaussian: return std::exp(4 * std::log(0.5) * (t / tau) * (t / tau));
     }
     return 0.0;
@@ -256,6 +258,15 @@ bool RowFinite(const float* row, std::int32_t N)
         if (!std::isfinite(row[j])) return false;
     return true;
 }
+// The power of two that brings the largest |value| of a finite row near 1 (1 for no row or a
+// row of zeros). A float row's range lies far inside a double's, so the factor and its inverse
+// are exact.
+double rowScale(const float* row, std::int32_t N)
+{
+    float top = 0;
+    for (std::int32_t j = 0; row != nullptr && j < N; ++j) top = std::max(top, std::fabs(row[j]));
+    return top > 0 ? std::ldexp(1.0, -std::ilogb(top)) : 1.0;
+}
 }  // namespace
 
 void RowConvolution::convolve(float* row, float* second)
@@ -268,11 +279,15 @@ void RowConvolution::convolve(float* row, float* second)
     for (float* r : {row, second})
         if (r != nullptr && r != re && r != im) ConvolveRowDirect(r, n_, kernel_);
     if (re == nullptr && im == nullptr) return;
+    // Each row is brought to a largest value near 1 by a power of two (exact both ways), so
+    // that the transform's rounding, which the two rows share, is relative to each row's own
+    // size: a row far weaker than its partner would otherwise carry the partner's error.
+    const double upRe = rowScale(re, n_), upIm = rowScale(im, n_);
     std::fill(inRe_.begin(), inRe_.end(), 0.0);
     std::fill(inIm_.begin(), inIm_.end(), 0.0);
     for (std::int32_t j = 0; j < n_; ++j) {
-        if (re) inRe_[j] = re[j];
-        if (im) inIm_[j] = im[j];
+        if (re) inRe_[j] = re[j] * upRe;
+        if (im) inIm_[j] = im[j] * upIm;
     }
     numerics::FourierTransform(size_, inRe_.data(), inIm_.data(), outRe_.data(), outIm_.data(), false);
     for (std::int32_t k = 0; k < size_; ++k) {
@@ -282,9 +297,10 @@ void RowConvolution::convolve(float* row, float* second)
     }
     numerics::FourierTransform(size_, inRe_.data(), inIm_.data(), outRe_.data(), outIm_.data(), true);
     const bool folded = size_ > n_;
+    const double downRe = 1 / upRe, downIm = 1 / upIm;
     for (std::int32_t j = 0; j < n_; ++j) {
-        if (re) re[j] = static_cast<float>(folded ? outRe_[j] + outRe_[j + n_] : outRe_[j]);
-        if (im) im[j] = static_cast<float>(folded ? outIm_[j] + outIm_[j + n_] : outIm_[j]);
+        if (re) re[j] = static_cast<float>((folded ? outRe_[j] + outRe_[j + n_] : outRe_[j]) * downRe);
+        if (im) im[j] = static_cast<float>((folded ? outIm_[j] + outIm_[j + n_] : outIm_[j]) * downIm);
     }
 }
 

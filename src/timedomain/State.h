@@ -19,6 +19,7 @@ struct State {
     float ImpulseFactor = 0;   // when positive: the largest upper scan limit (fs) of an impulse response
     double TimeStep = 0;       // time step (fs) of the impulse response
     int ImpulseReady = 0;      // 1 once an impulse run has finished
+    int ImpulseMapPoints = 0;  // N of the time response the maps hold (0: none, or a stopped run)
     double PulseDuration = 0;  // seconds
     std::string PulseShape;
     int PulseCutoffDB = 0;

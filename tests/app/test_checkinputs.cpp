@@ -481,8 +481,8 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->txtXmax->setText("11");
              SetText(w->cboStep, "4.6");
          },
-         "Select a smaller step size", "Input error", [&] { return std::vector<QWidget*>{w->cboStep}; },
-         [&] { SetText(w->cboStep, "4.5"); }},
+         "Select a smaller step size (the step of the x axis)", "Input error",
+         [&] { return std::vector<QWidget*>{w->cboStep}; }, [&] { SetText(w->cboStep, "4.5"); }},
         {"27 radius scan from 5 to 5",
          [&] {
              graph(11, 1);
@@ -490,7 +490,9 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->txtXmax->setText("5");
              SetText(w->cboStep, "1");
          },
-         "Minimum value of radius must be less than maximum value", "Input error",
+         "Minimum value of radius must be less than maximum value (the minimum of the x axis and the maximum of the x "
+         "axis)",
+         "Input error",
          [&] {
              return std::vector<QWidget*>{w->txtXmin, w->txtXmax};
          },
@@ -511,7 +513,9 @@ TEST_F(CheckInputsTest, EachGroupRefusesItsInputAndPassesWhenCorrected)
              w->txtXmax->setText("400");
              SetText(w->cboStep, "1");
          },
-         "Minimum value of wavelength must be less than maximum value", "Input error",
+         "Minimum value of wavelength must be less than maximum value (the minimum of the x axis and the maximum of "
+         "the x axis)",
+         "Input error",
          [&] {
              return std::vector<QWidget*>{w->txtXmin, w->txtXmax};
          },

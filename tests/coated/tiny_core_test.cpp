@@ -85,3 +85,34 @@ TEST(TinyCore, SmallCoatedSphereIsAQuasiStaticDipole)
         EXPECT_NEAR(b.eff.Qback / std::pow(y, 4), std::norm(K) / numerics::kPi, 1e-6 * std::norm(K) / numerics::kPi);
     }
 }
+
+// Qext below Qsca by the rounding of the coefficients is no impossible result: a weakly absorbing
+// speck in a nearly index-matched shell, a core of next to no absorption in a small drop, and a
+// few-nm sphere whose Qext rounds below 0, at neighbouring sizes, are not reported. A sphere of
+// gain (negative absorption) scatters more than it takes from the wave, beyond any rounding: it
+// is.
+TEST(TinyCore, RoundingIsNotAnImpossibleEfficiency)
+{
+    struct Case {
+        double coreFraction;
+        coated::cplx m1, m2;
+        std::vector<double> sizes;
+        bool impossible;
+    };
+    const std::vector<Case> cases{
+        {1e-6, {1.5, 0.01}, {1.0001, 0}, {0.05, 0.0501, 0.0502, 0.0504, 0.0505}, false},
+        {1e-6, {1.5, 0.01}, {1.0001, 0}, {0.001, 0.00102, 0.00103, 0.00104, 0.00105}, false},
+        {0.75, {1.5, 1e-20}, {1.3333, 0}, {0.00099, 0.001, 0.00101}, false},
+        {6.667e-14 / 2.894e-6, {2.564, 0.089}, {1.0001, 0}, {2.894e-6}, false},
+        {0.5, {1.33, -0.001}, {1.33, -0.001}, {0.5, 5, 50}, true},
+        {0.5, {1.5, 0}, {1.33, -0.01}, {0.01, 3}, true},
+    };
+    for (const auto& k : cases)
+        for (double y : k.sizes) {
+            SCOPED_TRACE(testing::Message() << "core " << k.m1 << " shell " << k.m2 << " size " << y);
+            numerics::AmplitudeArray S1, S2;
+            coated::SeriesContext ctx;
+            const auto b = coated::BHCOAT(k.coreFraction * y, y, k.m1, k.m2, 3, S1, S2, 1, 5, ctx);
+            EXPECT_EQ(b.impossible, k.impossible) << "Qext " << b.eff.Qext << " Qsca " << b.eff.Qsca;
+        }
+}

@@ -243,3 +243,31 @@ TEST_F(CoatedSession, RadiusSweepMovesTheCoreByTheDialogsRule)
 
 }  // namespace
 }  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// Sizes near 0.001 (radii near 0.1 nm at 0.65 um) of a 3/4 core of 1.5 + 1e-20i in 1.3333: Qext
+// and Qsca agree to the rounding of the series, which is no unreliable result; the run writes no
+// error report and shows no message.
+TEST_F(CoatedSession, RoundingOfASmallSphereIsNoUnreliableResult)
+{
+    start();
+    choose(w->cboType, "Coated sphere");
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. radius");
+    auto* d = w->dlogCoatedSphere;
+    d->optFixedRatio->setChecked(true);
+    d->txtRIcoreImag->setText("1e-20");
+    type(w->txtXmin, "0.0001");
+    type(w->txtXmax, "0.000105");
+    w->mnuXStepLog->setChecked(false);
+    w->cboStep->setEditText("0.000001");
+    dialogs->calls.clear();
+    newPlot();
+    EXPECT_EQ(w->XLast - w->XFirst, 5);
+    EXPECT_EQ(w->ErrorFileWritten, 0);
+    EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
+}
+
+}  // namespace
+}  // namespace e2e

@@ -348,7 +348,9 @@ TEST_F(ResultOrMessage, DebyeSphereTooLargeIsRefusedWithTheSizeMessage)
 
 // The sum of the Debye terms 0 to 500 of m = 0.75 + 0.01i at x = 1000 diverges (|R11| passes 1
 // in magnitude at some orders, the terms grow as |R11|^(p - 1)): the run shows its graph and says
-// that the series diverges. The terms 0 to 20 of a sphere of index above 1 converge: no word.
+// that the series diverges, with |R11| printed to as many digits as show it above 1 (1.0000053
+// at 0.75 + 0.004i). The terms 0 to 2 hold R11 once, in one term, so no series grows in them, and
+// the terms 0 to 20 of a sphere of index above 1 converge: no word.
 TEST_F(ResultOrMessage, DivergentDebyeSumIsShownWithAWarning)
 {
     fixedIndex("0.75", "0.01");
@@ -360,6 +362,24 @@ TEST_F(ResultOrMessage, DivergentDebyeSumIsShownWithAWarning)
     EXPECT_EQ(dialogs->lastMessage()->title, "Warning") << messages();
     EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith("The Debye series diverges for this sphere")) << messages();
     EXPECT_TRUE(w->RunCompleted);
+    const struct {
+        const char *k, *terms, *reaches;
+    } rows[] = {{"0.01", "-2", nullptr}, {"0.01", "-3", "1.33"}, {"0.004", "-3", "1.0000053"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.k) + " " + r.terms);
+        fixedIndex("0.75", r.k);
+        type(w->txtRadius, QString::number(1000 * 0.65 / (2 * M_PI), 'g', 17));
+        w->cboRays->setEditText(r.terms);
+        press();
+        if (!r.reaches) {
+            EXPECT_TRUE(dialogs->messages().empty()) << messages();
+            continue;
+        }
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_TRUE(dialogs->lastMessage()->prompt.startsWith(
+            QStringLiteral("The Debye series diverges for this sphere: |R11| reaches %1 at order").arg(r.reaches)))
+            << messages();
+    }
 
     fixedIndex("1.33", "0.01");
     w->cboRays->setEditText("-20");

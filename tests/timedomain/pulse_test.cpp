@@ -196,6 +196,18 @@ TEST(Convolution, KernelSpansTheDurationAtTheRunsStep)
     }
 }
 
+// The envelope depends on t / tau alone: a kernel of a million steps of 1e302 fs over 1e308 fs
+// (where pi t passes the range of a double) is the kernel of a million steps of 1 fs over 1e6 fs.
+TEST(Convolution, KernelOfTheLongestDurationsIsTheKernelOfTheirRatio)
+{
+    for (PulseEnvelope e : {PulseEnvelope::RaisedCosine, PulseEnvelope::Hamming, PulseEnvelope::Gaussian}) {
+        const auto big = ConvolutionKernel(e, 1e308, 1e302), unit = ConvolutionKernel(e, 1e6, 1);
+        ASSERT_EQ(big.size(), unit.size()) << int(e);
+        for (std::size_t b = 0; b < big.size(); b += 99991) EXPECT_NEAR(big[b], unit[b], 1e-12 * unit[0]) << b;
+        EXPECT_NEAR(big.back(), unit.back(), 1e-12 * unit[0]);
+    }
+}
+
 TEST(Convolution, SpreadsWrapsAndKeepsTheRowsSum)
 {
     const int N = 64;

@@ -95,6 +95,27 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RowConvolutionSums,
                              return "N" + std::to_string(i.param.N) + "A" + std::to_string(i.param.A);
                          });
 
+// Two rows share one transform: a row 1e-25 times as strong as its partner (a weak map beside
+// a strong one) keeps the precision of a row convolved alone, relative to its own size.
+TEST(RowConvolution, AWeakRowBesideAStrongOneKeepsItsOwnPrecision)
+{
+    for (const auto [N, A] : {std::pair{256, 40}, std::pair{300, 17}}) {
+        std::vector<double> K(A + 1);
+        for (int b = 0; b <= A; ++b) K[b] = std::exp(-0.01 * b * b);
+        std::vector<float> strong = randomRow(N, 5), weak = randomRow(N, 9);
+        for (float& v : weak) v *= 1e-25f;
+        const std::vector<long double> exactStrong = termByTerm(strong, N, K), exactWeak = termByTerm(weak, N, K);
+        RowConvolution conv(N, K);
+        conv.convolve(strong.data(), weak.data());
+        expectSums(strong, exactStrong, "strong row");
+        expectSums(weak, exactWeak, "weak row, first given second");
+        std::vector<float> weak2 = randomRow(N, 9), strong2 = randomRow(N, 5);
+        for (float& v : weak2) v *= 1e-25f;
+        conv.convolve(weak2.data(), strong2.data());
+        expectSums(weak2, exactWeak, "weak row, given first");
+    }
+}
+
 // A value that is not finite would spread over the whole row through a transform: the row is
 // summed term by term, so it reaches only the samples within the kernel, and the row convolved
 // with it stays as it would be alone.

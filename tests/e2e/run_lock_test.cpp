@@ -673,13 +673,13 @@ class BoxDuringRun : public RealBoxes, public ::testing::WithParamInterface<cons
 TEST_P(BoxDuringRun, TheRunGoesOnWhileTheBoxIsOpen)
 {
     const BoxRow& row = *GetParam();
-    // A sphere of a millimetre over a fine angle grid: a run of some seconds, its progress shown
-    // at every visit of the event loop.
+    // A Gaussian beam over a fine angle grid: the run visits the event loop after every angle, its
+    // progress figure shown.
     const auto longRun = [&] {
-        type(w->txtRadius, "1000");
+        settings(Kind::Beam);
         type(w->txtXmin, "0");
         type(w->txtXmax, "180");
-        setListText(w->cboStep, "0.01");
+        setListText(w->cboStep, "0.05");
     };
     freshWindow();
     longRun();

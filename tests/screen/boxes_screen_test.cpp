@@ -24,8 +24,6 @@
 namespace boxes_screen {
 namespace {
 
-using screen_support::pause;
-
 QMessageBox* boxOnScreen()
 {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -35,32 +33,15 @@ QMessageBox* boxOnScreen()
     return nullptr;
 }
 
-class BoxesScreen : public ::testing::Test {
+class BoxesScreen : public screen_support::ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        w = screen_support::shownWindow();
-        ASSERT_TRUE(w) << "the window did not come on the screen";
-        QApplication::setActiveWindow(w.get());
-        pause(50);
-    }
     void TearDown() override
     {
         platform::setDialogs(&dialogs.get());
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* b = qobject_cast<QMessageBox*>(top)) delete b;
-        w.reset();
-        app::startupEnvironment() = {};
+        ShownWindowTest::TearDown();
     }
-    static void type(QLineEdit* e, const QString& t)
-    {
-        e->setFocus();
-        e->selectAll();
-        e->insert(t);
-    }
-
-    platform::ScopedDialogs dialogs;
-    std::unique_ptr<app::MainWindow> w;
 };
 
 TEST_F(BoxesScreen, TheRunGoesOnUnderTheRefusalOfASave)
@@ -68,10 +49,9 @@ TEST_F(BoxesScreen, TheRunGoesOnUnderTheRefusalOfASave)
     // A Gaussian beam over a fine angle grid: the run visits the event loop after every angle.
     beam::mnuGaussian_Click(*w);
     ASSERT_TRUE(w->mnuGaussian->isChecked());
-    type(w->txtRadius, "20");
-    type(w->txtXmin, "0");
-    type(w->txtXmax, "180");
-    w->cboStep->setEditText("0.05");
+    for (const auto& [box, text] : {std::pair{w->txtRadius, "20"}, std::pair{w->txtXmin, "0"},
+                                    std::pair{w->txtXmax, "180"}, std::pair{w->cboStep->lineEdit(), "0.05"}})
+        screen_support::typeText(box, QString::fromLatin1(text));
     platform::setDialogs(nullptr);
     bool asked = false, closed = false;
     int percentAtOpen = -1, percentAtClose = -1, visitsWhileShown = 0;

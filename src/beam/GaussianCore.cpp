@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <new>
 
 #include "beam/Factorials.h"
@@ -474,8 +475,16 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
     const std::size_t cols = std::size_t(Mmax + 1);
     // The angle-independent factors of the six contributions: per (l, m) the coefficient that
     // multiplies tau (or pi) of that angle. k1: term 1 (m = 0), k2/k3: terms 2 and 3.
+    // The tables of terms 2 and 3 are written wherever they are read (0 < m <= min(l, Mmax)) and
+    // left unset elsewhere: their pages are first written as the orders are run through, between
+    // yields, not all at once before the first.
     std::vector<Cplx> k1a(std::size_t(Lmax) + 1), k1b(std::size_t(Lmax) + 1);
-    std::vector<Cplx> k2a(std::size_t(Lmax + 1) * cols), k2b(k2a.size()), k3a(k2a.size()), k3b(k2a.size());
+    const std::size_t cells = std::size_t(Lmax + 1) * cols;
+    const std::unique_ptr<double[]> kStore(new double[8 * cells]);
+    Cplx* const k2a = reinterpret_cast<Cplx*>(kStore.get());
+    Cplx* const k2b = k2a + cells;
+    Cplx* const k3a = k2b + cells;
+    Cplx* const k3b = k3a + cells;
     const Cplx i1(0, 1);
     // The factors of a large sphere take as long as many angles: the window is asked per order.
     const auto stopping = [&hooks] { return hooks.stopRequested && hooks.stopRequested(); };
@@ -491,8 +500,9 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         sinceYield += terms;
         return sinceYield < kBeamTermsPerYield || yieldNow();
     };
+    // A factor of (l, m) costs about four terms of a sum: two phase factors and a dozen products.
     for (int l = 1; l <= Lmax; ++l) {
-        if (stopping() || !worked(std::min(l, Mmax) + 1)) return false;
+        if (stopping() || !worked(4 * (std::min(l, Mmax) + 1))) return false;
         const double El = double(2 * l + 1) / double(2LL * l * (l + 1));
         const Cplx a = an[std::size_t(l)], bb = bn[std::size_t(l)];
         const Cplx T0 = B.Sum[B.at(l, 0)], U0 = B.Diff[B.at(l, 0)];

@@ -86,7 +86,8 @@ TEST_F(BoxesScreen, TheRunGoesOnUnderTheRefusalOfASave)
     ASSERT_GE(percentAtOpen, 0) << "no box came on the screen during the run";
     ASSERT_TRUE(closed) << "the box was still open when the run ended";
     EXPECT_GE(percentAtClose, percentAtOpen + 10) << "the run stood still under the box";
-    EXPECT_NE(shownAtClose, shownAtOpen) << "the progress figure on the screen stood still under the box";
+    EXPECT_NE(shownAtClose.toStdString(), shownAtOpen.toStdString())
+        << "the progress figure on the screen stood still under the box";
     EXPECT_EQ(w->SetupState, app::GraphCurrent) << "the run did not complete";
     EXPECT_EQ(boxOnScreen(), nullptr);
 }

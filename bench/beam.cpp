@@ -89,8 +89,9 @@ void BM_BeamShapeCoefficients(benchmark::State& state)
 }
 BENCHMARK(BM_BeamShapeCoefficients)->Arg(20)->Arg(5)->Unit(benchmark::kMillisecond);
 
-// The series of a water drop of `radius` um (Arg) in the default beam, 40 um off the axis, over
-// four angles, with the yields the window gets: the figure is the longest stretch between two
+// The series of a water drop of `radius` um (first Arg) in the default beam, 40 um off the axis,
+// the scaled arithmetic from azimuthal order `Mmax1` (second Arg: 1000 sums the plain series) on,
+// over four angles, with the yields the window gets: the figure is the longest stretch between two
 // yields (manual time); counters the time of one angle and Lmax, Mmax. The beam-shape
 // coefficients, whose series take as long as the whole run, are stand-ins of the right size: the
 // work of an angle depends on Lmax and Mmax alone.
@@ -106,6 +107,7 @@ void BM_BeamSeriesStretch(benchmark::State& state)
     L.NStop = d.NStop;
     L.Lmax = d.Lmax;
     L.Mmax = d.Mmax;
+    L.Mmax1 = int(state.range(1));
     beam::BeamShapeCoefficients B;
     B.Lmax = L.Lmax;
     B.Mmax = L.Mmax;
@@ -140,6 +142,12 @@ void BM_BeamSeriesStretch(benchmark::State& state)
     state.counters["Lmax"] = L.Lmax;
     state.counters["Mmax"] = L.Mmax;
 }
-BENCHMARK(BM_BeamSeriesStretch)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BeamSeriesStretch)
+    ->Args({600, 70})
+    ->Args({1000, 70})
+    ->Args({1000, 1000})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <new>
 
@@ -19,6 +20,22 @@ namespace {
 
 using numerics::kPi;
 using numerics::kTwoPi;
+
+// Room for n objects of T, left unset: a table of a large sphere is written where the loops
+// write it, its pages first touched there, between yields, not all at once before the first.
+template <class T>
+class UnsetTable {
+public:
+    explicit UnsetTable(std::size_t n)
+        : store_(std::make_unique_for_overwrite<std::byte[]>(n * sizeof(T))), p_(reinterpret_cast<T*>(store_.get()))
+    {}
+    T& operator[](std::size_t i) const { return p_[i]; }
+    T* data() const { return p_; }
+
+private:
+    std::unique_ptr<std::byte[]> store_;
+    T* p_;
+};
 
 Cplx powDirect(Cplx z, int n)
 {
@@ -476,12 +493,11 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
     // The angle-independent factors of the six contributions: per (l, m) the coefficient that
     // multiplies tau (or pi) of that angle. k1: term 1 (m = 0), k2/k3: terms 2 and 3.
     // The tables of terms 2 and 3 are written wherever they are read (0 < m <= min(l, Mmax)) and
-    // left unset elsewhere: their pages are first written as the orders are run through, between
-    // yields, not all at once before the first.
+    // left unset elsewhere.
     std::vector<Cplx> k1a(std::size_t(Lmax) + 1), k1b(std::size_t(Lmax) + 1);
     const std::size_t cells = std::size_t(Lmax + 1) * cols;
-    const std::unique_ptr<double[]> kStore(new double[8 * cells]);
-    Cplx* const k2a = reinterpret_cast<Cplx*>(kStore.get());
+    const UnsetTable<Cplx> kStore(4 * cells);
+    Cplx* const k2a = kStore.data();
     Cplx* const k2b = k2a + cells;
     Cplx* const k3a = k2b + cells;
     Cplx* const k3b = k3a + cells;
@@ -536,8 +552,10 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
             Cplx a2, b2, a3, b3;
         };
         const std::size_t rows = std::size_t(Lmax) + 1;
-        std::vector<K4> K(rows * cols);
-        std::vector<double> ra(rows * cols), rb(rows * cols), start(cols);
+        // Written for l >= m, where they are read.
+        const UnsetTable<K4> K(rows * cols);
+        const UnsetTable<double> ra(rows * cols), rb(rows * cols);
+        std::vector<double> start(cols);
         for (int m = 1; m <= Mmax; ++m) {
             if (stopping() || !worked(Lmax - m + 1)) return false;
             start[std::size_t(m)] = Factorial2(2 * m - 1);

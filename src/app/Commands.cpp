@@ -68,12 +68,14 @@ void Form_Unload(MainWindow& w)
     endProgram(w);
 }
 
+// Help stays open during a run: the box is left open without waiting, and the run goes on.
 void mnuAbout_Click(MainWindow&)
 {
     const QChar CR(13);
-    platform::dialogs().MsgBox(QString("Orvalis: light scattering by spheres") + CR + "Released 2025" + CR + CR +
-                                   "Questions and reports: see the README of the program's source",
-                               platform::vbOKOnly + platform::vbInformation, QString("Orvalis v") + ProgramVersion);
+    platform::dialogs().MsgBoxNoWait(QString("Orvalis: light scattering by spheres") + CR + "Released 2025" + CR + CR +
+                                         "Questions and reports: see the README of the program's source",
+                                     platform::vbOKOnly + platform::vbInformation,
+                                     QString("Orvalis v") + ProgramVersion);
 }
 
 QString helpFilePath() { return programFolder() + "/Orvalis.html"; }

@@ -120,9 +120,10 @@ QAction* itemOfKeys(const QMenu* m, const QKeySequence& keys)
 
 void closeOnceFree(MainWindow& w);
 
+// Said inside the run's visit of the event loop: the run goes on while the message is shown.
 void sayRunGoing()
 {
-    platform::dialogs().MsgBox(RunGoingMessage(), platform::vbOKOnly, QStringLiteral("Calculation in progress!"));
+    platform::dialogs().MsgBoxNoWait(RunGoingMessage(), platform::vbOKOnly, QStringLiteral("Calculation in progress!"));
 }
 
 }  // namespace

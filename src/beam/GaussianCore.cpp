@@ -4,6 +4,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
+#include <memory>
 #include <new>
 
 #include "beam/Factorials.h"
@@ -18,6 +20,22 @@ namespace {
 
 using numerics::kPi;
 using numerics::kTwoPi;
+
+// Room for n objects of T, left unset: a table of a large sphere is written where the loops
+// write it, its pages first touched there, between yields, not all at once before the first.
+template <class T>
+class UnsetTable {
+public:
+    explicit UnsetTable(std::size_t n)
+        : store_(std::make_unique_for_overwrite<std::byte[]>(n * sizeof(T))), p_(reinterpret_cast<T*>(store_.get()))
+    {}
+    T& operator[](std::size_t i) const { return p_[i]; }
+    T* data() const { return p_; }
+
+private:
+    std::unique_ptr<std::byte[]> store_;
+    T* p_;
+};
 
 Cplx powDirect(Cplx z, int n)
 {
@@ -318,7 +336,8 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     return B;
 }
 
-void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t)
+bool AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t,
+                      const std::function<bool(std::int64_t)>& columnDone)
 {
     // Rows n = 0 .. Lmax + 1 hold m <= n only: an m beyond Lmax has no row of its own.
     Lmax = std::max(Lmax, 0);
@@ -351,6 +370,9 @@ void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables
         F[std::size_t(n)] = n * E[std::size_t(n - 1)] + c * F[std::size_t(n - 1)];
         t.I[t.at(n, 0)] = -s * F[std::size_t(n)];
     }
+    // The functions of order m done: true to go on.
+    const auto carryOn = [&columnDone, Lmax](int m) { return !columnDone || columnDone(std::int64_t(Lmax - m + 1)); };
+    if (!carryOn(0)) return false;
     auto& G = t.G;
     auto& I = t.I;
     if (!t.scaled) {
@@ -361,8 +383,9 @@ void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables
                 G[t.at(n + 1, m)] = (double(2 * n + 1) / (n - m + 1)) * c * gn - (double(n + m) / (n - m + 1)) * gp;
                 I[t.at(n, m)] = n * c * gn - (n + m) * gp;
             }
+            if (!carryOn(m)) return false;
         }
-        return;
+        return true;
     }
     auto& H = t.H;
     auto& J = t.J;
@@ -403,7 +426,9 @@ void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables
                 I[cur] = std::copysign(std::exp(tv - h), wv);
             }
         }
+        if (!carryOn(m)) return false;
     }
+    return true;
 }
 
 void Besh(double x, int N, int /*startOrder*/, std::vector<double>& j, std::vector<double>& y)
@@ -467,13 +492,33 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
     const std::size_t cols = std::size_t(Mmax + 1);
     // The angle-independent factors of the six contributions: per (l, m) the coefficient that
     // multiplies tau (or pi) of that angle. k1: term 1 (m = 0), k2/k3: terms 2 and 3.
+    // The tables of terms 2 and 3 are written wherever they are read (0 < m <= min(l, Mmax)) and
+    // left unset elsewhere.
     std::vector<Cplx> k1a(std::size_t(Lmax) + 1), k1b(std::size_t(Lmax) + 1);
-    std::vector<Cplx> k2a(std::size_t(Lmax + 1) * cols), k2b(k2a.size()), k3a(k2a.size()), k3b(k2a.size());
+    const std::size_t cells = std::size_t(Lmax + 1) * cols;
+    const UnsetTable<Cplx> kStore(4 * cells);
+    Cplx* const k2a = kStore.data();
+    Cplx* const k2b = k2a + cells;
+    Cplx* const k3a = k2b + cells;
+    Cplx* const k3b = k3a + cells;
     const Cplx i1(0, 1);
     // The factors of a large sphere take as long as many angles: the window is asked per order.
     const auto stopping = [&hooks] { return hooks.stopRequested && hooks.stopRequested(); };
+    // The terms done since the last yield; a yield after kBeamTermsPerYield of them, and after
+    // every angle. False: a stop was asked for.
+    std::int64_t sinceYield = 0;
+    const auto yieldNow = [&] {
+        sinceYield = 0;
+        if (hooks.yield) hooks.yield();
+        return !stopping();
+    };
+    const auto worked = [&](std::int64_t terms) {
+        sinceYield += terms;
+        return sinceYield < kBeamTermsPerYield || yieldNow();
+    };
+    // A factor of (l, m) costs about four terms of a sum: two phase factors and a dozen products.
     for (int l = 1; l <= Lmax; ++l) {
-        if (stopping()) return false;
+        if (stopping() || !worked(4 * (std::min(l, Mmax) + 1))) return false;
         const double El = double(2 * l + 1) / double(2LL * l * (l + 1));
         const Cplx a = an[std::size_t(l)], bb = bn[std::size_t(l)];
         const Cplx T0 = B.Sum[B.at(l, 0)], U0 = B.Diff[B.at(l, 0)];
@@ -497,8 +542,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         S1[std::size_t(j)][1] += s1.imag();
         S2[std::size_t(j)][0] += s2.real();
         S2[std::size_t(j)][1] += s2.imag();
-        if (hooks.yield) hooks.yield();
-        return !stopping();
+        return yieldNow();
     };
     // Direct arithmetic without convergence recording: the associated functions are run up in
     // n for each m and summed as they come, with the recurrence factors of the call and the
@@ -508,10 +552,12 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
             Cplx a2, b2, a3, b3;
         };
         const std::size_t rows = std::size_t(Lmax) + 1;
-        std::vector<K4> K(rows * cols);
-        std::vector<double> ra(rows * cols), rb(rows * cols), start(cols);
+        // Written for l >= m, where they are read.
+        const UnsetTable<K4> K(rows * cols);
+        const UnsetTable<double> ra(rows * cols), rb(rows * cols);
+        std::vector<double> start(cols);
         for (int m = 1; m <= Mmax; ++m) {
-            if (stopping()) return false;
+            if (stopping() || !worked(Lmax - m + 1)) return false;
             start[std::size_t(m)] = Factorial2(2 * m - 1);
             for (int l = m; l <= Lmax; ++l) {
                 const std::size_t k = std::size_t(m) * rows + std::size_t(l),
@@ -540,6 +586,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                     Ec = En;
                     Fp = Fc;
                 }
+                if (!worked(Lmax)) return false;
             }
             if (o.term2 || o.term3) {
                 double s1r = 0, s1i = 0, s2r = 0, s2i = 0;
@@ -559,6 +606,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                         gp = gc;
                         gc = gn;
                     }
+                    if (!worked(Lmax - m + 1)) return false;
                 }
                 s1 += Cplx(s1r, s1i);
                 s2 += Cplx(s2r, s2i);
@@ -572,7 +620,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         if (hooks.progress) hooks.progress(j - nMin, nMax - nMin);
         double theta = (j - 1) * o.angleStep;
         if (o.shifted) theta -= numerics::kPi;
-        AngularFunctions(theta, Lmax, Mmax, L.Mmax1, t);
+        if (!AngularFunctions(theta, Lmax, Mmax, L.Mmax1, t, worked)) return false;
         Cplx s1{0, 0}, s2{0, 0};
         auto record = [&](int term, int row, int m, Cplx c1, Cplx c2) {
             if (o.convergence != Conv::LvM || !o.convLvMRecords || !o.conv[term]) return;
@@ -603,6 +651,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
             s1 += p;
             s2 += q;
             ratio(0, 0, p, q);
+            if (!worked(Lmax)) return false;
         }
         for (int term = 1; term <= 2; ++term) {
             if (term == 1 ? !o.term2 : !o.term3) continue;
@@ -631,6 +680,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
                 s1 += p;
                 s2 += q;
                 ratio(term, m, p, q);
+                if (!worked(Lmax - m + 1)) return false;
             }
         }
         if (!finishAngle(j, s1, s2)) return false;

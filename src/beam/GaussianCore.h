@@ -122,7 +122,11 @@ struct AngularTables {
     double g(int n, int m) const { return scaled ? G[at(n, m)] * std::exp(double(H[at(n, m)])) : G[at(n, m)]; }
     double i(int n, int m) const { return scaled ? I[at(n, m)] * std::exp(double(J[at(n, m)])) : I[at(n, m)]; }
 };
-void AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t);
+// `columnDone`, when given, hears after each azimuthal order m the functions computed since it last
+// heard (the orders n of m, or those of m = 0 with the Legendre rows first); false from it leaves
+// the tables unfinished, and AngularFunctions returns false at once.
+bool AngularFunctions(double theta, int Lmax, int Mmax, int Mmax1, AngularTables& t,
+                      const std::function<bool(std::int64_t)>& columnDone = {});
 
 // Spherical Bessel functions j_n(x), y_n(x), n = 0 .. N: j from numerics::SphericalBesselJ, whose
 // downward ratios need no start order (`startOrder` is kept for the callers that compute one),
@@ -134,12 +138,17 @@ void Besh(double x, int N, int startOrder, std::vector<double>& j, std::vector<d
 // Mie series.
 void ChenAnBn(double x, Cplx m, int NStop, int Lmax, std::vector<Cplx>& an, std::vector<Cplx>& bn);
 
-// What the angle loop tells its caller and asks of it.
+// What the angle loop tells its caller and asks of it. One angle of a large sphere in a wide or
+// off-axis beam takes Lmax Mmax terms, as long as many angles of a small one: the loop yields
+// after each angle and, within an angle, after each kBeamTermsPerYield terms (a term: one (l, m)
+// of a sum, of the angle-independent factors or of the angular functions), and asks for a stop
+// after each yield.
 struct SeriesHooks {
     std::function<void()> yield;                              // let the window breathe
-    std::function<bool()> stopRequested;                      // asked per order of the factors and after each angle
+    std::function<bool()> stopRequested;                      // asked per order of the factors and after each yield
     std::function<void(double done, double total)> progress;  // once per angle (may be empty)
 };
+inline constexpr std::int64_t kBeamTermsPerYield = std::int64_t(1) << 17;
 
 // Options of the sum.
 struct SeriesOptions {

@@ -106,6 +106,12 @@ public:
     }
     void ShowModal(QDialog* d) override { previous_->ShowModal(d); }
     void ShowModeless(QDialog* d) override { previous_->ShowModeless(d); }
+    // A box the user asked for while the calculation goes on is not the calculation's refusal.
+    void MsgBoxNoWait(const QString& prompt, int buttons, const QString& title) override
+    {
+        previous_->MsgBoxNoWait(prompt, buttons, title);
+    }
+    void ShowNoWait(QDialog* d) override { previous_->ShowNoWait(d); }
 
     bool stopped = false;
     QString lastMessage;

@@ -86,4 +86,12 @@ void ReadMessages::ShowModal(QDialog* d) { previous_->ShowModal(d); }
 
 void ReadMessages::ShowModeless(QDialog* d) { previous_->ShowModeless(d); }
 
+// A box the user asked for while the read goes on is none of the read's messages.
+void ReadMessages::MsgBoxNoWait(const QString& prompt, int buttons, const QString& title)
+{
+    previous_->MsgBoxNoWait(prompt, buttons, title);
+}
+
+void ReadMessages::ShowNoWait(QDialog* d) { previous_->ShowNoWait(d); }
+
 }  // namespace files

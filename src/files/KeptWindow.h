@@ -62,6 +62,8 @@ public:
     std::optional<QString> GetSaveFileName(const platform::FileDialogOptions& o) override;
     void ShowModal(QDialog* d) override;
     void ShowModeless(QDialog* d) override;
+    void MsgBoxNoWait(const QString& prompt, int buttons, const QString& title) override;
+    void ShowNoWait(QDialog* d) override;
 
     bool settingBoxes = false;
     int shown = 0;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/App.h"
 #include "app/MainWindow.h"
 #include "graph/Internal.h"
 #include "numerics/Complex.h"
@@ -464,7 +465,10 @@ void ImpulseAnglePick(app::MainWindow& w, float y)
     w.ColumnLoop = r;
     ip->cboTheta->setCurrentIndex(r);
     ImpulsePlot_cmdReplot_Click(w);
-    platform::dialogs().ShowModal(ip);
+    // Opened while a run (the pulse convolution) goes on, the window is shown without waiting:
+    // the run goes on meanwhile.
+    if (app::RunOrRedrawGoing(w)) platform::dialogs().ShowNoWait(ip);
+    else platform::dialogs().ShowModal(ip);
 }
 
 // ---- the events --------------------------------------------------------------------------------
@@ -475,8 +479,10 @@ void Form_MouseDown(app::MainWindow& w, int button, int, float& x, float& y)
     const int g = w.GraphType, sub = w.GraphSubType;
     // 1: the size-distribution panel of a distribution read from a file.
     if (IsChecked(w.optDisp) && TextOf(w.cboDistrib) == QLatin1String("Data from file") && w.DistPanelLeft < x &&
-        x < w.DistPanelLeft + w.DistPanelWidth + 800 && 0 < y && y < 2700 && w.dlogDistDisplay)
-        platform::dialogs().ShowModal(w.dlogDistDisplay);
+        x < w.DistPanelLeft + w.DistPanelWidth + 800 && 0 < y && y < 2700 && w.dlogDistDisplay) {
+        // Its choice redraws the distribution a run may be summing over: not while one goes on.
+        if (!app::RefusedDuringRun(w)) platform::dialogs().ShowModal(w.dlogDistDisplay);
+    }
     // 2: the chromaticity diagram's selection.
     if (g == sel::FamilyAngle && sub == sel::angle::Cie) CieSelectionPress(w, button, x, y);
     // 3: the zoom of the Debye analysis (and of the intensity against size parameter).

@@ -49,9 +49,16 @@ QString qtFilterFromWindows(const QString& windowsFilter)
 
 // ---------------------------------------------------------------------------------------------
 
-int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
+namespace {
+
+struct BoxButton {
+    QMessageBox::StandardButton qt;
+    int vb;
+};
+
+// The title, text, icon and buttons of a message box; its buttons, the default one first.
+std::vector<BoxButton> setUpBox(QMessageBox& box, const QString& prompt, int buttons, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
     box.setText(messageText(prompt));
     switch (buttons & 0x70) {
@@ -61,10 +68,7 @@ int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
         case vbInformation: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
     }
-    struct B {
-        QMessageBox::StandardButton qt;
-        int vb;
-    };
+    using B = BoxButton;
     std::vector<B> set;
     switch (buttons & 7) {
         case vbOKCancel: set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
@@ -84,11 +88,20 @@ int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
     size_t def = (buttons & vbDefaultButton3) ? 2 : (buttons & vbDefaultButton2) ? 1 : 0;
     if (def >= set.size()) def = 0;
     box.setDefaultButton(set[def].qt);
+    return set;
+}
+
+}  // namespace
+
+int QtDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    const std::vector<BoxButton> set = setUpBox(box, prompt, buttons, title);
     const int r = box.exec();
-    for (const B& b : set)
+    for (const BoxButton& b : set)
         if (r == b.qt) return b.vb;
     // Closed with Escape or the window's close button.
-    for (const B& b : set)
+    for (const BoxButton& b : set)
         if (b.vb == vbCancel) return vbCancel;
     return set.size() == 1 ? set[0].vb : (set.back().vb == vbNo ? vbNo : set.back().vb);
 }
@@ -150,6 +163,19 @@ void QtDialogs::ShowModeless(QDialog* dialog)
     dialog->activateWindow();
 }
 
+void QtDialogs::MsgBoxNoWait(const QString& prompt, int buttons, const QString& title)
+{
+    auto* box = new QMessageBox(QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    setUpBox(*box, prompt, (buttons & 0x70) | vbOKOnly, title);
+    box->open();
+}
+
+void QtDialogs::ShowNoWait(QDialog* dialog)
+{
+    if (dialog) dialog->open();
+}
+
 // ---------------------------------------------------------------------------------------------
 
 int ScriptedDialogs::MsgBox(const QString& prompt, int buttons, const QString& title)
@@ -206,6 +232,18 @@ void ScriptedDialogs::ShowModal(QDialog* dialog)
     if (!dialog) return;
     if (onModal) onModal(dialog);
     else dialog->hide();
+}
+
+void ScriptedDialogs::MsgBoxNoWait(const QString& prompt, int buttons, const QString& title)
+{
+    // Nobody reads its answer: the queued answers are left to the boxes that wait.
+    calls.push_back({Kind::MsgBox, title, prompt, (buttons & 0x70) | vbOKOnly, {}, nullptr, true});
+}
+
+void ScriptedDialogs::ShowNoWait(QDialog* dialog)
+{
+    ShowModal(dialog);
+    calls.back().noWait = true;
 }
 
 void ScriptedDialogs::ShowModeless(QDialog* dialog)

@@ -78,6 +78,11 @@ public:
     // Returns when the dialog is hidden.
     virtual void ShowModal(QDialog* dialog) = 0;
     virtual void ShowModeless(QDialog* dialog) = 0;
+    // A box nobody waits on, opened at a user's request: shown window-modal and left open, the call
+    // returning at once, so that a run whose visit of the event loop opened it goes on while it is
+    // shown. The message has an OK button alone, whatever `buttons` asks besides its icon.
+    virtual void MsgBoxNoWait(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString()) = 0;
+    virtual void ShowNoWait(QDialog* dialog) = 0;
 };
 
 // The real dialogs: QMessageBox, QInputDialog, QFileDialog, QDialog::exec.
@@ -90,9 +95,12 @@ public:
     std::optional<QString> GetSaveFileName(const FileDialogOptions& options) override;
     void ShowModal(QDialog* dialog) override;
     void ShowModeless(QDialog* dialog) override;
+    void MsgBoxNoWait(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString()) override;
+    void ShowNoWait(QDialog* dialog) override;
 };
 
-// Records every call and answers from queues; no call ever blocks.
+// Records every call and answers from queues; no call ever blocks. A box nobody waits on is
+// recorded as its waiting kind (MsgBox, Modal) with `noWait` set, and answered in the same way.
 class ScriptedDialogs : public Dialogs {
 public:
     enum class Kind { MsgBox, InputBox, OpenFile, SaveFile, Modal, Modeless };
@@ -103,6 +111,7 @@ public:
         int buttons = 0;            // MsgBox flags
         QString filter;             // file dialogs
         QDialog* dialog = nullptr;  // ShowModal / ShowModeless
+        bool noWait = false;        // MsgBoxNoWait / ShowNoWait
     };
 
     std::vector<Call> calls;
@@ -118,6 +127,8 @@ public:
     std::optional<QString> GetSaveFileName(const FileDialogOptions& options) override;
     void ShowModal(QDialog* dialog) override;
     void ShowModeless(QDialog* dialog) override;
+    void MsgBoxNoWait(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString()) override;
+    void ShowNoWait(QDialog* dialog) override;
 
     // Conveniences for tests.
     std::vector<Call> messages() const;  // MsgBox calls only

@@ -133,8 +133,10 @@ void ShowHelp(const QString& helpPath)
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(helpPath).absoluteFilePath()));
         return;
     }
-    dialogs().MsgBox(QStringLiteral("The help file was not found:") + QChar(13) + QDir::toNativeSeparators(helpPath),
-                     vbExclamation, QStringLiteral("Help"));
+    // Help is asked for during runs too: nothing waits on the message.
+    dialogs().MsgBoxNoWait(
+        QStringLiteral("The help file was not found:") + QChar(13) + QDir::toNativeSeparators(helpPath), vbExclamation,
+        QStringLiteral("Help"));
 }
 
 QString ProgramFolder()

@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -52,9 +54,14 @@ void redimAngular(app::MainWindow& w, int n)
 
 void redimMaps(app::MainWindow& w, int rows, int cols)
 {
-    for (FloatGrid* g : {&w.MapPerp, &w.MapPar, &w.MapPerpG, &w.MapParG, &w.MapPerpB, &w.MapParB, &w.SunMapPerpR,
-                         &w.SunMapParR, &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB})
-        RedimGrid(w, *g, rows, cols);
+    const std::array<FloatGrid*, 12> grids = {&w.MapPerp,     &w.MapPar,     &w.MapPerpG,    &w.MapParG,
+                                              &w.MapPerpB,    &w.MapParB,    &w.SunMapPerpR, &w.SunMapParR,
+                                              &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB};
+    for (FloatGrid* g : grids) RedimGrid(w, *g, rows, cols);
+    // A stop heard while they were cleared leaves them all empty, those cleared before it too: the
+    // writers of a column test the shape of one grid for all.
+    if (w.RunInProgress && StopRequested(w))
+        for (FloatGrid* g : grids) RedimGrid(w, *g, -1, -1);
 }
 
 }  // namespace
@@ -67,18 +74,24 @@ namespace {
 constexpr std::size_t kSliceBytes = std::size_t(1) << 20, kBytesPerVisit = std::size_t(1) << 21;
 std::size_t bytesSinceVisit = 0;
 
-void clearedSlice(app::MainWindow& w, std::size_t bytes)
+// True once Stop is heard.
+bool clearedSlice(app::MainWindow& w, std::size_t bytes)
 {
     bytesSinceVisit += bytes;
-    // Once Stop is heard the rest is cleared at once: the run ends with every array whole.
-    if (StopRequested(w)) return;
+    if (StopRequested(w)) return true;
     if (bytesSinceVisit >= kBytesPerVisit) {
         YieldNow();
         bytesSinceVisit = 0;
     } else {
         YieldIfDue();
     }
+    return StopRequested(w);
 }
+
+// What an array cleared while a run goes on becomes once Stop is heard: whole, the rest cleared
+// at once so that the run ends with every array whole, or (a map grid, whose every reader tests
+// its shape) empty, nothing more cleared.
+enum class OnStop { Whole, Empty };
 
 // `v` made n elements of `value`, in slices with visits of the event loop between them while a
 // run goes on. An array of that size already is overwritten where it stands, so it stays whole
@@ -86,9 +99,11 @@ void clearedSlice(app::MainWindow& w, std::size_t bytes)
 // so that the old and the new never add up), so nothing the window does meanwhile reads one
 // that is not there.
 template <class T>
-void clearInSlices(app::MainWindow& w, std::vector<T>& v, std::size_t n, const T& value)
+void clearInSlices(app::MainWindow& w, std::vector<T>& v, std::size_t n, const T& value, OnStop onStop = OnStop::Whole)
 {
     const std::size_t slice = std::max<std::size_t>(1, kSliceBytes / sizeof(T));
+    const bool emptyOnStop = w.RunInProgress && onStop == OnStop::Empty;
+    if (emptyOnStop && StopRequested(w)) return std::vector<T>().swap(v);
     if (!w.RunInProgress || n <= slice) {
         // A small array is cleared at once; its bytes count towards the next visit all the same.
         if (w.RunInProgress) bytesSinceVisit += n * sizeof(T);
@@ -98,7 +113,7 @@ void clearInSlices(app::MainWindow& w, std::vector<T>& v, std::size_t n, const T
         for (std::size_t done = 0; done < n;) {
             const std::size_t next = std::min(n, done + slice);
             std::fill(v.begin() + std::ptrdiff_t(done), v.begin() + std::ptrdiff_t(next), value);
-            clearedSlice(w, (next - done) * sizeof(T));
+            if (clearedSlice(w, (next - done) * sizeof(T)) && emptyOnStop) return std::vector<T>().swap(v);
             done = next;
         }
         return;
@@ -108,7 +123,7 @@ void clearInSlices(app::MainWindow& w, std::vector<T>& v, std::size_t n, const T
     while (v.size() < n) {
         const std::size_t before = v.size();
         v.resize(std::min(n, before + slice), value);
-        clearedSlice(w, (v.size() - before) * sizeof(T));
+        if (clearedSlice(w, (v.size() - before) * sizeof(T)) && emptyOnStop) return std::vector<T>().swap(v);
     }
 }
 
@@ -118,9 +133,11 @@ void RedimGrid(app::MainWindow& w, FloatGrid& g, int upperRow, int upperCol)
 {
     const int rows = upperRow < 0 ? 0 : upperRow + 1, cols = upperCol < 0 ? 0 : upperCol + 1;
     const std::size_t n = std::size_t(rows) * std::size_t(cols);
-    // While it is cleared the grid has no shape, so that nothing the window does meanwhile reads a cell.
+    // While it is cleared the grid has no shape, so that nothing the window does meanwhile reads a
+    // cell; a stop heard meanwhile leaves it so, with no cells.
     g.rows = g.cols = 0;
-    clearInSlices(w, g.data, n, 0.0f);
+    clearInSlices(w, g.data, n, 0.0f, OnStop::Empty);
+    if (g.data.size() != n) return;
     g.rows = rows;
     g.cols = cols;
 }

@@ -65,8 +65,16 @@ private:
     int plotType_;
 };
 
+// Rows r .. r + n - 1 of `from` added at the end of `to`.
+void takeRows(run::FloatGrid& to, const run::FloatGrid& from, int r, int n)
+{
+    const auto first = from.data.begin() + std::ptrdiff_t(r) * from.cols;
+    to.data.insert(to.data.end(), first, first + std::ptrdiff_t(n) * from.cols);
+}
+
 // Both maps convolved row by row into copies, which replace the maps once every row is done: a
-// stopped convolution leaves the maps (and the picture drawn from them) as they were.
+// stopped convolution leaves the maps (and the picture drawn from them) as they were. A row is
+// copied as it is convolved, so that Stop is heard from the first row on.
 // An empty kernel (a pulse beyond any time response) or one the transform cannot take is refused
 // with one message.
 void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
@@ -79,7 +87,12 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
             platform::vbOKOnly, QStringLiteral("Impulse response"));
         return;
     }
-    run::FloatGrid perp = w.MapPerp, par = w.MapPar;
+    run::FloatGrid perp, par;
+    for (auto [copy, map] : {std::pair{&perp, &w.MapPerp}, std::pair{&par, &w.MapPar}}) {
+        copy->data.reserve(map->data.size());
+        copy->rows = map->rows;
+        copy->cols = map->cols;
+    }
     bool stopped = false;
     {
         const ConvolutionRun going(w);
@@ -105,9 +118,11 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
             // Two neighbouring rows of a map go through one transform: a row's rounding is
             // then shared with a row of its own polarisation only.
             const bool pair = r + 1 < rows;
+            const int done = pair ? 2 : 1;
+            takeRows(perp, w.MapPerp, r, done);
+            takeRows(par, w.MapPar, r, done);
             conv.convolve(&perp(r, 0), pair ? &perp(r + 1, 0) : nullptr);
             conv.convolve(&par(r, 0), pair ? &par(r + 1, 0) : nullptr);
-            const int done = pair ? 2 : 1;
             sinceVisit += done;
             w.ConvolvedRows = r + done;
         }

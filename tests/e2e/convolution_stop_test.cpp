@@ -3,10 +3,14 @@
 // the impulse run made them. The work between two visits of the event loop is counted in rows.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <vector>
@@ -81,14 +85,38 @@ protected:
     std::vector<float> perpBefore, parBefore;
 };
 
+// The pages this process holds in memory, in bytes.
+double residentBytes()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = f.readAll().simplified().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) : -1;
+}
+
 // The convolution lets the window paint again and again, each time after a small share of its
-// rows; a second F11 meanwhile is not taken, so the maps end convolved once.
+// rows; a second F11 meanwhile is not taken, so the maps end convolved once. Its first stretch
+// copies no map whole: the window visits the event loop, with Stop offered, after a few rows at
+// most, counted in the bytes of memory written before that visit (large blocks come fresh from
+// the system, whose pages join the process when first written: a copy of both maps writes as
+// many bytes as they hold).
 TEST_F(PulseConvolution, VisitsTheEventLoopEveryFewRows)
 {
+    // Blocks of a megabyte and more straight from the system, however large the blocks given back
+    // before (which would otherwise raise that bound).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    const double maps = 4.0 * double(perpBefore.size() + parBefore.size()), resident = residentBytes();
+    ASSERT_GT(resident, 0) << "no reading of the process's memory";
+    double firstStretch = -1;
+    bool stopOffered = false;
     int visits = 0, before = 0, largestStep = 0;
     bool pressedAgain = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (w->RunInProgress && firstStretch < 0) {
+            firstStretch = residentBytes() - resident;
+            stopOffered = w->cmdStop->isVisible() && w->cmdStop->isEnabled();
+        }
         if (!convolving()) return;
         ++visits;
         largestStep = std::max(largestStep, w->ConvolvedRows - before);
@@ -102,6 +130,8 @@ TEST_F(PulseConvolution, VisitsTheEventLoopEveryFewRows)
     pressF11();
     poll.stop();
     EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_TRUE(stopOffered);
+    EXPECT_LT(firstStretch, maps / 4) << "a copy of the maps before the first visit";
     EXPECT_GE(visits, 8) << "the convolution let too few events through";
     EXPECT_LE(largestStep, rows / 8) << "an eighth of the rows or more without a visit";
     EXPECT_EQ(w->ConvolvedRows, rows);

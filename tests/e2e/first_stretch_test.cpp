@@ -98,15 +98,20 @@ TEST_F(FirstStretch, TheMapsGridsAreClearedBetweenVisits)
 }
 
 // Stop pressed while the grids are cleared ends the run before its first column, the grids
-// whole and empty.
+// whole and empty, and no more of them cleared: the cells after the stop are no more than at it.
 TEST_F(FirstStretch, StopWhileTheGridsAreClearedEndsTheRun)
 {
     StopProbe probe(
         *w, [&] { return beforeFirstColumn() && clearing(); }, [&] { return double(w->ColumnLoop); });
-    probe.press = [&] { w->cmdStop->click(); };
+    double cellsAtStop = -1;
+    probe.press = [&] {
+        cellsAtStop = cells();
+        w->cmdStop->click();
+    };
     w->cmdNewPlot->click();
     probe.end();
     ASSERT_TRUE(probe.stopped) << "the run let no events through while its grids were cleared";
+    EXPECT_LE(cells(), cellsAtStop) << "the grids were cleared on after the stop";
     EXPECT_LE(probe.yieldsAfterStop, 3) << "the run went on after the stop";
     EXPECT_FALSE(w->RunCompleted);
     expectWholeGrids();

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -289,6 +291,22 @@ protected:
         dialogs->fileAnswers.clear();
     }
 
+    // The impulse response of a small sphere, 2048 time samples over 361 angles.
+    void impulseRun()
+    {
+        impulseGraph("2048", "0.1");
+        type(w->txtXmin, "0");
+        type(w->txtXmax, "180");
+        setListText(w->cboStep, "0.5");
+        w->cmdNewPlot->click();
+    }
+    // A click in the middle of the map, where a user opens the "Impulse response" window.
+    void clickOnTheMap()
+    {
+        float x = float(w->GraphLeft + 500), y = float(w->GraphTop + (w->GraphBottom - w->GraphTop) / 2);
+        graph::Form_MouseDown(*w, 1, 0, x, y);
+    }
+
     // A file of results of another run, for the rows that read one.
     void otherResultsFile()
     {
@@ -539,11 +557,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, BatchClose, ::testing::ValuesIn(RowsOf(kBatchC
 TEST_F(RunLock, TheImpulseWindowOpenedDuringARunSavesOnlyAfterIt)
 {
     freshWindow();
-    impulseGraph("2048", "0.1");
-    type(w->txtXmin, "0");
-    type(w->txtXmax, "180");
-    setListText(w->cboStep, "0.5");
-    w->cmdNewPlot->click();
+    impulseRun();
     ASSERT_EQ(w->ImpulseReady, 1);
     dialogs->calls.clear();
 
@@ -560,8 +574,7 @@ TEST_F(RunLock, TheImpulseWindowOpenedDuringARunSavesOnlyAfterIt)
             }
             shown->hide();
         };
-        float x = float(w->GraphLeft + 500), y = float(w->GraphTop + (w->GraphBottom - w->GraphTop) / 2);
-        graph::Form_MouseDown(*w, 1, 0, x, y);
+        clickOnTheMap();
         dialogs->onModal = nullptr;
     };
     const int rows = w->MapPerp.rows;
@@ -618,6 +631,180 @@ const LockRow kLockRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Actions, RunLock, ::testing::ValuesIn(RowsOf(kLockRows)), RowName<LockRow>);
+
+// A box the user opens while a run goes on, shown as the real program shows it (offscreen): the
+// run goes on while the box is open, and its results are those of the run left alone. A user who
+// leaves the box open and walks away comes back to a run that has moved on.
+enum class Box { SaveKey, About };
+struct BoxRow {
+    const char* name;
+    Box box;
+    const char* prompt;  // the start of the box's text
+};
+const BoxRow kBoxRows[] = {
+    {"SaveRefused", Box::SaveKey, "A calculation is running"},
+    {"About", Box::About, "Orvalis: light scattering by spheres"},
+};
+
+// The real boxes, and none left open after the test.
+class RealBoxes : public LockSession {
+protected:
+    void TearDown() override
+    {
+        platform::setDialogs(&dialogs.get());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(top)) delete b;
+        if (auto* ip = w ? graph::ImpulsePlot(*w) : nullptr) ip->hide();
+        LockSession::TearDown();
+    }
+    static QMessageBox* shownBox()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible()) return b;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (auto* b : top->findChildren<QMessageBox*>())
+                if (b->isVisible()) return b;
+        return nullptr;
+    }
+};
+
+class BoxDuringRun : public RealBoxes, public ::testing::WithParamInterface<const BoxRow*> {};
+
+TEST_P(BoxDuringRun, TheRunGoesOnWhileTheBoxIsOpen)
+{
+    const BoxRow& row = *GetParam();
+    // A Gaussian beam over a fine angle grid: the run visits the event loop after every angle, its
+    // progress figure shown.
+    const auto longRun = [&] {
+        settings(Kind::Beam);
+        type(w->txtXmin, "0");
+        type(w->txtXmax, "180");
+        setListText(w->cboStep, "0.05");
+    };
+    freshWindow();
+    longRun();
+    w->cmdNewPlot->click();
+    ASSERT_EQ(w->SetupState, app::GraphCurrent) << "the run did not complete";
+    const Results fresh = results();
+
+    freshWindow();
+    longRun();
+    QApplication::setActiveWindow(w.get());
+    // The real boxes from here on: one that waits for its answer holds the run until it is closed.
+    platform::setDialogs(nullptr);
+    enum { Waiting, Asked, Open, Closed } state = Waiting;
+    // The run's share done, in per cent.
+    const auto share = [&] { return double(w->ProgressPercent); };
+    double shareAtOpen = 0, advanced = -1;
+    int ticks = 0;
+    bool goingWhenShown = false;
+    QString text;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (state == Waiting) {
+            if (!w->RunInProgress || !app::Locked(*w) || share() < 25) return;
+            state = Asked;
+            // Opened from an event of its own, as a key or a menu is: a box that waits runs its own
+            // loop there, in which this poll still ticks.
+            QTimer::singleShot(0, w.get(), [&] {
+                if (row.box == Box::SaveKey) pressKeys(QKeySequence(Qt::CTRL | Qt::Key_S));
+                else if (reachable(w->mnuAbout)) w->mnuAbout->trigger();
+            });
+            return;
+        }
+        QMessageBox* b = shownBox();
+        if (state == Asked && b) {
+            state = Open;
+            goingWhenShown = w->RunInProgress;
+            shareAtOpen = share();
+            text = b->text();
+        }
+        // Closed once a tenth of the run has been done while it was open, or after a good many
+        // visits of the event loop without.
+        if (state != Open || (++ticks < 2000 && share() < shareAtOpen + 10 && w->RunInProgress)) return;
+        advanced = share() - shareAtOpen;
+        state = Closed;
+        if (b) b->button(QMessageBox::Ok)->click();
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    if (state == Open) {
+        // The run ended with the box open.
+        advanced = (w->RunCompleted ? 100 : share()) - shareAtOpen;
+        if (QMessageBox* b = shownBox()) b->button(QMessageBox::Ok)->click();
+    }
+    platform::setDialogs(&dialogs.get());
+    ASSERT_NE(state, Waiting) << "the run ended before a quarter of it was seen";
+    ASSERT_GE(state, Open) << "no box was shown";
+    EXPECT_TRUE(goingWhenShown);
+    EXPECT_TRUE(text.startsWith(QLatin1String(row.prompt))) << text.toStdString();
+    EXPECT_GE(advanced, 10) << "the run stood still while the box was open: " << advanced << " per cent";
+    ASSERT_EQ(w->SetupState, app::GraphCurrent) << "the run did not complete";
+    EXPECT_TRUE(results() == fresh) << "the results differ from the run's left alone";
+    for (const auto& m : dialogs->messages()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxDuringRun, ::testing::ValuesIn(RowsOf(kBoxRows)), RowName<BoxRow>);
+
+// The "Impulse response" window opened by a click on the map while the pulse convolution (F11)
+// goes on: the convolution goes on while the window is open, and ends with the maps of one left
+// alone.
+TEST_F(RealBoxes, TheConvolutionGoesOnWhileTheImpulseWindowIsOpen)
+{
+    freshWindow();
+    impulseRun();
+    ASSERT_EQ(w->ImpulseReady, 1);
+    const run::FloatGrid perpMap = w->MapPerp, parMap = w->MapPar;
+    // F11 on the maps of the run, with `duringIt` at every visit of the event loop.
+    const auto convolve = [&](const std::function<void()>& duringIt) {
+        w->MapPerp = perpMap;
+        w->MapPar = parMap;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), duringIt);
+        poll.start(0);
+        QApplication::setActiveWindow(w.get());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), Qt::Key_F11);
+        poll.stop();
+    };
+    convolve([] {});
+    const int rows = w->MapPerp.rows;
+    ASSERT_EQ(w->ConvolvedRows, rows);
+    const std::vector<float> perp = w->MapPerp.data, par = w->MapPar.data;
+
+    enum { Waiting, Asked, Open, Closed } state = Waiting;
+    int rowsAtOpen = 0, advanced = -1, ticks = 0;
+    graph::ImpulsePlotWindow* ip = nullptr;
+    convolve([&] {
+        if (state == Waiting) {
+            if (!w->RunInProgress || 4 * w->ConvolvedRows < rows) return;
+            state = Asked;
+            platform::setDialogs(nullptr);
+            QTimer::singleShot(0, w.get(), [&] { clickOnTheMap(); });
+            return;
+        }
+        ip = graph::ImpulsePlot(*w);
+        if (state == Asked && ip && ip->isVisible()) {
+            state = Open;
+            rowsAtOpen = w->ConvolvedRows;
+        }
+        if (state != Open || (++ticks < 2000 && 10 * (w->ConvolvedRows - rowsAtOpen) < rows && w->RunInProgress))
+            return;
+        advanced = w->ConvolvedRows - rowsAtOpen;
+        state = Closed;
+        ip->hide();
+    });
+    platform::setDialogs(&dialogs.get());
+    if (state == Open) {
+        advanced = w->ConvolvedRows - rowsAtOpen;
+        ip->hide();
+    }
+    ASSERT_GE(state, Open) << "the window was not opened during the convolution";
+    EXPECT_GE(10 * advanced, rows) << "the convolution stood still while the window was open: " << advanced << " of "
+                                   << rows << " rows";
+    EXPECT_EQ(w->ConvolvedRows, rows);
+    EXPECT_TRUE(w->MapPerp.data == perp && w->MapPar.data == par) << "the maps differ from a convolution left alone";
+}
 
 }  // namespace
 }  // namespace e2e

@@ -2,8 +2,11 @@
 #include "platform/System.h"
 #include "qstring_print.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -148,4 +151,30 @@ TEST(System, ServicesWithoutADisplay)
     ShowHelp(QStringLiteral("/nonexistent/Orvalis.chm"));
     ASSERT_NE(scripted->lastMessage(), nullptr);
     EXPECT_TRUE(scripted->lastMessage()->prompt.contains(QStringLiteral("/nonexistent/Orvalis.chm")));
+}
+
+// A box nobody waits on: the real one is left open with OK alone and the call returns at once;
+// the scripted one is recorded as a message and leaves the queued answers to the boxes that wait.
+TEST(DialogsNoWait, TheBoxIsLeftOpenAndTheCallReturns)
+{
+    QtDialogs real;
+    real.MsgBoxNoWait(QStringLiteral("Still open"), vbYesNo + vbInformation, QStringLiteral("Told"));
+    QMessageBox* box = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible()) box = b;
+    ASSERT_NE(box, nullptr) << "the box is not shown";
+    EXPECT_EQ(box->text(), QStringLiteral("Still open"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Told"));
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    box->button(QMessageBox::Ok)->click();
+    EXPECT_FALSE(box->isVisible());
+
+    ScopedDialogs scripted;
+    scripted->msgBoxAnswers = {vbNo};
+    dialogs().MsgBoxNoWait(QStringLiteral("Said"), vbExclamation, QStringLiteral("T"));
+    ASSERT_EQ(scripted->messages().size(), 1u);
+    EXPECT_TRUE(scripted->messages()[0].noWait);
+    EXPECT_EQ(scripted->messages()[0].buttons, vbExclamation);
+    EXPECT_EQ(dialogs().MsgBox(QStringLiteral("Asked"), vbYesNo), vbNo);
 }

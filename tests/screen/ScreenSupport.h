@@ -22,6 +22,7 @@
 #include "app/App.h"
 #include "app/MainWindow.h"
 #include "platform/Canvas.h"
+#include "platform/Dialogs.h"
 
 namespace screen_support {
 
@@ -56,6 +57,27 @@ inline std::unique_ptr<app::MainWindow> shownWindow(int settleMs = 200)
     pause(settleMs);
     return w;
 }
+
+// A test of the window as start-up leaves it, shown, made the active window by hand (there is no
+// window manager, so that the boxes take the keyboard focus), its dialogs scripted.
+class ShownWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = shownWindow();
+        ASSERT_TRUE(w) << "the window did not come on the screen";
+        QApplication::setActiveWindow(w.get());
+        pause(50);
+    }
+    void TearDown() override
+    {
+        w.reset();
+        app::startupEnvironment() = {};
+    }
+
+    platform::ScopedDialogs dialogs;
+    std::unique_ptr<app::MainWindow> w;
+};
 
 // The drawing area of the main window as the display server holds it, after `settleMs` for the
 // last paint to reach it.

@@ -20,23 +20,8 @@ namespace {
 
 using screen_support::pause;
 
-class FocusScreen : public ::testing::Test {
+class FocusScreen : public screen_support::ShownWindowTest {
 protected:
-    void SetUp() override
-    {
-        w = screen_support::shownWindow();
-        ASSERT_TRUE(w) << "the window did not come on the screen";
-        // Without a window manager the window is made the active one by hand, so that the boxes
-        // take the keyboard focus.
-        QApplication::setActiveWindow(w.get());
-        pause(50);
-    }
-    void TearDown() override
-    {
-        w.reset();
-        app::startupEnvironment() = {};
-    }
-
     // Clicks into the box of the wavelength count and leaves it with Tab, having typed `text`.
     void visitWavelengthCount(const QString& text)
     {
@@ -52,9 +37,6 @@ protected:
         pause(50);
         ASSERT_FALSE(w->cboWave->hasFocus() || box->hasFocus()) << "Tab did not leave the box";
     }
-
-    platform::ScopedDialogs dialogs;
-    std::unique_ptr<app::MainWindow> w;
 };
 
 TEST_F(FocusScreen, TabThroughTheWavelengthCountKeepsOverplot)

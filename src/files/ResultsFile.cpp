@@ -1857,6 +1857,16 @@ void apply(app::MainWindow& w, const Parsed& p)
     // Family 1 data.
     applyUnit(w, p);
     w.QscaResult = p.qsca;
+    if (p.rowsPerAngle == 0 && (incidentGraph(p.graphType, p.graphSub) || IsChecked(w.dlogIntensity->optWatts))) {
+        // Values in watts divide |S|^2 by (k d)^2: the wave number in the medium at the file's
+        // wavelength, as the run formed it (the graph's set-up left a placeholder of 1).
+        w.Wavelength = app::WavelengthInBox(w);
+        if (OwnMaterials(p.model.method)) w.MediumRI = app::MediumIndexInBox(w);
+        else materials::RefRel(w, w.Wavelength);
+        if (w.MediumRI == 0) w.MediumRI = 1;
+        w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+    }
     // The phase function, the cross-section and the powers sum over the angles of the run's grid.
     w.AngleStep = w.XStep * numerics::kPi / 180;
     const int n = p.last + 1;

@@ -801,16 +801,15 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 }
 
 // Whether the last line of the file that is not empty is the mark of a stopped run.
-bool endsWithStoppedMark(const QString& path)
+// Whether the lines after the tables the parser read hold the mark of a stopped run. The writer
+// puts it last; a line added after it (a note typed at the end) leaves the results those of a
+// run that was stopped all the same.
+bool stoppedMarkAfter(platform::TextReader& r)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    constexpr qint64 kTail = 256;
-    if (f.size() > kTail) f.seek(f.size() - kTail);
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (auto l = lines.rbegin(); l != lines.rend(); ++l) {
-        const QByteArray line = l->trimmed();
-        if (!line.isEmpty()) return line == kStoppedMark;
+    while (!r.atEnd()) {
+        const std::optional<QString> line = r.ReadLine();
+        if (!line) break;
+        if (line->trimmed() == QLatin1String(kStoppedMark)) return true;
     }
     return false;
 }
@@ -1932,8 +1931,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     if (size > kMaxFileBytes) return refuse("The file " + path + " is too large to be a results file.", "Orvalis");
     if (!r.open(path, size)) return refuse("The file " + path + " could not be read.", "Orvalis");
     Parsed p;
+    bool stopped = false;
     try {
         p = parse(w, r);
+        stopped = stoppedMarkAfter(r);
     } catch (const ReadError& e) {
         const QString m = QString::fromStdString(e.what());
         QString title = "File error";
@@ -2065,7 +2066,6 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // No file holds the net of a contour: one the window drew before is not of the file's settings.
     if (w.OverplotFlag != 1) w.ContourNet.clear();
     if (w.OverplotFlag != 1) run::KeepRunSettings(w);
-    const bool stopped = endsWithStoppedMark(path);
     if (w.OverplotFlag != 1) {
         w.RunStopped = stopped;
         w.RunSettingsWhole = !stopped;

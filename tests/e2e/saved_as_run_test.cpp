@@ -18,6 +18,7 @@
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
+#include "files/Files.h"
 #include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "numerics/Constants.h"
@@ -279,6 +280,97 @@ TEST_F(SavedAsRun, ANumberRetypedInAnotherFormKeepsItsGraphCurrentThroughReplot)
         EXPECT_TRUE(sameValues(bytesOf(path("replot.orv")), bytesOf(path("run.orv"))));
         for (const char* f : {"run.orv", "replot.orv"}) QFile::remove(path(f));
     }
+}
+
+// A map's range box retyped in another form of its number ("20.0" for "20") holds the range the
+// map was computed over: its report and its file are written, as for any other box.
+TEST_F(SavedAsRun, AMapRangeRetypedInAnotherFormIsTheRunsRange)
+{
+    platform::ScopedDialogs d;
+    choose(w->cboGraph, "Map: angle v. radius");
+    type(w->txtF9_min, "10");
+    type(w->txtF9_max, "20");
+    type(w->txtF9_step, "2");
+    type(w->txtXmin, "130");
+    type(w->txtXmax, "150");
+    setStep("1");
+    newPlot();
+    type(w->txtF9_max, "20.0");
+    saveText(d, path("map.txt"));
+    save(d, path("map.orv"));
+    EXPECT_EQ(messages(d), 0) << prompt(d).toStdString();
+    EXPECT_TRUE(QFile::exists(path("map.txt")) && QFile::exists(path("map.orv")));
+    type(w->txtF9_max, "21");
+    saveText(d, path("map21.txt"));
+    EXPECT_FALSE(QFile::exists(path("map21.txt"))) << "a report labels the cells with a range not run";
+}
+
+// What a file may hold beside its own writing reads as the writer meant it: a vertical tab or a
+// form feed before a row's numbers is white space, a line typed after the mark of a stopped run
+// leaves the results those of a stopped run, and a size box typed with blanks is saved without
+// them (so that the file read and saved again is the same file).
+TEST_F(SavedAsRun, WhiteSpaceAndLinesAfterTheStopMarkReadAsTheWriterMeantThem)
+{
+    platform::ScopedDialogs d;
+    setStep("10");
+    type(w->txtRadius, " 10 ");
+    newPlot();
+    const numerics::AmplitudeArray s1 = w->S1Amp;
+    const int first = w->CalcFirst, last = w->CalcLast;
+    const QByteArray good = roundTrip("blanks");
+    EXPECT_TRUE(good.contains("\r\nRadius\r\n10\r\n")) << good.left(400).toStdString();
+
+    QList<QByteArray> lines = good.split('\n');
+    const qsizetype row = lines.size() - 4;  // a row of amplitudes near the end of the table
+    ASSERT_EQ(lines[row].trimmed().split(' ').size() > 1, true) << lines[row].toStdString();
+    struct Case {
+        const char* name;
+        QByteArray file;
+        bool stopped;
+    };
+    QList<QByteArray> vt = lines, ff = lines;
+    vt[row] = "\v" + vt[row];
+    ff[row] = "\f" + ff[row];
+    const Case cases[] = {
+        {"vertical tab", vt.join('\n'), false},
+        {"form feed", ff.join('\n'), false},
+        {"a note after the stop mark", good + "\r\nCalculation stopped\r\nsaved at the first stop\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        QFile f(path("edited.orv"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.file);
+        f.close();
+        platform::ScopedDialogs d2;
+        ASSERT_TRUE(files::ReadResultsFrom(*w, path("edited.orv"))) << prompt(d2).toStdString();
+        EXPECT_EQ(w->RunStopped, c.stopped);
+        EXPECT_EQ(messages(d2), c.stopped ? 1 : 0) << prompt(d2).toStdString();
+        if (c.stopped) EXPECT_EQ(d2->lastMessage()->title, QString("Calculation stopped"));
+        for (int j = first; j <= last; ++j)
+            for (int k = 0; k < 2; ++k)
+                ASSERT_NEAR(w->S1Amp[std::size_t(j)][k], s1[std::size_t(j)][k], 1e-13 * std::abs(s1[std::size_t(j)][k]))
+                    << j;
+    }
+}
+
+// A Lee diagram read from its file shows the caption of its colour list as its run left it.
+TEST_F(SavedAsRun, ALeeDiagramReadBackKeepsTheCaptionOfItsColourScale)
+{
+    choose(w->cboGraph, "Lee diagram: radius");
+    type(w->txtRadius, "10");
+    type(w->txtRmax, "20");
+    type(w->txtRstep, "2");
+    setListText(w->cboWave, "3");
+    type(w->txtXmin, "130");
+    type(w->txtXmax, "150");
+    setStep("0.5");
+    newPlot();
+    const QString caption = w->Label18->text();
+    EXPECT_EQ(caption, "Colour scale");
+    roundTrip("lee");
+    EXPECT_EQ(w->Label18->text(), caption);
 }
 
 }  // namespace

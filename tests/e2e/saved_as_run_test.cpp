@@ -321,8 +321,11 @@ TEST_F(SavedAsRun, WhiteSpaceAndLinesAfterTheStopMarkReadAsTheWriterMeantThem)
     EXPECT_TRUE(good.contains("\r\nRadius\r\n10\r\n")) << good.left(400).toStdString();
 
     QList<QByteArray> lines = good.split('\n');
-    const qsizetype row = lines.size() - 4;  // a row of amplitudes near the end of the table
-    ASSERT_EQ(lines[row].trimmed().split(' ').size() > 1, true) << lines[row].toStdString();
+    // A row of amplitudes near the end of the table whose first number is positive: the writer
+    // puts a blank before it, which the tab then precedes.
+    qsizetype row = lines.size() - 1;
+    while (row > 0 && !(lines[row].startsWith(' ') && lines[row].simplified().split(' ').size() == 4)) --row;
+    ASSERT_GT(row, 0);
     struct Case {
         const char* name;
         QByteArray file;
@@ -347,7 +350,7 @@ TEST_F(SavedAsRun, WhiteSpaceAndLinesAfterTheStopMarkReadAsTheWriterMeantThem)
         ASSERT_TRUE(files::ReadResultsFrom(*w, path("edited.orv"))) << prompt(d2).toStdString();
         EXPECT_EQ(w->RunStopped, c.stopped);
         EXPECT_EQ(messages(d2), c.stopped ? 1 : 0) << prompt(d2).toStdString();
-        if (c.stopped) EXPECT_EQ(d2->lastMessage()->title, QString("Calculation stopped"));
+        if (c.stopped && d2->lastMessage()) EXPECT_EQ(d2->lastMessage()->title, QString("Calculation stopped"));
         for (int j = first; j <= last; ++j)
             for (int k = 0; k < 2; ++k)
                 ASSERT_NEAR(w->S1Amp[std::size_t(j)][k], s1[std::size_t(j)][k], 1e-13 * std::abs(s1[std::size_t(j)][k]))

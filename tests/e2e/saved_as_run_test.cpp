@@ -94,66 +94,105 @@ protected:
     int messages(platform::ScopedDialogs& d) { return d->count(platform::ScriptedDialogs::Kind::MsgBox); }
 };
 
-// "Intensity v. scattering angle" in W/m2 draws P / (k d)^2 |S|^2. Its file read in a fresh window
-// draws the same power, "Replot" there draws it again, and the report gives those values beside
+// "Intensity v. scattering angle" in W/m2 draws P / (k d)^2 |S|^2, as "Watts/sq. m. v. scattering
+// angle" does. Their files read in a fresh window draw the same power (at the file's wavelength,
+// not the start-up's), "Replot" there draws it again, and the report gives those values beside
 // the unit.
 TEST_F(SavedAsRun, AnAngleGraphInWattsReadsBackAsThePowerItsWindowDrew)
 {
-    platform::ScopedDialogs d;
-    // Both windows draw on the fixture's canvas of a maximised window, so that their pictures
-    // compare point for point.
-    restart();
-    setStep("2");
-    w->dlogIncident->txtIncidentPD->setText("3");
-    w->dlogIncident->txtDistance->setText("2");
-    graph::dlogIncident_OKButton_Click(*w);
-    w->dlogIntensity->optWatts->click();
-    graph::dlogIntensity_OKButton_Click(*w);
-    newPlot();
-    ASSERT_EQ(w->GraphType, selection::FamilyAngle);
-    const int first = w->CalcFirst, last = w->CalcLast;
-    ASSERT_GT(last, first + 40);
-    // The power from the amplitudes themselves, in the medium and at the wavelength of the boxes.
-    const double k = numerics::kTwoPi * app::ValueOf(w->txtRefractMedium) / (app::ValueOf(w->txtLambda) * 1e-6);
-    const double factor = 3.0 / (2.0 * 2.0) / (k * k);
-    std::vector<double> power(std::size_t(last) + 1, 0.0);
-    for (int j = first; j <= last; ++j) {
-        const auto& s1 = w->S1Amp[std::size_t(j)];
-        const auto& s2 = w->S2Amp[std::size_t(j)];
-        const double i1 = s1[0] * s1[0] + s1[1] * s1[1], i2 = s2[0] * s2[0] + s2[1] * s2[1];
-        power[std::size_t(j)] = (i1 + i2) / 2 * factor;
-        ASSERT_NEAR(w->Curve6[std::size_t(j)], power[std::size_t(j)], 1e-12 * power[std::size_t(j)]) << j;
-    }
-    const QImage drawn = graphPicture();
-    save(d, path("watts.orv"));
-    saveText(d, path("watts.txt"));
-    ASSERT_EQ(messages(d), 0) << prompt(d).toStdString();
-    const QStringList report = linesOf(path("watts.txt"));
-
-    restart();
-    platform::ScopedDialogs d2;
-    read(d2, path("watts.orv"));
-    ASSERT_EQ(messages(d2), 0) << prompt(d2).toStdString();
-    EXPECT_TRUE(w->dlogIntensity->optWatts->isChecked());
-    EXPECT_TRUE(samePlot(w->canvas().image(), drawn)) << "the read graph differs from the saving window's";
-    for (int j = first; j <= last; ++j)
-        ASSERT_NEAR(w->Curve6[std::size_t(j)], power[std::size_t(j)], 1e-12 * power[std::size_t(j)]) << j;
-    w->cmdReplot->click();
-    EXPECT_TRUE(samePlot(w->canvas().image(), drawn)) << "Replot draws another graph";
-    EXPECT_EQ(w->SetupState, app::GraphCurrent);
-
-    saveText(d2, path("read.txt"));
-    ASSERT_EQ(messages(d2), 0) << prompt(d2).toStdString();
-    const QStringList again = linesOf(path("read.txt"));
-    for (const QStringList* r : {&report, &again}) {
-        const auto table = rows(*r);
-        ASSERT_EQ(int(table.size()), last - first + 1);
-        EXPECT_EQ(r->value(r->indexOf(QString()) + 1).split('\t').value(3), "Unpolarised (W/m2)");
-        for (int j = first; j <= last; ++j) {
-            const double v = table[std::size_t(j - first)].value(3).toDouble();
-            ASSERT_NEAR(v, power[std::size_t(j)], 1e-9 * power[std::size_t(j)]) << j;
+    struct Case {
+        const char* name;
+        const char* graph;  // nullptr: the start-up graph in the unit W/m2
+        const char* wavelength;
+    };
+    const Case cases[] = {
+        {"intensity in W/m2", nullptr, "0.65"},
+        {"watts at another wavelength", "Watts/sq. m. v. scattering angle", "0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScopedDialogs d;
+        // Both windows draw on the fixture's canvas of a maximised window, so that their pictures
+        // compare point for point.
+        restart();
+        if (c.graph) choose(w->cboGraph, c.graph);
+        setStep("2");
+        type(w->txtLambda, c.wavelength);
+        w->dlogIncident->txtIncidentPD->setText("3");
+        w->dlogIncident->txtDistance->setText("2");
+        graph::dlogIncident_OKButton_Click(*w);
+        if (!c.graph) {
+            w->dlogIntensity->optWatts->click();
+            graph::dlogIntensity_OKButton_Click(*w);
         }
+        newPlot();
+        ASSERT_EQ(w->GraphType, selection::FamilyAngle);
+        const int first = w->CalcFirst, last = w->CalcLast;
+        ASSERT_GT(last, first + 40);
+        // The power from the amplitudes themselves, in the medium and at the wavelength of the boxes.
+        const double k = numerics::kTwoPi * app::ValueOf(w->txtRefractMedium) / (app::ValueOf(w->txtLambda) * 1e-6);
+        const double factor = 3.0 / (2.0 * 2.0) / (k * k);
+        std::vector<double> power(std::size_t(last) + 1, 0.0);
+        for (int j = first; j <= last; ++j) {
+            const auto& s1 = w->S1Amp[std::size_t(j)];
+            const auto& s2 = w->S2Amp[std::size_t(j)];
+            const double i1 = s1[0] * s1[0] + s1[1] * s1[1], i2 = s2[0] * s2[0] + s2[1] * s2[1];
+            power[std::size_t(j)] = (i1 + i2) / 2 * factor;
+            ASSERT_NEAR(w->Curve6[std::size_t(j)], power[std::size_t(j)], 1e-12 * power[std::size_t(j)]) << j;
+        }
+        const QImage drawn = graphPicture();
+        save(d, path("watts.orv"));
+        saveText(d, path("watts.txt"));
+        ASSERT_EQ(messages(d), 0) << prompt(d).toStdString();
+        const QStringList report = linesOf(path("watts.txt"));
+
+        restart();
+        platform::ScopedDialogs d2;
+        read(d2, path("watts.orv"));
+        ASSERT_EQ(messages(d2), 0) << prompt(d2).toStdString();
+        EXPECT_TRUE(w->dlogIntensity->optWatts->isChecked() || c.graph);
+        EXPECT_TRUE(samePlot(w->canvas().image(), drawn)) << "the read graph differs from the saving window's";
+        for (int j = first; j <= last; ++j)
+            ASSERT_NEAR(w->Curve6[std::size_t(j)], power[std::size_t(j)], 1e-12 * power[std::size_t(j)]) << j;
+        w->cmdReplot->click();
+        EXPECT_TRUE(samePlot(w->canvas().image(), drawn)) << "Replot draws another graph";
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+
+        saveText(d2, path("read.txt"));
+        ASSERT_EQ(messages(d2), 0) << prompt(d2).toStdString();
+        const QStringList again = linesOf(path("read.txt"));
+        for (const QStringList* r : {&report, &again}) {
+            const auto table = rows(*r);
+            ASSERT_EQ(int(table.size()), last - first + 1);
+            EXPECT_EQ(r->value(r->indexOf(QString()) + 1).split('\t').value(3), "Unpolarised (W/m2)");
+            for (int j = first; j <= last; ++j) {
+                const double v = table[std::size_t(j - first)].value(3).toDouble();
+                ASSERT_NEAR(v, power[std::size_t(j)], 1e-9 * power[std::size_t(j)]) << j;
+            }
+        }
+        for (const char* f : {"watts.orv", "watts.txt", "read.txt"}) QFile::remove(path(f));
     }
+}
+
+// A number typed with a blank after its leading zero ("0 .65") runs as that number; the check
+// tidies it once, and the file read back is current and holds the run's Qsca.
+TEST_F(SavedAsRun, ANumberTypedWithABlankAfterItsZeroReadsBackCurrent)
+{
+    platform::ScopedDialogs d;
+    setStep("5");
+    type(w->txtLambda, "0 .65");
+    newPlot();
+    EXPECT_EQ(platform::BoxValue(w->txtLambda->text()), 0.65) << w->txtLambda->text().toStdString();
+    const QString tidied = w->txtLambda->text();
+    const double qsca = w->QscaResult;
+    ASSERT_GT(qsca, 0);
+    w->cmdReplot->click();
+    EXPECT_EQ(w->txtLambda->text(), tidied);
+    EXPECT_EQ(w->SetupState, app::GraphCurrent);
+    const QByteArray written = roundTrip("blank_after_zero");
+    EXPECT_TRUE(written.contains("\r\n0.65\r\n")) << written.left(300).toStdString();
+    EXPECT_EQ(w->SetupState, app::GraphCurrent);
+    EXPECT_NEAR(w->QscaResult, qsca, 1e-13 * qsca);  // as the file writes it, to 15 digits
 }
 
 // A report names the method of the run: a Debye term or a beam's half-width changed after it is

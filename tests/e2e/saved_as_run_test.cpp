@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,13 +36,18 @@ protected:
     {
         ResultsFileSession::SetUp();
         startShown();
+        settle();
     }
     void restartShown()
     {
         w.reset();
         ResultsFileSession::SetUp();
         startShown();
+        settle();
     }
+    // The window shown takes its size before a user can type: its drawing surface is that of a
+    // maximised window, in every window of a test alike.
+    static void settle() { QCoreApplication::processEvents(); }
     void saveText(platform::ScopedDialogs& d, const QString& file)
     {
         d->fileAnswers.push_back(file);
@@ -112,9 +118,7 @@ TEST_F(SavedAsRun, AnAngleGraphInWattsReadsBackAsThePowerItsWindowDrew)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         platform::ScopedDialogs d;
-        // Both windows draw on the fixture's canvas of a maximised window, so that their pictures
-        // compare point for point.
-        restart();
+        restartShown();
         if (c.graph) choose(w->cboGraph, c.graph);
         setStep("2");
         type(w->txtLambda, c.wavelength);
@@ -146,7 +150,7 @@ TEST_F(SavedAsRun, AnAngleGraphInWattsReadsBackAsThePowerItsWindowDrew)
         ASSERT_EQ(messages(d), 0) << prompt(d).toStdString();
         const QStringList report = linesOf(path("watts.txt"));
 
-        restart();
+        restartShown();
         platform::ScopedDialogs d2;
         read(d2, path("watts.orv"));
         ASSERT_EQ(messages(d2), 0) << prompt(d2).toStdString();

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVariant>
 
 #include <cmath>
@@ -38,13 +39,28 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
 
     QString text = TextOf(box);
     SetBackColor(box, platform::vbWhite);
-    if (text.startsWith(QLatin1Char('+'))) text.remove(0, 1);
-    if (text.startsWith(QLatin1Char(' '))) {
+    // A text rewritten into another form of the same number is no new input: the box's change
+    // handlers (which mark the graph as needing a new plot) are not raised for it, so that a
+    // redraw's check leaves the results of the run standing.
+    const auto rewrite = [box](const QString& t) {
+        const QString was = TextOf(box);
+        if (t == was) return;
+        if (platform::HoldsNumber(was) && platform::HoldsNumber(t) &&
+            platform::BoxValue(was) == platform::BoxValue(t)) {
+            const QSignalBlocker quiet(box);
+            SetText(box, t);
+        } else {
+            SetText(box, t);
+        }
+    };
+    const auto skipBlanks = [](QString& t) {
         int i = 0;
-        while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
-        text.remove(0, i);
-    }
-    SetText(box, text);
+        while (i < t.size() && t[i] == QLatin1Char(' ')) ++i;
+        t.remove(0, i);
+    };
+    if (text.startsWith(QLatin1Char('+'))) text.remove(0, 1);
+    skipBlanks(text);
+    rewrite(text);
 
     bool negative = false;
     if (text.startsWith(QLatin1Char('-'))) {
@@ -54,9 +70,14 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     const bool planeWave = w.mnuPlaneWave && w.mnuPlaneWave->isChecked();
     for (;;) {
         if (text == QLatin1String("00")) return reject(name + " must be a number, not \"" + TextOf(box) + "\"");
-        if (text.size() > 1 && text.startsWith(QLatin1Char('0'))) text.remove(0, 1);
+        if (text.size() > 1 && text.startsWith(QLatin1Char('0'))) {
+            // The blanks after a leading zero go with it ("0 .65" is .65): a text left starting
+            // with a blank would lose it on the next check, and the box would change again.
+            text.remove(0, 1);
+            skipBlanks(text);
+        }
         if (!text.startsWith(QLatin1Char('.')) && !text.startsWith(QLatin1Char(',')))
-            SetText(box, negative ? QLatin1Char('-') + text : text);
+            rewrite(negative ? QLatin1Char('-') + text : text);
         // "-0" is zero, not a negative entry.
         if (negative && Value == 1 && planeWave && platform::BoxValue(text) != 0)
             return reject(name + " must not be negative under plane-wave illumination");
@@ -66,7 +87,7 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
     const int comma = text.indexOf(QLatin1Char(','));
     if (comma >= 0) {
         text = text.left(comma) + QLatin1Char('.') + text.mid(comma + 1);
-        SetText(box, text);
+        rewrite(text);
         text = TextOf(box);
     }
     // No number (empty, letters, "NaN", "inf") would be read as 0, a number beyond the range of

@@ -130,7 +130,8 @@ void spectralLayout(app::MainWindow& w, const QString& t)
         w.cboBright->setVisible(true);
     }
     if (w.Label18) {
-        w.Label18->setText("Brightness");
+        // A map keeps its own caption when its count of wavelengths changes.
+        w.Label18->setText(selection::ColourListCaption(w.GraphType));
         w.Label18->setVisible(true);
     }
     const bool components = platform::BoxValue(t) <= 7 && t != QLatin1String("Low") && t != QLatin1String("Med.") &&

@@ -37,6 +37,20 @@ std::string withoutName(const std::string& caption, const std::string& name)
     return from == std::string::npos ? std::string() : caption.substr(from);
 }
 
+// The size distribution a run over one takes its sizes from: its kind, its width where a box
+// sets one, and the number of sizes it sums over.
+void distribution(app::MainWindow& w, ReportText& r)
+{
+    const QString kind = app::TextOf(w.cboDistrib);
+    r.field("Size distribution", text(kind));
+    if (kind == QLatin1String("Normal") || kind == QLatin1String("Log-normal"))
+        r.field("Standard deviation (%)", text(w.cboSD));
+    else if (kind == QLatin1String("Gamma") || kind == QLatin1String("Weibull"))
+        r.field("Shape parameter", text(w.cboSD));
+    const bool sampled = kind == QLatin1String("Normal") || kind == QLatin1String("Log-normal");
+    r.field("Number of sizes", sampled ? text(w.cboN) : std::to_string(w.NumSizes));
+}
+
 // The parameters of the calculation, one "name: value" line each.
 void parameters(app::MainWindow& w, ReportText& r)
 {
@@ -64,10 +78,15 @@ void parameters(app::MainWindow& w, ReportText& r)
     r.field("Size", text(w.txtRadius));
     const char* mode = app::IsChecked(w.mnuDiameter) ? "diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "radius";
     r.field("Size entry", mode);
+    if (app::IsChecked(w.optDisp)) distribution(w, r);
     r.field("x minimum", text(w.txtXmin));
     r.field("x maximum", text(w.txtXmax));
     r.field("x step", text(w.cboStep));
     r.field("Polarisation", text(w.cboPol));
+    // The captions are made from the method's and the materials' controls: those are read too,
+    // so that a report is refused as a results file is once one of them changed since the run.
+    if (app::ControlReads* reads = app::ControlReads::current())
+        for (const QObject* c : w.CaptionSources) reads->add(c);
     r.field("Method", text(w.lblDebyeRays));
     // The captions name their line already ("Sphere: Water"): the name is not written twice.
     r.field("Sphere", withoutName(text(w.lblSphere), "Sphere:"));

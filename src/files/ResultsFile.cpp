@@ -801,16 +801,15 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
 }
 
 // Whether the last line of the file that is not empty is the mark of a stopped run.
-bool endsWithStoppedMark(const QString& path)
+// Whether the lines after the tables the parser read hold the mark of a stopped run. The writer
+// puts it last; a line added after it (a note typed at the end) leaves the results those of a
+// run that was stopped all the same.
+bool stoppedMarkAfter(platform::TextReader& r)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    constexpr qint64 kTail = 256;
-    if (f.size() > kTail) f.seek(f.size() - kTail);
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    for (auto l = lines.rbegin(); l != lines.rend(); ++l) {
-        const QByteArray line = l->trimmed();
-        if (!line.isEmpty()) return line == kStoppedMark;
+    while (!r.atEnd()) {
+        const std::optional<QString> line = r.ReadLine();
+        if (!line) break;
+        if (line->trimmed() == QLatin1String(kStoppedMark)) return true;
     }
     return false;
 }
@@ -1857,6 +1856,16 @@ void apply(app::MainWindow& w, const Parsed& p)
     // Family 1 data.
     applyUnit(w, p);
     w.QscaResult = p.qsca;
+    if (p.rowsPerAngle == 0 && (incidentGraph(p.graphType, p.graphSub) || IsChecked(w.dlogIntensity->optWatts))) {
+        // Values in watts divide |S|^2 by (k d)^2: the wave number in the medium at the file's
+        // wavelength, as the run formed it (the graph's set-up left a placeholder of 1).
+        w.Wavelength = app::WavelengthInBox(w);
+        if (OwnMaterials(p.model.method)) w.MediumRI = app::MediumIndexInBox(w);
+        else materials::RefRel(w, w.Wavelength);
+        if (w.MediumRI == 0) w.MediumRI = 1;
+        w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);
+        w.WaveNumberSq = w.WaveNumber * w.WaveNumber;
+    }
     // The phase function, the cross-section and the powers sum over the angles of the run's grid.
     w.AngleStep = w.XStep * numerics::kPi / 180;
     const int n = p.last + 1;
@@ -1922,8 +1931,10 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     if (size > kMaxFileBytes) return refuse("The file " + path + " is too large to be a results file.", "Orvalis");
     if (!r.open(path, size)) return refuse("The file " + path + " could not be read.", "Orvalis");
     Parsed p;
+    bool stopped = false;
     try {
         p = parse(w, r);
+        stopped = stoppedMarkAfter(r);
     } catch (const ReadError& e) {
         const QString m = QString::fromStdString(e.what());
         QString title = "File error";
@@ -2055,7 +2066,6 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
     // No file holds the net of a contour: one the window drew before is not of the file's settings.
     if (w.OverplotFlag != 1) w.ContourNet.clear();
     if (w.OverplotFlag != 1) run::KeepRunSettings(w);
-    const bool stopped = endsWithStoppedMark(path);
     if (w.OverplotFlag != 1) {
         w.RunStopped = stopped;
         w.RunSettingsWhole = !stopped;

@@ -118,7 +118,14 @@ public:
     }
     // The text of a number box: the number it reads as, in a form this reader takes back (a box
     // typed "0,5" ran as 0.5); a keyword the box may hold instead ("Automatic") as it stands.
-    void box(const QString& boxText) { text(platform::BoxNumberText(boxText)); }
+    // The blanks a box reads past (" 10 ", "0 .65") are left out of a number: quoted, they would
+    // come back into the box and a second save would write another text.
+    void box(const QString& boxText)
+    {
+        QString t = boxText;
+        if (platform::HoldsNumber(t)) t.remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+        text(platform::BoxNumberText(t));
+    }
     void number(double v)
     {
         t_.PrintNumber(v);

@@ -134,7 +134,18 @@ bool AngleInPlaceOfSize(int type, int sub)
 
 bool MapBoxesChanged(const app::MainWindow& w)
 {
-    return MapGridFamily(w.GraphType) && w.MapRunRanges != run::MapRangeTexts(w);
+    if (!MapGridFamily(w.GraphType)) return false;
+    // A box retyped in another form of its number ("12.0" for "12") holds the run's range still.
+    const QStringList now = run::MapRangeTexts(w);
+    if (now.size() != w.MapRunRanges.size()) return true;
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        const QString& was = w.MapRunRanges[i];
+        if (was == now[i]) continue;
+        if (!platform::HoldsNumber(was) || !platform::HoldsNumber(now[i]) ||
+            platform::BoxValue(was) != platform::BoxValue(now[i]))
+            return true;
+    }
+    return false;
 }
 
 QString MapUnsupported(app::MainWindow& w)

@@ -127,6 +127,9 @@ void TextReader::skipLineEnd()
 
 namespace {
 bool blank(char c) { return c == ' ' || c == '\t'; }
+// Between the numbers of a row a vertical tab or a form feed is white space too: taken for a
+// field of its own, it would read as a 0 and shift every later number of the row.
+bool numberSpace(char c) { return blank(c) || c == '\v' || c == '\f'; }
 bool lineEnd(char c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
@@ -170,7 +173,7 @@ std::optional<double> TextReader::ReadNumber()
         return std::nullopt;
     }
     const qsizetype n = data_.size();
-    while (pos_ < n && blank(data_[pos_])) ++pos_;
+    while (pos_ < n && numberSpace(data_[pos_])) ++pos_;
     const int line = line_;
     QByteArray token;
     if (pos_ < n && data_[pos_] == '"') {
@@ -179,10 +182,10 @@ std::optional<double> TextReader::ReadNumber()
         token = toWindows1252(*item);
     } else {
         const qsizetype start = pos_;
-        while (pos_ < n && data_[pos_] != ',' && !lineEnd(data_[pos_]) && !blank(data_[pos_])) ++pos_;
+        while (pos_ < n && data_[pos_] != ',' && !lineEnd(data_[pos_]) && !numberSpace(data_[pos_])) ++pos_;
         token = data_.mid(start, pos_ - start);
         // A blank ends the number; a comma after the blanks belongs to the same delimiter.
-        while (pos_ < n && blank(data_[pos_])) ++pos_;
+        while (pos_ < n && numberSpace(data_[pos_])) ++pos_;
         comma_ = pos_ < n && data_[pos_] == ',';
         if (comma_) ++pos_;
         else skipLineEnd();

@@ -35,7 +35,7 @@ QString signedForm(double v) { return platform::Str(v); }
 QString beamLine(app::MainWindow& w)
 {
     auto* b = w.dlogGaussianBeam;
-    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(e->text()); };
+    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(app::TextOf(e)); };
     return "x0 = " + read(b->txtBeamXF) + "   y0 = " + read(b->txtBeamYF) + "   z0 = " + read(b->txtBeamZF) +
            "   w0 = " + read(b->txtBeamWo) + "  " + kTilt + " = " + read(b->txtPhi) + kDegree;
 }
@@ -44,22 +44,22 @@ QString beamNote(app::MainWindow& w, bool mieTerms)
 {
     auto* b = w.dlogGaussianBeam;
     QString note;
-    if (b->chkLock->isChecked()) {
+    if (app::IsChecked(b->chkLock)) {
         note = "Lock's definition of polarisation";
         if (mieTerms && ExpertMode(w) &&
-            (!b->chkTerm1->isChecked() || !b->chkTerm2->isChecked() || !b->chkTerm3->isChecked())) {
-            if (b->chkTerm1->isChecked()) note += " T1";
-            if (b->chkTerm2->isChecked()) note += " T2";
-            if (b->chkTerm3->isChecked()) note += " T3";
+            (!app::IsChecked(b->chkTerm1) || !app::IsChecked(b->chkTerm2) || !app::IsChecked(b->chkTerm3))) {
+            if (app::IsChecked(b->chkTerm1)) note += " T1";
+            if (app::IsChecked(b->chkTerm2)) note += " T2";
+            if (app::IsChecked(b->chkTerm3)) note += " T3";
         }
     }
-    if (w.mnuMultBeams->isChecked() && w.mnuCentralBeam->isChecked()) {
+    if (app::IsChecked(w.mnuMultBeams) && app::IsChecked(w.mnuCentralBeam)) {
         note = "Multiple beams and Central beam";
     } else {
-        if (w.mnuMultBeams->isChecked()) note = "Multiple beams";
-        if (w.mnuCentralBeam->isChecked()) note = "Central beam";
+        if (app::IsChecked(w.mnuMultBeams)) note = "Multiple beams";
+        if (app::IsChecked(w.mnuCentralBeam)) note = "Central beam";
     }
-    if (w.MmaxEdited == 1 || w.mnuDataVisible->isChecked())
+    if (w.MmaxEdited == 1 || app::IsChecked(w.mnuDataVisible))
         note = "Lmax = " + signedForm(w.Lmax) + "  Mmax = " + signedForm(w.Mmax) + "  Mmax1 = " + signedForm(w.Mmax1);
     return note;
 }
@@ -68,16 +68,16 @@ QString beamNote(app::MainWindow& w, bool mieTerms)
 void mieLine(app::MainWindow& w)
 {
     QString line = w.lblDebyeRays->text();
-    if (w.mnuPlaneWave->isChecked()) line = "Mie (plane wave)";
+    if (app::IsChecked(w.mnuPlaneWave)) line = "Mie (plane wave)";
     auto* p = w.dlogPartial;
-    const QString n = p->txtN->text();
-    const bool marked = p->chkExtend->isChecked();
-    if (p->optAnONLY->isChecked()) line = "Mie: An = " + n + (marked ? " only **" : " only");
-    if (p->optBnONLY->isChecked()) line = "Mie: Bn = " + n + (marked ? " only **" : " only");
-    if (p->optAnX->isChecked()) line = "Mie: all values of An, except n = " + n;
-    if (p->optBnX->isChecked()) line = "Mie: all values of Bn, except n = " + n;
-    if (w.mnuGaussian->isChecked()) {
-        line = w.dlogGaussianBeam->chkTest->isChecked() ? "Mie (Gaussian beam) Approx." : "Mie (Gaussian beam) ";
+    const QString n = app::TextOf(p->txtN);
+    const bool marked = app::IsChecked(p->chkExtend);
+    if (app::IsChecked(p->optAnONLY)) line = "Mie: An = " + n + (marked ? " only **" : " only");
+    if (app::IsChecked(p->optBnONLY)) line = "Mie: Bn = " + n + (marked ? " only **" : " only");
+    if (app::IsChecked(p->optAnX)) line = "Mie: all values of An, except n = " + n;
+    if (app::IsChecked(p->optBnX)) line = "Mie: all values of Bn, except n = " + n;
+    if (app::IsChecked(w.mnuGaussian)) {
+        line = app::IsChecked(w.dlogGaussianBeam->chkTest) ? "Mie (Gaussian beam) Approx." : "Mie (Gaussian beam) ";
         line += CR + beamLine(w) + CR + beamNote(w, true);
     }
     w.lblDebyeRays->setText(line);
@@ -94,17 +94,17 @@ void ensureFlags(std::vector<int>& flags, int upper)
 bool orderPart(app::MainWindow& w, int code, QString& T)
 {
     auto* dp = w.dlogP;
-    const bool step = dp->chkMultStep->isChecked();
+    const bool step = app::IsChecked(dp->chkMultStep);
     if (!step) T += " (p = ";
     if (code == run::MethodSurfaceWave) {
-        if (w.mnuSurfaceBoth->isChecked()) T = "Surface wave: short + long paths (p = ";
-        else if (w.mnuSurfaceShort->isChecked()) T = "Surface wave: short path (p = ";
-        else if (w.mnuSurfaceLong->isChecked()) T = "Surface wave: long path (p = ";
+        if (app::IsChecked(w.mnuSurfaceBoth)) T = "Surface wave: short + long paths (p = ";
+        else if (app::IsChecked(w.mnuSurfaceShort)) T = "Surface wave: short path (p = ";
+        else if (app::IsChecked(w.mnuSurfaceLong)) T = "Surface wave: long path (p = ";
     }
     auto& RayP = w.RayP;
     auto& RaySelected = w.RaySelected;
     auto& RayCount = w.RayCount;
-    const QString box = w.cboRays->currentText();
+    const QString box = app::TextOf(w.cboRays);
     if (box != "Multiple") {
         double v = platform::RoundHalfEven(platform::BoxValue(box));
         const bool refused = !platform::HoldsNumber(box) || !std::isfinite(v) || std::fabs(v) > debye::kMaxDebyeTerm;
@@ -129,7 +129,8 @@ bool orderPart(app::MainWindow& w, int code, QString& T)
             T += plain(RayP) + ")";
         }
     } else if (step) {
-        T += ": Pmin = " + dp->txtPmin->text() + ", Pmax = " + dp->txtPmax->text() + ", Step = " + dp->txtPstep->text();
+        T += ": Pmin = " + app::TextOf(dp->txtPmin) + ", Pmax = " + app::TextOf(dp->txtPmax) +
+             ", Step = " + app::TextOf(dp->txtPstep);
     } else {
         int k = 0;
         for (int p = 0; p <= 50 && p < int(RaySelected.size()); ++p) {
@@ -143,9 +144,9 @@ bool orderPart(app::MainWindow& w, int code, QString& T)
 
 void mobiusPart(app::MainWindow& w, int code, QString& T)
 {
-    if (code < run::MethodAiry || code > run::MethodYoungMod || !w.mnuMobius->isChecked()) return;
-    const QString h = w.dlogMobius->txtSunElevation->text();
-    const QString az = w.dlogMobius->txtAzimuth->text();
+    if (code < run::MethodAiry || code > run::MethodYoungMod || !app::IsChecked(w.mnuMobius)) return;
+    const QString h = app::TextOf(w.dlogMobius->txtSunElevation);
+    const QString az = app::TextOf(w.dlogMobius->txtAzimuth);
     if (w.GraphType == FamilyLeeDiagram) {
         if (w.GraphSubType == lee::MobiusAz) T += "  Mobius (h = " + h + ")";
         // The diagram over the sun's elevation sweeps h itself: only the azimuth is fixed.
@@ -159,10 +160,10 @@ void coatedTexts(app::MainWindow& w)
 {
     auto* c = w.dlogCoatedSphere;
     const int rec = w.CoatedRecursion;
-    if (c->chkDebye->isChecked()) {
-        const QString tail = " = " + plain(platform::BoxValue(c->cboR->currentText())) +
-                             ", A = " + plain(platform::BoxValue(c->cboA->currentText())) +
-                             ", B = " + plain(platform::BoxValue(c->cboB->currentText()));
+    if (app::IsChecked(c->chkDebye)) {
+        const QString tail = " = " + plain(platform::BoxValue(app::TextOf(c->cboR))) +
+                             ", A = " + plain(platform::BoxValue(app::TextOf(c->cboA))) +
+                             ", B = " + plain(platform::BoxValue(app::TextOf(c->cboB)));
         if (rec == 1) w.lblDebyeRays->setText("Coated sphere 1: Debye N" + tail);
         if (rec == 2) w.lblDebyeRays->setText("Coated sphere 2: Debye N" + tail);
     } else if (ExpertMode(w)) {
@@ -172,10 +173,10 @@ void coatedTexts(app::MainWindow& w)
     } else {
         w.lblDebyeRays->setText("Coated sphere");
     }
-    const QString core = c->cboRIcore->currentText(), coat = c->cboRIshell->currentText(),
-                  medium = c->cboRImedium->currentText();
+    const QString core = app::TextOf(c->cboRIcore), coat = app::TextOf(c->cboRIshell),
+                  medium = app::TextOf(c->cboRImedium);
     // The numbers as read, not the keys typed ("0,5" and "-0" show as 0.5 and 0).
-    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(e->text()); };
+    const auto read = [](const QLineEdit* e) { return platform::BoxValueText(app::TextOf(e)); };
     const QString r1 = read(c->txtCoreRadius), r2 = read(c->txtShellRadius);
     const QString n1 = read(c->txtRIcore), k1 = read(c->txtRIcoreImag);
     const QString n2 = read(c->txtRIshell), k2 = read(c->txtRIshellImag);
@@ -197,14 +198,14 @@ void coatedTexts(app::MainWindow& w)
     const QString t = plain(platform::BoxValue(r2) - platform::BoxValue(r1));
     const QString ik1 = k1nz ? "+ i" + k1 : QString(), ik2 = k2nz ? "+ i" + k2 : QString();
     if (g == FamilyEfficiencyVsSize && (s == efficiencySize::QRadius || s == efficiencySize::CRadius)) {
-        if (c->optFixedCore->isChecked()) {
+        if (app::IsChecked(c->optFixedCore)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", n1 = " + n1 + ik1);
             w.lblRI_Medium->setText("Coating: " + coat + ", Variable r2, n2 = " + n2 + ik2);
-        } else if (c->optFixedRatio->isChecked()) {
+        } else if (app::IsChecked(c->optFixedRatio)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + q + "% of r2, n1 = " + n1 + ik1);
             w.lblRI_Medium->setText(k2nz ? "Coating: " + coat + ", Variable r2, n2 = " + n2 + ik2
                                          : "Coating: Variable r2, n2 = " + n2);
-        } else if (c->optFixedShell->isChecked()) {
+        } else if (app::IsChecked(c->optFixedShell)) {
             w.lblSphere->setText("Core: Variable r1, n1 = " + n1 + ik1);
             w.lblRI_Medium->setText("Coating: Fixed r2 = " + t + um + ", n2 = " + n2 + ik2);
         }
@@ -212,13 +213,13 @@ void coatedTexts(app::MainWindow& w)
     }
     if ((g == FamilyLeeDiagram && s == lee::Radius) ||
         (g == FamilyMapTwoParameter && (s == mapTwo::RadiusWavelength || s == mapTwo::CRadiusWavelength))) {
-        if (c->optFixedCore->isChecked()) {
+        if (app::IsChecked(c->optFixedCore)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um);
             w.lblRI_Medium->setText("Coating: " + coat + ", variable r2");
-        } else if (c->optFixedRatio->isChecked()) {
+        } else if (app::IsChecked(c->optFixedRatio)) {
             w.lblSphere->setText("Core: " + core + ", r1 =" + q + "% of r2");
             w.lblRI_Medium->setText("Coating: " + coat + ", variable r2");
-        } else if (c->optFixedShell->isChecked()) {
+        } else if (app::IsChecked(c->optFixedShell)) {
             w.lblSphere->setText("Core: " + core + ", variable r1");
             w.lblRI_Medium->setText("Coating: " + coat + ", fixed coating = " + t + um);
         }
@@ -226,7 +227,7 @@ void coatedTexts(app::MainWindow& w)
     }
     if (g == FamilyAngle || g == FamilyWavelength || g == FamilyEfficiencyVsWavelength ||
         (g == FamilyLeeDiagram && s == lee::Radius)) {
-        if (platform::BoxValue(w.cboWave->currentText()) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
+        if (platform::BoxValue(app::TextOf(w.cboWave)) <= 1 && (g == FamilyAngle || g == FamilyLeeDiagram)) {
             w.lblSphere->setText("Core: " + core + ", r1 = " + r1 + um + ", m1 = " + n1 +
                                  (k1nz ? " + i " + k1 : QString()));
             w.lblRI_Medium->setText("Coating: " + coat + ", r2 = " + r2 + um + ", m2 = " + n2 +
@@ -246,8 +247,8 @@ void inhomogeneousTexts(app::MainWindow& w)
     auto* d = w.dlogInhomSphere;
     const double a = w.MeanRadius;
     const QString um = " " + kMicro + "m";
-    const bool linear = d->optLinear->isChecked();
-    if (linear || d->optCosine->isChecked()) {
+    const bool linear = app::IsChecked(d->optLinear);
+    if (linear || app::IsChecked(d->optCosine)) {
         w.setWindowTitle(linear ? "Coated sphere: linear transition" : "Coated sphere: sinusoidal transition");
         const double r1 = w.ProfileR1, r2 = w.ProfileR2;
         w.lblSphere->setText("n1 = " + plain(w.ProfileN1) +
@@ -256,28 +257,28 @@ void inhomogeneousTexts(app::MainWindow& w)
                                 " to r = " + plain(platform::RoundTo(a, 3)) + um);
     } else {
         w.lblRI_Medium->setText(QString());
-        if (d->optExponential->isChecked()) {
+        if (app::IsChecked(d->optExponential)) {
             w.setWindowTitle("Inhomogeneous sphere: exponential");
             w.lblSphere->setText(d->Label9->text());
-        } else if (d->optPolynomial->isChecked()) {
+        } else if (app::IsChecked(d->optPolynomial)) {
             w.setWindowTitle("Inhomogeneous sphere: polynomial");
             w.lblSphere->setText(d->Label10->text());
-        } else if (d->opt3Layer->isChecked()) {
+        } else if (app::IsChecked(d->opt3Layer)) {
             w.setWindowTitle("3-layer sphere: sinusoidal transitions");
             w.lblSphere->setText(QString());
-        } else if (d->optLuneburg->isChecked()) {
+        } else if (app::IsChecked(d->optLuneburg)) {
             w.setWindowTitle("Luneburg sphere");
-            w.lblSphere->setText("Luneburg sphere: B = " + d->txtLB->text() + ", C = " + d->txtLC->text());
-        } else if (d->OptModLuneburg->isChecked()) {
+            w.lblSphere->setText("Luneburg sphere: B = " + app::TextOf(d->txtLB) + ", C = " + app::TextOf(d->txtLC));
+        } else if (app::IsChecked(d->OptModLuneburg)) {
             w.setWindowTitle("Modified Luneburg sphere");
-            w.lblSphere->setText("Modified Luneburg sphere: F = " + d->txtF->text());
-        } else if (d->optSinusoidal->isChecked()) {
+            w.lblSphere->setText("Modified Luneburg sphere: F = " + app::TextOf(d->txtF));
+        } else if (app::IsChecked(d->optSinusoidal)) {
             w.setWindowTitle("Inhomogeneous sphere: sinusoidal");
-            w.lblSphere->setText("J = " + d->txtJ2->text() + ", K = " + d->txtK2->text() + ", L = " + d->txtL2->text() +
-                                 ", M = " + d->txtM2->text());
+            w.lblSphere->setText("J = " + app::TextOf(d->txtJ2) + ", K = " + app::TextOf(d->txtK2) +
+                                 ", L = " + app::TextOf(d->txtL2) + ", M = " + app::TextOf(d->txtM2));
         }
     }
-    w.lblDebyeRays->setText("Inhomogeneous (" + d->cboLayers->currentText() + " layers)");
+    w.lblDebyeRays->setText("Inhomogeneous (" + app::TextOf(d->cboLayers) + " layers)");
     for (QLabel* l : {w.lblSphere, w.lblRI_Medium}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, Qt::black);
@@ -289,84 +290,83 @@ void materialTexts(app::MainWindow& w)
 {
     auto& Sphere = w.Sphere;
     auto& Medium = w.Medium;
-    const QString air = w.dlogAir->txtAirTemp->text() + "C, " + w.dlogAir->txtAirPressure->text() + " Pa)";
-    const bool complex = w.dlogTemp->chkRI_Complex->isChecked();
+    const QString air = app::TextOf(w.dlogAir->txtAirTemp) + "C, " + app::TextOf(w.dlogAir->txtAirPressure) + " Pa)";
+    const bool complex = app::IsChecked(w.dlogTemp->chkRI_Complex);
     const int g = w.GraphType, s = w.GraphSubType;
-    if (w.mnuRI_Ag->isChecked()) w.lblSphere->setText("Sphere: Silver");
-    if (w.mnuRI_Air1->isChecked()) w.lblSphere->setText("Sphere: Air (" + air);
-    if (w.mnuRI_Air2->isChecked()) w.lblRI_Medium->setText("Medium: Air (" + air);
-    if (w.mnuRI_Au->isChecked()) w.lblSphere->setText("Sphere: Gold");
-    if (w.mnuRI_Cu->isChecked()) w.lblSphere->setText("Sphere: Copper");
-    if (w.mnuRI_File1->isChecked()) w.lblSphere->setText("Sphere: " + Sphere);
-    if (w.mnuRI_File2->isChecked()) w.lblRI_Medium->setText("Medium: " + Medium);
-    if (w.mnuRI_Fixed1->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Ag)) w.lblSphere->setText("Sphere: Silver");
+    if (app::IsChecked(w.mnuRI_Air1)) w.lblSphere->setText("Sphere: Air (" + air);
+    if (app::IsChecked(w.mnuRI_Air2)) w.lblRI_Medium->setText("Medium: Air (" + air);
+    if (app::IsChecked(w.mnuRI_Au)) w.lblSphere->setText("Sphere: Gold");
+    if (app::IsChecked(w.mnuRI_Cu)) w.lblSphere->setText("Sphere: Copper");
+    if (app::IsChecked(w.mnuRI_File1)) w.lblSphere->setText("Sphere: " + Sphere);
+    if (app::IsChecked(w.mnuRI_File2)) w.lblRI_Medium->setText("Medium: " + Medium);
+    if (app::IsChecked(w.mnuRI_Fixed1)) {
         const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && s == lee::RefractiveIndex) ||
                               (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) ||
                               (g >= FamilyMapQVsIndexAndSize && g <= FamilyMapTwoParameter);
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }
-    if (w.mnuRI_Fixed2->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Fixed2)) {
         const bool variable = VariesMedium(g, s);
         w.lblRI_Medium->setText(variable ? "Medium: Variable refractive index" : "Medium: Fixed refractive index");
         Medium = variable ? "medium of variable RI" : "medium of fixed RI";
     }
-    if (w.mnuRI_Formula->isChecked()) {
-        Sphere = w.dlogRI_Formula->cboMaterial->currentText();
+    if (app::IsChecked(w.mnuRI_Formula)) {
+        Sphere = app::TextOf(w.dlogRI_Formula->cboMaterial);
         w.lblSphere->setText("Sphere: " + Sphere);
     }
-    if (w.mnuRI_IAPWS->isChecked()) {
-        w.lblSphere->setText("Sphere: Water (IAPWS " + w.dlogTemp->txtTemp->text() +
+    if (app::IsChecked(w.mnuRI_IAPWS)) {
+        w.lblSphere->setText("Sphere: Water (IAPWS " + app::TextOf(w.dlogTemp->txtTemp) +
                              (complex ? "C Complex)" : "C Real)"));
         Sphere = "Water";
     }
-    if (w.mnuRI_IAPWS2->isChecked()) {
-        w.lblRI_Medium->setText("Medium: Water (IAPWS " + w.dlogTemp2->txtTemp->text() + "C)");
+    if (app::IsChecked(w.mnuRI_IAPWS2)) {
+        w.lblRI_Medium->setText("Medium: Water (IAPWS " + app::TextOf(w.dlogTemp2->txtTemp) + "C)");
         Medium = "water";
     }
-    if (w.mnuRI_KayeLaby->isChecked()) {
+    if (app::IsChecked(w.mnuRI_KayeLaby)) {
         w.lblSphere->setText("Sphere: Water (Kaye + Laby)");
         Sphere = "Water";
     }
-    if (w.mnuRI_Ray->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Ray)) {
         w.lblSphere->setText(complex ? "Sphere: Water (Ray Complex)" : "Sphere: Water (Ray)");
         w.mnuRI_Ray->setText(complex ? "Ray (Complex)" : "Ray");
         Sphere = "Water";
     }
-    if (w.mnuRI_Segelstein->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Segelstein)) {
         w.lblSphere->setText(complex ? "Sphere: Water (Segelstein Complex)" : "Sphere: Water (Segelstein)");
         w.mnuRI_Segelstein->setText(complex ? "Segelstein (Complex)" : "Segelstein");
         Sphere = "Water";
     }
-    if (w.mnuRI_Segelstein2->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Segelstein2)) {
         w.lblRI_Medium->setText("Medium: Water (Segelstein)");
         Medium = "Water";
     }
-    if (w.mnuRI_TiO2->isChecked()) {
+    if (app::IsChecked(w.mnuRI_TiO2)) {
         Sphere = "TiO2";
         w.lblSphere->setText("Sphere: " + Sphere);
     }
-    if (w.mnuRI_User1->isChecked()) {
-        Sphere = w.dlogRI_User1->txtMaterial1->text();
+    if (app::IsChecked(w.mnuRI_User1)) {
+        Sphere = app::TextOf(w.dlogRI_User1->txtMaterial1);
         w.lblSphere->setText("Sphere: " + Sphere);
     }
-    if (w.mnuRI_User2->isChecked()) {
-        Medium = w.dlogRI_User2->txtMaterial2->text();
+    if (app::IsChecked(w.mnuRI_User2)) {
+        Medium = app::TextOf(w.dlogRI_User2->txtMaterial2);
         w.lblRI_Medium->setText("Medium: " + Medium);
     }
-    if (w.mnuRI_Vacuum1->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Vacuum1)) {
         Sphere = "Vacuum";
         w.lblSphere->setText("Sphere: " + Sphere);
     }
-    if (w.mnuRI_Vacuum2->isChecked()) {
+    if (app::IsChecked(w.mnuRI_Vacuum2)) {
         w.lblRI_Medium->setText("Medium: Vacuum");
         Medium = "a vacuum";
     }
 }
 
-}  // namespace
-
-void DebyeLabel(app::MainWindow& w)
+// The method and material captions from the controls and the run's state.
+void methodCaptions(app::MainWindow& w)
 {
     const int code = w.CalcType;
     if (code == run::MethodMie) {
@@ -378,16 +378,17 @@ void DebyeLabel(app::MainWindow& w)
     QString T;
     if (code == run::MethodDebye) {
         T = "Debye series";
-        if (w.mnuGODebye->isChecked()) T = "Debye series - GO";
-        if (w.mnuMieDebye->isChecked()) T = "Mie - Debye series";
+        if (app::IsChecked(w.mnuGODebye)) T = "Debye series - GO";
+        if (app::IsChecked(w.mnuMieDebye)) T = "Mie - Debye series";
         auto* p = w.dlogPartial;
-        const QString n = p->txtN->text();
-        const bool marked = p->chkExtend->isChecked();
-        if (p->optPartial->isChecked()) T = "Debye series: " + p->txtMin->text() + "x - " + p->txtMax->text() + "x";
-        if (p->optAnONLY->isChecked()) T = "Debye series: An = " + n + (marked ? " only ** " : " only");
-        if (p->optBnONLY->isChecked()) T = "Debye series: Bn = " + n + (marked ? " only ** " : " only");
-        if (p->optAnX->isChecked()) T = "Debye series: all values of An, except n = " + n;
-        if (p->optBnX->isChecked()) T = "Debye series: all values of Bn, except n = " + n;
+        const QString n = app::TextOf(p->txtN);
+        const bool marked = app::IsChecked(p->chkExtend);
+        if (app::IsChecked(p->optPartial))
+            T = "Debye series: " + app::TextOf(p->txtMin) + "x - " + app::TextOf(p->txtMax) + "x";
+        if (app::IsChecked(p->optAnONLY)) T = "Debye series: An = " + n + (marked ? " only ** " : " only");
+        if (app::IsChecked(p->optBnONLY)) T = "Debye series: Bn = " + n + (marked ? " only ** " : " only");
+        if (app::IsChecked(p->optAnX)) T = "Debye series: all values of An, except n = " + n;
+        if (app::IsChecked(p->optBnX)) T = "Debye series: all values of Bn, except n = " + n;
     }
     const bool direct = code == run::MethodRayleigh || code == run::MethodDiffraction || code == run::MethodHuygens;
     if (code == run::MethodRayleigh) T = "Rayleigh";
@@ -400,21 +401,21 @@ void DebyeLabel(app::MainWindow& w)
     if (code == run::MethodYoungAiry) T = "Young + Airy";
 
     QString line, note;
-    const bool beam = w.mnuGaussian->isChecked() || w.mnuTopHat->isChecked();
+    const bool beam = app::IsChecked(w.mnuGaussian) || app::IsChecked(w.mnuTopHat);
     if (!direct) {
         if (code == run::MethodDebye || code == run::MethodYoungMod) {
             note = beamNote(w, false);
             if (beam) line = beamLine(w);
-            if (w.mnuGaussian->isChecked()) T += " (Gaussian beam)";
-            if (w.mnuTopHat->isChecked()) T += " (Top hat)";
+            if (app::IsChecked(w.mnuGaussian)) T += " (Gaussian beam)";
+            if (app::IsChecked(w.mnuTopHat)) T += " (Top hat)";
         }
         if (ExpertMode(w) && code >= run::MethodDescartes && code <= run::MethodYoungMod) {
-            if (w.dlogGO->optALL->isChecked()) T += " (All rays)";
-            if (w.dlogGO->optRayA->isChecked()) T += " (Type A)";
-            if (w.dlogGO->optRayB->isChecked()) T += " (Type B)";
-            if (w.dlogGO->optRayC->isChecked()) T += " (Type C)";
-            if (w.dlogGO->optRayD->isChecked()) T += " (Type D)";
-            if (w.dlogGO->optRaysAB->isChecked()) T += " (Type A + B)";
+            if (app::IsChecked(w.dlogGO->optALL)) T += " (All rays)";
+            if (app::IsChecked(w.dlogGO->optRayA)) T += " (Type A)";
+            if (app::IsChecked(w.dlogGO->optRayB)) T += " (Type B)";
+            if (app::IsChecked(w.dlogGO->optRayC)) T += " (Type C)";
+            if (app::IsChecked(w.dlogGO->optRayD)) T += " (Type D)";
+            if (app::IsChecked(w.dlogGO->optRaysAB)) T += " (Type A + B)";
         }
         // A term no run can take leaves the captions of the graph on screen: the run is refused.
         if (!orderPart(w, code, T)) {
@@ -422,7 +423,7 @@ void DebyeLabel(app::MainWindow& w)
             return;
         }
         mobiusPart(w, code, T);
-        if (w.dlogP->chkDiffraction->isChecked()) T += "+ Diffraction";
+        if (app::IsChecked(w.dlogP->chkDiffraction)) T += "+ Diffraction";
     }
     // Window caption (before this call's material texts).
     if (w.RITyped != 0) w.setWindowTitle(T);
@@ -437,12 +438,27 @@ void DebyeLabel(app::MainWindow& w)
         return;
     }
     if (code == run::MethodHeiligenschein)
-        T = "Heiligenschein (L = " + w.dlogHeiligenschein->txtDistance->text() +
-            ", gamma = " + w.dlogHeiligenschein->txtSlope->text() + kDegree + QChar(41);
+        T = "Heiligenschein (L = " + app::TextOf(w.dlogHeiligenschein->txtDistance) +
+            ", gamma = " + app::TextOf(w.dlogHeiligenschein->txtSlope) + kDegree + QChar(41);
     if (beam) T = T + CR + line + CR + note;
     w.lblDebyeRays->setText(T);
     if (code >= run::MethodCoatedSphere) return;
     materialTexts(w);
+}
+
+}  // namespace
+
+void DebyeLabel(app::MainWindow& w)
+{
+    // The controls the captions are made from are kept: a report that names the method or the
+    // materials from the captions is checked against the run's settings of those controls.
+    std::vector<const QObject*> sources;
+    {
+        const app::ControlReads reads;
+        methodCaptions(w);
+        sources = reads.controls();
+    }
+    w.CaptionSources = std::move(sources);
 }
 
 }  // namespace selection

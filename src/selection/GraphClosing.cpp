@@ -63,11 +63,11 @@ void closingSteps(Setup& s, bool bypass)
         }
         // 3. Colour controls.
         if (g >= FamilyImpulseResponse) {
-            w.Label18->setText("Colour scale");
+            w.Label18->setText(ColourListCaption(g));
             w.Label26->setText("Intensity map");
         } else {
             if (!keepsSecondRange(g, st)) w.Frame9->setVisible(false);
-            w.Label18->setText("Brightness");
+            w.Label18->setText(ColourListCaption(g));
             w.Label26->setText("Lee diagram");
             w.mnuMapNormalise->setChecked(false);
             w.mnuMapNormalise->setEnabled(false);

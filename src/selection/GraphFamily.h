@@ -167,6 +167,13 @@ inline bool VariesMedium(int family, int subType)
     return family == FamilyMapAngleVsIndex && subType == mapIndex::Medium;
 }
 
+// The caption of the brightness list: the maps and pictures scale their colours by it, the line
+// graphs over several wavelengths set the brightness of their colour strips.
+inline const char* ColourListCaption(int family)
+{
+    return family >= FamilyImpulseResponse ? "Colour scale" : "Brightness";
+}
+
 // One known text of the graph list.
 struct GraphTextCode {
     const char* text;

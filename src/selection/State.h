@@ -6,6 +6,7 @@
 #include <vector>
 
 class QComboBox;
+class QObject;
 
 #include "selection/GraphFamily.h"
 
@@ -30,6 +31,8 @@ struct State {
     // runs one method only, the polarisation of one that draws all three): the set-up of the
     // next graph puts them back.
     std::vector<std::pair<QComboBox*, QString>> ListsKept;
+    // The controls the method and material captions were last made from (DebyeLabel).
+    std::vector<const QObject*> CaptionSources;
 };
 
 }  // namespace selection

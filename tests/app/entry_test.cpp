@@ -9,6 +9,8 @@
 #include "app/Widgets.h"
 #include "fixture.h"
 #include "platform/Colour.h"
+#include "platform/Convert.h"
+#include "platform/Dialogs.h"
 
 TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
 {
@@ -98,6 +100,32 @@ TEST_F(AppWindowTest, GetvalTidiesTheBoxAndRefusesMalformedEntries)
             EXPECT_EQ(app::BackColorOf(&box), platform::vbWhite);
             EXPECT_TRUE(scripted->messages().empty());
         }
+    }
+}
+
+// The tidied text is the check's last word: a second pass leaves it (and its value) as it is. A
+// text tidied into another form of the same number raises no change handler, which would mark the
+// graph as needing a new plot though nothing changed.
+TEST_F(AppWindowTest, GetvalTidiesOnceAndQuietlyForTheSameNumber)
+{
+    for (const char* typed : {"0 .65", "0 .5", "-0 .5", "0 0.5", "10,0", " 10 ", "0010", "0,5", "+5", "1 .5"}) {
+        SCOPED_TRACE(std::string("entry \"") + typed + "\"");
+        platform::ScopedDialogs scripted;
+        QLineEdit box;
+        box.setText(QString::fromUtf8(typed));
+        int changes = 0;
+        QObject::connect(&box, &QLineEdit::textChanged, [&changes] { ++changes; });
+        double first = 0, second = 0;
+        int nerror = 0;
+        app::getval(*w, &box, first, nerror);
+        ASSERT_EQ(nerror, 0);
+        EXPECT_EQ(first, platform::BoxValue(QString::fromUtf8(typed)));
+        EXPECT_EQ(changes, 0) << "the tidy to \"" << box.text().toStdString() << "\" raised the change handler";
+        const QString tidied = box.text();
+        app::getval(*w, &box, second, nerror);
+        EXPECT_EQ(box.text(), tidied);
+        EXPECT_EQ(second, first);
+        EXPECT_TRUE(scripted->messages().empty());
     }
 }
 

@@ -61,6 +61,22 @@ TEST(TextReader, NumbersInPrintZonesAndCommas)
     EXPECT_FALSE(r.lastEndedAtComma());
 }
 
+// A vertical tab or a form feed between or before the numbers of a row separates them as a blank
+// does: neither is a field of its own, which would read as 0 and shift the numbers after it.
+TEST(TextReader, VerticalTabsAndFormFeedsInARowAreWhiteSpace)
+{
+    TextReader r;
+    r.openBytes("\v 1.5 \f2.5\v\r\n\f3\r\n");
+    EXPECT_EQ(r.ReadNumber(), 1.5);
+    EXPECT_EQ(r.ReadNumber(), 2.5);
+    EXPECT_EQ(r.ReadNumber(), 3.0);
+    EXPECT_TRUE(r.atEnd());
+    // An empty field still reads as 0, with or without such white space.
+    r.openBytes("\v\r\n4\r\n");
+    EXPECT_EQ(r.ReadNumber(), 0.0);
+    EXPECT_EQ(r.ReadNumber(), 4.0);
+}
+
 TEST(TextReader, MalformedAndTruncatedFilesAreReported)
 {
     TextReader r;

@@ -86,7 +86,8 @@ struct SeriesWork {
     {
         if (!(x > 0) || !std::isfinite(x)) return;
         ++points;
-        units += MieWork(x, int(std::min(angles, 1e9)));
+        const int a = int(std::min(angles, 1e9));
+        units += debye ? DebyeWork(x, a, terms) : MieWork(x, a);
         if (debye) {
             const double orders = x + 4 * std::cbrt(x) + 20;
             cost.scalar += orders * (kDebyeOrderSeconds + terms * angles * kDebyeTermAngleSeconds);
@@ -96,7 +97,7 @@ struct SeriesWork {
             cost.vector += orders * kMieOrderAngleSeconds * angles;
         }
     }
-    // Only the plane-wave Mie series goes to the worker threads.
+    // `parallel`: the run gives its series to the worker threads (SeriesOnWorkers).
     EstimatedCost wallCost(bool parallel) const
     {
         const int threads = parallel ? ThreadsFor(points, units) : 1;
@@ -354,7 +355,8 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
             SeriesWork s;
             for (double lambda : RunWavelengths(w))
                 for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
-            cost = s.wallCost(!debye);
+            // The samples of a distribution go to the workers for the Mie series only.
+            cost = s.wallCost(SeriesOnWorkers(w, !disperse));
         }
     } else if (g == selection::FamilyLeeDiagram) {
         w.ScanMin = float(app::ValueOf(w.txtRadius));
@@ -380,7 +382,7 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
                 }
                 for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
-            cost = s.wallCost(!debye);
+            cost = s.wallCost(SeriesOnWorkers(w, true));
             cost.scalar += columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
         }
     } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {
@@ -405,7 +407,7 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
                 }
                 s.add(x, angles, debye, terms);
             }
-            cost = s.wallCost(!debye);
+            cost = s.wallCost(SeriesOnWorkers(w, true));
             cost.scalar += kMapCellSeconds * columns * angles;
         }
     }

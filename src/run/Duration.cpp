@@ -392,6 +392,8 @@ public:
     {
         if (!locked_) {
             locked_ = true;
+            // Before a run nothing of it is done yet; inside one (a beam pass) its progress stays.
+            if (!app::Locked(w_)) w_.ProgressDrawn = w_.ProgressPercent = 0;
             app::LockON(w_);
             if (w_.cmdStop) {
                 stopShown_ = w_.cmdStop->isVisible();

@@ -103,10 +103,12 @@ struct SeriesWork {
             cost.vector += orders * kMieOrderAngleSeconds * angles;
         }
     }
-    // `parallel`: the run gives its series to the worker threads (SeriesOnWorkers).
-    EstimatedCost wallCost(bool parallel) const
+    // `parallel`: the run gives its series to the worker threads (SeriesOnWorkers), all of them
+    // at once, or `groups` after another (the columns of a Lee diagram, each spread on its own).
+    EstimatedCost wallCost(bool parallel, int groups = 1) const
     {
-        const int threads = parallel ? ThreadsFor(points, units) : 1;
+        groups = std::max(groups, 1);
+        const int threads = parallel ? ThreadsFor(points / groups, units / groups) : 1;
         if (threads <= 1) return cost;
         EstimatedCost spread;
         spread.spreadVector = cost.vector;
@@ -471,7 +473,8 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
                 }
                 for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
-            cost = s.wallCost(SeriesOnWorkers(w, true));
+            // Each column's wavelengths go to the workers together, one column after another.
+            cost = s.wallCost(SeriesOnWorkers(w, true), columns);
             cost.scalar += columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
         }
     } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {

@@ -6,9 +6,9 @@
 // (d) an angle graph over a normal distribution of 50 radii about 200 um, 1801 angles;
 // (d') the same distribution at 10 wavelengths of a spectrum, 20 radii about 100 um;
 // (e) the impulse response of a 200 um drop, 1024 points, 361 angles;
-// (g) the Debye term p = 2 alone: "Map: angle v. radius" as (b), and "Lee diagram: radius" of
-//     100 columns from 10 to 200 um over 130 to 145 degrees on its three wavelengths, on 1, 2, 4
-//     and every thread (0);
+// (g) the Debye term p = 2 alone: "Map: angle v. radius" of 200 columns from 100 to 600 um, and
+//     "Lee diagram: radius" of 100 columns from 10 to 200 um on its three wavelengths, both over
+//     0 to 180 degrees in steps of 0.1, on 1, 2, 4 and every thread (0);
 // and (f) the pool alone on small runs, to show from what work the threads gain
 // (run::kParallelMinWork).
 // The speed-up is the 1-thread time over the n-thread time of the same case.
@@ -116,6 +116,7 @@ void debyeP2(app::MainWindow& w)
 void debyeAngleMap(app::MainWindow& w)
 {
     angleMap(w);
+    type(w.txtF9_step, "200");
     debyeP2(w);
 }
 
@@ -125,9 +126,7 @@ void debyeLeeDiagram(app::MainWindow& w)
     type(w.txtRadius, "10");
     type(w.txtRmax, "200");
     type(w.txtRstep, "100");
-    type(w.txtXmin, "130");
-    type(w.txtXmax, "145");
-    setCombo(w.cboStep, "0.1");
+    wholeAngleRange(w);
     debyeP2(w);
 }
 
@@ -206,7 +205,7 @@ void debyeThreadCounts(benchmark::internal::Benchmark* b)
 {
     for (int t : {1, 2, 4, 0}) b->Arg(t);
 }
-BENCHMARK(BM_DebyeAngleMap)->Apply(debyeThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_DebyeAngleMap)->Apply(debyeThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DebyeLeeDiagram)->Apply(debyeThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PoolCrossover)
     ->ArgsProduct({{1, 8}, {10000, 30000, 100000, 200000, 1000000}})

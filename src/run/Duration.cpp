@@ -185,14 +185,16 @@ constexpr double kProbeWindowSeconds = 0.003;
 std::atomic<double> g_probeWork{0};
 
 // The time per call of each of the probe's windows on this thread (fewer when `abandon` is raised,
-// or `between`, called before each window, returns true; it then raises `abandon`).
-std::vector<double> probeWindows(int nang, const std::function<bool()>& between, std::atomic<bool>& abandon)
+// or `between`, called before each window, returns true; it then raises `abandon`). The calling
+// thread's work is `counted` in g_probeWork.
+std::vector<double> probeWindows(int nang, const std::function<bool()>& between, std::atomic<bool>& abandon,
+                                 bool counted)
 {
     constexpr double x = kProbeSize;
     numerics::AmplitudeArray S1, S2;
     double qext = 0, qsca = 0, qback = 0, g = 0;
     const int angles = 2 * nang - 1;
-    const double work = MieWork(x, angles);
+    const double work = counted ? MieWork(x, angles) : 0;
     numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
     g_probeWork.fetch_add(work, std::memory_order_relaxed);
     std::vector<double> perCall;
@@ -246,7 +248,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<boo
             try {
                 pool.emplace_back([&each, &abandon, &running, t, nang] {
                     try {
-                        each[std::size_t(t)] = median(probeWindows(nang, {}, abandon));
+                        each[std::size_t(t)] = median(probeWindows(nang, {}, abandon, false));
                     } catch (...) {
                         // No memory for this thread's series: it counts no calls.
                     }
@@ -261,7 +263,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<boo
         // Fewer threads than asked: the probe times those it has.
     }
     try {
-        each[0] = median(probeWindows(nang, between, abandon));
+        each[0] = median(probeWindows(nang, between, abandon, true));
     } catch (...) {
         each[0] = 0;
     }

@@ -101,8 +101,9 @@ using SlowdownProbe = std::function<double(EstimatedWork, int threads)>;
 // could be measured. `between` is called on the calling thread between its windows (Duration
 // visits the event loop there); true ends the probe, which then reads 1.
 double MeasuredSlowdown(EstimatedWork kind, int threads = 1, const std::function<bool()>& between = {});
-// The work (series orders times angles) the probes have done since the program started: a run's
-// stretches between two visits of the event loop count it as they count the run's own.
+// The work (series orders times angles) the probes have done on their calling thread since the
+// program started: a run's stretches between two visits of the event loop count it as they count
+// the run's own.
 double ProbeWorkDone();
 // The estimate in seconds on this machine now: each part of the cost times its own slowdown,
 // the spread parts over their threads, the window's own beside them as one more (a run too

@@ -6,6 +6,9 @@
 // (d) an angle graph over a normal distribution of 50 radii about 200 um, 1801 angles;
 // (d') the same distribution at 10 wavelengths of a spectrum, 20 radii about 100 um;
 // (e) the impulse response of a 200 um drop, 1024 points, 361 angles;
+// (g) the Debye term p = 2 alone: "Map: angle v. radius" of 200 columns from 100 to 600 um, and
+//     "Lee diagram: radius" of 100 columns from 10 to 200 um on its three wavelengths, both over
+//     0 to 180 degrees in steps of 0.1, on 1, 2, 4 and every thread (0);
 // and (f) the pool alone on small runs, to show from what work the threads gain
 // (run::kParallelMinWork).
 // The speed-up is the 1-thread time over the n-thread time of the same case.
@@ -104,12 +107,36 @@ void impulse(app::MainWindow& w)
     setCombo(w.cboStep, "0.5");
 }
 
+void debyeP2(app::MainWindow& w)
+{
+    setCombo(w.cboType, "Debye");
+    setCombo(w.cboRays, "2");
+}
+
+void debyeAngleMap(app::MainWindow& w)
+{
+    angleMap(w);
+    type(w.txtF9_step, "200");
+    debyeP2(w);
+}
+
+void debyeLeeDiagram(app::MainWindow& w)
+{
+    chooseGraph(w, QStringLiteral("Lee diagram: radius"));
+    type(w.txtRadius, "10");
+    type(w.txtRmax, "200");
+    type(w.txtRstep, "100");
+    wholeAngleRange(w);
+    debyeP2(w);
+}
+
 void run(benchmark::State& state, void (*setUp)(app::MainWindow&))
 {
     platform::ScopedDialogs dialogs;
     auto w = bench::startedWindow();
     setUp(*w);
     numerics::SetWorkerThreads(int(state.range(0)));
+    const int threads = numerics::WorkerThreads();
     dialogs->calls.clear();
     for (auto _ : state) {
         w->SetupState = 1;
@@ -118,7 +145,7 @@ void run(benchmark::State& state, void (*setUp)(app::MainWindow&))
     numerics::SetWorkerThreads(0);
     for (const auto& m : dialogs->messages())
         if (m.title != QStringLiteral("Long calculation !")) state.SkipWithError(m.prompt.toStdString().c_str());
-    state.counters["threads"] = double(state.range(0));
+    state.counters["threads"] = double(threads);
 }
 
 void BM_EfficiencyMap(benchmark::State& state)
@@ -130,6 +157,8 @@ void BM_Spectrum(benchmark::State& state) { run(state, spectrum); }
 void BM_SizeDistribution(benchmark::State& state) { run(state, sizeDistribution); }
 void BM_SizeDistributionSpectrum(benchmark::State& state) { run(state, sizeDistributionSpectrum); }
 void BM_ImpulseResponse(benchmark::State& state) { run(state, impulse); }
+void BM_DebyeAngleMap(benchmark::State& state) { run(state, debyeAngleMap); }
+void BM_DebyeLeeDiagram(benchmark::State& state) { run(state, debyeLeeDiagram); }
 
 // The threshold: 32 independent series of one angle, `range(1)` orders in all (the work as
 // run::MieWork counts it), on range(0) threads through the pool alone: below some work the
@@ -171,6 +200,13 @@ BENCHMARK(BM_SizeDistributionSpectrum)
     ->UseRealTime()
     ->Iterations(3);
 BENCHMARK(BM_ImpulseResponse)->Apply(threadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// 0: one thread per core (at most numerics::kMaxWorkerThreads).
+void debyeThreadCounts(benchmark::internal::Benchmark* b)
+{
+    for (int t : {1, 2, 4, 0}) b->Arg(t);
+}
+BENCHMARK(BM_DebyeAngleMap)->Apply(debyeThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_DebyeLeeDiagram)->Apply(debyeThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_PoolCrossover)
     ->ArgsProduct({{1, 8}, {10000, 30000, 100000, 200000, 1000000}})
     ->Unit(benchmark::kMicrosecond)

@@ -14,6 +14,7 @@ class MainWindow;
 namespace debye {
 
 struct CoefficientContext;
+struct DebyeContext;
 
 // Refreshes RayCount and, for "Multiple", RayP, the flags and the Step values from the term box
 // and the "Multiple ray paths" dialog. Shows nothing; a Step range outside 0 .. kMaxDebyeTerm
@@ -43,6 +44,13 @@ bool TermsRefused(app::MainWindow& w, QWidget*& box, QString& text, QString& tit
 // routines.
 void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx);
 
+// The Debye method's context for the window's term selection, grid, options and tables, with
+// hooks into the window (progress, stop, messages, the beam hand-off, the Mie shortcut); sets the
+// window's progress total for the run as every call does.
+void FillDebyeContext(app::MainWindow& w, DebyeContext& ctx);
+// What a call of the Debye series leaves in the window after it: the largest |R11| of a diverging
+// sum, the series limits and the coefficients of its tables (w.DebyeTable).
+void TakeDebyeResults(app::MainWindow& w, const DebyeContext& ctx);
 // The Debye method (method code 2) for the window's sphere, grid and results.
 void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2);
 

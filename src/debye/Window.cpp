@@ -264,9 +264,8 @@ void FillCoefficientContext(const app::MainWindow& w, CoefficientContext& ctx)
     }
 }
 
-void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+void FillDebyeContext(app::MainWindow& w, DebyeContext& ctx)
 {
-    DebyeContext ctx;
     ctx.GaussianBeam = app::IsChecked(w.mnuGaussian);
     ctx.DebyeGaussian = [&w](double x, double m1, double m2, int& nang, numerics::AmplitudeArray& s1,
                              numerics::AmplitudeArray& s2, double& qe, double& qs, double& qb, double& g, int a,
@@ -323,19 +322,29 @@ void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::Amp
     ctx.reportError = app::ShowNumericsMessage;
     ctx.tables = &w.DebyeTable;
     ctx.reuseCoefficients = w.DebyeReuseCoefficients;
+}
 
+void DebyeMethod(app::MainWindow& w, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2)
+{
+    DebyeContext ctx;
+    FillDebyeContext(w, ctx);
     const numerics::ScopedComplexErrorSink sink(app::ShowNumericsMessage);
     DebyeComplex(w.SizeParam, w.RelIndexReal, w.RelIndexImag, w.PointsPer90, S1, S2, w.QextResult, w.QscaResult,
                  w.QbackResult, w.GResult, w.CalcFirst, w.CalcLast, ctx);
     w.CalcType = run::MethodDebye;
-    if (ctx.diverges && ctx.largestR11 > w.DebyeDivergentR11) {
-        w.DebyeDivergentR11 = ctx.largestR11;
-        w.DebyeDivergentOrder = ctx.largestR11Order;
-    }
     // The developer comparison: what the rays of the same terms do not describe.
     if (app::IsChecked(w.mnuSWsub) && !ctx.GaussianBeam && ctx.NTerms > 0 && w.PlotType != run::PlotStop) {
         rayoptics::SurfaceWaveSubtraction(w, S1, S2);
         w.DebyeTable.source = {};  // it rewrites reflection tables of its own
+    }
+    TakeDebyeResults(w, ctx);
+}
+
+void TakeDebyeResults(app::MainWindow& w, const DebyeContext& ctx)
+{
+    if (ctx.diverges && ctx.largestR11 > w.DebyeDivergentR11) {
+        w.DebyeDivergentR11 = ctx.largestR11;
+        w.DebyeDivergentOrder = ctx.largestR11Order;
     }
     if (ctx.NTerms > 0) {
         w.NTerms = ctx.NTerms;

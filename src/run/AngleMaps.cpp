@@ -250,7 +250,7 @@ void restoreColumnPoint(app::MainWindow& w, const ColumnPoint& p)
 // or its method must stay on the window's thread.
 bool parallelColumns(app::MainWindow& w, ColumnRun& m)
 {
-    const MieOnWorkers mie(w);
+    const MieOnWorkers mie(w, true);
     const int first = w.ColumnFirst, columns = w.ColumnLast - w.ColumnFirst + 1;
     if (!mie.usable() || numerics::WorkerThreads() <= 1 || columns < 2) return false;
 
@@ -260,7 +260,7 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
     double work = 0;
     for (int c = first; c < first + columns; ++c) {
         setColumn(w, columnValue(w, c), true);
-        work += MieWork(w.SizeParam, angles);
+        work += mie.work(w.SizeParam, angles);
     }
     restoreColumnPoint(w, before);
     const int threads = ThreadsFor(columns, work);

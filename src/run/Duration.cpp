@@ -4,13 +4,18 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "app/App.h"
 #include "app/Inputs.h"
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
@@ -28,6 +33,7 @@
 #include "run/Internal.h"
 #include "run/ParallelMie.h"
 #include "run/Run.h"
+#include "run/StopPoll.h"
 #include "selection/GraphFamily.h"
 #include "sizes/Averages.h"
 #include "sizes/Sizes.h"
@@ -86,7 +92,8 @@ struct SeriesWork {
     {
         if (!(x > 0) || !std::isfinite(x)) return;
         ++points;
-        units += MieWork(x, int(std::min(angles, 1e9)));
+        const int a = int(std::min(angles, 1e9));
+        units += debye ? DebyeWork(x, a, terms) : MieWork(x, a);
         if (debye) {
             const double orders = x + 4 * std::cbrt(x) + 20;
             cost.scalar += orders * (kDebyeOrderSeconds + terms * angles * kDebyeTermAngleSeconds);
@@ -96,10 +103,12 @@ struct SeriesWork {
             cost.vector += orders * kMieOrderAngleSeconds * angles;
         }
     }
-    // Only the plane-wave Mie series goes to the worker threads.
-    EstimatedCost wallCost(bool parallel) const
+    // `parallel`: the run gives its series to the worker threads (SeriesOnWorkers), all of them
+    // at once, or `groups` after another (the columns of a Lee diagram, each spread on its own).
+    EstimatedCost wallCost(bool parallel, int groups = 1) const
     {
-        const int threads = parallel ? ThreadsFor(points, units) : 1;
+        groups = std::max(groups, 1);
+        const int threads = parallel ? ThreadsFor(points / groups, units / groups) : 1;
         if (threads <= 1) return cost;
         EstimatedCost spread;
         spread.spreadVector = cost.vector;
@@ -164,39 +173,61 @@ double gaussianBeam(app::MainWindow& w, double r)
     return M * (A * (scaled ? kBeamScaledOrderAngleSeconds : kBeamOrderAngleSeconds) + kBeamOrderSeconds);
 }
 
-// The probe's series, called over and over until the window has passed; the number of calls and
-// the seconds they took on this thread.
-struct ProbeCalls {
-    double seconds = 0;
-    double calls = 0;
-};
-
 // The probe's sphere: large enough that its series is the run's kind of work.
 constexpr double kProbeSize = 1000;
+// The probe times its series in several short windows, each on its own, and reads the median of
+// their times per call: a window that another program's slice cuts, or that the processor's
+// clock speeds through as it rises, stands apart from the others instead of moving the reading.
+// The calling thread visits the event loop between its windows.
+constexpr int kProbeWindows = 7;
+constexpr double kProbeWindowSeconds = 0.003;
 
-ProbeCalls probeCalls(int nang, double window)
+std::atomic<double> g_probeWork{0};
+
+// The time per call of each of the probe's windows on this thread (fewer when `abandon` is raised,
+// or `between`, called before each window, returns true; it then raises `abandon`). The calling
+// thread's work is `counted` in g_probeWork.
+std::vector<double> probeWindows(int nang, const std::function<bool()>& between, std::atomic<bool>& abandon,
+                                 bool counted)
 {
     constexpr double x = kProbeSize;
     numerics::AmplitudeArray S1, S2;
     double qext = 0, qsca = 0, qback = 0, g = 0;
     const int angles = 2 * nang - 1;
+    const double work = counted ? MieWork(x, angles) : 0;
     numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
-    ProbeCalls out;
-    const double start = platform::MonotonicSeconds();
-    double now = start;
-    // At least three calls; a call cut by another program's slice counts with the time it lost.
-    while (out.calls < 3 || now - start < window) {
-        numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
-        out.calls += 1;
-        now = platform::MonotonicSeconds();
+    g_probeWork.fetch_add(work, std::memory_order_relaxed);
+    std::vector<double> perCall;
+    for (int k = 0; k < kProbeWindows; ++k) {
+        if (between && between()) abandon.store(true);
+        if (abandon.load()) break;
+        double calls = 0;
+        const double start = platform::MonotonicSeconds();
+        double now = start;
+        while (calls < 2 || now - start < kProbeWindowSeconds) {
+            numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
+            g_probeWork.fetch_add(work, std::memory_order_relaxed);
+            calls += 1;
+            now = platform::MonotonicSeconds();
+        }
+        perCall.push_back((now - start) / calls);
     }
-    out.seconds = now - start;
-    return out;
+    return perCall;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t h = v.size() / 2;
+    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
 }
 
 }  // namespace
 
-double MeasuredSlowdown(EstimatedWork kind, int threads)
+double ProbeWorkDone() { return g_probeWork.load(); }
+
+double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<bool()>& between)
 {
     // The vector probe sums over the 0.1 degree grid, where the angle sums take nearly all the
     // time; the scalar one over the three angles of an efficiency graph, where the coefficients do.
@@ -206,36 +237,49 @@ double MeasuredSlowdown(EstimatedWork kind, int threads)
     const int angles = 2 * nang - 1;
     const double modelled = (x + 4.05 * std::cbrt(x) + 2) * (kMieOrderSeconds + kMieOrderAngleSeconds * angles);
     const double reference = vector ? kVectorSlowdownReference : kScalarSlowdownReference;
-    // About 20 ms: several of a busy scheduler's slices, so that the share of a core that other
-    // work takes shows in the time per call, and short beside a run worth estimating.
-    constexpr double window = 0.02;
     threads = std::clamp(threads, 1, 256);
-    std::vector<ProbeCalls> each(static_cast<std::size_t>(threads));
+    std::vector<double> each(static_cast<std::size_t>(threads), 0.0);
+    std::atomic<bool> abandon{false};
+    std::atomic<int> running{0};
     std::vector<std::thread> pool;
     try {
-        for (int t = 1; t < threads; ++t)
-            pool.emplace_back([&each, t, nang] {
-                try {
-                    each[std::size_t(t)] = probeCalls(nang, window);
-                } catch (...) {
-                    // No memory for this thread's series: it counts no calls.
-                }
-            });
+        for (int t = 1; t < threads; ++t) {
+            running.fetch_add(1);
+            try {
+                pool.emplace_back([&each, &abandon, &running, t, nang] {
+                    try {
+                        each[std::size_t(t)] = median(probeWindows(nang, {}, abandon, false));
+                    } catch (...) {
+                        // No memory for this thread's series: it counts no calls.
+                    }
+                    running.fetch_sub(1);
+                });
+            } catch (...) {
+                running.fetch_sub(1);
+                throw;
+            }
+        }
     } catch (...) {
         // Fewer threads than asked: the probe times those it has.
     }
     try {
-        each[0] = probeCalls(nang, window);
+        each[0] = median(probeWindows(nang, between, abandon, true));
     } catch (...) {
-        each[0] = {};
+        each[0] = 0;
+    }
+    // The calling thread waits for the others as it probed, visiting the event loop meanwhile.
+    while (running.load() > 0) {
+        if (between && between()) abandon.store(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (std::thread& t : pool) t.join();
-    double seconds = 0, calls = 0;
-    for (const ProbeCalls& c : each) {
-        seconds += c.seconds;
-        calls += c.calls;
-    }
-    const double perCall = calls > 0 ? seconds / calls : 0;
+    if (abandon.load()) return 1;
+    // The threads side by side: the mean of their readings.
+    double sum = 0;
+    int read = 0;
+    for (double c : each)
+        if (c > 0 && std::isfinite(c)) sum += c, ++read;
+    const double perCall = read > 0 ? sum / read : 0;
     if (!(perCall > 0) || !std::isfinite(perCall)) return 1;
     return std::clamp(perCall / (reference * modelled), 0.5, 100.0);
 }
@@ -244,9 +288,9 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
 {
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
     // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
-    // many threads as the run puts it on (probes of about 20 ms each). A shorter one is not worth
-    // the probes: once more tasks wait to run than there are cores, each gets its share of one,
-    // so the load per core stands for the slowdown instead.
+    // many threads as the run puts it on (probes of some 20 ms each, in short windows). A shorter one
+    // is not worth the probes: once more tasks wait to run than there are cores, each gets its share
+    // of one, so the load per core stands for the slowdown instead.
     const double gain = speedUp(cost.threads);
     const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;
@@ -329,14 +373,64 @@ void PrintSpeedFigures(app::MainWindow& w)
     c.Print(QString::fromLatin1(numerics::MieAngleKernelName()));
 }
 
+namespace {
+
+// While the probes run the window visits the event loop between their windows: its inputs are
+// locked and "Stop calculation" is shown for that time, as in a run, and a Stop ends the probes.
+class ProbeVisits {
+public:
+    explicit ProbeVisits(app::MainWindow& w) : w_(w) {}
+    ~ProbeVisits()
+    {
+        if (!locked_) return;
+        if (w_.cmdStop) {
+            w_.cmdStop->setEnabled(stopEnabled_);
+            w_.cmdStop->setVisible(stopShown_);
+        }
+        app::LockOFF(w_);
+    }
+    ProbeVisits(const ProbeVisits&) = delete;
+    ProbeVisits& operator=(const ProbeVisits&) = delete;
+    // Between two windows: true when the run is to stop.
+    bool visit()
+    {
+        if (!locked_) {
+            locked_ = true;
+            // Before a run nothing of it is done yet; inside one (a beam pass) its progress stays.
+            if (!app::Locked(w_)) w_.ProgressDrawn = w_.ProgressPercent = 0;
+            app::LockON(w_);
+            if (w_.cmdStop) {
+                stopShown_ = w_.cmdStop->isVisible();
+                stopEnabled_ = w_.cmdStop->isEnabled();
+                w_.cmdStop->setVisible(true);
+                w_.cmdStop->setEnabled(true);
+            }
+        }
+        YieldNow();
+        return StopRequested(w_);
+    }
+
+private:
+    app::MainWindow& w_;
+    bool locked_ = false, stopShown_ = false, stopEnabled_ = false;
+};
+
+}  // namespace
+
 void Duration(app::MainWindow& w)
 {
-    Duration(w, [](EstimatedWork kind, int threads) { return MeasuredSlowdown(kind, threads); });
+    ProbeVisits visits(w);
+    const std::function<bool()> between = [&visits] { return visits.visit(); };
+    Duration(w, [&](EstimatedWork kind, int threads) {
+        // A Stop during one probe leaves the others unrun.
+        return StopRequested(w) ? 1.0 : MeasuredSlowdown(kind, threads, between);
+    });
 }
 
 void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
 {
     if (app::IsChecked(w.mnuBatchFile)) return;
+    const bool stoppedBefore = StopRequested(w);
     EstimatedCost cost;
     const bool debye = w.CalcType == MethodDebye;
     const bool mieOrDebye = w.CalcType == MethodMie || debye;
@@ -354,7 +448,8 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
             SeriesWork s;
             for (double lambda : RunWavelengths(w))
                 for (double radius : radii) s.add(radius * kTwoPi * medium / lambda, angles, debye, terms);
-            cost = s.wallCost(!debye);
+            // The samples of a distribution go to the workers for the Mie series only.
+            cost = s.wallCost(SeriesOnWorkers(w, !disperse));
         }
     } else if (g == selection::FamilyLeeDiagram) {
         w.ScanMin = float(app::ValueOf(w.txtRadius));
@@ -380,7 +475,8 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
                 }
                 for (double lambda : lambdas) s.add(r * kTwoPi * medium / lambda, angles, debye, terms);
             }
-            cost = s.wallCost(!debye);
+            // Each column's wavelengths go to the workers together, one column after another.
+            cost = s.wallCost(SeriesOnWorkers(w, true), columns);
             cost.scalar += columns * (kLeeColumnSeconds + kLeeCellSeconds * angles * double(lambdas.size()));
         }
     } else if (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength && mieOrDebye) {
@@ -405,12 +501,18 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
                 }
                 s.add(x, angles, debye, terms);
             }
-            cost = s.wallCost(!debye);
+            cost = s.wallCost(SeriesOnWorkers(w, true));
             cost.scalar += kMapCellSeconds * columns * angles;
         }
     }
     const double T = ScaledEstimate(cost, slowdown);
     w.EstimatedDuration = float(T);
+    // "Stop calculation" pressed while the probes ran declines the run, as a No to the question
+    // does: nothing of it has been computed, and the graph on screen stays.
+    if (!stoppedBefore && StopRequested(w)) {
+        w.ErrorFlag = 1;
+        return;
+    }
 
     if (w.mnuHidden && w.mnuHidden->isVisible()) {
         platform::Canvas& c = w.canvas();

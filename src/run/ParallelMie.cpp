@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
+#include "debye/Debye.h"
 #include "run/Codes.h"
 #include "run/Methods.h"
 #include "run/Run.h"
@@ -32,10 +33,27 @@ double MieWork(double x, int angles)
     return orders * std::max(angles, 1);
 }
 
-MieOnWorkers::MieOnWorkers(app::MainWindow& w)
+double DebyeWork(double x, int angles, int terms)
 {
-    usable_ = w.CalcType == MethodMie && !app::IsChecked(w.mnuGaussian) && w.GraphType != selection::FamilyConvergence;
+    const double orders = x + 4 * std::cbrt(x) + 20;
+    if (!std::isfinite(orders) || !(x >= 0)) return 0;
+    return orders * (5000 + 8.0 * std::max(terms, 1) * std::max(angles, 1));
+}
+
+bool SeriesOnWorkers(const app::MainWindow& w, bool debye)
+{
+    if (app::IsChecked(w.mnuGaussian) || w.GraphType == selection::FamilyConvergence) return false;
+    if (w.CalcType == MethodMie) return true;
+    return debye && w.CalcType == MethodDebye && !DebyeComparisonOn(w) && !app::IsChecked(w.mnuSWsub) &&
+           !app::IsChecked(w.mnuDataVisible);
+}
+
+MieOnWorkers::MieOnWorkers(app::MainWindow& w, bool debye)
+{
+    usable_ = SeriesOnWorkers(w, debye);
     if (!usable_) return;
+    debye_ = w.CalcType == MethodDebye;
+    // The Debye series hands a strongly absorbing sphere's p = 0 to the Mie series: its options too.
     app::FillMieContext(w, base_);
     // Nothing of the window stays in the copy the workers take: its hooks are set per point.
     base_.GaussianBeam = false;
@@ -52,16 +70,50 @@ MieOnWorkers::MieOnWorkers(app::MainWindow& w)
     base_.setXmaxText = {};
     base_.reportError = {};
     base_.coefficients = nullptr;
+    if (!debye_) return;
+    debye::FillDebyeContext(w, debyeBase_);
+    raySelected_ = w.RaySelected;
+    terms_ = std::max(int(w.RayCount), 1);
+    debye::DebyeContext& d = debyeBase_;
+    d.GaussianBeam = false;
+    d.DebyeGaussian = {};
+    d.Mie = {};
+    d.RaySelected = nullptr;
+    d.reportProgress = false;
+    d.ProgressDone = nullptr;
+    d.Progress = {};
+    d.stopRequested = {};
+    d.requestStop = {};
+    d.markTerm = {};
+    d.Curve = {};
+    d.setXmaxText = {};
+    d.reportError = {};
+    d.tables = nullptr;
+    d.reuseCoefficients = false;
+}
+
+double MieOnWorkers::work(double x, int angles) const
+{
+    return debye_ ? DebyeWork(x, angles, terms_) : MieWork(x, angles);
 }
 
 void MieOnWorkers::startOnWindow(app::MainWindow& w) const
 {
-    if (!base_.caption.empty()) w.setWindowTitle(QString::fromStdString(base_.caption));
-    if (prepareProgress_) prepareProgress_();
+    // The Debye series names its run in the window's caption at the end of the run.
+    if (!debye_ && !base_.caption.empty()) w.setWindowTitle(QString::fromStdString(base_.caption));
+    if (prepareProgress_ && (!debye_ || debyeBase_.termBoxIsZero)) prepareProgress_();
 }
 
 bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out, PointLog& log,
                            const std::atomic<bool>& stop) const
+{
+    out.debye = debye_;
+    if (debye_) return debyeSeries(x, m1, m2, NANG, first, last, out, log, stop);
+    return mieSeries(x, m1, m2, NANG, first, last, out, log, stop);
+}
+
+bool MieOnWorkers::mieSeries(double x, double m1, double m2, int& NANG, int first, int last, MiePoint& out,
+                             PointLog& log, const std::atomic<bool>& stop) const
 {
     numerics::MieContext& ctx = out.ctx;
     ctx = base_;
@@ -80,6 +132,44 @@ bool MieOnWorkers::compute(double x, double m1, double m2, int NANG, int first, 
     ctx.stopRequested = {};
     ctx.requestStop = {};
     ctx.reportError = {};
+    return !log.stopAsked && !stop.load();
+}
+
+bool MieOnWorkers::debyeSeries(double x, double m1, double m2, int NANG, int first, int last, MiePoint& out,
+                               PointLog& log, const std::atomic<bool>& stop) const
+{
+    out.viaMie = false;
+    out.ran = true;
+    out.progressDone = 0;
+    debye::DebyeContext& ctx = out.debyeCtx;
+    ctx = debyeBase_;
+    ctx.RaySelected = &raySelected_;
+    ctx.tables = &out.tables;
+    ctx.ProgressDone = &out.progressDone;
+    ctx.stopRequested = [&stop] { return stop.load(std::memory_order_relaxed); };
+    ctx.requestStop = [&log] { log.stopAsked = true; };
+    ctx.reportError = [&log](const std::string& text, const std::string& title) {
+        log.messages.emplace_back(text, title);
+    };
+    if (ctx.termBoxIsZero)
+        ctx.Mie = [&](double mx, double r1, double r2, int& nang, numerics::AmplitudeArray&, numerics::AmplitudeArray&,
+                      double&, double&, double&, double&, int a, int b) {
+            // The amplitudes and efficiencies handed over are the point's own.
+            out.viaMie = true;
+            mieSeries(mx, r1, r2, nang, a, b, out, log, stop);
+        };
+    {
+        // A division by zero in the series is one of the point's messages, in its place among them.
+        const numerics::ScopedComplexErrorSink sink(ctx.reportError);
+        debye::DebyeComplex(x, m1, m2, NANG, out.S1, out.S2, out.Qext, out.Qsca, out.Qback, out.G, first, last, ctx);
+    }
+    ctx.stopRequested = {};
+    ctx.requestStop = {};
+    ctx.reportError = {};
+    ctx.Mie = {};
+    ctx.RaySelected = nullptr;
+    ctx.tables = nullptr;
+    ctx.ProgressDone = nullptr;
     return !log.stopAsked && !stop.load();
 }
 
@@ -127,6 +217,20 @@ void ReplayPointLog(app::MainWindow& w, const PointLog& log)
     if (log.stopAsked) w.PlotType = PlotStop;
 }
 
+namespace {
+
+// What the window keeps of a Debye call besides its amplitudes, as DebyeMethod leaves it.
+void takeDebyeCall(app::MainWindow& w, MiePoint& p)
+{
+    w.ProgressDone += p.progressDone;
+    // The tables were formed anew by every call that got to its series.
+    if (p.debyeCtx.NTerms > 0) std::swap(w.DebyeTable, p.tables);
+    w.CalcType = MethodDebye;
+    debye::TakeDebyeResults(w, p.debyeCtx);
+}
+
+}  // namespace
+
 void TakeMiePoint(app::MainWindow& w, MiePoint& p)
 {
     w.S1Amp = std::move(p.S1);
@@ -135,18 +239,34 @@ void TakeMiePoint(app::MainWindow& w, MiePoint& p)
     w.QscaResult = p.Qsca;
     w.QbackResult = p.Qback;
     w.GResult = p.G;
-    std::swap(w.Mie.coefficients, p.coefficients);
-    app::TakeMieResults(w, p.ctx);
+    if (!p.debye || p.viaMie) {
+        std::swap(w.Mie.coefficients, p.coefficients);
+        app::TakeMieResults(w, p.ctx);
+    }
+    if (p.debye) takeDebyeCall(w, p);
 }
 
 void TakeRefusedMiePoint(app::MainWindow& w, MiePoint& p)
 {
-    if (!p.ran) return;
-    w.S1Amp = std::move(p.S1);
-    w.S2Amp = std::move(p.S2);
-    // A series refused for its length stores no coefficients; any later refusal has.
-    if (p.ctx.lastErrorText != numerics::kBhmieErrorText) std::swap(w.Mie.coefficients, p.coefficients);
-    app::TakeMieResults(w, p.ctx);
+    if (p.debye && !p.viaMie) {
+        w.S1Amp = std::move(p.S1);
+        w.S2Amp = std::move(p.S2);
+        // A sphere inside the domain whose series is too long has its sums cleared first.
+        if (!p.debyeCtx.refused) {
+            w.QscaResult = p.Qsca;
+            w.GResult = p.G;
+        }
+        takeDebyeCall(w, p);
+        return;
+    }
+    if (p.ran) {
+        w.S1Amp = std::move(p.S1);
+        w.S2Amp = std::move(p.S2);
+        // A series refused for its length stores no coefficients; any later refusal has.
+        if (p.ctx.lastErrorText != numerics::kBhmieErrorText) std::swap(w.Mie.coefficients, p.coefficients);
+        app::TakeMieResults(w, p.ctx);
+    }
+    if (p.debye) takeDebyeCall(w, p);
 }
 
 void RaiseWorkerFailure(const numerics::ParallelOutcome& outcome)

@@ -265,13 +265,13 @@ enum class Spread { Serial, Done, Ended };
 // its sums (a series refused, an index that could not be had).
 Spread parallelWavelengths(app::MainWindow& w, int N, bool perWavelength)
 {
-    const MieOnWorkers mie(w);
+    const MieOnWorkers mie(w, true);
     if (!mie.usable() || numerics::WorkerThreads() <= 1 || N < 2) return Spread::Serial;
     const int angles = w.CalcLast - w.CalcFirst + 1;
     const double n = w.MediumRI == 0 ? 1 : w.MediumRI;
     double work = 0;
     for (int wl = 1; wl <= N && std::size_t(wl) < w.Wavelengths.size(); ++wl)
-        work += MieWork(w.MeanRadius * kTwoPi / w.Wavelengths[std::size_t(wl)] * n, angles);
+        work += mie.work(w.MeanRadius * kTwoPi / w.Wavelengths[std::size_t(wl)] * n, angles);
     const int threads = ThreadsFor(N, work);
     if (threads <= 1) return Spread::Serial;
 

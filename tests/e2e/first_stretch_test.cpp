@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "fixture.h"
+#include "run/Run.h"
 #include "stop_probe.h"
 
 namespace e2e {
@@ -61,39 +63,57 @@ protected:
         for (const run::FloatGrid* g : grids())
             EXPECT_EQ(g->data.size(), std::size_t(g->rows) * std::size_t(g->cols)) << g->rows << " x " << g->cols;
     }
+    // What `measure` reads at each visit of the event loop before the first column of a run that
+    // New plot starts; Stop is pressed once the first column is under way.
+    std::vector<double> seenBeforeFirstColumn(const std::function<double()>& measure)
+    {
+        std::vector<double> seen;
+        bool stopPressed = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+            if (!w->RunInProgress || stopPressed) return;
+            if (beforeFirstColumn()) {
+                seen.push_back(measure());
+                return;
+            }
+            stopPressed = true;
+            w->cmdStop->click();  // answered Yes by the script
+        });
+        poll.start(0);
+        w->cmdNewPlot->click();
+        poll.stop();
+        return seen;
+    }
+    // Of those readings and the measure's total at the end: the visits made short of the total,
+    // and the largest growth from one visit to the next (from 0 at the click).
+    struct Stretches {
+        int during = 0;
+        double largest = 0;
+    };
+    static Stretches stretchesOf(const std::vector<double>& seen, double total)
+    {
+        Stretches s;
+        double before = 0;
+        for (double c : seen) {
+            if (c < total) ++s.during;
+            s.largest = std::max(s.largest, c - before);
+            before = c;
+        }
+        return s;
+    }
 };
 
 // The grids are cleared between many visits, each after a small share of the cells; Stop is
 // pressed once the first column is under way.
 TEST_F(FirstStretch, TheMapsGridsAreClearedBetweenVisits)
 {
-    std::vector<double> seen;
-    bool stopPressed = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
-        if (!w->RunInProgress || stopPressed) return;
-        if (beforeFirstColumn()) {
-            seen.push_back(cells());
-            return;
-        }
-        stopPressed = true;
-        w->cmdStop->click();  // answered Yes by the script
-    });
-    poll.start(0);
-    w->cmdNewPlot->click();
-    poll.stop();
+    const std::vector<double> seen = seenBeforeFirstColumn([&] { return cells(); });
     expectWholeGrids();
     const double total = cells();
     ASSERT_GT(total, 4e7);
-    int during = 0;
-    double largest = 0, before = 0;
-    for (double c : seen) {
-        if (c < total) ++during;
-        largest = std::max(largest, c - before);
-        before = c;
-    }
-    EXPECT_GE(during, 8) << "the grids were cleared with too few visits of the event loop";
-    EXPECT_LE(largest, total / 8) << "an eighth of the cells or more cleared without a visit";
+    const Stretches s = stretchesOf(seen, total);
+    EXPECT_GE(s.during, 8) << "the grids were cleared with too few visits of the event loop";
+    EXPECT_LE(s.largest, total / 8) << "an eighth of the cells or more cleared without a visit";
     expectFreeAfterStop(*w);
 }
 
@@ -116,6 +136,43 @@ TEST_F(FirstStretch, StopWhileTheGridsAreClearedEndsTheRun)
     EXPECT_FALSE(w->RunCompleted);
     expectWholeGrids();
     EXPECT_TRUE(std::none_of(w->MapPerp.data.begin(), w->MapPerp.data.end(), [](float v) { return v != 0; }));
+    expectFreeAfterStop(*w);
+}
+
+// The run-time estimate times its series in short windows and visits the event loop between
+// them: from the click to the first visit, and between any two visits, the probes do a small
+// share of their work. Stop is pressed once the first column is under way.
+TEST_F(FirstStretch, TheEstimatesProbesVisitTheEventLoopBetweenTheirWindows)
+{
+    const double before = run::ProbeWorkDone();
+    const std::vector<double> seen = seenBeforeFirstColumn([&] { return run::ProbeWorkDone() - before; });
+    const double total = run::ProbeWorkDone() - before;
+    ASSERT_GT(total, 0) << "the estimate probed nothing";
+    const Stretches s = stretchesOf(seen, total);
+    EXPECT_GE(s.during, 4) << "the probes ran with too few visits of the event loop";
+    EXPECT_LE(s.largest, total / 4) << "a quarter of the probes' work or more without a visit";
+    expectFreeAfterStop(*w);
+}
+
+// Stop pressed while the probes run declines the run, as a No to the long-run question does:
+// no column is computed and the inputs are free.
+TEST_F(FirstStretch, StopWhileTheProbesRunDeclinesTheRun)
+{
+    const double before = run::ProbeWorkDone();
+    const int columnsBefore = w->ColumnLoop;
+    StopProbe probe(
+        *w, [&] { return w->RunInProgress && !w->cmdStop->isHidden() && run::ProbeWorkDone() > before; },
+        [&] { return double(w->ColumnLoop); });
+    probe.press = [&] { w->cmdStop->click(); };
+    w->cmdNewPlot->click();
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the estimate let no events through while it probed";
+    EXPECT_LE(probe.yieldsAfterStop, 1) << "the probes went on after the stop";
+    EXPECT_TRUE(w->LastRunRefused);
+    EXPECT_EQ(w->ColumnLoop, columnsBefore);
+    for (const auto& m : dialogs->messages())
+        if (m.title != QStringLiteral("Calculation in progress!"))
+            ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
     expectFreeAfterStop(*w);
 }
 

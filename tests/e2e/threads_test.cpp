@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "app/Widgets.h"
+#include "debye/Debye.h"
 #include "fixture.h"
 #include "numerics/Parallel.h"
+#include "run/Methods.h"
 #include "run/Run.h"
 #include "stop_probe.h"
 #include "timedomain/Dialogs.h"
@@ -339,6 +341,97 @@ TEST_P(ThreadStops, FourThreadsEndAtOnceWithTheWorkUndone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ThreadStops, ::testing::ValuesIn(largeThreadRows()), RowName<ThreadRow>);
+
+// The Debye series of the maps and the Lee diagrams on the workers: on 1, 2, 4 and every thread
+// the very same stored results, the Debye tables of the last series and the progress count
+// included, and with threads no series computed on the window's own thread.
+class DebyeThreads : public ThreadRuns {
+public:
+    void debye(const QString& term)
+    {
+        choose(w->cboType, QStringLiteral("Debye"));
+        w->cboRays->setEditText(term);
+    }
+    ThreadStored debyeRunOn(int threads, int& onWindow)
+    {
+        // The Debye method the window calls for a series on its own thread, counted.
+        const run::MethodRoutine routine = *run::findMethod(run::MethodDebye);
+        int calls = 0;
+        run::registerMethod(run::MethodDebye,
+                            [&calls](app::MainWindow& win, numerics::AmplitudeArray& S1, numerics::AmplitudeArray& S2) {
+                                ++calls;
+                                debye::DebyeMethod(win, S1, S2);
+                            });
+        std::vector<float> progress;
+        ThreadStored s = runOn(threads, progress);
+        run::registerMethod(run::MethodDebye, routine);
+        onWindow = calls;
+        const debye::DebyeTables& t = w->DebyeTable;
+        for (const debye::ComplexTable* c : {&t.MieAn, &t.MieBn, &t.R11e, &t.R11m, &t.T21e, &t.T12m}) s.add(*c);
+        for (double v : {w->ProgressDone, w->DebyeDivergentR11, double(w->DebyeDivergentOrder), double(w->RayCount)})
+            s.add(v);
+        return s;
+    }
+};
+
+void debyeAngleMap(ThreadRuns& t, const QString& graph, const char* lo, const char* hi, const char* term)
+{
+    t.map(graph, lo, hi, "24");
+    t.range("0", "180", "0.5");
+    static_cast<DebyeThreads&>(t).debye(term);
+}
+
+const ThreadRow kDebyeThreadRows[] = {
+    {"AngleMapRadiusP2",
+     [](ThreadRuns& t) { debyeAngleMap(t, QStringLiteral("Map: angle v. radius"), "5", "40", "2"); }, nullptr},
+    // Four terms of an absorbing sphere summed, over the sphere's index.
+    {"AngleMapIndexTerms",
+     [](ThreadRuns& t) {
+         t.type(t.w->txtRadius, "8");
+         t.type(t.w->txtF9_fixed, "0.002");
+         debyeAngleMap(t, QStringLiteral("Map: angle v. RI of sphere"), "1.2", "1.6", "-3");
+     },
+     nullptr},
+    // The term p = 0 of a strongly absorbing sphere: from x Im m = 700 on its columns are the Mie
+    // series'.
+    {"AngleMapRadiusP0Absorbing",
+     [](ThreadRuns& t) {
+         t.type(t.w->txtRefractImag, "1");
+         debyeAngleMap(t, QStringLiteral("Map: angle v. radius"), "60", "100", "0");
+     },
+     nullptr},
+    // A Lee diagram's wavelengths, column by column.
+    {"LeeDiagramRadius",
+     [](ThreadRuns& t) {
+         t.choose(t.w->cboGraph, QStringLiteral("Lee diagram: radius"));
+         t.type(t.w->txtRadius, "10");
+         t.type(t.w->txtRmax, "60");
+         t.type(t.w->txtRstep, "6");
+         t.range("130", "145", "0.1");
+         static_cast<DebyeThreads&>(t).debye("2");
+     },
+     nullptr},
+};
+
+TEST_P(DebyeThreads, EveryThreadCountStoresTheBitsOfOneAndTheWindowSumsNoSeries)
+{
+    int serialOnWindow = 0;
+    const ThreadStored one = debyeRunOn(1, serialOnWindow);
+    if (HasFailure()) return;
+    EXPECT_GT(serialOnWindow, 0);
+    for (int threads : {2, 4, 0}) {
+        int onWindow = -1;
+        const ThreadStored many = debyeRunOn(threads, onWindow);
+        ASSERT_EQ(one.bytes.size(), many.bytes.size()) << threads << " threads";
+        std::size_t first = 0;
+        while (first < one.bytes.size() && one.bytes[first] == many.bytes[first]) ++first;
+        EXPECT_EQ(first, one.bytes.size()) << "the first byte that differs on " << threads << " threads";
+        EXPECT_EQ(onWindow, 0) << "series computed on the window's thread, of " << serialOnWindow << ", on " << threads
+                               << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, DebyeThreads, ::testing::ValuesIn(RowsOf(kDebyeThreadRows)), RowName<ThreadRow>);
 
 }  // namespace
 }  // namespace e2e

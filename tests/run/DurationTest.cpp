@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 #include "numerics/Parallel.h"
@@ -253,6 +254,42 @@ TEST_F(DurationTest, OnlyTheMieAngleSumsGoWithTheVectorProbe)
     EXPECT_GT(beam.both, 0.2);
     EXPECT_EQ(beam.vector, 0);
     EXPECT_NEAR(beam.scalar, beam.both, 1e-6 * beam.both);
+}
+
+// The threads the estimate spreads a run's series over, as the run spreads them: the Debye
+// series of an angle map's columns like the Mie series', each Lee-diagram column's wavelengths
+// together (a single wavelength on the window's thread).
+TEST_F(DurationTest, TheDebyeSeriesAreSpreadOverTheThreadsTheRunGivesThem)
+{
+    numerics::SetWorkerThreads(4);
+    const auto threadsProbed = [this] {
+        int most = 0;
+        run::Duration(w(), [&most](run::EstimatedWork, int n) {
+            most = std::max(most, n);
+            return 1.0;
+        });
+        EXPECT_GT(w().EstimatedDuration, 0.2) << "long enough for the probes";
+        return most;
+    };
+    w().GraphType = selection::FamilyMapAngleVsSize;
+    w().GraphSubType = selection::mapSize::Radius;
+    w().txtF9_min->setText("100");
+    w().txtF9_max->setText("1000");
+    w().txtF9_step->setText("100");
+    EXPECT_EQ(threadsProbed(), 4) << "Mie angle map";
+    debye("-2");
+    EXPECT_EQ(threadsProbed(), 4) << "Debye angle map";
+    w().GraphType = selection::FamilyLeeDiagram;
+    w().GraphSubType = selection::lee::Radius;
+    w().txtRadius->setText("100");
+    w().txtRmax->setText("1000");
+    w().txtRstep->setText("100");
+    w().NumWavelengths = 3;
+    EXPECT_EQ(threadsProbed(), 3) << "Debye Lee diagram of three wavelengths";
+    w().NumWavelengths = 1;
+    EXPECT_EQ(threadsProbed(), 1) << "Debye Lee diagram of one wavelength";
+    angleGraph("1000", "0.1", 5);
+    EXPECT_EQ(threadsProbed(), 4) << "Debye angle graph of five wavelengths";
 }
 
 TEST_F(DurationTest, LongRunAsksAndNoRefusesIt)

@@ -80,6 +80,8 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
         return;
     }
     run::FloatGrid perp = w.MapPerp, par = w.MapPar;
+    // A stopped convolution leaves the run's maps whole: the run is no more stopped than it was.
+    const bool runStopped = w.RunStopped;
     bool stopped = false;
     {
         const ConvolutionRun going(w);
@@ -112,7 +114,10 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
             w.ConvolvedRows = r + done;
         }
     }
-    if (stopped) return;
+    if (stopped) {
+        w.RunStopped = runStopped;
+        return;
+    }
     w.MapPerp = std::move(perp);
     w.MapPar = std::move(par);
     graph::cmdReplot_Click(w);

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "run/State.h"
+
 namespace app {
 class MainWindow;
 }
@@ -61,6 +63,12 @@ QStringList MapRangeTexts(const app::MainWindow& w);
 // RunQsca: a run that started, a file read, and a redraw of a graph that matches its inputs call
 // it, so that a save can tell whether the window still shows the settings its results are of.
 void KeepRunSettings(app::MainWindow& w);
+// What a redraw of a graph that matches its inputs keeps: every control's setting as it stands
+// except those of the dialogs only a run reads, and the tables of the run. A redraw never makes
+// settings it did not compute with the results' own.
+void KeepRedrawSettings(app::MainWindow& w);
+// The tables read from files that the window's settings compute with.
+std::vector<LoadedTable> LoadedTables(const app::MainWindow& w);
 // The window caption names the method, the sphere and the medium of a run, or of the results read.
 void MethodCaption(app::MainWindow& w);
 

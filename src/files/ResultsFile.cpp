@@ -782,7 +782,7 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
         const bool logSteps = IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
         const double xMin = platform::BoxValue(TextOf(w.txtXmin)), xMax = platform::BoxValue(TextOf(w.txtXmax));
         const auto points = run::SweepPointsOf(logSteps, xMin, xMax, platform::BoxValue(TextOf(w.cboStep)));
-        if (!points || w.XLast > points->XLast || xMin != w.CalcXMin || xMax != w.CalcXMax) {
+        if (!points || w.XLast > points->XLast || xMin != w.RunXMin || xMax != w.RunXMax) {
             t.cancel();
             platform::dialogs().MsgBox(
                 "Results with a sweep shown over part of its x range cannot be saved in this version.",

@@ -209,6 +209,12 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
         platform::vbOKOnly, "Warning");
 }
 
+void keepRunXRange(app::MainWindow& w)
+{
+    w.RunXMin = app::ValueOf(w.txtXmin);
+    w.RunXMax = app::ValueOf(w.txtXmax);
+}
+
 // What a run that started leaves for a later save, besides the settings it started with: its
 // Qsca, and what the run itself wrote into the boxes, lists and buttons (the index at its last
 // wavelength or point, the y limits, ranges and scale some graphs set for themselves). No user can
@@ -217,6 +223,7 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
 void keepRunEnd(app::MainWindow& w)
 {
     w.RunQsca = w.QscaResult;
+    keepRunXRange(w);
     const app::ControlSettings now = app::SettingsOf(&w);
     for (auto it = now.constBegin(); it != now.constEnd(); ++it)
         if (!qobject_cast<const QAction*>(it.key())) w.RunSettings.insert(it.key(), it.value());
@@ -457,6 +464,7 @@ void KeepRunSettings(app::MainWindow& w)
 {
     w.RunSettings = app::SettingsOf(&w);
     w.RunTables = LoadedTables(w);
+    keepRunXRange(w);
     w.RunQsca = w.QscaResult;
     w.OverplottedFile.clear();
 }
@@ -472,8 +480,11 @@ void KeepRedrawSettings(app::MainWindow& w)
 {
     const app::ControlSettings run = w.RunSettings;
     const std::vector<LoadedTable> tables = w.RunTables;
+    const double xMin = w.RunXMin, xMax = w.RunXMax;
     KeepRunSettings(w);
     w.RunTables = tables;
+    w.RunXMin = xMin;
+    w.RunXMax = xMax;
     for (auto it = run.constBegin(); it != run.constEnd(); ++it)
         if (onRunOnlyDialog(w, it.key())) w.RunSettings.insert(it.key(), it.value());
 }

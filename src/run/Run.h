@@ -64,7 +64,7 @@ QStringList MapRangeTexts(const app::MainWindow& w);
 // it, so that a save can tell whether the window still shows the settings its results are of.
 void KeepRunSettings(app::MainWindow& w);
 // What a redraw of a graph that matches its inputs keeps: every control's setting as it stands
-// except those of the dialogs only a run reads, and the tables of the run. A redraw never makes
+// except those of the dialogs only a run reads, and the tables and x range of the run. A redraw never makes
 // settings it did not compute with the results' own.
 void KeepRedrawSettings(app::MainWindow& w);
 // The tables read from files that the window's settings compute with.

@@ -143,6 +143,9 @@ struct StateValues {
     // left them (KeepRunSettings): a file or report records the results with these.
     app::ControlSettings RunSettings;
     std::vector<LoadedTable> RunTables;  // the tables read from files that those settings use
+    // The x range of the results on hand as the boxes held it when the run ended or the file was
+    // read: a redraw of part of it leaves these.
+    double RunXMin = 0, RunXMax = 0;
     double RunQsca = 0;
     // The results on hand are the whole of what RunSettings were computed with: a run that
     // completed, a file of one that was not stopped, or a redraw of either. While it holds, the

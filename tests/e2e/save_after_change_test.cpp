@@ -32,12 +32,12 @@ using M = app::MainWindow;
 class SaveAfterChange;
 using Step = std::function<void(SaveAfterChange&)>;
 
-// A refractive-index file of a glass with two rows; `n` at 500 nm.
+// A refractive-index file of a glass of index 1.5 from 100 nm to 5 um, `n` at 500 nm.
 QByteArray rixFile(const char* material, const char* n)
 {
     QByteArray t = "Orvalis 300\r\n";
     for (int i = 2; i <= 12; ++i) t += "comment\r\n";
-    t += QByteArray(material) + "\r\nnm\r\nComplex\r\n3\r\n100, 1.5, 0\r\n500, " + n + ", 0\r\n5000, 1.49, 0\r\n";
+    t += QByteArray(material) + "\r\nnm\r\nComplex\r\n3\r\n100, 1.5, 0\r\n500, " + n + ", 0\r\n5000, 1.5, 0\r\n";
     return t;
 }
 
@@ -63,6 +63,7 @@ public:
     void chooseIn(QComboBox* c, const QString& t) { choose(c, t); }
     void setText(QComboBox* c, const QString& t) { setListText(c, t); }
     void step(const QString& s) { setStep(s); }
+    void run() { newPlot(); }
     // A file written into the test's folder.
     QString file(const QString& name, const QByteArray& bytes)
     {
@@ -95,10 +96,11 @@ protected:
     }
     QString prompt() const { return (*d)->lastMessage() ? (*d)->lastMessage()->prompt : QString(); }
     int messages() const { return (*d)->count(platform::ScriptedDialogs::Kind::MsgBox); }
-    // "Replot" pressed where the window offers it.
+    // "Replot" pressed where the window offers it; else a graph size chosen, which redraws.
     void pressReplot()
     {
         if (!w->cmdReplot->isHidden() && w->cmdReplot->isEnabled()) w->cmdReplot->click();
+        else w->mnuVLarge->trigger();
     }
 
     void check(const ChangeRow& r, bool replot)
@@ -109,7 +111,8 @@ protected:
         d = &scripted;
         r.settings(*this);
         newPlot();
-        if (HasFatalFailure()) return;
+        // A failure of one row leaves the next rows to run.
+        if (w->SetupState != app::GraphCurrent) return;
         r.change(*this);
         if (replot) pressReplot();
         const int before = messages();
@@ -129,8 +132,11 @@ protected:
             }
             return;
         }
-        ASSERT_EQ(messages(), before) << prompt().toStdString();
-        ASSERT_TRUE(QFile::exists(path("a.orv")) && QFile::exists(path("a.txt")));
+        EXPECT_EQ(messages(), before) << prompt().toStdString();
+        if (!QFile::exists(path("a.orv")) || !QFile::exists(path("a.txt"))) {
+            ADD_FAILURE() << "nothing was saved";
+            return;
+        }
         const QImage drawn = graphPicture();
         const QByteArray written = bytesOf(path("a.orv"));
 
@@ -138,7 +144,10 @@ protected:
         platform::ScopedDialogs reading;
         d = &reading;
         read(reading, path("a.orv"));
-        ASSERT_EQ(messages(), 0) << prompt().toStdString();
+        if (messages() != 0) {
+            ADD_FAILURE() << "the file does not read back: " << prompt().toStdString();
+            return;
+        }
         const QImage readBack = graphPicture();
         EXPECT_TRUE(samePlot(readBack, drawn)) << "the file draws another graph";
         if (!samePlot(readBack, drawn)) {
@@ -149,7 +158,7 @@ protected:
         // The file's own settings run again give the file's values.
         newPlot();
         save(reading, path("c.orv"));
-        ASSERT_EQ(messages(), 0) << prompt().toStdString();
+        EXPECT_EQ(messages(), 0) << prompt().toStdString();
         EXPECT_TRUE(bytesOf(path("c.orv")) == written)
             << "first difference at byte " << firstDifference(bytesOf(path("c.orv")), written);
     }
@@ -246,7 +255,9 @@ TEST_F(SaveAfterChange, ASaveAfterAChangeIsRefusedOrHoldsTheRun)
         {"intensity v. wavelength with Intensity + Polarisation",
          [](SaveAfterChange& s) {
              s.chooseIn(s.m().cboGraph, "Intensity v. wavelength");
+             s.run();
              s.m().mnuIntPol->trigger();
+             EXPECT_TRUE(s.m().mnuIntPol->isChecked());
          },
          kNothing, nullptr},
         // a map: a main box
@@ -306,7 +317,7 @@ TEST_F(SaveAfterChange, ReplotAfterAnotherMaterialFileLeavesTheGraphOfTheRunsFil
     sphereFromFile("Qext/Qsca/Qabs v. wavelength")(*this);
     newPlot();
     for (const auto& m : scripted->messages()) ADD_FAILURE() << m.prompt.toStdString();
-    loadSphereFile("Glass A", "1.6")(*this);
+    loadSphereFile("Glass A", "1.5000001")(*this);
     pressReplot();
     EXPECT_FALSE(files::InputsAsRun(*w));
     save(scripted, path("b.orv"));

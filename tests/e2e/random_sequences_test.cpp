@@ -401,6 +401,8 @@ protected:
     {
         const QString orv = saves.path() + QString("/step%1.orv").arg(n);
         const QString txt = saves.path() + QString("/step%1.txt").arg(n);
+        // A seed after another one in the same run meets the other's files of the same names.
+        for (const QString& f : {orv, txt, orv + ".again.orv"}) QFile::remove(f);
         const std::size_t before = dialogs->messages().size();
         dialogs->fileAnswers.push_back(orv);
         w->mnuSave->trigger();

@@ -157,6 +157,9 @@ bool partialResultsAgreed(app::MainWindow& w)
     if (!w.RunStopped && (w.RunCompleted || w.SetupState != app::RecalcNeeded)) return true;
     const QString CR(QChar(13));
     if (!w.RunStopped) {
+        // Results read from a file since are whole: whether they are of the settings shown is
+        // the settings check's to say.
+        if (w.RunSettingsWhole) return true;
         // A run that ended on an error (a sphere too large for the series, say) was not stopped
         // and left no results of its settings.
         platform::dialogs().MsgBox(

@@ -372,6 +372,14 @@ TEST_F(SaveAfterChange, AStoppedConvolutionLeavesTheRunWhole)
     EXPECT_FALSE(QFile::exists(path("failed.orv")));
     for (std::size_t i = std::size_t(afterRun); i < failing->messages().size(); ++i)
         EXPECT_FALSE(failing->messages()[i].prompt.contains("stopped")) << failing->messages()[i].prompt.toStdString();
+    // A file read after it holds whole results: a box changed since is what the refusal names.
+    failing->fileAnswers.clear();  // the refused save asked for no file name
+    read(failing, path("impulse.orv"));
+    ASSERT_EQ(w->SetupState, app::GraphCurrent) << prompt().toStdString();
+    type(w->txtRadius, "0.2");
+    save(failing, path("read.orv"));
+    EXPECT_FALSE(QFile::exists(path("read.orv")));
+    EXPECT_TRUE(prompt().contains("\"0.1\" is now \"0.2\"")) << prompt().toStdString();
 }
 
 }  // namespace

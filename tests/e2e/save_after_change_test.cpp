@@ -22,6 +22,7 @@
 #include "beam/Dialogs.h"
 #include "coated/Coated.h"
 #include "coated/Dialogs.h"
+#include "graph/Dialogs.h"
 #include "stop_probe.h"
 #include "timedomain/Dialogs.h"
 
@@ -54,6 +55,8 @@ struct ChangeRow {
     int reportRefused = 1;
     // A display setting: saved once "Replot" has drawn with it, refused until then.
     bool redrawn = false;
+    // A text a report written after the change holds (the run's setting, not the box's).
+    const char* reportHolds = nullptr;
 };
 
 class SaveAfterChange : public ResultsFileSession {
@@ -123,6 +126,8 @@ protected:
         if (refusal) {
             EXPECT_FALSE(QFile::exists(path("a.orv"))) << "a file was written";
             if (r.reportRefused >= 0) EXPECT_EQ(QFile::exists(path("a.txt")), r.reportRefused == 0) << "the report";
+            if (r.reportHolds && QFile::exists(path("a.txt")))
+                EXPECT_TRUE(bytesOf(path("a.txt")).contains(r.reportHolds)) << "the report names what was not run";
             EXPECT_GE(messages(), before + 1);
             const QStringList texts = QString(refusal).split('|');
             for (std::size_t i = std::size_t(before); i < scripted->messages().size(); ++i) {
@@ -306,6 +311,36 @@ TEST_F(SaveAfterChange, ASaveAfterAChangeIsRefusedOrHoldsTheRun)
          loadSphereFile("Glass A", "1.5000001"), "\"b.rix\""},
     };
     checkAll(rows);
+}
+
+// The rows of the unit, the report's header and the entry check: they hold once the window draws
+// power from a W/m2 file, the report names the run's settings and a box's text stays as the
+// check first rewrote it.
+TEST_F(SaveAfterChange, AFileOfPowerAReportOfTheRunAndARewrittenEntryHoldTheRun)
+{
+    const std::vector<ChangeRow> rows = {
+        {"angle graph in W/m2",
+         [](SaveAfterChange& s) {
+             s.step("10");
+             s.m().dlogIntensity->optWatts->click();
+             s.m().dlogIntensity->OKButton->click();
+         },
+         kNothing, nullptr},
+        {"Debye term changed",
+         [](SaveAfterChange& s) {
+             s.step("10");
+             s.chooseIn(s.m().cboType, "Debye");
+             s.m().cboRays->setEditText("1");
+         },
+         [](SaveAfterChange& s) { s.m().cboRays->setEditText("2"); }, "\"2\"", -1, false, "(p = 1)"},
+        {"wavelength typed with a space",
+         [](SaveAfterChange& s) {
+             s.step("10");
+             s.typeInto(s.m().txtLambda, "0 .65");
+         },
+         kNothing, nullptr},
+    };
+    for (const ChangeRow& r : rows) check(r, false);
 }
 
 // A graph that "Replot" redrew as current after a file of another material was loaded would be

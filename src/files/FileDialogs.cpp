@@ -273,9 +273,11 @@ bool InputsAsRun(const app::MainWindow& w)
 bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
 {
     const QString CR(QChar(13));
-    auto refuse = [&](const QString& what) {
-        const QString redraw = w.SetupState == app::GraphCurrent || InputsAsRun(w) ? QStringLiteral("\"Replot\"")
-                                                                                   : QStringLiteral("\"New plot\"");
+    // A setting only a run computes with is the results' after "New plot" only.
+    auto refuse = [&](const QString& what, bool runOnly = true) {
+        const QString redraw = !runOnly && (w.SetupState == app::GraphCurrent || InputsAsRun(w))
+                                   ? QStringLiteral("\"Replot\"")
+                                   : QStringLiteral("\"New plot\"");
         platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
                                        what + QStringLiteral(".") + CR +
                                        QStringLiteral("Nothing was saved. Put the settings back, or press ") + redraw +
@@ -311,7 +313,8 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
         };
         const QString name = settingName(w, c);
         return refuse((name.isEmpty() ? QString() : name + QLatin1Char(' ')) + shown(kept.value()) +
-                      QStringLiteral(" is now ") + shown(now));
+                          QStringLiteral(" is now ") + shown(now),
+                      run::RunOnlySetting(w, c));
     }
     return true;
 }

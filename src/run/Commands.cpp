@@ -427,6 +427,15 @@ bool onRunOnlyDialog(const app::MainWindow& w, const QObject* c)
 
 }  // namespace
 
+bool RunOnlySetting(const app::MainWindow& w, const QObject* c)
+{
+    // The light's spectrum weighs each wavelength's intensities into the colours as the run sums them.
+    for (const QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand2, w.mnuSpectrumWernand, w.mnuSpectrumFlat,
+                             w.mnuSpectrumBlackBody, w.mnuSpectrumFile})
+        if (c == a) return true;
+    return onRunOnlyDialog(w, c);
+}
+
 std::vector<LoadedTable> LoadedTables(const app::MainWindow& w)
 {
     std::vector<LoadedTable> t;
@@ -486,7 +495,7 @@ void KeepRedrawSettings(app::MainWindow& w)
     w.RunXMin = xMin;
     w.RunXMax = xMax;
     for (auto it = run.constBegin(); it != run.constEnd(); ++it)
-        if (onRunOnlyDialog(w, it.key())) w.RunSettings.insert(it.key(), it.value());
+        if (RunOnlySetting(w, it.key())) w.RunSettings.insert(it.key(), it.value());
 }
 
 void cmdNewPlot_Click(app::MainWindow& w)

@@ -22,6 +22,7 @@
 #include "beam/Dialogs.h"
 #include "coated/Coated.h"
 #include "coated/Dialogs.h"
+#include "colour/Controls.h"
 #include "graph/Dialogs.h"
 #include "stop_probe.h"
 #include "timedomain/Dialogs.h"
@@ -165,7 +166,13 @@ protected:
         save(reading, path("c.orv"));
         EXPECT_EQ(messages(), 0) << prompt().toStdString();
         EXPECT_TRUE(bytesOf(path("c.orv")) == written)
-            << "first difference at byte " << firstDifference(bytesOf(path("c.orv")), written);
+            << "first difference at byte " << firstDifference(bytesOf(path("c.orv")), written) << ": "
+            << bytesOf(path("c.orv"))
+                   .mid(std::max<qsizetype>(0, firstDifference(bytesOf(path("c.orv")), written) - 40), 80)
+                   .toStdString()
+            << " | "
+            << written.mid(std::max<qsizetype>(0, firstDifference(bytesOf(path("c.orv")), written) - 40), 80)
+                   .toStdString();
     }
     void checkAll(const std::vector<ChangeRow>& rows)
     {
@@ -277,6 +284,29 @@ TEST_F(SaveAfterChange, ASaveAfterAChangeIsRefusedOrHoldsTheRun)
              s.step("1");
          },
          boxTyped(&M::txtLambda, "0.5"), "\"0.5\"|refractive index"},
+        // a Lee diagram: a main box
+        {"Lee diagram, largest radius",
+         [](SaveAfterChange& s) {
+             s.chooseIn(s.m().cboGraph, "Lee diagram: radius");
+             s.typeInto(s.m().txtRadius, "10");
+             s.typeInto(s.m().txtRmax, "14");
+             s.typeInto(s.m().txtRstep, "2");
+             s.typeInto(s.m().txtXmin, "60");
+             s.typeInto(s.m().txtXmax, "70");
+             s.step("0.5");
+             s.m().mnuRedLine->trigger();
+             s.m().cboWave->setCurrentText(QStringLiteral("1"));
+         },
+         boxTyped(&M::txtRmax, "20"), "\"20\"|cannot be saved"},
+        // spectral: the light's spectrum chosen from the menu, which the run weighs the colours with
+        {"colours of ten wavelengths, another spectrum",
+         [](SaveAfterChange& s) {
+             s.setText(s.m().cboWave, "10");
+             s.typeInto(s.m().txtXmin, "137");
+             s.typeInto(s.m().txtXmax, "142");
+             s.setText(s.m().cboStep, "0.5");
+         },
+         [](SaveAfterChange& s) { s.m().mnuSpectrumBlackBody->trigger(); }, "marked|cannot be saved", -1},
         // coated: the dialog's core changed with OK
         {"coated, core radius", coatedSphere(), coatedDialog(&coated::dlogCoatedSphere::txtCoreRadius, "0.7"),
          "\"0.7\"", -1},

@@ -20,6 +20,8 @@
 #include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
+#include "selection/Selection.h"
 
 namespace coated {
 
@@ -169,6 +171,18 @@ QWidget* RadiusBoxFault(const app::MainWindow& w, QString& text)
     return nullptr;
 }
 
+namespace {
+bool dialogDiffersFromRun(const app::MainWindow& w)
+{
+    const app::ControlSettings now = app::SettingsOf(w.dlogCoatedSphere);
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        const auto kept = w.RunSettings.constFind(it.key());
+        if (kept != w.RunSettings.constEnd() && kept.value() != it.value()) return true;
+    }
+    return false;
+}
+}  // namespace
+
 void dlogCoatedSphere_OKButton_Click(app::MainWindow& w)
 {
     auto* d = w.dlogCoatedSphere;
@@ -214,6 +228,9 @@ void dlogCoatedSphere_OKButton_Click(app::MainWindow& w)
     }
     if (w.txtRadius) app::SetText(w.txtRadius, d->txtShellRadius->text());
     if (IsChecked(d->optRAB)) showDegeneracy(w);
+    // The dialog holds the sphere a coated run computes: a setting other than the run's leaves
+    // the graph on screen of another sphere.
+    if (w.CalcType == run::MethodCoatedSphere && dialogDiffersFromRun(w)) selection::InputChangeRule(w, true);
     d->accept();
 }
 

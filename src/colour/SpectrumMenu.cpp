@@ -251,6 +251,7 @@ bool ReadSpectrum(app::MainWindow& w)
     }
     const SpectrumFileData& d = r.data;
     w.SpecFileTitle = d.title;
+    w.SpecFilePath = *path;
     w.SpecFileNonUniform = d.nonUniform ? 1 : 0;
     w.SpecFileMinNm = d.minNm;
     w.SpecFileMaxNm = d.maxNm;

@@ -28,6 +28,7 @@ struct State {
 
     // ---- the spectrum read from a file
     QString SpecFileTitle;
+    QString SpecFilePath;  // the file the spectrum was read from
     int SpecFileNonUniform = 0;
     float SpecFileMinNm = 0, SpecFileMaxNm = 0;
     int SpecFileRows = 0;

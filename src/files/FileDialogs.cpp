@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
+#include <algorithm>
 
 #include "app/App.h"
 #include "app/MainWindow.h"
@@ -20,6 +21,7 @@
 #include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
 
 namespace files {
@@ -154,6 +156,18 @@ bool partialResultsAgreed(app::MainWindow& w)
     // A map keeps the columns drawn before the stop and counts as drawn: the stop itself tells.
     if (!w.RunStopped && (w.RunCompleted || w.SetupState != app::RecalcNeeded)) return true;
     const QString CR(QChar(13));
+    if (!w.RunStopped) {
+        // Results read from a file since are whole: whether they are of the settings shown is
+        // the settings check's to say.
+        if (w.RunSettingsWhole) return true;
+        // A run that ended on an error (a sphere too large for the series, say) was not stopped
+        // and left no results of its settings.
+        platform::dialogs().MsgBox(
+            QStringLiteral("The last calculation ended without results: there is nothing of it to save.") + CR +
+                QStringLiteral("Press \"New plot\" with settings it accepts before saving."),
+            platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Save results"));
+        return false;
+    }
     return platform::dialogs().MsgBox(
                QStringLiteral("The last calculation was stopped: its results are not complete.") + CR +
                    QStringLiteral("Save them all the same?"),
@@ -245,6 +259,7 @@ bool InputsAsRun(const app::MainWindow& w)
     if (w.SetupState != app::RecalcNeeded || !w.RunSettingsWhole || w.RunStopped || w.LastRunRefused ||
         w.RunInProgress || w.LoadingFile != 0 || w.RunSettings.isEmpty())
         return false;
+    if (run::LoadedTables(w) != w.RunTables) return false;
     const app::ControlSettings now = app::SettingsOf(&w);
     for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
         if (redrawnWith(w, it.key())) continue;
@@ -257,6 +272,31 @@ bool InputsAsRun(const app::MainWindow& w)
 
 bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
 {
+    const QString CR(QChar(13));
+    // A setting only a run computes with is the results' after "New plot" only.
+    auto refuse = [&](const QString& what, bool runOnly = true) {
+        const QString redraw = !runOnly && (w.SetupState == app::GraphCurrent || InputsAsRun(w))
+                                   ? QStringLiteral("\"Replot\"")
+                                   : QStringLiteral("\"New plot\"");
+        platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
+                                       what + QStringLiteral(".") + CR +
+                                       QStringLiteral("Nothing was saved. Put the settings back, or press ") + redraw +
+                                       QStringLiteral(", before saving."),
+                                   platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Settings changed"));
+        return false;
+    };
+    // A table read from a file is a setting no box shows: another file (or the same file read
+    // again with other numbers) holds another material, spectrum or distribution.
+    const std::vector<run::LoadedTable> tables = run::LoadedTables(w);
+    for (const run::LoadedTable& kept : w.RunTables) {
+        const auto now =
+            std::find_if(tables.begin(), tables.end(), [&](const run::LoadedTable& t) { return t.what == kept.what; });
+        if (now == tables.end() || *now == kept) continue;
+        const QString name = QFileInfo(kept.path).fileName(), newName = QFileInfo(now->path).fileName();
+        return refuse(
+            kept.what + " \"" + name + "\" is now " +
+            (now->path == kept.path ? "\"" + newName + "\" read again with other numbers" : "\"" + newName + "\""));
+    }
     for (const QObject* c : reads.controls()) {
         // Whether the amplitudes close the file or report as a table of their own chooses only
         // what is written of the results, not what they are.
@@ -271,17 +311,10 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
                 return "\"" + setting + "\"";
             return "\"" + setting.mid(2) + "\" " + (setting.startsWith('1') ? "marked" : "not marked");
         };
-        const QString CR(QChar(13));
-        const QString redraw = w.SetupState == app::GraphCurrent || InputsAsRun(w) ? QStringLiteral("\"Replot\"")
-                                                                                   : QStringLiteral("\"New plot\"");
         const QString name = settingName(w, c);
-        platform::dialogs().MsgBox(QStringLiteral("The settings have changed since the graph on screen was drawn: ") +
-                                       (name.isEmpty() ? QString() : name + QLatin1Char(' ')) + shown(kept.value()) +
-                                       QStringLiteral(" is now ") + shown(now) + QStringLiteral(".") + CR +
-                                       QStringLiteral("Nothing was saved. Put the settings back, or press ") + redraw +
-                                       QStringLiteral(", before saving."),
-                                   platform::vbOKOnly + platform::vbExclamation, QStringLiteral("Settings changed"));
-        return false;
+        return refuse((name.isEmpty() ? QString() : name + QLatin1Char(' ')) + shown(kept.value()) +
+                          QStringLiteral(" is now ") + shown(now),
+                      run::RunOnlySetting(w, c));
     }
     return true;
 }

@@ -777,13 +777,12 @@ bool finish(app::MainWindow& w, platform::TextWriter& t, Writer& o, bool table)
         return false;
     }
     // A sweep's file names its points by its x range and step: a redraw of part of the sweep
-    // leaves more points than they make, and the file would not read back.
+    // holds other points than they make (the range read back would spread the rows over it).
     if (anySweep(w.GraphType) && !efficiencyImpulse(w.GraphType, w.GraphSubType)) {
         const bool logSteps = IsChecked(w.mnuXStepLog) && w.GraphType != selection::FamilyRefractiveIndex;
-        const auto points =
-            run::SweepPointsOf(logSteps, platform::BoxValue(TextOf(w.txtXmin)), platform::BoxValue(TextOf(w.txtXmax)),
-                               platform::BoxValue(TextOf(w.cboStep)));
-        if (!points || w.XLast > points->XLast) {
+        const double xMin = platform::BoxValue(TextOf(w.txtXmin)), xMax = platform::BoxValue(TextOf(w.txtXmax));
+        const auto points = run::SweepPointsOf(logSteps, xMin, xMax, platform::BoxValue(TextOf(w.cboStep)));
+        if (!points || w.XLast > points->XLast || xMin != w.RunXMin || xMax != w.RunXMax) {
             t.cancel();
             platform::dialogs().MsgBox(
                 "Results with a sweep shown over part of its x range cannot be saved in this version.",

@@ -610,8 +610,9 @@ void cmdReplot_Click(app::MainWindow& w)
     }
     commonExit(w);
     // A redraw of results that match the inputs shows them with the display settings it drew
-    // with; a redraw after an input changed leaves the run's settings standing.
-    if (w.SetupState == app::GraphCurrent && w.LoadingFile == 0 && !w.RunInProgress) run::KeepRunSettings(w);
+    // with; what only a run computes with, and a redraw after an input changed, leave the run's
+    // settings standing.
+    if (w.SetupState == app::GraphCurrent && w.LoadingFile == 0 && !w.RunInProgress) run::KeepRedrawSettings(w);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <QAction>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -213,6 +214,12 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
         platform::vbOKOnly, "Warning");
 }
 
+void keepRunXRange(app::MainWindow& w)
+{
+    w.RunXMin = app::ValueOf(w.txtXmin);
+    w.RunXMax = app::ValueOf(w.txtXmax);
+}
+
 // What a run that started leaves for a later save, besides the settings it started with: its
 // Qsca, and what the run itself wrote into the boxes, lists and buttons (the index at its last
 // wavelength or point, the y limits, ranges and scale some graphs set for themselves). No user can
@@ -221,6 +228,7 @@ void warnIfDebyeSumDiverged(app::MainWindow& w)
 void keepRunEnd(app::MainWindow& w)
 {
     w.RunQsca = w.QscaResult;
+    keepRunXRange(w);
     const app::ControlSettings now = app::SettingsOf(&w);
     for (auto it = now.constBegin(); it != now.constEnd(); ++it)
         if (!qobject_cast<const QAction*>(it.key())) w.RunSettings.insert(it.key(), it.value());
@@ -378,11 +386,121 @@ void overPlot(app::MainWindow& w)
 
 }  // namespace
 
+namespace {
+
+// FNV-1a over the bytes of the numbers a table holds: two reads of one file give one digest.
+struct TableDigest {
+    std::uint64_t h = 1469598103934665603ull;
+    template <class T>
+    void add(const std::vector<T>& v)
+    {
+        const auto* b = reinterpret_cast<const unsigned char*>(v.data());
+        for (std::size_t i = 0; i < v.size() * sizeof(T); ++i) h = (h ^ b[i]) * 1099511628211ull;
+        h = (h ^ v.size()) * 1099511628211ull;
+    }
+};
+
+std::uint64_t indexDigest(const materials::IndexTable& t)
+{
+    TableDigest d;
+    for (const auto* v : {&t.lambda, &t.n, &t.k}) d.add(*v);
+    return d.h;
+}
+
+std::uint64_t regionDigest(const materials::RegionFileTable& t)
+{
+    TableDigest d;
+    d.add(t);
+    return d.h;
+}
+
+// The dialogs whose settings only a run reads: a redraw draws nothing of them.
+bool onRunOnlyDialog(const app::MainWindow& w, const QObject* c)
+{
+    const QWidget* top = nullptr;
+    for (const QObject* o = c; o; o = o->parent())
+        if (const auto* d = qobject_cast<const QDialog*>(o)) top = d;
+    if (!top) return false;
+    const QWidget* runOnly[] = {w.dlogBurgeroid, w.dlogHeiligenschein, w.dlogInhomSphere,  w.dlogMultiple,
+                                w.dlogAir,       w.dlogDielectric,     w.dlogDielectric2,  w.dlogRI_Formula,
+                                w.dlogRI_User1,  w.dlogRI_User2,       w.dlogSegelstein,   w.dlogTemp,
+                                w.dlogTemp2,     w.dlogGaussianBeam,   w.dlogMmax,         w.dlogCoatedSphere,
+                                w.dlogGO,        w.dlogBlackBody,      w.dlogSpectrumBand, w.dlogWernand,
+                                w.dlogGammaDist, w.dlogMultiModal,     w.dlogPowerLaw};
+    return std::find(std::begin(runOnly), std::end(runOnly), top) != std::end(runOnly);
+}
+
+}  // namespace
+
+bool RunOnlySetting(const app::MainWindow& w, const QObject* c)
+{
+    // The light's spectrum weighs each wavelength's intensities into the colours as the run sums them.
+    for (const QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand2, w.mnuSpectrumWernand, w.mnuSpectrumFlat,
+                             w.mnuSpectrumBlackBody, w.mnuSpectrumFile})
+        if (c == a) return true;
+    return onRunOnlyDialog(w, c);
+}
+
+std::vector<LoadedTable> LoadedTables(const app::MainWindow& w)
+{
+    std::vector<LoadedTable> t;
+    if (app::IsChecked(w.mnuRI_File1))
+        t.push_back({QStringLiteral("the sphere's refractive index file"), w.FilePath, indexDigest(w.FileTable)});
+    if (app::IsChecked(w.mnuRI_File2))
+        t.push_back({QStringLiteral("the medium's refractive index file"), w.File2Path, indexDigest(w.File2Table)});
+    if (app::IsChecked(w.mnuSpectrumFile)) {
+        TableDigest d;
+        d.add(w.SpecFileLambda);
+        d.add(w.SpecFileValue);
+        t.push_back({QStringLiteral("the spectrum file"), w.SpecFilePath, d.h});
+    }
+    if (app::IsChecked(w.optDisp) && app::TextOf(w.cboDistrib) == QLatin1String("Data from file")) {
+        TableDigest d;
+        for (const auto* v : {&w.DistFileRMin, &w.DistFileRMax, &w.DistFileRMid, &w.DistFileWeight}) d.add(*v);
+        t.push_back({QStringLiteral("the size distribution file"), w.DistFilePath, d.h});
+    }
+    if (const auto* c = w.dlogCoatedSphere; c && w.CalcType == MethodCoatedSphere) {
+        const QString file = QStringLiteral("Data from file ...");
+        if (c->cboRIcore->currentText() == file)
+            t.push_back(
+                {QStringLiteral("the core's refractive index file"), w.CoreFilePath, regionDigest(w.CoreFileData)});
+        if (c->cboRIshell->currentText() == file)
+            t.push_back(
+                {QStringLiteral("the shell's refractive index file"), w.ShellFilePath, regionDigest(w.ShellFileData)});
+        if (c->cboRImedium->currentText() == file)
+            t.push_back({QStringLiteral("the medium's refractive index file"), w.MediumFilePath,
+                         regionDigest(w.MediumFileData)});
+    }
+    return t;
+}
+
 void KeepRunSettings(app::MainWindow& w)
 {
     w.RunSettings = app::SettingsOf(&w);
+    w.RunTables = LoadedTables(w);
+    keepRunXRange(w);
     w.RunQsca = w.QscaResult;
     w.OverplottedFile.clear();
+}
+
+void SetMarkOfRun(app::MainWindow& w, QAction* item, bool on)
+{
+    if (!item) return;
+    item->setChecked(on);
+    w.RunSettings.insert(item, app::SettingOf(item));
+}
+
+void KeepRedrawSettings(app::MainWindow& w)
+{
+    const app::ControlSettings run = w.RunSettings;
+    const std::vector<LoadedTable> tables = w.RunTables;
+    const double xMin = w.RunXMin, xMax = w.RunXMax;
+    KeepRunSettings(w);
+    w.RunTables = tables;
+    w.RunXMin = xMin;
+    w.RunXMax = xMax;
+    for (auto it = run.constBegin(); it != run.constEnd(); ++it)
+        if (RunOnlySetting(w, it.key())) w.RunSettings.insert(it.key(), it.value());
 }
 
 void cmdNewPlot_Click(app::MainWindow& w)

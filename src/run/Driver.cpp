@@ -62,7 +62,7 @@ void endSteps(app::MainWindow& w)
          (g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength)) &&
         w.mnuFFT) {
         const bool whole = w.PlotType != PlotStop;
-        if (!whole) w.mnuFFT->setChecked(false);
+        if (!whole) SetMarkOfRun(w, w.mnuFFT, false);
         w.mnuFFT->setEnabled(whole);
         w.mnuFFT->setVisible(whole);
     }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <vector>
 
+class QAction;
+
 namespace app {
 class MainWindow;
 }
@@ -15,6 +17,9 @@ double ElapsedSeconds(const app::MainWindow& w);
 void completionAfterTime(app::MainWindow& w);
 // The validation colours of the run's inputs back to white (option buttons: button face).
 void restoreBackgrounds(app::MainWindow& w);
+
+// Sets a menu mark as the run itself chooses it: the mark is then one of the run's settings.
+void SetMarkOfRun(app::MainWindow& w, QAction* item, bool on);
 
 // The paths of the graph families.
 void AngleOneWavelength(app::MainWindow& w);

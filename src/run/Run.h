@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "run/State.h"
+
 namespace app {
 class MainWindow;
 }
@@ -61,6 +63,15 @@ QStringList MapRangeTexts(const app::MainWindow& w);
 // RunQsca: a run that started, a file read, and a redraw of a graph that matches its inputs call
 // it, so that a save can tell whether the window still shows the settings its results are of.
 void KeepRunSettings(app::MainWindow& w);
+// What a redraw of a graph that matches its inputs keeps: every control's setting as it stands
+// except those only a run computes with, and the tables and x range of the run. A redraw never makes
+// settings it did not compute with the results' own.
+void KeepRedrawSettings(app::MainWindow& w);
+// Whether a control holds a setting only a run computes with (the dialogs of the sphere, the
+// materials, the beam and the distributions, the light's spectrum): no redraw makes it the results'.
+bool RunOnlySetting(const app::MainWindow& w, const QObject* c);
+// The tables read from files that the window's settings compute with.
+std::vector<LoadedTable> LoadedTables(const app::MainWindow& w);
 // The window caption names the method, the sphere and the medium of a run, or of the results read.
 void MethodCaption(app::MainWindow& w);
 

@@ -16,6 +16,15 @@
 
 namespace run {
 
+// A table read from a file that a run computes with (a material's index, the spectrum, the size
+// distribution): what it is, the file it came from, and a digest of the numbers read.
+struct LoadedTable {
+    QString what;
+    QString path;
+    std::uint64_t digest = 0;
+    bool operator==(const LoadedTable&) const = default;
+};
+
 // A two-dimensional single-precision grid indexed (row, column), lower bounds 0.
 struct FloatGrid {
     int rows = 0;  // number of rows (upper bound + 1)
@@ -133,6 +142,10 @@ struct StateValues {
     // The settings of every control, and Qsca, as the last run, read or redraw of a current graph
     // left them (KeepRunSettings): a file or report records the results with these.
     app::ControlSettings RunSettings;
+    std::vector<LoadedTable> RunTables;  // the tables read from files that those settings use
+    // The x range of the results on hand as the boxes held it when the run ended or the file was
+    // read: a redraw of part of it leaves these.
+    double RunXMin = 0, RunXMax = 0;
     double RunQsca = 0;
     // The results on hand are the whole of what RunSettings were computed with: a run that
     // completed, a file of one that was not stopped, or a redraw of either. While it holds, the

@@ -180,7 +180,7 @@ struct Point {
         switch (g) {
             case selection::FamilyWavelength:
                 w.Wavelength = v / 1000;
-                if (w.mnuIntPol) w.mnuIntPol->setChecked(false);
+                SetMarkOfRun(w, w.mnuIntPol, false);
                 if (coated) {
                     boxRadii();
                 } else {

@@ -231,6 +231,16 @@ bool CheckDistribution(app::MainWindow& w)
     return why.isEmpty() || refuse(nullptr, why, "Input error");
 }
 
+// A change of the distribution or of its sample count changes what a run computes over: the
+// graph on screen is no longer of the inputs, as with its width.
+void markDistributionChanged(app::MainWindow& w)
+{
+    if (w.RunInProgress || w.LoadingFile != 0 || !IsChecked(w.optDisp)) return;
+    if (w.GraphType == selection::FamilyLeeDiagram) offerReplot(w);
+    else offerNewPlot(w);
+    w.SetupState = app::RecalcNeeded;
+}
+
 void cboN_Change(app::MainWindow& w)
 {
     const QString kind = TextOf(w.cboDistrib);

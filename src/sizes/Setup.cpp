@@ -34,8 +34,12 @@ void connectControls(app::MainWindow& w)
     QObject::connect(w.optMono, &QRadioButton::clicked, &w, [pw] { optMono_Click(*pw); });
     QObject::connect(w.cboDistrib, qOverload<int>(&QComboBox::activated), &w, [pw] {
         if (pw->LoadingFile != 1) cboDistrib_Change(*pw);
+        markDistributionChanged(*pw);
     });
-    QObject::connect(w.cboN, &QComboBox::currentTextChanged, &w, [pw] { cboN_Change(*pw); });
+    QObject::connect(w.cboN, &QComboBox::currentTextChanged, &w, [pw] {
+        cboN_Change(*pw);
+        markDistributionChanged(*pw);
+    });
     QObject::connect(w.cboSD, &QComboBox::currentTextChanged, &w, [pw] { cboSD_Change(*pw); });
 
     auto* pl = w.dlogPowerLaw;

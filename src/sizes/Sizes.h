@@ -29,6 +29,8 @@ void DistDisplay(app::MainWindow& w);
 bool CheckDistribution(app::MainWindow& w);
 // The N box changed (also run by the input check): checks N and the deviation, then redraws.
 void cboN_Change(app::MainWindow& w);
+// Marks a recalculation after the user changed the distribution or its sample count.
+void markDistributionChanged(app::MainWindow& w);
 void cboSD_Change(app::MainWindow& w);
 void cboDistrib_Change(app::MainWindow& w);
 void optDisp_Click(app::MainWindow& w);

@@ -93,6 +93,8 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
         copy->rows = map->rows;
         copy->cols = map->cols;
     }
+    // A stopped convolution leaves the run's maps whole: the run is no more stopped than it was.
+    const bool runStopped = w.RunStopped;
     bool stopped = false;
     {
         const ConvolutionRun going(w);
@@ -127,7 +129,10 @@ void convolveMaps(app::MainWindow& w, const std::vector<double>& kernel)
             w.ConvolvedRows = r + done;
         }
     }
-    if (stopped) return;
+    if (stopped) {
+        w.RunStopped = runStopped;
+        return;
+    }
     w.MapPerp = std::move(perp);
     w.MapPar = std::move(par);
     graph::cmdReplot_Click(w);

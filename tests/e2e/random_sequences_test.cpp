@@ -1,9 +1,13 @@
 // Random sequences of what a user does on the shown window: choose a graph (and run it or not),
 // press "New plot" (refused or not), type a wavelength or a radius, choose a material from the
 // menu, Disperse or Monodisperse, a Gaussian beam on and off, the coated sphere left with OK or
-// Escape, a sweep run in the other steps ("Logarithmic steps"), "Simulation" where offered. After every step the boxes the window shows are compared with a fresh window given the
-// same choices in the same order, and after every run the picture and the quantities the run
-// computed with.
+// Escape, a sweep run in the other steps ("Logarithmic steps"), "Simulation" where offered,
+// "Replot", the sample count or the beam's waist changed after a run, and saves. After every step
+// the boxes the window shows are compared with a fresh window given the same choices in the same
+// order, and after every run the picture and the quantities the run computed with. After every
+// save the file and the report are written or refused with a message that says why, and a file
+// written reads back in a fresh window to the graph the saving window showed, whose "New plot"
+// saves the same file again.
 //
 // The fresh window is given the steps that are the user's choices (the boxes typed, the materials,
 // the size distribution, the beam, the method) and, of the graphs chosen, only the last choice of
@@ -15,12 +19,15 @@
 #include "sequence_fixture.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "beam/Dialogs.h"
@@ -70,6 +77,10 @@ enum class Kind {
     Colours,       // a count of wavelengths typed into the shown list
     LogSteps,      // a sweep chosen, "Logarithmic steps" marked or not (text "on", "off"), New plot
     Simulation,    // "Simulation" pressed where offered, the sky window closed again
+    Replot,        // "Replot", where the window offers it
+    Samples,       // the distribution's sample count typed into its list
+    BeamWaist,     // the beam dialog's waist changed and left with OK
+    Save,          // "Save results" and "Save text"; the file is read back after the sequence
     // Not a user's step: a graph's set-up wrote its default into a box (or chose one size), and
     // the value stays until the user or another set-up changes it. The fresh window is given it.
     SetUpWrote,
@@ -107,6 +118,10 @@ std::string describe(const Step& s)
         case Kind::LogSteps:
             return "choose \"" + s.graph + "\", Logarithmic steps " + s.text.toStdString() + ", New plot";
         case Kind::Simulation: return "Simulation";
+        case Kind::Replot: return "Replot";
+        case Kind::Samples: return "N " + s.text.toStdString();
+        case Kind::BeamWaist: return "beam waist " + s.text.toStdString() + ", OK";
+        case Kind::Save: return "Save results, Save text";
         case Kind::SetUpWrote:
             return "(the set-up wrote " + s.text.toStdString() + " into " + s.box.toStdString() + ")";
     }
@@ -268,6 +283,13 @@ protected:
             case Kind::Colours: setListText(w->cboWave, s.text); break;
             case Kind::LogSteps: logSteps(s.graph, s.text == "on"); break;
             case Kind::Simulation: skyFault = pressSimulation(); break;
+            case Kind::Replot: w->cmdReplot->click(); break;
+            case Kind::Samples: setListText(w->cboN, s.text); break;
+            case Kind::BeamWaist:
+                w->dlogGaussianBeam->txtBeamWo->setText(s.text);
+                w->dlogGaussianBeam->OKButton->click();
+                break;
+            case Kind::Save: break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
                 else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);
@@ -289,7 +311,8 @@ protected:
         std::vector<Step> out;
         for (int i = 0; i < int(steps.size()); ++i) {
             const Step& s = steps[i];
-            if (s.kind == Kind::Run || s.kind == Kind::Simulation) continue;
+            if (s.kind == Kind::Run || s.kind == Kind::Simulation || s.kind == Kind::Replot || s.kind == Kind::Save)
+                continue;
             if (s.kind == Kind::LogSteps) {
                 // The steps are a choice of their own: on the graph on show, without its set-up.
                 if (i == lastGraph) out.push_back(s);
@@ -366,6 +389,27 @@ protected:
         }
     }
 
+    // "Replot", a list or dialog changed after a run, and a save: drawn from a stream of their own,
+    // so that the other steps keep the order a seed draws them in. None where the window offers
+    // the step drawn no place (a box not shown), or where the other steps have their turn.
+    std::optional<Step> nextAfterRun(std::mt19937& rng)
+    {
+        switch (std::uniform_int_distribution<int>(0, 11)(rng)) {
+            case 0:
+                if (w->cmdReplot->isHidden() || !w->cmdReplot->isEnabled()) break;
+                return Step{Kind::Replot, {}, {}, {}};
+            case 1:
+                if (!w->cboN->isVisible() || !w->cboN->isEnabled()) break;
+                return Step{Kind::Samples, {}, QStringList{"5", "10", "20"}[int(rng() % 3)], {}};
+            case 2:
+                if (!w->mnuGaussian->isChecked()) break;
+                return Step{Kind::BeamWaist, {}, QStringList{"3", "15"}[int(rng() % 2)], {}};
+            case 3:
+            case 4: return Step{Kind::Save, {}, {}, {}};
+        }
+        return std::nullopt;
+    }
+
     static std::string differences(const WindowState& fresh, const WindowState& got)
     {
         std::string out;
@@ -405,6 +449,83 @@ protected:
         return out;
     }
 
+    // A results file a save step wrote, and the graph on show when it was saved.
+    struct SavedFile {
+        QString path;
+        bool stopped = false;  // the file holds a stopped run, which a new run does not repeat
+    };
+    QTemporaryDir saves;
+
+    // "Save results" then "Save text": each is written, or refused with a message that says why
+    // (the settings changed, a kind of results no file holds, a refused or failed run), or asks
+    // about a stopped run. The results file is kept for the read-back. What went wrong, "" if nothing.
+    std::string saveStep(int n, std::optional<SavedFile>& saved)
+    {
+        const QString orv = saves.path() + QString("/step%1.orv").arg(n);
+        const QString txt = saves.path() + QString("/step%1.txt").arg(n);
+        // A seed after another one in the same run meets the other's files of the same names.
+        for (const QString& f : {orv, txt, orv + ".again.orv"}) QFile::remove(f);
+        const std::size_t before = dialogs->messages().size();
+        dialogs->fileAnswers.push_back(orv);
+        w->mnuSave->trigger();
+        const std::size_t afterSave = dialogs->messages().size();
+        dialogs->fileAnswers.clear();
+        dialogs->fileAnswers.push_back(txt);
+        w->mnuSaveText->trigger();
+        dialogs->fileAnswers.clear();
+        std::string fault;
+        const QStringList titles = {"Settings changed", "Save results", "Calculation refused", "Calculation stopped"};
+        for (std::size_t i = before; i < dialogs->messages().size(); ++i) {
+            const auto& m = dialogs->messages()[i];
+            if (!titles.contains(m.title)) fault += "\n    a save said \"" + m.prompt.toStdString() + "\"";
+        }
+        if (QFile::exists(orv)) {
+            QFile f(orv);
+            const bool opened = f.open(QIODevice::ReadOnly);
+            saved = SavedFile{orv, opened && f.readAll().contains("Calculation stopped")};
+        } else if (afterSave == before) {
+            fault += "\n    no file was written and no message said why";
+        }
+        return fault;
+    }
+
+    // A saved file read in a fresh shown window: it reads without a word, and "New plot" there on
+    // the file's own settings saves the same bytes (the saving window's values were of its
+    // settings, at the x the file gives them). What differs, "" if none.
+    std::string readBack(const SavedFile& saved)
+    {
+        shownWindow();
+        read(saved.path);
+        std::string out;
+        for (const auto& m : dialogs->messages()) out += "\n    reading said \"" + m.prompt.toStdString() + "\"";
+        if (!out.empty()) return out;
+        if (saved.stopped) return out;
+        press();
+        const QString again = saved.path + ".again.orv";
+        dialogs->fileAnswers.push_back(again);
+        w->mnuSave->trigger();
+        dialogs->fileAnswers.clear();
+        QFile a(saved.path), b(again);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return out + "\n    New plot saved nothing";
+        const QList<QByteArray> was = a.readAll().split('\n'), now = b.readAll().split('\n');
+        for (int i = 0; i < int(std::max(was.size(), now.size())); ++i) {
+            const QByteArray x = i < was.size() ? was[i] : "(none)", y = i < now.size() ? now[i] : "(none)";
+            if (x == y) continue;
+            out += "\n    New plot on the file's settings saves another file: line " + std::to_string(i + 1) + " \"" +
+                   x.trimmed().toStdString() + "\" is now \"" + y.trimmed().toStdString() + "\"";
+            break;
+        }
+        return out;
+    }
+
+    void read(const QString& file)
+    {
+        dialogs->calls.clear();
+        dialogs->fileAnswers.push_back(file);
+        w->mnuRead->trigger();
+        dialogs->fileAnswers.clear();
+    }
+
     // What the window showed after one step of the sequence.
     struct Seen {
         std::vector<Step> steps;  // the steps up to this one, with what the set-ups wrote
@@ -413,6 +534,8 @@ protected:
         bool runs = false;
         RunResult run;
         std::string sky;  // what was wrong with the sky of a Simulation step
+        std::string saveFault;
+        std::optional<SavedFile> saved;
     };
 
     // The steps `nextStep` gives, on one window, then each compared with a fresh window given the
@@ -435,6 +558,7 @@ protected:
             now.sky = skyFault;
             now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
             if (now.runs) now.run = run();
+            if (s.kind == Kind::Save) now.saveFault = saveStep(n, now.saved);
             // What the set-up of a graph wrote over a choice the user made stays: the fresh window
             // is given it as the user would type it.
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps) {
@@ -491,6 +615,10 @@ protected:
                 EXPECT_EQ(quantities, "") << "the run computed with other quantities";
                 same = same && got.run.drawn == fresh.drawn && pixels == 0 && quantities.empty();
             }
+            EXPECT_EQ(got.saveFault, "") << "the save";
+            const std::string readFault = got.saved ? readBack(*got.saved) : "";
+            EXPECT_EQ(readFault, "") << "the file read back";
+            same = same && got.saveFault.empty() && readFault.empty();
             if (!same) return false;
         }
         return true;
@@ -498,8 +626,11 @@ protected:
 
     bool sequence(unsigned seed, int count)
     {
-        std::mt19937 rng(seed);
-        return walk("seed " + std::to_string(seed), count, [&] { return next(rng); });
+        std::mt19937 rng(seed), afterRun(seed + 85);
+        return walk("seed " + std::to_string(seed), count, [&] {
+            if (const auto s = nextAfterRun(afterRun)) return *s;
+            return next(rng);
+        });
     }
 
     bool given(const std::string& name, const std::vector<Step>& steps)

@@ -475,8 +475,9 @@ protected:
         dialogs->fileAnswers.clear();
         std::string fault;
         const QStringList titles = {"Settings changed", "Save results", "Calculation refused", "Calculation stopped"};
-        for (std::size_t i = before; i < dialogs->messages().size(); ++i) {
-            const auto& m = dialogs->messages()[i];
+        const auto said = dialogs->messages();  // a copy: each call makes a new list
+        for (std::size_t i = before; i < said.size(); ++i) {
+            const auto& m = said[i];
             if (!titles.contains(m.title)) fault += "\n    a save said \"" + m.prompt.toStdString() + "\"";
         }
         if (QFile::exists(orv)) {

@@ -291,7 +291,8 @@ const std::vector<std::string> kOneOfEachFamily = {"Intensity v. scattering angl
 
 // The part of the table every test run takes: each family once as A and once as B (each graph
 // followed by the next of the list above), each of the seven angle maps after a sweep in
-// logarithmic steps, and sweeps in linear steps before a map and a sweep.
+// logarithmic steps, sweeps in linear steps before a map and a sweep, and the graphs that make
+// the sphere "Fixed" after the map that chose silver in water as its own example.
 std::vector<Pair> everyFamilyPairs()
 {
     std::vector<Pair> v;
@@ -309,6 +310,8 @@ std::vector<Pair> everyFamilyPairs()
     for (const auto& [a, b] : afterLog) v.push_back({{a}, b});
     v.push_back({{"Qext/Qsca/Qabs v. radius", true}, "Map: angle v. radius"});
     v.push_back({{"Scattered power v. radius", true}, "Qext/Qsca/Qabs v. wavelength"});
+    for (const char* b : {"Map: angle v. RI of medium", "Map: angle v. imaginary RI", "Lee diagram: refractive index"})
+        v.push_back({{"Map: Q v. radius & wavelength"}, b});
     return v;
 }
 

@@ -446,5 +446,38 @@ TEST_F(PairTable, ASweepIsCheckedAtWhatItStepsNotAtTheHiddenBox)
     }
 }
 
+// A radius or a wavelength of 0 typed on the start-up graph is refused there and stays in its
+// box; a graph that hides the box takes its size or its wavelength from elsewhere (its range, the
+// angle box, its columns) and draws as in a fresh window.
+TEST_F(PairTable, ABoxLeftAtZeroIsNotCheckedByAGraphThatHidesIt)
+{
+    struct Row {
+        const char* graph;
+        bool wavelength;  // else the size box
+    };
+    const Row rows[] = {{"Qext/Qsca/Qabs v. radius", false},     {"Intensity v. wavelength", true},
+                        {"Map: angle v. RI of sphere", false},   {"Lee diagram: radius", true},
+                        {"Map: Q v. radius & wavelength", true}, {"Map: Q v. radius & wavelength", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.graph) + (row.wavelength ? ", wavelength 0" : ", radius 0"));
+        PairRun runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            shownWindow();
+            QLineEdit* box = row.wavelength ? w->txtLambda : w->txtRadius;
+            if (!fresh) {
+                type(box, "0");
+                ASSERT_FALSE(newPlot().drawn);
+            }
+            chooseGraph(row.graph);
+            smallestCase();
+            ASSERT_FALSE(box->isVisible()) << "the box is hidden";
+            runs[fresh] = newPlot();
+        }
+        EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
+        EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
+        EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
 }  // namespace
 }  // namespace e2e

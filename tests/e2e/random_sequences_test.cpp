@@ -574,6 +574,14 @@ const std::vector<GivenRow> kGivenRows = {
     // angular resolution.
     {"AngleMapAfterALogarithmicSweep",
      {{Kind::LogSteps, "Intensity v. radius", "on", {}}, runOf("Map: angle v. RI of sphere")}},
+    // A method for one sphere chosen after a coated sphere whose captions named its core and
+    // coating (the beam rewrote them) names the sphere's materials again.
+    {"MieAfterACoatedSphereWithABeam",
+     {{Kind::CoatedOk, {}, {}, {}},
+      {Kind::BeamOn, {}, {}, {}},
+      {Kind::Mie, {}, {}, {}},
+      runOf("Map: angle v. RI of sphere"),
+      runOf("Qext/Qsca/Qabs v. wavelength")}},
     // A refused run over many wavelengths offers no sky.
     {"NoSkyAfterARefusedRun",
      {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},

@@ -316,11 +316,6 @@ void cboType_Click(app::MainWindow& w)
     // 16. Multiple scattering.
     if (code == run::MethodMultipleScattering && LoadingFile == 0) platform::dialogs().ShowModal(w.dlogMultiple);
 
-    // The captions of the sphere and the medium a coated or inhomogeneous sphere wrote (its core
-    // and coating) name the materials again when a method for one sphere is chosen.
-    const bool layered = [](int m) { return m == run::MethodCoatedSphere || m == run::MethodInhomogeneous; }(before);
-    if (layered && code != run::MethodCoatedSphere && code != run::MethodInhomogeneous) DebyeLabel(w);
-
     // 17.
     w.mnuMobius->setVisible(code >= run::MethodAiry && code <= run::MethodYoungMod);
     // 18.

@@ -343,6 +343,8 @@ protected:
                         return {Kind::Mono, {}, {}, {}};
                     break;
                 case 10:
+                    // The beam's items are reached through the Illumination menu only.
+                    if (!w->mnuIllumination->isVisible()) break;
                     if (w->mnuGaussian->isChecked()) return {Kind::BeamOff, {}, {}, {}};
                     if (!w->mnuGaussian->isVisible() || !w->mnuGaussian->isEnabled()) break;
                     return {Kind::BeamOn, {}, {}, {}};
@@ -582,14 +584,6 @@ const std::vector<GivenRow> kGivenRows = {
     // angular resolution.
     {"AngleMapAfterALogarithmicSweep",
      {{Kind::LogSteps, "Intensity v. radius", "on", {}}, runOf("Map: angle v. RI of sphere")}},
-    // A method for one sphere chosen after a coated sphere whose captions named its core and
-    // coating (the beam rewrote them) names the sphere's materials again.
-    {"MieAfterACoatedSphereWithABeam",
-     {{Kind::CoatedOk, {}, {}, {}},
-      {Kind::BeamOn, {}, {}, {}},
-      {Kind::Mie, {}, {}, {}},
-      runOf("Map: angle v. RI of sphere"),
-      runOf("Qext/Qsca/Qabs v. wavelength")}},
     // A refused run over many wavelengths offers no sky.
     {"NoSkyAfterARefusedRun",
      {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},

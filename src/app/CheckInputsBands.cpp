@@ -207,8 +207,10 @@ bool wavelengthBands(Run& r)
         }
     }
 
-    // C. The medium, and the data files over the band.
+    // C. The medium, and the data files over the band. A map that takes its wavelengths from its
+    // columns hides the wavelength box: what is left there takes no part in its run.
     if (r.count <= 1 && !waveGraph) {
+        if (!ShownToUser(w.txtLambda)) return false;
         const double l = WavelengthInBox(w);
         if (segelstein(w) && (l < 0.01 || l > 10000000))
             return r.failNamed(w.txtLambda, segelsteinMessage(), WaterTitle);

@@ -67,8 +67,12 @@ bool numericEntries(Run& r)
     // their own start value.
     const bool mobiusLee = g == selection::FamilyLeeDiagram &&
                            (w.GraphSubType == selection::lee::MobiusAz || w.GraphSubType == selection::lee::MobiusH);
-    if (refused(r, w.txtRadius, 1, mobiusLee ? 1 : 100) || refused(r, w.txtLambda, 1, 100) ||
-        refused(r, w.txtRefractReal, 1, 100) || refused(r, w.txtRefractMedium, 1, 100))
+    // A graph that takes the size or the wavelength from its range hides that box: what an
+    // earlier graph or entry left there takes no part in its run.
+    const auto positive = [](const QWidget* box) { return ShownToUser(box) ? 100 : 1; };
+    if (refused(r, w.txtRadius, 1, mobiusLee ? 1 : positive(w.txtRadius)) ||
+        refused(r, w.txtLambda, 1, positive(w.txtLambda)) || refused(r, w.txtRefractReal, 1, 100) ||
+        refused(r, w.txtRefractMedium, 1, 100))
         return r.errorFlag = 1, true;
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
     // The relative index is the sphere's index over the medium's: a medium index so small that

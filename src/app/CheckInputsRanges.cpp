@@ -123,13 +123,19 @@ SweptQuantity sweptQuantity(int g, int sub)
 // The smallest and the largest size parameter the graph computes with. A sweep over the size or
 // the wavelength takes them from the ends of its x range and the box it does not sweep: the box
 // of the swept quantity is hidden and holds what an earlier graph left there. False when the
-// ends of the range are not both above 0 (the sweep's own range checks refuse those).
+// ends of the range are not both above 0 (the sweep's own range checks refuse those), and when
+// the graph hides a box the size parameter would be read from.
 bool sizeParameterRange(const MainWindow& w, double& smallest, double& largest)
 {
     const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
     const double k = numerics::kTwoPi * medium;
     const double lo = ValueOf(w.txtXmin), hi = ValueOf(w.txtXmax);
     const SweptQuantity q = sweptQuantity(w.GraphType, w.GraphSubType);
+    // A box the graph hides takes no part in its run (a map takes its size from its range or the
+    // angle box, its wavelengths from its columns): no size parameter is judged from it.
+    const bool sizeFromBox = q == SweptQuantity::None || q == SweptQuantity::Wavelength;
+    const bool lambdaFromBox = q != SweptQuantity::Wavelength && q != SweptQuantity::SizeParameter;
+    if ((sizeFromBox && !ShownToUser(w.txtRadius)) || (lambdaFromBox && !ShownToUser(w.txtLambda))) return false;
     if (q == SweptQuantity::None) {
         smallest = largest = RadiusFromSizeBox(w, lambda, medium) * k / lambda;
         return true;

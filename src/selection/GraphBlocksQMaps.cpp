@@ -113,7 +113,11 @@ void mapTwoBlock(Setup& s)
             // The map runs over its own wavelengths: no count of its own. One wavelength also
             // before the materials, whose boxes show their index for one wavelength only.
             s.put(w.cboWave, "1");
+            // Silver in water is this map's own example, as the vacuum of the graphs over the
+            // sphere's index: the next graph computes with the materials the user had chosen.
+            materials::KeepChoiceBeforeFixed(w, true, w.mnuRI_Ag);
             materials::mnuRI_Ag_Click(w);
+            materials::KeepChoiceBeforeFixed(w, false, w.mnuRI_Segelstein2);
             materials::mnuRI_Segelstein2_Click(w);
             w.txtF9_fixed->setVisible(false);
             s.range2("350", "450", "200");

@@ -291,7 +291,8 @@ const std::vector<std::string> kOneOfEachFamily = {"Intensity v. scattering angl
 
 // The part of the table every test run takes: each family once as A and once as B (each graph
 // followed by the next of the list above), each of the seven angle maps after a sweep in
-// logarithmic steps, and sweeps in linear steps before a map and a sweep.
+// logarithmic steps, sweeps in linear steps before a map and a sweep, and the graphs that make
+// the sphere "Fixed" after the map that chose silver in water as its own example.
 std::vector<Pair> everyFamilyPairs()
 {
     std::vector<Pair> v;
@@ -309,6 +310,8 @@ std::vector<Pair> everyFamilyPairs()
     for (const auto& [a, b] : afterLog) v.push_back({{a}, b});
     v.push_back({{"Qext/Qsca/Qabs v. radius", true}, "Map: angle v. radius"});
     v.push_back({{"Scattered power v. radius", true}, "Qext/Qsca/Qabs v. wavelength"});
+    for (const char* b : {"Map: angle v. RI of medium", "Map: angle v. imaginary RI", "Lee diagram: refractive index"})
+        v.push_back({{"Map: Q v. radius & wavelength"}, b});
     return v;
 }
 
@@ -435,6 +438,39 @@ TEST_F(PairTable, ASweepIsCheckedAtWhatItStepsNotAtTheHiddenBox)
             setStep(row.step);
             if (row.radius) type(w->txtRadius, row.radius);
             ASSERT_FALSE(((*w).*row.box)->isVisible()) << "the box is hidden";
+            runs[fresh] = newPlot();
+        }
+        EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
+        EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
+        EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
+// A radius or a wavelength of 0 typed on the start-up graph is refused there and stays in its
+// box; a graph that hides the box takes its size or its wavelength from elsewhere (its range, the
+// angle box, its columns) and draws as in a fresh window.
+TEST_F(PairTable, ABoxLeftAtZeroIsNotCheckedByAGraphThatHidesIt)
+{
+    struct Row {
+        const char* graph;
+        bool wavelength;  // else the size box
+    };
+    const Row rows[] = {{"Qext/Qsca/Qabs v. radius", false},     {"Intensity v. wavelength", true},
+                        {"Map: angle v. RI of sphere", false},   {"Lee diagram: radius", true},
+                        {"Map: Q v. radius & wavelength", true}, {"Map: Q v. radius & wavelength", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.graph) + (row.wavelength ? ", wavelength 0" : ", radius 0"));
+        PairRun runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            shownWindow();
+            QLineEdit* box = row.wavelength ? w->txtLambda : w->txtRadius;
+            if (!fresh) {
+                type(box, "0");
+                ASSERT_FALSE(newPlot().drawn);
+            }
+            chooseGraph(row.graph);
+            smallestCase();
+            ASSERT_FALSE(box->isVisible()) << "the box is hidden";
             runs[fresh] = newPlot();
         }
         EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();

@@ -366,6 +366,8 @@ protected:
                         return {Kind::Mono, {}, {}, {}};
                     break;
                 case 10:
+                    // The beam's items are reached through the Illumination menu only.
+                    if (!w->mnuIllumination->isVisible()) break;
                     if (w->mnuGaussian->isChecked()) return {Kind::BeamOff, {}, {}, {}};
                     if (!w->mnuGaussian->isVisible() || !w->mnuGaussian->isEnabled()) break;
                     return {Kind::BeamOn, {}, {}, {}};
@@ -424,9 +426,17 @@ protected:
     static std::string quantityDifferences(const RunResult& fresh, const RunResult& got)
     {
         std::string out;
+        // A coated or inhomogeneous sphere computes with its own regions: the one sphere's index
+        // and size parameter are what an earlier run left, in either window.
+        const auto layered = [](const RunResult& r) {
+            const double m = r.after.at("CalcType");
+            return m == run::MethodCoatedSphere || m == run::MethodInhomogeneous;
+        };
+        const bool regions = layered(fresh) && layered(got);
         for (const auto& [name, value] : fresh.after) {
             const double v = got.after.at(name);
             if (v == value) continue;
+            if (regions && (kIndexQuantities.count(name) || name == "SizeParam")) continue;
             // The ranges where the run set them (a line graph leaves a map's as they were).
             if (!kAlwaysCompared.count(name) && name != "Gaussian beam" && fresh.before.at(name) == value &&
                 got.before.at(name) == v)

@@ -320,8 +320,8 @@ TEST_F(PairTable, EveryFamilyAfterEveryFamilyAsInAFreshWindow) { runPairs(everyF
 // The whole table: PAIR_TABLE="all", or "N seed" for N pairs drawn at random from it.
 TEST_F(PairTable, PairsFromTheEnvironment)
 {
-    const char* spec = std::getenv("PAIR_TABLE");
-    if (!spec) GTEST_SKIP() << "PAIR_TABLE not set";
+    const char* asked = std::getenv("PAIR_TABLE");
+    if (!asked) GTEST_SKIP() << "PAIR_TABLE not set";
     const std::vector<std::string> graphs = listedGraphs();
     // The graphs A: those whose own steps are logarithmic once more in linear steps.
     std::vector<First> firsts;
@@ -337,7 +337,7 @@ TEST_F(PairTable, PairsFromTheEnvironment)
     std::printf("[ table   ] %d graphs A, %d graphs B, %d pairs\n", int(firsts.size()), int(graphs.size()),
                 int(pairs.size()));
     unsigned count = 0, seed = 0;
-    if (std::string(spec) != "all" && std::sscanf(spec, "%u %u", &count, &seed) >= 1 && count < pairs.size()) {
+    if (std::string(asked) != "all" && std::sscanf(asked, "%u %u", &count, &seed) >= 1 && count < pairs.size()) {
         std::mt19937 rng(seed);
         std::shuffle(pairs.begin(), pairs.end(), rng);
         pairs.resize(count);

@@ -708,6 +708,10 @@ const std::vector<GivenRow> kGivenRows = {
     // A refused run over many wavelengths offers no sky.
     {"NoSkyAfterARefusedRun",
      {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},
+    // A graph whose axis top is fixed records its own data's greatest value, not the one the
+    // graph before it left: New plot on the file's settings gives the same file.
+    {"AxisTopFixedAfterASweep",
+     {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Asymmetry g v. radius"), {Kind::Save, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

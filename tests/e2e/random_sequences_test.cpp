@@ -712,6 +712,9 @@ const std::vector<GivenRow> kGivenRows = {
     // graph before it left: New plot on the file's settings gives the same file.
     {"AxisTopFixedAfterASweep",
      {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Asymmetry g v. radius"), {Kind::Save, {}, {}, {}}}},
+    // A map has no y data limits of its own: its file carries none of the graph before it.
+    {"MapAfterASweep",
+     {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Map: angle v. radius"), {Kind::Save, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

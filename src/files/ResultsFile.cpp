@@ -638,8 +638,11 @@ bool Save_Data(app::MainWindow& w)
     auto limit = [](double now, double read) {
         return std::fabs(now - read) <= 1e-12 * std::max(std::fabs(now), std::fabs(read)) ? read : now;
     };
-    o.number(limit(w.YDataMin, readLimits().min));
-    o.number(limit(w.YDataMax, readLimits().max));
+    // A map computes no y data limits: the variables hold what the graph before it left, which
+    // a file of the map must not carry (New plot on the file's settings would write others).
+    const bool noLimits = results::MapFileFamily(w.GraphType);
+    o.number(noLimits ? 0.0 : limit(w.YDataMin, readLimits().min));
+    o.number(noLimits ? 0.0 : limit(w.YDataMax, readLimits().max));
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
     auto at = [](const std::vector<double>& v, int j) { return j >= 0 && j < int(v.size()) ? v[j] : 0.0; };
     // Our own layout: the unit the intensities are shown in.

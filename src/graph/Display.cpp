@@ -169,7 +169,7 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
         // The curves of the Overplot button go on the axes on screen, but the data limits are
         // those of their own run: a results file of it records them as a new plot of it would.
         const DataLimits d = dataLimits(w, e41, e42);
-        if (isAutomatic(w.cboYmax)) w.YDataMax = d.max;
+        if (isAutomatic(w.cboYmax) || d.any) w.YDataMax = d.max;
         if (d.any) w.YDataMin = d.min;
     }
     if (!(w.PlotType == run::PlotOver || w.OverplotFlag == 1)) {
@@ -192,6 +192,10 @@ void Display(app::MainWindow& w, std::vector<double>& e41, std::vector<double>& 
                         GridYmax(w, w.YDataMax, w.YAxisMax);
                         w.PlotMaxCopy = w.YDataMax;
                         w.PrevYAxisMax = w.YDataMax;
+                    } else if (w.NumWavelengths == 1 && w.OverlayPass == 0 && d.any) {
+                        // Under a fixed axis top the data's greatest value is still the run's
+                        // own: a file records it, and the graph drawn before must not leave its.
+                        w.YDataMax = d.max;
                     }
                     if (autoMin) {
                         w.YDataMin = d.min;

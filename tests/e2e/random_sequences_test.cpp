@@ -719,6 +719,13 @@ const std::vector<GivenRow> kGivenRows = {
     // A refused run over many wavelengths offers no sky.
     {"NoSkyAfterARefusedRun",
      {{Kind::Colours, {}, "100", {}}, {Kind::Radius, {}, "30000", {}}, newPlot(), {Kind::Simulation, {}, {}, {}}}},
+    // A graph whose axis top is fixed records its own data's greatest value, not the one the
+    // graph before it left: New plot on the file's settings gives the same file.
+    {"AxisTopFixedAfterASweep",
+     {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Asymmetry g v. radius"), {Kind::Save, {}, {}, {}}}},
+    // A map has no y data limits of its own: its file carries none of the graph before it.
+    {"MapAfterASweep",
+     {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Map: angle v. radius"), {Kind::Save, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

@@ -261,7 +261,11 @@ void powerBlock(Setup& s)
     w.Frame9->setToolTip("Forward scattering = 0" + kDegree + ", back-scattering = 180" + kDegree);
     w.Frame9->setVisible(true);
     show({w.txtF9_fixed, w.Label30, w.Label32}, false);
-    s.range2("90", "180", "0.1");
+    // The band of angles the power is summed over is no part of a results file: it is written
+    // every time, also while a file is read, so that the file's graph runs again as it was made.
+    w.txtF9_min->setText("90");
+    w.txtF9_max->setText("180");
+    w.txtF9_step->setText("0.1");
     w.Label35->setText("Step size");
     show({w.txtF9_step, w.Label35}, true);
     if (s.defaults()) {

@@ -724,6 +724,8 @@ const std::vector<GivenRow> kGivenRows = {
     {"AxisTopFixedAfterASweep",
      {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Asymmetry g v. radius"), {Kind::Save, {}, {}, {}}}},
     // A map has no y data limits of its own: its file carries none of the graph before it.
+    // The scattered power's band of angles is not in its file: the reading window's set-up writes it.
+    {"ScatteredPowerReadBack", {runOf("Scattered power v. radius"), {Kind::Save, {}, {}, {}}}},
     {"MapAfterASweep",
      {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Map: angle v. radius"), {Kind::Save, {}, {}, {}}}},
 };

@@ -119,6 +119,12 @@ bool methodLimits(Run& r)
         TextOf(w.cboDistrib) != QLatin1String("Log-normal"))
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
+    // The impulse response is that of one sphere: a size distribution would be named in its
+    // report and file without entering its map.
+    if (IsChecked(w.optDisp) && g == selection::FamilyImpulseResponse)
+        return r.fail({w.optDisp}, "The impulse response is calculated for one size of sphere: choose \"Monodisperse\"",
+                      InputError);
+
     // 22. Methods that take a real index only.
     if ((m == run::MethodRayleigh || m == run::MethodAiry) && SphereIndexImagInBox(w) != 0) {
         r.fail({w.txtRefractImag}, "Complex values of refractive index are not valid for this calculation method",

@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "numerics/Constants.h"
 #include "platform/Convert.h"
+#include "run/Codes.h"
 
 namespace app {
 
@@ -31,5 +32,12 @@ double RadiusFromSizeBox(const MainWindow& w, double wavelength, double mediumIn
 double SphereIndexRealInBox(const MainWindow& w) { return boxValue(w.txtRefractReal); }
 double SphereIndexImagInBox(const MainWindow& w) { return boxValue(w.txtRefractImag); }
 double MediumIndexInBox(const MainWindow& w) { return boxValue(w.txtRefractMedium); }
+
+double MediumIndexOfRun(const MainWindow& w)
+{
+    if (w.CalcType == run::MethodInhomogeneous) return 1;
+    const double n = MediumIndexInBox(w);
+    return n == 0 ? 1 : n;
+}
 
 }  // namespace app

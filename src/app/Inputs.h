@@ -32,4 +32,9 @@ double SphereIndexRealInBox(const MainWindow& w);
 double SphereIndexImagInBox(const MainWindow& w);
 double MediumIndexInBox(const MainWindow& w);
 
+// The index of the medium a run computes in: the medium box (1 when it holds no number), and 1
+// for the inhomogeneous sphere, whose layers are computed in vacuum whatever the box it hides
+// was left holding.
+double MediumIndexOfRun(const MainWindow& w);
+
 }  // namespace app

@@ -477,6 +477,7 @@ void PlotBow(app::MainWindow& w, run::DoubleGrid& f1, run::DoubleGrid& f2, doubl
             };
             double I = at(i);
             if (columns) {
+                w.MapLineWeights = {w.LineRed / 255, w.LineGreen / 255, w.LineBlue / 255};
                 gridSet(perp ? w.MapPerp : w.MapPar, r, float(w.LineRed / 255 * I));
                 gridSet(perp ? w.MapPerpG : w.MapParG, r, float(w.LineGreen / 255 * I));
                 gridSet(perp ? w.MapPerpB : w.MapParB, r, float(w.LineBlue / 255 * I));
@@ -487,6 +488,7 @@ void PlotBow(app::MainWindow& w, run::DoubleGrid& f1, run::DoubleGrid& f2, doubl
         }
         c = rawChannels(w, f, i);
         if (columns) {
+            w.MapLineWeights = {};
             gridSet(perp ? w.MapPerp : w.MapPar, r, float(c[0]));
             gridSet(perp ? w.MapPerpG : w.MapParG, r, float(c[1]));
             gridSet(perp ? w.MapPerpB : w.MapParB, r, float(c[2]));

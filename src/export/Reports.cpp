@@ -20,6 +20,7 @@
 #include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Dialogs.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "timedomain/FftDialog.h"
 
@@ -464,6 +465,22 @@ void mapTable(app::MainWindow& w, ReportText& r)
     const auto& b = w.MapPar;
     const bool both = b.rows == a.rows && b.cols == a.cols;
     if (both) cols.push_back({"Parallel", {}, true});
+    // The colour maps keep a cell as the parts of its colour: the intensities where one
+    // wavelength's line colour weighted them, else every part of the colour.
+    const bool colour =
+        w.GraphType == selection::FamilyLeeDiagram ||
+        (w.GraphType >= selection::FamilyMapAngleVsIndex && w.GraphType <= selection::FamilyMapAngleVsWavelength);
+    const bool intensities = colour && run::MapIntensitiesKnown(w);
+    const run::FloatGrid* channels[6] = {&w.MapPerp, &w.MapPerpG, &w.MapPerpB, &w.MapPar, &w.MapParG, &w.MapParB};
+    if (colour && !intensities)
+        cols = {{"Column", {}, false},
+                {"Row", {}, false},
+                {"Perpendicular red", {}, true},
+                {"Perpendicular green", {}, true},
+                {"Perpendicular blue", {}, true},
+                {"Parallel red", {}, true},
+                {"Parallel green", {}, true},
+                {"Parallel blue", {}, true}};
     // The angle maps keep a row beyond the last angle computed: only computed rows are cells.
     const bool sizeRows =
         w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapTwoParameter;
@@ -473,8 +490,12 @@ void mapTable(app::MainWindow& w, ReportText& r)
         for (int row = 0; row < rows; ++row) {
             cols[0].values.push_back(axes.columns[std::size_t(c)]);
             cols[1].values.push_back(axes.rows[std::size_t(row)]);
-            cols[2].values.push_back(a(row, c));
-            if (both) cols[3].values.push_back(b(row, c));
+            if (colour && !intensities) {
+                for (int i = 0; i < 6; ++i) cols[std::size_t(i) + 2].values.push_back(channels[i]->valueOr0(row, c));
+                continue;
+            }
+            cols[2].values.push_back(intensities ? run::MapCellIntensity(w, true, row, c) : a(row, c));
+            if (both) cols[3].values.push_back(intensities ? run::MapCellIntensity(w, false, row, c) : b(row, c));
         }
     r.table(cols);
 }

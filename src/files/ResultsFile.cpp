@@ -1862,7 +1862,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         // Values in watts divide |S|^2 by (k d)^2: the wave number in the medium at the file's
         // wavelength, as the run formed it (the graph's set-up left a placeholder of 1).
         w.Wavelength = app::WavelengthInBox(w);
-        if (OwnMaterials(p.model.method)) w.MediumRI = app::MediumIndexInBox(w);
+        if (OwnMaterials(p.model.method)) w.MediumRI = app::MediumIndexOfRun(w);
         else materials::RefRel(w, w.Wavelength);
         if (w.MediumRI == 0) w.MediumRI = 1;
         w.WaveNumber = numerics::kTwoPi * w.MediumRI / (w.Wavelength * 1e-6);

@@ -381,6 +381,17 @@ void ApplyMapGrids(app::MainWindow& w, int type, int sub, const MapBlocks& b, in
             {w.MaxBoth, double(w.MapColumnInfo(c, 1)), double(w.MapColumnInfo(c, 2)), double(w.MapColumnInfo(c, 3))});
     w.f3maxmax = std::max(0.0, w.MaxBoth);
     w.ColourMax = w.f3maxmax;
+    // The file keeps the colour grids, not the line colour that weighted them at one wavelength:
+    // the weights are the line colour of the file's wavelength (white, as a run takes a black or
+    // grey line), where every cell stands in its proportions.
+    if (!SizeRowsMap(type)) {
+        const double wavelength = w.Wavelength;
+        w.Wavelength = app::WavelengthInBox(w);
+        graph::LineColour(w);
+        w.Wavelength = wavelength;
+        if (!run::MapLineWeightsFromGrids(w, w.LineRed / 255, w.LineGreen / 255, w.LineBlue / 255))
+            run::MapLineWeightsFromGrids(w, 1, 1, 1);
+    }
     if (SizeRowsMap(type)) {
         // The peaks of Qext, Qsca and Qabs that the labels mark, found as the run finds them:
         // column by column, the first of equal values kept.

@@ -72,6 +72,15 @@ bool acceptIncident(app::MainWindow& w, IncidentDialog* d)
     if (w.lblWatts)
         w.lblWatts->setText(QStringLiteral("Incident intensity = ") + platform::PlainNumber(i0) +
                             QStringLiteral(" Watts/sq m"));
+    // One incident intensity and one distance for every graph: the other dialog's boxes take what
+    // this one accepted, so that each graph, its labels, its file and its report read the same
+    // values whichever dialog asked. The power's dialog hides the distance and gives none.
+    IncidentDialog* other = d == w.dlogIncident ? static_cast<IncidentDialog*>(w.dlogIntensity)
+                                                : static_cast<IncidentDialog*>(w.dlogIncident);
+    if (other && other != d) {
+        other->txtIncidentPD->setText(d->txtIncidentPD->text());
+        if (d->txtDistance->isEnabled()) other->txtDistance->setText(d->txtDistance->text());
+    }
     return true;
 }
 

@@ -335,6 +335,7 @@ bool parallelColumns(app::MainWindow& w, ColumnRun& m)
 void StoreMapColumn(app::MainWindow& w, int c, int top, const std::vector<double>& perp, const std::vector<double>& par,
                     double lr, double lg, double lb)
 {
+    w.MapLineWeights = {lr, lg, lb};
     for (int j = w.CalcFirst; j <= top; ++j) {
         const double a = perp[std::size_t(j)], b = par[std::size_t(j)];
         w.ColourSumPerp(1, j) = a;
@@ -352,6 +353,47 @@ void StoreMapColumn(app::MainWindow& w, int c, int top, const std::vector<double
         w.MapParG(r, c) = float(b * lg);
         w.MapParB(r, c) = float(b * lb);
     }
+}
+
+bool MapIntensitiesKnown(const app::MainWindow& w)
+{
+    const auto& k = w.MapLineWeights;
+    return k[0] + k[1] + k[2] > 0;
+}
+
+double MapCellIntensity(const app::MainWindow& w, bool perpendicular, int r, int c)
+{
+    const FloatGrid* g[3] = {perpendicular ? &w.MapPerp : &w.MapPar, perpendicular ? &w.MapPerpG : &w.MapParG,
+                             perpendicular ? &w.MapPerpB : &w.MapParB};
+    double sum = 0;
+    for (const FloatGrid* f : g)
+        if (f->inside(r, c)) sum += (*f)(r, c);
+    const auto& k = w.MapLineWeights;
+    return MapIntensitiesKnown(w) ? sum / (k[0] + k[1] + k[2]) : sum;
+}
+
+bool MapLineWeightsFromGrids(app::MainWindow& w, double red, double green, double blue)
+{
+    w.MapLineWeights = {};
+    const std::array<double, 3> k = {red, green, blue};
+    if (!(k[0] >= 0 && k[1] >= 0 && k[2] >= 0 && k[0] + k[1] + k[2] > 0)) return false;
+    // A cell of intensity I holds I k[i] in channel i, rounded to single precision.
+    const FloatGrid* grids[2][3] = {{&w.MapPerp, &w.MapPerpG, &w.MapPerpB}, {&w.MapPar, &w.MapParG, &w.MapParB}};
+    for (const auto& g : grids) {
+        const FloatGrid& first = *g[0];
+        for (const FloatGrid* f : g)
+            if (f->rows != first.rows || f->cols != first.cols) return false;
+        for (int r = 0; r < first.rows; ++r)
+            for (int c = 0; c < first.cols; ++c) {
+                double sum = 0;
+                for (const FloatGrid* f : g) sum += (*f)(r, c);
+                const double I = sum / (k[0] + k[1] + k[2]);
+                for (int i = 0; i < 3; ++i)
+                    if (std::fabs(double((*g[i])(r, c)) - I * k[std::size_t(i)]) > 1e-5 * std::fabs(sum)) return false;
+            }
+    }
+    w.MapLineWeights = k;
+    return true;
 }
 
 // The codes whose routine draws a map column over the angles; the others leave it dark.

@@ -58,6 +58,7 @@ void redimMaps(app::MainWindow& w, int rows, int cols)
                                               &w.MapPerpB,    &w.MapParB,    &w.SunMapPerpR, &w.SunMapParR,
                                               &w.SunMapPerpG, &w.SunMapParG, &w.SunMapPerpB, &w.SunMapParB};
     for (FloatGrid* g : grids) RedimGrid(w, *g, rows, cols);
+    w.MapLineWeights = {};
     // A stop heard while they were cleared leaves them all empty, those cleared before it too: the
     // writers of a column test the shape of one grid for all.
     if (w.RunInProgress && StopRequested(w))

@@ -305,6 +305,9 @@ void Overplot(app::MainWindow& w)
         }
     }
     if (w.MediumRI == 0) w.MediumRI = 1;
+    // The coated sphere and the inhomogeneous sphere evaluate no medium here: the inhomogeneous
+    // sphere is in vacuum, not in the medium an earlier run (a map over wavelengths) left.
+    if (w.CalcType == MethodInhomogeneous) w.MediumRI = app::MediumIndexOfRun(w);
     if (g < selection::FamilyLeeDiagram) {
         const double radiusEvaluated = w.MeanRadius;
         w.MeanRadius = app::RadiusFromSizeBox(w, w.Wavelength, w.MediumRI);

@@ -46,6 +46,16 @@ void TypeCalc(app::MainWindow& w);
 
 // ---- result arrays and index ranges for the current graph family.
 void Array_Size(app::MainWindow& w);
+// The colour grids of a map (MapPerp .. MapParB) hold each cell's intensity times the parts of
+// the line colour at one wavelength (MapLineWeights), the colour sums of several. The intensity
+// of cell (r, c) of one polarisation: the channels over the weights where they are known, else
+// the sum of the channels (the intensities up to one factor at one wavelength). 0 outside.
+bool MapIntensitiesKnown(const app::MainWindow& w);
+double MapCellIntensity(const app::MainWindow& w, bool perpendicular, int r, int c);
+// The weights of a map of one wavelength read from a file, which keeps its grids but not the
+// line colour: the line colour of the wavelength, where every cell's channels stand in its
+// proportions (true); else none (MapLineWeights all 0).
+bool MapLineWeightsFromGrids(app::MainWindow& w, double red, double green, double blue);
 // The grid re-created as (0 to upperRow, 0 to upperCol), every cell 0. While a run goes on, a
 // large grid is cleared a slice at a time with visits of the event loop between slices (and
 // Stop heard there); it holds no cells until it is whole.

@@ -208,6 +208,10 @@ struct StateValues {
     FloatGrid MapPerp, MapPar, MapPerpG, MapParG, MapPerpB, MapParB;
     FloatGrid SunMapPerpR, SunMapParR, SunMapPerpG, SunMapParG, SunMapPerpB, SunMapParB;
     FloatGrid MapColumnInfo;
+    // The red, green and blue parts (0 to 1) of the line colour that the colour grids above were
+    // weighted by, in a map of one wavelength, so that its cells give back their intensities; all
+    // 0 while the grids hold the colours of several wavelengths, or weights nothing recorded.
+    std::array<double, 3> MapLineWeights{};
     std::vector<double> QImpulseCurve1, QImpulseCurve2, QImpulseCurve3;
     // Coefficient curves by order n of the coefficient graphs (the chosen Bn or R121, T21, T12).
     std::vector<double> CoefCurveRe, CoefCurveIm, T21CurveRe, T21CurveIm, T12CurveRe, T12CurveIm;

@@ -110,11 +110,7 @@ struct Point {
         w.RelIndexReal = app::SphereIndexRealInBox(w) / n;
         w.RelIndexImag = app::SphereIndexImagInBox(w) / n;
     }
-    void mediumBox()
-    {
-        w.MediumRI = app::MediumIndexInBox(w);
-        if (w.MediumRI == 0) w.MediumRI = 1;
-    }
+    void mediumBox() { w.MediumRI = app::MediumIndexOfRun(w); }
     void mRefRel()
     {
         w.RelIndexReal = materials::RefRel(w, w.Wavelength);

@@ -304,7 +304,10 @@ struct Setup {
     void incidentDialogFor(bool power) const
     {
         auto* inc = w.dlogIncident;
+        // The power takes no distance; back from it, the box shows the distance every other
+        // graph shares (the unit dialog keeps it).
         if (power) inc->txtDistance->setText("1");
+        else if (!inc->txtDistance->isEnabled()) inc->txtDistance->setText(w.dlogIntensity->txtDistance->text());
         inc->txtDistance->setEnabled(!power);
         inc->txtDistance->setVisible(!power);
         inc->Label1->setVisible(!power);

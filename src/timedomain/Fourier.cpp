@@ -14,6 +14,7 @@
 #include "maps/Dialogs.h"
 #include "platform/Dialogs.h"
 #include "platform/System.h"
+#include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "timedomain/FftDialog.h"
 #include "timedomain/Spectrum.h"
@@ -48,8 +49,9 @@ void mapTransform(app::MainWindow& w, const app::UndoOnDismiss& undo)
         for (int c = 0; c <= C; ++c) {
             for (int k = 0; k <= N; ++k) {
                 const int r = r0 + k;
-                const double a = w.MapPerp.inside(r, c) ? w.MapPerp(r, c) : 0.0;
-                const double b = w.MapPar.inside(r, c) ? w.MapPar(r, c) : 0.0;
+                // The cell's intensity, not one part of its colour: a blue line leaves no red.
+                const double a = run::MapCellIntensity(w, true, r, c);
+                const double b = run::MapCellIntensity(w, false, r, c);
                 s[std::size_t(k)] = pass == 0 ? a : pass == 1 ? b : (b + a) / 2;
             }
             const std::vector<float> f = MapColumnSpectrum(s, N, raised);

@@ -120,10 +120,10 @@ bool methodLimits(Run& r)
         return r.fail({w.cboDistrib}, "Log-normal distribution must be used for Lee diagrams", InputError);
 
     // The impulse response is that of one sphere: a size distribution would be named in its
-    // report and file without entering its map.
+    // report and file without entering its map. It is refused as the graphs that have no sum over
+    // the sizes are.
     if (IsChecked(w.optDisp) && g == selection::FamilyImpulseResponse)
-        return r.fail({w.optDisp}, "The impulse response is calculated for one size of sphere: choose \"Monodisperse\"",
-                      InputError);
+        return r.fail({w.optDisp}, "This graph cannot be drawn for a distribution of sizes", InputError);
 
     // 22. Methods that take a real index only.
     if ((m == run::MethodRayleigh || m == run::MethodAiry) && SphereIndexImagInBox(w) != 0) {

@@ -73,11 +73,7 @@ void familyBlocks(Setup& s)
         case FamilyAlbedo: asymmetryAlbedoBlock(s); break;
         default: break;
     }
-    if (g == FamilyScatteredPower) {
-        powerBlock(s);
-    } else {
-        s.incidentDialogFor(false);
-    }
+    if (g == FamilyScatteredPower) powerBlock(s);
     if (g == FamilyImpulseResponse) impulseBlock(s);
     else if (!keepsSecondRange(g, w.GraphSubType)) secondRangeRestore(s);
     switch (g) {
@@ -125,6 +121,9 @@ void cboGraph_Click(app::MainWindow& w)
     // the user's again: this graph computes with them, as in a fresh window.
     if (materials::ChoiceBackAfterFixed(w)) s.atShownWavelength();
     standardReset(s);
+    // The incident-light dialog asks for a distance again before any graph's set-up shows it; the
+    // power's set-up then makes it ask for none.
+    s.incidentDialogFor(false);
     matchAndAngleSteps(s);
     familyOneDecision(s);
     familyBlocks(s);

@@ -255,6 +255,7 @@ QString expectedRefusal(const RowInputs& r)
         return "IAPWS values are valid only for the 200 - 2000 nm band";
     if (r.disperse && g == 20 && (sub == 1 || sub == 2) && r.distribution != "Log-normal")
         return "Log-normal distribution must be used for Lee diagrams";
+    if (r.disperse && g == 19) return "This graph cannot be drawn for a distribution of sizes";
     if ((m == 3 || m == 5) && r.imagIndex != 0)
         return "Complex values of refractive index are not valid for this calculation method";
     if (m == 2 && r.lambda > 0 && r.imagIndex * r.radius * 2 * M_PI / r.lambda > 100 && r.rays != "0")

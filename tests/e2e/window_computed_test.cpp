@@ -17,10 +17,12 @@
 #include <complex>
 
 #include "../run/IndependentMie.h"
+#include "app/Widgets.h"
 #include "graph/Dialogs.h"
 #include "maps/Dialogs.h"
 #include "numerics/Constants.h"
 #include "particles/Dialogs.h"
+#include "platform/Colour.h"
 #include "platform/Convert.h"
 #include "timedomain/Spectrum.h"
 #include "timedomain/TimeDomain.h"
@@ -138,6 +140,53 @@ TEST_F(WindowComputed, InhomogeneousSphereAfterAMapInWaterIsInVacuum)
     EXPECT_NEAR(w->Curve1[std::size_t(w->XLast)], 0.81039854, 2e-6);
 }
 
+// "Map: angle v. wavelength" of the inhomogeneous sphere after the same map: every cell as in a
+// fresh window, which never saw water.
+TEST_F(WindowComputed, InhomogeneousWavelengthMapAfterAMapInWaterIsThatOfAFreshWindow)
+{
+    const auto inhomogeneousMap = [this] {
+        dialogs->onModal = [](QDialog* d) {
+            if (auto* inhom = qobject_cast<particles::dlogInhomSphere*>(d)) {
+                inhom->cboLayers->setCurrentText("32");
+                inhom->OKButton->click();
+            } else {
+                d->hide();
+            }
+        };
+        choose(w->cboType, QStringLiteral("Inhomogeneous sphere"));
+        dialogs->onModal = nullptr;
+        choose(w->cboGraph, QStringLiteral("Map: angle v. wavelength"));
+        type(w->txtF9_min, "500");
+        type(w->txtF9_max, "600");
+        type(w->txtF9_step, "2");
+        type(w->txtXmin, "130");
+        type(w->txtXmax, "150");
+        setStep("1");
+        const auto before = dialogs->messages().size();
+        w->cmdNewPlot->click();
+        failOnMessages(before);
+        ASSERT_TRUE(w->RunCompleted);
+    };
+    inhomogeneousMap();
+    if (HasFatalFailure()) return;
+    const run::FloatGrid fresh = w->MapPerp;
+    ASSERT_GT(fresh.cols, 0);
+
+    restart();
+    w->show();
+    choose(w->cboGraph, QStringLiteral("Map: Q v. radius & wavelength"));
+    type(w->txtF9_step, "2");
+    setStep("3");
+    w->cmdNewPlot->click();
+    ASSERT_TRUE(w->RunCompleted);
+    inhomogeneousMap();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(w->MapPerp.rows, fresh.rows);
+    ASSERT_EQ(w->MapPerp.cols, fresh.cols);
+    for (int c = 0; c < fresh.cols; ++c)
+        for (int r = 0; r < fresh.rows; r += 5) EXPECT_EQ(w->MapPerp(r, c), fresh(r, c)) << r << ", " << c;
+}
+
 // "Intensity v. scattering angle" in Watts/sq.m. with 5 W/m2 at 3 m, typed in the unit dialog:
 // the curves are |S|^2 P / (k d)^2 with those values, and the labels and the report name them.
 TEST_F(WindowComputed, TheUnitDialogsIntensityAndDistanceAreThoseOfTheCurvesAndTheReport)
@@ -179,6 +228,43 @@ TEST_F(WindowComputed, TheUnitDialogsIntensityAndDistanceAreThoseOfTheCurvesAndT
             << "angle index " << j;
     EXPECT_EQ(field(report(), "Quantity").toStdString(),
               "Intensity in W/m2, for an incident intensity of 5 W/m2 at a distance of 3 m");
+
+    // The power's dialog asks for the intensity alone; the next graph in watts shows and takes
+    // the intensity typed there and the distance typed before.
+    dialogs->onModal = [](QDialog* d) {
+        if (auto* inc = qobject_cast<graph::dlogIncident*>(d)) {
+            EXPECT_FALSE(inc->txtDistance->isVisibleTo(inc));
+            inc->txtIncidentPD->setText("2");
+            inc->OKButton->click();
+        } else {
+            d->hide();
+        }
+    };
+    choose(w->cboGraph, QStringLiteral("Scattered power v. radius"));
+    bool asked = false;
+    dialogs->onModal = [&asked](QDialog* d) {
+        if (auto* inc = qobject_cast<graph::dlogIncident*>(d)) {
+            asked = true;
+            EXPECT_TRUE(inc->txtDistance->isVisibleTo(inc));
+            EXPECT_EQ(inc->txtIncidentPD->text(), "2");
+            EXPECT_EQ(inc->txtDistance->text(), "3");
+            inc->OKButton->click();
+        } else {
+            d->hide();
+        }
+    };
+    choose(w->cboGraph, QStringLiteral("Watts/sq. m. v. scattering angle"));
+    dialogs->onModal = nullptr;
+    EXPECT_TRUE(asked);
+    setStep("1");
+    w->cmdNewPlot->click();
+    failOnMessages(before);
+    ASSERT_TRUE(w->RunCompleted);
+    EXPECT_EQ(w->lblDistance->text(), "Distance = 3 m");
+    for (int j = w->XFirst; j <= w->XLast; j += 45) {
+        const double want = plain[std::size_t(j)] * 2 / (3 * k * 3 * k);
+        EXPECT_NEAR(w->Curve4[std::size_t(j)], want, 1e-12 * want) << "angle index " << j;
+    }
 }
 
 // At 0.45 um the line colour has no red: the report of the map holds the intensities of every
@@ -211,6 +297,35 @@ TEST_F(WindowComputed, TheReportOfAMapOfOneWavelengthHoldsItsIntensities)
             EXPECT_NEAR(r[2].toDouble(), want[0], 1e-5 * top) << r.join(' ').toStdString();
             EXPECT_NEAR(r[3].toDouble(), want[1], 1e-5 * top) << r.join(' ').toStdString();
         }
+    }
+}
+
+// A Lee diagram of several wavelengths keeps the colour sums: its report holds every part of
+// them, the red, green and blue of both polarisations.
+TEST_F(WindowComputed, TheReportOfALeeDiagramOfSeveralWavelengthsHoldsEveryChannel)
+{
+    choose(w->cboGraph, QStringLiteral("Lee diagram: radius"));
+    setListText(w->cboWave, "10");
+    type(w->txtF9_step, "2");
+    type(w->txtXmin, "137");
+    type(w->txtXmax, "142");
+    setStep("0.5");
+    const auto before = dialogs->messages().size();
+    w->cmdNewPlot->click();
+    failOnMessages(before);
+    ASSERT_TRUE(w->RunCompleted);
+    const QStringList lines = report();
+    ASSERT_EQ(heading(lines), QStringList({"Column", "Row", "Perpendicular red", "Perpendicular green",
+                                           "Perpendicular blue", "Parallel red", "Parallel green", "Parallel blue"}));
+    const run::FloatGrid* grids[6] = {&w->MapPerp, &w->MapPerpG, &w->MapPerpB, &w->MapPar, &w->MapParG, &w->MapParB};
+    double sums[6] = {}, inReport[6] = {};
+    for (int i = 0; i < 6; ++i)
+        for (float v : grids[i]->data) sums[i] += v;
+    for (const QStringList& r : rows(lines))
+        for (int i = 0; i < 6; ++i) inReport[i] += r[i + 2].toDouble();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_GT(inReport[i], 0) << "channel " << i;
+        EXPECT_NEAR(inReport[i], sums[i], 1e-5 * sums[i]) << "channel " << i;
     }
 }
 
@@ -260,7 +375,8 @@ TEST_F(WindowComputed, TheImpulseResponseRefusesASizeDistribution)
     w->cmdNewPlot->click();
     ASSERT_EQ(dialogs->messages().size(), shown + 1);
     EXPECT_EQ(dialogs->messages().back().prompt.toStdString(),
-              "The impulse response is calculated for one size of sphere: choose \"Monodisperse\"");
+              "This graph cannot be drawn for a distribution of sizes");
+    EXPECT_EQ(app::BackColorOf(w->optDisp), platform::vbRed);
     EXPECT_TRUE(w->canvas().image() == before);
 }
 

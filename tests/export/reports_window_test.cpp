@@ -202,6 +202,7 @@ TEST_F(Reports, MapHasOneRowPerCell)
     w->MapPar.redim(R - 1, C);
     for (int row = 0; row < R; ++row)
         for (int c = 0; c <= C; ++c) w->MapPerp(row, c) = float(10 * row + c), w->MapPar(row, c) = 0.5f;
+    w->MapLineWeights = {1, 0, 0};  // a red line: the red grids hold the intensities
     exporter::ReportText r;
     exporter::Save_Text1(*w, r);
     w->SelectedFileName = file("map.txt");

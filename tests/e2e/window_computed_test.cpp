@@ -37,6 +37,12 @@ protected:
         ResultsFileSession::SetUp();
         startShown();
     }
+    // Typed as a user types, into a box the window shows.
+    void typeShown(QLineEdit* box, const QString& text)
+    {
+        EXPECT_TRUE(box->isVisibleTo(w.get())) << box->objectName().toStdString() << " is hidden";
+        type(box, text);
+    }
     void failOnMessages(std::size_t from)
     {
         for (std::size_t i = from; i < dialogs->messages().size(); ++i)
@@ -75,35 +81,34 @@ protected:
             out.push_back(lines[i].split('\t'));
         return out;
     }
-    // "Map: angle v. radius" of a sphere of index 1.33 in vacuum at `lambda`, radii 1 to 3 um in
-    // two steps, angles 100 to 160 degrees in steps of 0.5.
+    // "Map: angle v. radius" of the start-up's water drop in vacuum at `lambda`, radii 1 to 3 um
+    // in two steps, angles 100 to 160 degrees in steps of 0.5. The map shows no sphere index: the
+    // index of the water at that wavelength is kept for the checks.
     void angleRadiusMap(const QString& lambda)
     {
         choose(w->cboGraph, QStringLiteral("Map: angle v. radius"));
-        w->mnuRI_Fixed1->trigger();
-        w->mnuRI_Fixed2->trigger();
-        type(w->txtRefractReal, "1.33");
-        type(w->txtRefractImag, "0");
-        type(w->txtRefractMedium, "1");
-        type(w->txtLambda, lambda);
-        type(w->txtF9_min, "1");
-        type(w->txtF9_max, "3");
-        type(w->txtF9_step, "2");
-        type(w->txtXmin, "100");
-        type(w->txtXmax, "160");
+        typeShown(w->txtLambda, lambda);
+        typeShown(w->txtF9_min, "1");
+        typeShown(w->txtF9_max, "3");
+        typeShown(w->txtF9_step, "2");
+        typeShown(w->txtXmin, "100");
+        typeShown(w->txtXmax, "160");
         setStep("0.5");
         w->optPoint->click();
         const auto before = dialogs->messages().size();
         w->cmdNewPlot->click();
         failOnMessages(before);
         ASSERT_TRUE(w->RunCompleted);
+        ASSERT_EQ(w->lblRI_Medium->text(), "Medium: Vacuum");
+        water = {w->RelIndexReal, w->RelIndexImag};
     }
+    std::complex<double> water;
     // |S1|^2 and |S2|^2 of the sphere of the map above at radius r and angle deg, from the
     // textbook series.
-    static std::array<double, 2> intensities(double lambda, double r, double deg)
+    std::array<double, 2> intensities(double lambda, double r, double deg) const
     {
         const double x = numerics::kTwoPi * r / lambda;
-        const auto a = runtest::IndependentMie(x, {1.33, 0}, deg * numerics::kPi / 180);
+        const auto a = runtest::IndependentMie(x, water, deg * numerics::kPi / 180);
         return {std::norm(a.S1), std::norm(a.S2)};
     }
 };
@@ -115,7 +120,7 @@ protected:
 TEST_F(WindowComputed, InhomogeneousSphereAfterAMapInWaterIsInVacuum)
 {
     choose(w->cboGraph, QStringLiteral("Map: Q v. radius & wavelength"));
-    type(w->txtF9_step, "2");
+    typeShown(w->txtF9_step, "2");
     setStep("3");
     w->cmdNewPlot->click();
     ASSERT_TRUE(w->RunCompleted);
@@ -129,9 +134,9 @@ TEST_F(WindowComputed, InhomogeneousSphereAfterAMapInWaterIsInVacuum)
     dialogs->onModal = nullptr;
     choose(w->cboGraph, QStringLiteral("Asymmetry g v. size x"));
     if (w->mnuXStepLog->isChecked()) w->mnuXStepLog->trigger();
-    type(w->txtLambda, "0.65");
-    type(w->txtXmin, "96");
-    type(w->txtXmax, "96.66438934");
+    typeShown(w->txtLambda, "0.65");
+    typeShown(w->txtXmin, "96");
+    typeShown(w->txtXmax, "96.66438934");
     setStep("0.66438934");
     const auto before = dialogs->messages().size();
     w->cmdNewPlot->click();
@@ -156,11 +161,11 @@ TEST_F(WindowComputed, InhomogeneousWavelengthMapAfterAMapInWaterIsThatOfAFreshW
         choose(w->cboType, QStringLiteral("Inhomogeneous sphere"));
         dialogs->onModal = nullptr;
         choose(w->cboGraph, QStringLiteral("Map: angle v. wavelength"));
-        type(w->txtF9_min, "500");
-        type(w->txtF9_max, "600");
-        type(w->txtF9_step, "2");
-        type(w->txtXmin, "130");
-        type(w->txtXmax, "150");
+        typeShown(w->txtF9_min, "500");
+        typeShown(w->txtF9_max, "600");
+        typeShown(w->txtF9_step, "2");
+        typeShown(w->txtXmin, "130");
+        typeShown(w->txtXmax, "150");
         setStep("1");
         const auto before = dialogs->messages().size();
         w->cmdNewPlot->click();
@@ -175,7 +180,7 @@ TEST_F(WindowComputed, InhomogeneousWavelengthMapAfterAMapInWaterIsThatOfAFreshW
     restart();
     w->show();
     choose(w->cboGraph, QStringLiteral("Map: Q v. radius & wavelength"));
-    type(w->txtF9_step, "2");
+    typeShown(w->txtF9_step, "2");
     setStep("3");
     w->cmdNewPlot->click();
     ASSERT_TRUE(w->RunCompleted);
@@ -306,10 +311,7 @@ TEST_F(WindowComputed, TheReportOfALeeDiagramOfSeveralWavelengthsHoldsEveryChann
 {
     choose(w->cboGraph, QStringLiteral("Lee diagram: radius"));
     setListText(w->cboWave, "10");
-    type(w->txtF9_step, "2");
-    type(w->txtXmin, "137");
-    type(w->txtXmax, "142");
-    setStep("0.5");
+    typeShown(w->txtRstep, "2");
     const auto before = dialogs->messages().size();
     w->cmdNewPlot->click();
     failOnMessages(before);

@@ -194,6 +194,19 @@ bool efficiencyImpulse(int type, int sub)
 {
     return type == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse;
 }
+// The two scattering-matrix graphs: they draw from their amplitudes and compute no y data limits.
+bool matrixGraph(int type, int sub)
+{
+    return (type == selection::FamilyAngle && sub == selection::angle::Matrix) ||
+           (type == selection::FamilyWavelength && sub == selection::wavelength::Matrix);
+}
+// The angle matrix over a size distribution: its rows hold the averaged intensities, S11 and the
+// amplitudes that carry the averaged ratios of the elements, which only our own layout has a
+// place for.
+bool distributionMatrix(int type, int sub, bool disperse)
+{
+    return disperse && type == selection::FamilyAngle && sub == selection::angle::Matrix;
+}
 bool debyeAnalysisGraph(int type, int sub)
 {
     return type == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis;
@@ -490,6 +503,7 @@ int layoutOf(app::MainWindow& w)
         (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
         return kOwnLayout;
     if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
+    if (distributionMatrix(g, sub, !IsChecked(w.optMono))) return kOwnLayout;
     if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
         g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
         return kOwnLayout;
@@ -638,9 +652,10 @@ bool Save_Data(app::MainWindow& w)
     auto limit = [](double now, double read) {
         return std::fabs(now - read) <= 1e-12 * std::max(std::fabs(now), std::fabs(read)) ? read : now;
     };
-    // A map computes no y data limits: the variables hold what the graph before it left, which
-    // a file of the map must not carry (New plot on the file's settings would write others).
-    const bool noLimits = results::MapFileFamily(w.GraphType);
+    // A map and a scattering matrix compute no y data limits: the variables hold what the graph
+    // before them left, which their file must not carry (New plot on the file's settings would
+    // write others).
+    const bool noLimits = results::MapFileFamily(w.GraphType) || matrixGraph(w.GraphType, w.GraphSubType);
     o.number(noLimits ? 0.0 : limit(w.YDataMin, readLimits().min));
     o.number(noLimits ? 0.0 : limit(w.YDataMax, readLimits().max));
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
@@ -741,9 +756,13 @@ bool Save_Data(app::MainWindow& w)
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
+    const bool disperseMatrix = distributionMatrix(w.GraphType, w.GraphSubType, IsChecked(w.optDisp));
     for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
         if (rows == 0) {
-            if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
+            if (disperseMatrix)
+                o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j), at(w.MuellerS11, j), amp(w.S1Amp, j, 0),
+                          amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+            else if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
             else o.numbers(amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
         } else {
             for (int k = 1; k <= rows; ++k) o.numbers(sum(w.ColourSumPerp, k, j), sum(w.ColourSumPar, k, j));
@@ -1334,8 +1353,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
     const bool disp = p.disperse;
     if (single) {
-        // Files before 4.6.16 hold the three curves of each angle.
-        const int n = disp || p.version < 4616 ? 3 : 4;
+        // Files before 4.6.16 hold the three curves of each angle; the matrix of a distribution
+        // holds them with its S11 and its amplitudes, in our own layout alone.
+        const bool disperseMatrix = distributionMatrix(p.graphType, p.graphSub, disp);
+        if (disperseMatrix && p.version < kOwnLayout)
+            c.fail("a scattering matrix over a size distribution of this version holds no matrix elements");
+        const int n = disperseMatrix ? 8 : disp || p.version < 4616 ? 3 : 4;
         p.rows.resize(angles);
         for (auto& row : p.rows) {
             row.resize(n);
@@ -1877,9 +1900,17 @@ void apply(app::MainWindow& w, const Parsed& p)
         for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
             if (int(v->size()) < n) v->resize(n, 0.0);
         const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
+        if (distributionMatrix(p.graphType, p.graphSub, p.disperse)) w.MuellerS11.assign(n, 0.0);
         for (int j = p.first; j <= p.last; ++j) {
             const auto& row = p.rows[j - p.first];
-            if (row.size() == 3) {
+            if (row.size() == 8) {
+                w.Curve1[j] = row[0];
+                w.Curve2[j] = row[1];
+                w.Curve3[j] = row[2];
+                w.MuellerS11[j] = row[3];
+                w.S1Amp[j] = {row[4], row[5]};
+                w.S2Amp[j] = {row[6], row[7]};
+            } else if (row.size() == 3) {
                 w.Curve1[j] = row[0];
                 w.Curve2[j] = row[1];
                 w.Curve3[j] = row[2];

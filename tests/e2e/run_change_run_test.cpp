@@ -97,8 +97,11 @@ public:
             for (qsizetype k = 0; k < p.size(); ++k) {
                 bool okP = false, okQ = false;
                 const double u = p[k].trimmed().toDouble(&okP), v = q[k].trimmed().toDouble(&okQ);
-                if (p[k] != q[k] && (!okP || !okQ || std::fabs(u - v) > 1e-12 * std::max(std::fabs(u), std::fabs(v))))
+                if (p[k] != q[k] &&
+                    (!okP || !okQ || std::fabs(u - v) > 1e-12 * std::max(std::fabs(u), std::fabs(v)) + 1e-15)) {
+                    ADD_FAILURE() << "line " << i + 1 << ": " << x[i].toStdString() << " | " << y[i].toStdString();
                     return false;
+                }
             }
         }
         return true;

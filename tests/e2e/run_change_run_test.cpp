@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,7 @@ public:
         }
         const QImage drawn = graphPicture();
         const QByteArray written = bytesOf(path("a.orv")), report = reportOf(path("a.txt"));
+        if (std::getenv("TRIPLE_SHOW")) std::cout << report.left(1500).toStdString() << std::endl;
         for (const std::string& h : t.reportHolds)
             EXPECT_TRUE(report.contains(h.c_str())) << "the report lacks " << h << "\n"
                                                     << report.left(1500).toStdString();
@@ -269,6 +271,14 @@ const TripleStep kNanoshellSweep = [](RunChangeRun& s) {
     s.run();
 };
 
+// A nanoshell's report names its core, its shell and its medium, not the sphere and medium of the
+// boxes an earlier run left.
+const std::vector<std::string> kNanoshellReport = {"Core radius: 0.06\r", "Core material: Silica\r",
+                                                   "Shell radius: 0.075\r", "Shell material: Gold\r",
+                                                   "Medium material: Water\r"};
+const std::vector<std::string> kNotANanoshell = {"Sphere refractive index", "Medium refractive index",
+                                                 "Medium: Coating"};
+
 // The rows of the faults the table met: each fails where the save, the read or the run again
 // gives another file, picture or report.
 std::vector<Triple> faultRows()
@@ -284,18 +294,10 @@ std::vector<Triple> faultRows()
         {"scattering matrix: wavelength after an efficiency sweep", graphRun("Qext/Qsca/Qabs v. wavelength", "20"),
          kNoChange, graphRun("Scattering matrix: wavelength", "20")},
         {"scattering matrix over a distribution", graphRun(nullptr), kDistribution, graphRun("Scattering matrix")},
-        {"nanoshell efficiencies after an angle graph",
-         graphRun(nullptr),
-         kNoChange,
-         kNanoshellSweep,
-         {"Silica", "Gold", "Water", "0.06", "0.075"},
-         {"Sphere refractive index (real): 1.33257", "Medium refractive index: 1\r"}},
-        {"nanoshell at one angle grid",
-         graphRun(nullptr),
-         kNanoshell,
-         graphRun(nullptr),
-         {"Silica", "Gold", "Water"},
-         {"Medium refractive index: 1\r"}},
+        {"nanoshell efficiencies after an angle graph", graphRun(nullptr), kNoChange, kNanoshellSweep, kNanoshellReport,
+         kNotANanoshell},
+        {"nanoshell at one angle grid", graphRun(nullptr), kNanoshell, graphRun(nullptr), kNanoshellReport,
+         kNotANanoshell},
     };
 }
 

@@ -207,6 +207,12 @@ bool distributionMatrix(int type, int sub, bool disperse)
 {
     return disperse && type == selection::FamilyAngle && sub == selection::angle::Matrix;
 }
+// The Lee diagram over the sphere's index: its size item holds the index minimum (the box the
+// scan starts from), and our own layout holds the sphere's radius after it.
+bool leeIndexGraph(int type, int sub)
+{
+    return type == selection::FamilyLeeDiagram && sub == selection::lee::RefractiveIndex;
+}
 bool debyeAnalysisGraph(int type, int sub)
 {
     return type == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis;
@@ -504,6 +510,7 @@ int layoutOf(app::MainWindow& w)
         return kOwnLayout;
     if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
     if (distributionMatrix(g, sub, !IsChecked(w.optMono))) return kOwnLayout;
+    if (leeIndexGraph(g, sub)) return kOwnLayout;
     if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
         g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
         return kOwnLayout;
@@ -620,6 +627,7 @@ bool Save_Data(app::MainWindow& w)
     } else {
         o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
         o.box(TextOf(w.txtRadius));
+        if (version >= kOwnLayout && leeIndexGraph(w.GraphType, w.GraphSubType)) o.box(TextOf(w.txtAngle));
     }
     o.box(TextOf(w.txtRefractReal));
     o.text(ImaginaryText(platform::BoxNumberText(TextOf(w.txtRefractImag))));
@@ -1092,6 +1100,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const double x = p.sizeKey == "x" ? size : size * (p.sizeKey == "Diameter" ? 1 : 2) * numerics::kPi / lambda;
         if (!(x <= app::kLargestSizeParameter && x >= app::kSmallestSizeParameter))
             c.fail("a size that a run can hold was expected");
+        // The sphere's radius of a Lee diagram over the index; an older file names none, and its
+        // rerun asks for one rather than take the radius the window had.
+        if (v >= kOwnLayout && leeIndexGraph(p.graphType, p.graphSub)) p.angle = c.numberText(kTiny, kHuge);
     }
     // The sphere's index from 2.03 on; older files leave the boxes as they are.
     if (v >= 203) {
@@ -1731,6 +1742,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
         else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
         SetText(w.txtRadius, p.radius);
+        if (leeIndexGraph(p.graphType, p.graphSub)) SetText(w.txtAngle, p.angle);
     }
     if (!p.refractReal.isEmpty()) {
         SetText(w.txtRefractReal, p.refractReal);

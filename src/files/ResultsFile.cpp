@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -1957,6 +1958,53 @@ void apply(app::MainWindow& w, const Parsed& p)
     RestoreCaptions(w, p.model);
 }
 
+// The table "<material>.rix" in the folder of the results file at `file`: a plain file (no link)
+// whose name is the material's and nothing more; "" where there is none.
+QString tableBeside(const QString& file, const QString& material)
+{
+    static const QRegularExpression kNotAName(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    if (material.isEmpty() || material == "." || material == ".." || material.contains(kNotAName)) return {};
+    const QFileInfo f(QFileInfo(file).absoluteDir(), material + ".rix");
+    if (f.isSymLink() || !f.isFile()) return {};
+    return f.filePath();
+}
+
+// A file of a material from a data file names the material alone (the name its table holds): a
+// table of that name beside the file is taken when it holds that material; else a table the
+// window has loaded stands for it, as before; else the read is refused with a message that names
+// the table to load.
+bool tablesOnHand(app::MainWindow& w, const Parsed& p, const QString& path)
+{
+    if (OwnMaterials(p.model.method)) return true;
+    struct Side {
+        bool used;
+        bool sphere;
+        const QString& material;
+        const int& rows;
+        const char* menu;
+    };
+    const Side sides[] = {
+        {p.sphereKey == "File1", true, p.sphere, w.FileRows, "Sphere"},
+        {p.mediumKey == "File2", false, p.medium, w.File2Rows, "Surrounding medium"},
+    };
+    for (const Side& s : sides) {
+        if (!s.used) continue;
+        const QString beside = tableBeside(path, s.material);
+        if (!beside.isEmpty() && materials::TakeTableOf(w, s.sphere, s.material, beside)) continue;
+        if (s.rows > 0) continue;
+        platform::dialogs().MsgBox(
+            "The results in " + path + " were computed with the refractive index of " + platform::Excerpt(s.material) +
+                " from a data file. Load its table (Advanced, "
+                "Refractive index, " +
+                s.menu + ", \"Data from file ...\"), or put it as \"" + platform::Excerpt(s.material) +
+                ".rix\" in the folder of the results file, "
+                "and read the file again.",
+            platform::vbOKOnly, "Refractive index data file");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int FileVersion() { return gFileVersion; }
@@ -2031,6 +2079,11 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         for (const auto* c : ownCurves) ownValues.push_back(*c);
         ownS1 = w.SweepS1;
         ownS2 = w.SweepS2;
+    }
+    if (w.OverplotFlag != 1 && !tablesOnHand(w, p, path)) {
+        before.restore();
+        w.LoadingFile = 0;
+        return false;
     }
     ReadMessages messages;
     w.ErrorFlag = 0;

@@ -93,7 +93,13 @@ public:
         if (x.size() != y.size()) return false;
         for (qsizetype i = 0; i < x.size(); ++i) {
             if (x[i] == y[i]) continue;
-            const QList<QByteArray> p = x[i].split('\t'), q = y[i].split('\t');
+            // A "name: value" line and a table row alike: their numbers may be written in another form.
+            auto items = [](const QByteArray& l) {
+                const qsizetype colon = l.indexOf(": ");
+                return colon > 0 && !l.contains('\t') ? QList<QByteArray>{l.left(colon), l.mid(colon + 2)}
+                                                      : l.split('\t');
+            };
+            const QList<QByteArray> p = items(x[i]), q = items(y[i]);
             if (p.size() != q.size()) return false;
             for (qsizetype k = 0; k < p.size(); ++k) {
                 bool okP = false, okQ = false;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,6 +352,108 @@ TEST_F(RunChangeRun, EveryFirstGraphChangeAndSecondGraph)
         for (const auto& c : changes)
             for (const auto& s : seconds)
                 check({std::string(f.first) + ", " + c.first + ", " + s.first, f.second, c.second, s.second}, false);
+}
+
+}  // namespace
+}  // namespace e2e
+
+namespace e2e {
+namespace {
+
+// A file of a material from a data file names the material alone. Read in a fresh window it takes
+// the table named after the material from the file's own folder; with none there it is refused
+// with one message that names the table, and the window stays as it was. A link of that name, or
+// a table of another material under it, is not taken.
+TEST_F(RunChangeRun, AFileOfATableMaterialFindsItsTableBesideItOrNamesIt)
+{
+    freshWindow();
+    platform::ScopedDialogs scripted;
+    d = &scripted;
+    choose(w->cboGraph, "Qext/Qsca/Qabs v. wavelength");
+    setStep("20");
+    kSphereFromTable(*this);
+    newPlot();
+    save(scripted, path("table.orv"));
+    ASSERT_EQ(messages(), 0) << prompt().toStdString();
+    const QByteArray table = bytesOf(path("matA.rix"));
+    QDir().mkpath(path("elsewhere"));
+    QFile::rename(path("matA.rix"), path("elsewhere/matA.rix"));
+
+    struct Case {
+        const char* name;
+        std::function<void()> beside;  // what stands beside the file as "matA.rix"
+        bool reads;
+    };
+    const Case cases[] = {
+        {"the table", [&] { file("matA.rix", table); }, true},
+        {"nothing", [] {}, false},
+        {"a link to the table", [&] { QFile::link(path("elsewhere/matA.rix"), path("matA.rix")); }, false},
+        {"a table of another material", [&] { file("matA.rix", tripleRixFile("matB")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path("matA.rix"));
+        c.beside();
+        freshWindow();
+        platform::ScopedDialogs reading;
+        d = &reading;
+        const QString startCaption = w->lblSphere->text();
+        read(reading, path("table.orv"));
+        if (c.reads) {
+            EXPECT_EQ(messages(), 0) << prompt().toStdString();
+            EXPECT_EQ(w->FilePath, path("matA.rix"));
+            EXPECT_EQ(w->SetupState, app::GraphCurrent);
+            continue;
+        }
+        ASSERT_EQ(messages(), 1);
+        EXPECT_TRUE(prompt().contains("matA.rix") && prompt().contains("Data from file")) << prompt().toStdString();
+        EXPECT_EQ(w->FileRows, 0) << "a table was taken";
+        EXPECT_EQ(w->lblSphere->text(), startCaption);
+        EXPECT_EQ(w->GraphType, selection::FamilyAngle) << "the window did not stay as it was";
+    }
+}
+
+// A Lee diagram over the index written before its file held the sphere's radius reads and draws;
+// New plot on it asks for the radius, in a fresh window and in one whose radius box held another.
+TEST_F(RunChangeRun, ALeeDiagramFileWithoutItsRadiusAsksForOneOnNewPlot)
+{
+    freshWindow();
+    platform::ScopedDialogs scripted;
+    d = &scripted;
+    kLeeIndex(*this);
+    save(scripted, path("lee.orv"));
+    ASSERT_EQ(messages(), 0) << prompt().toStdString();
+    QList<QByteArray> lines = bytesOf(path("lee.orv")).split('\n');
+    ASSERT_TRUE(lines[0].startsWith("Orvalis v4.7.00"));
+    // The older layout: its version line, and no radius after the index minimum.
+    const qsizetype at = lines.indexOf("Radius\r");
+    ASSERT_GT(at, 0);
+    ASSERT_EQ(lines[at + 1], "1.33\r");
+    ASSERT_EQ(lines[at + 2], "5\r");
+    lines.removeAt(at + 2);
+    // Nor the illumination that follows the index range of a map in our own layout.
+    ASSERT_EQ(lines.count("Plane wave\r"), 1);
+    lines.removeAll("Plane wave\r");
+    lines[0] = "Orvalis v4.6.16\r";
+    file("old.orv", lines.join('\n'));
+    for (const bool chosenBefore : {false, true}) {
+        SCOPED_TRACE(chosenBefore ? "a window with the graph chosen" : "a fresh window");
+        freshWindow();
+        platform::ScopedDialogs reading;
+        d = &reading;
+        if (chosenBefore) {
+            choose(w->cboGraph, "Lee diagram: refractive index");
+            type(w->txtAngle, "10");
+        }
+        read(reading, path("old.orv"));
+        ASSERT_EQ(messages(), 0) << prompt().toStdString();
+        EXPECT_EQ(w->txtAngle->text(), QString());
+        const QImage drawn = w->canvas().image().copy();
+        w->cmdNewPlot->click();
+        ASSERT_EQ(messages(), 1);
+        EXPECT_EQ(prompt(), "The radius of the sphere must be greater than 0");
+        EXPECT_TRUE(w->canvas().image() == drawn) << "the refused run cleared the diagram";
+    }
 }
 
 }  // namespace

@@ -51,7 +51,12 @@ public:
     void chooseIn(QComboBox* c, const QString& t) { choose(c, t); }
     void setText(QComboBox* c, const QString& t) { setListText(c, t); }
     void step(const QString& s) { setStep(s); }
-    void run() { newPlot(); }
+    // "New plot"; a refused run leaves the graph not current, which the row then judges.
+    void run()
+    {
+        w->SetupState = 1;
+        w->cmdNewPlot->click();
+    }
     void replot() { w->cmdReplot->click(); }
     // A file written into the test's folder.
     QString file(const QString& name, const QByteArray& bytes)
@@ -87,7 +92,8 @@ public:
         return lines.join('\n');
     }
     // Two reports of the same values: line for line the same text, or numbers equal to the
-    // last digits a value read back from the file's 15 may change.
+    // last digits a value read back from the file's 15 may change (the matrix ratios near 0 are
+    // differences of such values).
     static bool sameReport(const QByteArray& a, const QByteArray& b)
     {
         const QList<QByteArray> x = a.split('\n'), y = b.split('\n');
@@ -106,7 +112,7 @@ public:
                 bool okP = false, okQ = false;
                 const double u = p[k].trimmed().toDouble(&okP), v = q[k].trimmed().toDouble(&okQ);
                 if (p[k] != q[k] &&
-                    (!okP || !okQ || std::fabs(u - v) > 1e-12 * std::max(std::fabs(u), std::fabs(v)) + 1e-15)) {
+                    (!okP || !okQ || std::fabs(u - v) > 1e-12 * std::max(std::fabs(u), std::fabs(v)) + 1e-13)) {
                     ADD_FAILURE() << "line " << i + 1 << ": " << x[i].toStdString() << " | " << y[i].toStdString();
                     return false;
                 }

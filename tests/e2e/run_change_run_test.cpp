@@ -417,6 +417,32 @@ TEST_F(RunChangeRun, AFileOfATableMaterialFindsItsTableBesideItOrNamesIt)
         EXPECT_EQ(w->lblSphere->text(), startCaption);
         EXPECT_EQ(w->GraphType, selection::FamilyAngle) << "the window did not stay as it was";
     }
+
+    // The medium's table alike.
+    freshWindow();
+    platform::ScopedDialogs medium;
+    d = &medium;
+    setStep("5");
+    medium->fileAnswers.push_back(file("medW.rix", tripleRixFile("medW")));
+    w->mnuRI_File2->trigger();
+    newPlot();
+    save(medium, path("medium.orv"));
+    ASSERT_EQ(messages(), 0) << prompt().toStdString();
+    QFile::rename(path("medW.rix"), path("elsewhere/medW.rix"));
+    freshWindow();
+    platform::ScopedDialogs without;
+    d = &without;
+    read(without, path("medium.orv"));
+    ASSERT_EQ(messages(), 1);
+    EXPECT_TRUE(prompt().contains("medW.rix") && prompt().contains("Surrounding medium")) << prompt().toStdString();
+    QFile::rename(path("elsewhere/medW.rix"), path("medW.rix"));
+    freshWindow();
+    platform::ScopedDialogs with;
+    d = &with;
+    read(with, path("medium.orv"));
+    EXPECT_EQ(messages(), 0) << prompt().toStdString();
+    EXPECT_EQ(w->File2Path, path("medW.rix"));
+    EXPECT_EQ(w->SetupState, app::GraphCurrent);
 }
 
 // A Lee diagram over the index written before its file held the sphere's radius reads and draws;

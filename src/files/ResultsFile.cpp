@@ -1992,14 +1992,13 @@ bool tablesOnHand(app::MainWindow& w, const Parsed& p, const QString& path)
         const QString beside = tableBeside(path, s.material);
         if (!beside.isEmpty() && materials::TakeTableOf(w, s.sphere, s.material, beside)) continue;
         if (s.rows > 0) continue;
-        platform::dialogs().MsgBox(
-            "The results in " + path + " were computed with the refractive index of " + platform::Excerpt(s.material) +
-                " from a data file. Load its table (Advanced, "
-                "Refractive index, " +
-                s.menu + ", \"Data from file ...\"), or put it as \"" + platform::Excerpt(s.material) +
-                ".rix\" in the folder of the results file, "
-                "and read the file again.",
-            platform::vbOKOnly, "Refractive index data file");
+        const QString text = QStringLiteral(
+                                 "The results in %1 were computed with the refractive index of %2 from a "
+                                 "data file. Load its table (Advanced, Refractive index, %3, \"Data from "
+                                 "file ...\"), or put it as \"%2.rix\" in the folder of the results "
+                                 "file, and read the file again.")
+                                 .arg(path, platform::Excerpt(s.material), QString::fromLatin1(s.menu));
+        platform::dialogs().MsgBox(text, platform::vbOKOnly, "Refractive index data file");
         return false;
     }
     return true;

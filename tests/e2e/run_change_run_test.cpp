@@ -21,7 +21,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -84,11 +83,11 @@ public:
     QString prompt() const { return (*d)->lastMessage() ? (*d)->lastMessage()->prompt : QString(); }
     int messages() const { return (*d)->count(platform::ScriptedDialogs::Kind::MsgBox); }
 
-    // The report without its line of the time it was written.
+    // The report without its line of the date and time it was written.
     static QByteArray reportOf(const QString& file)
     {
         QList<QByteArray> lines = bytesOf(file).split('\n');
-        lines.removeIf([](const QByteArray& l) { return l.startsWith("Date") || l.startsWith("Saved"); });
+        lines.removeIf([](const QByteArray& l) { return l.startsWith("Date & Time: "); });
         return lines.join('\n');
     }
     // Two reports of the same values: line for line the same text, or numbers equal to the
@@ -165,7 +164,6 @@ public:
         }
         const QImage drawn = graphPicture();
         const QByteArray written = bytesOf(path("a.orv")), report = reportOf(path("a.txt"));
-        if (std::getenv("TRIPLE_SHOW")) std::cout << report.left(1500).toStdString() << std::endl;
         for (const std::string& h : t.reportHolds)
             EXPECT_TRUE(report.contains(h.c_str())) << "the report lacks " << h << "\n"
                                                     << report.left(1500).toStdString();

@@ -15,11 +15,13 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "coated/Dialogs.h"
 #include "export/Export.h"
 #include "files/Files.h"
 #include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Dialogs.h"
+#include "run/Codes.h"
 #include "run/Run.h"
 #include "selection/GraphFamily.h"
 #include "timedomain/FftDialog.h"
@@ -52,12 +54,50 @@ void distribution(app::MainWindow& w, ReportText& r)
     r.field("Number of sizes", sampled ? text(w.cboN) : std::to_string(w.NumSizes));
 }
 
+// A coated sphere as its run took it from its dialog: the radius and the material of the core
+// and of the shell, and the medium; the index of a region of fixed index as it was typed (a
+// named material's index follows the wavelength).
+void coatedRegions(app::MainWindow& w, ReportText& r)
+{
+    const auto* d = w.dlogCoatedSphere;
+    struct Region {
+        const char* name;
+        const QLineEdit* radius;
+        const QComboBox* list;
+        const QLabel* material;
+        const QLineEdit* real;
+        const QLineEdit* imag;
+    };
+    const Region regions[] = {
+        {"Core", d->txtCoreRadius, d->cboRIcore, d->lblCoreMaterial, d->txtRIcore, d->txtRIcoreImag},
+        {"Shell", d->txtShellRadius, d->cboRIshell, d->lblShellMaterial, d->txtRIshell, d->txtRIshellImag},
+        {"Medium", nullptr, d->cboRImedium, d->lblMediumMaterial, d->txtRImedium, nullptr},
+    };
+    for (const Region& g : regions) {
+        const std::string name = g.name;
+        if (g.radius) r.field(name + " radius", text(g.radius));
+        // The list is read as well: the label alone names a data file's material, not the choice.
+        const bool fixed = app::TextOf(g.list) == QLatin1String("Fixed");
+        r.field(name + " material", text(g.material));
+        if (!fixed) continue;
+        r.field(name + " refractive index (real)", text(g.real));
+        if (g.imag) r.field(name + " refractive index (imaginary)", text(g.imag));
+    }
+}
+
 // The parameters of the calculation, one "name: value" line each.
 void parameters(app::MainWindow& w, ReportText& r)
 {
-    r.field("Sphere refractive index (real)", text(w.txtRefractReal));
-    r.field("Sphere refractive index (imaginary)", text(w.txtRefractImag));
-    r.field("Medium refractive index", text(w.txtRefractMedium));
+    // A coated sphere takes its regions from its dialog, not from the sphere's and the medium's
+    // boxes, which it leaves as an earlier run set them.
+    const bool coated = w.CalcType == run::MethodCoatedSphere;
+    if (coated) {
+        coatedRegions(w, r);
+    } else {
+        r.field("Sphere refractive index (real)", text(w.txtRefractReal));
+        r.field("Sphere refractive index (imaginary)", text(w.txtRefractImag));
+        r.field("Medium refractive index", text(w.txtRefractMedium));
+    }
     // A run over several wavelengths has its numbers from every one of them, not from the box.
     const int n = std::clamp(w.NumWavelengths, 1, int(w.Wavelengths.size()) - 1);
     if (w.NumWavelengths > 1) {
@@ -76,9 +116,11 @@ void parameters(app::MainWindow& w, ReportText& r)
         for (int k = 1; k <= n; ++k) all += (k > 1 ? "\t" : "") + Num(w.Wavelengths[std::size_t(k)]);
         r.field("Wavelengths", all);
     }
-    r.field("Size", text(w.txtRadius));
-    const char* mode = app::IsChecked(w.mnuDiameter) ? "diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "radius";
-    r.field("Size entry", mode);
+    if (!coated) {
+        r.field("Size", text(w.txtRadius));
+        const char* mode = app::IsChecked(w.mnuDiameter) ? "diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "radius";
+        r.field("Size entry", mode);
+    }
     if (app::IsChecked(w.optDisp)) distribution(w, r);
     r.field("x minimum", text(w.txtXmin));
     r.field("x maximum", text(w.txtXmax));
@@ -89,7 +131,9 @@ void parameters(app::MainWindow& w, ReportText& r)
     if (app::ControlReads* reads = app::ControlReads::current())
         for (const QObject* c : w.CaptionSources) reads->add(c);
     r.field("Method", text(w.lblDebyeRays));
-    // The captions name their line already ("Sphere: Water"): the name is not written twice.
+    // The captions name their line already ("Sphere: Water"): the name is not written twice. A
+    // coated sphere's captions name its core and its shell, written above.
+    if (coated) return;
     r.field("Sphere", withoutName(text(w.lblSphere), "Sphere:"));
     r.field("Medium", withoutName(text(w.lblRI_Medium), "Medium:"));
 }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -193,6 +194,25 @@ bool coefficientSweep(int type, int sub)
 bool efficiencyImpulse(int type, int sub)
 {
     return type == selection::FamilyEfficiencyVsWavelength && sub == selection::efficiencyWavelength::ImpulseResponse;
+}
+// The two scattering-matrix graphs: they draw from their amplitudes and compute no y data limits.
+bool matrixGraph(int type, int sub)
+{
+    return (type == selection::FamilyAngle && sub == selection::angle::Matrix) ||
+           (type == selection::FamilyWavelength && sub == selection::wavelength::Matrix);
+}
+// The angle matrix over a size distribution: its rows hold the averaged intensities, S11 and the
+// amplitudes that carry the averaged ratios of the elements, which only our own layout has a
+// place for.
+bool distributionMatrix(int type, int sub, bool disperse)
+{
+    return disperse && type == selection::FamilyAngle && sub == selection::angle::Matrix;
+}
+// The Lee diagram over the sphere's index: its size item holds the index minimum (the box the
+// scan starts from), and our own layout holds the sphere's radius after it.
+bool leeIndexGraph(int type, int sub)
+{
+    return type == selection::FamilyLeeDiagram && sub == selection::lee::RefractiveIndex;
 }
 bool debyeAnalysisGraph(int type, int sub)
 {
@@ -490,6 +510,8 @@ int layoutOf(app::MainWindow& w)
         (IsChecked(w.mnuIntPol) || (g == selection::FamilyWavelength && IsChecked(w.mnuAmpPhase))))
         return kOwnLayout;
     if (g == selection::FamilySize && IsChecked(w.mnuConstantVolume)) return kOwnLayout;
+    if (distributionMatrix(g, sub, !IsChecked(w.optMono))) return kOwnLayout;
+    if (leeIndexGraph(g, sub)) return kOwnLayout;
     if (IsChecked(w.mnuEyeSensitivity) && severalWavelengths(TextOf(w.cboWave)) &&
         g != selection::FamilyImpulseResponse && g != selection::FamilyInternalField)
         return kOwnLayout;
@@ -606,6 +628,7 @@ bool Save_Data(app::MainWindow& w)
     } else {
         o.text(IsChecked(w.mnuDiameter) ? "Diameter" : IsChecked(w.mnuRadiusX) ? "x" : "Radius");
         o.box(TextOf(w.txtRadius));
+        if (version >= kOwnLayout && leeIndexGraph(w.GraphType, w.GraphSubType)) o.box(TextOf(w.txtAngle));
     }
     o.box(TextOf(w.txtRefractReal));
     o.text(ImaginaryText(platform::BoxNumberText(TextOf(w.txtRefractImag))));
@@ -638,9 +661,10 @@ bool Save_Data(app::MainWindow& w)
     auto limit = [](double now, double read) {
         return std::fabs(now - read) <= 1e-12 * std::max(std::fabs(now), std::fabs(read)) ? read : now;
     };
-    // A map computes no y data limits: the variables hold what the graph before it left, which
-    // a file of the map must not carry (New plot on the file's settings would write others).
-    const bool noLimits = results::MapFileFamily(w.GraphType);
+    // A map and a scattering matrix compute no y data limits: the variables hold what the graph
+    // before them left, which their file must not carry (New plot on the file's settings would
+    // write others).
+    const bool noLimits = results::MapFileFamily(w.GraphType) || matrixGraph(w.GraphType, w.GraphSubType);
     o.number(noLimits ? 0.0 : limit(w.YDataMin, readLimits().min));
     o.number(noLimits ? 0.0 : limit(w.YDataMax, readLimits().max));
     o.text(IsChecked(w.optLog) ? "Log" : "Linear");
@@ -741,9 +765,13 @@ bool Save_Data(app::MainWindow& w)
     const int rows = colourRows(w.NumWavelengths);
     auto amp = [](const numerics::AmplitudeArray& a, int j, int c) { return j < int(a.size()) ? a[j][c] : 0.0; };
     auto sum = [](const run::DoubleGrid& g, int k, int j) { return k < g.rows && j < g.cols ? g(k, j) : 0.0; };
+    const bool disperseMatrix = distributionMatrix(w.GraphType, w.GraphSubType, IsChecked(w.optDisp));
     for (int j = w.CalcFirst; j <= w.CalcLast; ++j) {
         if (rows == 0) {
-            if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
+            if (disperseMatrix)
+                o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j), at(w.MuellerS11, j), amp(w.S1Amp, j, 0),
+                          amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
+            else if (IsChecked(w.optDisp)) o.numbers(at(w.Curve1, j), at(w.Curve2, j), at(w.Curve3, j));
             else o.numbers(amp(w.S1Amp, j, 0), amp(w.S1Amp, j, 1), amp(w.S2Amp, j, 0), amp(w.S2Amp, j, 1));
         } else {
             for (int k = 1; k <= rows; ++k) o.numbers(sum(w.ColourSumPerp, k, j), sum(w.ColourSumPar, k, j));
@@ -1073,6 +1101,9 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
         const double x = p.sizeKey == "x" ? size : size * (p.sizeKey == "Diameter" ? 1 : 2) * numerics::kPi / lambda;
         if (!(x <= app::kLargestSizeParameter && x >= app::kSmallestSizeParameter))
             c.fail("a size that a run can hold was expected");
+        // The sphere's radius of a Lee diagram over the index; an older file names none, and its
+        // rerun asks for one rather than take the radius the window had.
+        if (v >= kOwnLayout && leeIndexGraph(p.graphType, p.graphSub)) p.angle = c.numberText(kTiny, kHuge);
     }
     // The sphere's index from 2.03 on; older files leave the boxes as they are.
     if (v >= 203) {
@@ -1334,8 +1365,12 @@ Parsed parse(app::MainWindow& w, platform::TextReader& r)
     const bool single = wv != "RGB" && wv != "High" && wv != "Med." && wv != "Low" && platform::Val(wv) <= 1;
     const bool disp = p.disperse;
     if (single) {
-        // Files before 4.6.16 hold the three curves of each angle.
-        const int n = disp || p.version < 4616 ? 3 : 4;
+        // Files before 4.6.16 hold the three curves of each angle; the matrix of a distribution
+        // holds them with its S11 and its amplitudes, in our own layout alone.
+        const bool disperseMatrix = distributionMatrix(p.graphType, p.graphSub, disp);
+        if (disperseMatrix && p.version < kOwnLayout)
+            c.fail("a scattering matrix over a size distribution of this version holds no matrix elements");
+        const int n = disperseMatrix ? 8 : disp || p.version < 4616 ? 3 : 4;
         p.rows.resize(angles);
         for (auto& row : p.rows) {
             row.resize(n);
@@ -1708,6 +1743,7 @@ void apply(app::MainWindow& w, const Parsed& p)
         else if (p.sizeKey == "x") selection::mnuRadiusX_Click(w);
         else if (!IsChecked(w.mnuRadius)) selection::mnuRadius_Click(w);
         SetText(w.txtRadius, p.radius);
+        if (leeIndexGraph(p.graphType, p.graphSub)) SetText(w.txtAngle, p.angle);
     }
     if (!p.refractReal.isEmpty()) {
         SetText(w.txtRefractReal, p.refractReal);
@@ -1877,9 +1913,17 @@ void apply(app::MainWindow& w, const Parsed& p)
         for (auto* v : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6})
             if (int(v->size()) < n) v->resize(n, 0.0);
         const bool modulus = w.dlogIntensity && IsChecked(w.dlogIntensity->optStheta);
+        if (distributionMatrix(p.graphType, p.graphSub, p.disperse)) w.MuellerS11.assign(n, 0.0);
         for (int j = p.first; j <= p.last; ++j) {
             const auto& row = p.rows[j - p.first];
-            if (row.size() == 3) {
+            if (row.size() == 8) {
+                w.Curve1[j] = row[0];
+                w.Curve2[j] = row[1];
+                w.Curve3[j] = row[2];
+                w.MuellerS11[j] = row[3];
+                w.S1Amp[j] = {row[4], row[5]};
+                w.S2Amp[j] = {row[6], row[7]};
+            } else if (row.size() == 3) {
                 w.Curve1[j] = row[0];
                 w.Curve2[j] = row[1];
                 w.Curve3[j] = row[2];
@@ -1912,6 +1956,52 @@ void apply(app::MainWindow& w, const Parsed& p)
     }
     describe(w, p);
     RestoreCaptions(w, p.model);
+}
+
+// The table "<material>.rix" in the folder of the results file at `file`: a plain file (no link)
+// whose name is the material's and nothing more; "" where there is none.
+QString tableBeside(const QString& file, const QString& material)
+{
+    static const QRegularExpression kNotAName(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    if (material.isEmpty() || material == "." || material == ".." || material.contains(kNotAName)) return {};
+    const QFileInfo f(QFileInfo(file).absoluteDir(), material + ".rix");
+    if (f.isSymLink() || !f.isFile()) return {};
+    return f.filePath();
+}
+
+// A file of a material from a data file names the material alone (the name its table holds): a
+// table of that name beside the file is taken when it holds that material; else a table the
+// window has loaded stands for it, as before; else the read is refused with a message that names
+// the table to load.
+bool tablesOnHand(app::MainWindow& w, const Parsed& p, const QString& path)
+{
+    if (OwnMaterials(p.model.method)) return true;
+    struct Side {
+        bool used;
+        bool sphere;
+        const QString& material;
+        const int& rows;
+        const char* menu;
+    };
+    const Side sides[] = {
+        {p.sphereKey == "File1", true, p.sphere, w.FileRows, "Sphere"},
+        {p.mediumKey == "File2", false, p.medium, w.File2Rows, "Surrounding medium"},
+    };
+    for (const Side& s : sides) {
+        if (!s.used) continue;
+        const QString beside = tableBeside(path, s.material);
+        if (!beside.isEmpty() && materials::TakeTableOf(w, s.sphere, s.material, beside)) continue;
+        if (s.rows > 0) continue;
+        const QString text = QStringLiteral(
+                                 "The results in %1 were computed with the refractive index of %2 from a "
+                                 "data file. Load its table (Advanced, Refractive index, %3, \"Data from "
+                                 "file ...\"), or put it as \"%2.rix\" in the folder of the results "
+                                 "file, and read the file again.")
+                                 .arg(path, platform::Excerpt(s.material), QString::fromLatin1(s.menu));
+        platform::dialogs().MsgBox(text, platform::vbOKOnly, "Refractive index data file");
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -1988,6 +2078,11 @@ bool ReadResultsFrom(app::MainWindow& w, const QString& path)
         for (const auto* c : ownCurves) ownValues.push_back(*c);
         ownS1 = w.SweepS1;
         ownS2 = w.SweepS2;
+    }
+    if (w.OverplotFlag != 1 && !tablesOnHand(w, p, path)) {
+        before.restore();
+        w.LoadingFile = 0;
+        return false;
     }
     ReadMessages messages;
     w.ErrorFlag = 0;

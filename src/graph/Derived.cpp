@@ -43,6 +43,12 @@ double inverseOrZero(double v) { return v != 0 && std::isfinite(v) ? 1 / v : 0; 
 
 int AngleGridLast(const app::MainWindow& w) { return std::max(0, derivedLast(w, 2 * w.PointsPer90 - 1)); }
 
+bool NormalisedOverAllAngles(const app::MainWindow& w)
+{
+    return w.GraphType == selection::FamilyAngle && IsChecked(w.mnuPlaneWave) &&
+           (w.GraphSubType == selection::angle::PhaseFunction || w.GraphSubType == selection::angle::Cpdf);
+}
+
 void IntensitiesFromAmplitudes(app::MainWindow& w, int last)
 {
     last = std::min({derivedLast(w, last), int(w.S1Amp.size()) - 1, int(w.S2Amp.size()) - 1});

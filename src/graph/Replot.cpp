@@ -302,6 +302,7 @@ void severalWavelengths(app::MainWindow& w)
 // The point-index range of the typed x range (the computed range is never changed here).
 void pointRange(app::MainWindow& w, int lastAngleIndex)
 {
+    const int calcFirst = w.CalcFirst, calcLast = w.CalcLast;
     const int g = w.GraphType;
     const double step = ValueOf(w.cboStep);
     if (g < selection::FamilyWavelength) {
@@ -314,8 +315,11 @@ void pointRange(app::MainWindow& w, int lastAngleIndex)
             w.XFirst = pointIndex((w.XMin - w.CalcXMin) / w.XStep + 1);
             w.XLast = pointIndex((w.XMax - w.CalcXMin) / w.XStep + 1);
         }
+        // The graphs normalised over every angle keep the whole grid their run computed.
+        const bool whole = NormalisedOverAllAngles(w);
         w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
-        w.CalcLast = std::min(w.XLast + w.SunHalfWidth, lastAngleIndex);
+        if (whole) w.CalcFirst = std::min(w.CalcFirst, std::max(1, calcFirst));
+        w.CalcLast = std::min(std::max(w.XLast + w.SunHalfWidth, whole ? calcLast : 0), lastAngleIndex);
         return;
     }
     if (g == selection::FamilyEfficiencyVsWavelength &&

@@ -38,6 +38,9 @@ void mnuRI_Perm1_Click(app::MainWindow& w);
 void mnuRI_User1_Click(app::MainWindow& w);
 void mnuRI_Formula_Click(app::MainWindow& w);
 void mnuRI_File1_Click(app::MainWindow& w);
+// Takes the data file at `path` as the sphere's (or the medium's) table when it is a valid file of
+// `material`; false, with nothing taken and nothing said, otherwise.
+bool TakeTableOf(app::MainWindow& w, bool sphere, const QString& material, const QString& path);
 // Medium group ("Surrounding medium").
 void mnuRI_Vacuum2_Click(app::MainWindow& w);
 void mnuRI_Air2_Click(app::MainWindow& w);

@@ -24,6 +24,31 @@ bool openRefIndexFile(app::MainWindow& w)
     return w.DialogCancelled != 1;
 }
 
+namespace {
+
+// Takes a whole valid file as one side's table: its name and its rows together.
+void takeRixTable(app::MainWindow& w, Side side, RixFile& f, const QString& path)
+{
+    const int N = f.table.rows();
+    if (side == Side::Sphere) {
+        w.Sphere = f.material;
+        w.FileTable = std::move(f.table);
+        w.FileRows = N;
+        w.FileLambdaMin = float(w.FileTable.lambda.front());
+        w.FileLambdaMax = float(w.FileTable.lambda.back());
+        w.FilePath = path;
+    } else {
+        w.Medium = f.material;
+        w.File2Table = std::move(f.table);
+        w.File2Rows = N;
+        w.File2LambdaMin = float(w.File2Table.lambda.front());
+        w.File2LambdaMax = float(w.File2Table.lambda.back());
+        w.File2Path = path;
+    }
+}
+
+}  // namespace
+
 bool readRefIndex(app::MainWindow& w, Side side)
 {
     if (!openRefIndexFile(w)) return false;
@@ -34,26 +59,17 @@ bool readRefIndex(app::MainWindow& w, Side side)
         Say(r.message);
         return false;
     }
-    // The whole file is valid: its name and its rows are taken together.
-    RixFile& f = *r.file;
-    const int N = f.table.rows();
-    if (sphere) {
-        w.Sphere = f.material;
-        w.FileTable = std::move(f.table);
-        w.FileRows = N;
-        w.FileLambdaMin = float(w.FileTable.lambda.front());
-        w.FileLambdaMax = float(w.FileTable.lambda.back());
-        w.FilePath = w.DataFilePath;
-    } else {
-        w.Medium = f.material;
-        w.File2Table = std::move(f.table);
-        w.File2Rows = N;
-        w.File2LambdaMin = float(w.File2Table.lambda.front());
-        w.File2LambdaMax = float(w.File2Table.lambda.back());
-        w.File2Path = w.DataFilePath;
-    }
+    takeRixTable(w, side, *r.file, w.DataFilePath);
     txtLambda_change(w);
     app::SetBackColor(w.txtLambda, platform::vbWhite);
+    return true;
+}
+
+bool TakeTableOf(app::MainWindow& w, bool sphere, const QString& material, const QString& path)
+{
+    RixRead r = ReadRixFile(path);
+    if (!r.ok() || r.file->material != material) return false;
+    takeRixTable(w, sphere ? Side::Sphere : Side::Medium, *r.file, path);
     return true;
 }
 

@@ -115,6 +115,10 @@ bool AngleCompute(app::MainWindow& w)
     w.SunHalfWidth = half;
     w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
+    if (graph::NormalisedOverAllAngles(w)) {
+        w.CalcFirst = 1;
+        w.CalcLast = std::min(2 * w.PointsPer90 - 1, top);
+    }
     colour::SunCorrection(w);
 
     // 7. The coated sphere: its radii from the coated-sphere dialog; the method takes the materials.

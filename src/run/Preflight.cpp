@@ -177,6 +177,16 @@ bool RunPossible(app::MainWindow& w)
     if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour) return contourPossible(w);
     if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)
         return sweepPossible(w);
+    // The Lee diagrams over the index and the Mobius shift are of one sphere, whose radius is in
+    // the angle box (a results file that names none leaves it empty).
+    if (w.GraphType == selection::FamilyLeeDiagram && w.GraphSubType != selection::lee::Radius &&
+        !w.txtAngle->isHidden()) {
+        const double r = app::ValueOf(w.txtAngle);
+        if (!(r > 0) || !std::isfinite(r)) {
+            refuseAtBox(w, w.txtAngle, QStringLiteral("The radius of the sphere must be greater than 0"), kInputError);
+            return false;
+        }
+    }
     if (w.GraphType != selection::FamilyAngle) return true;
 
     if (!AngleGridOf(app::IsChecked(w.mnuPlaneWave), w.CalcType, app::ValueOf(w.txtXmin), app::ValueOf(w.txtXmax),

@@ -64,7 +64,7 @@ void efficiencySizeBlock(Setup& s)
         show({w.txtRefractReal, w.txtRefractImag, w.txtRefractMedium, w.Label8, w.Label9, w.Label10}, true);
     }
     show({w.Label12, w.cboPol}, false);
-    s.putOwn(w.cboPol, "All 3");
+    s.putOwnHidden(w.cboPol, "All 3");
     s.oneWavelength(true);
     s.scanFrames();
     w.txtLambda->setVisible(true);
@@ -106,7 +106,7 @@ void efficiencyWavelengthBlock(Setup& s)
     w.Frame3->setTitle("Particle size");
     w.Frame3->setVisible(true);
     show({w.Label12, w.cboPol}, false);
-    s.putOwn(w.cboPol, "All 3");
+    s.putOwnHidden(w.cboPol, "All 3");
     show({w.Label27, w.Frame5, w.Frame4, w.cboBright, w.Label18}, false);
     w.mnuAmpPhase->setVisible(false);
     w.mnuIntPol->setVisible(false);

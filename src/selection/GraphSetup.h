@@ -177,6 +177,13 @@ struct Setup {
         if (!kept) w.ListsKept.emplace_back(list, list->currentText());
         list->setCurrentText(text);
     }
+    // A hidden list the graph always draws with: no file holds it, so a file read sets it as the
+    // graph's run did (what the user had is kept for the next graph all the same).
+    void putOwnHidden(QComboBox* list, const QString& text) const
+    {
+        putOwn(list, text);
+        if (loading) list->setCurrentText(text);
+    }
     void listsBack() const
     {
         // A file being read sets the lists of its own run.

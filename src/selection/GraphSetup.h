@@ -129,6 +129,17 @@ struct Setup {
     }
     // The common default-value rule.
     bool defaults() const { return !loading && !keep(); }
+    // The x range of the graph chosen: also while a batch file sets the controls, whose lines
+    // name a graph and may give no range of their own (a results file brings the range of its
+    // run). The lines after the choice change it as a user would.
+    bool rangeDefaults() const { return (!loading || w.BatchRunning) && !keep(); }
+    void ownRange(const QString& lo, const QString& hi, const QString& step) const
+    {
+        if (loading && !w.BatchRunning) return;
+        w.txtXmin->setText(lo);
+        w.txtXmax->setText(hi);
+        w.cboStep->setCurrentText(step);
+    }
 
     void put(QLineEdit* box, const QString& text) const
     {

@@ -5,7 +5,10 @@
 // quantities. A refused run offers no "Simulation".
 //
 // The graphs A are the list's, the sweeps in their default logarithmic steps and in linear steps
-// too. A part of the table that has every family as A and as B runs in every test run;
+// too. Between A and B the user may do one thing more on A's window, where it offers it: type a
+// hostile value (negative, 0) into a box and press New plot, choose a material its wavelength
+// refuses, choose Disperse, change the mark of "Logarithmic steps" or the size entry. B reads
+// only what it shows and the sphere it computes. A part of the table that has every family as A and as B runs in every test run;
 // `scripts/pair_table` runs the whole table (or a random part of it) through the case
 // `PairTable.PairsFromTheEnvironment`.
 
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "app/Widgets.h"
+#include "materials/Internal.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
 #include "simulation/Simulation.h"
@@ -42,10 +46,50 @@ struct First {
 
 std::string firstName(const First& a) { return a.graph + (a.linear ? " (linear steps)" : ""); }
 
+// What the user does on A's window after its run, before choosing B.
+enum class Between {
+    Nothing,
+    RadiusNegative,
+    RadiusZero,
+    WavelengthNegative,
+    WavelengthZero,
+    GoldInTheUltraviolet,
+    Disperse,
+    LogSteps,
+    Diameter,
+    SizeParameter
+};
+const std::vector<std::pair<Between, const char*>> kBetween = {
+    {Between::Nothing, ""},
+    {Between::RadiusNegative, "size -5, New plot"},
+    {Between::RadiusZero, "size 0, New plot"},
+    {Between::WavelengthNegative, "wavelength -0.5, New plot"},
+    {Between::WavelengthZero, "wavelength 0, New plot"},
+    {Between::GoldInTheUltraviolet, "Gold at 0.1 um, New plot"},
+    {Between::Disperse, "Disperse"},
+    {Between::LogSteps, "Logarithmic steps"},
+    {Between::Diameter, "size entry Diameter"},
+    {Between::SizeParameter, "size entry Size parameter x"},
+};
+
+std::string betweenName(Between b)
+{
+    for (const auto& [kind, name] : kBetween)
+        if (kind == b) return name;
+    return "";
+}
+
 struct Pair {
     First a;
     std::string b;
+    Between between = Between::Nothing;
 };
+
+std::string pairName(const Pair& p)
+{
+    const std::string between = betweenName(p.between);
+    return firstName(p.a) + (between.empty() ? "" : "; " + between) + " -> " + p.b;
+}
 
 // What the user sees and sets before "New plot": the text of every shown box and list (the index
 // boxes only while their material is "Fixed": otherwise they show the material's index), and the
@@ -54,7 +98,9 @@ struct OnShow {
     std::map<std::string, std::string> boxes;
     std::string logSteps;  // "" when not offered
     std::string sizeUnit;  // the size box's unit item marked ("Radius", "Diameter", "Size parameter x")
+    std::string disperse;  // "marked" or "unmarked" where "Disperse" is shown, else ""
     std::string sphere, medium;
+    std::string sphereChoice;  // the sphere's material item the user chose (kept by a graph that made it "Fixed")
 };
 
 // The outcome of one "New plot".
@@ -62,8 +108,11 @@ struct PairRun {
     bool drawn = false;
     QString messages;
     Quantities before, after;
+    bool simulationBefore = false;  // "Simulation" offered before "New plot"
     bool simulationOffered = false;
 };
+
+bool offersSimulation(const app::MainWindow& w) { return w.cmdSimulation->isVisible() && w.cmdSimulation->isEnabled(); }
 
 class PairTable : public SequenceSession {
 protected:
@@ -86,6 +135,10 @@ protected:
         if (w->txtRadius->isVisibleTo(w.get()))
             for (QAction* a : {w->mnuRadius, w->mnuDiameter, w->mnuRadiusX})
                 if (a->isChecked()) s.sizeUnit = a->objectName().toStdString();
+        if (w->optDisp->isVisibleTo(w.get())) s.disperse = w->optDisp->isChecked() ? "marked" : "unmarked";
+        for (QAction* a : materials::sphereGroup(*w))
+            if (a->isChecked()) s.sphereChoice = a->objectName().toStdString();
+        if (w->SphereBeforeFixed.item) s.sphereChoice = w->SphereBeforeFixed.item->objectName().toStdString();
         s.sphere = w->lblSphere->isVisibleTo(w.get()) ? w->lblSphere->text().toStdString() : "";
         s.medium = w->lblRI_Medium->isVisibleTo(w.get()) ? w->lblRI_Medium->text().toStdString() : "";
         return s;
@@ -102,6 +155,7 @@ protected:
         for (const auto& [name, text] : got.boxes)
             if (!want.boxes.count(name)) out += "\n    " + name + ": shown \"" + text + "\" (hidden after A)";
         if (want.sizeUnit != got.sizeUnit) out += "\n    size in: " + got.sizeUnit + " (" + want.sizeUnit + ")";
+        if (want.disperse != got.disperse) out += "\n    Disperse: " + got.disperse + " (" + want.disperse + ")";
         // The mark counts where both menus offer it: the angle graphs step by their own step box.
         if (!want.logSteps.empty() && !got.logSteps.empty() && want.logSteps != got.logSteps)
             out += "\n    Logarithmic steps: " + got.logSteps + " (" + want.logSteps + ")";
@@ -128,12 +182,62 @@ protected:
     {
         PairRun r;
         r.before = quantitiesOf(*w);
+        r.simulationBefore = offersSimulation(*w);
         press();
         r.drawn = w->SetupState == 0 && w->PlotType != 4;
         for (const auto& m : dialogs->messages()) r.messages += (r.messages.isEmpty() ? "" : " | ") + m.prompt;
         r.after = quantitiesOf(*w);
-        r.simulationOffered = w->cmdSimulation->isVisible() && w->cmdSimulation->isEnabled();
+        r.simulationOffered = offersSimulation(*w);
         return r;
+    }
+
+    // A box typed and New plot pressed, where the window shows the box.
+    void typeAndPress(QLineEdit* box, const char* text)
+    {
+        if (!box->isVisible() || !box->isEnabled()) return;
+        type(box, text);
+        press();
+    }
+
+    static void triggerOffered(QAction* a)
+    {
+        if (a->isVisible() && a->isEnabled()) a->trigger();
+    }
+
+    // What the user does on A's window before choosing B, where the window offers it.
+    void doBetween(Between b)
+    {
+        switch (b) {
+            case Between::Nothing: break;
+            case Between::RadiusNegative: typeAndPress(w->txtRadius, "-5"); break;
+            case Between::RadiusZero: typeAndPress(w->txtRadius, "0"); break;
+            case Between::WavelengthNegative: typeAndPress(w->txtLambda, "-0.5"); break;
+            case Between::WavelengthZero: typeAndPress(w->txtLambda, "0"); break;
+            case Between::GoldInTheUltraviolet:
+                if (!w->txtLambda->isVisible()) break;
+                triggerOffered(w->mnuRI_Au);
+                typeAndPress(w->txtLambda, "0.1");
+                break;
+            case Between::Disperse:
+                if (w->optDisp->isVisible() && w->optDisp->isEnabled() && !w->optDisp->isChecked()) w->optDisp->click();
+                break;
+            case Between::LogSteps: triggerOffered(w->mnuXStepLog); break;
+            case Between::Diameter:
+                if (!w->mnuDiameter->isChecked()) triggerOffered(w->mnuDiameter);
+                break;
+            case Between::SizeParameter:
+                if (!w->mnuRadiusX->isChecked()) triggerOffered(w->mnuRadiusX);
+                break;
+        }
+    }
+
+    // The fresh window given on its start-up graph what B then keeps of the user's earlier
+    // choices: the material and Disperse, which some graphs keep without offering them.
+    void giveChoices(const OnShow& want)
+    {
+        for (QAction* a : materials::sphereGroup(*w))
+            if (a->objectName().toStdString() == want.sphereChoice && !a->isChecked()) triggerOffered(a);
+        if (want.disperse == "marked" && !w->optDisp->isChecked()) w->optDisp->click();
     }
 
     // The fresh window given B and the boxes `want` shows: the count of wavelengths first (its
@@ -142,6 +246,8 @@ protected:
     {
         const OnShow now = shown();
         if (!want.logSteps.empty() && !now.logSteps.empty() && want.logSteps != now.logSteps) w->mnuXStepLog->trigger();
+        if (!want.disperse.empty() && !now.disperse.empty() && want.disperse != now.disperse)
+            (want.disperse == "marked" ? w->optDisp : w->optMono)->click();
         if (!want.sizeUnit.empty() && want.sizeUnit != now.sizeUnit)
             if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit));
                 unit && unit->isEnabled())
@@ -192,17 +298,20 @@ public:
         shownWindow();
         select(p.a);
         press();
+        doBetween(p.between);
         chooseGraph(p.b);
         smallestCase();
         const OnShow after = shown();
         const PairRun got = newPlot();
 
-        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.sphere + "|" + after.medium;
+        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.disperse + "|" +
+                          after.sphereChoice + "|" + after.sphere + "|" + after.medium;
         for (const auto& [name, text] : after.boxes) key += "|" + name + "=" + text;
         auto it = freshRuns.find(key);
         if (it == freshRuns.end()) {
             FreshRun f;
             shownWindow();
+            giveChoices(after);
             chooseGraph(p.b);
             smallestCase();
             giveShown(after);
@@ -213,7 +322,10 @@ public:
         const FreshRun& fresh = it->second;
 
         std::string fault;
-        if (got.simulationOffered && !got.drawn) fault += "\n  the refused run offers \"Simulation\"";
+        // A refused run leaves "Simulation" as the run on screen left it.
+        if (!got.drawn && got.simulationOffered != got.simulationBefore)
+            fault += got.simulationOffered ? "\n  the refused run offers \"Simulation\", not offered before it"
+                                           : "\n  the refused run takes \"Simulation\" away";
         if (fresh.run.simulationOffered && !fresh.run.drawn)
             fault += "\n  in the fresh window the refused run offers \"Simulation\"";
         res.compared = fresh.unlike.empty();
@@ -240,7 +352,7 @@ public:
     {
         int differ = 0, notCompared = 0, ran = 0;
         for (const Pair& p : pairs) {
-            const std::string name = firstName(p.a) + " -> " + p.b;
+            const std::string name = pairName(p);
             SCOPED_TRACE(name);
             const Result r = pair(p);
             if (!r.compared) {
@@ -317,6 +429,35 @@ std::vector<Pair> everyFamilyPairs()
 
 TEST_F(PairTable, EveryFamilyAfterEveryFamilyAsInAFreshWindow) { runPairs(everyFamilyPairs(), true); }
 
+// A value or a setting left on A's window that B hides or keeps: a size or a wavelength of 0 or
+// below, a material refused at the wavelength typed, Disperse after a logarithmic sweep, the
+// size entries. Each row as in a fresh window given B's shown boxes.
+TEST_F(PairTable, WhatTheFirstGraphLeftInABoxTheSecondHidesIsNotRead)
+{
+    const std::string angle = "Intensity v. scattering angle";
+    const std::vector<Pair> rows = {
+        {{"Qext/Qsca/Qabs v. radius"}, "Lee diagram: radius", Between::Disperse},
+        {{"Scattered power v. diameter"}, "Lee diagram: radius", Between::Disperse},
+        {{angle}, "Qext/Qsca/Qabs v. radius", Between::RadiusNegative},
+        {{angle}, "Intensity v. size parameter x", Between::RadiusNegative},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::WavelengthNegative},
+        {{angle}, "Lee diagram: radius", Between::WavelengthNegative},
+        {{angle}, "Intensity v. wavelength", Between::GoldInTheUltraviolet},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::GoldInTheUltraviolet},
+        {{angle}, "Map: angle v. radius", Between::RadiusZero},
+        {{angle}, "Map: angle v. wavelength", Between::WavelengthZero},
+        {{"Qext/Qsca/Qabs v. radius"}, "Intensity v. scattering angle", Between::LogSteps},
+        {{angle}, "Asymmetry g v. radius", Between::SizeParameter},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::Diameter},
+    };
+    for (const Pair& p : rows) {
+        SCOPED_TRACE(pairName(p));
+        const Result r = pair(p);
+        EXPECT_TRUE(r.compared) << r.unlike;
+        EXPECT_EQ(r.fault, "");
+    }
+}
+
 // The whole table: PAIR_TABLE="all", or "N seed" for N pairs drawn at random from it.
 TEST_F(PairTable, PairsFromTheEnvironment)
 {
@@ -331,11 +472,14 @@ TEST_F(PairTable, PairsFromTheEnvironment)
         chooseGraph(g);
         if (w->mnuXStepLog->isChecked() && w->GraphType != selection::FamilyAngle) firsts.push_back({g, true});
     }
+    // Each pair with one of the things done between, in turn: every one meets every graph B, and
+    // about every graph A, as many times as the table has graphs A over their count.
     std::vector<Pair> pairs;
     for (const First& a : firsts)
-        for (const std::string& b : graphs) pairs.push_back({a, b});
-    std::printf("[ table   ] %d graphs A, %d graphs B, %d pairs\n", int(firsts.size()), int(graphs.size()),
-                int(pairs.size()));
+        for (const std::string& b : graphs)
+            pairs.push_back({a, b, kBetween[(pairs.size() + pairs.size() / graphs.size()) % kBetween.size()].first});
+    std::printf("[ table   ] %d graphs A, %d graphs B, %d things done between, %d pairs\n", int(firsts.size()),
+                int(graphs.size()), int(kBetween.size()), int(pairs.size()));
     unsigned count = 0, seed = 0;
     if (std::string(asked) != "all" && std::sscanf(asked, "%u %u", &count, &seed) >= 1 && count < pairs.size()) {
         std::mt19937 rng(seed);

@@ -12,12 +12,12 @@ void wavelengthBlock(Setup& s)
     w.Label5->setText("Step (nm)");
     if (w.PrevGraphType != FamilyWavelength && s.rangeDefaults()) {
         s.ownRange("490", "510", "0.01");
+        s.own(w.txtAngle, "175");
         s.logSteps(true, false);
     }
     if (w.PrevGraphType != FamilyWavelength && s.defaults()) {
         s.choose(w.optLinear);
         s.put(w.cboYmin, "0");
-        s.put(w.txtAngle, "175");
         s.put(w.cboWave, "1");
         s.put(w.txtRadius, "10");
         s.chooseWatts();
@@ -92,10 +92,10 @@ void sizeBlock(Setup& s)
         s.limitCaptions(Unit::Micrometre);
         if (defaults) {
             if (st == sizeScan::Radius) s.put(w.txtLambda, "0.65");
-            s.put(w.txtAngle, "178");
             s.chooseWatts();
         }
         if (ownRange) {
+            s.own(w.txtAngle, "178");
             linearRange(st == sizeScan::Radius ? "8.8" : "17.6", st == sizeScan::Radius ? "9.2" : "18.4",
                         st == sizeScan::Radius ? "0.001" : "0.002");
             w.Label5->setText(s.micro("Step ("));
@@ -103,8 +103,10 @@ void sizeBlock(Setup& s)
         s.onlyEntry(st == sizeScan::Radius ? kRadiusAxis : kDiameterAxis);
     } else if (st == sizeScan::SizeParameter) {
         s.limitCaptions(Unit::None);
-        if (defaults) s.put(w.txtAngle, "150");
-        if (ownRange) linearRange("98.1", "98.3", "1E-05");
+        if (ownRange) {
+            s.own(w.txtAngle, "150");
+            linearRange("98.1", "98.3", "1E-05");
+        }
         s.onlyEntry(kSizeParameterAxis);
     }
     s.choose(w.optLinear);
@@ -142,10 +144,12 @@ void refractiveIndexBlock(Setup& s)
         s.put(w.txtLambda, "0.65");
         s.wavelengthFromBox();
         s.put(w.txtRadius, "10");
-        s.put(w.txtAngle, "178");
         s.chooseWatts();
     }
-    if (w.PrevGraphType != FamilyRefractiveIndex && s.rangeDefaults()) s.ownRange("1.33", "1.34", "1E-05");
+    if (w.PrevGraphType != FamilyRefractiveIndex && s.rangeDefaults()) {
+        s.own(w.txtAngle, "178");
+        s.ownRange("1.33", "1.34", "1E-05");
+    }
     show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8, w.Label10,
           w.Frame3, w.optMono, w.optDisp},
          true);

@@ -519,8 +519,17 @@ TEST_F(PairTable, ARefusedRunOverSeveralWavelengthsOffersNoSimulation)
 // it shows that run's colours or says to press "New plot"; it never draws a black sky unsaid.
 TEST_F(PairTable, TheSkyAfterBoxesTypedSinceTheRunShowsItsRunOrSaysNewPlot)
 {
-    for (int row = 0; row < 2; ++row) {
-        SCOPED_TRACE(row == 0 ? "the step set to 0.1" : "x min set to 120");
+    // The box retyped, its text, and whether that is the value the run computed with: the same
+    // number typed another way is the run's, and its sky is shown.
+    struct Row {
+        bool step;  // else x min
+        const char* text;
+        bool sameValue;
+    };
+    const Row rows[] = {{true, "0.1", false},   {false, "120", false}, {true, "0.050", true},
+                        {true, " 0.05 ", true}, {true, "5e-2", true},  {false, "130.0", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.step ? "the step" : "x min") + " set to \"" + row.text + "\"");
         shownWindow();
         type(w->txtRadius, "500");
         setListText(w->cboWave, "30");
@@ -529,10 +538,13 @@ TEST_F(PairTable, TheSkyAfterBoxesTypedSinceTheRunShowsItsRunOrSaysNewPlot)
         setListText(w->cboStep, "0.05");
         ASSERT_TRUE(newPlot().drawn);
         ASSERT_TRUE(w->cmdSimulation->isVisible());
-        if (row == 0) setListText(w->cboStep, "0.1");
-        else type(w->txtXmin, "120");
+        if (row.step) setListText(w->cboStep, row.text);
+        else type(w->txtXmin, row.text);
         dialogs->calls.clear();
         w->cmdSimulation->click();
+        if (row.sameValue)
+            EXPECT_TRUE(w->Form2->isVisible())
+                << (dialogs->messages().empty() ? "" : dialogs->messages()[0].prompt.toStdString());
         if (!w->Form2->isVisible()) {
             ASSERT_EQ(dialogs->messages().size(), 1u);
             EXPECT_TRUE(dialogs->messages()[0].prompt.contains("New plot"))
@@ -615,6 +627,111 @@ TEST_F(PairTable, ABoxLeftAtZeroIsNotCheckedByAGraphThatHidesIt)
             chooseGraph(row.graph);
             smallestCase();
             ASSERT_FALSE(box->isVisible()) << "the box is hidden";
+            runs[fresh] = newPlot();
+        }
+        EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
+        EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
+        EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
+// A refusal computes nothing: the rainbow and its colours stay on screen, and so does its
+// "Simulation" button. The sky then shows that run, or says to press New plot where a box it is
+// made from (here the count of wavelengths) has changed since.
+TEST_F(PairTable, ARefusalLeavesTheSimulationOfTheRunOnScreen)
+{
+    for (const bool otherCount : {false, true}) {
+        SCOPED_TRACE(otherCount ? "radius 30000 and 100 wavelengths" : "radius 30000");
+        shownWindow();
+        type(w->txtRadius, "500");
+        setListText(w->cboWave, "30");
+        type(w->txtXmin, "130");
+        type(w->txtXmax, "145");
+        setListText(w->cboStep, "0.05");
+        ASSERT_TRUE(newPlot().drawn);
+        ASSERT_TRUE(offersSimulation(*w));
+        type(w->txtRadius, "30000");
+        if (otherCount) setListText(w->cboWave, "100");
+        for (int i = 0; i < 4; ++i) dialogs->msgBoxAnswers.push_back(platform::vbNo);
+        const PairRun r = newPlot();
+        dialogs->msgBoxAnswers.clear();
+        ASSERT_FALSE(r.drawn);
+        EXPECT_TRUE(r.messages.contains("Reduce radius or increase wavelength")) << r.messages.toStdString();
+        EXPECT_TRUE(offersSimulation(*w));
+        dialogs->calls.clear();
+        w->cmdSimulation->click();
+        if (otherCount) {
+            EXPECT_FALSE(w->Form2->isVisible());
+            ASSERT_EQ(dialogs->messages().size(), 1u);
+            EXPECT_TRUE(dialogs->messages()[0].prompt.contains("New plot"));
+            continue;
+        }
+        ASSERT_TRUE(w->Form2->isVisible());
+        int lit = 0, rows = 0;
+        for (int row = std::max(w->SkyFirstRow, 0); row <= w->SkyLastRow; ++row, ++rows)
+            if (w->ColourTable(6, row) + w->ColourTable(7, row) + w->ColourTable(8, row) > 0) ++lit;
+        EXPECT_EQ(rows, 301);
+        EXPECT_EQ(lit, rows);
+        w->Form2->close();
+    }
+}
+
+// The Debye series is refused for p > 0 when the sphere absorbs what would pass through it:
+// judged by the sphere the run computes. One sphere typed as a radius, a diameter or a size
+// parameter (x = 200 at 0.65 um in vacuum, k x = 60) runs alike; a larger one (k x = 174) is
+// refused alike; a radius left in the box a sweep over the radius or a map hides is not judged.
+TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
+{
+    struct Row {
+        const char* name;
+        QAction* app::MainWindow::*entry;
+        const char* size;
+        bool drawn;
+    };
+    const Row rows[] = {{"radius 20.69", &app::MainWindow::mnuRadius, "20.69", true},
+                        {"diameter 41.38", &app::MainWindow::mnuDiameter, "41.38", true},
+                        {"size parameter 200", &app::MainWindow::mnuRadiusX, "200", true},
+                        {"radius 60", &app::MainWindow::mnuRadius, "60", false},
+                        {"size parameter 580", &app::MainWindow::mnuRadiusX, "580", false}};
+    const auto debye = [this] {
+        choose(w->cboType, "Debye");
+        setListText(w->cboRays, "2");
+        ASSERT_TRUE(w->txtRefractImag->isVisible() && w->txtRefractImag->isEnabled());
+        type(w->txtRefractReal, "1.33");
+        type(w->txtRefractImag, "0.3");
+        type(w->txtXmin, "170");
+        type(w->txtXmax, "180");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shownWindow();
+        debye();
+        if (!((*w).*row.entry)->isChecked()) ((*w).*row.entry)->trigger();
+        type(w->txtRadius, row.size);
+        const PairRun r = newPlot();
+        EXPECT_EQ(r.drawn, row.drawn) << r.messages.toStdString();
+        if (!row.drawn) EXPECT_TRUE(r.messages.contains("suppressed by high absorption")) << r.messages.toStdString();
+        if (row.drawn) EXPECT_NEAR(w->SizeParam, 200, 0.05);
+    }
+    for (const char* graph : {"Qext/Qsca/Qabs v. radius", "Map: angle v. RI of sphere"}) {
+        SCOPED_TRACE(std::string(graph) + " after a radius of 2000");
+        PairRun runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            shownWindow();
+            debye();
+            if (!fresh) {
+                type(w->txtRadius, "2000");
+                ASSERT_FALSE(newPlot().drawn);
+            }
+            chooseGraph(graph);
+            smallestCase();
+            if (w->GraphType == selection::FamilyEfficiencyVsSize) {
+                if (w->mnuXStepLog->isChecked()) w->mnuXStepLog->trigger();
+                type(w->txtXmin, "10");
+                type(w->txtXmax, "12");
+                setStep("1");
+            }
+            ASSERT_FALSE(w->txtRadius->isVisible()) << "the box is hidden";
             runs[fresh] = newPlot();
         }
         EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();

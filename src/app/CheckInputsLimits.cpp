@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -47,6 +48,26 @@ bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
 
 void selectPoint(MainWindow& w) { setChecked(w.optPoint, true); }
 
+// The largest size parameter (in the medium) of the columns of an angle map over the size or the
+// wavelength; false for other graphs and for a range not above 0 (the map's own checks refuse it).
+bool angleMapLargestSize(const MainWindow& w, double& largest)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const double lo = ValueOf(w.txtF9_min), hi = ValueOf(w.txtF9_max), medium = MediumIndexInBox(w);
+    if (!(lo > 0) || !(hi > 0)) return false;
+    if (g == selection::FamilyMapAngleVsSize) {
+        const double k = numerics::kTwoPi * medium / WavelengthInBox(w), top = std::max(lo, hi);
+        largest = sub == selection::mapSize::SizeParameter ? top
+                  : sub == selection::mapSize::Diameter    ? top / 2 * k
+                                                           : top * k;
+        return true;
+    }
+    // The sphere's radius stands in the angle box on the map over the wavelength (nm).
+    if (g != selection::FamilyMapAngleVsWavelength) return false;
+    largest = ValueOf(w.txtAngle) * numerics::kTwoPi * medium / (std::min(lo, hi) / 1000);
+    return true;
+}
+
 }  // namespace
 
 // ---- group 18 ------------------------------------------------------------------------------
@@ -73,7 +94,8 @@ bool numericEntries(Run& r)
     // So do the index boxes a graph hides: the sphere's while its material is not "Fixed" on a
     // sweep over the wavelength, which evaluates the material at every wavelength it steps.
     if (refused(r, w.txtRadius, 1, mobiusLee ? 1 : positive(w.txtRadius)) ||
-        refused(r, w.txtLambda, 1, positive(w.txtLambda)) || refused(r, w.txtRefractReal, 1, positive(w.txtRefractReal)) ||
+        refused(r, w.txtLambda, 1, positive(w.txtLambda)) ||
+        refused(r, w.txtRefractReal, 1, positive(w.txtRefractReal)) ||
         refused(r, w.txtRefractMedium, 1, positive(w.txtRefractMedium)))
         return r.errorFlag = 1, true;
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
@@ -140,11 +162,11 @@ bool methodLimits(Run& r)
         if (TextOf(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
         // The absorption along a path through the largest sphere the graph computes: the size
         // entry chosen (a size parameter or a diameter is no radius), the range of a sweep over
-        // the size or the wavelength; a graph that takes its sizes from elsewhere (a map, a box it
-        // hides) is not judged by what a box it hides holds. The size parameter is kept as the
-        // sphere's circumference over the vacuum wavelength.
+        // the size or the wavelength, the columns of an angle map over them; a graph that takes
+        // its sizes from elsewhere is not judged by what a box it hides holds. The size
+        // parameter is kept as the sphere's circumference over the vacuum wavelength.
         double smallest = 0, largest = 0;
-        const bool sized = SizeParameterRange(w, smallest, largest);
+        const bool sized = SizeParameterRange(w, smallest, largest) || angleMapLargestSize(w, largest);
         if (sized) w.SizeParam = largest / MediumIndexInBox(w);
         if (sized && SphereIndexImagInBox(w) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
             return r.fail({w.txtRefractImag},

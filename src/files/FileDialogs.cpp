@@ -171,7 +171,6 @@ bool SameSetting(const app::MainWindow& w, const QObject* c, const QString& kept
     return readAsSingle(w, c) ? float(a) == float(b) : a == b;
 }
 
-
 namespace {
 
 // The results of a calculation the user stopped are partial: saving them as a results file or a

@@ -696,6 +696,8 @@ TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
     const auto debye = [this] {
         choose(w->cboType, "Debye");
         setListText(w->cboRays, "2");
+        // The index typed as a "Fixed" sphere's, which the graphs after keep.
+        if (!w->mnuRI_Fixed1->isChecked()) w->mnuRI_Fixed1->trigger();
         ASSERT_TRUE(w->txtRefractImag->isVisible() && w->txtRefractImag->isEnabled());
         type(w->txtRefractReal, "1.33");
         type(w->txtRefractImag, "0.3");
@@ -713,7 +715,20 @@ TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
         if (!row.drawn) EXPECT_TRUE(r.messages.contains("suppressed by high absorption")) << r.messages.toStdString();
         if (row.drawn) EXPECT_NEAR(w->SizeParam, 200, 0.05);
     }
-    for (const char* graph : {"Qext/Qsca/Qabs v. radius", "Map: angle v. RI of sphere"}) {
+    // The map over the radius judged by its columns: up to 12 um it runs, up to 60 um not.
+    for (const char* top : {"12", "60"}) {
+        SCOPED_TRACE(std::string("Map: angle v. radius from 10 to ") + top + " um");
+        shownWindow();
+        debye();
+        chooseGraph("Map: angle v. radius");
+        smallestCase();
+        type(w->txtF9_min, "10");
+        type(w->txtF9_max, top);
+        const PairRun r = newPlot();
+        EXPECT_EQ(r.drawn, top == std::string("12")) << r.messages.toStdString();
+        if (!r.drawn) EXPECT_TRUE(r.messages.contains("suppressed by high absorption")) << r.messages.toStdString();
+    }
+    for (const char* graph : {"Qext/Qsca/Qabs v. radius", "Map: angle v. RI of sphere", "Map: angle v. radius"}) {
         SCOPED_TRACE(std::string(graph) + " after a radius of 2000");
         PairRun runs[2];
         for (int fresh = 0; fresh < 2; ++fresh) {
@@ -730,6 +745,10 @@ TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
                 type(w->txtXmin, "10");
                 type(w->txtXmax, "12");
                 setStep("1");
+            }
+            if (w->GraphType == selection::FamilyMapAngleVsSize) {
+                type(w->txtF9_min, "10");
+                type(w->txtF9_max, "12");
             }
             ASSERT_FALSE(w->txtRadius->isVisible()) << "the box is hidden";
             runs[fresh] = newPlot();

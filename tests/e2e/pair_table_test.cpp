@@ -759,5 +759,44 @@ TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
     }
 }
 
+// "New plot" computes a radius Lee diagram for one size; the distribution smooths the diagram on
+// screen at "Replot", where three standard deviations must span from 3 columns to a third of the
+// columns. 5 to 20 um in 40 steps: neighbouring radii 4^(1/40) = 1.0353 apart, so 1 % spans 0.85
+// columns (at least 3.6 % is asked for), 30 % spans 25.5 of the 13.3 allowed, 10 % spans 8.5.
+TEST_F(PairTable, TheLeeDiagramsDistributionIsJudgedAtReplotByItsOwnColumns)
+{
+    const struct {
+        const char* sd;
+        const char* message;  // "" when the Replot takes it
+    } rows[] = {
+        {"1", "Increase the Standard Deviation to at least 3.6%"}, {"30", "Reduce the Standard Deviation"}, {"10", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("SD ") + row.sd + " %");
+        shownWindow();
+        // A logarithmic sweep before leaves a ratio of its own.
+        chooseGraph("Qext/Qsca/Qabs v. radius");
+        smallestCase();
+        press();
+        chooseGraph("Lee diagram: radius");
+        type(w->txtRadius, "5");
+        type(w->txtRmax, "20");
+        type(w->txtRstep, "40");
+        w->optDisp->click();
+        setListText(w->cboSD, row.sd);
+        const PairRun r = newPlot();
+        ASSERT_TRUE(r.drawn) << r.messages.toStdString();
+        ASSERT_TRUE(w->optMono->isChecked()) << "computed for one size";
+        w->optDisp->click();
+        setListText(w->cboSD, row.sd);
+        dialogs->calls.clear();
+        ASSERT_TRUE(w->cmdReplot->isVisible() && w->cmdReplot->isEnabled());
+        w->cmdReplot->click();
+        QString messages;
+        for (const auto& m : dialogs->messages()) messages += m.prompt + " | ";
+        if (*row.message) EXPECT_TRUE(messages.contains(row.message)) << messages.toStdString();
+        else EXPECT_FALSE(messages.contains("Standard Deviation")) << messages.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace e2e

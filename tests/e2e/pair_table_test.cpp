@@ -232,12 +232,15 @@ protected:
     }
 
     // The fresh window given on its start-up graph what B then keeps of the user's earlier
-    // choices: the material and Disperse, which some graphs keep without offering them.
+    // choices: the material, Disperse and the size entry, which some graphs keep without
+    // offering them.
     void giveChoices(const OnShow& want)
     {
         for (QAction* a : materials::sphereGroup(*w))
             if (a->objectName().toStdString() == want.sphereChoice && !a->isChecked()) triggerOffered(a);
         if (want.disperse == "marked" && !w->optDisp->isChecked()) w->optDisp->click();
+        if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit)); unit && !unit->isChecked())
+            triggerOffered(unit);
     }
 
     // The fresh window given B and the boxes `want` shows: the count of wavelengths first (its

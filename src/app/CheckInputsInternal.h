@@ -97,6 +97,12 @@ bool wavelengthGraph(const MainWindow& w);
 // three wavelengths, 0.44 to 0.65 µm.
 void currentBand(MainWindow& w, float& lo, float& hi);
 
+// The smallest and the largest size parameter (in the medium) of the spheres the graph computes:
+// a sweep over the size or the wavelength from the ends of its range, any other graph from the
+// size box in the size entry chosen. False where the graph takes its sizes from no such box or
+// range (a map, a box it hides), or where the range's ends are not both above 0.
+bool SizeParameterRange(const MainWindow& w, double& smallest, double& largest);
+
 // Whether Debye term p is selected (RaySelected; 0 beyond its range).
 int raySelected(MainWindow& w, int p);
 

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/App.h"
@@ -47,6 +48,26 @@ bool scanRange(Run& r, const QString& orderText, const QString& positiveText)
 
 void selectPoint(MainWindow& w) { setChecked(w.optPoint, true); }
 
+// The largest size parameter (in the medium) of the columns of an angle map over the size or the
+// wavelength; false for other graphs and for a range not above 0 (the map's own checks refuse it).
+bool angleMapLargestSize(const MainWindow& w, double& largest)
+{
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const double lo = ValueOf(w.txtF9_min), hi = ValueOf(w.txtF9_max), medium = MediumIndexInBox(w);
+    if (!(lo > 0) || !(hi > 0)) return false;
+    if (g == selection::FamilyMapAngleVsSize) {
+        const double k = numerics::kTwoPi * medium / WavelengthInBox(w), top = std::max(lo, hi);
+        largest = sub == selection::mapSize::SizeParameter ? top
+                  : sub == selection::mapSize::Diameter    ? top / 2 * k
+                                                           : top * k;
+        return true;
+    }
+    // The sphere's radius stands in the angle box on the map over the wavelength (nm).
+    if (g != selection::FamilyMapAngleVsWavelength) return false;
+    largest = ValueOf(w.txtAngle) * numerics::kTwoPi * medium / (std::min(lo, hi) / 1000);
+    return true;
+}
+
 }  // namespace
 
 // ---- group 18 ------------------------------------------------------------------------------
@@ -70,9 +91,12 @@ bool numericEntries(Run& r)
     // A graph that takes the size or the wavelength from its range hides that box: what an
     // earlier graph or entry left there takes no part in its run.
     const auto positive = [](const QWidget* box) { return ShownToUser(box) ? 100 : 1; };
+    // So do the index boxes a graph hides: the sphere's while its material is not "Fixed" on a
+    // sweep over the wavelength, which evaluates the material at every wavelength it steps.
     if (refused(r, w.txtRadius, 1, mobiusLee ? 1 : positive(w.txtRadius)) ||
-        refused(r, w.txtLambda, 1, positive(w.txtLambda)) || refused(r, w.txtRefractReal, 1, 100) ||
-        refused(r, w.txtRefractMedium, 1, 100))
+        refused(r, w.txtLambda, 1, positive(w.txtLambda)) ||
+        refused(r, w.txtRefractReal, 1, positive(w.txtRefractReal)) ||
+        refused(r, w.txtRefractMedium, 1, positive(w.txtRefractMedium)))
         return r.errorFlag = 1, true;
     if (refused(r, w.txtRefractImag, 0)) return r.errorFlag = 1, true;
     // The relative index is the sphere's index over the medium's: a medium index so small that
@@ -142,9 +166,15 @@ bool methodLimits(Run& r)
     // 23. Debye series.
     if (m == run::MethodDebye) {
         if (TextOf(w.cboRays).isEmpty()) return r.fail({w.cboRays}, "Specify a value for p", InputError);
-        // The wavelength is positive here (group 18).
-        w.SizeParam = SizeInBox(w) * numerics::kTwoPi / WavelengthInBox(w);
-        if (SphereIndexImagInBox(w) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
+        // The absorption along a path through the largest sphere the graph computes: the size
+        // entry chosen (a size parameter or a diameter is no radius), the range of a sweep over
+        // the size or the wavelength, the columns of an angle map over them; a graph that takes
+        // its sizes from elsewhere is not judged by what a box it hides holds. The size
+        // parameter is kept as the sphere's circumference over the vacuum wavelength.
+        double smallest = 0, largest = 0;
+        const bool sized = SizeParameterRange(w, smallest, largest) || angleMapLargestSize(w, largest);
+        if (sized) w.SizeParam = largest / MediumIndexInBox(w);
+        if (sized && SphereIndexImagInBox(w) * w.SizeParam > 100 && TextOf(w.cboRays) != QLatin1String("0"))
             return r.fail({w.txtRefractImag},
                           "Debye rays for p > 0 are suppressed by high absorption in the sphere due to the large "
                           "imaginary value of the refractive index",
@@ -243,18 +273,22 @@ bool scansAnglesScale(Run& r)
                 return true;
             }
             w.RelativeSD = float(ValueOf(w.cboSD) / 100);
-            // Without a logarithmically stepped diagram set up (ratio 1 or below) the width in
-            // columns cannot be counted; the diagram's own set-up judges it then.
-            if (w.StepRatio > 1) {
-                const double width = 3 * w.RelativeSD / (w.StepRatio - 1);
-                if (width > w.NumColumns / 3) {
+            // "New plot" computes the diagram for one size (the run chooses "Monodisperse" and
+            // says so): the distribution smooths the diagram on screen at "Replot", whose width
+            // in columns is counted from that diagram's own range and steps, not from a ratio and
+            // a column count a sweep or a map before it left. An empty range (ratio 1 or below)
+            // gives no width; the range checks judge it.
+            const double ratio = run::LeeColumnRatio(w), columns = ValueOf(w.txtRstep);
+            if (!run::RunGoing(w) && ratio > 1 && std::isfinite(ratio)) {
+                const double width = 3 * w.RelativeSD / (ratio - 1);
+                if (width > columns / 3) {
                     r.fail({w.cboSD}, "Reduce the Standard Deviation", InputError);
                     return true;
                 }
                 if (width < 3) {
                     r.fail({w.cboSD},
                            "Increase the Standard Deviation to at least" +
-                               platform::Str(platform::RoundTo((w.StepRatio - 1 + 0.001) * 100, 1)) + "%",
+                               platform::Str(platform::RoundTo((ratio - 1 + 0.001) * 100, 1)) + "%",
                            InputError);
                     return true;
                 }

@@ -120,12 +120,14 @@ SweptQuantity sweptQuantity(int g, int sub)
     }
 }
 
+}  // namespace
+
 // The smallest and the largest size parameter the graph computes with. A sweep over the size or
 // the wavelength takes them from the ends of its x range and the box it does not sweep: the box
 // of the swept quantity is hidden and holds what an earlier graph left there. False when the
 // ends of the range are not both above 0 (the sweep's own range checks refuse those), and when
 // the graph hides a box the size parameter would be read from.
-bool sizeParameterRange(const MainWindow& w, double& smallest, double& largest)
+bool SizeParameterRange(const MainWindow& w, double& smallest, double& largest)
 {
     const double lambda = WavelengthInBox(w), medium = MediumIndexInBox(w);
     const double k = numerics::kTwoPi * medium;
@@ -156,8 +158,6 @@ bool sizeParameterRange(const MainWindow& w, double& smallest, double& largest)
     return true;
 }
 
-}  // namespace
-
 bool entryRanges(Run& r)
 {
     MainWindow& w = r.w;
@@ -168,7 +168,7 @@ bool entryRanges(Run& r)
         !(lee(w) && (w.GraphSubType == selection::lee::MobiusAz || w.GraphSubType == selection::lee::MobiusH)) &&
         g != selection::FamilyInternalField && g != selection::FamilyMapMobiusShift;
     double smallest = 0, x = 0;
-    if (sizeBoxIsSize && w.CalcType != run::MethodCoatedSphere && sizeParameterRange(w, smallest, x)) {
+    if (sizeBoxIsSize && w.CalcType != run::MethodCoatedSphere && SizeParameterRange(w, smallest, x)) {
         const double medium = MediumIndexInBox(w);
         // The box the graph takes its size from, or the end of the range that is too large.
         const SweptQuantity q = sweptQuantity(g, w.GraphSubType);

@@ -78,8 +78,9 @@ void getval(MainWindow& w, QWidget* box, double& Value, int& NError)
         }
         if (!text.startsWith(QLatin1Char('.')) && !text.startsWith(QLatin1Char(',')))
             rewrite(negative ? QLatin1Char('-') + text : text);
-        // "-0" is zero, not a negative entry.
-        if (negative && Value == 1 && planeWave && platform::BoxValue(text) != 0)
+        // "-0" is zero, not a negative entry. A box the window does not show takes no part in
+        // this graph: a sign left there by a graph before is no entry of this one.
+        if (negative && Value == 1 && planeWave && ShownToUser(box) && platform::BoxValue(text) != 0)
             return reject(name + " must not be negative under plane-wave illumination");
         if (!(text.startsWith(QLatin1Char('0')) && text.size() > 1)) break;
     }

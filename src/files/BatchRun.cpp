@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -120,6 +121,24 @@ private:
     platform::Dialogs* previous_;
 };
 
+// The boxes of the x range and the angle that lines of the file set since its last graph line:
+// they are the range of the graph named next. A graph named without them takes its own, as
+// the user's choice of it gives.
+QSet<QWidget*>& givenSinceGraph()
+{
+    static QSet<QWidget*> given;
+    return given;
+}
+
+void chooseGraph(app::MainWindow& w, const QString& graph)
+{
+    QList<std::pair<QWidget*, QString>> given;
+    for (QWidget* box : givenSinceGraph()) given.push_back({box, app::TextOf(box)});
+    app::SelectText(w.cboGraph, graph);
+    for (const auto& [box, text] : given) app::SetText(box, text);
+    givenSinceGraph().clear();
+}
+
 void sizeMarks(app::MainWindow& w, QAction* ticked)
 {
     for (QAction* a : {w.mnuRadius, w.mnuDiameter, w.mnuRadiusX}) {
@@ -174,9 +193,9 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
         app::SelectText(w.cboType, qs(k));
     } else if (is({"Intensity v. scattering angle", "Intensity v. wavelength", "Intensity v. radius",
                    "Intensity v. diameter", "Intensity v. refractive index", "Intensity v. size parameter x"})) {
-        app::SelectText(w.cboGraph, qs(k));
+        chooseGraph(w, qs(k));
     } else if (k == "Lee diagram") {
-        app::SelectText(w.cboGraph, QStringLiteral("Lee diagram: radius"));
+        chooseGraph(w, QStringLiteral("Lee diagram: radius"));
     } else if (is({"Radius", "radius"})) {
         sizeMarks(w, w.mnuRadius);
         setParameterBox(w, k, v);
@@ -185,10 +204,13 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
         setParameterBox(w, k, v);
     } else if (k == "xmin") {
         app::SetText(w.txtXmin, v);
+        givenSinceGraph().insert(w.txtXmin);
     } else if (k == "xmax") {
         app::SetText(w.txtXmax, v);
+        givenSinceGraph().insert(w.txtXmax);
     } else if (k == "xstep") {
         app::SelectText(w.cboStep, v);
+        givenSinceGraph().insert(w.cboStep);
     } else if (is({"RImedium", "RIreal", "RIimag"})) {
         setParameterBox(w, k, v);
         fixedModelFor(w, k);
@@ -218,7 +240,7 @@ void applyCommand(app::MainWindow& w, const batch::Command& c)
         if (v == "Diameter" || v == "diameter") selection::mnuDiameter_Click(w);
         else if (v == "Radius" || v == "radius") selection::mnuRadius_Click(w);
     } else {
-        setParameterBox(w, k, v);
+        if (setParameterBox(w, k, v) && (k == "Angle" || k == "angle")) givenSinceGraph().insert(w.txtAngle);
     }
 }
 
@@ -272,6 +294,7 @@ bool calculateAndReport(app::MainWindow& w)
 // Runs the commands of one batch file into the open results file. False when the run must end.
 bool runScript(app::MainWindow& w, const batch::Script& s)
 {
+    givenSinceGraph().clear();
     for (const batch::Command& c : s.commands) {
         if (w.BatchStopRequested) return false;
         if (c.keyword != "run") {

@@ -148,6 +148,31 @@ void select_save_filename(app::MainWindow& w)
 
 namespace {
 
+// The boxes a run reads in single precision (the water's and the air's state): texts of one
+// single-precision number are one value to it.
+bool readAsSingle(const app::MainWindow& w, const QObject* c)
+{
+    return c == w.dlogTemp->txtTemp || c == w.dlogTemp->txtDensity || c == w.dlogTemp2->txtTemp ||
+           c == w.dlogTemp2->txtDensity || c == w.dlogAir->txtAirTemp;
+}
+
+}  // namespace
+
+// Whether a control's setting then and now is the same to a run: the same text, or for a box
+// (and a list one types into) the same number as a run reads it. A box typed "10.0" for "10",
+// or rewritten in another form by a dialog, still holds the value the graph was drawn with.
+bool SameSetting(const app::MainWindow& w, const QObject* c, const QString& kept, const QString& now)
+{
+    if (kept == now) return true;
+    const auto* list = qobject_cast<const QComboBox*>(c);
+    if (!qobject_cast<const QLineEdit*>(c) && !(list && list->isEditable())) return false;
+    if (!platform::HoldsNumber(kept) || !platform::HoldsNumber(now)) return false;
+    const double a = platform::BoxValue(kept), b = platform::BoxValue(now);
+    return readAsSingle(w, c) ? float(a) == float(b) : a == b;
+}
+
+namespace {
+
 // The results of a calculation the user stopped are partial: saving them as a results file or a
 // text report (which say that the calculation was stopped) is asked about first.
 bool partialResultsAgreed(app::MainWindow& w)
@@ -197,27 +222,6 @@ bool settingsOfGraph(app::MainWindow& w)
     return false;
 }
 
-// The boxes a run reads in single precision (the water's and the air's state): texts of one
-// single-precision number are one value to it.
-bool readAsSingle(const app::MainWindow& w, const QObject* c)
-{
-    return c == w.dlogTemp->txtTemp || c == w.dlogTemp->txtDensity || c == w.dlogTemp2->txtTemp ||
-           c == w.dlogTemp2->txtDensity || c == w.dlogAir->txtAirTemp;
-}
-
-// Whether a control's setting then and now is the same to a run: the same text, or for a box
-// (and a list one types into) the same number as a run reads it. A box typed "10.0" for "10",
-// or rewritten in another form by a dialog, still holds the value the graph was drawn with.
-bool sameSetting(const app::MainWindow& w, const QObject* c, const QString& kept, const QString& now)
-{
-    if (kept == now) return true;
-    const auto* list = qobject_cast<const QComboBox*>(c);
-    if (!qobject_cast<const QLineEdit*>(c) && !(list && list->isEditable())) return false;
-    if (!platform::HoldsNumber(kept) || !platform::HoldsNumber(now)) return false;
-    const double a = platform::BoxValue(kept), b = platform::BoxValue(now);
-    return readAsSingle(w, c) ? float(a) == float(b) : a == b;
-}
-
 // The name a message gives the control whose setting changed: a number box's own name, the size
 // box's by the size entry chosen, the caption beside a dialog's box; "" for a list of named entries
 // or a button, whose settings say what they are.
@@ -265,7 +269,7 @@ bool InputsAsRun(const app::MainWindow& w)
         if (redrawnWith(w, it.key())) continue;
         // A control the run did not see (made since) is no setting the results are known to have.
         const auto kept = w.RunSettings.constFind(it.key());
-        if (kept == w.RunSettings.constEnd() || !sameSetting(w, it.key(), kept.value(), it.value())) return false;
+        if (kept == w.RunSettings.constEnd() || !SameSetting(w, it.key(), kept.value(), it.value())) return false;
     }
     return true;
 }
@@ -304,7 +308,7 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
         const auto kept = w.RunSettings.constFind(c);
         if (kept == w.RunSettings.constEnd()) continue;
         const QString now = app::SettingOf(c);
-        if (sameSetting(w, c, kept.value(), now)) continue;
+        if (SameSetting(w, c, kept.value(), now)) continue;
         // A box or list shows its text; a button or menu item its caption and whether it is marked.
         auto shown = [c](const QString& setting) {
             if (!qobject_cast<const QAction*>(c) && !qobject_cast<const QAbstractButton*>(c))

@@ -53,6 +53,9 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads);
 // redraw with the y axis and x range now shown draws them as a run of these inputs would. False
 // while nothing needs a new plot, and for results that are not whole (stopped, refused, failed).
 bool InputsAsRun(const app::MainWindow& w);
+// Whether a control's setting then and now is the same to a run: the same text, or for a box
+// (and a list one types into) the same number as a run reads it ("0.050" is "0.05").
+bool SameSetting(const app::MainWindow& w, const QObject* c, const QString& kept, const QString& now);
 
 // The results file: writes the current state to SelectedFileName; reads a chosen file back.
 // Save_Data returns false (after its message) when nothing was written.

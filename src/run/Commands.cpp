@@ -127,19 +127,30 @@ bool pulseShapeUsable(app::MainWindow& w)
 }
 
 // A run that was stopped leaves partial colour sums, which the sky window must not take for a
-// finished run: its button goes, whoever showed it during the run. A refused run computed no
-// colours at all (its checks may have counted the wavelengths it would have had): no button.
-void simulationButtonRule(app::MainWindow& w, bool refused, bool stopped)
+// finished run: its button goes, whoever showed it during the run. A refused run computed
+// nothing: the graph and the colours of the run before it stay on screen, and the button is as
+// that run left it (offered only where that run offers a sky).
+void simulationButtonRule(app::MainWindow& w, bool refused, bool stopped, bool offeredBefore)
 {
-    if ((refused || stopped) && w.cmdSimulation) {
+    if (!w.cmdSimulation) return;
+    if (refused) {
+        w.cmdSimulation->setVisible(offeredBefore);
+        if (offeredBefore) w.cmdSimulation->setEnabled(true);
+        return;
+    }
+    if (stopped) {
         w.cmdSimulation->setVisible(false);
         return;
     }
-    if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || app::IsShown(w.mnuHidden)) &&
-        w.cmdSimulation) {
+    if (w.GraphType == selection::FamilyAngle && (w.NumWavelengths > 1 || app::IsShown(w.mnuHidden))) {
         w.cmdSimulation->setVisible(true);
         w.cmdSimulation->setEnabled(true);
     }
+}
+
+bool simulationOffered(const app::MainWindow& w)
+{
+    return w.cmdSimulation && !w.cmdSimulation->isHidden() && w.cmdSimulation->isEnabled();
 }
 
 }  // namespace
@@ -240,6 +251,7 @@ void newPlot(app::MainWindow& w)
     RunGuard guard(w);
     const Kept kept(w);
     bool refused = true;
+    const bool skyOffered = simulationOffered(w);
 
     w.SetupState = app::RecalcNeeded;
     w.PlotType = PlotNew;
@@ -324,7 +336,7 @@ void newPlot(app::MainWindow& w)
     w.SetupState = !refused && w.RunCompleted ? app::GraphCurrent : app::RecalcNeeded;
     // A refused run left the results and settings of the run before it.
     if (!refused) w.RunSettingsWhole = w.RunCompleted && !w.RunStopped;
-    simulationButtonRule(w, refused, !refused && !w.RunCompleted);
+    simulationButtonRule(w, refused, !refused && !w.RunCompleted, skyOffered);
     if (!refused && w.RunCompleted) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) keepRunEnd(w);
@@ -335,6 +347,7 @@ void overPlot(app::MainWindow& w)
     if (w.RunInProgress) return;
     RunGuard guard(w);
     bool completed = false;
+    const bool skyOffered = simulationOffered(w);
 
     w.PlotType = PlotOver;
     w.DebyeDivergentR11 = 0;
@@ -378,7 +391,7 @@ void overPlot(app::MainWindow& w)
     if (!refused) w.RunSettingsWhole = completed && !w.RunStopped;
     w.LastRunRefused = refused;
     tidyAfterRun(w, refused);
-    simulationButtonRule(w, refused, !refused && !completed);
+    simulationButtonRule(w, refused, !refused && !completed, skyOffered);
     if (completed) warnIfNothingComputed(w);
     if (!refused) warnIfDebyeSumDiverged(w);
     if (!refused) keepRunEnd(w);

@@ -299,6 +299,14 @@ void Overplot(app::MainWindow& w)
     bool evaluated = false;
     if (!(g == selection::FamilyWavelength && sub == selection::wavelength::DebyeAnalysis)) {
         app::ReadWavelength(w);
+        // A sweep over the wavelength hides the wavelength box: what a graph before left there
+        // (a wavelength its material is refused at) is no wavelength of this run, which starts
+        // at the first of its x axis (nm).
+        const bool sweepsWavelength = g == selection::FamilyWavelength ||
+                                      g == selection::FamilyEfficiencyVsWavelength ||
+                                      selection::SweepAgainstWavelength(g, sub);
+        if (sweepsWavelength && !app::ShownToUser(w.txtLambda) && app::ValueOf(w.txtXmin) > 0)
+            w.Wavelength = app::ValueOf(w.txtXmin) / 1000;
         if (w.CalcType != MethodCoatedSphere && w.CalcType != MethodInhomogeneous) {
             evaluateMaterials();
             evaluated = true;

@@ -60,7 +60,7 @@ void leeSteps(app::MainWindow& w)
         if (w.txtAngle) w.txtAngle->setVisible(mono);
         if (w.Label19) w.Label19->setVisible(mono);
     } else {
-        w.StepRatio = std::pow(double(w.ScanMax) / w.ScanMin, 1.0 / w.NumColumns);
+        w.StepRatio = LeeColumnRatio(w);
     }
     w.ProgressDrawn = w.ProgressPercent = 0;  // the grids are cleared with visits of the event loop
     Array_Size(w);
@@ -118,6 +118,12 @@ void leeSteps(app::MainWindow& w)
 }
 
 }  // namespace
+
+double LeeColumnRatio(const app::MainWindow& w)
+{
+    const float lo = lowerEnd(app::ValueOf(w.txtRadius)), hi = float(app::ValueOf(w.txtRmax));
+    return std::pow(double(hi) / lo, 1.0 / app::ValueOf(w.txtRstep));
+}
 
 bool MapFamily(int g)
 {

@@ -86,6 +86,10 @@ std::vector<LoadedTable> LoadedTables(const app::MainWindow& w);
 void MethodCaption(app::MainWindow& w);
 
 // ---- calculation drivers
+// The ratio between neighbouring columns of the radius and the index Lee diagrams, from the
+// range boxes and the step count they are run with (a lower end of 0 is their smallest step).
+double LeeColumnRatio(const app::MainWindow& w);
+
 void Overplot(app::MainWindow& w);      // one run: set-up, family path, completion
 void Overplot2(app::MainWindow& w);     // several wavelengths with a size distribution
 void Overplot_Map(app::MainWindow& w);  // maps and the impulse response

@@ -50,9 +50,9 @@ void entryResultsCurrent(Setup& s)
     w.cboWave->setEnabled(true);
     s.lightBoxes(true);
     show({w.Frame3, w.optMono, w.optDisp}, true);
+    if (w.GraphSubType <= angle::Cpdf && s.rangeDefaults()) s.ownRange("0", "180", "0.1");
     if (s.defaults()) {
         if (w.GraphSubType <= angle::Cpdf) {
-            s.range("0", "180", "0.1");
             s.putIndex(w.cboPol, 2);
         } else if (w.GraphSubType == angle::Cie) {
             s.range("137", "142", "0.01");

@@ -86,9 +86,12 @@ void leeBlock(Setup& s)
     // A Lee diagram is drawn in true colours, normalised column by column; the false colours a
     // map left would turn the normalisation to "Absolute".
     s.trueColourBack();
+    if (s.rangeDefaults() && st >= lee::Radius && st <= lee::MobiusH) {
+        const LeeDefaults& d = kLeeDefaults[st - lee::Radius];
+        s.ownRange(d.lo, d.hi, d.step);
+    }
     if (s.defaults() && st >= lee::Radius && st <= lee::MobiusH) {
         const LeeDefaults& d = kLeeDefaults[st - lee::Radius];
-        s.range(d.lo, d.hi, d.step);
         s.put(w.cboWave, d.waves);
         if (st == lee::RefractiveIndex) s.put(w.txtRadius, "1");
         if (st >= lee::MobiusAz) s.put(w.txtRadius, "0");

@@ -10,14 +10,16 @@ void wavelengthBlock(Setup& s)
     s.rangeCaptions("Wavelength scale", Unit::Nanometre);
     w.Frame2->setToolTip(QString());
     w.Label5->setText("Step (nm)");
+    if (w.PrevGraphType != FamilyWavelength && s.rangeDefaults()) {
+        s.ownRange("490", "510", "0.01");
+        s.own(w.txtAngle, "175");
+        s.logSteps(true, false);
+    }
     if (w.PrevGraphType != FamilyWavelength && s.defaults()) {
-        s.range("490", "510", "0.01");
         s.choose(w.optLinear);
         s.put(w.cboYmin, "0");
-        s.put(w.txtAngle, "175");
         s.put(w.cboWave, "1");
         s.put(w.txtRadius, "10");
-        s.logSteps(true, false);
         s.chooseWatts();
     }
     s.angleBox();
@@ -79,28 +81,31 @@ void sizeBlock(Setup& s)
     s.offerLogSteps(true);
     const bool logSteps = w.mnuXStepLog->isChecked();
     w.Label5->setText(logSteps ? "No. of steps" : st == sizeScan::SizeParameter ? "Step" : s.micro("Step ("));
-    const bool defaults = s.defaults() && !(w.PrevGraphType == FamilySize && w.PrevGraphSubType == st);
+    const bool same = w.PrevGraphType == FamilySize && w.PrevGraphSubType == st;
+    const bool defaults = s.defaults() && !same, ownRange = s.rangeDefaults() && !same;
+    // Linear steps as in a fresh window, whatever mark a sweep left on the menu.
+    const auto linearRange = [&](const QString& lo, const QString& hi, const QString& step) {
+        if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
+        s.ownRange(lo, hi, step);
+    };
     if (st == sizeScan::Radius || st == sizeScan::Diameter) {
         s.limitCaptions(Unit::Micrometre);
         if (defaults) {
             if (st == sizeScan::Radius) s.put(w.txtLambda, "0.65");
-            s.put(w.txtAngle, "178");
-            s.put(w.txtXmin, st == sizeScan::Radius ? "8.8" : "17.6");
-            s.put(w.txtXmax, st == sizeScan::Radius ? "9.2" : "18.4");
-            // Linear steps as in a fresh window, whatever mark a sweep left on the menu.
-            if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
-            w.Label5->setText(s.micro("Step ("));
-            s.put(w.cboStep, st == sizeScan::Radius ? "0.001" : "0.002");
             s.chooseWatts();
+        }
+        if (ownRange) {
+            s.own(w.txtAngle, "178");
+            linearRange(st == sizeScan::Radius ? "8.8" : "17.6", st == sizeScan::Radius ? "9.2" : "18.4",
+                        st == sizeScan::Radius ? "0.001" : "0.002");
+            w.Label5->setText(s.micro("Step ("));
         }
         s.onlyEntry(st == sizeScan::Radius ? kRadiusAxis : kDiameterAxis);
     } else if (st == sizeScan::SizeParameter) {
         s.limitCaptions(Unit::None);
-        if (defaults) {
-            s.put(w.txtAngle, "150");
-            s.range("98.1", "98.3", "1E-05");
-            if (w.mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(w);
-            s.put(w.cboStep, "1E-05");
+        if (ownRange) {
+            s.own(w.txtAngle, "150");
+            linearRange("98.1", "98.3", "1E-05");
         }
         s.onlyEntry(kSizeParameterAxis);
     }
@@ -139,9 +144,11 @@ void refractiveIndexBlock(Setup& s)
         s.put(w.txtLambda, "0.65");
         s.wavelengthFromBox();
         s.put(w.txtRadius, "10");
-        s.put(w.txtAngle, "178");
-        s.range("1.33", "1.34", "1E-05");
         s.chooseWatts();
+    }
+    if (w.PrevGraphType != FamilyRefractiveIndex && s.rangeDefaults()) {
+        s.own(w.txtAngle, "178");
+        s.ownRange("1.33", "1.34", "1E-05");
     }
     show({w.txtLambda, w.txtRefractImag, w.txtRefractMedium, w.Label14, w.Label4, w.Label6, w.Label8, w.Label10,
           w.Frame3, w.optMono, w.optDisp},

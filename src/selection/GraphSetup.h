@@ -129,6 +129,21 @@ struct Setup {
     }
     // The common default-value rule.
     bool defaults() const { return !loading && !keep(); }
+    // The x range and the scattering angle of the graph chosen: also while a batch file sets the
+    // controls, whose lines name a graph and may give neither (a results file brings those of
+    // its run). The lines after the choice change them as a user would.
+    bool rangeDefaults() const { return (!loading || w.BatchRunning) && !keep(); }
+    void own(QLineEdit* box, const QString& text) const
+    {
+        if (!loading || w.BatchRunning) box->setText(text);
+    }
+    void ownRange(const QString& lo, const QString& hi, const QString& step) const
+    {
+        if (loading && !w.BatchRunning) return;
+        w.txtXmin->setText(lo);
+        w.txtXmax->setText(hi);
+        w.cboStep->setCurrentText(step);
+    }
 
     void put(QLineEdit* box, const QString& text) const
     {

@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
 #include "colour/Render.h"
+#include "files/Files.h"
 #include "platform/Canvas.h"
 #include "platform/Colour.h"
 #include "platform/Dialogs.h"
@@ -153,18 +154,20 @@ void Form2_LockOFF(app::MainWindow& w)
 
 namespace {
 
-// The box, of those that say at which angles the colour sums lie, whose text differs from the
-// one the run on show computed with; null when none does. The table is made from the boxes, so
-// a range or step typed since the run would read sums at angles the run never computed.
+// The box, of those that say at which angles the colour sums lie and over how many wavelengths,
+// whose value differs from the one the run on show computed with; null when none does. The table
+// is made from the boxes, so a range or step typed since the run would read sums at angles the
+// run never computed. The same number typed another way ("0.050", "5e-2") is the same value.
 QWidget* rowBoxChangedSinceRun(app::MainWindow& w)
 {
     if (w.RunSettings.isEmpty()) return nullptr;
     const bool map = w.GraphType >= selection::FamilyMapAngleVsIndex && w.GraphType <= selection::FamilyMapTwoParameter;
     for (QWidget* box :
-         std::initializer_list<QWidget*>{w.txtXmin, w.txtXmax, w.cboStep, map ? w.txtF9_step : nullptr}) {
+         std::initializer_list<QWidget*>{w.txtXmin, w.txtXmax, w.cboStep, w.cboWave, map ? w.txtF9_step : nullptr}) {
         if (!box) continue;
         const auto kept = w.RunSettings.constFind(box);
-        if (kept != w.RunSettings.constEnd() && kept.value() != app::SettingOf(box)) return box;
+        if (kept != w.RunSettings.constEnd() && !files::SameSetting(w, box, kept.value(), app::SettingOf(box)))
+            return box;
     }
     return nullptr;
 }

@@ -5,7 +5,10 @@
 // quantities. A refused run offers no "Simulation".
 //
 // The graphs A are the list's, the sweeps in their default logarithmic steps and in linear steps
-// too. A part of the table that has every family as A and as B runs in every test run;
+// too. Between A and B the user may do one thing more on A's window, where it offers it: type a
+// hostile value (negative, 0) into a box and press New plot, choose a material its wavelength
+// refuses, choose Disperse, change the mark of "Logarithmic steps" or the size entry. B reads
+// only what it shows and the sphere it computes. A part of the table that has every family as A and as B runs in every test run;
 // `scripts/pair_table` runs the whole table (or a random part of it) through the case
 // `PairTable.PairsFromTheEnvironment`.
 
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "app/Widgets.h"
+#include "materials/Internal.h"
 #include "platform/Dialogs.h"
 #include "selection/GraphFamily.h"
 #include "simulation/Simulation.h"
@@ -42,10 +46,50 @@ struct First {
 
 std::string firstName(const First& a) { return a.graph + (a.linear ? " (linear steps)" : ""); }
 
+// What the user does on A's window after its run, before choosing B.
+enum class Between {
+    Nothing,
+    RadiusNegative,
+    RadiusZero,
+    WavelengthNegative,
+    WavelengthZero,
+    GoldInTheUltraviolet,
+    Disperse,
+    LogSteps,
+    Diameter,
+    SizeParameter
+};
+const std::vector<std::pair<Between, const char*>> kBetween = {
+    {Between::Nothing, ""},
+    {Between::RadiusNegative, "size -5, New plot"},
+    {Between::RadiusZero, "size 0, New plot"},
+    {Between::WavelengthNegative, "wavelength -0.5, New plot"},
+    {Between::WavelengthZero, "wavelength 0, New plot"},
+    {Between::GoldInTheUltraviolet, "Gold at 0.1 um, New plot"},
+    {Between::Disperse, "Disperse"},
+    {Between::LogSteps, "Logarithmic steps"},
+    {Between::Diameter, "size entry Diameter"},
+    {Between::SizeParameter, "size entry Size parameter x"},
+};
+
+std::string betweenName(Between b)
+{
+    for (const auto& [kind, name] : kBetween)
+        if (kind == b) return name;
+    return "";
+}
+
 struct Pair {
     First a;
     std::string b;
+    Between between = Between::Nothing;
 };
+
+std::string pairName(const Pair& p)
+{
+    const std::string between = betweenName(p.between);
+    return firstName(p.a) + (between.empty() ? "" : "; " + between) + " -> " + p.b;
+}
 
 // What the user sees and sets before "New plot": the text of every shown box and list (the index
 // boxes only while their material is "Fixed": otherwise they show the material's index), and the
@@ -54,7 +98,9 @@ struct OnShow {
     std::map<std::string, std::string> boxes;
     std::string logSteps;  // "" when not offered
     std::string sizeUnit;  // the size box's unit item marked ("Radius", "Diameter", "Size parameter x")
+    std::string disperse;  // "marked" or "unmarked" where "Disperse" is shown, else ""
     std::string sphere, medium;
+    std::string sphereChoice;  // the sphere's material item the user chose (kept by a graph that made it "Fixed")
 };
 
 // The outcome of one "New plot".
@@ -62,8 +108,11 @@ struct PairRun {
     bool drawn = false;
     QString messages;
     Quantities before, after;
+    bool simulationBefore = false;  // "Simulation" offered before "New plot"
     bool simulationOffered = false;
 };
+
+bool offersSimulation(const app::MainWindow& w) { return w.cmdSimulation->isVisible() && w.cmdSimulation->isEnabled(); }
 
 class PairTable : public SequenceSession {
 protected:
@@ -86,6 +135,10 @@ protected:
         if (w->txtRadius->isVisibleTo(w.get()))
             for (QAction* a : {w->mnuRadius, w->mnuDiameter, w->mnuRadiusX})
                 if (a->isChecked()) s.sizeUnit = a->objectName().toStdString();
+        if (w->optDisp->isVisibleTo(w.get())) s.disperse = w->optDisp->isChecked() ? "marked" : "unmarked";
+        for (QAction* a : materials::sphereGroup(*w))
+            if (a->isChecked()) s.sphereChoice = a->objectName().toStdString();
+        if (w->SphereBeforeFixed.item) s.sphereChoice = w->SphereBeforeFixed.item->objectName().toStdString();
         s.sphere = w->lblSphere->isVisibleTo(w.get()) ? w->lblSphere->text().toStdString() : "";
         s.medium = w->lblRI_Medium->isVisibleTo(w.get()) ? w->lblRI_Medium->text().toStdString() : "";
         return s;
@@ -102,6 +155,7 @@ protected:
         for (const auto& [name, text] : got.boxes)
             if (!want.boxes.count(name)) out += "\n    " + name + ": shown \"" + text + "\" (hidden after A)";
         if (want.sizeUnit != got.sizeUnit) out += "\n    size in: " + got.sizeUnit + " (" + want.sizeUnit + ")";
+        if (want.disperse != got.disperse) out += "\n    Disperse: " + got.disperse + " (" + want.disperse + ")";
         // The mark counts where both menus offer it: the angle graphs step by their own step box.
         if (!want.logSteps.empty() && !got.logSteps.empty() && want.logSteps != got.logSteps)
             out += "\n    Logarithmic steps: " + got.logSteps + " (" + want.logSteps + ")";
@@ -128,12 +182,65 @@ protected:
     {
         PairRun r;
         r.before = quantitiesOf(*w);
+        r.simulationBefore = offersSimulation(*w);
         press();
         r.drawn = w->SetupState == 0 && w->PlotType != 4;
         for (const auto& m : dialogs->messages()) r.messages += (r.messages.isEmpty() ? "" : " | ") + m.prompt;
         r.after = quantitiesOf(*w);
-        r.simulationOffered = w->cmdSimulation->isVisible() && w->cmdSimulation->isEnabled();
+        r.simulationOffered = offersSimulation(*w);
         return r;
+    }
+
+    // A box typed and New plot pressed, where the window shows the box.
+    void typeAndPress(QLineEdit* box, const char* text)
+    {
+        if (!box->isVisible() || !box->isEnabled()) return;
+        type(box, text);
+        press();
+    }
+
+    static void triggerOffered(QAction* a)
+    {
+        if (a->isVisible() && a->isEnabled()) a->trigger();
+    }
+
+    // What the user does on A's window before choosing B, where the window offers it.
+    void doBetween(Between b)
+    {
+        switch (b) {
+            case Between::Nothing: break;
+            case Between::RadiusNegative: typeAndPress(w->txtRadius, "-5"); break;
+            case Between::RadiusZero: typeAndPress(w->txtRadius, "0"); break;
+            case Between::WavelengthNegative: typeAndPress(w->txtLambda, "-0.5"); break;
+            case Between::WavelengthZero: typeAndPress(w->txtLambda, "0"); break;
+            case Between::GoldInTheUltraviolet:
+                if (!w->txtLambda->isVisible()) break;
+                triggerOffered(w->mnuRI_Au);
+                typeAndPress(w->txtLambda, "0.1");
+                break;
+            case Between::Disperse:
+                if (w->optDisp->isVisible() && w->optDisp->isEnabled() && !w->optDisp->isChecked()) w->optDisp->click();
+                break;
+            case Between::LogSteps: triggerOffered(w->mnuXStepLog); break;
+            case Between::Diameter:
+                if (!w->mnuDiameter->isChecked()) triggerOffered(w->mnuDiameter);
+                break;
+            case Between::SizeParameter:
+                if (!w->mnuRadiusX->isChecked()) triggerOffered(w->mnuRadiusX);
+                break;
+        }
+    }
+
+    // The fresh window given on its start-up graph what B then keeps of the user's earlier
+    // choices: the material, Disperse and the size entry, which some graphs keep without
+    // offering them.
+    void giveChoices(const OnShow& want)
+    {
+        for (QAction* a : materials::sphereGroup(*w))
+            if (a->objectName().toStdString() == want.sphereChoice && !a->isChecked()) triggerOffered(a);
+        if (want.disperse == "marked" && !w->optDisp->isChecked()) w->optDisp->click();
+        if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit)); unit && !unit->isChecked())
+            triggerOffered(unit);
     }
 
     // The fresh window given B and the boxes `want` shows: the count of wavelengths first (its
@@ -142,6 +249,8 @@ protected:
     {
         const OnShow now = shown();
         if (!want.logSteps.empty() && !now.logSteps.empty() && want.logSteps != now.logSteps) w->mnuXStepLog->trigger();
+        if (!want.disperse.empty() && !now.disperse.empty() && want.disperse != now.disperse)
+            (want.disperse == "marked" ? w->optDisp : w->optMono)->click();
         if (!want.sizeUnit.empty() && want.sizeUnit != now.sizeUnit)
             if (QAction* unit = w->findChild<QAction*>(QString::fromStdString(want.sizeUnit));
                 unit && unit->isEnabled())
@@ -192,17 +301,20 @@ public:
         shownWindow();
         select(p.a);
         press();
+        doBetween(p.between);
         chooseGraph(p.b);
         smallestCase();
         const OnShow after = shown();
         const PairRun got = newPlot();
 
-        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.sphere + "|" + after.medium;
+        std::string key = p.b + "|" + after.logSteps + "|" + after.sizeUnit + "|" + after.disperse + "|" +
+                          after.sphereChoice + "|" + after.sphere + "|" + after.medium;
         for (const auto& [name, text] : after.boxes) key += "|" + name + "=" + text;
         auto it = freshRuns.find(key);
         if (it == freshRuns.end()) {
             FreshRun f;
             shownWindow();
+            giveChoices(after);
             chooseGraph(p.b);
             smallestCase();
             giveShown(after);
@@ -213,7 +325,10 @@ public:
         const FreshRun& fresh = it->second;
 
         std::string fault;
-        if (got.simulationOffered && !got.drawn) fault += "\n  the refused run offers \"Simulation\"";
+        // A refused run leaves "Simulation" as the run on screen left it.
+        if (!got.drawn && got.simulationOffered != got.simulationBefore)
+            fault += got.simulationOffered ? "\n  the refused run offers \"Simulation\", not offered before it"
+                                           : "\n  the refused run takes \"Simulation\" away";
         if (fresh.run.simulationOffered && !fresh.run.drawn)
             fault += "\n  in the fresh window the refused run offers \"Simulation\"";
         res.compared = fresh.unlike.empty();
@@ -240,7 +355,7 @@ public:
     {
         int differ = 0, notCompared = 0, ran = 0;
         for (const Pair& p : pairs) {
-            const std::string name = firstName(p.a) + " -> " + p.b;
+            const std::string name = pairName(p);
             SCOPED_TRACE(name);
             const Result r = pair(p);
             if (!r.compared) {
@@ -317,6 +432,35 @@ std::vector<Pair> everyFamilyPairs()
 
 TEST_F(PairTable, EveryFamilyAfterEveryFamilyAsInAFreshWindow) { runPairs(everyFamilyPairs(), true); }
 
+// A value or a setting left on A's window that B hides or keeps: a size or a wavelength of 0 or
+// below, a material refused at the wavelength typed, Disperse after a logarithmic sweep, the
+// size entries. Each row as in a fresh window given B's shown boxes.
+TEST_F(PairTable, WhatTheFirstGraphLeftInABoxTheSecondHidesIsNotRead)
+{
+    const std::string angle = "Intensity v. scattering angle";
+    const std::vector<Pair> rows = {
+        {{"Qext/Qsca/Qabs v. radius"}, "Lee diagram: radius", Between::Disperse},
+        {{"Scattered power v. diameter"}, "Lee diagram: radius", Between::Disperse},
+        {{angle}, "Qext/Qsca/Qabs v. radius", Between::RadiusNegative},
+        {{angle}, "Intensity v. size parameter x", Between::RadiusNegative},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::WavelengthNegative},
+        {{angle}, "Lee diagram: radius", Between::WavelengthNegative},
+        {{angle}, "Intensity v. wavelength", Between::GoldInTheUltraviolet},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::GoldInTheUltraviolet},
+        {{angle}, "Map: angle v. radius", Between::RadiusZero},
+        {{angle}, "Map: angle v. wavelength", Between::WavelengthZero},
+        {{"Qext/Qsca/Qabs v. radius"}, "Intensity v. scattering angle", Between::LogSteps},
+        {{angle}, "Asymmetry g v. radius", Between::SizeParameter},
+        {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::Diameter},
+    };
+    for (const Pair& p : rows) {
+        SCOPED_TRACE(pairName(p));
+        const Result r = pair(p);
+        EXPECT_TRUE(r.compared) << r.unlike;
+        EXPECT_EQ(r.fault, "");
+    }
+}
+
 // The whole table: PAIR_TABLE="all", or "N seed" for N pairs drawn at random from it.
 TEST_F(PairTable, PairsFromTheEnvironment)
 {
@@ -331,11 +475,14 @@ TEST_F(PairTable, PairsFromTheEnvironment)
         chooseGraph(g);
         if (w->mnuXStepLog->isChecked() && w->GraphType != selection::FamilyAngle) firsts.push_back({g, true});
     }
+    // Each pair with one of the things done between, in turn: every one meets every graph B, and
+    // about every graph A, as many times as the table has graphs A over their count.
     std::vector<Pair> pairs;
     for (const First& a : firsts)
-        for (const std::string& b : graphs) pairs.push_back({a, b});
-    std::printf("[ table   ] %d graphs A, %d graphs B, %d pairs\n", int(firsts.size()), int(graphs.size()),
-                int(pairs.size()));
+        for (const std::string& b : graphs)
+            pairs.push_back({a, b, kBetween[(pairs.size() + pairs.size() / graphs.size()) % kBetween.size()].first});
+    std::printf("[ table   ] %d graphs A, %d graphs B, %d things done between, %d pairs\n", int(firsts.size()),
+                int(graphs.size()), int(kBetween.size()), int(pairs.size()));
     unsigned count = 0, seed = 0;
     if (std::string(asked) != "all" && std::sscanf(asked, "%u %u", &count, &seed) >= 1 && count < pairs.size()) {
         std::mt19937 rng(seed);
@@ -375,8 +522,17 @@ TEST_F(PairTable, ARefusedRunOverSeveralWavelengthsOffersNoSimulation)
 // it shows that run's colours or says to press "New plot"; it never draws a black sky unsaid.
 TEST_F(PairTable, TheSkyAfterBoxesTypedSinceTheRunShowsItsRunOrSaysNewPlot)
 {
-    for (int row = 0; row < 2; ++row) {
-        SCOPED_TRACE(row == 0 ? "the step set to 0.1" : "x min set to 120");
+    // The box retyped, its text, and whether that is the value the run computed with: the same
+    // number typed another way is the run's, and its sky is shown.
+    struct Row {
+        bool step;  // else x min
+        const char* text;
+        bool sameValue;
+    };
+    const Row rows[] = {{true, "0.1", false},   {false, "120", false}, {true, "0.050", true},
+                        {true, " 0.05 ", true}, {true, "5e-2", true},  {false, "130.0", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.step ? "the step" : "x min") + " set to \"" + row.text + "\"");
         shownWindow();
         type(w->txtRadius, "500");
         setListText(w->cboWave, "30");
@@ -385,10 +541,13 @@ TEST_F(PairTable, TheSkyAfterBoxesTypedSinceTheRunShowsItsRunOrSaysNewPlot)
         setListText(w->cboStep, "0.05");
         ASSERT_TRUE(newPlot().drawn);
         ASSERT_TRUE(w->cmdSimulation->isVisible());
-        if (row == 0) setListText(w->cboStep, "0.1");
-        else type(w->txtXmin, "120");
+        if (row.step) setListText(w->cboStep, row.text);
+        else type(w->txtXmin, row.text);
         dialogs->calls.clear();
         w->cmdSimulation->click();
+        if (row.sameValue)
+            EXPECT_TRUE(w->Form2->isVisible())
+                << (dialogs->messages().empty() ? "" : dialogs->messages()[0].prompt.toStdString());
         if (!w->Form2->isVisible()) {
             ASSERT_EQ(dialogs->messages().size(), 1u);
             EXPECT_TRUE(dialogs->messages()[0].prompt.contains("New plot"))
@@ -476,6 +635,169 @@ TEST_F(PairTable, ABoxLeftAtZeroIsNotCheckedByAGraphThatHidesIt)
         EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
         EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
         EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
+// A refusal computes nothing: the rainbow and its colours stay on screen, and so does its
+// "Simulation" button. The sky then shows that run, or says to press New plot where a box it is
+// made from (here the count of wavelengths) has changed since.
+TEST_F(PairTable, ARefusalLeavesTheSimulationOfTheRunOnScreen)
+{
+    for (const bool otherCount : {false, true}) {
+        SCOPED_TRACE(otherCount ? "radius 30000 and 100 wavelengths" : "radius 30000");
+        shownWindow();
+        type(w->txtRadius, "500");
+        setListText(w->cboWave, "30");
+        type(w->txtXmin, "130");
+        type(w->txtXmax, "145");
+        setListText(w->cboStep, "0.05");
+        ASSERT_TRUE(newPlot().drawn);
+        ASSERT_TRUE(offersSimulation(*w));
+        type(w->txtRadius, "30000");
+        if (otherCount) setListText(w->cboWave, "100");
+        for (int i = 0; i < 4; ++i) dialogs->msgBoxAnswers.push_back(platform::vbNo);
+        const PairRun r = newPlot();
+        dialogs->msgBoxAnswers.clear();
+        ASSERT_FALSE(r.drawn);
+        EXPECT_TRUE(r.messages.contains("Reduce radius or increase wavelength")) << r.messages.toStdString();
+        EXPECT_TRUE(offersSimulation(*w));
+        dialogs->calls.clear();
+        w->cmdSimulation->click();
+        if (otherCount) {
+            EXPECT_FALSE(w->Form2->isVisible());
+            ASSERT_EQ(dialogs->messages().size(), 1u);
+            EXPECT_TRUE(dialogs->messages()[0].prompt.contains("New plot"));
+            continue;
+        }
+        ASSERT_TRUE(w->Form2->isVisible());
+        int lit = 0, rows = 0;
+        for (int row = std::max(w->SkyFirstRow, 0); row <= w->SkyLastRow; ++row, ++rows)
+            if (w->ColourTable(6, row) + w->ColourTable(7, row) + w->ColourTable(8, row) > 0) ++lit;
+        EXPECT_EQ(rows, 301);
+        EXPECT_EQ(lit, rows);
+        w->Form2->close();
+    }
+}
+
+// The Debye series is refused for p > 0 when the sphere absorbs what would pass through it:
+// judged by the sphere the run computes. One sphere typed as a radius, a diameter or a size
+// parameter (x = 200 at 0.65 um in vacuum, k x = 60) runs alike; a larger one (k x = 174) is
+// refused alike; a radius left in the box a sweep over the radius or a map hides is not judged.
+TEST_F(PairTable, TheDebyeAbsorptionCheckJudgesTheSphereTheRunComputes)
+{
+    struct Row {
+        const char* name;
+        QAction* app::MainWindow::*entry;
+        const char* size;
+        bool drawn;
+    };
+    const Row rows[] = {{"radius 20.69", &app::MainWindow::mnuRadius, "20.69", true},
+                        {"diameter 41.38", &app::MainWindow::mnuDiameter, "41.38", true},
+                        {"size parameter 200", &app::MainWindow::mnuRadiusX, "200", true},
+                        {"radius 60", &app::MainWindow::mnuRadius, "60", false},
+                        {"size parameter 580", &app::MainWindow::mnuRadiusX, "580", false}};
+    const auto debye = [this] {
+        choose(w->cboType, "Debye");
+        setListText(w->cboRays, "2");
+        // The index typed as a "Fixed" sphere's, which the graphs after keep.
+        if (!w->mnuRI_Fixed1->isChecked()) w->mnuRI_Fixed1->trigger();
+        ASSERT_TRUE(w->txtRefractImag->isVisible() && w->txtRefractImag->isEnabled());
+        type(w->txtRefractReal, "1.33");
+        type(w->txtRefractImag, "0.3");
+        type(w->txtXmin, "170");
+        type(w->txtXmax, "180");
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        shownWindow();
+        debye();
+        if (!((*w).*row.entry)->isChecked()) ((*w).*row.entry)->trigger();
+        type(w->txtRadius, row.size);
+        const PairRun r = newPlot();
+        EXPECT_EQ(r.drawn, row.drawn) << r.messages.toStdString();
+        if (!row.drawn) EXPECT_TRUE(r.messages.contains("suppressed by high absorption")) << r.messages.toStdString();
+        if (row.drawn) EXPECT_NEAR(w->SizeParam, 200, 0.05);
+    }
+    // The map over the radius judged by its columns: up to 12 um it runs, up to 60 um not.
+    for (const char* top : {"12", "60"}) {
+        SCOPED_TRACE(std::string("Map: angle v. radius from 10 to ") + top + " um");
+        shownWindow();
+        debye();
+        chooseGraph("Map: angle v. radius");
+        smallestCase();
+        type(w->txtF9_min, "10");
+        type(w->txtF9_max, top);
+        const PairRun r = newPlot();
+        EXPECT_EQ(r.drawn, top == std::string("12")) << r.messages.toStdString();
+        if (!r.drawn) EXPECT_TRUE(r.messages.contains("suppressed by high absorption")) << r.messages.toStdString();
+    }
+    for (const char* graph : {"Qext/Qsca/Qabs v. radius", "Map: angle v. RI of sphere", "Map: angle v. radius"}) {
+        SCOPED_TRACE(std::string(graph) + " after a radius of 2000");
+        PairRun runs[2];
+        for (int fresh = 0; fresh < 2; ++fresh) {
+            shownWindow();
+            debye();
+            if (!fresh) {
+                type(w->txtRadius, "2000");
+                ASSERT_FALSE(newPlot().drawn);
+            }
+            chooseGraph(graph);
+            smallestCase();
+            if (w->GraphType == selection::FamilyEfficiencyVsSize) {
+                if (w->mnuXStepLog->isChecked()) w->mnuXStepLog->trigger();
+                type(w->txtXmin, "10");
+                type(w->txtXmax, "12");
+                setStep("1");
+            }
+            if (w->GraphType == selection::FamilyMapAngleVsSize) {
+                type(w->txtF9_min, "10");
+                type(w->txtF9_max, "12");
+            }
+            ASSERT_FALSE(w->txtRadius->isVisible()) << "the box is hidden";
+            runs[fresh] = newPlot();
+        }
+        EXPECT_TRUE(runs[1].drawn) << "fresh: " << runs[1].messages.toStdString();
+        EXPECT_TRUE(runs[0].drawn) << runs[0].messages.toStdString();
+        EXPECT_EQ(quantityDifferences(runs[1], runs[0]), "");
+    }
+}
+
+// "New plot" computes a radius Lee diagram for one size; the distribution smooths the diagram on
+// screen at "Replot", where three standard deviations must span from 3 columns to a third of the
+// columns. 5 to 20 um in 40 steps: neighbouring radii 4^(1/40) = 1.0353 apart, so 1 % spans 0.85
+// columns (at least 3.6 % is asked for), 30 % spans 25.5 of the 13.3 allowed, 10 % spans 8.5.
+TEST_F(PairTable, TheLeeDiagramsDistributionIsJudgedAtReplotByItsOwnColumns)
+{
+    const struct {
+        const char* sd;
+        const char* message;  // "" when the Replot takes it
+    } rows[] = {
+        {"1", "Increase the Standard Deviation to at least 3.6%"}, {"30", "Reduce the Standard Deviation"}, {"10", ""}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("SD ") + row.sd + " %");
+        shownWindow();
+        // A logarithmic sweep before leaves a ratio of its own.
+        chooseGraph("Qext/Qsca/Qabs v. radius");
+        smallestCase();
+        press();
+        chooseGraph("Lee diagram: radius");
+        type(w->txtRadius, "5");
+        type(w->txtRmax, "20");
+        type(w->txtRstep, "40");
+        w->optDisp->click();
+        setListText(w->cboSD, row.sd);
+        const PairRun r = newPlot();
+        ASSERT_TRUE(r.drawn) << r.messages.toStdString();
+        ASSERT_TRUE(w->optMono->isChecked()) << "computed for one size";
+        w->optDisp->click();
+        setListText(w->cboSD, row.sd);
+        dialogs->calls.clear();
+        ASSERT_TRUE(w->cmdReplot->isVisible() && w->cmdReplot->isEnabled());
+        w->cmdReplot->click();
+        QString messages;
+        for (const auto& m : dialogs->messages()) messages += m.prompt + " | ";
+        if (*row.message) EXPECT_TRUE(messages.contains(row.message)) << messages.toStdString();
+        else EXPECT_FALSE(messages.contains("Standard Deviation")) << messages.toStdString();
     }
 }
 

@@ -285,5 +285,42 @@ TEST_F(BatchRun, ListRunsEachFileBesideItselfAskingBeforeReplacing)
     expectEnded();
 }
 
+// A batch line that names a graph and no range runs over the range the graph's own choice
+// gives, as the same graph chosen by hand does: not over the 0 to 180 degrees of the start-up
+// graph. A range the file gives for it, before or after the graph's line, stands.
+TEST_F(BatchRun, AGraphNamedWithoutARangeRunsOverItsOwnRange)
+{
+    for (const char* graph : {"Intensity v. wavelength", "Intensity v. radius", "Intensity v. diameter",
+                              "Intensity v. size parameter x", "Intensity v. refractive index"}) {
+        SCOPED_TRACE(graph);
+        w.reset();
+        SetUp();
+        start();
+        choose(w->cboGraph, graph);
+        const QStringList byHand = {w->txtXmin->text(), w->txtXmax->text(), w->cboStep->currentText()};
+        w.reset();
+        SetUp();
+        start();
+        dialogs->calls.clear();
+        const QString out = runBatch(QString(graph) + "\nrun\nStop\n");
+        EXPECT_TRUE(dialogs->messages().empty()) << dialogs->lastMessage()->prompt.toStdString();
+        EXPECT_EQ(reports(out).size(), 1);
+        EXPECT_FALSE(read(out).contains("Calculation refused")) << read(out).left(3000).toStdString();
+        EXPECT_EQ(QStringList({w->txtXmin->text(), w->txtXmax->text(), w->cboStep->currentText()}), byHand);
+        expectEnded();
+    }
+    for (const char* script : {"Intensity v. radius\nxmin, 9\nxmax, 9.1\nxstep, 0.01\nrun\nStop\n",
+                               "xmin, 9\nxmax, 9.1\nxstep, 0.01\nIntensity v. radius\nrun\nStop\n"}) {
+        SCOPED_TRACE(script);
+        w.reset();
+        SetUp();
+        start();
+        const QString out = runBatch(script);
+        EXPECT_FALSE(read(out).contains("Calculation refused"));
+        EXPECT_EQ(QStringList({w->txtXmin->text(), w->txtXmax->text(), w->cboStep->currentText()}),
+                  QStringList({"9", "9.1", "0.01"}));
+    }
+}
+
 }  // namespace
 }  // namespace e2e

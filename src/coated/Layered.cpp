@@ -88,7 +88,11 @@ void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3, std::vecto
         const bool falls = std::norm(down) >= std::norm(p);
         P[std::size_t(n)] = falls ? recip(guarded(down)) : p;
         px *= falls ? down * up : quot(up, guarded(p));
-        d3[std::size_t(n)] = d1[std::size_t(n)] + quot(I, guarded(px));
+        // D3 = D1 + i / (psi xi) cancels near a zero of psi_n (a real argument), where both
+        // terms are large: there D3 comes from its upward recurrence 1 / (n/z - D3_(n-1)) - n/z,
+        // which such an argument keeps stable.
+        const cplx d3n = d1[std::size_t(n)] + quot(I, guarded(px));
+        d3[std::size_t(n)] = std::norm(d1[std::size_t(n)]) > 64 * std::norm(d3n) ? recip(guarded(up)) - nz : d3n;
         const cplx x = d3[std::size_t(n)] + nz;
         X[std::size_t(n)] = std::norm(x) >= std::norm(up) ? x : recip(guarded(up));
     }

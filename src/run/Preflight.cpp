@@ -182,11 +182,12 @@ bool sweepPossible(app::MainWindow& w)
                             kInputError);
                 break;
             default:
-                // With logarithmic steps the box holds the count itself: fewer steps is the remedy.
+                // With logarithmic steps the box holds the count itself, one less than the points:
+                // fewer steps is the remedy.
                 refuseAtBox(w, w.cboStep,
                             logSteps ? QStringLiteral("The number of steps of the x axis (\"No. of steps\") must be "
                                                       "at most %1")
-                                           .arg(kMaxSweepPoints)
+                                           .arg(kMaxSweepPoints - 1)
                                      : QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
                             kInputError);
                 break;

@@ -112,14 +112,16 @@ std::vector<DebyeSphere> debyeSpheres(app::MainWindow& w)
     // The end of the range to reduce: the one of the larger magnitude.
     QWidget* const end = std::fabs(hi) >= std::fabs(lo) ? w.txtF9_max : w.txtF9_min;
     const double fixed = app::ValueOf(w.txtF9_fixed);
+    // The maps over the index and the wavelength hold the sphere's radius in the angle box.
+    const double ra = app::ValueOf(w.txtAngle), xa = ra * numerics::kTwoPi / lambda * medium;
     if (g == sel::FamilyMapAngleVsIndex && sub == sel::mapIndex::Medium) {
         // |m x| does not change with the medium, its x does.
         for (const double v : columns)
-            if (v > 0) out.push_back({r * numerics::kTwoPi / lambda * v, std::hypot(n, k) / v, w.txtRadius, nullptr});
+            if (v > 0) out.push_back({ra * numerics::kTwoPi / lambda * v, std::hypot(n, k) / v, w.txtAngle, nullptr});
     } else if (g == sel::FamilyMapAngleVsIndex || g == sel::FamilyMapAngleVsImagIndex) {
         const bool real = g == sel::FamilyMapAngleVsIndex;
         for (const double v : columns)
-            out.push_back({x, std::hypot(real ? v : fixed, real ? fixed : v) / medium, w.txtRadius, end});
+            out.push_back({xa, std::hypot(real ? v : fixed, real ? fixed : v) / medium, w.txtAngle, end});
     } else if (g == sel::FamilyMapAngleVsSize) {
         for (const double v : columns) {
             const double rv = sub == sel::mapSize::Radius     ? v

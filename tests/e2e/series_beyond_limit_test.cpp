@@ -44,7 +44,9 @@ public:
     void indexMap(const QString& lo, const QString& hi)
     {
         choose(w->cboGraph, "Map: angle v. RI of sphere");
-        type(w->txtRadius, "1000");
+        // The map holds the sphere's radius in the angle box ("Radius").
+        EXPECT_TRUE(w->txtAngle->isVisibleTo(w.get()));
+        type(w->txtAngle, "1000");
         type(w->txtF9_min, lo);
         type(w->txtF9_max, hi);
         type(w->txtF9_step, "10");

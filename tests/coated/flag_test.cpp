@@ -11,6 +11,7 @@
 
 #include "coated/Coated.h"
 #include "numerics/Constants.h"
+#include "numerics/Mie.h"
 
 namespace {
 
@@ -184,5 +185,30 @@ TEST(CoatedFlag, CoreShellSeriesOfACoatingBelowOneKeepsItsDigits)
         expectNear(r.eff.Qext, k.Qext, 1e-12, "Qext");
         expectNear(r.eff.Qsca, k.Qext, 1e-12, "Qsca");
         expectNear(r.eff.Qback, k.Qback, 1e-10, "Qback");
+    }
+}
+
+// A coating of the medium's own index leaves the bare core: the coated sphere's cross sections
+// (Q y^2) are the homogeneous sphere's of the core (Q x^2), from the Mie series.
+TEST(CoatedFlag, CoatingOfTheMediumsIndexLeavesTheBareCore)
+{
+    const struct {
+        double x, y;
+        coated::cplx m1;
+    } cases[] = {{5, 10, {1.5, 0.01}}, {0.1, 1, {0.2, 3.4}}, {100, 200, {1.33, 1e-4}}, {300, 301, {1.5, 0.5}}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << "x " << k.x << " y " << k.y << " core " << k.m1);
+        numerics::AmplitudeArray S1, S2;
+        coated::SeriesContext ctx;
+        const coated::BhcoatResult r = coated::BHCOAT(k.x, k.y, k.m1, {1, 0}, 3, S1, S2, 1, 5, ctx);
+        int nang = 3;
+        double Qext = 0, Qsca = 0, Qback = 0, g = 0;
+        numerics::AmplitudeArray T1, T2;
+        numerics::BHMIE(k.x, k.m1.real(), k.m1.imag(), nang, T1, T2, Qext, Qsca, Qback, g, 1, 5);
+        const double area = (k.x * k.x) / (k.y * k.y);
+        expectNear(r.eff.Qext, Qext * area, 1e-11, "Qext");
+        expectNear(r.eff.Qsca, Qsca * area, 1e-11, "Qsca");
+        expectNear(r.eff.Qback, Qback * area, 1e-9, "Qback");
+        EXPECT_FALSE(r.impossible);
     }
 }

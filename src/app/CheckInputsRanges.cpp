@@ -199,8 +199,8 @@ bool entryRanges(Run& r)
         // The Debye series runs its recurrences from max(nStop, |m x|) + 15 orders: a sphere beyond
         // them would stop at its first point.
         if (t == run::MethodDebye) {
-            const double mx = x * std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / medium;
-            if (!(std::floor(std::max(double(debye::DebyeNStop(x)), mx)) + 15 <= debye::kDebyeMaxOrder))
+            const double mAbs = std::hypot(SphereIndexRealInBox(w), SphereIndexImagInBox(w)) / medium;
+            if (!debye::DebyeSeriesFits(x, mAbs))
                 return r.fail({sizeBox}, "Reduce radius or increase wavelength", InputError);
         }
     }

@@ -80,7 +80,9 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N);
 struct BhcoatResult {
     Efficiencies eff;
     Coefficients coef;
-    bool impossible = false;  // Qsca above Qext or Qext negative, beyond the rounding of the sums
+    // Qsca above Qext or Qext negative, beyond the rounding of the sums; or a coefficient that
+    // is not a finite number (the coefficients, amplitudes and efficiencies are then 0).
+    bool impossible = false;
 };
 
 // The coated sphere for complex indices in the program's call form: amplitudes over v1..v2,

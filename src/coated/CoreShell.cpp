@@ -220,8 +220,10 @@ Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, do
     const double zCore = mc * xCore, zShellIn = ms * xCore, zShellOut = ms * xOuter;
 
     // The first-kind windows: from the downward tables at the core boundary in the downward
-    // mode; elsewhere upwards, switching to a table where the upward value leaves the range of
-    // a double (it has lost every digit long before).
+    // mode; elsewhere upwards while the order stays below the argument, where the recurrence
+    // keeps its digits, and from a table beyond it. Above the argument j_n falls and the upward
+    // recurrence multiplies its rounding by the growth of y_n: an outer surface or a coating of
+    // index below 1 (whose argument the series passes early) lost every digit of its last orders.
     auto jAt = [&](double u, bool downward) { return downward ? tableWindow(u, NLast) : jWindow(u); };
     Window JCore, YCore, JShellIn, YShellIn;
     if (core) {
@@ -233,7 +235,7 @@ Coefficients CoreShellCoefficients(double xCore, double xOuter, double mCore, do
     Window JShellOut = jWindow(zShellOut), YShellOut = yWindow(zShellOut);
     Window JOuter = jWindow(xOuter), YOuter = yWindow(xOuter);
     auto guard = [&](Window& w, int n) {
-        if (w.table.empty() && w.w2.m != 0 && exponentOf(w.w2) > 1000) {
+        if (w.table.empty() && (double(n) > w.u || (w.w2.m != 0 && exponentOf(w.w2) > 1000))) {
             Window t = tableWindow(w.u, NLast);
             t.w1 = t.table[std::size_t(n - 1)];
             t.w2 = t.table[std::size_t(n)];

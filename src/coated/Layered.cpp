@@ -3,6 +3,7 @@
 // (from the product psi xi, upward) and the ratio psi(z1) xi(z2) / (xi(z1) psi(z2)) of the
 // coating, so that no function is formed that could leave the range of a double: a strongly
 // absorbing coating is where the classical upward form fails.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -76,10 +77,24 @@ void D3Up(cplx z, const std::vector<cplx>& d1, std::vector<cplx>& d3, std::vecto
     const cplx iz = recip(z);
     for (int n = 1; n <= N; ++n) {
         const cplx nz = double(n) * iz;
-        px *= (nz - d1[std::size_t(n - 1)]) * (nz - d3[std::size_t(n - 1)]);
-        d3[std::size_t(n)] = d1[std::size_t(n)] + quot(I, guarded(px));
-        P[std::size_t(n)] = d1[std::size_t(n)] + nz;
-        X[std::size_t(n)] = d3[std::size_t(n)] + nz;
+        // psi_n / psi_(n-1) = n/z - D1_(n-1) = 1 / P_n and xi_(n-1) / xi_n = X_n = D3_n + n/z =
+        // 1 / (n/z - D3_(n-1)). Each ratio is taken from the form whose value is the larger:
+        // the other forms the small value as the difference of two values near n/z, and would
+        // lose its digits at every order (above |z|, where psi_n falls and xi_n grows, a
+        // coating of index 1e-4 at a size of 1e4 lost all of them; near a zero of psi_n at a
+        // real argument the other way round).
+        const cplx down = nz - d1[std::size_t(n - 1)], p = d1[std::size_t(n)] + nz;
+        const cplx up = nz - d3[std::size_t(n - 1)];
+        const bool falls = std::norm(down) >= std::norm(p);
+        P[std::size_t(n)] = falls ? recip(guarded(down)) : p;
+        px *= falls ? down * up : quot(up, guarded(p));
+        // D3 = D1 + i / (psi xi) cancels near a zero of psi_n (a real argument), where both
+        // terms are large: there D3 comes from its upward recurrence 1 / (n/z - D3_(n-1)) - n/z,
+        // which such an argument keeps stable.
+        const cplx d3n = d1[std::size_t(n)] + quot(I, guarded(px));
+        d3[std::size_t(n)] = std::norm(d1[std::size_t(n)]) > 64 * std::norm(d3n) ? recip(guarded(up)) - nz : d3n;
+        const cplx x = d3[std::size_t(n)] + nz;
+        X[std::size_t(n)] = std::norm(x) >= std::norm(up) ? x : recip(guarded(up));
     }
 }
 
@@ -203,8 +218,12 @@ Coefficients LayeredCoefficients(double x, double y, cplx m1, cplx m2, int N)
             cplx G1b = m1 * d11 - m2 * d21, G2b = m1 * d11 - m2 * d3_21;
             balance(G1a, G2a);
             balance(G1b, G2b);
-            Ha = quot(G2a * d22[k] - Q * G1a * d3_22[k], guarded(G2a - Q * G1a));
-            Hb = quot(G2b * d22[k] - Q * G1b * d3_22[k], guarded(G2b - Q * G1b));
+            // (G2 D1 - Q G1 D3) / (G2 - Q G1), written as D1 plus the core's part, so that a
+            // small core's part is not lost in the rounding of D1 (in a coating that does not
+            // absorb, that rounding would be a false absorption).
+            const cplx Ta = Q * G1a, Tb = Q * G1b, gap = d22[k] - d3_22[k];
+            Ha = d22[k] + quot(Ta * gap, guarded(G2a - Ta));
+            Hb = d22[k] + quot(Tb * gap, guarded(G2b - Tb));
         }
         R *= quot(fy.X[k], guarded(fy.P[k]));
         const cplx ha = Ha * im2, hb = m2 * Hb;
@@ -220,8 +239,19 @@ BhcoatResult BHCOAT(double Xc, double Yc, cplx RFREL1, cplx RFREL2, int NANG, nu
     BhcoatResult r;
     const int N = CoatedOrders(Yc);
     r.coef = LayeredCoefficients(Xc, Yc, RFREL1, RFREL2, N);
+    // A coefficient that is not a finite number would pass into every amplitude and efficiency,
+    // and through both comparisons below: such a result is unreliable, and none is returned.
+    const auto finite = [](const cplx& z) { return std::isfinite(z.real()) && std::isfinite(z.imag()); };
+    for (std::size_t k = 1; k < r.coef.a.size(); ++k)
+        if (!finite(r.coef.a[k]) || !finite(r.coef.b[k])) {
+            std::fill(r.coef.a.begin(), r.coef.a.end(), cplx(0.0, 0.0));
+            std::fill(r.coef.b.begin(), r.coef.b.end(), cplx(0.0, 0.0));
+            r.impossible = true;
+            break;
+        }
     SumAmplitudes(r.coef, NANG, S1, S2, v1, v2, ctx);
     r.eff = EfficienciesOf(r.coef, Yc);
+    if (r.impossible) return r;
     // Qabs = Qext - Qsca cannot be negative. Each a_n, b_n carries a rounding of some units of
     // its modulus (more for more orders: it comes out of recurrences over them), which Qext's
     // sum of real parts keeps while Qsca's sum of squares makes it second order: a small or

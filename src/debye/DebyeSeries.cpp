@@ -54,6 +54,12 @@ void sizeError(DebyeContext& ctx)
 
 }  // namespace
 
+bool DebyeSeriesFits(double x, double mAbs)
+{
+    const double mx = x * mAbs;
+    return mx <= kDebyeMaxOrder && std::floor(std::max(double(DebyeNStop(x)), mx)) + 15 <= kDebyeMaxOrder;
+}
+
 int DebyeNStop(double x)
 {
     if (!(x >= 0)) return 0;
@@ -102,12 +108,10 @@ void DebyeComplex(double x, double RefRel1, double RefRel2, int& NANG, Amplitude
     Qsca = 0.0;
 
     const double mxAbs = std::hypot(x * RefRel1, x * RefRel2);
-    if (!(mxAbs <= kDebyeMaxOrder)) return sizeError(ctx);
+    if (!DebyeSeriesFits(x, std::hypot(RefRel1, RefRel2))) return sizeError(ctx);
     const int nStop = DebyeNStop(x);
     ctx.NStop = nStop;
-    const double nmx = std::floor(std::max(double(nStop), mxAbs)) + 15;
-    if (nmx > kDebyeMaxOrder) return sizeError(ctx);
-    ctx.NMx = int(nmx);
+    ctx.NMx = int(std::floor(std::max(double(nStop), mxAbs)) + 15);
 
     int nTerms = nStop;
     if (ctx.convergence) {

@@ -20,6 +20,14 @@ inline constexpr int kMaxDebyeTerm = 100000;
 // Largest |m x| and series length of the Debye method.
 inline constexpr int kDebyeMaxOrder = 200000;
 inline constexpr const char* kDebyeSizeErrorText = "Reduce radius or increase wavelength";
+// The refusal, before a run, of a sphere whose size alone the series holds but not the index the
+// graph sweeps to.
+inline constexpr const char* kDebyeIndexSizeErrorText =
+    "Reduce the refractive index: the Debye series holds the magnitude of the relative index times the size "
+    "parameter up to 200000";
+// Whether the series holds a sphere of size parameter x and relative index of magnitude mAbs:
+// |m x| and the start of its recurrences, max(NStop, |m x|) + 15, within kDebyeMaxOrder.
+bool DebyeSeriesFits(double x, double mAbs);
 inline constexpr const char* kDebyeSizeErrorTitle = "Error";
 // The refusal of an index outside debye::DebyeIndexDomain.
 inline constexpr const char* kDebyeIndexErrorText =

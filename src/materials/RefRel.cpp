@@ -263,6 +263,21 @@ double RefRel(app::MainWindow& w, double lambda)
     return r.ok() ? r.value : 0.0;
 }
 
+std::vector<IndexAtWavelength> RelativeIndicesAt(const app::MainWindow& w, const std::vector<double>& lambdas)
+{
+    Reading reading;
+    readInput(w, reading);
+    std::vector<IndexAtWavelength> out;
+    out.reserve(lambdas.size());
+    for (const double lambda : lambdas) {
+        const RefRelResult r = RefRelCore(reading.in, lambda);
+        IndexAtWavelength m;
+        if (r.ok()) m = {true, r.value, r.RefRelImag.value_or(0.0), r.MediumRI.value_or(0.0)};
+        out.push_back(m);
+    }
+    return out;
+}
+
 void ShowIndexBoxesOfRun(app::MainWindow& w, double lambda)
 {
     Reading reading;

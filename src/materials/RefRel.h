@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 // The relative refractive index of sphere and medium at a vacuum wavelength, read from the
 // material menus of the main window.
 namespace app {
@@ -11,6 +13,14 @@ namespace materials {
 // SphereRIImag and MediumRI, writes them into txtRefractReal, txtRefractImag and
 // txtRefractMedium (six decimals), leaves Im m in RefRelImag and returns Re m.
 double RefRel(app::MainWindow& w, double lambda);
+// The relative index m = re + i im and the medium's index at each wavelength as RefRel would
+// form them, with nothing written, shown or changed; `formed` false where RefRel would form none
+// or leaves the index to the graph.
+struct IndexAtWavelength {
+    bool formed = false;
+    double re = 0, im = 0, medium = 0;
+};
+std::vector<IndexAtWavelength> RelativeIndicesAt(const app::MainWindow& w, const std::vector<double>& lambdas);
 // Shows and hides the index boxes and their captions as RefRel does at `lambda`, and changes
 // nothing else: a window set from a file ends with the boxes a run at its wavelengths shows.
 void ShowIndexBoxesOfRun(app::MainWindow& w, double lambda);

@@ -17,10 +17,13 @@
 #include "app/MainWindow.h"
 #include "app/MieWindow.h"
 #include "app/Widgets.h"
+#include "debye/DebyeSeries.h"
 #include "graph/Dialogs.h"
+#include "materials/RefRel.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Colour.h"
+#include "platform/Convert.h"
 #include "platform/Dialogs.h"
 #include "run/Codes.h"
 #include "run/Internal.h"
@@ -55,6 +58,100 @@ QWidget* seriesCulprit(app::MainWindow& w, const numerics::MieContext& ctx, doub
 
 constexpr const char* kInputError = "Input error";
 
+// The spheres a plane-wave Debye run meets: every wavelength of a spectrum and radius of a size
+// distribution on an angle graph, both ends of a sweep over the index, every column of an angle
+// map. The series holds |m| x and its order count up to a limit the run would otherwise meet at
+// the first sphere beyond it, after computing those before (a map over the index, the shortest
+// wavelength of a band). Each sphere names the box of its size and, where the graph sweeps the
+// index, the box of the index.
+struct DebyeSphere {
+    double x = 0, mAbs = 0;
+    QWidget *sizeBox = nullptr, *indexBox = nullptr;
+};
+
+std::vector<DebyeSphere> debyeSpheres(app::MainWindow& w)
+{
+    namespace sel = selection;
+    const int g = w.GraphType, sub = w.GraphSubType;
+    const double lambda = app::WavelengthInBox(w);
+    double medium = app::MediumIndexInBox(w);
+    if (!(medium > 0)) medium = 1;
+    const double n = app::SphereIndexRealInBox(w), k = app::SphereIndexImagInBox(w);
+    std::vector<DebyeSphere> out;
+    // A sphere of radius r at each wavelength, its index as the run forms it there (the boxes'
+    // where the run takes it from them).
+    const auto atWavelengths = [&](double r, const std::vector<double>& lambdas, QWidget* sizeBox) {
+        const std::vector<materials::IndexAtWavelength> m = materials::RelativeIndicesAt(w, lambdas);
+        for (std::size_t i = 0; i < lambdas.size(); ++i) {
+            const double med = m[i].formed && m[i].medium > 0 ? m[i].medium : medium;
+            const double mAbs = m[i].formed ? std::hypot(m[i].re, m[i].im) : std::hypot(n, k) / medium;
+            out.push_back({r * numerics::kTwoPi / lambdas[i] * med, mAbs, sizeBox, nullptr});
+        }
+    };
+    const double r = app::RadiusFromSizeBox(w, lambda, medium), x = r * numerics::kTwoPi / lambda * medium;
+    if (g == sel::FamilyAngle) {
+        // The contour takes its spheres from its own dialog.
+        if (sub == sel::angle::Contour) return out;
+        double largest = r;
+        if (app::IsChecked(w.optDisp))
+            for (const double s : SampleRadii(w, r)) largest = std::max(largest, s);
+        atWavelengths(largest, RunWavelengths(w), w.txtRadius);
+        return out;
+    }
+    if (g == sel::FamilyRefractiveIndex) {
+        for (QWidget* box : {w.txtXmin, w.txtXmax})
+            out.push_back({x, std::hypot(app::ValueOf(box), k) / medium, w.txtRadius, box});
+        return out;
+    }
+    if (g < sel::FamilyMapAngleVsIndex || g > sel::FamilyMapAngleVsWavelength) return out;
+    // The columns of the map, as the run steps them.
+    const double lo = app::ValueOf(w.txtF9_min), hi = app::ValueOf(w.txtF9_max);
+    const int last = int(platform::RoundHalfEven(app::ValueOf(w.txtF9_step)));
+    std::vector<double> columns;
+    for (int c = 0; c <= std::max(last, 0); ++c) columns.push_back(last > 0 ? lo + (hi - lo) * c / last : lo);
+    // The end of the range to reduce: the one of the larger magnitude.
+    QWidget* const end = std::fabs(hi) >= std::fabs(lo) ? w.txtF9_max : w.txtF9_min;
+    const double fixed = app::ValueOf(w.txtF9_fixed);
+    // The maps over the index and the wavelength hold the sphere's radius in the angle box.
+    const double ra = app::ValueOf(w.txtAngle), xa = ra * numerics::kTwoPi / lambda * medium;
+    if (g == sel::FamilyMapAngleVsIndex && sub == sel::mapIndex::Medium) {
+        // |m x| does not change with the medium, its x does.
+        for (const double v : columns)
+            if (v > 0) out.push_back({ra * numerics::kTwoPi / lambda * v, std::hypot(n, k) / v, w.txtAngle, nullptr});
+    } else if (g == sel::FamilyMapAngleVsIndex || g == sel::FamilyMapAngleVsImagIndex) {
+        const bool real = g == sel::FamilyMapAngleVsIndex;
+        for (const double v : columns)
+            out.push_back({xa, std::hypot(real ? v : fixed, real ? fixed : v) / medium, w.txtAngle, end});
+    } else if (g == sel::FamilyMapAngleVsSize) {
+        for (const double v : columns) {
+            const double rv = sub == sel::mapSize::Radius     ? v
+                              : sub == sel::mapSize::Diameter ? v / 2
+                                                              : v * lambda / (numerics::kTwoPi * medium);
+            atWavelengths(rv, {lambda}, end);
+        }
+    } else {
+        std::vector<double> lambdas;
+        for (const double v : columns) lambdas.push_back(v / 1000);
+        atWavelengths(app::ValueOf(w.txtAngle), lambdas, w.txtAngle);
+    }
+    return out;
+}
+
+bool debyeSpheresFit(app::MainWindow& w)
+{
+    if (w.CalcType != MethodDebye || app::IsChecked(w.mnuGaussian)) return true;
+    for (const DebyeSphere& s : debyeSpheres(w)) {
+        if (!std::isfinite(s.x) || !std::isfinite(s.mAbs) || debye::DebyeSeriesFits(s.x, s.mAbs)) continue;
+        // The index is named where the graph sweeps it and the sphere's size alone fits.
+        const bool index = s.indexBox && debye::DebyeSeriesFits(s.x, 1.0);
+        refuseAtBox(w, index ? s.indexBox : s.sizeBox,
+                    QString::fromLatin1(index ? debye::kDebyeIndexSizeErrorText : debye::kDebyeSizeErrorText),
+                    QString::fromLatin1(debye::kDebyeSizeErrorTitle));
+        return false;
+    }
+    return true;
+}
+
 // A sweep needs a range and a step that make points, a selected angle on the grid of the angle
 // box (or, for the scattered power, an angular band inside 0 to 180 degrees) and a method that
 // computes a point.
@@ -87,11 +184,12 @@ bool sweepPossible(app::MainWindow& w)
                             kInputError);
                 break;
             default:
-                // With logarithmic steps the box holds the count itself: fewer steps is the remedy.
+                // With logarithmic steps the box holds the count itself, one less than the points:
+                // fewer steps is the remedy.
                 refuseAtBox(w, w.cboStep,
                             logSteps ? QStringLiteral("The number of steps of the x axis (\"No. of steps\") must be "
                                                       "at most %1")
-                                           .arg(kMaxSweepPoints)
+                                           .arg(kMaxSweepPoints - 1)
                                      : QStringLiteral("Increase the step size or reduce the maximum/minimum range"),
                             kInputError);
                 break;
@@ -174,6 +272,7 @@ bool RunPossible(app::MainWindow& w)
     if (w.GraphType == selection::FamilyInternalField || w.GraphType == selection::FamilyMapMobiusShift)
         return DirectRunPossible(w);
     if (!MethodInputsValid(w)) return false;
+    if (!debyeSpheresFit(w)) return false;
     if (w.GraphType == selection::FamilyAngle && w.GraphSubType == selection::angle::Contour) return contourPossible(w);
     if (w.GraphType >= selection::FamilyWavelength && w.GraphType <= selection::FamilyScatteredPower)
         return sweepPossible(w);

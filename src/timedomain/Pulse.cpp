@@ -267,6 +267,12 @@ double rowScale(const float* row, std::int32_t N)
     for (std::int32_t j = 0; row != nullptr && j < N; ++j) top = std::max(top, std::fabs(row[j]));
     return top > 0 ? std::ldexp(1.0, -std::ilogb(top)) : 1.0;
 }
+bool RowOfZeros(const float* row, std::int32_t N)
+{
+    for (std::int32_t j = 0; j < N; ++j)
+        if (row[j] != 0) return false;
+    return true;
+}
 }  // namespace
 
 void RowConvolution::convolve(float* row, float* second)
@@ -278,6 +284,10 @@ void RowConvolution::convolve(float* row, float* second)
     float* im = second != nullptr && RowFinite(second, n_) ? second : nullptr;
     for (float* r : {row, second})
         if (r != nullptr && r != re && r != im) ConvolveRowDirect(r, n_, kernel_);
+    // A row of zeros convolves to zeros: through the transform it would take the rounding of
+    // its partner, at the partner's scale and not its own.
+    if (re != nullptr && RowOfZeros(re, n_)) re = nullptr;
+    if (im != nullptr && RowOfZeros(im, n_)) im = nullptr;
     if (re == nullptr && im == nullptr) return;
     // Each row is brought to a largest value near 1 by a power of two (exact both ways), so
     // that the transform's rounding, which the two rows share, is relative to each row's own

@@ -11,6 +11,7 @@
 #include "app/Widgets.h"
 #include "fixture.h"
 #include "platform/Colour.h"
+#include "run/Internal.h"
 #include "timedomain/Dialogs.h"
 
 namespace e2e {
@@ -44,12 +45,15 @@ TEST_F(NamedMessages, ScanRefusalsNameTheirBoxes)
 {
     choose(w->cboGraph, "Qext/Qsca/Qabs v. size x");
     ASSERT_TRUE(w->mnuXStepLog->isChecked());
-    for (const QString steps : {QStringLiteral("1e9"), QStringLiteral("2147483648")}) {
+    // The largest count the message names is taken: "10000000" makes one point more than a sweep holds.
+    setListText(w->cboStep, "9999999");
+    EXPECT_TRUE(run::RunPossible(*w));
+    for (const QString steps : {QStringLiteral("10000000"), QStringLiteral("1e9"), QStringLiteral("2147483648")}) {
         SCOPED_TRACE(steps.toStdString());
         setListText(w->cboStep, steps);
         press();
         ASSERT_EQ(dialogs->messages().size(), 1u) << messages();
-        EXPECT_EQ(lastPrompt(), "The number of steps of the x axis (\"No. of steps\") must be at most 10000000");
+        EXPECT_EQ(lastPrompt(), "The number of steps of the x axis (\"No. of steps\") must be at most 9999999");
         EXPECT_TRUE(red(w->cboStep));
     }
 

@@ -5,6 +5,7 @@
 
 #include "Fixture.h"
 #include "IndependentMie.h"
+#include "colour/Dialogs.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
 #include "platform/Canvas.h"
@@ -107,8 +108,10 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
 
 TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
 {
-    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree.
+    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree, over 500
+    // to 700 nm (below about 420 nm the drop passes the series' limit, and is refused before the run).
     w().txtRadius->setText("10000");
+    w().dlogSpectrumBand->txtSpectrumMin->setText("500");
     runtest::setCombo(w().cboStep, "0.01");
     runtest::setCombo(w().cboType, "Debye");
     w().CalcType = run::MethodDebye;
@@ -117,7 +120,7 @@ TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
     dialogs->msgBoxAnswers.push_back(platform::vbNo);
     run::cmdNewPlot_Click(w());
     ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");
+    EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !") << dialogs->lastMessage()->prompt.toStdString();
     EXPECT_EQ(w().ErrorFlag, 1);
     EXPECT_EQ(w().SetupState, app::RecalcNeeded);
     EXPECT_EQ(w().Curve1, std::vector<double>(3, 7.0));

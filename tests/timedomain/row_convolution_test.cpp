@@ -116,6 +116,26 @@ TEST(RowConvolution, AWeakRowBesideAStrongOneKeepsItsOwnPrecision)
     }
 }
 
+// A row of zeros beside a weak row (1e-20 of 1) comes out as zeros, whichever of the two it is:
+// zeros convolve to zeros, not to the partner's rounding.
+TEST(RowConvolution, ARowOfZerosStaysZeros)
+{
+    const int N = 256, A = 40;
+    std::vector<double> K(A + 1);
+    for (int b = 0; b <= A; ++b) K[b] = std::exp(-0.01 * b * b);
+    RowConvolution conv(N, K);
+    for (const bool zerosFirst : {true, false}) {
+        SCOPED_TRACE(zerosFirst ? "zeros given first" : "zeros given second");
+        std::vector<float> weak = randomRow(N, 9), zeros(N, 0.0f);
+        for (float& v : weak) v *= 1e-20f;
+        const std::vector<long double> exactWeak = termByTerm(weak, N, K);
+        if (zerosFirst) conv.convolve(zeros.data(), weak.data());
+        else conv.convolve(weak.data(), zeros.data());
+        for (int j = 0; j < N; ++j) ASSERT_EQ(zeros[std::size_t(j)], 0.0f) << "sample " << j;
+        expectSums(weak, exactWeak, "weak row");
+    }
+}
+
 // A value that is not finite would spread over the whole row through a transform: the row is
 // summed term by term, so it reaches only the samples within the kernel, and the row convolved
 // with it stays as it would be alone.

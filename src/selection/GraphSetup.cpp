@@ -109,6 +109,13 @@ void cboGraph_Change(app::MainWindow& w) { cboGraph_Click(w); }
 void cboGraph_Click(app::MainWindow& w)
 {
     if (w.SetupState == app::FillingGraphList) return;
+    const bool outer = w.GraphSettingUp;
+    w.GraphSettingUp = true;
+    struct SettingUpEnds {
+        app::MainWindow& w;
+        bool outer;
+        ~SettingUpEnds() { w.GraphSettingUp = outer; }
+    } ends{w, outer};
     Setup s(w);
     if (w.lblSphere->text() == "Sphere: Variable refractive index")
         w.lblSphere->setText("Sphere: Fixed refractive index");

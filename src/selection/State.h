@@ -31,6 +31,9 @@ struct State {
     // runs one method only, the polarisation of one that draws all three): the set-up of the
     // next graph puts them back.
     std::vector<std::pair<QComboBox*, QString>> ListsKept;
+    // True while a graph chosen from the list is being set up: the set-up's own writes into the
+    // lists redraw nothing (what it redraws of the results on show, it redraws itself).
+    bool GraphSettingUp = false;
     // The controls the method and material captions were last made from (DebyeLabel).
     std::vector<const QObject*> CaptionSources;
 };

@@ -598,6 +598,9 @@ bool Save_Data(app::MainWindow& w)
         for (const QString& v : sv) o.text(v);
         o.text(mediumKeyword(w, mv));
         for (const QString& v : mv) o.text(v);
+        // The medium's box is the run's as the report names it: a number put there under a
+        // material chosen (pasted, with no key pressed) is not what the results were run with.
+        TextOf(w.txtRefractMedium);
     }
     o.text(wavelengthCountText(TextOf(w.cboWave)));
     o.box(TextOf(w.txtLambda));
@@ -1396,6 +1399,12 @@ void applyUnit(app::MainWindow& w, const Parsed& p)
 {
     if (p.unit.isEmpty()) return;
     auto* d = w.dlogIntensity;
+    // A graph other than the intensity against angle drew in watts by its own set-up: the unit
+    // the user had stays kept for the intensity graph chosen next, as after its run. Any other
+    // unit read is the user's own.
+    const bool ownUnit = p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Intensity;
+    if (p.unit == kUnitWatts && !ownUnit) selection::KeepUserIntensityUnit(w);
+    else w.IntensityUnitKept = 0;
     if (p.unit == kUnitWatts) {
         graph::IncidentDialog* b = unitBoxes(w, p.graphType);
         SetText(b->txtIncidentPD, p.unitIncident);

@@ -162,10 +162,8 @@ struct Setup {
     // kept, so that the intensity graph chosen after them offers it again.
     void chooseWatts() const
     {
-        auto* d = w.dlogIntensity;
-        if (w.IntensityUnitKept == 0 && !d->optWatts->isChecked())
-            w.IntensityUnitKept = d->optStheta->isChecked() ? 2 : 1;
-        choose(d->optWatts);
+        KeepUserIntensityUnit(w);
+        choose(w.dlogIntensity->optWatts);
     }
     // A text the graph writes into a list for itself; what the list held is kept and put back
     // by the set-up of the next graph (listsBack).

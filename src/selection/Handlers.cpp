@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -103,6 +104,12 @@ void RangeLimitRule(app::MainWindow& w)
         w.cmdReplot->setVisible(false);
         makeNewPlotDefault(w);
     }
+}
+
+void KeepUserIntensityUnit(app::MainWindow& w)
+{
+    const auto* d = w.dlogIntensity;
+    if (w.IntensityUnitKept == 0 && !d->optWatts->isChecked()) w.IntensityUnitKept = d->optStheta->isChecked() ? 2 : 1;
 }
 
 // ---- size entry ----------------------------------------------------------------------------

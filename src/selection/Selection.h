@@ -67,5 +67,8 @@ void InputChangeIlluminationForm(app::MainWindow& w);
 bool OfferReplotIfCurrent(app::MainWindow& w);
 // Range-limit rule of the x-range boxes txtXmin / txtXmax (nothing while a file loads).
 void RangeLimitRule(app::MainWindow& w);
+// Before a graph that draws in "Watts/sq.m." marks that unit itself (its set-up, or a file of it
+// read): the unit the user had is kept, for the intensity graph chosen after it to offer again.
+void KeepUserIntensityUnit(app::MainWindow& w);
 
 }  // namespace selection

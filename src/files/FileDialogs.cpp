@@ -301,9 +301,8 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
             std::find_if(tables.begin(), tables.end(), [&](const run::LoadedTable& t) { return t.what == kept.what; });
         if (now == tables.end() || *now == kept) continue;
         const QString name = QFileInfo(kept.path).fileName(), newName = QFileInfo(now->path).fileName();
-        return refuse(
-            kept.what + " \"" + name + "\" is now " +
-            (now->path == kept.path ? "\"" + newName + "\" read again with other numbers" : "\"" + newName + "\""));
+        return refuse(kept.what + " \"" + name + "\" is now " +
+                      (newName == name ? "\"" + newName + "\" read again with other numbers" : "\"" + newName + "\""));
     }
     for (const QObject* c : reads.controls()) {
         // Whether the amplitudes close the file or report as a table of their own chooses only

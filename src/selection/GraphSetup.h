@@ -166,10 +166,10 @@ struct Setup {
         choose(w.dlogIntensity->optWatts);
     }
     // A text the graph writes into a list for itself; what the list held is kept and put back
-    // by the set-up of the next graph (listsBack).
+    // by the set-up of the next graph (listsBack). No file holds these lists (a file of a graph
+    // that takes one sets it after the set-up): a file read sets them as its graph's run does.
     void putOwn(QComboBox* list, const QString& text) const
     {
-        if (loading) return;
         const bool kept =
             std::any_of(w.ListsKept.begin(), w.ListsKept.end(), [list](const auto& k) { return k.first == list; });
         if (!kept) w.ListsKept.emplace_back(list, list->currentText());
@@ -177,9 +177,7 @@ struct Setup {
     }
     void listsBack() const
     {
-        // A file being read sets the lists of its own run.
-        if (!loading)
-            for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
+        for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
         w.ListsKept.clear();
     }
     void unitBack() const

@@ -1397,8 +1397,16 @@ void setOption(QRadioButton* b)
 // The unit of the intensity dialog as a user chooses it, with the boxes its OK takes.
 void applyUnit(app::MainWindow& w, const Parsed& p)
 {
-    if (p.unit.isEmpty()) return;
     auto* d = w.dlogIntensity;
+    if (p.unit.isEmpty()) {
+        // A file that names no unit holds the intensities in the unit such a file comes back in,
+        // |S|^2, whatever unit a graph before the read left marked.
+        if (unitGraph(p.graphType, p.graphSub) && !incidentGraph(p.graphType, p.graphSub)) {
+            d->optStheta2->setChecked(true);
+            w.IntensityUnitKept = 0;
+        }
+        return;
+    }
     // A graph other than the intensity against angle drew in watts by its own set-up: the unit
     // the user had stays kept for the intensity graph chosen next, as after its run. Any other
     // unit read is the user's own.

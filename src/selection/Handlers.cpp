@@ -3,6 +3,7 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "files/Files.h"
 #include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Colour.h"
@@ -65,6 +66,14 @@ void InputChangeRule(app::MainWindow& w, bool loadingGuard)
     w.cmdOverPlot->setEnabled(true);
     w.cmdReplot->setVisible(false);
     makeNewPlotDefault(w);
+    ResultsBackIfAsRun(w);
+}
+
+void ResultsBackIfAsRun(app::MainWindow& w)
+{
+    if (!files::InputsAsRun(w)) return;
+    w.SetupState = app::GraphCurrent;
+    w.QscaResult = w.RunQsca;
 }
 
 void InputChangeRangeForm(app::MainWindow& w)

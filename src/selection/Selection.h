@@ -55,8 +55,12 @@ void mnuSize_Click(app::MainWindow& w);
 
 // ---- Shared rules for input handlers ----------------------------------------------------
 // Input-change rule, full form: QscaResult 0, SetupState RecalcNeeded, "Overplot" enabled,
-// "Replot" hidden, "New plot" the default button. With loadingGuard, nothing while a file loads.
+// "Replot" hidden, "New plot" the default button, unless the inputs are the run's again
+// (ResultsBackIfAsRun). With loadingGuard, nothing while a file loads.
 void InputChangeRule(app::MainWindow& w, bool loadingGuard = false);
+// A box typed back to what the results were computed with ("10" over "10"): they are the
+// graph's again (SetupState GraphCurrent), with the Qsca of their run.
+void ResultsBackIfAsRun(app::MainWindow& w);
 // Range form: SetupState RecalcNeeded, "Overplot" enabled, "Replot" disabled but left visible.
 void InputChangeRangeForm(app::MainWindow& w);
 // Illumination form: SetupState RecalcNeeded, "Replot" disabled and hidden.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QRadioButton>
+#include <QTest>
 
 #include "app/Widgets.h"
 #include "beam/Beam.h"
@@ -240,6 +241,32 @@ TEST_F(SaveDecisions, TheSameTableFromAnotherFolderIsTheRuns)
     dialogs->fileAnswers.clear();
     ASSERT_TRUE(dialogs->messages().empty()) << dialogs->messages().front().prompt.toStdString();
     expectBothWritten(saveBoth("table"));
+}
+
+// A box typed back with the text it had ("10" over "10") after a file is read, as after a run:
+// the results stay the graph's, with their Qsca.
+TEST_F(SaveDecisions, ABoxTypedBackLeavesTheResultsCurrent)
+{
+    setStep("10");
+    newPlot();
+    save(dialogs, path("angle.orv"));
+    ASSERT_TRUE(dialogs->messages().empty());
+    for (const bool afterRead : {false, true}) {
+        SCOPED_TRACE(afterRead ? "after a read" : "after a run");
+        if (afterRead) {
+            freshWindow();
+            read(dialogs, path("angle.orv"));
+            ASSERT_TRUE(dialogs->messages().empty());
+        }
+        const double qsca = w->QscaResult;
+        ASSERT_GT(qsca, 0);
+        w->txtRadius->setFocus();
+        w->txtRadius->selectAll();
+        QTest::keyClicks(w->txtRadius, w->txtRadius->text());
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        EXPECT_EQ(w->QscaResult, qsca);
+        expectBothWritten(saveBoth("typed back"));
+    }
 }
 
 }  // namespace

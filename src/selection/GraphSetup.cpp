@@ -20,6 +20,7 @@ void standardReset(Setup& s)
     cv.FilledBox(9000, 450, 12000, 2000, platform::ButtonFace());
     show({w.Picture1, w.Picture2, w.Picture3, w.Picture4}, false);
     s.listsBack();
+    s.spectrumBack();
     // The range frame: the few graphs without a range hide it again in their own blocks.
     w.Frame2->setVisible(true);
     w.mnuRadiusDiameter->setEnabled(true);

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
 #include "materials/RefRel.h"
@@ -179,6 +181,31 @@ struct Setup {
     {
         for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
         w.ListsKept.clear();
+    }
+    // The spectrum a graph marks for itself ("Flat" for the map over wavelengths); the one the
+    // user had is kept and put back by the set-up of the next graph (spectrumBack).
+    void ownSpectrum(QAction* item, void (*choose)(app::MainWindow&)) const
+    {
+        if (!w.SpectrumKept) {
+            for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
+                               w.mnuSpectrumBlackBody, w.mnuSpectrumFile})
+                if (a->isChecked()) w.SpectrumKept = a;
+            w.SpectrumCaptionKept = w.lblSpectrum->text();
+        }
+        if (w.SpectrumKept == item) w.SpectrumKept = nullptr;
+        w.SpectrumOwn = item;
+        choose(w);
+    }
+    // A spectrum the user chose since stays.
+    void spectrumBack() const
+    {
+        QAction* kept = std::exchange(w.SpectrumKept, nullptr);
+        QAction* own = std::exchange(w.SpectrumOwn, nullptr);
+        if (!kept || !own || !own->isChecked()) return;
+        colour::ClearMenuSpectrum(w);
+        kept->setCheckable(true);
+        kept->setChecked(true);
+        w.lblSpectrum->setText(w.SpectrumCaptionKept);
     }
     void unitBack() const
     {

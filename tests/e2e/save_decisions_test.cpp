@@ -13,6 +13,7 @@
 #include "app/Widgets.h"
 #include "beam/Beam.h"
 #include "graph/Dialogs.h"
+#include "selection/GraphFamily.h"
 
 namespace e2e {
 namespace {
@@ -168,6 +169,43 @@ TEST_F(SaveDecisions, AReadLeavesNoUnitOfItsOwnBehind)
     choose(w->cboGraph, "Intensity v. scattering angle");
     EXPECT_FALSE(w->dlogIntensity->optWatts->isChecked());
     EXPECT_EQ(w->dlogIntensity->optStheta2->isChecked(), runSquared);
+}
+
+// A file that names no unit (the intensity graph in |S|^2) read after a sweep drawn in
+// Watts/sq.m.: it comes back in |S|^2, its graph not the one in watts, and reports so.
+TEST_F(SaveDecisions, AFileOfNoUnitReadsInItsOwnUnit)
+{
+    setStep("10");
+    newPlot();
+    save(dialogs, path("squared.orv"));
+    ASSERT_TRUE(bytesOf(path("squared.orv")).startsWith("Orvalis v4.6.16")) << "a file that names no unit";
+    sweep("Intensity v. radius");
+    newPlot();
+    ASSERT_TRUE(w->dlogIntensity->optWatts->isChecked());
+    read(dialogs, path("squared.orv"));
+    ASSERT_TRUE(dialogs->messages().empty());
+    EXPECT_TRUE(w->dlogIntensity->optStheta2->isChecked());
+    EXPECT_EQ(w->GraphSubType, selection::angle::Intensity);
+    expectBothWritten(saveBoth("read"));
+    EXPECT_TRUE(bytesOf(path("read.txt")).contains("Intensity as |S|^2"));
+    EXPECT_TRUE(bytesOf(path("read.orv")) == bytesOf(path("squared.orv")));
+}
+
+// The map over wavelengths marks the flat spectrum for itself: the graph chosen after it has the
+// spectrum the user had, and its file says so as a fresh window's does.
+TEST_F(SaveDecisions, TheSpectrumOfTheMapOverWavelengthsIsItsOwn)
+{
+    ASSERT_TRUE(w->mnuSpectrumLee->isChecked());
+    choose(w->cboGraph, "Map: angle v. wavelength");
+    EXPECT_TRUE(w->mnuSpectrumFlat->isChecked());
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    EXPECT_TRUE(w->mnuSpectrumLee->isChecked());
+    EXPECT_FALSE(w->mnuSpectrumFlat->isChecked());
+    // A spectrum chosen on the map stays.
+    choose(w->cboGraph, "Map: angle v. wavelength");
+    w->mnuSpectrumWernand->trigger();
+    choose(w->cboGraph, "Intensity v. scattering angle");
+    EXPECT_TRUE(w->mnuSpectrumWernand->isChecked());
 }
 
 // A Gaussian beam's Lee diagrams as their set-up offers them: saved at once (their rows end at

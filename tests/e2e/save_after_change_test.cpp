@@ -61,7 +61,7 @@ struct ChangeRow {
     const char* reportHolds = nullptr;
 };
 
-class SaveAfterChange : public ResultsFileSession {
+class SaveAfterChange : public ShownResultsSession {
 public:
     M& m() { return *w; }
     void typeInto(QLineEdit* e, const QString& t) { type(e, t); }
@@ -80,20 +80,6 @@ public:
     platform::ScopedDialogs* d = nullptr;
 
 protected:
-    void SetUp() override
-    {
-        ResultsFileSession::SetUp();
-        startShown();
-        QApplication::processEvents();
-    }
-    void freshWindow()
-    {
-        w.reset();
-        ResultsFileSession::SetUp();
-        startShown();
-        // The window takes its shown size (and its canvas with it) before anything is drawn.
-        QApplication::processEvents();
-    }
     void saveText(const QString& f)
     {
         (*d)->fileAnswers.push_back(f);

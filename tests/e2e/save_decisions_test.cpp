@@ -27,22 +27,8 @@ QByteArray glassTable(const char* material)
     return t;
 }
 
-class SaveDecisions : public ResultsFileSession {
+class SaveDecisions : public ShownResultsSession {
 protected:
-    void SetUp() override
-    {
-        ResultsFileSession::SetUp();
-        startShown();
-        QApplication::processEvents();
-    }
-    void freshWindow()
-    {
-        w.reset();
-        ResultsFileSession::SetUp();
-        startShown();
-        QApplication::processEvents();
-    }
-
     struct Saved {
         bool file = false, report = false;
         QStringList said;

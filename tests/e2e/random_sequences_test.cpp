@@ -312,7 +312,10 @@ protected:
                 w->mnuRI_File1->trigger();
                 dialogs->fileAnswers.clear();
                 break;
-            case Kind::Read: read(s.text); break;
+            case Kind::Read:
+                // A name without a folder is that of a step's file of this sequence ("step1").
+                read(s.text.contains('/') ? s.text : saves.path() + "/" + s.text + ".orv");
+                break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
                 else if (s.box == "scale") (s.text == "Log" ? w->optLog : w->optLinear)->click();
@@ -868,6 +871,20 @@ const std::vector<GivenRow> kGivenRows = {
     {"ScatteredPowerReadBack", {runOf("Scattered power v. radius"), {Kind::Save, {}, {}, {}}}},
     {"MapAfterASweep",
      {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Map: angle v. radius"), {Kind::Save, {}, {}, {}}}},
+    // A file read takes none of the lists and units the graph before it made its own: the
+    // efficiency graphs' polarisation, the watts of an intensity sweep.
+    {"AngleFileReadAfterAnEfficiencyGraph",
+     {runOf("Intensity v. scattering angle"),
+      {Kind::Save, {}, {}, {}},
+      pick("Qback v. radius"),
+      {Kind::Read, {}, "step1", {}},
+      {Kind::Save, {}, {}, {}}}},
+    {"AngleFileReadAfterAWattsSweep",
+     {runOf("Intensity v. scattering angle"),
+      {Kind::Save, {}, {}, {}},
+      runOf("Intensity v. radius"),
+      {Kind::Read, {}, "step1", {}},
+      {Kind::Save, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

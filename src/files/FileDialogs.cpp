@@ -241,14 +241,22 @@ QString settingName(const app::MainWindow& w, const QObject* c)
     return name;
 }
 
-// The settings a redraw takes as they stand, not a run: the scale and limits of the y axis (and
-// the minor grid its scale sets), and the x range of a line graph where it lies within the range
-// the results cover. The amplitudes' table is written, not computed.
-bool redrawnWith(const app::MainWindow& w, const QObject* c)
+// The scale and limits of the y axis (and the minor grid its scale sets): how the results are
+// shown, which a file records as the window has them and a report does not name. A scale
+// clicked (which writes the limits) changes nothing of the results a save holds.
+bool yAxisShown(const app::MainWindow& w, const QObject* c)
 {
     for (const QComboBox* y : {w.cboYmin, w.cboYmax})
         if (y && (c == y || c == y->lineEdit())) return true;
-    if (c == w.optLog || c == w.optLinear || c == w.mnuMinorGridY || c == w.mnuS1S2) return true;
+    return c == w.optLog || c == w.optLinear || c == w.mnuMinorGridY;
+}
+
+// The settings a redraw takes as they stand, not a run: the y axis, and the x range of a line
+// graph where it lies within the range the results cover. The amplitudes' table is written,
+// not computed.
+bool redrawnWith(const app::MainWindow& w, const QObject* c)
+{
+    if (yAxisShown(w, c) || c == w.mnuS1S2) return true;
     if (c != w.txtXmin && c != w.txtXmax) return false;
     const bool map =
         w.GraphType >= selection::FamilyMapQVsIndexAndSize && w.GraphType <= selection::FamilyMapMobiusShift;
@@ -297,14 +305,13 @@ bool SettingsAsDrawn(app::MainWindow& w, const app::ControlReads& reads)
             std::find_if(tables.begin(), tables.end(), [&](const run::LoadedTable& t) { return t.what == kept.what; });
         if (now == tables.end() || *now == kept) continue;
         const QString name = QFileInfo(kept.path).fileName(), newName = QFileInfo(now->path).fileName();
-        return refuse(
-            kept.what + " \"" + name + "\" is now " +
-            (now->path == kept.path ? "\"" + newName + "\" read again with other numbers" : "\"" + newName + "\""));
+        return refuse(kept.what + " \"" + name + "\" is now " +
+                      (newName == name ? "\"" + newName + "\" read again with other numbers" : "\"" + newName + "\""));
     }
     for (const QObject* c : reads.controls()) {
         // Whether the amplitudes close the file or report as a table of their own chooses only
-        // what is written of the results, not what they are.
-        if (c == w.mnuS1S2) continue;
+        // what is written of the results, not what they are; the y axis only how they are shown.
+        if (c == w.mnuS1S2 || yAxisShown(w, c)) continue;
         const auto kept = w.RunSettings.constFind(c);
         if (kept == w.RunSettings.constEnd()) continue;
         const QString now = app::SettingOf(c);

@@ -620,6 +620,9 @@ bool Save_Data(app::MainWindow& w)
         for (const QString& v : sv) o.text(v);
         o.text(mediumKeyword(w, mv));
         for (const QString& v : mv) o.text(v);
+        // The medium's box is the run's as the report names it: a number put there under a
+        // material chosen (pasted, with no key pressed) is not what the results were run with.
+        TextOf(w.txtRefractMedium);
     }
     o.text(wavelengthCountText(TextOf(w.cboWave)));
     o.box(TextOf(w.txtLambda));
@@ -1429,8 +1432,22 @@ void setOption(QRadioButton* b)
 // The unit of the intensity dialog as a user chooses it, with the boxes its OK takes.
 void applyUnit(app::MainWindow& w, const Parsed& p)
 {
-    if (p.unit.isEmpty()) return;
     auto* d = w.dlogIntensity;
+    if (p.unit.isEmpty()) {
+        // A file that names no unit holds the intensities in the unit such a file comes back in,
+        // |S|^2, whatever unit a graph before the read left marked.
+        if (unitGraph(p.graphType, p.graphSub) && !incidentGraph(p.graphType, p.graphSub)) {
+            d->optStheta2->setChecked(true);
+            w.IntensityUnitKept = 0;
+        }
+        return;
+    }
+    // A graph other than the intensity against angle drew in watts by its own set-up: the unit
+    // the user had stays kept for the intensity graph chosen next, as after its run. Any other
+    // unit read is the user's own.
+    const bool ownUnit = p.graphType == selection::FamilyAngle && p.graphSub == selection::angle::Intensity;
+    if (p.unit == kUnitWatts && !ownUnit) selection::KeepUserIntensityUnit(w);
+    else w.IntensityUnitKept = 0;
     if (p.unit == kUnitWatts) {
         graph::IncidentDialog* b = unitBoxes(w, p.graphType);
         SetText(b->txtIncidentPD, p.unitIncident);

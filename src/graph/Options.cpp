@@ -180,7 +180,9 @@ void optLinear_Click(app::MainWindow& w)
 
 void cboPol_Click(app::MainWindow& w)
 {
-    if (w.SetupState == app::RecalcNeeded) return;
+    // A graph's set-up puts the list back for the graph it arranges: a redraw then would draw
+    // the results on show as the new graph's and make them its run's.
+    if (w.SetupState == app::RecalcNeeded || w.GraphSettingUp) return;
     if (w.GraphType < selection::FamilyLeeDiagram && w.cboPol && w.cboPol->isEnabled()) replotNow(w);
 }
 

@@ -515,6 +515,7 @@ void txtLambda_change(app::MainWindow& w)
         }
     }
     if (w.cmdOverPlot) w.cmdOverPlot->setEnabled(true);
+    selection::ResultsBackIfAsRun(w);
 }
 
 }  // namespace materials

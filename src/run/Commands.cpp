@@ -235,14 +235,20 @@ void keepRunXRange(app::MainWindow& w)
 // Qsca, and what the run itself wrote into the boxes, lists and buttons (the index at its last
 // wavelength or point, the y limits, ranges and scale some graphs set for themselves). No user can
 // change them while the run holds the window, so one that differs from its start was changed by
-// the run; the menu marks keep the setting the run started with.
+// the run; the menu marks keep the setting the run started with, and take the caption the run
+// wrote (a material's item names the water's temperature the run computed with).
 void keepRunEnd(app::MainWindow& w)
 {
     w.RunQsca = w.QscaResult;
     keepRunXRange(w);
     const app::ControlSettings now = app::SettingsOf(&w);
-    for (auto it = now.constBegin(); it != now.constEnd(); ++it)
-        if (!qobject_cast<const QAction*>(it.key())) w.RunSettings.insert(it.key(), it.value());
+    for (auto it = now.constBegin(); it != now.constEnd(); ++it) {
+        if (qobject_cast<const QAction*>(it.key())) {
+            const auto started = w.RunSettings.constFind(it.key());
+            if (started == w.RunSettings.constEnd() || started->left(1) != it.value().left(1)) continue;
+        }
+        w.RunSettings.insert(it.key(), it.value());
+    }
 }
 
 void newPlot(app::MainWindow& w)

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/Inputs.h"
@@ -64,6 +65,9 @@ void leeSteps(app::MainWindow& w)
     }
     w.ProgressDrawn = w.ProgressPercent = 0;  // the grids are cleared with visits of the event loop
     Array_Size(w);
+    // The rows the grid was sized for: a column under a beam computes its angles on past 180
+    // degrees, which the diagram (its redraw and its file) does not hold.
+    const int lastRow = w.CalcLast;
     cv.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
     if (w.txtProgress) {
         w.txtProgress->setText(QStringLiteral("0% complete"));
@@ -104,6 +108,7 @@ void leeSteps(app::MainWindow& w)
         Overplot(w);
         platform::DoEvents();
     }
+    w.CalcLast = std::min(w.CalcLast, lastRow);
     // The logo once on the finished (or stopped) diagram: each column's run ends like a whole
     // run, and a stamp per column would print the text over itself ever darker.
     maps::LogoLee(w);

@@ -22,7 +22,13 @@ struct LoadedTable {
     QString what;
     QString path;
     std::uint64_t digest = 0;
-    bool operator==(const LoadedTable&) const = default;
+    // The file's name without its folder: the same numbers read from a copy of the file in
+    // another folder are the same table to a run.
+    QString fileName() const { return path.section(QLatin1Char('/'), -1); }
+    bool operator==(const LoadedTable& o) const
+    {
+        return what == o.what && digest == o.digest && fileName() == o.fileName();
+    }
 };
 
 // A two-dimensional single-precision grid indexed (row, column), lower bounds 0.

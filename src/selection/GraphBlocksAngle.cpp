@@ -25,10 +25,12 @@ void indexFromMaterials(Setup& s)
 }
 
 // The unit dialog of the intensity graph, asked once per choice of the graph: "Watts/sq.m."
-// chosen there makes the graph the one in Watts.
+// chosen there makes the graph the one in Watts. A file read sets its own unit after the set-up:
+// the mark a graph before it left makes nothing of the file's graph.
 void askIntensityUnit(Setup& s)
 {
     auto& w = s.w;
+    if (s.loading) return;
     s.modal(w.dlogIntensity);
     if (w.GraphSubType == angle::Intensity && w.dlogIntensity->optWatts->isChecked()) {
         w.GraphSubType = angle::Watts;

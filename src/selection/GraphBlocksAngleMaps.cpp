@@ -150,7 +150,7 @@ void mapWavelengthBlock(Setup& s)
     s.offerLogSteps(false);
     s.angleMapClose();
     w.mnuSpectrum->setVisible(true);
-    colour::mnuSpectrumFlat_Click(w);
+    s.ownSpectrum(w.mnuSpectrumFlat, colour::mnuSpectrumFlat_Click);
 }
 
 }  // namespace selection::setup

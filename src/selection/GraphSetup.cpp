@@ -20,6 +20,7 @@ void standardReset(Setup& s)
     cv.FilledBox(9000, 450, 12000, 2000, platform::ButtonFace());
     show({w.Picture1, w.Picture2, w.Picture3, w.Picture4}, false);
     s.listsBack();
+    s.spectrumBack();
     // The range frame: the few graphs without a range hide it again in their own blocks.
     w.Frame2->setVisible(true);
     w.mnuRadiusDiameter->setEnabled(true);
@@ -105,6 +106,13 @@ void cboGraph_Change(app::MainWindow& w) { cboGraph_Click(w); }
 void cboGraph_Click(app::MainWindow& w)
 {
     if (w.SetupState == app::FillingGraphList) return;
+    const bool outer = w.GraphSettingUp;
+    w.GraphSettingUp = true;
+    struct SettingUpEnds {
+        app::MainWindow& w;
+        bool outer;
+        ~SettingUpEnds() { w.GraphSettingUp = outer; }
+    } ends{w, outer};
     Setup s(w);
     if (w.lblSphere->text() == "Sphere: Variable refractive index")
         w.lblSphere->setText("Sphere: Fixed refractive index");

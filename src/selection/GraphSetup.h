@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "colour/Colour.h"
 #include "graph/Graph.h"
 #include "materials/Materials.h"
 #include "materials/RefRel.h"
@@ -177,16 +179,14 @@ struct Setup {
     // kept, so that the intensity graph chosen after them offers it again.
     void chooseWatts() const
     {
-        auto* d = w.dlogIntensity;
-        if (w.IntensityUnitKept == 0 && !d->optWatts->isChecked())
-            w.IntensityUnitKept = d->optStheta->isChecked() ? 2 : 1;
-        choose(d->optWatts);
+        KeepUserIntensityUnit(w);
+        choose(w.dlogIntensity->optWatts);
     }
     // A text the graph writes into a list for itself; what the list held is kept and put back
-    // by the set-up of the next graph (listsBack).
+    // by the set-up of the next graph (listsBack). No file holds these lists (a file of a graph
+    // that takes one sets it after the set-up): a file read sets them as its graph's run does.
     void putOwn(QComboBox* list, const QString& text) const
     {
-        if (loading) return;
         const bool kept =
             std::any_of(w.ListsKept.begin(), w.ListsKept.end(), [list](const auto& k) { return k.first == list; });
         if (!kept) w.ListsKept.emplace_back(list, list->currentText());
@@ -201,10 +201,33 @@ struct Setup {
     }
     void listsBack() const
     {
-        // A file being read sets the lists of its own run.
-        if (!loading)
-            for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
+        for (const auto& [list, text] : w.ListsKept) list->setCurrentText(text);
         w.ListsKept.clear();
+    }
+    // The spectrum a graph marks for itself ("Flat" for the map over wavelengths); the one the
+    // user had is kept and put back by the set-up of the next graph (spectrumBack).
+    void ownSpectrum(QAction* item, void (*choose)(app::MainWindow&)) const
+    {
+        if (!w.SpectrumKept) {
+            for (QAction* a : {w.mnuSpectrumLee, w.mnuSpectrumWernand, w.mnuSpectrumWernand2, w.mnuSpectrumFlat,
+                               w.mnuSpectrumBlackBody, w.mnuSpectrumFile})
+                if (a->isChecked()) w.SpectrumKept = a;
+            w.SpectrumCaptionKept = w.lblSpectrum->text();
+        }
+        if (w.SpectrumKept == item) w.SpectrumKept = nullptr;
+        w.SpectrumOwn = item;
+        choose(w);
+    }
+    // A spectrum the user chose since stays.
+    void spectrumBack() const
+    {
+        QAction* kept = std::exchange(w.SpectrumKept, nullptr);
+        QAction* own = std::exchange(w.SpectrumOwn, nullptr);
+        if (!kept || !own || !own->isChecked()) return;
+        colour::ClearMenuSpectrum(w);
+        kept->setCheckable(true);
+        kept->setChecked(true);
+        w.lblSpectrum->setText(w.SpectrumCaptionKept);
     }
     void unitBack() const
     {

@@ -3,6 +3,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Widgets.h"
+#include "files/Files.h"
+#include "graph/Dialogs.h"
 #include "graph/Graph.h"
 #include "platform/Colour.h"
 #include "platform/Convert.h"
@@ -64,6 +66,14 @@ void InputChangeRule(app::MainWindow& w, bool loadingGuard)
     w.cmdOverPlot->setEnabled(true);
     w.cmdReplot->setVisible(false);
     makeNewPlotDefault(w);
+    ResultsBackIfAsRun(w);
+}
+
+void ResultsBackIfAsRun(app::MainWindow& w)
+{
+    if (!files::InputsAsRun(w)) return;
+    w.SetupState = app::GraphCurrent;
+    w.QscaResult = w.RunQsca;
 }
 
 void InputChangeRangeForm(app::MainWindow& w)
@@ -103,6 +113,12 @@ void RangeLimitRule(app::MainWindow& w)
         w.cmdReplot->setVisible(false);
         makeNewPlotDefault(w);
     }
+}
+
+void KeepUserIntensityUnit(app::MainWindow& w)
+{
+    const auto* d = w.dlogIntensity;
+    if (w.IntensityUnitKept == 0 && !d->optWatts->isChecked()) w.IntensityUnitKept = d->optStheta->isChecked() ? 2 : 1;
 }
 
 // ---- size entry ----------------------------------------------------------------------------

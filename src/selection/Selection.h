@@ -55,8 +55,12 @@ void mnuSize_Click(app::MainWindow& w);
 
 // ---- Shared rules for input handlers ----------------------------------------------------
 // Input-change rule, full form: QscaResult 0, SetupState RecalcNeeded, "Overplot" enabled,
-// "Replot" hidden, "New plot" the default button. With loadingGuard, nothing while a file loads.
+// "Replot" hidden, "New plot" the default button, unless the inputs are the run's again
+// (ResultsBackIfAsRun). With loadingGuard, nothing while a file loads.
 void InputChangeRule(app::MainWindow& w, bool loadingGuard = false);
+// A box typed back to what the results were computed with ("10" over "10"): they are the
+// graph's again (SetupState GraphCurrent), with the Qsca of their run.
+void ResultsBackIfAsRun(app::MainWindow& w);
 // Range form: SetupState RecalcNeeded, "Overplot" enabled, "Replot" disabled but left visible.
 void InputChangeRangeForm(app::MainWindow& w);
 // Illumination form: SetupState RecalcNeeded, "Replot" disabled and hidden.
@@ -67,5 +71,8 @@ void InputChangeIlluminationForm(app::MainWindow& w);
 bool OfferReplotIfCurrent(app::MainWindow& w);
 // Range-limit rule of the x-range boxes txtXmin / txtXmax (nothing while a file loads).
 void RangeLimitRule(app::MainWindow& w);
+// Before a graph that draws in "Watts/sq.m." marks that unit itself (its set-up, or a file of it
+// read): the unit the user had is kept, for the intensity graph chosen after it to offer again.
+void KeepUserIntensityUnit(app::MainWindow& w);
 
 }  // namespace selection

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class QAction;
 class QComboBox;
 class QObject;
 
@@ -31,6 +32,14 @@ struct State {
     // runs one method only, the polarisation of one that draws all three): the set-up of the
     // next graph puts them back.
     std::vector<std::pair<QComboBox*, QString>> ListsKept;
+    // The spectrum marked before the map over wavelengths marked "Flat" for itself, and the
+    // caption it had: the set-up of the next graph puts them back (null: none kept).
+    QAction* SpectrumKept = nullptr;
+    QAction* SpectrumOwn = nullptr;  // the one the graph marked
+    QString SpectrumCaptionKept;
+    // True while a graph chosen from the list is being set up: the set-up's own writes into the
+    // lists redraw nothing (what it redraws of the results on show, it redraws itself).
+    bool GraphSettingUp = false;
     // The controls the method and material captions were last made from (DebyeLabel).
     std::vector<const QObject*> CaptionSources;
 };

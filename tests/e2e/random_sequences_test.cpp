@@ -2,12 +2,15 @@
 // press "New plot" (refused or not), type a wavelength or a radius, choose a material from the
 // menu, Disperse or Monodisperse, a Gaussian beam on and off, the coated sphere left with OK or
 // Escape, a sweep run in the other steps ("Logarithmic steps"), "Simulation" where offered,
-// "Replot", the sample count or the beam's waist changed after a run, and saves. After every step
+// "Replot", the sample count or the beam's waist changed after a run, a y scale clicked, a
+// normalised graph zoomed after its run, the sphere's index from a table file, a file read back
+// into the window, and saves (one follows each of the last four, and a graph chosen without a
+// run). After every step
 // the boxes the window shows are compared with a fresh window given the same choices in the same
 // order, and after every run the picture and the quantities the run computed with. After every
-// save the file and the report are written or refused with a message that says why, and a file
-// written reads back in a fresh window to the graph the saving window showed, whose "New plot"
-// saves the same file again.
+// save the file and the report are written or refused with a message that says why, both alike
+// where the settings are what refused them, and a file written reads back in a fresh window to
+// the graph and the report the saving window showed, whose "New plot" saves the same file again.
 //
 // The fresh window is given the steps that are the user's choices (the boxes typed, the materials,
 // the size distribution, the beam, the method) and, of the graphs chosen, only the last choice of
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -81,6 +85,10 @@ enum class Kind {
     Samples,       // the distribution's sample count typed into its list
     BeamWaist,     // the beam dialog's waist changed and left with OK
     Save,          // "Save results" and "Save text"; the file is read back after the sequence
+    Scale,         // the y scale clicked ("Log" or "Linear")
+    Zoom,          // the x axis's maximum typed inside the run's range, "Replot" where offered
+    SphereFile,    // the sphere's index read from a table file (the file's path)
+    Read,          // a results file saved before read into the window (its path)
     // Not a user's step: a graph's set-up wrote its default into a box (or chose one size), and
     // the value stays until the user or another set-up changes it. The fresh window is given it.
     SetUpWrote,
@@ -122,6 +130,10 @@ std::string describe(const Step& s)
         case Kind::Samples: return "N " + s.text.toStdString();
         case Kind::BeamWaist: return "beam waist " + s.text.toStdString() + ", OK";
         case Kind::Save: return "Save results, Save text";
+        case Kind::Scale: return "y scale " + s.text.toStdString();
+        case Kind::Zoom: return "x max " + s.text.toStdString() + ", Replot";
+        case Kind::SphereFile: return "sphere from file " + s.text.section('/', -1).toStdString();
+        case Kind::Read: return "read " + s.text.section('/', -1).toStdString();
         case Kind::SetUpWrote:
             return "(the set-up wrote " + s.text.toStdString() + " into " + s.box.toStdString() + ")";
     }
@@ -290,8 +302,23 @@ protected:
                 w->dlogGaussianBeam->OKButton->click();
                 break;
             case Kind::Save: break;
+            case Kind::Scale: (s.text == "Log" ? w->optLog : w->optLinear)->click(); break;
+            case Kind::Zoom:
+                type(w->txtXmax, s.text);
+                if (!w->cmdReplot->isHidden() && w->cmdReplot->isEnabled()) w->cmdReplot->click();
+                break;
+            case Kind::SphereFile:
+                dialogs->fileAnswers.push_back(s.text);
+                w->mnuRI_File1->trigger();
+                dialogs->fileAnswers.clear();
+                break;
+            case Kind::Read:
+                // A name without a folder is that of a step's file of this sequence ("step1").
+                read(s.text.contains('/') ? s.text : saves.path() + "/" + s.text + ".orv");
+                break;
             case Kind::SetUpWrote:
                 if (s.box == "optMono") w->optMono->click();
+                else if (s.box == "scale") (s.text == "Log" ? w->optLog : w->optLinear)->click();
                 else if (s.box.startsWith("cbo")) setListText(w->findChild<QComboBox*>(s.box), s.text);
                 else type(w->findChild<QLineEdit*>(s.box), s.text);
                 break;
@@ -335,6 +362,15 @@ protected:
         for (const Step& s : steps) apply(s);
     }
 
+    // The y scale and its limits as a set-up writes them (the scale first: its click writes the
+    // limits).
+    std::vector<Step> yAxisSteps() const
+    {
+        return {{Kind::SetUpWrote, {}, w->optLog->isChecked() ? "Log" : "Linear", "scale"},
+                {Kind::SetUpWrote, {}, w->cboYmin->currentText(), "cboYmin"},
+                {Kind::SetUpWrote, {}, w->cboYmax->currentText(), "cboYmax"}};
+    }
+
     // The steps the user can take on the window as it is: boxes are typed only when shown.
     Step next(std::mt19937& rng)
     {
@@ -353,9 +389,12 @@ protected:
                 case 6:
                     if (!w->txtRadius->isVisible() || !w->txtRadius->isEnabled()) break;
                     return {Kind::Radius, {}, QStringList{"2", "5", "0.8"}[pick(3)], {}};
-                case 7:
+                case 7: {
                     if (coated) break;
-                    return {Kind::Sphere, {}, QStringList{"mnuRI_IAPWS", "mnuRI_Ag", "mnuRI_TiO2"}[pick(3)], {}};
+                    const int m = pick(4);
+                    if (m == 3) return {Kind::SphereFile, {}, indexTable(), {}};
+                    return {Kind::Sphere, {}, QStringList{"mnuRI_IAPWS", "mnuRI_Ag", "mnuRI_TiO2"}[m], {}};
+                }
                 case 8:
                     if (coated) break;
                     return {Kind::Medium, {}, QStringList{"mnuRI_Vacuum2", "mnuRI_IAPWS2"}[pick(2)], {}};
@@ -408,9 +447,39 @@ protected:
                 return Step{Kind::BeamWaist, {}, QStringList{"3", "15"}[int(rng() % 2)], {}};
             case 3:
             case 4: return Step{Kind::Save, {}, {}, {}};
+            case 5:
+                if (!w->optLog->isVisible() || !w->optLog->isEnabled() || !w->optLinear->isEnabled()) break;
+                return Step{Kind::Scale, {}, w->optLog->isChecked() ? "Linear" : "Log", {}};
+            case 6:
+                // A normalised graph run and zoomed: the steps that follow are queued by the caller.
+                return Step{Kind::Zoom, rng() % 2 ? "CPDF" : "Phase function", "144", {}};
+            case 7:
+                if (lastSaved.isEmpty()) break;
+                return Step{Kind::Read, {}, lastSaved, {}};
         }
         return std::nullopt;
     }
+
+    // The steps whose effect on a save the sequences look at: a save follows each.
+    static bool savedAfter(Kind k)
+    {
+        return k == Kind::Select || k == Kind::Scale || k == Kind::Zoom || k == Kind::SphereFile || k == Kind::Read;
+    }
+
+    // The glass of the sphere's table file (index 1.5 from 100 nm to 5 um), written once.
+    QString indexTable()
+    {
+        const QString f = saves.path() + "/matA.rix";
+        if (!QFile::exists(f)) {
+            QByteArray t = "Orvalis 300\r\n";
+            for (int i = 2; i <= 12; ++i) t += "comment\r\n";
+            t += "matA\r\nnm\r\nComplex\r\n3\r\n100, 1.5, 0\r\n500, 1.5, 0.001\r\n5000, 1.5, 0\r\n";
+            QFile out(f);
+            if (out.open(QIODevice::WriteOnly)) out.write(t);
+        }
+        return f;
+    }
+    QString lastSaved;  // the results file the sequence saved last, "" before any
 
     static std::string differences(const WindowState& fresh, const WindowState& got)
     {
@@ -463,6 +532,7 @@ protected:
     struct SavedFile {
         QString path;
         bool stopped = false;  // the file holds a stopped run, which a new run does not repeat
+        QString report;        // the report saved with it, "" when none was
     };
     QTemporaryDir saves;
 
@@ -486,14 +556,22 @@ protected:
         std::string fault;
         const QStringList titles = {"Settings changed", "Save results", "Calculation refused", "Calculation stopped"};
         const auto said = dialogs->messages();  // a copy: each call makes a new list
+        bool fileRefusedBySettings = false, reportRefusedBySettings = false;
         for (std::size_t i = before; i < said.size(); ++i) {
             const auto& m = said[i];
             if (!titles.contains(m.title)) fault += "\n    a save said \"" + m.prompt.toStdString() + "\"";
+            if (m.title == "Settings changed" || m.title == "Calculation refused")
+                (i < afterSave ? fileRefusedBySettings : reportRefusedBySettings) = true;
         }
-        if (QFile::exists(orv)) {
+        // The settings that refuse one refuse the other: both are of the graph on screen. (A kind of
+        // results no file holds refuses the file alone.)
+        const bool file = QFile::exists(orv), report = QFile::exists(txt);
+        if (fileRefusedBySettings && report) fault += "\n    the file was refused and the report written";
+        if (reportRefusedBySettings && file) fault += "\n    the report was refused and the file written";
+        if (file) {
             QFile f(orv);
             const bool opened = f.open(QIODevice::ReadOnly);
-            saved = SavedFile{orv, opened && f.readAll().contains("Calculation stopped")};
+            saved = SavedFile{orv, opened && f.readAll().contains("Calculation stopped"), report ? txt : QString()};
         } else if (afterSave == before) {
             fault += "\n    no file was written and no message said why";
         }
@@ -510,6 +588,7 @@ protected:
         std::string out;
         for (const auto& m : dialogs->messages()) out += "\n    reading said \"" + m.prompt.toStdString() + "\"";
         if (!out.empty()) return out;
+        if (!saved.report.isEmpty()) out += sameReport(saved.report, saved.path + ".again.txt");
         if (saved.stopped) return out;
         press();
         const QString again = saved.path + ".again.orv";
@@ -527,6 +606,40 @@ protected:
             break;
         }
         return out;
+    }
+
+    // The report the read window writes against the one the saving window wrote with the file.
+    std::string sameReport(const QString& was, const QString& again)
+    {
+        QFile::remove(again);
+        dialogs->fileAnswers.push_back(again);
+        w->mnuSaveText->trigger();
+        dialogs->fileAnswers.clear();
+        QFile a(was), b(again);
+        if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+            return "\n    the file read gives no report: " +
+                   (dialogs->lastMessage() ? dialogs->lastMessage()->prompt.toStdString() : std::string());
+        const QList<QByteArray> x = a.readAll().split('\n'), y = b.readAll().split('\n');
+        // A number read from the file's 15 digits may print again one unit off in the last.
+        const auto sameLine = [](const QByteArray& l, const QByteArray& m) {
+            if (l == m || (l.startsWith("Date & Time:") && m.startsWith("Date & Time:"))) return true;
+            const QList<QByteArray> p = l.simplified().split(' '), q = m.simplified().split(' ');
+            if (p.size() != q.size()) return false;
+            for (int k = 0; k < p.size(); ++k) {
+                bool okP = false, okQ = false;
+                const double u = p[k].toDouble(&okP), v = q[k].toDouble(&okQ);
+                if (p[k] != q[k] && !(okP && okQ && std::fabs(u - v) <= 1e-13 * std::max(std::fabs(u), std::fabs(v))))
+                    return false;
+            }
+            return true;
+        };
+        for (int i = 0; i < int(std::max(x.size(), y.size())); ++i) {
+            const QByteArray l = i < x.size() ? x[i].trimmed() : "(none)", m = i < y.size() ? y[i].trimmed() : "(none)";
+            if (!sameLine(l, m))
+                return "\n    the file read reports otherwise: line " + std::to_string(i + 1) + " \"" +
+                       l.toStdString() + "\" is now \"" + m.toStdString() + "\"";
+        }
+        return "";
     }
 
     void read(const QString& file)
@@ -563,13 +676,26 @@ protected:
             steps.push_back(s);
             const WindowState before = windowState();
             const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();
+            const std::vector<Step> yBefore = yAxisSteps();
             skyFault.clear();
             apply(s);
+            // A graph's set-up writes its y scale over one the user clicked: the fresh window,
+            // which does not choose that graph, is given what it wrote.
+            const bool graphChosen = s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
+            const bool clicked =
+                std::any_of(steps.begin(), steps.end(), [](const Step& t) { return t.kind == Kind::Scale; });
+            std::vector<Step> yWritten;
+            if (graphChosen && clicked) {
+                const std::vector<Step> yAfter = yAxisSteps();
+                for (std::size_t k = 0; k < yAfter.size(); ++k)
+                    if (yAfter[k].text != yBefore[k].text) yWritten = yAfter;
+            }
             Seen now;
             now.sky = skyFault;
             now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
             if (now.runs) now.run = run();
             if (s.kind == Kind::Save) now.saveFault = saveStep(n, now.saved);
+            if (now.saved) lastSaved = now.saved->path;
             // What the set-up of a graph wrote over a choice the user made stays: the fresh window
             // is given it as the user would type it.
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps) {
@@ -588,6 +714,7 @@ protected:
                 // The graphs of one wavelength put the count back to 1.
                 if (w->cboWave->currentText() != colours)
                     steps.push_back({Kind::SetUpWrote, {}, w->cboWave->currentText(), "cboWave"});
+                steps.insert(steps.end(), yWritten.begin(), yWritten.end());
             }
             now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
             now.beside = distributionBesideOneSize();
@@ -638,9 +765,25 @@ protected:
     bool sequence(unsigned seed, int count)
     {
         std::mt19937 rng(seed), afterRun(seed + 85);
+        std::vector<Step> queued;
+        lastSaved.clear();
         return walk("seed " + std::to_string(seed), count, [&] {
-            if (const auto s = nextAfterRun(afterRun)) return *s;
-            return next(rng);
+            if (!queued.empty()) {
+                const Step s = queued.front();
+                queued.erase(queued.begin());
+                return s;
+            }
+            Step s;
+            if (const auto a = nextAfterRun(afterRun)) s = *a;
+            else s = next(rng);
+            if (s.kind == Kind::Zoom) {
+                // The graph run first; the zoom is typed after its run.
+                queued.push_back({Kind::Zoom, {}, s.text, {}});
+                s = {Kind::SelectRun, s.graph, {}, {}};
+            }
+            if (savedAfter(s.kind) || (!queued.empty() && queued.back().kind == Kind::Zoom))
+                queued.push_back({Kind::Save, {}, {}, {}});
+            return s;
         });
     }
 
@@ -728,6 +871,20 @@ const std::vector<GivenRow> kGivenRows = {
     {"ScatteredPowerReadBack", {runOf("Scattered power v. radius"), {Kind::Save, {}, {}, {}}}},
     {"MapAfterASweep",
      {runOf("Qext/Qsca/Qabs v. wavelength"), runOf("Map: angle v. radius"), {Kind::Save, {}, {}, {}}}},
+    // A file read takes none of the lists and units the graph before it made its own: the
+    // efficiency graphs' polarisation, the watts of an intensity sweep.
+    {"AngleFileReadAfterAnEfficiencyGraph",
+     {runOf("Intensity v. scattering angle"),
+      {Kind::Save, {}, {}, {}},
+      pick("Qback v. radius"),
+      {Kind::Read, {}, "step1", {}},
+      {Kind::Save, {}, {}, {}}}},
+    {"AngleFileReadAfterAWattsSweep",
+     {runOf("Intensity v. scattering angle"),
+      {Kind::Save, {}, {}, {}},
+      runOf("Intensity v. radius"),
+      {Kind::Read, {}, "step1", {}},
+      {Kind::Save, {}, {}, {}}}},
 };
 
 class GivenSequences : public RandomSequences, public ::testing::WithParamInterface<GivenRow> {};

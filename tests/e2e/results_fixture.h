@@ -6,6 +6,7 @@
 #include "fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QFile>
@@ -210,6 +211,26 @@ protected:
         qsizetype i = 0;
         while (i < x.size() && i < y.size() && x[i] == y[i]) ++i;
         return i;
+    }
+};
+
+// The same on the window shown as a user has it.
+class ShownResultsSession : public ResultsFileSession {
+protected:
+    void SetUp() override
+    {
+        ResultsFileSession::SetUp();
+        startShown();
+        QApplication::processEvents();
+    }
+    // A fresh shown window in place of this one.
+    void freshWindow()
+    {
+        w.reset();
+        ResultsFileSession::SetUp();
+        startShown();
+        // The window takes its shown size (and its canvas with it) before anything is drawn.
+        QApplication::processEvents();
     }
 };
 

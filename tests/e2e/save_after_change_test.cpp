@@ -61,7 +61,7 @@ struct ChangeRow {
     const char* reportHolds = nullptr;
 };
 
-class SaveAfterChange : public ResultsFileSession {
+class SaveAfterChange : public ShownResultsSession {
 public:
     M& m() { return *w; }
     void typeInto(QLineEdit* e, const QString& t) { type(e, t); }
@@ -80,20 +80,6 @@ public:
     platform::ScopedDialogs* d = nullptr;
 
 protected:
-    void SetUp() override
-    {
-        ResultsFileSession::SetUp();
-        startShown();
-        QApplication::processEvents();
-    }
-    void freshWindow()
-    {
-        w.reset();
-        ResultsFileSession::SetUp();
-        startShown();
-        // The window takes its shown size (and its canvas with it) before anything is drawn.
-        QApplication::processEvents();
-    }
     void saveText(const QString& f)
     {
         (*d)->fileAnswers.push_back(f);
@@ -253,10 +239,11 @@ Step coatedDialog(QLineEdit* coated::dlogCoatedSphere::*box, const char* text)
 TEST_F(SaveAfterChange, ASaveAfterAChangeIsRefusedOrHoldsTheRun)
 {
     const std::vector<ChangeRow> rows = {
-        // angle graph: a main box, and a display mark that a redraw takes
+        // angle graph: a main box, and the y scale, which shows the results and is saved as it
+        // stands, redrawn or not
         {"angle graph, radius retyped", graphOf(nullptr, "10"), boxTyped(&M::txtRadius, "20"), "\"20\""},
         {"angle graph, logarithmic y", graphOf(nullptr, "10"), [](SaveAfterChange& s) { s.m().optLinear->click(); },
-         nullptr, 0, true},
+         nullptr},
         // sweeps: the x range narrowed, which the file's range would spread the rows over
         {"efficiency v. radius, x max narrowed", graphOf("Qext/Qsca/Qabs v. radius"), boxTyped(&M::txtXmax, "12"),
          "x axis|part of its x range", -1},

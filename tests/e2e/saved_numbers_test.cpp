@@ -271,6 +271,8 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
              waterAt(m, "5");
          }},
         {"10.0 typed for 10", [this](M&) { setStep("10"); }, [](M& m) { type(m.txtRadius, "10.0"); }},
+        // The y axis shows the results: the file records its limits as the window has them.
+        {"a y minimum typed", [this](M&) { setStep("10"); }, [](M& m) { setListText(m.cboYmin, "0"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,8 +297,8 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
         const char* says;
     };
     const Changed changed[] = {
-        {[this](M& m) { setListText(m.cboYmin, "0"); }, "the minimum of the y axis \"Automatic\" is now \"0\""},
         {[](M& m) { type(m.txtRadius, "10.5"); }, "the radius \"10\" is now \"10.5\""},
+        {[](M& m) { type(m.txtLambda, "0.6"); }, "\"0.65\" is now \"0.6\""},
     };
     for (const Changed& c : changed) {
         SCOPED_TRACE(c.says);
@@ -305,6 +307,7 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
         setStep("10");
         newPlot();
         c.change(*w);
+        QFile::remove(path("changed.orv"));
         save(d, path("changed.orv"));
         EXPECT_FALSE(QFile::exists(path("changed.orv")));
         EXPECT_TRUE(prompt(d).contains(c.says)) << prompt(d).toStdString();
@@ -313,8 +316,9 @@ TEST_F(SavedNumbers, ASaveIsRefusedOnlyForAValueThatChanged)
 
 // A box typed to another value and back holds what the results on hand were computed with: a
 // change of the y axis or of the x range offers "Replot", which draws the graph as the same run
-// redrawn without the retype does, and a save after it writes the same file. Left at the other
-// value, the box still asks for "New plot", and nothing is saved.
+// redrawn without the retype does, and a save after it writes the same file. The y axis shows
+// the results: a save before the redraw is written too; a narrower x range waits for "Replot".
+// Left at the other value, the box still asks for "New plot", and nothing is saved.
 TEST_F(SavedNumbers, ABoxTypedBackIsRedrawnByReplot)
 {
     struct Case {
@@ -367,9 +371,16 @@ TEST_F(SavedNumbers, ABoxTypedBackIsRedrawnByReplot)
         c.back(*w);
         c.display(*w);
         EXPECT_TRUE(offered(w->cmdReplot)) << "\"Replot\" is not offered";
+        QFile::remove(path("before.orv"));
+        const int shown = d->count(platform::ScriptedDialogs::Kind::MsgBox);
         save(d, path("before.orv"));
-        EXPECT_FALSE(QFile::exists(path("before.orv")));
-        EXPECT_TRUE(prompt(d).contains("press \"Replot\"")) << prompt(d).toStdString();
+        if (QString(c.name).contains("x range")) {
+            EXPECT_FALSE(QFile::exists(path("before.orv")));
+            EXPECT_TRUE(prompt(d).contains("press \"Replot\"")) << prompt(d).toStdString();
+        } else {
+            EXPECT_TRUE(QFile::exists(path("before.orv")));
+            EXPECT_EQ(d->count(platform::ScriptedDialogs::Kind::MsgBox), shown) << prompt(d).toStdString();
+        }
         w->cmdReplot->click();
         EXPECT_EQ(w->SetupState, app::GraphCurrent);
         EXPECT_TRUE(samePlot(w->canvas().image(), expected)) << "not the graph of the run redrawn";

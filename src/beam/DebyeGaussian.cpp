@@ -177,7 +177,8 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         }
         L.cutoff = app::ValueOf(dm->txtError);
         const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
-        const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+        BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+        const ReleasedOnExit<BeamShapeCoefficients> released{B};
         if (run::StopRequested(w)) return;
         w.TimeBeamShapeDone = seconds();
         platform::DoEvents();

@@ -295,9 +295,9 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown,
 {
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
     // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
-    // many threads as the run puts it on (probes of some 20 ms each, in short windows). A shorter one
-    // is not worth the probes: once more tasks wait to run than there are cores, each gets its share
-    // of one, so the load per core stands for the slowdown instead.
+    // many threads as the run puts it on (probes of some 60 ms each, the event loop visited between
+    // their windows). A shorter one is not worth the probes: once more tasks wait to run than there
+    // are cores, each gets its share of one, so the load per core stands for the slowdown instead.
     const double gain = speedUp(cost.threads);
     const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;

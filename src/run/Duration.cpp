@@ -179,8 +179,8 @@ constexpr double kProbeSize = 1000;
 // every call: what the scheduler gives other work on the same core (slices of a few milliseconds)
 // falls inside the probe's span as it falls inside the run's, so a busier machine never reads
 // faster. A window is what the calling thread computes between two visits of the event loop.
-constexpr int kProbeWindows = 10;
-constexpr double kProbeWindowSeconds = 0.006;
+constexpr int kProbeWindows = 8;
+constexpr double kProbeWindowSeconds = 0.005;
 
 std::atomic<double> g_probeWork{0};
 
@@ -295,7 +295,7 @@ double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown,
 {
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
     // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
-    // many threads as the run puts it on (probes of some 60 ms each, the event loop visited between
+    // many threads as the run puts it on (probes of some 40 ms each, the event loop visited between
     // their windows). A shorter one is not worth the probes: once more tasks wait to run than there
     // are cores, each gets its share of one, so the load per core stands for the slowdown instead.
     const double gain = speedUp(cost.threads);

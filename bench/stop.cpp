@@ -21,6 +21,7 @@
 #include "beam/Beam.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
+#include "platform/System.h"
 #include "run/Run.h"
 #include "simulation/Simulation.h"
 #include "support/Window.h"
@@ -156,6 +157,38 @@ void GaussianBeam(benchmark::State& state)
         progressed);
 }
 
+// A Gaussian beam on a 6 mm drop, whose tables of beam-shape coefficients hold gigabytes: Stop
+// while they are cleared (the run's first visits of the event loop past the estimate), and at the
+// first progress step, with the tables whole.
+void beamOn6mm(app::MainWindow& w)
+{
+    type(w.txtRadius, "6000");
+    setCombo(w.cboStep, "1");
+    beam::mnuGaussian_Click(w);
+}
+void GaussianBeamTablesCleared(benchmark::State& state)
+{
+    const auto setup = [](app::MainWindow& w) {
+        beamOn6mm(w);
+        w.RunStartMonotonic = 0;  // set again once the run is past its estimate
+    };
+    stopAfterFirstStep(state, setup, [](const app::MainWindow& w) {
+        return w.RunInProgress && w.RunStartMonotonic > 0 && w.ProgressDrawn < 1;
+    });
+}
+// The same drop with its tables whole, Stop pressed five seconds into the run, during the
+// coefficients: the tables go as the run ends.
+void GaussianBeamTablesWhole(benchmark::State& state)
+{
+    const auto setup = [](app::MainWindow& w) {
+        beamOn6mm(w);
+        w.RunStartMonotonic = 0;  // set again once the run is past its estimate
+    };
+    stopAfterFirstStep(state, setup, [](const app::MainWindow& w) {
+        return w.RunInProgress && w.RunStartMonotonic > 0 && platform::MonotonicSeconds() - w.RunStartMonotonic > 5;
+    });
+}
+
 // A hundred Debye terms of a 10 mm drop: the terms and angles.
 void Debye(benchmark::State& state)
 {
@@ -175,6 +208,8 @@ BENCHMARK(SeveralWavelengths)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(SizeDistribution)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AngleMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(GaussianBeam)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(GaussianBeamTablesCleared)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(GaussianBeamTablesWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Debye)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -342,6 +342,19 @@ void SizeSweep(benchmark::State& state)
     });
 }
 
+// "Qext/Qsca/Qabs v. size x" in 9 999 999 logarithmic steps from x = 1 to 100: the first
+// stretch, before which the window sizes the run's arrays of ten million points.
+void LogSweepStart(benchmark::State& state)
+{
+    firstStretch(state, [](app::MainWindow& w) {
+        w.cboGraph->setCurrentIndex(w.cboGraph->findText("Qext/Qsca/Qabs v. size x"));
+        w.mnuXStepLog->setChecked(true);
+        type(w.txtXmin, "1");
+        type(w.txtXmax, "100");
+        setCombo(w.cboStep, "9999999");
+    });
+}
+
 // The finest grid (360 001 angles) of a small drop: the run's last drawing.
 void FinestGridEnd(benchmark::State& state)
 {
@@ -380,6 +393,7 @@ BENCHMARK(SurfaceWaveColoursStart)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(MieFinestStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(HuygensManyRays)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ConvolutionGap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(LogSweepStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FinestGridEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AngleMapEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SurfaceWaveFinest)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -107,6 +108,15 @@ void NameEntries(MainWindow& w);
 // an outer lock; a LockOFF without a lock is harmless.
 void LockON(MainWindow& w);
 void LockOFF(MainWindow& w);
+// The run's inputs and command buttons and "Simulation" as they stand, enabled and shown or not:
+// LockOFF gives them back by the rules of the graph shown, which a lock that ended with nothing
+// run (the estimate's probes before a declined run) must not do over the graph still on screen.
+struct RunControlMark {
+    QWidget* control;
+    bool enabled, shown;
+};
+std::vector<RunControlMark> RunControlMarks(MainWindow& w);
+void RestoreRunControls(const std::vector<RunControlMark>& marks);
 // Releases whatever locks are held (end of a run that may have left pairs open).
 void ReleaseAllLocks(MainWindow& w);
 bool Locked(const MainWindow& w);

@@ -227,6 +227,25 @@ void LockOFF(MainWindow& w)
     release(w);
 }
 
+std::vector<RunControlMark> RunControlMarks(MainWindow& w)
+{
+    std::vector<RunControlMark> marks;
+    for (QWidget* c : runControls(w))
+        if (c) marks.push_back({c, !c->testAttribute(Qt::WA_ForceDisabled), !c->isHidden()});
+    if (w.cmdSimulation)
+        marks.push_back(
+            {w.cmdSimulation, !w.cmdSimulation->testAttribute(Qt::WA_ForceDisabled), !w.cmdSimulation->isHidden()});
+    return marks;
+}
+
+void RestoreRunControls(const std::vector<RunControlMark>& marks)
+{
+    for (const RunControlMark& m : marks) {
+        m.control->setEnabled(m.enabled);
+        m.control->setHidden(!m.shown);
+    }
+}
+
 void ReleaseAllLocks(MainWindow& w)
 {
     w.LockDepth = 0;

@@ -39,47 +39,6 @@ namespace {
 // Largest |m x| and series length of the Debye form.
 constexpr int kDebyeBeamMaxOrder = 200000;
 
-// What the run-time estimate rewrites of the window; it works on the window's values, so the
-// calculation keeps its own across the call.
-struct EstimateGuard {
-    app::MainWindow& w;
-    double x0, y0, z0, w0, BeamPhi, BeamK, BeamS, XMin, XMax, XStep;
-    int Lmax, NStop, Mmax, XFirst, XLast, CalcFirst, CalcLast, NumSAngles;
-    numerics::ComplexPair A;
-    std::vector<numerics::ComplexPair> B, C;
-    explicit EstimateGuard(app::MainWindow& win)
-        : w(win),
-          x0(w.x0),
-          y0(w.y0),
-          z0(w.z0),
-          w0(w.w0),
-          BeamPhi(w.BeamPhi),
-          BeamK(w.BeamK),
-          BeamS(w.BeamS),
-          XMin(w.XMin),
-          XMax(w.XMax),
-          XStep(w.XStep),
-          Lmax(w.Lmax),
-          NStop(w.NStop),
-          Mmax(w.Mmax),
-          XFirst(w.XFirst),
-          XLast(w.XLast),
-          CalcFirst(w.CalcFirst),
-          CalcLast(w.CalcLast),
-          NumSAngles(w.NumSAngles),
-          A(w.BeamArrayA),
-          B(w.BeamArrayB),
-          C(w.BeamArrayC)
-    {}
-    ~EstimateGuard()
-    {
-        w.x0 = x0, w.y0 = y0, w.z0 = z0, w.w0 = w0, w.BeamPhi = BeamPhi, w.BeamK = BeamK, w.BeamS = BeamS;
-        w.XMin = XMin, w.XMax = XMax, w.XStep = XStep, w.Lmax = Lmax, w.NStop = NStop, w.Mmax = Mmax;
-        w.XFirst = XFirst, w.XLast = XLast, w.CalcFirst = CalcFirst, w.CalcLast = CalcLast;
-        w.NumSAngles = NumSAngles, w.BeamArrayA = A, w.BeamArrayB = std::move(B), w.BeamArrayC = std::move(C);
-    }
-};
-
 debye::ComplexTable table(const std::vector<Cplx>& v)
 {
     debye::ComplexTable t(v.size());
@@ -181,15 +140,6 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         if (L.Lmax != computedLmax) FillBesselArg(d, b, L.Lmax);
         if (app::IsChecked(w.mnuDataVisible)) readOut(w, d.s, b.w0, d.BesselArg[std::size_t(L.Lmax)]);
 
-        if (w.GraphType == selection::FamilyAngle) {
-            const EstimateGuard keep(w);
-            run::Duration(w);
-        }
-        if (w.ErrorFlag == 1) {
-            w.PlotType = run::PlotStop;
-            return;
-        }
-
         // The angles of this pass: the caller's range, or the one angle of the L v M display.
         int nMin = nMin1, nMax = nMax1;
         SeriesOptions o = seriesOptionsOf(w, lock, NANG, S1.size(), nMin, nMax);
@@ -227,7 +177,8 @@ void DebyeGaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2,
         }
         L.cutoff = app::ValueOf(dm->txtError);
         const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
-        const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+        BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+        const ReleasedOnExit<BeamShapeCoefficients> released{B};
         if (run::StopRequested(w)) return;
         w.TimeBeamShapeDone = seconds();
         platform::DoEvents();

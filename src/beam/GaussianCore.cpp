@@ -27,14 +27,20 @@ template <class T>
 class UnsetTable {
 public:
     explicit UnsetTable(std::size_t n)
-        : store_(std::make_unique_for_overwrite<std::byte[]>(n * sizeof(T))), p_(reinterpret_cast<T*>(store_.get()))
+        : store_(std::make_unique_for_overwrite<std::byte[]>(n * sizeof(T))),
+          p_(reinterpret_cast<T*>(store_.get())),
+          bytes_(n * sizeof(T))
     {}
+    ~UnsetTable() { GiveBackApart(bytes_, std::move(store_)); }
+    UnsetTable(const UnsetTable&) = delete;
+    UnsetTable& operator=(const UnsetTable&) = delete;
     T& operator[](std::size_t i) const { return p_[i]; }
     T* data() const { return p_; }
 
 private:
     std::unique_ptr<std::byte[]> store_;
     T* p_;
+    std::size_t bytes_;
 };
 
 Cplx powDirect(Cplx z, int n)
@@ -211,6 +217,20 @@ std::vector<Cplx> BeamOrderFactors(const BeamGeometry& b, const BeamDerived& d, 
     return C;
 }
 
+void ReleaseTables(BeamShapeCoefficients& B)
+{
+    GiveBackApart(BytesHeld(B.Sum, B.Diff, B.SumNeg, B.DiffNeg), std::move(B.Sum), std::move(B.Diff),
+                  std::move(B.SumNeg), std::move(B.DiffNeg));
+    B.Sum.clear(), B.Diff.clear(), B.SumNeg.clear(), B.DiffNeg.clear();
+}
+
+void ReleaseTables(AngularTables& t)
+{
+    GiveBackApart(BytesHeld(t.E, t.F, t.G, t.I) + BytesHeld(t.H, t.J), std::move(t.E), std::move(t.F), std::move(t.G),
+                  std::move(t.I), std::move(t.H), std::move(t.J));
+    t.E.clear(), t.F.clear(), t.G.clear(), t.I.clear(), t.H.clear(), t.J.clear();
+}
+
 BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& d, const std::vector<Cplx>& C,
                                       SeriesLimits& L, const BeamShapeProgress* progress)
 {
@@ -227,18 +247,20 @@ BeamShapeCoefficients BeamShapeCoeff1(const BeamGeometry& b, const BeamDerived& 
     B.Mmax = L.Mmax;
     auto asked = [progress] { return progress && progress->stopRequested && progress->stopRequested(); };
     try {
-        // Tables of a large drop take hundreds of megabytes: they are cleared a slice at a time,
-        // Stop asked between slices. Once it is heard the rest is cleared at once, so that the
-        // tables handed back are whole whatever the caller does with them.
+        // Tables of a large drop take up to gigabytes: they are cleared a slice at a time, Stop
+        // asked between slices. Once it is heard nothing more is cleared and the tables are given
+        // back empty, at no more cost than what was cleared (the series refuses tables of
+        // another size).
         std::array<std::vector<Cplx>*, 4> tables{&B.Sum, &B.Diff, &B.SumNeg, &B.DiffNeg};
         for (std::vector<Cplx>* t : tables) t->reserve(n);
-        bool stopped = false;
         for (std::size_t done = 0; done < n;) {
             done = std::min(n, done + kBeamShapeClearSlice);
             for (std::vector<Cplx>* t : tables) t->resize(done, Cplx{0, 0});
-            if (!stopped && done < n) stopped = asked();
+            if (done < n && asked()) {
+                ReleaseTables(B);
+                return B;
+            }
         }
-        if (stopped) return B;
     } catch (const std::bad_alloc&) {
         return BeamShapeCoefficients{0, 0, true, {}, {}, {}, {}};
     }
@@ -616,6 +638,7 @@ bool GaussianSeries(const BeamGeometry& b, const SeriesLimits& L, const BeamShap
         return true;
     }
     AngularTables t;
+    const ReleasedOnExit<AngularTables> released{t};
     for (int j = nMin; j <= nMax; ++j) {
         if (hooks.progress) hooks.progress(j - nMin, nMax - nMin);
         double theta = (j - 1) * o.angleStep;

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "numerics/MieAnBn.h"
@@ -24,6 +26,27 @@ struct BeamGeometry {
     double wavelength = 0.65;       // in vacuum
     double mediumIndex = 1;         // the beam travels in the medium: k = 2 pi n / lambda
 };
+
+// Memory of `bytes` held by `owners` (moved in) given back to the system: from a thread of its own
+// when it is many megabytes, since unmapping a gigabyte takes a tenth of a second and more, which
+// a run ending on Stop would otherwise spend before the window is free; here when it is less, or
+// when no thread can be had.
+inline constexpr std::size_t kGiveBackApartBytes = std::size_t(64) << 20;
+template <class... Owner>
+void GiveBackApart(std::size_t bytes, Owner... owners)
+{
+    if (bytes < kGiveBackApartBytes) return;
+    try {
+        std::thread([... held = std::move(owners)] {}).detach();
+    } catch (...) {
+        // No thread: given back as the owners go, here.
+    }
+}
+template <class... T>
+std::size_t BytesHeld(const std::vector<T>&... v)
+{
+    return (std::size_t(0) + ... + (v.capacity() * sizeof(T)));
+}
 
 // Azimuth of the focus, 0 <= phi0 < 2 pi; a focus on the axis gives 3 pi / 2.
 double BeamAzimuthOf(double x0, double y0);
@@ -93,6 +116,14 @@ struct BeamShapeCoefficients {
     std::vector<Cplx> Sum, Diff, SumNeg, DiffNeg;
     std::size_t at(int l, int m) const { return std::size_t(l) * std::size_t(Mmax + 2) + std::size_t(m); }
 };
+// The tables given back (GiveBackApart), left empty.
+void ReleaseTables(BeamShapeCoefficients& B);
+// Gives a run's tables back however it ends.
+template <class Tables>
+struct ReleasedOnExit {
+    Tables& tables;
+    ~ReleasedOnExit() { ReleaseTables(tables); }
+};
 // What a caller sees of the beam-shape series while they run: after each order l of a pass
 // (pass 0 takes m = 0 .. Mmax, pass 1 m = -1 .. -Mmax) and after each pass, with the Jmax of the
 // last series summed.
@@ -101,7 +132,7 @@ struct BeamShapeProgress {
     std::function<void(int pass, int Jmax)> passDone;
     // Asked after each m of an order, and after each kBeamShapeClearSlice entries of every table
     // cleared before the first (it may yield); true leaves the coefficients unfinished, the
-    // tables whole.
+    // tables whole, or, heard while they are cleared, empty: nothing more of them is cleared.
     std::function<bool()> stopRequested;
 };
 inline constexpr std::size_t kBeamShapeClearSlice = std::size_t(1) << 16;
@@ -122,6 +153,7 @@ struct AngularTables {
     double g(int n, int m) const { return scaled ? G[at(n, m)] * std::exp(double(H[at(n, m)])) : G[at(n, m)]; }
     double i(int n, int m) const { return scaled ? I[at(n, m)] * std::exp(double(J[at(n, m)])) : I[at(n, m)]; }
 };
+void ReleaseTables(AngularTables& t);
 // `columnDone`, when given, hears after each azimuthal order m the functions computed since it last
 // heard (the orders n of m, or those of m = 0 with the Legendre rows first); false from it leaves
 // the tables unfinished, and AngularFunctions returns false at once.

@@ -447,7 +447,8 @@ void MIE_Gaussian(app::MainWindow& w, double x, double RefRel1, double RefRel2, 
     if (special) stageLine(w, 200, "Modified Bessel functions: ", w.TimeBesselDone - w.TimeStageStart, true);
     L.cutoff = app::ValueOf(dm->txtError);
     const BeamShapeProgress shapeReadOuts = beamShapeReadOuts(w, L);
-    const BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+    BeamShapeCoefficients B = BeamShapeCoeff1(b, d, C, L, &shapeReadOuts);
+    const ReleasedOnExit<BeamShapeCoefficients> released{B};
     if (run::StopRequested(w)) return;
     w.TimeBeamShapeDone = seconds();
     if (special) stageLine(w, 400, "Beam shape coefficients: ", w.TimeBeamShapeDone - w.TimeBesselDone, false);

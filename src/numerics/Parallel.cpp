@@ -9,6 +9,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace numerics {
 
 namespace {
@@ -130,12 +134,27 @@ bool SetWorkerThreads(int n)
     return true;
 }
 
+int UsableCores()
+{
+#if defined(__linux__)
+    // The machine's count says nothing of a process pinned to a few cores (taskset, a container,
+    // a batch queue): more workers than the cores it may run on only share them.
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n;
+    }
+#endif
+    // No mask to read (or more cores than a fixed mask holds): the machine's count.
+    return std::max(int(std::min<unsigned>(std::thread::hardware_concurrency(), 1u << 20)), 1);
+}
+
 int WorkerThreads()
 {
     const int n = g_threads.load();
     if (n > 0) return n;
-    const unsigned cores = std::thread::hardware_concurrency();
-    return std::clamp(int(std::min<unsigned>(cores, unsigned(kMaxWorkerThreads))), 1, kMaxWorkerThreads);
+    return std::clamp(UsableCores(), 1, kMaxWorkerThreads);
 }
 
 ParallelOutcome RunPoints(int n, int threads, int window, const PointRoutine& point, const PrefixRoutine& prefix)

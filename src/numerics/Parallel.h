@@ -17,9 +17,12 @@ namespace numerics {
 // No more worker threads than this, however many cores the machine reports.
 inline constexpr int kMaxWorkerThreads = 16;
 
+// The cores this process may run on now: those of its affinity mask where the system keeps one,
+// else the machine's count (at least 1).
+int UsableCores();
 // The threads a run of independent points uses: n (1 = the serial path of old), or 0 for one per
-// core as std::thread::hardware_concurrency() reports, capped at kMaxWorkerThreads. A value
-// outside 0..kMaxWorkerThreads is refused (false) and the setting stays as it was.
+// core the process may use (UsableCores), capped at kMaxWorkerThreads. A value outside
+// 0..kMaxWorkerThreads is refused (false) and the setting stays as it was.
 bool SetWorkerThreads(int n);
 // The number of threads a run uses now (at least 1).
 int WorkerThreads();

@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -69,7 +70,10 @@ double AvailableMemoryBytes()
 double LoadPerCore()
 {
     double load[1] = {0};
-    const int cores = std::max(1, QThread::idealThreadCount());
+    // The load counts the tasks of the whole machine: over all its cores, not over the few this
+    // process may be pinned to (which the thread count of Qt follows).
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    const int cores = online > 0 ? int(std::min(online, 1L << 20)) : std::max(1, QThread::idealThreadCount());
     if (getloadavg(load, 1) != 1 || !(load[0] >= 0) || !std::isfinite(load[0])) return 1;
     return load[0] / cores;
 }

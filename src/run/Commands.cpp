@@ -372,7 +372,9 @@ void overPlot(app::MainWindow& w)
     }
     if (go && refuseUnavailable(w)) go = false;
     if (go && !RunPossible(w)) go = false;
-    if (go && w.CalcType < MethodRayleigh && app::IsChecked(w.mnuPlaneWave)) {
+    // The Debye beam's question comes here too, before the run, where a No leaves the graph on
+    // screen as it was (the plane-wave Mie beam asks none).
+    if (go && w.CalcType < MethodRayleigh && (app::IsChecked(w.mnuPlaneWave) || w.CalcType == MethodDebye)) {
         Duration(w);
         if (w.ErrorFlag == 1) go = false;
     }

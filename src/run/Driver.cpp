@@ -252,6 +252,13 @@ void Overplot(app::MainWindow& w)
         if (app::TextOf(w.cboYmin) != QLatin1String("Automatic")) w.YAxisMin = app::ValueOf(w.cboYmin);
         if (app::TextOf(w.cboYmax) != QLatin1String("Automatic")) w.YAxisMax = app::ValueOf(w.cboYmax);
     }
+    // "Stop calculation" is there from the first visit of the event loop on: sizing the arrays of
+    // a long sweep or a fine grid visits it already, and hears a Stop.
+    if (w.cmdStop) {
+        w.cmdStop->setVisible(true);
+        w.cmdStop->setEnabled(true);
+        makeDefault(w.cmdStop, true);
+    }
     if (g < selection::FamilyImpulseResponse) {
         c.FilledBox(12000, 1900, 15000, 2000, platform::vbWhite);
         c.ForeColor = platform::vbBlack;
@@ -276,11 +283,6 @@ void Overplot(app::MainWindow& w)
             w.txtProgress->setText(QStringLiteral("0% complete"));
             w.txtProgress->setVisible(true);
         }
-    }
-    if (w.cmdStop) {
-        w.cmdStop->setVisible(true);
-        w.cmdStop->setEnabled(true);
-        makeDefault(w.cmdStop, true);
     }
     for (QWidget* x : std::initializer_list<QWidget*>{w.txtLambda, w.txtRadius, w.txtRefractReal, w.txtRefractImag,
                                                       w.txtRefractMedium, w.cboStep})

@@ -175,20 +175,19 @@ double gaussianBeam(app::MainWindow& w, double r)
 
 // The probe's sphere: large enough that its series is the run's kind of work.
 constexpr double kProbeSize = 1000;
-// The probe times its series in several short windows, each on its own, and reads the median of
-// their times per call: a window that another program's slice cuts, or that the processor's
-// clock speeds through as it rises, stands apart from the others instead of moving the reading.
-// The calling thread visits the event loop between its windows.
-constexpr int kProbeWindows = 7;
-constexpr double kProbeWindowSeconds = 0.003;
+// The probe times its series over several windows back to back and reads the whole time over
+// every call: what the scheduler gives other work on the same core (slices of a few milliseconds)
+// falls inside the probe's span as it falls inside the run's, so a busier machine never reads
+// faster. A window is what the calling thread computes between two visits of the event loop.
+constexpr int kProbeWindows = 8;
+constexpr double kProbeWindowSeconds = 0.005;
 
 std::atomic<double> g_probeWork{0};
 
-// The time per call of each of the probe's windows on this thread (fewer when `abandon` is raised,
-// or `between`, called before each window, returns true; it then raises `abandon`). The calling
-// thread's work is `counted` in g_probeWork.
-std::vector<double> probeWindows(int nang, const std::function<bool()>& between, std::atomic<bool>& abandon,
-                                 bool counted)
+// The time per call over the probe's windows on this thread (over those done when `abandon` is
+// raised, or `between`, called before each window, returns true; it then raises `abandon`); 0 when
+// no window was timed. The calling thread's work is `counted` in g_probeWork.
+double probeWindows(int nang, const std::function<bool()>& between, std::atomic<bool>& abandon, bool counted)
 {
     constexpr double x = kProbeSize;
     numerics::AmplitudeArray S1, S2;
@@ -197,30 +196,32 @@ std::vector<double> probeWindows(int nang, const std::function<bool()>& between,
     const double work = counted ? MieWork(x, angles) : 0;
     numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);  // sized and warmed
     g_probeWork.fetch_add(work, std::memory_order_relaxed);
-    std::vector<double> perCall;
+    double calls = 0, seconds = 0;
     for (int k = 0; k < kProbeWindows; ++k) {
         if (between && between()) abandon.store(true);
         if (abandon.load()) break;
-        double calls = 0;
         const double start = platform::MonotonicSeconds();
         double now = start;
-        while (calls < 2 || now - start < kProbeWindowSeconds) {
+        for (int inWindow = 0; inWindow < 2 || now - start < kProbeWindowSeconds; ++inWindow) {
             numerics::BHMIE(x, 1.33, 0, nang, S1, S2, qext, qsca, qback, g, 1, angles);
             g_probeWork.fetch_add(work, std::memory_order_relaxed);
             calls += 1;
             now = platform::MonotonicSeconds();
         }
-        perCall.push_back((now - start) / calls);
+        seconds += now - start;
     }
-    return perCall;
+    return calls > 0 ? seconds / calls : 0;
 }
 
-double median(std::vector<double> v)
+// The probe the window's runs use in place of the machine's, when one is given.
+struct InjectedProbe {
+    SlowdownProbe slowdown;
+    std::function<double()> loadPerCore;
+};
+InjectedProbe& injectedProbe()
 {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const std::size_t h = v.size() / 2;
-    return v.size() % 2 ? v[h] : (v[h - 1] + v[h]) / 2;
+    static InjectedProbe p;
+    return p;
 }
 
 }  // namespace
@@ -248,7 +249,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<boo
             try {
                 pool.emplace_back([&each, &abandon, &running, t, nang] {
                     try {
-                        each[std::size_t(t)] = median(probeWindows(nang, {}, abandon, false));
+                        each[std::size_t(t)] = probeWindows(nang, {}, abandon, false);
                     } catch (...) {
                         // No memory for this thread's series: it counts no calls.
                     }
@@ -263,7 +264,7 @@ double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<boo
         // Fewer threads than asked: the probe times those it has.
     }
     try {
-        each[0] = median(probeWindows(nang, between, abandon, true));
+        each[0] = probeWindows(nang, between, abandon, true);
     } catch (...) {
         each[0] = 0;
     }
@@ -284,17 +285,23 @@ double MeasuredSlowdown(EstimatedWork kind, int threads, const std::function<boo
     return std::clamp(perCall / (reference * modelled), 0.5, 100.0);
 }
 
-double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown)
+void UseSlowdownProbe(SlowdownProbe slowdown, std::function<double()> loadPerCore)
+{
+    injectedProbe() = {std::move(slowdown), std::move(loadPerCore)};
+}
+
+double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown,
+                      const std::function<double()>& loadPerCore)
 {
     // The constants hold for an unloaded machine of the speed they were measured on: a run of a fifth
     // of a second or more has each part scaled by how fast this one runs that kind of work now, on as
-    // many threads as the run puts it on (probes of some 20 ms each, in short windows). A shorter one
-    // is not worth the probes: once more tasks wait to run than there are cores, each gets its share
-    // of one, so the load per core stands for the slowdown instead.
+    // many threads as the run puts it on (probes of some 40 ms each, the event loop visited between
+    // their windows). A shorter one is not worth the probes: once more tasks wait to run than there
+    // are cores, each gets its share of one, so the load per core stands for the slowdown instead.
     const double gain = speedUp(cost.threads);
     const double T = cost.vector + cost.scalar + (cost.spreadVector + cost.spreadScalar) / gain;
     if (!std::isfinite(T) || !(T > 0)) return 0;
-    if (T < 0.2) return T * std::max(1.0, platform::LoadPerCore());
+    if (T < 0.2) return T * std::max(1.0, loadPerCore ? loadPerCore() : platform::LoadPerCore());
     // Each probe is run once, however many parts it scales: alone and on the run's threads, of
     // each kind.
     const int n = std::max(cost.threads, 1);
@@ -388,6 +395,9 @@ public:
             w_.cmdStop->setVisible(stopShown_);
         }
         app::LockOFF(w_);
+        // Nothing has run yet: the graph on screen keeps the controls it had (a run that goes on
+        // sets its own when it ends).
+        if (!inLockedRun_) app::RestoreRunControls(marks_);
     }
     ProbeVisits(const ProbeVisits&) = delete;
     ProbeVisits& operator=(const ProbeVisits&) = delete;
@@ -396,8 +406,12 @@ public:
     {
         if (!locked_) {
             locked_ = true;
-            // Before a run nothing of it is done yet; inside one (a beam pass) its progress stays.
-            if (!app::Locked(w_)) w_.ProgressDrawn = w_.ProgressPercent = 0;
+            // Before a run nothing of it is done yet; inside one its progress stays.
+            inLockedRun_ = app::Locked(w_);
+            if (!inLockedRun_) {
+                w_.ProgressDrawn = w_.ProgressPercent = 0;
+                marks_ = app::RunControlMarks(w_);
+            }
             app::LockON(w_);
             if (w_.cmdStop) {
                 stopShown_ = w_.cmdStop->isVisible();
@@ -412,7 +426,8 @@ public:
 
 private:
     app::MainWindow& w_;
-    bool locked_ = false, stopShown_ = false, stopEnabled_ = false;
+    bool locked_ = false, stopShown_ = false, stopEnabled_ = false, inLockedRun_ = false;
+    std::vector<app::RunControlMark> marks_;
 };
 
 }  // namespace
@@ -421,16 +436,28 @@ void Duration(app::MainWindow& w)
 {
     ProbeVisits visits(w);
     const std::function<bool()> between = [&visits] { return visits.visit(); };
-    Duration(w, [&](EstimatedWork kind, int threads) {
-        // A Stop during one probe leaves the others unrun.
-        return StopRequested(w) ? 1.0 : MeasuredSlowdown(kind, threads, between);
-    });
+    const InjectedProbe& injected = injectedProbe();
+    Duration(
+        w,
+        [&](EstimatedWork kind, int threads) {
+            // A Stop during one probe leaves the others unrun.
+            if (StopRequested(w)) return 1.0;
+            if (!injected.slowdown) return MeasuredSlowdown(kind, threads, between);
+            // A given probe takes the window's visit of the event loop as the machine's does.
+            return visits.visit() ? 1.0 : injected.slowdown(kind, threads);
+        },
+        injected.loadPerCore);
 }
 
-void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
+void Duration(app::MainWindow& w, const SlowdownProbe& slowdown, const std::function<double()>& loadPerCore)
 {
     if (app::IsChecked(w.mnuBatchFile)) return;
     const bool stoppedBefore = StopRequested(w);
+    // What a Stop writes for the run it ends: a Stop during the probes declines a run that never
+    // started, and the window goes on saying what it said of the results on hand.
+    const int plotType = w.PlotType, angleLoop = w.AngleLoop, orderLoop = w.OrderLoop, columnLoop = w.ColumnLoop;
+    const double sweepLoop = w.SweepLoop;
+    const bool runStopped = w.RunStopped;
     EstimatedCost cost;
     const bool debye = w.CalcType == MethodDebye;
     const bool mieOrDebye = w.CalcType == MethodMie || debye;
@@ -505,11 +532,17 @@ void Duration(app::MainWindow& w, const SlowdownProbe& slowdown)
             cost.scalar += kMapCellSeconds * columns * angles;
         }
     }
-    const double T = ScaledEstimate(cost, slowdown);
+    const double T = ScaledEstimate(cost, slowdown, loadPerCore);
     w.EstimatedDuration = float(T);
     // "Stop calculation" pressed while the probes ran declines the run, as a No to the question
     // does: nothing of it has been computed, and the graph on screen stays.
     if (!stoppedBefore && StopRequested(w)) {
+        w.PlotType = plotType;
+        w.AngleLoop = angleLoop;
+        w.OrderLoop = orderLoop;
+        w.ColumnLoop = columnLoop;
+        w.SweepLoop = sweepLoop;
+        w.RunStopped = runStopped;
         w.ErrorFlag = 1;
         return;
     }

@@ -117,14 +117,14 @@ struct EstimatedCost {
 // How many times slower than the estimate's constants this machine runs a kind of work now, on
 // each of `threads` threads running it side by side.
 using SlowdownProbe = std::function<double(EstimatedWork, int threads)>;
-// The probe Duration(w) uses: a series run over and over on `threads` threads at once in several
-// windows of a few milliseconds, the median time per call of each thread's windows (their mean
-// over the threads) against what the constants give for it; the vector probe over many angles,
-// the scalar one over three. The time counts every slice of a core that other work takes
-// meanwhile, so a busy machine shows as slower, as a slower processor does, and threads that
-// must share cores show it as the run's workers would. Kept within 1/2 .. 100; 1 when no time
-// could be measured. `between` is called on the calling thread between its windows (Duration
-// visits the event loop there); true ends the probe, which then reads 1.
+// The probe Duration(w) uses: a series run over and over on `threads` threads at once over
+// several windows back to back, the whole time over every call of each thread (their mean over the
+// threads) against what the constants give for it; the vector probe over many angles, the scalar
+// one over three. The time counts every slice of a core that other work takes meanwhile, and its
+// span holds many of the scheduler's slices, so a busy machine shows as slower, as a slower
+// processor does, and threads that must share cores show it as the run's workers would. Kept
+// within 1/2 .. 100; 1 when no time could be measured. `between` is called on the calling thread
+// between its windows (Duration visits the event loop there); true ends the probe, which then reads 1.
 double MeasuredSlowdown(EstimatedWork kind, int threads = 1, const std::function<bool()>& between = {});
 // The work (series orders times angles) the probes have done on their calling thread since the
 // program started: a run's stretches between two visits of the event loop count it as they count
@@ -132,10 +132,17 @@ double MeasuredSlowdown(EstimatedWork kind, int threads = 1, const std::function
 double ProbeWorkDone();
 // The estimate in seconds on this machine now: each part of the cost times its own slowdown,
 // the spread parts over their threads, the window's own beside them as one more (a run too
-// short to be worth the probes takes the load per core instead, and calls none).
-double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown);
-// Duration with the probe given.
-void Duration(app::MainWindow& w, const SlowdownProbe& slowdown);
+// short to be worth the probes takes the load per core instead, `loadPerCore` or the system's,
+// and calls none).
+double ScaledEstimate(const EstimatedCost& cost, const SlowdownProbe& slowdown,
+                      const std::function<double()>& loadPerCore = {});
+// Duration with the probe given (and the load per core, the system's when empty), asked by no
+// visit of the event loop.
+void Duration(app::MainWindow& w, const SlowdownProbe& slowdown, const std::function<double()>& loadPerCore = {});
+// The probe and the load per core Duration(w) reads in place of the machine's from now on, the
+// window's visits of the event loop kept: fixed figures make an estimate that no machine's speed
+// or load moves. An empty probe gives the machine's back.
+void UseSlowdownProbe(SlowdownProbe slowdown, std::function<double()> loadPerCore = {});
 // The first line of the long-run question for an estimate of `seconds`: whole hours, rounded minutes.
 QString ExpectedDurationText(double seconds);
 

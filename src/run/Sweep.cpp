@@ -545,19 +545,20 @@ void sizeArrays(app::MainWindow& w)
 {
     const int g = w.GraphType;
     const std::size_t n = std::size_t(std::max(w.XLast, 1)) + 1;
-    for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6}) c->assign(n, 0.0);
-    w.Curve7.assign(n + 1, 0.0);
+    // Cleared in slices with visits of the event loop: ten million points are over a gigabyte.
+    for (auto* c : {&w.Curve1, &w.Curve2, &w.Curve3, &w.Curve4, &w.Curve5, &w.Curve6}) ClearArray(w, *c, n);
+    ClearArray(w, w.Curve7, n + 1);
     const bool indices = g == selection::FamilyWavelength || g == selection::FamilySize ||
                          g == selection::FamilyEfficiencyVsSize || g == selection::FamilyEfficiencyVsWavelength;
     if (indices && w.CalcType <= MethodCoatedSphere) {
-        w.SweepSphereRI.assign(n, numerics::ComplexPair{0.0, 0.0});
-        w.SweepMediumRI.assign(n, 0.0);
+        ClearArray(w, w.SweepSphereRI, n);
+        ClearArray(w, w.SweepMediumRI, n);
     }
     // The amplitude arrays hold every angle index the points compute: the selected angle of the
     // grid of the angle box, or the three of the back-scattering graphs.
     const std::size_t angles = std::size_t(std::max({w.XLast, 2 * w.PointsPer90 - 1, 3, w.SelAngleLast})) + 1;
-    for (auto* a : {&w.S1Amp, &w.S2Amp}) a->assign(angles, numerics::ComplexPair{0.0, 0.0});
-    for (auto* a : {&w.SweepS1, &w.SweepS2}) a->assign(n, numerics::ComplexPair{0.0, 0.0});
+    for (auto* a : {&w.S1Amp, &w.S2Amp}) ClearArray(w, *a, angles);
+    for (auto* a : {&w.SweepS1, &w.SweepS2}) ClearArray(w, *a, n);
 }
 
 void drawSweep(app::MainWindow& w)

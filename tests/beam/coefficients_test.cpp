@@ -239,7 +239,8 @@ TEST(MieCoefficients, BesselFunctionsAndTheIndexMatchedSphere)
 namespace {
 
 // The tables of a large drop are cleared between asks of Stop, each after a bounded share of
-// them; Stop heard while they are cleared, or after the first order, hands back whole tables.
+// them; Stop heard after the first order hands back whole tables, heard while they are cleared
+// empty ones, nothing more of them cleared.
 struct LargeTables {
     beam::BeamGeometry b;
     beam::BeamDerived d;
@@ -289,7 +290,7 @@ TEST(BeamShape, LargeTablesAreClearedBetweenAsksOfStop)
     EXPECT_EQ(std::abs(B.Diff[B.at(2, 1)]), 0.0);
 }
 
-TEST(BeamShape, StopWhileTheTablesAreClearedHandsBackWholeTables)
+TEST(BeamShape, StopWhileTheTablesAreClearedHandsBackEmptyTables)
 {
     LargeTables t;
     int asks = 0;
@@ -297,9 +298,15 @@ TEST(BeamShape, StopWhileTheTablesAreClearedHandsBackWholeTables)
     p.stopRequested = [&] { return ++asks >= 1; };
     const beam::BeamShapeCoefficients B = beam::BeamShapeCoeff1(t.b, t.d, t.C, t.L, &p);
     EXPECT_EQ(asks, 1);
-    t.expectWhole(B);
+    EXPECT_FALSE(B.refused);
     for (const std::vector<Cplx>* table : {&B.Sum, &B.Diff, &B.SumNeg, &B.DiffNeg})
-        EXPECT_TRUE(std::all_of(table->begin(), table->end(), [](Cplx c) { return c == Cplx{0, 0}; }));
+        EXPECT_EQ(table->capacity(), 0u) << "the rest of the tables was cleared, or their memory kept";
+    // The series refuses them rather than reading beyond them.
+    std::vector<Cplx> an(std::size_t(t.L.Lmax) + 1, Cplx{1, 0}), bn = an;
+    numerics::AmplitudeArray S1(4), S2(4);
+    beam::SeriesOptions o;
+    o.angleStep = 0.1;
+    EXPECT_FALSE(beam::GaussianSeries(t.b, t.L, B, an, bn, o, 1, 3, S1, S2, {}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <vector>
 
+#include "../support/FixedProbe.h"
 #include "beam/Beam.h"
 #include "beam/Dialogs.h"
 #include "run/Codes.h"
@@ -22,6 +23,14 @@ namespace {
 
 class BeamDebyeSession : public Session {
 protected:
+    testsupport::FixedProbe machine;  // the estimate reads no machine's speed
+
+    int longRunQuestions()
+    {
+        int n = 0;
+        for (const auto& m : dialogs->messages()) n += m.title == "Long calculation !";
+        return n;
+    }
     void newPlot()
     {
         w->SetupState = 1;
@@ -144,6 +153,53 @@ TEST_F(BeamDebyeSession, LongDebyeBeamRunStopsAtItsFirstProgressStep)
     if (HasFatalFailure()) return;
     EXPECT_FALSE(w->RunCompleted);
     EXPECT_EQ(w->LockDepth, 0);
+}
+
+// The Debye term 1 of a beam on a 3 mm drop runs for hours: "Long calculation !" is asked once,
+// before the run, and the beam's pass asks nothing more on its way to the series.
+TEST_F(BeamDebyeSession, ALongDebyeBeamRunAsksOnce)
+{
+    startShown();
+    type(w->txtRadius, "3000");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("1");
+    gaussian();
+    dialogs->calls.clear();
+    w->NMx = -1;  // the pass writes its series length once past its set-up
+    e2e::StopProbe probe(*w, [this] { return w->RunInProgress && w->NMx > 0; });
+    newPlot();  // Yes to the question, the scripted answer
+    probe.end();
+    ASSERT_TRUE(probe.stopped) << "the pass never got to its series";
+    EXPECT_EQ(longRunQuestions(), 1);
+    EXPECT_FALSE(w->RunCompleted);
+}
+
+// Overplot asks before a long Debye beam run too, and a No leaves the graph on screen, its
+// curves and what it says of them as they were.
+TEST_F(BeamDebyeSession, ADeclinedDebyeBeamOverplotLeavesTheGraph)
+{
+    startShown();
+    type(w->txtRadius, "10");
+    choose(w->cboType, "Debye");
+    w->cboRays->setEditText("1");
+    gaussian();
+    newPlot();
+    ASSERT_EQ(w->SetupState, 0);
+    const std::vector<double> curve1 = w->Curve1, curve3 = w->Curve3;
+    const QImage picture = w->canvas().image().copy();
+    type(w->txtRadius, "3000");
+    dialogs->calls.clear();
+    dialogs->msgBoxAnswers.push_back(platform::vbNo);
+    ASSERT_TRUE(w->cmdOverPlot->isVisible() && w->cmdOverPlot->isEnabled());
+    w->cmdOverPlot->click();
+    ASSERT_EQ(dialogs->messages().size(), 1u);
+    EXPECT_EQ(longRunQuestions(), 1);
+    EXPECT_TRUE(w->LastRunRefused);
+    EXPECT_FALSE(w->RunStopped);
+    EXPECT_NE(w->PlotType, run::PlotStop);
+    EXPECT_EQ(w->Curve1, curve1);
+    EXPECT_EQ(w->Curve3, curve3);
+    EXPECT_TRUE(w->canvas().image() == picture);
 }
 
 }  // namespace

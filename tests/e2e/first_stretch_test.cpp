@@ -3,6 +3,7 @@
 // clears some hundred megabytes of curves and sums before its first angle. The window visits the
 // event loop while they are cleared, and hears Stop there; the work between two visits is
 // counted in cells or bytes.
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "graph/Graph.h"
 #include "run/Run.h"
 #include "stop_probe.h"
 
@@ -267,6 +269,40 @@ TEST_P(FinestGridStretch, TheArraysAreClearedBetweenVisits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FinestGridStretch, ::testing::ValuesIn(RowsOf(kFinestRows)), RowName<FinestRow>);
+
+// "Qext/Qsca/Qabs v. size x" in 9 999 999 logarithmic steps clears ten million points of its
+// curves and amplitudes before its first point: "Stop calculation" is there from the first visit
+// of the event loop on, and pressed there it ends the run before any point is computed.
+class LogSweepStretch : public Session {};
+
+TEST_F(LogSweepStretch, StopIsThereFromTheFirstVisitAndEndsTheRun)
+{
+    startShown();
+    choose(w->cboGraph, QStringLiteral("Qext/Qsca/Qabs v. size x"));
+    if (!w->mnuXStepLog->isChecked()) graph::mnuXStepLog_Click(*w);
+    ASSERT_TRUE(w->mnuXStepLog->isChecked());
+    type(w->txtXmin, "1");
+    type(w->txtXmax, "100");
+    setListText(w->cboStep, "9999999");
+    w->SetupState = app::RecalcNeeded;
+    int visits = 0;
+    bool stopThere = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (!w->RunInProgress || visits++ > 0) return;
+        stopThere = w->cmdStop->isVisible() && w->cmdStop->isEnabled();
+        run::cmdStop_Click(*w);  // answered Yes by the script; its handler, so that the run ends either way
+    });
+    poll.start(0);
+    w->cmdNewPlot->click();
+    poll.stop();
+    ASSERT_GT(visits, 0) << "the run let no events through";
+    EXPECT_TRUE(stopThere) << "\"Stop calculation\" was not there at the run's first visit of the event loop";
+    EXPECT_FALSE(w->RunCompleted);
+    EXPECT_TRUE(std::none_of(w->Curve1.begin(), w->Curve1.end(), [](double v) { return v != 0; }))
+        << "a point was computed after the stop";
+    expectFreeAfterStop(*w);
+}
 
 }  // namespace
 }  // namespace e2e

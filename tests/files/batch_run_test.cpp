@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "../e2e/fixture.h"
+#include "../support/FixedProbe.h"
 #include "files/Files.h"
 #include "run/Run.h"
 
@@ -18,6 +19,7 @@ namespace {
 class BatchRun : public Session {
 protected:
     QTemporaryDir dir;
+    testsupport::FixedProbe machine;  // the estimate reads no machine's speed
 
     QString write(const QString& name, const QString& text)
     {
@@ -109,6 +111,7 @@ TEST_F(BatchRun, SweepWritesOneReportPerValueAndTheLongRunQuestionComesBack)
     w->cboType->setCurrentIndex(w->cboType->findText("Debye"));
     w->cboRays->setEditText("0");
     w->NumWavelengths = 2000;
+    machine.set(10);  // beyond half an hour on any count of cores
     run::Duration(*w);
     ASSERT_EQ(dialogs->messages().size(), 1u);
     EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/PinnedCores.h"
 #include "numerics/Parallel.h"
 
 namespace {
@@ -104,6 +105,18 @@ TEST(RunPoints, AStopAtTheFirstPrefixLeavesTheRestUndone)
     EXPECT_TRUE(out.stopped);
     EXPECT_EQ(out.done, 0);
     EXPECT_LE(begun.load(), 4);
+}
+
+// One worker per core the program may run on, not per core of the machine: pinned to one or two
+// cores (taskset, a container), more workers would only share them.
+TEST(WorkerThreads, OnePerCoreOfTheAffinityMask)
+{
+    numerics::SetWorkerThreads(0);
+    for (int cores : {1, 2}) {
+        const testsupport::PinnedCores pin(cores);
+        if (!pin.pinned) continue;
+        EXPECT_EQ(numerics::WorkerThreads(), cores);
+    }
 }
 
 TEST(WorkerThreads, RefusesCountsOutsideItsRange)

@@ -1,10 +1,13 @@
 #include "Fixture.h"
 
+#include "../support/PinnedCores.h"
+
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "numerics/Parallel.h"
 #include "run/Run.h"
@@ -290,6 +293,92 @@ TEST_F(DurationTest, TheDebyeSeriesAreSpreadOverTheThreadsTheRunGivesThem)
     EXPECT_EQ(threadsProbed(), 1) << "Debye Lee diagram of one wavelength";
     angleGraph("1000", "0.1", 5);
     EXPECT_EQ(threadsProbed(), 4) << "Debye angle graph of five wavelengths";
+}
+
+// A busier machine makes every probe read slower, on the run's threads at least as slow as
+// alone, and raises the load per core: the estimate of no run falls as it does.
+TEST_F(DurationTest, AProbeThatReadsSlowerNeverGivesASmallerEstimate)
+{
+    numerics::SetWorkerThreads(4);
+    struct Reading {
+        double vector, scalar, shared, load;
+    };
+    // Each reading at least the one before, alone and on several threads, of either kind.
+    const Reading readings[] = {{0.5, 0.5, 1, 0}, {1, 0.5, 1, 1}, {1, 1, 1, 1},     {1, 1, 2, 2},
+                                {2, 3, 2, 4},     {5, 5, 4, 8},   {100, 100, 1, 32}};
+    const std::function<void()> runs[] = {
+        [&] { angleGraph("10000", "0.1", 20); },  // Mie series on the workers, the window's beside
+        [&] {
+            w().GraphType = selection::FamilyMapAngleVsSize;
+            w().GraphSubType = selection::mapSize::Radius;
+            w().txtF9_min->setText("100");
+            w().txtF9_max->setText("1000");
+            w().txtF9_step->setText("100");
+            debye("-2");
+        },
+        [&] {
+            w().GraphType = selection::FamilyLeeDiagram;
+            w().GraphSubType = selection::lee::Radius;
+            w().txtRadius->setText("100");
+            w().txtRmax->setText("1000");
+            w().txtRstep->setText("100");
+            w().NumWavelengths = 3;
+        },
+        [&] {
+            angleGraph("10", "1");
+            runtest::check(w().mnuPlaneWave, false);
+            runtest::check(w().mnuGaussian, true);
+            w().MmaxEdited = 1;
+            w().Mmax1 = w().Mmax = 70;
+        },
+        [&] { angleGraph("10", "0.1"); },  // too short for the probes: the load per core
+    };
+    int kind = 0;
+    for (const auto& setUp : runs) {
+        setUp();
+        double before = 0;
+        for (const Reading& r : readings) {
+            run::UseSlowdownProbe(
+                [r](run::EstimatedWork k, int n) {
+                    return (k == run::EstimatedWork::VectorSums ? r.vector : r.scalar) * (n > 1 ? r.shared : 1);
+                },
+                [r] { return r.load; });
+            const double now = estimate();
+            EXPECT_GT(now, 0) << kind;
+            EXPECT_GE(now, before) << kind << ": vector " << r.vector << ", scalar " << r.scalar << ", shared "
+                                   << r.shared << ", load " << r.load;
+            before = now;
+        }
+        ++kind;
+    }
+}
+
+// Pinned to two cores (taskset, a container, a batch queue) the run spreads its series over two
+// workers, and the estimate probes and divides by as many.
+TEST_F(DurationTest, TheProbeRunsOnNoMoreThreadsThanTheCoresTheProgramMayUse)
+{
+    const testsupport::PinnedCores pin(2);
+    if (!pin.pinned) GTEST_SKIP() << "fewer than two cores to run on";
+    numerics::SetWorkerThreads(0);
+    const auto threadsProbed = [this] {
+        int most = 0;
+        run::Duration(w(), [&most](run::EstimatedWork, int n) {
+            most = std::max(most, n);
+            return 1.0;
+        });
+        return most;
+    };
+    w().GraphType = selection::FamilyMapAngleVsSize;
+    w().GraphSubType = selection::mapSize::Radius;
+    w().txtF9_min->setText("100");
+    w().txtF9_max->setText("1000");
+    w().txtF9_step->setText("100");
+    debye("-2");
+    EXPECT_EQ(threadsProbed(), 2) << "Debye angle map";
+    runtest::setCombo(w().cboType, "Mie");
+    w().CalcType = run::MethodMie;
+    angleGraph("10000", "0.1", 20);
+    EXPECT_EQ(threadsProbed(), 2) << "Mie angle graph of twenty wavelengths";
 }
 
 TEST_F(DurationTest, LongRunAsksAndNoRefusesIt)

@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <memory>
 
+#include "../support/FixedProbe.h"
 #include "app/MainWindow.h"
 #include "app/State.h"
 #include "platform/Dialogs.h"
@@ -85,6 +86,7 @@ protected:
 
     std::unique_ptr<app::MainWindow> win;
     platform::ScopedDialogs dialogs;
+    testsupport::FixedProbe machine;  // the estimate reads no machine's speed
 };
 
 }  // namespace runtest

@@ -8,6 +8,7 @@
 #include "colour/Dialogs.h"
 #include "numerics/Constants.h"
 #include "numerics/Mie.h"
+#include "numerics/Parallel.h"
 #include "platform/Canvas.h"
 #include "platform/Convert.h"
 #include "run/Methods.h"
@@ -19,7 +20,11 @@ using runtest::WindowTest;
 
 class NewPlotTest : public WindowTest {
 protected:
-    void TearDown() override { run::registerMethod(run::MethodMie, &run::MieMethod); }
+    void TearDown() override
+    {
+        run::registerMethod(run::MethodMie, &run::MieMethod);
+        numerics::SetWorkerThreads(0);
+    }
 };
 
 TEST_F(NewPlotTest, DefaultPlotHoldsTheMieIntensitiesOfTheWaterDrop)
@@ -109,21 +114,29 @@ TEST_F(NewPlotTest, RefusedInputLeavesThePreviousGraphAndResults)
 TEST_F(NewPlotTest, DeclinedLongRunComputesNothing)
 {
     // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree, over 500
-    // to 700 nm (below about 420 nm the drop passes the series' limit, and is refused before the run).
+    // to 700 nm (below about 420 nm the drop passes the series' limit, and is refused before the
+    // run), on two worker threads: beyond half an hour at the fastest and at the slowest the probe reads.
+    numerics::SetWorkerThreads(2);
     w().txtRadius->setText("10000");
     w().dlogSpectrumBand->txtSpectrumMin->setText("500");
     runtest::setCombo(w().cboStep, "0.01");
     runtest::setCombo(w().cboType, "Debye");
     w().CalcType = run::MethodDebye;
     runtest::setCombo(w().cboWave, "2000");
-    w().Curve1.assign(3, 7.0);
-    dialogs->msgBoxAnswers.push_back(platform::vbNo);
-    run::cmdNewPlot_Click(w());
-    ASSERT_EQ(dialogs->messages().size(), 1u);
-    EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !") << dialogs->lastMessage()->prompt.toStdString();
-    EXPECT_EQ(w().ErrorFlag, 1);
-    EXPECT_EQ(w().SetupState, app::RecalcNeeded);
-    EXPECT_EQ(w().Curve1, std::vector<double>(3, 7.0));
+    for (double slowdown : {0.5, 100.0}) {
+        machine.set(slowdown);
+        machine.calls = 0;
+        dialogs->calls.clear();
+        w().Curve1.assign(3, 7.0);
+        dialogs->msgBoxAnswers.push_back(platform::vbNo);
+        run::cmdNewPlot_Click(w());
+        EXPECT_GT(machine.calls, 0) << "the estimate reads the probe given";
+        ASSERT_EQ(dialogs->messages().size(), 1u) << slowdown;
+        EXPECT_EQ(dialogs->lastMessage()->title, "Long calculation !");
+        EXPECT_EQ(w().ErrorFlag, 1);
+        EXPECT_EQ(w().SetupState, app::RecalcNeeded);
+        EXPECT_EQ(w().Curve1, std::vector<double>(3, 7.0));
+    }
 }
 
 TEST_F(NewPlotTest, StopDuringALongRunEndsItWithinOneOrder)

@@ -34,10 +34,11 @@ protected:
         Session::TearDown();
     }
 
-    // Two thousand wavelengths of the Debye series on a 10 mm drop at every 0.01 degree.
+    // Two thousand wavelengths of the Debye series on an 8 mm drop at every 0.01 degree (a drop
+    // whose series at 380 nm stays within its limit, so that the run is not refused before it asks).
     void longRun()
     {
-        type(w->txtRadius, "10000");
+        type(w->txtRadius, "8000");
         setStep("0.01");
         choose(w->cboType, "Debye");
         w->cboRays->setEditText("0");

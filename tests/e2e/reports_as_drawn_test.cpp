@@ -5,6 +5,7 @@
 // against those arrays and against independent forms of the same values (the squared amplitudes
 // times the incident light over (k R)^2, the normalisation of a phase function).
 
+#include "report_lines.h"
 #include "results_fixture.h"
 
 #include <QAction>
@@ -78,28 +79,9 @@ protected:
             << (d->lastMessage() ? d->lastMessage()->prompt.toStdString() : "");
         return lines;
     }
-    static QString field(const QStringList& lines, const QString& name)
-    {
-        for (const QString& l : lines) {
-            if (l.isEmpty()) break;
-            if (l.startsWith(name + ": ")) return l.mid(name.size() + 2);
-        }
-        return QString();
-    }
-    // The heading line of the table and its rows.
-    static QStringList heading(const QStringList& lines)
-    {
-        const qsizetype blank = lines.indexOf(QString());
-        return blank > 0 && blank + 1 < lines.size() ? lines[blank + 1].split('\t') : QStringList();
-    }
-    static std::vector<QStringList> rows(const QStringList& lines)
-    {
-        std::vector<QStringList> out;
-        const qsizetype blank = lines.indexOf(QString());
-        for (qsizetype i = blank + 2; blank > 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
-            out.push_back(lines[i].split('\t'));
-        return out;
-    }
+    static QString field(const QStringList& lines, const QString& name) { return reportField(lines, name); }
+    static QStringList heading(const QStringList& lines) { return reportHeading(lines); }
+    static std::vector<QStringList> rows(const QStringList& lines) { return reportRows(lines); }
     // The three curve columns of the report equal the curve set `set` at the rows' angles.
     void expectColumnsAre(const QStringList& lines, const std::array<const std::vector<double>*, 3>& set)
     {

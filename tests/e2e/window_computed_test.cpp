@@ -3,6 +3,7 @@
 // intensity and distance typed in the unit dialog are those of the curves and the report; the
 // report and the Fourier view of a map of one wavelength hold its intensities, whatever the line
 // colour; the impulse response, which is that of one sphere, refuses a size distribution.
+#include "report_lines.h"
 #include "results_fixture.h"
 
 #include <QAction>
@@ -59,28 +60,9 @@ protected:
         if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
         return lines;
     }
-    static QString field(const QStringList& lines, const QString& name)
-    {
-        for (const QString& l : lines) {
-            if (l.isEmpty()) break;
-            if (l.startsWith(name + ": ")) return l.mid(name.size() + 2);
-        }
-        return QString();
-    }
-    // The heading of the report's table and its rows.
-    static QStringList heading(const QStringList& lines)
-    {
-        const qsizetype blank = lines.indexOf(QString());
-        return blank > 0 && blank + 1 < lines.size() ? lines[blank + 1].split('\t') : QStringList();
-    }
-    static std::vector<QStringList> rows(const QStringList& lines)
-    {
-        std::vector<QStringList> out;
-        const qsizetype blank = lines.indexOf(QString());
-        for (qsizetype i = blank + 2; blank > 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
-            out.push_back(lines[i].split('\t'));
-        return out;
-    }
+    static QString field(const QStringList& lines, const QString& name) { return reportField(lines, name); }
+    static QStringList heading(const QStringList& lines) { return reportHeading(lines); }
+    static std::vector<QStringList> rows(const QStringList& lines) { return reportRows(lines); }
     // "Map: angle v. radius" of the start-up's water drop in vacuum at `lambda`, radii 1 to 3 um
     // in two steps, angles 100 to 160 degrees in steps of 0.5. The map shows no sphere index: the
     // index of the water at that wavelength is kept for the checks.

@@ -152,7 +152,8 @@ std::string describe(const std::vector<Step>& steps)
 // list a run offers (the brightness, the normalisation of a map) stays offered for the run on
 // show until the next set-up: of the lists, only whether they are shown and their texts count.
 // The captions of the sphere, the medium and the illumination are written by a run (a method or
-// a beam chosen leaves them until the run): they are compared after runs only.
+// a beam chosen leaves them until the run): they are compared after runs that drew only. A
+// refused run leaves those of the run on show, which the fresh window never ran.
 WindowState shownBoxes(const WindowState& all, bool sphereFixed, bool mediumFixed, bool captions)
 {
     WindowState s;
@@ -257,6 +258,16 @@ protected:
         r.message = rec.messages.join(" | ");
         r.after = runQuantities(*w);
         return r;
+    }
+
+    // The captions of the sphere, the medium and the method, as shown.
+    std::string runCaptions() const
+    {
+        std::string out;
+        for (QLabel* l : {w->lblSphere, w->lblRI_Medium, w->lblDebyeRays})
+            out += " " + l->objectName().toStdString() +
+                   (l->isVisibleTo(w.get()) ? " \"" + l->text().toStdString() + "\"" : " hidden");
+        return out;
     }
 
     void select(const std::string& graph)
@@ -657,7 +668,8 @@ protected:
         std::string beside;
         bool runs = false;
         RunResult run;
-        std::string sky;  // what was wrong with the sky of a Simulation step
+        std::string sky;           // what was wrong with the sky of a Simulation step
+        std::string captionsKept;  // how a refused run changed the captions, "" when it did not
         std::string saveFault;
         std::optional<SavedFile> saved;
     };
@@ -693,7 +705,14 @@ protected:
             Seen now;
             now.sky = skyFault;
             now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
-            if (now.runs) now.run = run();
+            if (now.runs) {
+                const std::string captionsBefore = runCaptions();
+                now.run = run();
+                // A refused run leaves the run on show, and the captions that describe it: the
+                // fresh window, which runs nothing before the run compared, shows its own.
+                if (!now.run.drawn && runCaptions() != captionsBefore)
+                    now.captionsKept = "\n    was:" + captionsBefore + "\n    now:" + runCaptions();
+            }
             if (s.kind == Kind::Save) now.saveFault = saveStep(n, now.saved);
             if (now.saved) lastSaved = now.saved->path;
             // What the set-up of a graph wrote over a choice the user made stays: the fresh window
@@ -716,7 +735,8 @@ protected:
                     steps.push_back({Kind::SetUpWrote, {}, w->cboWave->currentText(), "cboWave"});
                 steps.insert(steps.end(), yWritten.begin(), yWritten.end());
             }
-            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
+            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(),
+                                   now.runs && now.run.drawn);
             now.beside = distributionBesideOneSize();
             now.steps = steps;
             seen.push_back(std::move(now));
@@ -729,8 +749,8 @@ protected:
             std::string freshIndex;
             const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
             if (got.runs) fresh = run();
-            const WindowState freshShown =
-                shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), got.runs);
+            const WindowState freshShown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(),
+                                                      w->mnuRI_Fixed2->isChecked(), got.runs && got.run.drawn);
             // The window is the fresh window's last use: the check puts the materials back.
             if (got.runs && fresh.drawn) freshIndex = indexAgainstWindow(*w, sphereCaption, mediumCaption);
 
@@ -739,7 +759,9 @@ protected:
             EXPECT_EQ(got.beside, "") << "shown beside \"Monodisperse\"";
             EXPECT_EQ(freshIndex, "") << "the index the fresh window computed with";
             EXPECT_EQ(got.sky, "");
-            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty() && got.sky.empty();
+            EXPECT_EQ(got.captionsKept, "") << "a refused run changed the captions of the run on show";
+            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty() && got.sky.empty() &&
+                        got.captionsKept.empty();
             if (got.runs) {
                 EXPECT_EQ(got.run.drawn, fresh.drawn)
                     << "here: " << got.run.message.toStdString() << "\n  fresh: " << fresh.message.toStdString();

@@ -719,9 +719,14 @@ protected:
             // is given it as the user would type it.
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps) {
                 const WindowState after = windowState();
-                for (const QString box : {"txtLambda", "txtRadius"}) {
+                // A graph's set-up writes its x range over a zoom typed on the graph before: the
+                // fresh window, which runs neither that graph nor its zoom, is given what it wrote.
+                const bool zoomed =
+                    std::any_of(steps.begin(), steps.end(), [](const Step& t) { return t.kind == Kind::Zoom; });
+                for (const QString box : {"txtLambda", "txtRadius", "txtXmax"}) {
                     const std::string b = box.toStdString();
-                    if (!setUpMayWrite(box) || before.at(b) == after.at(b)) continue;
+                    if (box == "txtXmax" ? !zoomed : !setUpMayWrite(box)) continue;
+                    if (before.at(b) == after.at(b)) continue;
                     if (after.at(b).rfind("shown", 0) != 0) continue;
                     steps.push_back({Kind::SetUpWrote, {}, w->findChild<QLineEdit*>(box)->text(), box});
                 }
@@ -901,6 +906,12 @@ const std::vector<GivenRow> kGivenRows = {
       pick("Qback v. radius"),
       {Kind::Read, {}, "step1", {}},
       {Kind::Save, {}, {}, {}}}},
+    // A beam's grid is the whole circle: the zoomed graphs normalised over 0 to 180 degrees keep
+    // that half, and divide by its points, in the saving window, the reading one and a new run.
+    {"ZoomedPhaseFunctionOfABeam",
+     {{Kind::BeamOn, {}, {}, {}}, runOf("Phase function"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
+    {"ZoomedCpdfOfABeam",
+     {{Kind::BeamOn, {}, {}, {}}, runOf("CPDF"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
     {"AngleFileReadAfterAWattsSweep",
      {runOf("Intensity v. scattering angle"),
       {Kind::Save, {}, {}, {}},

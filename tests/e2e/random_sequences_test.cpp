@@ -611,12 +611,30 @@ protected:
         const QList<QByteArray> was = a.readAll().split('\n'), now = b.readAll().split('\n');
         for (int i = 0; i < int(std::max(was.size(), now.size())); ++i) {
             const QByteArray x = i < was.size() ? was[i] : "(none)", y = i < now.size() ? now[i] : "(none)";
-            if (x == y) continue;
+            if (x == y || logAxisMinimum(was, now, i)) continue;
             out += "\n    New plot on the file's settings saves another file: line " + std::to_string(i + 1) + " \"" +
                    x.trimmed().toStdString() + "\" is now \"" + y.trimmed().toStdString() + "\"";
             break;
         }
         return out;
+    }
+
+    // Line i of two files is the y data minimum, two lines before the y scale, and holds the
+    // same minimum as one or the other scale keeps it. A logarithmic axis cannot show a minimum
+    // of 0 or below and replaces it by a tiny fraction of its top (GridYmin): a run drawn on one
+    // scale and saved after a click on the other, without a redraw, holds the minimum of the scale
+    // it was drawn on, which reads back to the same axis as the other's.
+    static bool logAxisMinimum(const QList<QByteArray>& a, const QList<QByteArray>& b, int i)
+    {
+        if (i + 2 >= a.size() || i + 2 >= b.size() || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) return false;
+        const QByteArray scale = a[i + 2].trimmed();
+        if (scale != "Log" && scale != "Linear") return false;
+        bool okA = false, okB = false, okTop = false;
+        const double u = a[i].trimmed().toDouble(&okA), v = b[i].trimmed().toDouble(&okB);
+        const double top = a[i + 1].trimmed().toDouble(&okTop);
+        if (!okA || !okB || !okTop) return false;
+        const double replaced = u <= 0 ? v : v <= 0 ? u : -1;
+        return replaced > 0 && replaced <= 1e-8 * std::max(std::fabs(top), 1.0);
     }
 
     // The report the read window writes against the one the saving window wrote with the file.

@@ -102,6 +102,9 @@ struct Step {
     // Select, SelectRun: the list showed the graph already. Choosing the text the list shows
     // raises no set-up (graph list): the window stays as the graph's last set-up and run left it.
     bool shownAlready = false;
+    // SetUpWrote: what a graph's set-up kept of the graph of its family before it, which the
+    // fresh window, choosing that graph only, is given after its choice (no other).
+    bool kept = false;
 };
 
 std::string describe(const Step& s)
@@ -361,6 +364,7 @@ protected:
                 if (i == lastGraph) out.push_back({Kind::Select, s.graph, {}, {}});
                 continue;
             }
+            if (s.kind == Kind::SetUpWrote && s.kept && i < lastGraph) continue;
             out.push_back(s);
         }
         return out;
@@ -375,6 +379,14 @@ protected:
 
     // The y scale and its limits as a set-up writes them (the scale first: its click writes the
     // limits).
+    // The x range as the window shows it, typed after the graph's choice.
+    std::vector<Step> xRangeSteps() const
+    {
+        return {{Kind::SetUpWrote, {}, w->txtXmin->text(), "txtXmin"},
+                {Kind::SetUpWrote, {}, w->txtXmax->text(), "txtXmax"},
+                {Kind::SetUpWrote, {}, w->cboStep->currentText(), "cboStep"}};
+    }
+
     std::vector<Step> yAxisSteps() const
     {
         return {{Kind::SetUpWrote, {}, w->optLog->isChecked() ? "Log" : "Linear", "scale"},
@@ -708,6 +720,8 @@ protected:
             const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();
             const std::vector<Step> yBefore = yAxisSteps();
             skyFault.clear();
+            const int familyBefore = w->GraphType;
+            const std::vector<Step> xBefore = xRangeSteps();
             apply(s);
             // A graph's set-up writes its y scale over one the user clicked: the fresh window,
             // which does not choose that graph, is given what it wrote.
@@ -719,6 +733,19 @@ protected:
                 const std::vector<Step> yAfter = yAxisSteps();
                 for (std::size_t k = 0; k < yAfter.size(); ++k)
                     if (yAfter[k].text != yBefore[k].text) yWritten = yAfter;
+            }
+            // A graph chosen after one of its family keeps the x range and the y axis that one
+            // showed (its set-up writes its own only from another family): the fresh window is
+            // given them after its choice.
+            std::vector<Step> keptOfFamily;
+            if (graphChosen && !s.shownAlready && w->GraphType == familyBefore) {
+                const std::vector<Step> yAfter = yAxisSteps(), xAfter = xRangeSteps();
+                bool yKept = false;
+                for (std::size_t k = 0; k < yAfter.size(); ++k) yKept = yKept || yAfter[k].text == yBefore[k].text;
+                if (yKept) keptOfFamily = yAfter;
+                for (std::size_t k = 0; k < xAfter.size(); ++k)
+                    if (xAfter[k].text == xBefore[k].text) keptOfFamily.push_back(xAfter[k]);
+                for (Step& k : keptOfFamily) k.kept = true;
             }
             Seen now;
             now.sky = skyFault;
@@ -757,6 +784,7 @@ protected:
                 if (w->cboWave->currentText() != colours)
                     steps.push_back({Kind::SetUpWrote, {}, w->cboWave->currentText(), "cboWave"});
                 steps.insert(steps.end(), yWritten.begin(), yWritten.end());
+                steps.insert(steps.end(), keptOfFamily.begin(), keptOfFamily.end());
             }
             now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(),
                                    now.runs && now.run.drawn);

@@ -958,6 +958,10 @@ const std::vector<GivenRow> kGivenRows = {
      {{Kind::BeamOn, {}, {}, {}}, runOf("Phase function"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
     {"ZoomedCpdfOfABeam",
      {{Kind::BeamOn, {}, {}, {}}, runOf("CPDF"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
+    // The maps of one sphere over its index take its radius from the angle box: their report
+    // names that size, not the hidden size box's typed before.
+    {"IndexMapReportAfterARadiusTyped",
+     {{Kind::Radius, {}, "0.8", {}}, runOf("Map: angle v. RI of sphere"), {Kind::Save, {}, {}, {}}}},
     {"AngleFileReadAfterAWattsSweep",
      {runOf("Intensity v. scattering angle"),
       {Kind::Save, {}, {}, {}},

@@ -40,6 +40,17 @@ std::string withoutName(const std::string& caption, const std::string& name)
     return from == std::string::npos ? std::string() : caption.substr(from);
 }
 
+// The graphs of one sphere whose radius is typed in the angle box (the angle maps over an index
+// or the wavelength, the Lee diagrams but the one over the radius): their runs take it from
+// there, and their files hold it in place of the size box, which they hide.
+bool sizeInAngleBox(const app::MainWindow& w)
+{
+    namespace sel = selection;
+    const int g = w.GraphType;
+    return g == sel::FamilyMapAngleVsIndex || g == sel::FamilyMapAngleVsImagIndex ||
+           g == sel::FamilyMapAngleVsWavelength || (g == sel::FamilyLeeDiagram && w.GraphSubType != sel::lee::Radius);
+}
+
 // The size distribution a run over one takes its sizes from: its kind, its width where a box
 // sets one, and the number of sizes it sums over.
 void distribution(app::MainWindow& w, ReportText& r)
@@ -117,7 +128,7 @@ void parameters(app::MainWindow& w, ReportText& r)
         r.field("Wavelengths", all);
     }
     if (!coated) {
-        r.field("Size", text(w.txtRadius));
+        r.field("Size", text(sizeInAngleBox(w) ? w.txtAngle : w.txtRadius));
         const char* mode = app::IsChecked(w.mnuDiameter) ? "diameter" : app::IsChecked(w.mnuRadiusX) ? "x" : "radius";
         r.field("Size entry", mode);
     }

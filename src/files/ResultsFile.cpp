@@ -1923,6 +1923,10 @@ void apply(app::MainWindow& w, const Parsed& p)
     }
     // The phase function, the cross-section and the powers sum over the angles of the run's grid.
     w.AngleStep = w.XStep * numerics::kPi / 180;
+    // Its points per 90 degrees as the run counted them (per 180 under a beam, whose grid is the
+    // whole circle), not those of the graph before.
+    if (w.XStep > 0 && std::isfinite(w.XStep))
+        w.PointsPer90 = int(std::min(std::nearbyint((IsChecked(w.mnuPlaneWave) ? 90 : 180) / w.XStep + 1), 1e9));
     const int n = p.last + 1;
     if (p.rowsPerAngle == 0) {
         w.S1Amp.assign(n, {0.0, 0.0});

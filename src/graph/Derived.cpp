@@ -45,7 +45,7 @@ int AngleGridLast(const app::MainWindow& w) { return std::max(0, derivedLast(w, 
 
 bool NormalisedOverAllAngles(const app::MainWindow& w)
 {
-    return w.GraphType == selection::FamilyAngle && IsChecked(w.mnuPlaneWave) &&
+    return w.GraphType == selection::FamilyAngle &&
            (w.GraphSubType == selection::angle::PhaseFunction || w.GraphSubType == selection::angle::Cpdf);
 }
 
@@ -91,7 +91,9 @@ void PhaseFunctionCurves(app::MainWindow& w, int last)
     last = derivedLast(w, last);
     double sum = 0;
     for (int j = 1; j <= last; ++j) sum += std::sin((j - 1) * w.AngleStep) * w.Curve3[std::size_t(j)];
-    const int points = 2 * w.PointsPer90 - 1;
+    // The points of 0 to 180 degrees: a beam's grid, of the whole circle, counts its points per
+    // 180 degrees where a plane wave's counts them per 90.
+    const int points = IsChecked(w.mnuPlaneWave) ? 2 * w.PointsPer90 - 1 : w.PointsPer90;
     const double inv = points > 0 ? inverseOrZero(sum * kHalfPi / points) : 0;
     for (int j = 1; j <= last; ++j) {
         const std::size_t i = std::size_t(j);

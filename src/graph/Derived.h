@@ -23,10 +23,10 @@ namespace graph {
 // from 1 to this index, so that the displayed range never changes them.
 int AngleGridLast(const app::MainWindow& w);
 
-// The angle graphs whose curves are normalised over every direction of a plane wave's light
+// The angle graphs whose curves are normalised over every direction of the scattered light
 // (the phase function, the cumulative distribution): their runs compute the whole 0..180 degree
-// grid whatever x range is shown, so that a zoom, a results file and a run over a narrower range
-// all divide by the same total.
+// grid (of a beam's circle, at least that half) whatever x range is shown, so that a zoom, a
+// results file and a run over a narrower range all divide by the same total.
 bool NormalisedOverAllAngles(const app::MainWindow& w);
 
 // Curve1..Curve3 := |S1|^2, |S2|^2 and their mean from S1Amp, S2Amp for j = 1..last.

@@ -116,8 +116,20 @@ bool AngleCompute(app::MainWindow& w)
     w.CalcFirst = std::max(1, w.XFirst - w.SunHalfWidth);
     w.CalcLast = std::min(w.XLast + w.SunHalfWidth, top);
     if (graph::NormalisedOverAllAngles(w)) {
-        w.CalcFirst = 1;
-        w.CalcLast = std::min(2 * w.PointsPer90 - 1, top);
+        if (app::IsChecked(w.mnuPlaneWave)) {
+            w.CalcFirst = 1;
+            w.CalcLast = std::min(2 * w.PointsPer90 - 1, top);
+        } else {
+            // A beam's grid runs over the whole circle, from 0 or from -180 degrees: the curves
+            // are summed over 0 to 180 degrees of it at least, whatever part of it is shown. The
+            // sun's margin past either end is light of the other half, taken only where the range
+            // shown reaches past it.
+            const bool fromMinus180 = w.CalcXMin < 0;
+            const int zero = fromMinus180 ? w.PointsPer90 : 1;
+            const int backward = fromMinus180 ? 2 * w.PointsPer90 - 1 : w.PointsPer90;
+            if (w.XFirst >= zero) w.CalcFirst = zero;
+            if (w.XLast <= backward) w.CalcLast = std::min(backward, top);
+        }
     }
     colour::SunCorrection(w);
 

@@ -102,6 +102,9 @@ struct Step {
     // Select, SelectRun: the list showed the graph already. Choosing the text the list shows
     // raises no set-up (graph list): the window stays as the graph's last set-up and run left it.
     bool shownAlready = false;
+    // SetUpWrote: what a graph's set-up kept of the graph of its family before it, which the
+    // fresh window, choosing that graph only, is given after its choice (no other).
+    bool kept = false;
 };
 
 std::string describe(const Step& s)
@@ -152,7 +155,8 @@ std::string describe(const std::vector<Step>& steps)
 // list a run offers (the brightness, the normalisation of a map) stays offered for the run on
 // show until the next set-up: of the lists, only whether they are shown and their texts count.
 // The captions of the sphere, the medium and the illumination are written by a run (a method or
-// a beam chosen leaves them until the run): they are compared after runs only.
+// a beam chosen leaves them until the run): they are compared after runs that drew only. A
+// refused run leaves those of the run on show, which the fresh window never ran.
 WindowState shownBoxes(const WindowState& all, bool sphereFixed, bool mediumFixed, bool captions)
 {
     WindowState s;
@@ -259,6 +263,16 @@ protected:
         return r;
     }
 
+    // The captions of the sphere, the medium and the method, as shown.
+    std::string runCaptions() const
+    {
+        std::string out;
+        for (QLabel* l : {w->lblSphere, w->lblRI_Medium, w->lblDebyeRays})
+            out += " " + l->objectName().toStdString() +
+                   (l->isVisibleTo(w.get()) ? " \"" + l->text().toStdString() + "\"" : " hidden");
+        return out;
+    }
+
     void select(const std::string& graph)
     {
         choose(w->cboGraph, QString::fromStdString(graph));
@@ -350,6 +364,7 @@ protected:
                 if (i == lastGraph) out.push_back({Kind::Select, s.graph, {}, {}});
                 continue;
             }
+            if (s.kind == Kind::SetUpWrote && s.kept && i < lastGraph) continue;
             out.push_back(s);
         }
         return out;
@@ -364,6 +379,14 @@ protected:
 
     // The y scale and its limits as a set-up writes them (the scale first: its click writes the
     // limits).
+    // The x range as the window shows it, typed after the graph's choice.
+    std::vector<Step> xRangeSteps() const
+    {
+        return {{Kind::SetUpWrote, {}, w->txtXmin->text(), "txtXmin"},
+                {Kind::SetUpWrote, {}, w->txtXmax->text(), "txtXmax"},
+                {Kind::SetUpWrote, {}, w->cboStep->currentText(), "cboStep"}};
+    }
+
     std::vector<Step> yAxisSteps() const
     {
         return {{Kind::SetUpWrote, {}, w->optLog->isChecked() ? "Log" : "Linear", "scale"},
@@ -600,12 +623,30 @@ protected:
         const QList<QByteArray> was = a.readAll().split('\n'), now = b.readAll().split('\n');
         for (int i = 0; i < int(std::max(was.size(), now.size())); ++i) {
             const QByteArray x = i < was.size() ? was[i] : "(none)", y = i < now.size() ? now[i] : "(none)";
-            if (x == y) continue;
+            if (x == y || logAxisMinimum(was, now, i)) continue;
             out += "\n    New plot on the file's settings saves another file: line " + std::to_string(i + 1) + " \"" +
                    x.trimmed().toStdString() + "\" is now \"" + y.trimmed().toStdString() + "\"";
             break;
         }
         return out;
+    }
+
+    // Line i of two files is the y data minimum, two lines before the y scale, and holds the
+    // same minimum as one or the other scale keeps it. A logarithmic axis cannot show a minimum
+    // of 0 or below and replaces it by a tiny fraction of its top (GridYmin): a run drawn on one
+    // scale and saved after a click on the other, without a redraw, holds the minimum of the scale
+    // it was drawn on, which reads back to the same axis as the other's.
+    static bool logAxisMinimum(const QList<QByteArray>& a, const QList<QByteArray>& b, int i)
+    {
+        if (i + 2 >= a.size() || i + 2 >= b.size() || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) return false;
+        const QByteArray scale = a[i + 2].trimmed();
+        if (scale != "Log" && scale != "Linear") return false;
+        bool okA = false, okB = false, okTop = false;
+        const double u = a[i].trimmed().toDouble(&okA), v = b[i].trimmed().toDouble(&okB);
+        const double top = a[i + 1].trimmed().toDouble(&okTop);
+        if (!okA || !okB || !okTop) return false;
+        const double replaced = u <= 0 ? v : v <= 0 ? u : -1;
+        return replaced > 0 && replaced <= 1e-8 * std::max(std::fabs(top), 1.0);
     }
 
     // The report the read window writes against the one the saving window wrote with the file.
@@ -657,7 +698,8 @@ protected:
         std::string beside;
         bool runs = false;
         RunResult run;
-        std::string sky;  // what was wrong with the sky of a Simulation step
+        std::string sky;           // what was wrong with the sky of a Simulation step
+        std::string captionsKept;  // how a refused run changed the captions, "" when it did not
         std::string saveFault;
         std::optional<SavedFile> saved;
     };
@@ -678,6 +720,8 @@ protected:
             const QString distribution = w->cboDistrib->currentText(), colours = w->cboWave->currentText();
             const std::vector<Step> yBefore = yAxisSteps();
             skyFault.clear();
+            const int familyBefore = w->GraphType;
+            const std::vector<Step> xBefore = xRangeSteps();
             apply(s);
             // A graph's set-up writes its y scale over one the user clicked: the fresh window,
             // which does not choose that graph, is given what it wrote.
@@ -690,19 +734,44 @@ protected:
                 for (std::size_t k = 0; k < yAfter.size(); ++k)
                     if (yAfter[k].text != yBefore[k].text) yWritten = yAfter;
             }
+            // A graph chosen after one of its family keeps the x range and the y axis that one
+            // showed (its set-up writes its own only from another family): the fresh window is
+            // given them after its choice.
+            std::vector<Step> keptOfFamily;
+            if (graphChosen && !s.shownAlready && w->GraphType == familyBefore) {
+                const std::vector<Step> yAfter = yAxisSteps(), xAfter = xRangeSteps();
+                bool yKept = false;
+                for (std::size_t k = 0; k < yAfter.size(); ++k) yKept = yKept || yAfter[k].text == yBefore[k].text;
+                if (yKept) keptOfFamily = yAfter;
+                for (std::size_t k = 0; k < xAfter.size(); ++k)
+                    if (xAfter[k].text == xBefore[k].text) keptOfFamily.push_back(xAfter[k]);
+                for (Step& k : keptOfFamily) k.kept = true;
+            }
             Seen now;
             now.sky = skyFault;
             now.runs = s.kind == Kind::Run || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps;
-            if (now.runs) now.run = run();
+            if (now.runs) {
+                const std::string captionsBefore = runCaptions();
+                now.run = run();
+                // A refused run leaves the run on show, and the captions that describe it: the
+                // fresh window, which runs nothing before the run compared, shows its own.
+                if (!now.run.drawn && runCaptions() != captionsBefore)
+                    now.captionsKept = "\n    was:" + captionsBefore + "\n    now:" + runCaptions();
+            }
             if (s.kind == Kind::Save) now.saveFault = saveStep(n, now.saved);
             if (now.saved) lastSaved = now.saved->path;
             // What the set-up of a graph wrote over a choice the user made stays: the fresh window
             // is given it as the user would type it.
             if (s.kind == Kind::Select || s.kind == Kind::SelectRun || s.kind == Kind::LogSteps) {
                 const WindowState after = windowState();
-                for (const QString box : {"txtLambda", "txtRadius"}) {
+                // A graph's set-up writes its x range over a zoom typed on the graph before: the
+                // fresh window, which runs neither that graph nor its zoom, is given what it wrote.
+                const bool zoomed =
+                    std::any_of(steps.begin(), steps.end(), [](const Step& t) { return t.kind == Kind::Zoom; });
+                for (const QString box : {"txtLambda", "txtRadius", "txtXmax"}) {
                     const std::string b = box.toStdString();
-                    if (!setUpMayWrite(box) || before.at(b) == after.at(b)) continue;
+                    if (box == "txtXmax" ? !zoomed : !setUpMayWrite(box)) continue;
+                    if (before.at(b) == after.at(b)) continue;
                     if (after.at(b).rfind("shown", 0) != 0) continue;
                     steps.push_back({Kind::SetUpWrote, {}, w->findChild<QLineEdit*>(box)->text(), box});
                 }
@@ -715,8 +784,10 @@ protected:
                 if (w->cboWave->currentText() != colours)
                     steps.push_back({Kind::SetUpWrote, {}, w->cboWave->currentText(), "cboWave"});
                 steps.insert(steps.end(), yWritten.begin(), yWritten.end());
+                steps.insert(steps.end(), keptOfFamily.begin(), keptOfFamily.end());
             }
-            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), now.runs);
+            now.shown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(),
+                                   now.runs && now.run.drawn);
             now.beside = distributionBesideOneSize();
             now.steps = steps;
             seen.push_back(std::move(now));
@@ -729,8 +800,8 @@ protected:
             std::string freshIndex;
             const QString sphereCaption = w->lblSphere->text(), mediumCaption = w->lblRI_Medium->text();
             if (got.runs) fresh = run();
-            const WindowState freshShown =
-                shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(), w->mnuRI_Fixed2->isChecked(), got.runs);
+            const WindowState freshShown = shownBoxes(windowState(), w->mnuRI_Fixed1->isChecked(),
+                                                      w->mnuRI_Fixed2->isChecked(), got.runs && got.run.drawn);
             // The window is the fresh window's last use: the check puts the materials back.
             if (got.runs && fresh.drawn) freshIndex = indexAgainstWindow(*w, sphereCaption, mediumCaption);
 
@@ -739,7 +810,9 @@ protected:
             EXPECT_EQ(got.beside, "") << "shown beside \"Monodisperse\"";
             EXPECT_EQ(freshIndex, "") << "the index the fresh window computed with";
             EXPECT_EQ(got.sky, "");
-            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty() && got.sky.empty();
+            EXPECT_EQ(got.captionsKept, "") << "a refused run changed the captions of the run on show";
+            bool same = boxes.empty() && got.beside.empty() && freshIndex.empty() && got.sky.empty() &&
+                        got.captionsKept.empty();
             if (got.runs) {
                 EXPECT_EQ(got.run.drawn, fresh.drawn)
                     << "here: " << got.run.message.toStdString() << "\n  fresh: " << fresh.message.toStdString();
@@ -879,6 +952,16 @@ const std::vector<GivenRow> kGivenRows = {
       pick("Qback v. radius"),
       {Kind::Read, {}, "step1", {}},
       {Kind::Save, {}, {}, {}}}},
+    // A beam's grid is the whole circle: the zoomed graphs normalised over 0 to 180 degrees keep
+    // that half, and divide by its points, in the saving window, the reading one and a new run.
+    {"ZoomedPhaseFunctionOfABeam",
+     {{Kind::BeamOn, {}, {}, {}}, runOf("Phase function"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
+    {"ZoomedCpdfOfABeam",
+     {{Kind::BeamOn, {}, {}, {}}, runOf("CPDF"), {Kind::Zoom, {}, "144", {}}, {Kind::Save, {}, {}, {}}}},
+    // The maps of one sphere over its index take its radius from the angle box: their report
+    // names that size, not the hidden size box's typed before.
+    {"IndexMapReportAfterARadiusTyped",
+     {{Kind::Radius, {}, "0.8", {}}, runOf("Map: angle v. RI of sphere"), {Kind::Save, {}, {}, {}}}},
     {"AngleFileReadAfterAWattsSweep",
      {runOf("Intensity v. scattering angle"),
       {Kind::Save, {}, {}, {}},

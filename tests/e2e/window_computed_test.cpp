@@ -19,6 +19,7 @@
 
 #include "../run/IndependentMie.h"
 #include "app/Widgets.h"
+#include "beam/Dialogs.h"
 #include "graph/Dialogs.h"
 #include "maps/Dialogs.h"
 #include "numerics/Constants.h"
@@ -362,6 +363,33 @@ TEST_F(WindowComputed, TheImpulseResponseRefusesASizeDistribution)
               "This graph cannot be drawn for a distribution of sizes");
     EXPECT_EQ(app::BackColorOf(w->optDisp), platform::vbRed);
     EXPECT_TRUE(w->canvas().image() == before);
+}
+
+// The phase function of a Gaussian beam, whose angle grid runs over the whole circle, is
+// normalised as a plane wave's: half its integral over 0 to 180 degrees, weighted by sin(theta),
+// is 1, whatever part of the range is shown.
+TEST_F(WindowComputed, ThePhaseFunctionOfABeamIntegratesToOne)
+{
+    dialogs->onModal = [this](QDialog* d) {
+        if (d == w->dlogGaussianBeam) w->dlogGaussianBeam->OKButton->click();
+        d->hide();
+    };
+    w->mnuGaussian->trigger();
+    dialogs->onModal = nullptr;
+    choose(w->cboGraph, QStringLiteral("Phase function"));
+    setStep("0.5");
+    typeShown(w->txtXmax, "144");
+    const auto before = dialogs->messages().size();
+    w->cmdNewPlot->click();
+    failOnMessages(before);
+    ASSERT_TRUE(w->RunCompleted);
+    ASSERT_GE(w->CalcXMin, 0);
+    const double step = 0.5 * numerics::kPi / 180;
+    double half = 0;
+    for (int j = 1; j <= 361 && j < int(w->Curve6.size()); ++j)
+        half += 0.5 * w->Curve6[std::size_t(j)] * std::sin((j - 1) * step) * step;
+    // The grid's 361 points share 180 degrees: a sum of them is the integral to one step in 360.
+    EXPECT_NEAR(half, 1, 5e-3);
 }
 
 }  // namespace

@@ -299,11 +299,7 @@ void mnuRI_Fixed1_Click(app::MainWindow& w)
 {
     chooseSphere(w, w.mnuRI_Fixed1);
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
-        using namespace selection;
-        const int g = w.GraphType, st = w.GraphSubType;
-        const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && st == lee::RefractiveIndex) ||
-                              (g == FamilyMapAngleVsIndex && st == mapIndex::Sphere) || g == FamilyMapQVsIndexAndSize ||
-                              g == FamilyMapQVsImagIndexAndSize || g == FamilyMapTwoParameter;
+        const bool variable = selection::VariesSphere(w.GraphType, w.GraphSubType);
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         w.Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }

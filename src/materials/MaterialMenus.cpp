@@ -491,6 +491,9 @@ void txtLambda_change(app::MainWindow& w)
         KeptChoiceAtWavelength(w, w.Wavelength);
         w.RelIndexReal = RefRel(w, w.Wavelength);
         w.RelIndexImag = w.RefRelImag;
+        // A material refused at this wavelength (said so) gives no index: the boxes keep the
+        // last one evaluated, as a fresh window shows it, and no zeros a graph would take.
+        if (!(w.RelIndexReal > 0)) return;
         setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
         setText(w.txtRefractImag, q(IndexBoxText(w.SphereRIImag)));
         if (w.SphereRIImag == 0) setText(w.txtRefractImag, "0");

@@ -279,8 +279,10 @@ void familyOneDecision(Setup& s)
             cpdfScale();
         } else {
             // An input changed since the last run: the stored results no longer match, so the
-            // recalculation mark stays and nothing is redrawn from them.
+            // recalculation mark stays and nothing is redrawn from them. The polarisation list
+            // is the graph's, as a fresh window shows it: none for the scattering matrix.
             w.mnuPolarPlot->setVisible(false);
+            show({w.Label12, w.cboPol}, w.GraphSubType != angle::Matrix);
         }
     }
 }

@@ -457,6 +457,7 @@ TEST_F(PairTable, WhatTheFirstGraphLeftInABoxTheSecondHidesIsNotRead)
         {{angle}, "Map: Q v. Imag RI & size x", Between::GoldInTheUltraviolet},
         {{angle}, "Lee diagram: refractive index", Between::GoldInTheUltraviolet},
         {{angle}, "Scattering matrix", Between::Diameter},
+        {{angle}, "Map: angle v. imaginary RI", Between::WavelengthZero},
         {{"Qback v. size x"}, "Scattering matrix", Between::Diameter},
     };
     for (const Pair& p : rows) {

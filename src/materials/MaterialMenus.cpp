@@ -154,13 +154,15 @@ void KeptChoiceAtWavelength(app::MainWindow& w, double lambda)
     const int graph = w.GraphType, sub = w.GraphSubType;
     w.GraphType = selection::FamilyAngle;
     w.GraphSubType = selection::angle::Intensity;
-    RefRel(w, lambda);
+    const bool evaluated = RefRel(w, lambda) > 0;
     w.GraphType = graph;
     w.GraphSubType = sub;
     if (sphere) restoreSphereChoice(w, nowSphere);
     if (medium) restoreMediumChoice(w, nowMedium);
     std::size_t i = 0;
     for (QWidget* c : boxes) c->setVisible(shown[i++]);
+    // A material refused at this wavelength (said so) leaves the boxes as they were.
+    if (!evaluated) return;
     if (sphere) {
         setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
         setText(w.txtRefractImag, w.SphereRIImag == 0 ? QString("0") : q(IndexBoxText(w.SphereRIImag)));

@@ -10,7 +10,8 @@ namespace materials {
 // Computes the sphere and medium indices at lambda (micrometres), keeps them in SphereRIReal,
 // SphereRIImag and MediumRI, writes them into txtRefractReal, txtRefractImag and
 // txtRefractMedium (six decimals), leaves Im m in RefRelImag and returns Re m.
-double RefRel(app::MainWindow& w, double lambda);
+// `refused`, where given, says whether the materials gave no index above 0 at `lambda` (said so).
+double RefRel(app::MainWindow& w, double lambda, bool* refused = nullptr);
 // Shows and hides the index boxes and their captions as RefRel does at `lambda`, and changes
 // nothing else: a window set from a file ends with the boxes a run at its wavelengths shows.
 void ShowIndexBoxesOfRun(app::MainWindow& w, double lambda);

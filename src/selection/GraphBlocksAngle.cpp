@@ -279,12 +279,13 @@ void familyOneDecision(Setup& s)
             cpdfScale();
         } else {
             // An input changed since the last run: the stored results no longer match, so the
-            // recalculation mark stays and nothing is redrawn from them. The polarisation list
-            // is the graph's, as a fresh window shows it: none for the scattering matrix.
+            // recalculation mark stays and nothing is redrawn from them.
             w.mnuPolarPlot->setVisible(false);
-            show({w.Label12, w.cboPol}, w.GraphSubType != angle::Matrix);
         }
     }
+    // The polarisation list is the angle graph's, as a fresh window shows it, whatever is due and
+    // however many wavelengths: none for the scattering matrix.
+    if (w.GraphType == FamilyAngle && !contour) show({w.Label12, w.cboPol}, w.GraphSubType != angle::Matrix);
 }
 
 }  // namespace selection::setup

@@ -459,6 +459,7 @@ TEST_F(PairTable, WhatTheFirstGraphLeftInABoxTheSecondHidesIsNotRead)
         {{angle}, "Scattering matrix", Between::Diameter},
         {{angle}, "Map: angle v. imaginary RI", Between::WavelengthZero},
         {{"Qback v. size x"}, "Scattering matrix", Between::Diameter},
+        {{"CIE plot"}, "Scattering matrix", Between::Disperse},
         {{"Scattering matrix"}, "Map: angle v. RI of medium", Between::GoldInTheUltraviolet},
     };
     for (const Pair& p : rows) {

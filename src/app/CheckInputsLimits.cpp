@@ -273,13 +273,14 @@ bool scansAnglesScale(Run& r)
                 return true;
             }
             w.RelativeSD = float(ValueOf(w.cboSD) / 100);
-            // "New plot" computes the diagram for one size (the run chooses "Monodisperse" and
-            // says so): the distribution smooths the diagram on screen at "Replot", whose width
-            // in columns is counted from that diagram's own range and steps, not from a ratio and
-            // a column count a sweep or a map before it left. An empty range (ratio 1 or below)
-            // gives no width; the range checks judge it.
+            // "New plot" over several wavelengths computes the diagram for one size (the run
+            // chooses "Monodisperse" and says so), and the distribution smooths it on screen at
+            // "Replot"; over one wavelength the run keeps "Disperse" and smooths its own columns
+            // (as a file read of it does). The width in columns is counted from that diagram's
+            // own range and steps, not from a ratio and a column count a sweep or a map before it
+            // left. An empty range (ratio 1 or below) gives no width; the range checks judge it.
             const double ratio = run::LeeColumnRatio(w), columns = ValueOf(w.txtRstep);
-            if (!run::RunGoing(w) && ratio > 1 && std::isfinite(ratio)) {
+            if ((!run::RunGoing(w) || r.count == 1) && ratio > 1 && std::isfinite(ratio)) {
                 const double width = 3 * w.RelativeSD / (ratio - 1);
                 if (width > columns / 3) {
                     r.fail({w.cboSD}, "Reduce the Standard Deviation", InputError);

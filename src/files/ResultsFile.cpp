@@ -1689,6 +1689,12 @@ void apply(app::MainWindow& w, const Parsed& p)
         }
         ApplyDistribution(w, p.distrib, p.distValues);
         setOption(w.optDisp);
+        // Marking "Disperse" in a window of one size puts the list's own width back: the file's
+        // width and count stay.
+        if (kSdNames.contains(p.distrib)) {
+            SetText(w.cboSD, p.sd);
+            SetText(w.cboN, p.sizes);
+        }
     } else {
         setOption(w.optMono);
     }

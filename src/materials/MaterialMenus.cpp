@@ -154,13 +154,23 @@ void KeptChoiceAtWavelength(app::MainWindow& w, double lambda)
     const int graph = w.GraphType, sub = w.GraphSubType;
     w.GraphType = selection::FamilyAngle;
     w.GraphSubType = selection::angle::Intensity;
-    RefRel(w, lambda);
+    const double sphereRe = w.SphereRIReal, sphereIm = w.SphereRIImag, mediumRe = w.MediumRI, relIm = w.RefRelImag;
+    bool refused = false;
+    RefRel(w, lambda, &refused);
+    if (refused) {
+        w.SphereRIReal = sphereRe;
+        w.SphereRIImag = sphereIm;
+        w.MediumRI = mediumRe;
+        w.RefRelImag = relIm;
+    }
     w.GraphType = graph;
     w.GraphSubType = sub;
     if (sphere) restoreSphereChoice(w, nowSphere);
     if (medium) restoreMediumChoice(w, nowMedium);
     std::size_t i = 0;
     for (QWidget* c : boxes) c->setVisible(shown[i++]);
+    // A material refused at this wavelength (said so) leaves the boxes and the index as they were.
+    if (refused) return;
     if (sphere) {
         setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
         setText(w.txtRefractImag, w.SphereRIImag == 0 ? QString("0") : q(IndexBoxText(w.SphereRIImag)));
@@ -299,11 +309,7 @@ void mnuRI_Fixed1_Click(app::MainWindow& w)
 {
     chooseSphere(w, w.mnuRI_Fixed1);
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
-        using namespace selection;
-        const int g = w.GraphType, st = w.GraphSubType;
-        const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && st == lee::RefractiveIndex) ||
-                              (g == FamilyMapAngleVsIndex && st == mapIndex::Sphere) || g == FamilyMapQVsIndexAndSize ||
-                              g == FamilyMapQVsImagIndexAndSize || g == FamilyMapTwoParameter;
+        const bool variable = selection::VariesSphere(w.GraphType, w.GraphSubType);
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         w.Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }
@@ -493,12 +499,17 @@ void txtLambda_change(app::MainWindow& w)
     w.QscaResult = 0;
     if (w.CalcType != run::MethodCoatedSphere && w.CalcType != run::MethodInhomogeneous) {
         KeptChoiceAtWavelength(w, w.Wavelength);
-        w.RelIndexReal = RefRel(w, w.Wavelength);
+        bool refused = false;
+        w.RelIndexReal = RefRel(w, w.Wavelength, &refused);
         w.RelIndexImag = w.RefRelImag;
-        setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
-        setText(w.txtRefractImag, q(IndexBoxText(w.SphereRIImag)));
-        if (w.SphereRIImag == 0) setText(w.txtRefractImag, "0");
-        setText(w.txtRefractMedium, q(IndexBoxText(w.MediumRI)));
+        // A material refused at this wavelength (said so) gives no index: the boxes keep the
+        // last one evaluated, as a fresh window shows it, and no zeros a graph would take.
+        if (!refused) {
+            setText(w.txtRefractReal, q(IndexBoxText(w.SphereRIReal)));
+            setText(w.txtRefractImag, q(IndexBoxText(w.SphereRIImag)));
+            if (w.SphereRIImag == 0) setText(w.txtRefractImag, "0");
+            setText(w.txtRefractMedium, q(IndexBoxText(w.MediumRI)));
+        }
     }
     if (w.Label4) {
         app::SetBackColor(w.Label4, platform::vbWhite);

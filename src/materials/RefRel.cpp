@@ -247,12 +247,14 @@ void writeBack(app::MainWindow& w, const RefRelResult& r)
 
 }  // namespace
 
-double RefRel(app::MainWindow& w, double lambda)
+double RefRel(app::MainWindow& w, double lambda, bool* refused)
 {
     // Kept across windows too: every call compares every text it reads and sets the rest.
     static Reading reading;
     readInput(w, reading);
     const RefRelResult r = RefRelCore(reading.in, lambda);
+    // A material outside its table gives a message and no index above 0.
+    if (refused) *refused = r.status == RefRelStatus::Failed || (r.ok() && !(r.value > 0));
     if (r.status == RefRelStatus::Skipped) return 0.0;
     writeBack(w, r);
     if (!r.messages.empty()) WriteKeptIndexTexts();

@@ -12,7 +12,8 @@ namespace materials {
 // Computes the sphere and medium indices at lambda (micrometres), keeps them in SphereRIReal,
 // SphereRIImag and MediumRI, writes them into txtRefractReal, txtRefractImag and
 // txtRefractMedium (six decimals), leaves Im m in RefRelImag and returns Re m.
-double RefRel(app::MainWindow& w, double lambda);
+// `refused`, where given, says whether the materials gave no index above 0 at `lambda` (said so).
+double RefRel(app::MainWindow& w, double lambda, bool* refused = nullptr);
 // The relative index m = re + i im and the medium's index at each wavelength as RefRel would
 // form them, with nothing written, shown or changed; `formed` false where RefRel would form none
 // or leaves the index to the graph.

@@ -301,9 +301,7 @@ void materialTexts(app::MainWindow& w)
     if (app::IsChecked(w.mnuRI_File1)) w.lblSphere->setText("Sphere: " + Sphere);
     if (app::IsChecked(w.mnuRI_File2)) w.lblRI_Medium->setText("Medium: " + Medium);
     if (app::IsChecked(w.mnuRI_Fixed1)) {
-        const bool variable = g == FamilyRefractiveIndex || (g == FamilyLeeDiagram && s == lee::RefractiveIndex) ||
-                              (g == FamilyMapAngleVsIndex && s == mapIndex::Sphere) ||
-                              (g >= FamilyMapQVsIndexAndSize && g <= FamilyMapTwoParameter);
+        const bool variable = VariesSphere(g, s);
         w.lblSphere->setText(variable ? "Sphere: Variable refractive index" : "Sphere: Fixed refractive index");
         Sphere = variable ? "Sphere of variable RI" : "Sphere of fixed RI";
     }

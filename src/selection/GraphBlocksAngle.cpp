@@ -285,6 +285,9 @@ void familyOneDecision(Setup& s)
             w.mnuPolarPlot->setVisible(false);
         }
     }
+    // The polarisation list is the angle graph's, as a fresh window shows it, whatever is due and
+    // however many wavelengths: none for the scattering matrix.
+    if (w.GraphType == FamilyAngle && !contour) show({w.Label12, w.cboPol}, w.GraphSubType != angle::Matrix);
 }
 
 }  // namespace selection::setup

@@ -64,7 +64,6 @@ void mapImagIndexBlock(Setup& s)
     auto& w = s.w;
     s.fixSphere();
     s.sphereCaption("Sphere: Variable imaginary part of RI", "Sphere with variable imaginary part of RI");
-    s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     w.Label32->setText("Imaginary part");
     w.Label30->setText("Real part");
     secondVariableFrame(s, "Refractive index sphere", true);
@@ -78,6 +77,9 @@ void mapImagIndexBlock(Setup& s)
         w.Wavelength = 0.65;
         s.put(w.txtF9_fixed, "1.3333");
     }
+    // After the map's own wavelength, whose change re-evaluates the materials and their captions
+    // only where the box held another: the caption is the map's from whatever wavelength it came.
+    s.mediumCaption("Medium: Fixed refractive index", "medium of fixed RI");
     show({w.txtRefractReal, w.txtRefractImag, w.Label8, w.Label9, w.Label10}, false);
     show({w.txtRefractMedium, w.Label14}, true);
     w.Frame1->setVisible(false);

@@ -62,6 +62,11 @@ void mapQBlock(Setup& s)
         }
         s.range("1", "100", "10");
         s.put(w.cboWave, "1");
+        // The map hides the wavelength box: it computes at its own wavelength (the radius its
+        // size parameters stand for, and a beam's size in them, depend on it), not at one typed
+        // for another graph.
+        s.put(w.txtLambda, "0.65");
+        s.wavelengthFromBox();
         if (g == FamilyMapQVsIndexAndSize && w.GraphSubType == mapQ::RI) s.put(w.txtAngle, "170");
     }
     w.Frame1->setVisible(false);

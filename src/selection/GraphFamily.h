@@ -161,6 +161,15 @@ inline bool SweepAgainstWavelength(int family, int subType)
            (family == FamilyScatteredPower && subType == power::Wavelength);
 }
 
+// The graphs that vary the sphere's index themselves (over the real or the imaginary part): a
+// "Fixed" sphere is "Variable" on them, and the index they compute with is the one they step.
+inline bool VariesSphere(int family, int subType)
+{
+    return family == FamilyRefractiveIndex || (family == FamilyLeeDiagram && subType == lee::RefractiveIndex) ||
+           (family == FamilyMapAngleVsIndex && subType == mapIndex::Sphere) || family == FamilyMapQVsIndexAndSize ||
+           family == FamilyMapQVsImagIndexAndSize || family == FamilyMapTwoParameter;
+}
+
 // The map that varies the medium's index itself: its medium is "Variable", whatever item marks it.
 inline bool VariesMedium(int family, int subType)
 {

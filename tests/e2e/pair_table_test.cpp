@@ -452,6 +452,15 @@ TEST_F(PairTable, WhatTheFirstGraphLeftInABoxTheSecondHidesIsNotRead)
         {{"Qext/Qsca/Qabs v. radius"}, "Intensity v. scattering angle", Between::LogSteps},
         {{angle}, "Asymmetry g v. radius", Between::SizeParameter},
         {{angle}, "Qext/Qsca/Qabs v. wavelength", Between::Diameter},
+        {{angle}, "Map: Q v. RI & size x", Between::WavelengthNegative},
+        {{angle}, "Map: RI v. size x", Between::WavelengthZero},
+        {{angle}, "Map: Q v. Imag RI & size x", Between::GoldInTheUltraviolet},
+        {{angle}, "Lee diagram: refractive index", Between::GoldInTheUltraviolet},
+        {{angle}, "Scattering matrix", Between::Diameter},
+        {{angle}, "Map: angle v. imaginary RI", Between::WavelengthZero},
+        {{"Qback v. size x"}, "Scattering matrix", Between::Diameter},
+        {{"CIE plot"}, "Scattering matrix", Between::Disperse},
+        {{"Scattering matrix"}, "Map: angle v. RI of medium", Between::GoldInTheUltraviolet},
     };
     for (const Pair& p : rows) {
         SCOPED_TRACE(pairName(p));

@@ -923,6 +923,8 @@ const std::vector<GivenRow> kGivenRows = {
     // The graphs that fix the sphere give the material chosen back to the next graph.
     {"SweepAfterTheIndexGraph",
      {menu(Kind::Medium, "mnuRI_IAPWS2"), runOf("Intensity v. refractive index"), runOf("Qext/Qsca/Qabs v. radius")}},
+    // The graph over the sphere's index steps its real part also with a material chosen on it.
+    {"WaterChosenOnTheIndexGraph", {pick("Intensity v. refractive index"), menu(Kind::Sphere, "mnuRI_IAPWS"), newPlot()}},
     {"WavelengthGraphAfterTheMobiusMap",
      {{Kind::Special, {}, {}, {}},
       runOf("Map: Mobius shift v. h & az"),

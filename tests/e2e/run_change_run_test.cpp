@@ -248,18 +248,22 @@ const TripleStep kDistribution = [](RunChangeRun& s) {
 };
 
 // "Lee diagram: refractive index" over a few columns and angles, of a sphere of radius 5 um.
-const TripleStep kLeeIndex = [](RunChangeRun& s) {
-    s.chooseIn(s.m().cboGraph, "Lee diagram: refractive index");
-    s.typeInto(s.m().txtRadius, "1.33");
-    s.typeInto(s.m().txtRmax, "1.34");
-    s.typeInto(s.m().txtRstep, "2");
-    s.typeInto(s.m().txtAngle, "5");
-    s.typeInto(s.m().txtXmin, "130");
-    s.typeInto(s.m().txtXmax, "150");
-    s.setText(s.m().cboWave, "1");
-    s.step("0.5");
-    s.run();
-};
+TripleStep leeIndex(const char* columns)
+{
+    return [columns](RunChangeRun& s) {
+        s.chooseIn(s.m().cboGraph, "Lee diagram: refractive index");
+        s.typeInto(s.m().txtRadius, "1.33");
+        s.typeInto(s.m().txtRmax, "1.34");
+        s.typeInto(s.m().txtRstep, columns);
+        s.typeInto(s.m().txtAngle, "5");
+        s.typeInto(s.m().txtXmin, "130");
+        s.typeInto(s.m().txtXmax, "150");
+        s.setText(s.m().cboWave, "1");
+        s.step("0.5");
+        s.run();
+    };
+}
+const TripleStep kLeeIndex = leeIndex("2");
 
 // A silica core in a gold shell in water, over 400 to 1200 nm.
 const TripleStep kNanoshell = [](RunChangeRun& s) {
@@ -292,6 +296,15 @@ const std::vector<std::string> kNotANanoshell = {"Sphere refractive index", "Med
 
 // The rows of the faults the table met: each fails where the save, the read or the run again
 // gives another file, picture or report.
+// A distribution of its width in per cent.
+TripleStep distributionOf(const char* width)
+{
+    return [width](RunChangeRun& s) {
+        kDistribution(s);
+        s.setText(s.m().cboSD, width);
+    };
+}
+
 std::vector<Triple> faultRows()
 {
     return {
@@ -300,6 +313,10 @@ std::vector<Triple> faultRows()
         {"efficiency v. wavelength with a sphere from a table", graphRun("Qext/Qsca/Qabs v. wavelength", "20"),
          kSphereFromTable, graphRun(nullptr, "20")},
         {"Lee diagram over the index after an angle graph", graphRun(nullptr), boxTyped(&M::txtRadius, "8"), kLeeIndex},
+        // A width of the distribution other than the list's own is the file's, also in a window of
+        // one size.
+        {"angle graph over a distribution 5 % wide", graphRun(nullptr), distributionOf("5"),
+         graphRun("Intensity v. scattering angle")},
         {"scattering matrix after an efficiency sweep", graphRun("Qext/Qsca/Qabs v. wavelength", "20"), kNoChange,
          graphRun("Scattering matrix")},
         {"scattering matrix: wavelength after an efficiency sweep", graphRun("Qext/Qsca/Qabs v. wavelength", "20"),
@@ -315,6 +332,24 @@ std::vector<Triple> faultRows()
 TEST_F(RunChangeRun, ASavedTripleReadsBackAndRunsAgainAsTheSavingWindowShowedIt)
 {
     for (const Triple& t : faultRows()) check(t);
+}
+
+// Over one wavelength New plot keeps "Disperse" and smooths the diagram's columns by it, as the
+// file read of it does: a spread wider than the columns hold is refused at New plot already, not
+// only when the file it saved is read.
+TEST_F(RunChangeRun, ALeeDiagramOverOneWavelengthJudgesItsDistributionAtNewPlot)
+{
+    for (const TripleStep& first : {graphRun(nullptr), graphRun("CPDF", "2")}) {
+        freshWindow();
+        platform::ScopedDialogs scripted;
+        d = &scripted;
+        first(*this);
+        ASSERT_EQ(w->SetupState, app::GraphCurrent) << prompt().toStdString();
+        kDistribution(*this);
+        kLeeIndex(*this);
+        EXPECT_NE(w->SetupState, app::GraphCurrent);
+        EXPECT_EQ(prompt().toStdString(), "Reduce the Standard Deviation");
+    }
 }
 
 // The whole table: every first graph, every change and every second graph.

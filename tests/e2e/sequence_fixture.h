@@ -23,6 +23,7 @@
 #include "materials/text_rules.h"
 #include "platform/Convert.h"
 #include "run/Codes.h"
+#include "selection/GraphFamily.h"
 
 namespace e2e {
 
@@ -96,6 +97,10 @@ inline std::string indexAgainstWindow(app::MainWindow& w, const QString& sphereC
     // A set-up that chose another item than "Fixed" in place of the user's (the vacuum of the
     // graphs over the sphere's index) runs with that item, as its caption says.
     if (w.SphereBeforeFixed.item && !w.mnuRI_Fixed1->isChecked()) sphereVaried = true;
+    // A graph over the sphere's index steps it whatever material names the sphere: the graph over
+    // the real part takes only the imaginary part from the material, through the box it shows.
+    const bool realOnly = w.GraphType == selection::FamilyRefractiveIndex;
+    if (selection::VariesSphere(w.GraphType, w.GraphSubType) && !realOnly) sphereVaried = true;
     if (w.MediumBeforeFixed.item && !w.mnuRI_Fixed2->isChecked()) mediumVaried = true;
     const bool sphereBySetup = w.SphereBeforeFixed.item != nullptr, mediumBySetup = w.MediumBeforeFixed.item != nullptr;
     const bool sphereBoxes = !sphereVaried && !sphereBySetup && w.mnuRI_Fixed1->isChecked();
@@ -113,7 +118,7 @@ inline std::string indexAgainstWindow(app::MainWindow& w, const QString& sphereC
     materials::ChoiceBackAfterFixed(w);
     materials::RefRel(w, w.Wavelength);
     if (!sphereVaried && !sphereBoxes) {
-        compare("sphere, real part", re, text(w.SphereRIReal));
+        if (!realOnly) compare("sphere, real part", re, text(w.SphereRIReal));
         compare("sphere, imaginary part", im, text(w.SphereRIImag));
     }
     if (!mediumVaried && !mediumBoxes) compare("medium", medium, text(w.MediumRI));

@@ -145,7 +145,10 @@ bool AngleCompute(app::MainWindow& w)
     // 8. A size distribution at one wavelength. The angle maps are run by the map driver for
     // the sphere in the boxes, as they are over several wavelengths.
     const bool angleMap = g >= selection::FamilyMapAngleVsIndex && g <= selection::FamilyMapAngleVsWavelength;
-    if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp) && !angleMap) {
+    // A Lee diagram computes its columns for one size and its distribution smooths them on screen
+    // at "Replot": it goes to its driver below, at one wavelength as at several.
+    const bool columnRun = g >= selection::FamilyLeeDiagram && g <= selection::FamilyMapMobiusShift;
+    if (w.NumWavelengths == 1 && app::IsChecked(w.optDisp) && !angleMap && !columnRun) {
         if (g < selection::FamilyLeeDiagram) sizes::DispCalc(w);
         graph::VisibleData(w);
         return false;

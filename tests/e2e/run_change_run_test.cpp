@@ -352,6 +352,43 @@ TEST_F(RunChangeRun, ALeeDiagramOverOneWavelengthJudgesItsDistributionAtNewPlot)
     }
 }
 
+// A Lee diagram over one wavelength with a distribution chosen computes its columns for one size,
+// as the same diagram of one size does in a fresh window (it computed nothing and drew zeros).
+TEST_F(RunChangeRun, ALeeDiagramOverOneWavelengthWithADistributionComputesItsColumns)
+{
+    auto grids = [this](bool disperse) {
+        freshWindow();
+        platform::ScopedDialogs scripted;
+        d = &scripted;
+        if (disperse) {
+            m().optDisp->click();
+            setText(m().cboN, "10");
+            setText(m().cboSD, "0.05");
+        }
+        leeIndex("20")(*this);
+        // As over several wavelengths: the run says it computes one size and marks "Monodisperse",
+        // so that "Disperse" and "Replot" smooth the diagram computed.
+        EXPECT_EQ(messages(), disperse ? 1 : 0) << prompt().toStdString();
+        if (disperse) EXPECT_TRUE(prompt().startsWith("Lee diagrams are calculated for monodisperse droplets"));
+        EXPECT_EQ(w->SetupState, app::GraphCurrent);
+        EXPECT_FALSE(m().optDisp->isChecked());
+        return std::pair{w->MapPerp, w->MapPar};
+    };
+    const auto mono = grids(false), disp = grids(true);
+    ASSERT_GT(mono.first.rows, 0);
+    double top = 0;
+    for (int r = 0; r < mono.first.rows; ++r)
+        for (int c = 0; c < mono.first.cols; ++c) top = std::max(top, double(mono.first(r, c)));
+    ASSERT_GT(top, 0) << "the diagram of one size holds intensities";
+    ASSERT_EQ(disp.first.rows, mono.first.rows);
+    ASSERT_EQ(disp.first.cols, mono.first.cols);
+    for (int r = 0; r < mono.first.rows; ++r)
+        for (int c = 0; c < mono.first.cols; ++c) {
+            EXPECT_EQ(disp.first(r, c), mono.first(r, c)) << r << ", " << c;
+            EXPECT_EQ(disp.second(r, c), mono.second(r, c)) << r << ", " << c;
+        }
+}
+
 // The whole table: every first graph, every change and every second graph.
 TEST_F(RunChangeRun, EveryFirstGraphChangeAndSecondGraph)
 {
